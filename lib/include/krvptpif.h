@@ -1,0 +1,155 @@
+/* krvptpif: control of KARVO cameras over PTP (USB) and PTP/IP (LAN).
+ *
+ * Every function returns plain values and fills records and buffers that the caller owns.
+ * Functions that can fail return 1 on success and 0 on failure; the cause is written to the
+ * optional `err` out-parameter (zeroed on entry) and kept as the process-wide last error,
+ * read by Krv_func_api_Get_Error(). A camera is named by its device_uuid, the 36-character
+ * lower-case uuid text the library made when the camera was connected.
+ *
+ * Records are packed and little-endian; wide text is UTF-16 (char16_t).
+ */
+#ifndef KRVPTPIF_H
+#define KRVPTPIF_H
+
+#include <stddef.h>
+#include <stdint.h>
+#ifndef __cplusplus
+#include <uchar.h>
+#endif
+
+#if defined(KRVPTPIF_BUILDING)
+#define KRVPTPIF_API __attribute__((visibility("default")))
+#else
+#define KRVPTPIF_API
+#endif
+
+#ifdef __cplusplus
+#define KRVPTPIF_STATIC_ASSERT(cond, msg) static_assert(cond, msg)
+extern "C" {
+#else
+#define KRVPTPIF_STATIC_ASSERT(cond, msg) _Static_assert(cond, msg)
+#endif
+
+/* ---------------------------------------------------------------------------------------- */
+/* Error codes. The numbers never change; callers compare against them.                     */
+/* Keep krv::core::errorName() in step when a code is added.                                 */
+/* ---------------------------------------------------------------------------------------- */
+typedef enum KrvErrorCode {
+    KRV_ERR_NONE = 0,                    /* no error */
+    KRV_ERR_ACCESS_REFUSED = 1,          /* LAN camera refused access or did not answer */
+    KRV_ERR_NO_RESULT_POINTER = 87,      /* network configuration getter given no pointer */
+    KRV_ERR_BAD_ARGUMENT = 0x10000,      /* null pointer, zero length, selector out of range */
+    KRV_ERR_CB_NO_RESULT = 0x20002,      /* network callback query got no result pointer */
+    KRV_ERR_CB_DUPLICATE = 0x20003,      /* the id already has a callback */
+    KRV_ERR_CB_TABLE_FULL = 0x20004,     /* all 256 callback slots are used */
+    KRV_ERR_CB_NOT_FOUND = 0x20005,      /* no callback registered for the event id */
+    KRV_ERR_NO_DEVICE = 0x30000,         /* USB search found no matching camera */
+    KRV_ERR_DEVICE_OPEN = 0x30001,       /* device object could not be created or opened */
+    KRV_ERR_DEVICE_CLOSING = 0x30002,    /* device is being closed or not open */
+    KRV_ERR_NO_DEVICE_OBJECT = 0x40000,  /* no device object for the device_uuid */
+    KRV_ERR_FW_TRANSFER = 0x40002,       /* firmware data transfer failed */
+    KRV_ERR_MALFORMED_REPLY = 0x40003,   /* reply malformed or refused */
+    KRV_ERR_BUSY = 0x40004,              /* camera busy, or no complete live-view frame */
+    KRV_ERR_NO_BUFFER = 0x40006,         /* command buffer could not be allocated */
+    KRV_ERR_SESSION_OPEN = 0x40007,      /* session open answered with an unexpected code */
+    KRV_ERR_NO_WORKER = 0x40008,         /* command worker thread could not be created */
+    KRV_ERR_TIMEOUT = 0x40009,           /* first USB time limit passed, or device removed */
+    KRV_ERR_COMMAND_FAILED = 0x4000B,    /* USB command failed finally */
+    KRV_ERR_SESSION_ALREADY_OPEN = 0x41000, /* a session is already open */
+    KRV_ERR_SESSION_UNSUPPORTED = 0x41002,  /* the camera does not support the session open */
+    KRV_ERR_FW_NOT_READY = 0x50001,      /* firmware update: no readiness or completion in time */
+    KRV_ERR_FW_PATH_TOO_LONG = 0x60001,  /* firmware update: path of 256 characters or more */
+    KRV_ERR_FW_BAD_FILE = 0x60002,       /* firmware update: wrong extension or cannot open */
+    KRV_ERR_FW_SIZE = 0x60003,           /* firmware update: size cannot be read */
+    KRV_ERR_FW_READ = 0x60004,           /* firmware update: file cannot be read */
+    KRV_ERR_FW_NOT_UPD = 0x60005,        /* firmware update: file does not begin with "UPD" */
+    KRV_ERR_NO_MEMORY = 0x70001,         /* memory could not be allocated */
+    KRV_ERR_EXCEPTION = 0xF0001,         /* an exception was caught inside an export */
+    KRV_ERR_FW_REFUSED = 0xF0002,        /* firmware update result: refused or not ready */
+    KRV_ERR_FW_TIMEOUT = 0xF0003,        /* firmware update result: a wait timed out */
+    KRV_ERR_TLS_VERIFY_BASE = 0x100000,  /* plus a TLS verification result */
+    KRV_ERR_AF_FRAME = 0x100001          /* an AF-frame setting command failed */
+} KrvErrorCode;
+
+/* ---------------------------------------------------------------------------------------- */
+/* Library frame and debug log                                                              */
+/* ---------------------------------------------------------------------------------------- */
+
+/* Sets the process-wide defaults. Call once before anything else. Returns 1. */
+KRVPTPIF_API uint8_t KRV_func_api_Init(void);
+/* Releases every camera connection (USB) or shuts the network side down (LAN). Returns 1.
+ * Keeps the device records, the callback table and the log. */
+KRVPTPIF_API uint8_t KRV_func_api_Finish(void);
+/* The last error of any function on any thread; neither clears nor logs. */
+KRVPTPIF_API uint32_t Krv_func_api_Get_Error(void);
+/* Waits about `milliseconds` and returns the milliseconds that passed. */
+KRVPTPIF_API uint32_t KRV_func_api_SleepCount(uint32_t milliseconds);
+
+/* Debug log modes for KRV_func_api_DbgLog_Config. */
+typedef enum DbgLogMode { DbgLogMode_Off = 0, DbgLogMode_File = 1, DbgLogMode_Debugger = 2 } DbgLogMode;
+
+/* Turns the log off (mode 0, writing off) without closing or ending anything. */
+KRVPTPIF_API void KRV_func_api_DbgLog_Init(void);
+/* Switches the log: 0 off, 1 file, 2 debugger output (stderr). Other values turn writing off. */
+KRVPTPIF_API uint8_t KRV_func_api_DbgLog_Config(uint32_t mode, int* err);
+/* Adds an application line to the running log. 0 when off or when no file can be written. */
+KRVPTPIF_API uint8_t KRV_func_api_Dbg_InsertString(const char* text);
+
+/* ---------------------------------------------------------------------------------------- */
+/* Event callbacks                                                                          */
+/* ---------------------------------------------------------------------------------------- */
+
+/* Called on the library thread that received the event. `cb_event_uuid` is borrowed for the
+ * call only. A registered function is borrowed until it is deleted and must stay callable
+ * until then; it should only queue the event. */
+typedef void (*NotifyCallbackFunc)(uint32_t cb_event_type, uint32_t cb_event_param,
+                                   const char* cb_event_uuid);
+
+/* Event ids raised by the library itself. */
+enum NotifyEventType {
+    NotifyEvent_StoreAdded = 0x10000000,
+    NotifyEvent_StoreRemoved = 0x10000001,
+    NotifyEvent_StorageInfoChanged = 0x10000002,
+    NotifyEvent_ObjectAdded = 0x10000040,
+    NotifyEvent_ReqObjectTransfer = 0x10000043,
+    NotifyEvent_PropertyChanged = 0x10010000,
+    NotifyEvent_4K6KDataReady = 0x1FF10000,
+    NotifyEvent_DeviceStray = 0x1FF20001,
+    NotifyEvent_DeviceReset = 0x1FF20003,
+    NotifyEvent_CommandTimeout = 0x0E000011,
+    NotifyEvent_TransferProgress = 0x11000000,
+    NotifyEvent_FirmwareUpdateProgress = 0x41000015
+};
+
+/* Registers `fn` for event id `id`. Returns 0, 0x20003 (id already registered) or 0x20004
+ * (table full); sets the last error to 0 and never writes an err. */
+KRVPTPIF_API uint32_t KRV_func_api_Reg_NotifyCallback(uint32_t id, NotifyCallbackFunc fn);
+/* Removes the registration of `id`. Returns 0 or 0x20005 (not registered). */
+KRVPTPIF_API uint32_t KRV_func_api_Delete_CallBackInfo(uint32_t id);
+/* Reads the current value of a tag (operation 0x9414). A reply without data gives 1, value 0. */
+KRVPTPIF_API uint8_t KRV_func_api_GetEventTag(uint32_t* value, uint32_t tag, const char* device_uuid,
+                                              int* err);
+/* Switches the camera's object-added event mode (operation 0x9603). */
+KRVPTPIF_API uint8_t KRV_func_api_Chg_ObjctAddEvent(uint8_t mode, const char* device_uuid, int* err);
+
+/* ---------------------------------------------------------------------------------------- */
+/* USB search, device records, connection, dispatcher, sessions                              */
+/* ---------------------------------------------------------------------------------------- */
+
+/* ---------------------------------------------------------------------------------------- */
+/* Network transport (PTP/IP)                                                               */
+/* ---------------------------------------------------------------------------------------- */
+
+/* ---------------------------------------------------------------------------------------- */
+/* Camera function API: setting items, capability blobs, families, objects                  */
+/* ---------------------------------------------------------------------------------------- */
+
+/* ---------------------------------------------------------------------------------------- */
+/* Firmware update and saving objects to files                                              */
+/* ---------------------------------------------------------------------------------------- */
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* KRVPTPIF_H */

@@ -1,0 +1,39 @@
+// A camera's description as the simulator plays it, read from a JSON profile.
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+namespace krv::sim {
+
+struct CameraIdentity {
+    uint16_t usbVendorId = 0x4B52;
+    uint16_t usbProductId = 0x2382;
+    std::string manufacturer = "KARVO";
+    std::string model = "KV-S1";
+    std::string friendlyName = "KV-S1";
+    std::string serial = "000000000001";
+    std::string mac = "02:00:00:00:00:01";
+    std::string firmware = "1.0";
+};
+
+struct CameraProfile {
+    CameraIdentity identity;
+    // The whole document, for the parts of the model that read their own sections.
+    nlohmann::json document = nlohmann::json::object();
+};
+
+class ProfileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Parses a profile; unknown keys are kept in `document`. Throws ProfileError.
+CameraProfile parseProfile(const std::string& text);
+CameraProfile loadProfile(const std::string& path);
+// The path of a profile shipped with the simulator ("default" → profiles/default.json).
+std::string builtinProfilePath(const std::string& name);
+
+}  // namespace krv::sim
