@@ -88,7 +88,7 @@ std::optional<CgiRequest> parseCgiRequest(std::string_view text) {
     return request;
 }
 
-std::string camReply(std::string_view inner) {
+std::string camCgiReply(std::string_view inner) {
     std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<camrply>";
     body += inner;
     body += "</camrply>";
@@ -109,14 +109,15 @@ std::optional<CgiReply> AccessKeepaliveCgi::handle(const CgiRequest& request) {
         }
         switch (access_) {
             case AccessAnswer::Accept:
-                return CgiReply{CgiReply::Kind::Answer, camReply("<result>ok</result>")};
+                return CgiReply{CgiReply::Kind::Answer, camCgiReply("<result>ok</result>")};
             case AccessAnswer::NoData:
-                return CgiReply{CgiReply::Kind::Answer, camReply("<result>err_no_data</result>")};
+                return CgiReply{CgiReply::Kind::Answer,
+                                camCgiReply("<result>err_no_data</result>")};
             case AccessAnswer::Refuse:
-                return CgiReply{CgiReply::Kind::Answer, camReply("<result>err_acc</result>")};
+                return CgiReply{CgiReply::Kind::Answer, camCgiReply("<result>err_acc</result>")};
             case AccessAnswer::UnderResearch:
                 return CgiReply{CgiReply::Kind::Answer,
-                                camReply("<result>ok_under_research</result>")};
+                                camCgiReply("<result>ok_under_research</result>")};
             case AccessAnswer::Empty:
                 return CgiReply{CgiReply::Kind::Answer, "HTTP/1.1 200 OK\r\n\r\n"};
             case AccessAnswer::Silent:
@@ -128,11 +129,11 @@ std::optional<CgiReply> AccessKeepaliveCgi::handle(const CgiRequest& request) {
         switch (state_) {
             case StateAnswer::Ok:
                 return CgiReply{CgiReply::Kind::Answer,
-                                camReply("<result>ok</result><state><batt>3/3</batt>"
-                                         "<cammode>rec</cammode><sdcardstatus>write_enable"
-                                         "</sdcardstatus></state>")};
+                                camCgiReply("<result>ok</result><state><batt>3/3</batt>"
+                                            "<cammode>rec</cammode><sdcardstatus>write_enable"
+                                            "</sdcardstatus></state>")};
             case StateAnswer::Error:
-                return CgiReply{CgiReply::Kind::Answer, camReply("<result>err_busy</result>")};
+                return CgiReply{CgiReply::Kind::Answer, camCgiReply("<result>err_busy</result>")};
             case StateAnswer::Silent:
                 return CgiReply{CgiReply::Kind::Silent, {}};
             case StateAnswer::Close:

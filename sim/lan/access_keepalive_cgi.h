@@ -35,7 +35,7 @@ struct CgiReply {
 
 // An HTTP reply carrying <camrply>`inner`</camrply>. The headers hold no "ok" on purpose: the
 // library may search the whole reply for it.
-std::string camReply(std::string_view inner);
+std::string camCgiReply(std::string_view inner);
 
 enum class AccessAnswer { Accept, NoData, Refuse, UnderResearch, Empty, Silent };
 enum class StateAnswer { Ok, Error, Silent, Close };

@@ -2,7 +2,7 @@
 
 namespace krv::sim {
 
-std::string xmlEscape(const std::string& text) {
+std::string escapeXmlText(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
@@ -29,15 +29,15 @@ std::string descriptionXml(const DescriptionOptions& o) {
         "<root xmlns=\"urn:schemas-upnp-org:device-1-0\" xmlns:vemo=\"urn:x-vemo\">"
         "<specVersion><major>1</major><minor>0</minor></specVersion><device>"
         "<deviceType>urn:schemas-upnp-org:device:MediaServer:1</deviceType>";
-    xml += std::string("<") + nameTag + ">" + xmlEscape(o.friendlyName) + "</" + nameTag + ">";
-    xml += "<manufacturer>" + xmlEscape(o.manufacturer) + "</manufacturer>";
-    xml += "<modelNumber>" + xmlEscape(o.model) + "</modelNumber>";
-    xml += "<serialNumber>" + xmlEscape(o.serial) + "</serialNumber>";
-    xml += "<UDN>uuid:4b520000-0000-4000-8000-" + xmlEscape(o.serial) + "</UDN>";
-    xml += "<vemo:X_MacAddress>" + xmlEscape(o.mac) + "</vemo:X_MacAddress>";
+    xml += std::string("<") + nameTag + ">" + escapeXmlText(o.friendlyName) + "</" + nameTag + ">";
+    xml += "<manufacturer>" + escapeXmlText(o.manufacturer) + "</manufacturer>";
+    xml += "<modelNumber>" + escapeXmlText(o.model) + "</modelNumber>";
+    xml += "<serialNumber>" + escapeXmlText(o.serial) + "</serialNumber>";
+    xml += "<UDN>uuid:4b520000-0000-4000-8000-" + escapeXmlText(o.serial) + "</UDN>";
+    xml += "<vemo:X_MacAddress>" + escapeXmlText(o.mac) + "</vemo:X_MacAddress>";
     if (o.ptpPort)
         xml += "<vemo:X_PTPPortNo>" + std::to_string(*o.ptpPort) + "</vemo:X_PTPPortNo>";
-    xml += "<vemo:X_AdditionalFunction>" + xmlEscape(o.additionalFunction) +
+    xml += "<vemo:X_AdditionalFunction>" + escapeXmlText(o.additionalFunction) +
            "</vemo:X_AdditionalFunction>";
     xml += "<vemo:X_CamCapability>" + std::to_string(o.camCapability) + "</vemo:X_CamCapability>";
     xml += "</device></root>";

@@ -26,6 +26,6 @@ std::string descriptionXml(const DescriptionOptions& options);
 // The whole HTTP reply (headers with a date, then the XML); the server closes after it.
 std::string descriptionReply(const DescriptionOptions& options);
 // The text with &, < and > escaped for XML.
-std::string xmlEscape(const std::string& text);
+std::string escapeXmlText(const std::string& text);
 
 }  // namespace krv::sim
