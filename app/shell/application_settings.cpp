@@ -306,9 +306,12 @@ void ApplicationSettings::setWindowValue(Key key, WindowList winType, double val
     if (winType < 0 || winType >= kWindowCount)
         return;
     QList<double> numbers = windowList(key);
-    // A short list is padded with zeros; the other windows' values stay.
-    while (numbers.size() < kWindowCount)
-        numbers.append(0);
+    // A list too short for this window is padded with zeros to a full list; the other
+    // windows' values stay.
+    if (numbers.size() <= winType) {
+        while (numbers.size() < kWindowCount)
+            numbers.append(0);
+    }
     numbers[winType] = value;
     QVariantList stored;
     for (double n : numbers)
