@@ -39,17 +39,18 @@ int main(int argc, char** argv) {
     if (!instance.acquire())
         return 1;
 
-    // 2.-4.
+    // 2.-3.
     const GraphicsApi graphicsApi = selectGraphicsApi(argc, argv);
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
-    PowerKeeper power;
-    power.keepAwake();
 
     // 5.
     QApplication app(argc, argv);
     QApplication::setStartDragDistance(0);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/451_appicon_1.ico")));
     QuitOnSignal quitOnSignal;
+    // 4. Keep the system awake; the bus connection wants the application object to exist.
+    PowerKeeper power;
+    power.keepAwake();
 
     // 6. Back-end objects in their fixed order; each later subsystem adds its object at its
     //    place. Destroyed in reverse order when main() returns.
