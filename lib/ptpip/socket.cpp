@@ -282,7 +282,7 @@ int Krv_lib_ptpip_Send_Quick(const PtpipSocketParams* params, HttpExchangeBuffer
     int result = 0;
 
     if (state.tls) {
-        if (state.tls->Connect(ip, params->port, "", ms, nullptr) &&
+        if (capacity > 0 && state.tls->Connect(ip, params->port, "", ms, nullptr) &&
             sendRequest(&state, buffers->request)) {
             int n = state.tls->Receive(buffers->reply, static_cast<int>(capacity), readMs);
             if (n > 0)
@@ -292,7 +292,7 @@ int Krv_lib_ptpip_Send_Quick(const PtpipSocketParams* params, HttpExchangeBuffer
         const int fd = state.socket;
         bool timeoutsSet = ms == 0 ? setReceiveTimeout(fd, readMs)
                                    : setReceiveTimeout(fd, ms) && setSendTimeout(fd, ms);
-        if (timeoutsSet &&
+        if (timeoutsSet && capacity > 0 &&
             Krv_lib_ptpip_Connect_TimeOut(fd, reinterpret_cast<sockaddr*>(&state.address), ms) ==
                 0 &&
             sendAll(fd, buffers->request, std::strlen(buffers->request))) {
