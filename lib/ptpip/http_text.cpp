@@ -44,12 +44,19 @@ std::string Krv_lib_ptpip_Get_Http_Body(std::string_view reply) {
     return std::string(reply.substr(end + kHeaderEnd.size()));
 }
 
-bool Krv_lib_ptpip_Check_Result_Ok(std::string_view reply) {
+namespace {
+
+// The reply's body parsed; false when it is empty or not XML.
+bool parseReplyBody(std::string_view reply, CamReplyDocument* document) {
     std::string body = Krv_lib_ptpip_Get_Http_Body(reply);
-    if (body.empty())
-        return false;
+    return !body.empty() && document->Parse(body) == 1;
+}
+
+}  // namespace
+
+bool Krv_lib_ptpip_Check_Result_Ok(std::string_view reply) {
     CamReplyDocument document;
-    if (document.Parse(body) != 1)
+    if (!parseReplyBody(reply, &document))
         return false;
     return Krv_lib_ptpip_Compare_NoCase(document.lastChildText("result"), "ok") == 0;
 }
@@ -57,11 +64,8 @@ bool Krv_lib_ptpip_Check_Result_Ok(std::string_view reply) {
 bool Krv_lib_ptpip_Parse_Lv_Src_Port(std::string_view reply, int32_t* port) {
     if (port == nullptr)
         return false;
-    std::string body = Krv_lib_ptpip_Get_Http_Body(reply);
-    if (body.empty())
-        return false;
     CamReplyDocument document;
-    if (document.Parse(body) != 1)
+    if (!parseReplyBody(reply, &document))
         return false;
     std::string result = document.lastChildText("result");
     if (Krv_lib_ptpip_Compare_NoCase(result, "ok") == 0) {

@@ -438,20 +438,10 @@ int Krv_lib_ptpip_Send_Packet(PtpipSocketState* state, const void* packet, int32
 int Krv_lib_ptpip_Socket_Close(PtpipSocketState* state) {
     if (state == nullptr)
         return 1;
-    const bool hadPlain = state->socket >= 0;
-    int rc = 0;
-    if (state->tls) {
-        state->tls->Close();
-        state->tls.reset();
-    }
-    if (state->dtls) {
-        state->dtls->Close();
-        state->dtls.reset();
-    }
-    if (hadPlain)
-        rc = ::close(state->socket);
+    const int plain = state->socket;
     state->socket = -1;
-    return (!hadPlain || rc != 0) ? 1 : 0;
+    closeState(state);  // the TLS socket, then the DTLS socket
+    return (plain < 0 || ::close(plain) != 0) ? 1 : 0;
 }
 
 }  // namespace krv::ptpip

@@ -135,31 +135,23 @@ int wsaStartupCount() {
     return gLiveSockets.load();
 }
 
-// ---- TLS ------------------------------------------------------------------------------------
+// ---- shared ---------------------------------------------------------------------------------
 
-PtpipTlsSocket::PtpipTlsSocket() {
+SecureSocket::SecureSocket() {
     ++gLiveSockets;
     ignoreSigpipeOnce();
 }
 
-PtpipTlsSocket::~PtpipTlsSocket() {
-    Close();
+SecureSocket::~SecureSocket() {
+    closeSocket(false);
     --gLiveSockets;
 }
 
-void PtpipTlsSocket::freeTls() {
-    if (connection_ != nullptr)
-        SSL_free(connection_);
-    if (context_ != nullptr)
-        SSL_CTX_free(context_);
-    connection_ = nullptr;
-    context_ = nullptr;
-}
-
-bool PtpipTlsSocket::Init(const std::string& local, const std::string& caFile, bool fetch) {
+bool SecureSocket::open(int type, const std::string& local, const std::string& caFile,
+                        const SSL_METHOD* method, int depth, bool verify) {
     if (fd_ >= 0)
         return false;
-    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    fd_ = ::socket(AF_INET, type | SOCK_CLOEXEC, 0);
     if (fd_ < 0)
         return false;
     if (bindTo(fd_, local, &local_) != 0) {
@@ -169,10 +161,45 @@ bool PtpipTlsSocket::Init(const std::string& local, const std::string& caFile, b
     }
     active_ = true;
     caFile_ = caFile;
-    context_ = makeContext(TLS_client_method(), kTlsVerifyDepth, caFile, !fetch);
+    context_ = makeContext(method, depth, caFile, verify);
     if (context_ != nullptr)
         connection_ = SSL_new(context_);
-    if (connection_ == nullptr || SSL_set_fd(connection_, fd_) != 1) {
+    if (connection_ == nullptr) {
+        closeSocket(false);
+        return false;
+    }
+    return true;
+}
+
+bool SecureSocket::closeSocket(bool notify) {
+    const bool hadSocket = fd_ >= 0;
+    if (notify && active_ && connection_ != nullptr && hadSocket) {
+        // One close_notify without waiting for the peer's; never blocks on a silent peer.
+        setNonBlocking(fd_, true);
+        SSL_shutdown(connection_);
+        ERR_clear_error();
+    }
+    if (hadSocket)
+        ::close(fd_);
+    fd_ = -1;
+    if (connection_ != nullptr)
+        SSL_free(connection_);  // frees an attached datagram BIO too
+    if (context_ != nullptr)
+        SSL_CTX_free(context_);
+    connection_ = nullptr;
+    context_ = nullptr;
+    active_ = false;
+    caFile_.clear();
+    peerCertificate_.clear();
+    return hadSocket;
+}
+
+// ---- TLS ------------------------------------------------------------------------------------
+
+bool PtpipTlsSocket::Init(const std::string& local, const std::string& caFile, bool fetch) {
+    if (!open(SOCK_STREAM, local, caFile, TLS_client_method(), kTlsVerifyDepth, !fetch))
+        return false;
+    if (SSL_set_fd(connection_, fd_) != 1) {
         Close();
         return false;
     }
@@ -264,65 +291,13 @@ int PtpipTlsSocket::Receive(void* buffer, int size, uint32_t ms) {
 }
 
 bool PtpipTlsSocket::Close() {
-    bool hadSocket = fd_ >= 0;
-    if (active_ && connection_ != nullptr && hadSocket) {
-        // One close_notify without waiting for the peer's; never blocks on a silent peer.
-        setNonBlocking(fd_, true);
-        SSL_shutdown(connection_);
-        ERR_clear_error();
-    }
-    if (hadSocket)
-        ::close(fd_);
-    fd_ = -1;
-    freeTls();
-    active_ = false;
-    caFile_.clear();
-    peerCertificate_.clear();
-    return hadSocket;
+    return closeSocket(true);
 }
 
 // ---- DTLS -----------------------------------------------------------------------------------
 
-PtpipDtlsSocket::PtpipDtlsSocket() {
-    ++gLiveSockets;
-    ignoreSigpipeOnce();
-}
-
-PtpipDtlsSocket::~PtpipDtlsSocket() {
-    Close();
-    --gLiveSockets;
-}
-
-void PtpipDtlsSocket::freeTls() {
-    if (connection_ != nullptr)
-        SSL_free(connection_);  // frees the BIO too
-    if (context_ != nullptr)
-        SSL_CTX_free(context_);
-    connection_ = nullptr;
-    context_ = nullptr;
-}
-
 bool PtpipDtlsSocket::Init(const std::string& local, const std::string& caFile) {
-    if (fd_ >= 0)
-        return false;
-    fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (fd_ < 0)
-        return false;
-    if (bindTo(fd_, local, &local_) != 0) {
-        ::close(fd_);
-        fd_ = -1;
-        return false;
-    }
-    active_ = true;
-    caFile_ = caFile;
-    context_ = makeContext(DTLS_client_method(), kDtlsVerifyDepth, caFile, true);
-    if (context_ != nullptr)
-        connection_ = SSL_new(context_);
-    if (connection_ == nullptr) {
-        Close();
-        return false;
-    }
-    return true;
+    return open(SOCK_DGRAM, local, caFile, DTLS_client_method(), kDtlsVerifyDepth, true);
 }
 
 bool PtpipDtlsSocket::Connect(const std::string& address, uint16_t port, const std::string& host,
@@ -399,20 +374,8 @@ int PtpipDtlsSocket::Receive(void* buffer) {
 }
 
 bool PtpipDtlsSocket::Close() {
-    bool hadSocket = fd_ >= 0;
-    if (active_ && connection_ != nullptr && hadSocket && SSL_is_init_finished(connection_)) {
-        setNonBlocking(fd_, true);
-        SSL_shutdown(connection_);
-        ERR_clear_error();
-    }
-    if (hadSocket)
-        ::close(fd_);
-    fd_ = -1;
-    freeTls();
-    active_ = false;
-    caFile_.clear();
-    peerCertificate_.clear();
-    return hadSocket;
+    // Before a finished handshake there is nothing to notify.
+    return closeSocket(connection_ != nullptr && SSL_is_init_finished(connection_));
 }
 
 // ---- certificates ---------------------------------------------------------------------------

@@ -26,12 +26,41 @@ constexpr int kTlsVerifyDepth = 5;
 constexpr int kDtlsVerifyDepth = 4;
 constexpr int kDtlsReceiveBuffer = 65535;
 
-class PtpipTlsSocket {
+// What the TLS and DTLS sockets share: the bound socket, the OpenSSL objects, the pinned file
+// and the peer's certificate. Each live object counts in wsaStartupCount().
+class SecureSocket {
 public:
-    PtpipTlsSocket();
-    ~PtpipTlsSocket();
-    PtpipTlsSocket(const PtpipTlsSocket&) = delete;
-    PtpipTlsSocket& operator=(const PtpipTlsSocket&) = delete;
+    SecureSocket(const SecureSocket&) = delete;
+    SecureSocket& operator=(const SecureSocket&) = delete;
+
+    bool active() const { return active_; }
+    int socket() const { return fd_; }
+    const sockaddr_in& localAddress() const { return local_; }
+    const std::string& peerCertificate() const { return peerCertificate_; }
+
+protected:
+    SecureSocket();
+    ~SecureSocket();
+    // A socket of `type` bound to `local` (any when empty) with a system-chosen port, then the
+    // context and connection. False when a socket exists already or anything fails.
+    bool open(int type, const std::string& local, const std::string& caFile,
+              const SSL_METHOD* method, int depth, bool verify);
+    // Closes the socket, sends one close_notify when `notify`, frees the OpenSSL objects.
+    bool closeSocket(bool notify);
+
+    bool active_ = false;
+    SSL_CTX* context_ = nullptr;
+    SSL* connection_ = nullptr;
+    int fd_ = -1;
+    sockaddr_in local_{};
+    std::string caFile_;
+    std::string peerCertificate_;
+};
+
+class PtpipTlsSocket : public SecureSocket {
+public:
+    PtpipTlsSocket() = default;
+    ~PtpipTlsSocket() { Close(); }
 
     // Creates the TCP socket bound to `local` (any when empty, port 0), the context and the
     // connection. Fetch mode does not verify the peer. False when a socket exists already or
@@ -47,29 +76,12 @@ public:
     int Receive(void* buffer, int size, uint32_t ms);
     // True when a socket was open.
     bool Close();
-
-    bool active() const { return active_; }
-    int socket() const { return fd_; }
-    const std::string& peerCertificate() const { return peerCertificate_; }
-
-private:
-    void freeTls();
-
-    bool active_ = false;
-    SSL_CTX* context_ = nullptr;
-    SSL* connection_ = nullptr;
-    std::string caFile_;
-    int fd_ = -1;
-    sockaddr_in local_{};
-    std::string peerCertificate_;
 };
 
-class PtpipDtlsSocket {
+class PtpipDtlsSocket : public SecureSocket {
 public:
-    PtpipDtlsSocket();
-    ~PtpipDtlsSocket();
-    PtpipDtlsSocket(const PtpipDtlsSocket&) = delete;
-    PtpipDtlsSocket& operator=(const PtpipDtlsSocket&) = delete;
+    PtpipDtlsSocket() = default;
+    ~PtpipDtlsSocket() { Close(); }
 
     // A UDP socket bound to `local` (any when empty) with a system-chosen port, and the DTLS
     // context (peer verification always required).
@@ -83,22 +95,8 @@ public:
     int Receive(void* buffer);
     bool Close();
 
-    bool active() const { return active_; }
-    int socket() const { return fd_; }
-    const sockaddr_in& localAddress() const { return local_; }
-    const std::string& peerCertificate() const { return peerCertificate_; }
-
 private:
-    void freeTls();
-
-    bool active_ = false;
-    SSL_CTX* context_ = nullptr;
-    SSL* connection_ = nullptr;
-    int fd_ = -1;
-    sockaddr_in local_{};
     sockaddr_in peer_{};
-    std::string caFile_;
-    std::string peerCertificate_;
 };
 
 // The number of live TLS and DTLS socket objects (Winsock's start-up count elsewhere; nothing

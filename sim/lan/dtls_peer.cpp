@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <openssl/err.h>
-#include <openssl/pem.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -21,41 +20,12 @@ namespace {
 constexpr int kHandshakeMs = 3000;
 constexpr int kIdleMs = 500;
 
-std::shared_ptr<SSL_CTX> makeDtlsContext(const CameraCertificate& material) {
-    std::shared_ptr<SSL_CTX> context(SSL_CTX_new(DTLS_server_method()), SSL_CTX_free);
-    if (!context)
-        throw std::runtime_error("SSL_CTX_new");
-    auto load = [](const std::string& pem) {
-        BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
-        X509* x = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
-        BIO_free(bio);
-        return x;
-    };
-    X509* leaf = load(material.leaf.certificatePem);
-    BIO* bio =
-        BIO_new_mem_buf(material.leaf.keyPem.data(), static_cast<int>(material.leaf.keyPem.size()));
-    EVP_PKEY* key = PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr);
-    BIO_free(bio);
-    bool ok = leaf != nullptr && key != nullptr &&
-              SSL_CTX_use_certificate(context.get(), leaf) == 1 &&
-              SSL_CTX_use_PrivateKey(context.get(), key) == 1;
-    X509_free(leaf);
-    EVP_PKEY_free(key);
-    if (ok && !material.caPem.empty()) {
-        X509* ca = load(material.caPem);
-        ok = ca != nullptr && SSL_CTX_add0_chain_cert(context.get(), ca) == 1;
-        if (!ok)
-            X509_free(ca);
-    }
-    if (!ok)
-        throw std::runtime_error("DTLS certificate could not be loaded");
-    return context;
-}
-
 }  // namespace
 
 DtlsPeer::DtlsPeer(std::string address, uint16_t port, const CameraCertificate& certificate)
-    : address_(std::move(address)), port_(port), context_(makeDtlsContext(certificate)) {}
+    : address_(std::move(address)),
+      port_(port),
+      context_(makeCameraContext(DTLS_server_method(), certificate)) {}
 
 DtlsPeer::~DtlsPeer() {
     stop();

@@ -88,8 +88,11 @@ X509* readCertificate(const std::string& pem) {
     return x;
 }
 
-std::shared_ptr<SSL_CTX> makeServerContext(const CameraCertificate& material) {
-    std::shared_ptr<SSL_CTX> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+}  // namespace
+
+std::shared_ptr<SSL_CTX> makeCameraContext(const SSL_METHOD* method,
+                                           const CameraCertificate& material) {
+    std::shared_ptr<SSL_CTX> context(SSL_CTX_new(method), SSL_CTX_free);
     if (!context)
         throw std::runtime_error("SSL_CTX_new");
     X509* leaf = readCertificate(material.leaf.certificatePem);
@@ -112,8 +115,6 @@ std::shared_ptr<SSL_CTX> makeServerContext(const CameraCertificate& material) {
         throw std::runtime_error("camera certificate could not be loaded");
     return context;
 }
-
-}  // namespace
 
 CameraCertificate makeCameraCertificate(const CameraIdentity& identity, ChainMode mode,
                                         CertificateValidity validity,
@@ -159,7 +160,7 @@ void LanCameraServer::start() {
             certificate_ = makeCameraCertificate(profile_.identity, ChainMode::SelfSigned,
                                                  CertificateValidity::Valid, profile_.document);
         }
-        context_ = makeServerContext(certificate_);
+        context_ = makeCameraContext(TLS_server_method(), certificate_);
     }
     wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (wakeFd_ < 0)
@@ -215,7 +216,7 @@ CameraCertificate LanCameraServer::certificate() const {
 void LanCameraServer::setCertificate(CertificateValidity validity, ChainMode mode) {
     CameraCertificate material =
         makeCameraCertificate(profile_.identity, mode, validity, nlohmann::json::object());
-    std::shared_ptr<SSL_CTX> context = makeServerContext(material);
+    std::shared_ptr<SSL_CTX> context = makeCameraContext(TLS_server_method(), material);
     std::lock_guard lock(mutex_);
     certificate_ = std::move(material);
     context_ = std::move(context);

@@ -54,6 +54,10 @@ CameraCertificate makeCameraCertificate(const CameraIdentity& identity, ChainMod
                                         CertificateValidity validity,
                                         const nlohmann::json& profileDocument);
 
+// A server context (TLS or DTLS method) presenting the certificate and its chain.
+std::shared_ptr<SSL_CTX> makeCameraContext(const SSL_METHOD* method,
+                                           const CameraCertificate& material);
+
 class LanCameraServer {
 public:
     explicit LanCameraServer(const CameraProfile& profile, LanCameraOptions options = {});

@@ -22,7 +22,8 @@ TEST(PtpipTls, CipherFilterDropsWeakSuitesAndKeepsEphemeralOnes) {
             std::string_view name = SSL_CIPHER_get_name(sk_SSL_CIPHER_value(ciphers, i));
             for (std::string_view weak : {"DES-", "-MD5", "RC4-", "NULL-", "ECDH-", "EDH-"})
                 EXPECT_EQ(name.find(weak), std::string_view::npos) << name;
-            if (name.rfind("ECDHE-", 0) == 0) ecdhe = true;
+            if (name.rfind("ECDHE-", 0) == 0)
+                ecdhe = true;
         }
         EXPECT_TRUE(ecdhe) << "ECDHE suites stay: \"DH-\" is not part of \"ECDHE-\"";
         SSL_CTX_free(context);
