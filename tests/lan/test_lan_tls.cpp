@@ -2,8 +2,10 @@
 // handshakes, and DTLS.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "core/clock.h"
 #include "krvptpif.h"
@@ -68,7 +70,10 @@ TEST_F(LanTls, FetchStoresTheSelfIssuedCertificateWithoutSendingARequest) {
     ASSERT_EQ(KRV_func_api_ptpip_UpdateCer(index, &err), 1);
     EXPECT_EQ(err, 0);
     EXPECT_EQ(fetched(), camera->certificate().pinnedPem);
-    EXPECT_GE(camera->tlsHandshakes(), 1);
+    // The camera finishes its side of the handshake on its own thread, after the client did.
+    for (int i = 0; i < 200 && camera->tlsHandshakes() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(camera->tlsHandshakes(), 1);
     EXPECT_TRUE(camera->requests().empty()) << "the fetch ends right after the handshake";
 }
 
