@@ -140,6 +140,142 @@ KRVPTPIF_API uint8_t KRV_func_api_Chg_ObjctAddEvent(uint8_t mode, const char* de
 /* Network transport (PTP/IP)                                                               */
 /* ---------------------------------------------------------------------------------------- */
 
+/* Ids of the network callbacks (cb_event_type). */
+enum PtpipCallbackId {
+    KRV_DEF_LIB_PTPIP_TAG_CBID_DEVICE_FOUND = 1,           /* param1: PtpipDeviceInfo* */
+    KRV_DEF_LIB_PTPIP_TAG_CBID_DEVICE_TIMEOUT = 2,         /* the search ran all its cycles */
+    KRV_DEF_LIB_PTPIP_TAG_CBID_STOP_SEARCH = 3,            /* cancelled, refused or failed */
+    KRV_DEF_LIB_PTPIP_TAG_CBID_DISCONNECTED = 4,           /* param2: device_uuid text */
+    KRV_DEF_LIB_PTPIP_TAG_CBID_AUTHENTICATE_PW = 5,        /* param1: PtpipDeviceInfo*, param2: uint32_t* */
+    KRV_DEF_LIB_PTPIP_TAG_CBID_FOUND_CONNECTED_DEVICE = 6, /* param1: PtpipDeviceInfo* */
+    KRV_DEF_LIB_PTPIP_TAG_CBID_RESERVED = 7                /* known, never raised */
+};
+
+/* Called on the network thread that detected the event, one call at a time for the whole
+ * library. The pointers are borrowed for the call only: copy what you keep. A registered
+ * function is borrowed until it is deleted. */
+typedef void (*PtpipCallbackFunc)(uint32_t cb_event_type, void* cb_event_param1,
+                                  void* cb_event_param2, void* user_data);
+
+#pragma pack(push, 1)
+
+/* The PC name the library announces to cameras: 8-bit text of at most 255 characters. */
+typedef struct PtpipPcName {
+    int32_t len;    /* length of the text in bytes, without the NUL */
+    char name[256]; /* NUL-terminated */
+} PtpipPcName;
+
+/* An IPv4 socket address laid out as the system's sockaddr_in (network byte order). */
+typedef struct PtpipSockAddrIn {
+    uint16_t family; /* AF_INET */
+    uint16_t port;   /* network order */
+    uint32_t addr;   /* network order */
+    uint8_t zero[8];
+} PtpipSockAddrIn;
+
+/* One camera found on the LAN. The application copies the first 2384 bytes (index to
+ * wireless); the rest is used inside the library. Texts are NUL-terminated and cut at their
+ * width less one character; a length counts characters (wide texts: bytes of the source). */
+typedef struct PtpipDeviceInfo {
+    uint32_t index; /* place in the found-camera table */
+    char16_t maker[256];
+    uint32_t makerLength;
+    char16_t model[256];
+    uint32_t modelLength;
+    char friendlyName[256];
+    uint32_t friendlyNameLength;
+    PtpipSockAddrIn cameraAddress; /* port: the PTP/IP port once the description is read */
+    uint8_t secure;                /* 1: TLS on 443, TLS/DTLS everywhere else */
+    char caFile[256];              /* pinned certificate file, set by SetCerFilePath */
+    char ipText[256];              /* dotted camera address */
+    char date[259];                /* the "DATE:" header of the description reply */
+    char serial[256];
+    uint32_t serialLength;
+    char mac[32];
+    uint32_t macLength;
+    uint32_t wireless; /* 1 when the local interface is IEEE 802.11 */
+    char deviceType[256];
+    uint32_t deviceTypeLength;
+    char key[256]; /* upper-case uuid text made at discovery */
+    uint32_t keyLength;
+    char descriptionPath[256];
+    uint32_t descriptionPathLength;
+    char additionalFunction[256];
+    uint32_t additionalFunctionLength;
+    PtpipSockAddrIn localAddress; /* the search socket that received the camera's answer */
+} PtpipDeviceInfo;
+
+#pragma pack(pop)
+
+KRVPTPIF_STATIC_ASSERT(sizeof(PtpipPcName) == 260, "PtpipPcName layout");
+KRVPTPIF_STATIC_ASSERT(sizeof(PtpipSockAddrIn) == 16, "PtpipSockAddrIn layout");
+KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, maker) == 4, "PtpipDeviceInfo.maker");
+KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, model) == 520, "PtpipDeviceInfo.model");
+KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, friendlyName) == 1036,
+                       "PtpipDeviceInfo.friendlyName");
+KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, cameraAddress) == 1296,
+                       "PtpipDeviceInfo.cameraAddress");
+KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, secure) == 1312, "PtpipDeviceInfo.secure");
+KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, caFile) == 1313, "PtpipDeviceInfo.caFile");
+KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, ipText) == 1569, "PtpipDeviceInfo.ipText");
+KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, date) == 1825, "PtpipDeviceInfo.date");
+KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, serial) == 2084, "PtpipDeviceInfo.serial");
+KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, mac) == 2344, "PtpipDeviceInfo.mac");
+KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, wireless) == 2380, "PtpipDeviceInfo.wireless");
+KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, deviceType) == 2384,
+                       "PtpipDeviceInfo: the application copies the first 2384 bytes");
+KRVPTPIF_STATIC_ASSERT(sizeof(PtpipDeviceInfo) == 3440, "PtpipDeviceInfo layout");
+
+/* Configuration. Each takes `err` last (may be null); invalid arguments give 0 with 87 in
+ * `err`. None of them changes the last error. */
+/* 0 USB, 1 LAN: the transport of every later call. Returns 1. */
+KRVPTPIF_API uint8_t KRV_func_api_ptpip_Set_Connection_Type(int32_t type, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ptpip_Get_Connection_Type(int32_t* type, int* err);
+/* Send and receive time-out of the command connection, milliseconds (default 10000). */
+KRVPTPIF_API uint8_t KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config(int32_t ms, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ptpip_Get_SendCommand_TimeOutVal_Config(int32_t* ms, int* err);
+/* Search round interval and total search time, milliseconds (defaults 10000 and 10000). */
+KRVPTPIF_API uint8_t KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(int32_t interval_ms,
+                                                                        int32_t total_ms, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ptpip_Get_SearchDev_TimeOutVal_Config(int32_t* interval_ms,
+                                                                        int32_t* total_ms, int* err);
+/* The PC name (default "KARVO Zareru SDK"). The stored length is always the real length of
+ * the text, whatever `len` says; at most 255 bytes are taken. */
+KRVPTPIF_API uint8_t KRV_func_api_ptpip_Set_Pc_Name(PtpipPcName name, int* err);
+/* Copies the stored record when its length is not 0; else leaves `name` as it is. */
+KRVPTPIF_API uint8_t KRV_func_api_ptpip_Get_Pc_Name(PtpipPcName* name, int* err);
+/* The local IPv4 address the search binds to; null clears it. Empty, invalid or
+ * 255.255.255.255 texts are refused (0, `err` 87). */
+KRVPTPIF_API uint8_t KRV_func_api_ptpip_Set_Ip_Addr(const char* ip, int* err);
+/* `ip` holds 16 bytes; receives "" when no address is set. */
+KRVPTPIF_API uint8_t KRV_func_api_ptpip_Get_Ip_Addr(char* ip, int* err);
+/* Asks the running search to stop; it ends with callback 3. Returns 1. */
+KRVPTPIF_API uint8_t KRV_func_api_ptpip_StopGetDeviceInfo(int* err);
+/* Does nothing; always 0. */
+KRVPTPIF_API uint8_t KRV_func_api_ptpip_CloseDevice(int* err);
+
+/* Certificates of secure cameras, by found-camera index. */
+/* The PEM text fetched for the camera, or null (not LAN, unknown index, camera not secure,
+ * nothing fetched). The text belongs to the library and stays valid until Finish. */
+KRVPTPIF_API const char* KRV_func_api_ptpip_GetCertPEM(uint32_t index, int* err);
+/* Names the pinned certificate file (fewer than 256 characters) the camera is verified
+ * against from now on. 1 stored, 0 not. */
+KRVPTPIF_API uint8_t KRV_func_api_ptpip_SetCerFilePath(uint32_t index, const char* path, int* err);
+/* Fetches the camera's certificate again, without verification. 1 when one was stored; a
+ * failed fetch keeps the previous one. */
+KRVPTPIF_API uint8_t KRV_func_api_ptpip_UpdateCer(uint32_t index, int* err);
+
+/* Network callbacks. Each clears the last error first. */
+/* 0, 0x20003 (id already registered) or 0x20004 (256 registered). */
+KRVPTPIF_API uint32_t KRV_func_api_ptpip_Reg_Callback(int32_t id, PtpipCallbackFunc fn,
+                                                      void* user_data, int* err);
+/* 0, 0x20002 (`fn` null) or 0x20005 (not registered); failures also go to `err` and the last
+ * error. `user_data` may be null. */
+KRVPTPIF_API uint32_t KRV_func_api_ptpip_Get_Callback(int32_t id, PtpipCallbackFunc* fn,
+                                                      void** user_data, int* err);
+/* 0 or 0x20005 (not registered). */
+KRVPTPIF_API uint32_t KRV_func_api_ptpip_Delete_Callback(int32_t id, int* err);
+
 /* ---------------------------------------------------------------------------------------- */
 /* Camera function API: setting items, capability blobs, families, objects                  */
 /* ---------------------------------------------------------------------------------------- */
