@@ -221,11 +221,11 @@ private:
     std::atomic<bool> closed_{false};
 };
 
-class LibusbManager final : public PortableDeviceManager {
+class LibusbManager final : public ListingManager {
 public:
     bool getDevices(std::vector<std::u16string>& paths) override {
         paths.clear();
-        known_.clear();
+        forget();
         if (context() == nullptr)
             return false;
         libusb_device** list = nullptr;
@@ -243,31 +243,12 @@ public:
             libusb_close(handle);
             std::u16string path = makeDevicePath(instanceOf(list[i]), identity.vendorId,
                                                  identity.productId, identity.serial);
-            known_[path] = identity;
+            remember(path, identity);
             paths.push_back(path);
         }
         libusb_free_device_list(list, 1);
         return true;
     }
-
-    bool getManufacturer(const std::u16string& path, std::u16string& text) override {
-        auto it = known_.find(path);
-        if (it == known_.end() || !it->second.manufacturerReadable)
-            return false;
-        text = utf8ToUtf16(it->second.manufacturer);
-        return true;
-    }
-
-    bool getFriendlyName(const std::u16string& path, std::u16string& text) override {
-        auto it = known_.find(path);
-        if (it == known_.end() || !it->second.friendlyNameReadable)
-            return false;
-        text = utf8ToUtf16(it->second.friendlyName);
-        return true;
-    }
-
-private:
-    std::map<std::u16string, UsbIdentity> known_;
 };
 
 }  // namespace

@@ -61,9 +61,9 @@ uint32_t statusOf(PipeStatus status) {
 struct PortableDevice::Shared {
     std::unique_ptr<PtpUsbTransport> transport;
     std::u16string path;
-    core::RecursiveTimedLock transaction;    // one transaction at a time; held across a data phase
-    uint32_t nextTransactionId = 1;  // guarded by `transaction`
-    bool needsResync = false;        // guarded by `transaction`
+    core::RecursiveTimedLock transaction;  // one transaction at a time; held across a data phase
+    uint32_t nextTransactionId = 1;        // guarded by `transaction`
+    bool needsResync = false;              // guarded by `transaction`
     std::atomic<bool> open{false};
     std::atomic<bool> stopEvents{false};
     std::atomic<bool> removedReported{false};
@@ -220,8 +220,8 @@ bool PortableDevice::unadvise(const std::u16string& cookie) {
     return false;
 }
 
-uint32_t PortableDevice::beginTransaction(std::unique_lock<core::RecursiveTimedLock>& lock, uint32_t& tid,
-                                          const CancelFlag& cancel) {
+uint32_t PortableDevice::beginTransaction(std::unique_lock<core::RecursiveTimedLock>& lock,
+                                          uint32_t& tid, const CancelFlag& cancel) {
     Shared& s = *shared_;
     lock = std::unique_lock<core::RecursiveTimedLock>(s.transaction, std::defer_lock);
     while (!lock.try_lock_for(kLockSlice)) {
@@ -448,6 +448,22 @@ void PortableDevice::eventLoop(std::shared_ptr<Shared> shared) {
             event.objectId = block.params[0];
         s.dispatch(event);
     }
+}
+
+bool ListingManager::getManufacturer(const std::u16string& path, std::u16string& text) {
+    auto it = known_.find(path);
+    if (it == known_.end() || !it->second.manufacturerReadable)
+        return false;
+    text = utf8ToUtf16(it->second.manufacturer);
+    return true;
+}
+
+bool ListingManager::getFriendlyName(const std::u16string& path, std::u16string& text) {
+    auto it = known_.find(path);
+    if (it == known_.end() || !it->second.friendlyNameReadable)
+        return false;
+    text = utf8ToUtf16(it->second.friendlyName);
+    return true;
 }
 
 std::unique_ptr<PortableDeviceManager> createPortableDeviceManager() {

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -75,6 +76,22 @@ public:
     // The device's manufacturer and friendly name; false when they cannot be read.
     virtual bool getManufacturer(const std::u16string& path, std::u16string& text) = 0;
     virtual bool getFriendlyName(const std::u16string& path, std::u16string& text) = 0;
+};
+
+// A manager that learns every device's names when it lists the devices.
+class ListingManager : public PortableDeviceManager {
+public:
+    bool getManufacturer(const std::u16string& path, std::u16string& text) override;
+    bool getFriendlyName(const std::u16string& path, std::u16string& text) override;
+
+protected:
+    void forget() { known_.clear(); }
+    void remember(const std::u16string& path, const UsbIdentity& identity) {
+        known_[path] = identity;
+    }
+
+private:
+    std::map<std::u16string, UsbIdentity> known_;
 };
 
 // The simulator's manager when KRVPTPIF_SIMULATED_USB is set, else the libusb one.

@@ -311,7 +311,7 @@ private:
     uint32_t ackSeq_ = 0;
 };
 
-class SocketManager final : public PortableDeviceManager {
+class SocketManager final : public ListingManager {
 public:
     explicit SocketManager(const std::string& list) {
         size_t start = 0;
@@ -327,7 +327,7 @@ public:
 
     bool getDevices(std::vector<std::u16string>& paths) override {
         paths.clear();
-        known_.clear();
+        forget();
         for (const std::string& socket : sockets_) {
             UsbIdentity identity;
             int fd = connectAndGreet(socket, identity);
@@ -336,31 +336,14 @@ public:
             ::close(fd);
             std::u16string path = makeDevicePath("sim:" + socket, identity.vendorId,
                                                  identity.productId, identity.serial);
-            known_[path] = identity;
+            remember(path, identity);
             paths.push_back(path);
         }
         return true;
     }
 
-    bool getManufacturer(const std::u16string& path, std::u16string& text) override {
-        auto it = known_.find(path);
-        if (it == known_.end() || !it->second.manufacturerReadable)
-            return false;
-        text = utf8ToUtf16(it->second.manufacturer);
-        return true;
-    }
-
-    bool getFriendlyName(const std::u16string& path, std::u16string& text) override {
-        auto it = known_.find(path);
-        if (it == known_.end() || !it->second.friendlyNameReadable)
-            return false;
-        text = utf8ToUtf16(it->second.friendlyName);
-        return true;
-    }
-
 private:
     std::vector<std::string> sockets_;
-    std::map<std::u16string, UsbIdentity> known_;
 };
 
 }  // namespace
