@@ -204,8 +204,8 @@ struct CloseJob {
     bool done = false;
 };
 
-void closeThread(std::string uuid, ConnectionType type, DeviceHandlerPtr record,
-                 std::shared_ptr<CloseJob> job) {
+void Krv_Thread_wpdif_CloseDevice_Proc(std::string uuid, ConnectionType type,
+                                       DeviceHandlerPtr record, std::shared_ptr<CloseJob> job) {
     const char* name = "Krv_Thread_wpdif_CloseDevice_Proc";
     Krv_lib_dbg_Printf("Enter %s \r\n", name);
     if (type == ConnectionType::Lan) {
@@ -275,7 +275,7 @@ uint8_t closeDevice(const char* uuid, int* err, bool forReconnect) {
     const std::string copy = uuid != nullptr ? uuid : "";
     bool started = true;
     try {
-        std::thread(closeThread, copy, type, record, job).detach();
+        std::thread(Krv_Thread_wpdif_CloseDevice_Proc, copy, type, record, job).detach();
     } catch (...) {
         started = false;
     }
@@ -296,7 +296,7 @@ uint8_t closeDevice(const char* uuid, int* err, bool forReconnect) {
     } else {
         Krv_lib_dbg_Printf("Cannot create Krv_Thread_wpdif_CloseDevice_Proc Thread!!! \r\n");
         sleepMs(100);
-        closeThread(copy, type, record, job);
+        Krv_Thread_wpdif_CloseDevice_Proc(copy, type, record, job);
     }
     if (!forReconnect)
         Handler_ReleaseSemaphore(lock);

@@ -5,7 +5,6 @@
 #include <libusb.h>
 
 #include <cstdio>
-#include <map>
 #include <mutex>
 
 #include "core/clock.h"
