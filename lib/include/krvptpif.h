@@ -136,6 +136,104 @@ KRVPTPIF_API uint8_t KRV_func_api_Chg_ObjctAddEvent(uint8_t mode, const char* de
 /* USB search, device records, connection, dispatcher, sessions                              */
 /* ---------------------------------------------------------------------------------------- */
 
+#pragma pack(push, 1)
+
+/* One camera listed by the USB search. Lengths are in UTF-16 units, as the device reports them. */
+typedef struct UsbDeviceInfo {
+    uint32_t index;                 /* the entry's position in the table */
+    char16_t manufacturer[256];
+    uint32_t manufacturer_length;
+    char16_t friendly_name[256];
+    uint32_t friendly_name_length;
+} UsbDeviceInfo;
+
+/* The cameras of a USB search; allocated by the caller. Each device path is a NUL-terminated
+ * UTF-16 text allocated with malloc: the caller owns the paths of entries 0 to count - 1 and
+ * frees them with free(). */
+typedef struct PnpDeviceTable {
+    uint32_t count;                 /* 0 to 64 */
+    uint32_t reserved;              /* alignment, not written */
+    char16_t* device_path[64];
+    UsbDeviceInfo device[64];
+} PnpDeviceTable;
+
+#pragma pack(pop)
+
+KRVPTPIF_STATIC_ASSERT(sizeof(UsbDeviceInfo) == 1036, "UsbDeviceInfo is 1036 bytes");
+KRVPTPIF_STATIC_ASSERT(offsetof(UsbDeviceInfo, manufacturer_length) == 516, "manufacturer length");
+KRVPTPIF_STATIC_ASSERT(offsetof(UsbDeviceInfo, friendly_name) == 520, "friendly name offset");
+KRVPTPIF_STATIC_ASSERT(offsetof(UsbDeviceInfo, friendly_name_length) == 1032, "name length");
+KRVPTPIF_STATIC_ASSERT(sizeof(PnpDeviceTable) == 66824, "PnpDeviceTable is 66824 bytes");
+KRVPTPIF_STATIC_ASSERT(offsetof(PnpDeviceTable, device_path) == 8, "device paths at 8");
+KRVPTPIF_STATIC_ASSERT(offsetof(PnpDeviceTable, device) == 520, "devices at 520");
+
+/* Lists the USB cameras of the search condition into `table` (USB), or starts the LAN search
+ * and returns 0 (LAN; found cameras arrive through the PTP/IP callbacks). USB: 1 when every
+ * matching camera was read (count may be 0 when the model filter removed all); with no device
+ * at all 1 with 0x30000 in err; 0 when no device matched the ids or a name could not be read
+ * (0x30000; the table then holds the entries read). */
+KRVPTPIF_API uint8_t KRV_func_api_GetPnPDeviceInfo(PnpDeviceTable* table, int* err);
+/* The same as KRV_func_api_GetPnPDeviceInfo. */
+KRVPTPIF_API uint8_t KRV_func_api_Search_Device(PnpDeviceTable* table, int* err);
+/* Sets the USB search condition: type 0 (product 0x2382) returns 1; type 1 (product 0x2374)
+ * and type 2 return 0 although they are applied. `model_name` (UTF-8, or null) filters by a
+ * case-sensitive part of the friendly name. Leaves the last error alone. */
+KRVPTPIF_API uint8_t KRV_func_api_SetSearchCondition(uint32_t device_type, const char* model_name);
+/* Searches the USB cameras with these ids and connects the first; its device_uuid goes to
+ * `device_uuid` (37 bytes). */
+KRVPTPIF_API uint8_t KRV_func_api_Search_and_Connect_USBID(uint32_t vendor_id, uint32_t product_id,
+                                                           char* device_uuid, int* err);
+/* As Search_and_Connect_USBID with the ids of device type 0 or 1; other types give 0. */
+KRVPTPIF_API uint8_t KRV_func_api_Search_and_Connect_DEVICE_TYPE(uint32_t device_type,
+                                                                 char* device_uuid, int* err);
+/* Connects the first USB camera of type 0 without telling its device_uuid; the first two
+ * arguments are not read. */
+KRVPTPIF_API uint8_t KRV_func_api_Search_and_Connect(void* unused1, void* unused2, int* err);
+
+/* Connects entry `index` of `table` (USB) or found LAN camera `index` (LAN; `table` is not
+ * read) and writes its device_uuid (37 bytes). USB: a camera already connected gives its
+ * existing device_uuid. LAN: `mode` is the access request (1, 2 or 3; 2 only asks for access)
+ * with the passwords `value2` and `value3` (or null); err carries the access result (1 refused,
+ * 0x100000 plus a TLS verification result). */
+KRVPTPIF_API uint8_t KRV_func_api_SelectPnPDevice(uint32_t index, PnpDeviceTable* table,
+                                                  char* device_uuid, const char* value2,
+                                                  const char* value3, uint16_t mode, int* err);
+/* Closes a camera and forgets its device_uuid. Returns 1. */
+KRVPTPIF_API uint8_t KRV_func_api_CloseDevice(const char* device_uuid, int* err);
+/* The close used by a USB command that reconnects its camera. Returns 1. */
+KRVPTPIF_API uint8_t KRV_func_api_CloseDevice_SendCommand_ReConnect(const char* device_uuid,
+                                                                   int* err);
+/* 1 and the device_uuid (37 bytes) when the USB camera of this device path is connected. */
+KRVPTPIF_API uint8_t KRV_func_api_IsConnectedUSBDevice(const char16_t* device_path,
+                                                       char* device_uuid);
+/* 1 and the device_uuid (37 bytes) when the LAN camera with this serial number is connected. */
+KRVPTPIF_API uint8_t KRV_func_api_IsConnectedLANDevice(const char* serial, char* device_uuid);
+/* Kept for callers of old; does nothing and returns 1. */
+KRVPTPIF_API uint8_t KRV_func_api_SelectDevice(void);
+/* Resets the USB camera. */
+KRVPTPIF_API uint8_t KRV_func_api_wpd_Reset(const char* device_uuid, int* err);
+
+/* First time limit of a USB command in milliseconds (default 2000; the second limit is 5000
+ * later). Returns the value stored. */
+KRVPTPIF_API uint32_t KRV_func_api_Set_SendCommand_TimeOutVal_Config(uint32_t milliseconds,
+                                                                     int* err);
+KRVPTPIF_API uint32_t KRV_func_api_Get_SendCommand_TimeOutVal_Config(int* err);
+/* How USB commands are watched: 1 (default) and 3 reconnect a removed camera and allow a second
+ * limit; 2 fails at the first limit. Other values store 1. Returns the type stored. */
+KRVPTPIF_API uint32_t KRV_func_api_Set_SendCommand_RetryType_Config(uint32_t retry_type, int* err);
+KRVPTPIF_API uint32_t KRV_func_api_Get_SendCommand_RetryType_Config(int* err);
+/* Opens the camera's vendor session (id 0 means 0x10001) and stores the camera's session value.
+ * Refusals: 0x41002 not supported, 0x41000 already open, 0x40007 other codes. */
+KRVPTPIF_API uint8_t KRV_func_api_OpenSession(uint32_t session_id, uint32_t* session_value,
+                                              const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_CloseSession(const char* device_uuid, int* err);
+/* Reads the camera's extended device id: type 0 the whole 40-byte reply, 1 to 3 its words at 0,
+ * 4 and 8, type 4 the word `index` (0 to 6) of the run at 12. A missing buffer, a size too
+ * small for the answer, an unknown type or an index above 6 give 0x10000. */
+KRVPTPIF_API uint8_t KRV_func_api_ExtGetDeviceID(uint16_t type, uint16_t index, void* output,
+                                                 uint32_t output_size, uint32_t* length,
+                                                 const char* device_uuid, int* err);
+
 /* ---------------------------------------------------------------------------------------- */
 /* Network transport (PTP/IP)                                                               */
 /* ---------------------------------------------------------------------------------------- */
