@@ -69,10 +69,11 @@ Window {
         }
 
         Column {
+            id: headLines
             x: levelImage.x + levelImage.width + 20
             y: levelImage.y
             width: parent.width - x - 20
-            spacing: 6
+            spacing: 4
             DialogText {
                 id: appLine
                 objectName: "appLine"
@@ -95,7 +96,8 @@ Window {
             id: notice
             objectName: "notice"
             x: 20
-            y: levelImage.y + levelImage.height + 10
+            // Below the image, or below the head lines when they wrap further down.
+            y: Math.max(levelImage.y + levelImage.height, headLines.y + headLines.height) + 10
             width: parent.width - 40
             height: question.y - y - 10
             textFormat: Text.RichText
