@@ -13,8 +13,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "shell/app_globals.h"
-#include "shell/utilities.h"
+#include "shell/password_scrambler.h"
 
 namespace karvotether {
 
@@ -159,7 +158,7 @@ QString PasswordInput::ruleLines() const {
 }
 
 QString PasswordInput::scramble(const QString& text, ulong key) const {
-    return globalUtilities()->getEncryptedData(text, key);
+    return scrambler::encryptedText(text, quint32(key));
 }
 
 void PasswordInput::toggleEcho(QLineEdit* edit, QPushButton* eye, bool& shown) {
@@ -200,7 +199,7 @@ void PasswordInput::okChangeMode() {
     ulong key = 0;
     QString saved;
     if (m_password.length() >= 8 && m_password.length() <= 31 &&
-        m_password.toUtf8().size() <= kMaxPasswordBytes) {
+        scrambler::passwordFits(m_password)) {
         key = m_host->ptpip_enhance_security_get_device_encryption_key(m_serialNo);
         saved = m_host->ptpip_enhance_security_get_saved_password(m_serialNo);
         if (scramble(m_password, key) == saved)
@@ -247,7 +246,7 @@ void PasswordInput::okEnterMode() {
     // Registration checks the rule; authentication sends what was typed, but never more than the
     // scrambler can take: a longer text is refused rather than cut to a different password.
     if ((m_errType == PWE_PW_UNSET && !meetsRule(m_password)) ||
-        m_password.toUtf8().size() > kMaxPasswordBytes) {
+        !scrambler::passwordFits(m_password)) {
         m_checkResult = Check_Rules;
         showCheckFailure(tr("Condition Info") + "\n" + tr("Number Character") + ": " +
                          tr("NumberCharacter description") + "\n" + tr("Character Type") + ": " +

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "shell/password_scrambler.h"
+
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -51,7 +53,7 @@ public:
     // The password errors that open the dialog in enter mode.
     enum PasswordError { PWE_PW_UNSET = 2, PWE_PW_AUTH = 3 };
     // The scrambler takes at most this many UTF-8 bytes; longer text is refused, never cut.
-    static constexpr int kMaxPasswordBytes = 31;
+    static constexpr int kMaxPasswordBytes = scrambler::kMaxPasswordBytes;
 
     PasswordInput(int mode, int devIndex, int errType, const QString& cameraName,
                   const QString& serialNo, ulong encryptionKey, PasswordDialogHost* host,

@@ -3,8 +3,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "shell/app_globals.h"
 #include "shell/application_settings.h"
+#include "shell/globals.h"
 #include "shell/xml_download_manager.h"
 
 namespace karvotether {

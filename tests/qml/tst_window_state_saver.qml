@@ -34,8 +34,13 @@ Item {
         readonly property int deskW: Screen.desktopAvailableWidth
         readonly property int deskH: Screen.desktopAvailableHeight
 
+        function clearStates() {
+            for (let t = KT.ApplicationSettings.WinList_Main; t < KT.ApplicationSettings.WinList_Max; ++t)
+                store(t, 0, 0, 0, 0, false)
+        }
+
         function init() {
-            applicationSettings.clearWinStates()
+            clearStates()
         }
 
         function store(target, x, y, w, h, maximised) {
@@ -127,7 +132,7 @@ Item {
             compare(again.saver.curMaximised, true)
             compare([again.saver.curX, again.saver.curY, again.saver.curWidth,
                      again.saver.curHeight], [150, 160, 900, 600])
-            applicationSettings.clearWinStates()
+            clearStates()
             again.hide()
             tryVerify(function() { return applicationSettings.winStateMaximisedForWindow(t) })
             compare(applicationSettings.winStateWidthForWindow(t), 900)

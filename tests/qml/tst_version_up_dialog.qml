@@ -21,8 +21,12 @@ Item {
         when: windowShown
 
         function init() {
-            testControl.setVersionCheck(true)
+            applicationSettings.versionCheckType = KT.ApplicationSettings.VerChkType_On
             testControl.resetVersionData()
+        }
+
+        function cleanupTestCase() {
+            applicationSettings.versionCheckType = KT.ApplicationSettings.VerChkType_On
         }
 
         function test_hiddenWithoutNewerVersion() {
@@ -35,7 +39,7 @@ Item {
         }
 
         function test_switchedOffNeverShows() {
-            testControl.setVersionCheck(false)
+            applicationSettings.versionCheckType = KT.ApplicationSettings.VerChkType_Off
             testControl.resetVersionData()
             const d = createTemporaryObject(dialog, top)
             verify(versionData.update_xmlFileReadCompleted)

@@ -12,8 +12,8 @@
 #include <cstdio>
 
 #include "https_test_server.h"
-#include "shell/app_globals.h"
 #include "shell/application_settings.h"
+#include "shell/globals.h"
 #include "shell/version_data.h"
 #include "shell/xml_download_manager.h"
 
@@ -349,6 +349,25 @@ TEST_F(VersionCheckTest, OnlyHttpsAddressesAreFetched) {
         capture.finish();
         EXPECT_FALSE(data.update_versionUpCheck());
         EXPECT_EQ(server.requests(), 0);
+    }
+}
+
+TEST(VersionCheckCatalogues, UpdateAddressesNeverLeaveForAStranger) {
+    // No update server exists yet: every language's address is https under a reserved name
+    // that never resolves, so the check ends quietly.
+    for (const char* lang : {"de", "en", "es", "fr", "it", "ja", "ru", "zh"}) {
+        SCOPED_TRACE(lang);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral(":/translations/translation_%1.qm").arg(lang)));
+        const QUrl url(catalogue.translate("karvotether::XmlDownloadManager", "URL"));
+        EXPECT_EQ(url.scheme(), "https");
+        EXPECT_TRUE(url.host().endsWith(".invalid")) << url.toString().toStdString();
+        for (const char* key : {"Yes_Button", "No_Button", "new_version_top", "open_web_page1"})
+            EXPECT_FALSE(catalogue.translate("KTVersionUpDialog", key).isEmpty()) << key;
+        for (const char* key : {"error_pw_incorrect", "Condition Info", "Show password"})
+            EXPECT_FALSE(catalogue.translate("karvotether::PasswordInput", key).isEmpty()) << key;
+        for (const char* key : {"firmware_update_confirmation", "Yes", "Message_Failed"})
+            EXPECT_FALSE(catalogue.translate("karvotether::CustomDialog", key).isEmpty()) << key;
     }
 }
 

@@ -8,13 +8,11 @@
 #include <vector>
 
 #include "modal_helpers.h"
-#include "shell/app_globals.h"
 #include "shell/password_input.h"
-#include "shell/utilities.h"
+#include "shell/password_scrambler.h"
 
 using karvotether::PasswordDialogHost;
 using karvotether::PasswordInput;
-using karvotether::Utilities;
 
 namespace {
 
@@ -63,12 +61,10 @@ struct FakeHost : PasswordDialogHost {
 
 class PasswordInputTest : public ::testing::Test {
 protected:
-    void SetUp() override { karvotether::setGlobalUtilities(&utilities); }
-    void TearDown() override {
-        QTest::qWait(1);  // deferred deletions
-        karvotether::setGlobalUtilities(nullptr);
+    void TearDown() override { QTest::qWait(1); }  // deferred deletions
+    QString scrambled(const QString& text) {
+        return karvotether::scrambler::encryptedText(text, kKey);
     }
-    QString scrambled(const QString& text) { return utilities.getEncryptedData(text, kKey); }
 
     // Presses OK and collects the texts of the message boxes it shows (answered with Ok).
     std::vector<QString> pressOk(PasswordInput* dialog) {
@@ -79,7 +75,6 @@ protected:
         return texts;
     }
 
-    Utilities utilities;
     FakeHost host;
 };
 
