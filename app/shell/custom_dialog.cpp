@@ -1,5 +1,7 @@
 #include "shell/custom_dialog.h"
 
+#include "shell/dialog_band.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
@@ -9,7 +11,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -123,20 +124,8 @@ QString CustomDialog::text() const {
 }
 
 void CustomDialog::showCentered() {
-    show();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->geometry().center());
-        move(frame.topLeft());
-    }
-    if (m_buttonRow) {
-        if (!m_band)
-            m_band = new QWidget(this);
-        m_band->setGeometry(0, height() - 2 * m_buttonRow->sizeHint().height(), width(), height());
-        m_band->setStyleSheet(QStringLiteral("background-color:#f0f0f0"));
-        m_band->lower();
-        m_band->show();
-    }
+    const int buttonRowHeight = m_buttonRow ? m_buttonRow->sizeHint().height() : 0;
+    showCenteredWithBand(this, m_band, 2 * buttonRowHeight);
     if (!m_filtering && !m_finished) {
         qApp->installEventFilter(this);
         m_filtering = true;

@@ -1,5 +1,7 @@
 #include "shell/password_input.h"
 
+#include "shell/dialog_band.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -10,7 +12,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "shell/password_scrambler.h"
@@ -131,19 +132,7 @@ QLineEdit* PasswordInput::addPasswordRow(QGridLayout* grid, int row, QPushButton
 }
 
 void PasswordInput::showCentered() {
-    show();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->geometry().center());
-        move(frame.topLeft());
-    }
-    if (!m_band)
-        m_band = new QWidget(this);
-    const int y = height() - 2 * m_buttonRow->sizeHint().height() + 30;
-    m_band->setGeometry(0, y, width(), height());
-    m_band->setStyleSheet(QStringLiteral("background-color:#f0f0f0"));
-    m_band->lower();
-    m_band->show();
+    showCenteredWithBand(this, m_band, 2 * m_buttonRow->sizeHint().height() - 30);
 }
 
 bool PasswordInput::meetsRule(const QString& password) {
