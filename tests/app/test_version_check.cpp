@@ -83,6 +83,8 @@ public slots:
 class VersionCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The preference lives in the store, which the cases of one process share.
+        settings.setVersionCheckType(ApplicationSettings::VerChkType_On);
         karvotether::setGlobalApplicationSettings(&settings);
         QCoreApplication::installTranslator(&translator);
     }
