@@ -92,7 +92,8 @@ std::string camCgiReply(std::string_view inner) {
     std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<camrply>";
     body += inner;
     body += "</camrply>";
-    return "HTTP/1.1 200 OK\r\nCONTENT-TYPE: text/xml\r\nCONTENT-LENGTH: " +
+    return "HTTP/1.1 200 OK\r\nDATE: Mon, 01 Jan 2024 00:00:00 GMT\r\nCONTENT-TYPE: text/xml\r\n"
+           "CONTENT-LENGTH: " +
            std::to_string(body.size()) + "\r\nCONNECTION: close\r\n\r\n" + body;
 }
 

@@ -232,6 +232,16 @@ std::vector<std::string> LanCameraServer::requests() const {
     return requests_;
 }
 
+void LanCameraServer::setRequestHook(RequestHook hook) {
+    std::lock_guard lock(mutex_);
+    requestHook_ = std::move(hook);
+}
+
+LanCameraServer::RequestHook LanCameraServer::requestHook() const {
+    std::lock_guard lock(mutex_);
+    return requestHook_;
+}
+
 std::shared_ptr<SSL_CTX> LanCameraServer::tlsContext() const {
     std::lock_guard lock(mutex_);
     return context_;
@@ -337,14 +347,21 @@ void LanCameraServer::serve(int fd, bool tls) {
             std::lock_guard lock(mutex_);
             requests_.push_back(request);
         }
-        std::string answer = reply(request);
-        size_t split = answer.find("\r\n\r\n");
-        if (splitReplies_ && split != std::string::npos) {
-            writeAll(answer.substr(0, split + 4));
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            writeAll(answer.substr(split + 4));
-        } else {
-            writeAll(answer);  // one write: the library's quick exchanges read once
+        std::optional<CgiReply> hooked;
+        if (RequestHook hook = requestHook())
+            hooked = hook(request);
+        if (hooked && hooked->kind == CgiReply::Kind::Silent) {
+            waitSilently(fd);
+        } else if (!hooked || hooked->kind == CgiReply::Kind::Answer) {
+            std::string answer = hooked ? hooked->text : reply(request);
+            size_t split = answer.find("\r\n\r\n");
+            if (splitReplies_ && split != std::string::npos) {
+                writeAll(answer.substr(0, split + 4));
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                writeAll(answer.substr(split + 4));
+            } else {
+                writeAll(answer);  // one write: the library's quick exchanges read once
+            }
         }
     }
     if (ssl != nullptr) {

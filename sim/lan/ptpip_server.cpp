@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "lan/wire_bytes.h"
+#include "model/sim_clock.h"
 
 namespace krv::sim {
 
@@ -40,6 +41,7 @@ constexpr int kAckWaitMs = 2000;
 // the TLS object.
 struct PtpipServer::Link {
     int fd = -1;
+    std::shared_ptr<SSL_CTX> context;  // kept while `ssl` lives
     SSL* ssl = nullptr;
     std::mutex io;  // every use of `ssl`, and plain writes
 
@@ -179,9 +181,12 @@ void PtpipServer::serve(std::shared_ptr<Link> link) {
 }
 
 void PtpipServer::serveFirstPacket(const std::shared_ptr<Link>& link) {
-    if (options_.tls != nullptr) {
+    if (options_.tls) {
         setReceiveTimeout(link->fd, 5000);
-        link->ssl = SSL_new(options_.tls);
+        link->context = options_.tls();
+        if (!link->context)
+            return;
+        link->ssl = SSL_new(link->context.get());
         SSL_set_fd(link->ssl, link->fd);
         if (SSL_accept(link->ssl) != 1)
             return;
@@ -305,6 +310,7 @@ void PtpipServer::serveCommand(const std::shared_ptr<Link>& link, uint32_t numbe
         if (!link->readExact(body, sizeof body))
             return;
         LanOperation op;
+        op.connection = number;
         op.dataPhaseInfo = le32(body);
         op.code = le16(body + 4);
         op.transactionId = le32(body + 6);
@@ -329,7 +335,7 @@ void PtpipServer::serveCommand(const std::shared_ptr<Link>& link, uint32_t numbe
         if (op.dataPhaseInfo == 2 && !receiveDataOut(*link, op))
             return;
 
-        const PtpipFaults f = takeFaults();
+        PtpipFaults f = takeFaults();
         {
             std::lock_guard lock(mutex_);
             operations_.push_back(op);
@@ -343,7 +349,19 @@ void PtpipServer::serveCommand(const std::shared_ptr<Link>& link, uint32_t numbe
         }
         if (f.silentOnNextOperation)
             continue;
-        const LanReply reply = handler_ ? handler_(op) : LanReply{};
+        const LanReply reply =
+            handler_ ? handler_(op, [&](uint32_t ms) { return wait(*link, ms); }) : LanReply{};
+        if (reply.action == LanReply::Action::Silent)
+            continue;
+        if (reply.action == LanReply::Action::Drop) {
+            std::lock_guard lock(mutex_);
+            if (activeNumber_ == number && activeEvent_)
+                activeEvent_->shutdown();
+            link->shutdown();
+            return;
+        }
+        if (reply.action == LanReply::Action::Short)
+            f.shortPacketNext = true;
         if (!answer(*link, op, reply, f))
             return;
     }
@@ -427,7 +445,7 @@ bool PtpipServer::answer(Link& link, const LanOperation& op, const LanReply& rep
     }
     if (op.dataPhaseInfo == 1 && reply.hasData) {
         const std::vector<uint8_t>& data = reply.dataIn;
-        const bool plain = options_.tls == nullptr;
+        const bool plain = !options_.tls;
         const uint64_t total = f.hugeDataNext ? (1ull << 63) : data.size();
         Bytes start;
         start.u32(20).u32(kStartData).u32(op.transactionId).u64(total);
@@ -476,6 +494,27 @@ bool PtpipServer::answer(Link& link, const LanOperation& op, const LanReply& rep
     if (f.responseLength != 0)
         response.resizeAnnounced(f.responseLength);
     return sendPacket(link, response.bytes(), split);
+}
+
+bool PtpipServer::wait(Link& link, uint32_t ms) {
+    const auto until = std::chrono::steady_clock::now() + simDuration(ms);
+    for (;;) {
+        if (stopping_)
+            return false;
+        // The library hung up: the camera's wait ends with it.
+        pollfd p{link.fd, POLLRDHUP, 0};
+        if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0)
+            return false;
+        if (ms != 0 && std::chrono::steady_clock::now() >= until)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void PtpipServer::dropConnections() {
+    std::lock_guard lock(mutex_);
+    for (auto& link : links_)
+        link->shutdown();
 }
 
 bool PtpipServer::readAck(Link& link) {

@@ -22,6 +22,7 @@ namespace krv::sim {
 
 // One operation as it arrived.
 struct LanOperation {
+    uint32_t connection = 0;  // the command connection's number
     uint16_t code = 0;
     uint32_t transactionId = 0;
     uint32_t params[5] = {};
@@ -33,13 +34,23 @@ struct LanOperation {
 
 // What the camera answers.
 struct LanReply {
+    enum class Action {
+        Reply,   // the response (after the data-in phase when there is one)
+        Silent,  // nothing at all
+        Drop,    // the connections are closed
+        Short,   // a packet announcing fewer bytes than its header
+    };
     uint16_t code = 0x2001;
     std::vector<uint32_t> params;  // at most 5
     bool hasData = false;          // send a data-in phase before the response
     std::vector<uint8_t> dataIn;
+    Action action = Action::Reply;
 };
 
-using LanOperationHandler = std::function<LanReply(const LanOperation&)>;
+// `wait(ms)` sleeps camera milliseconds (0: until interrupted) and returns false when the
+// connection or the server ended meanwhile.
+using LanWait = std::function<bool(uint32_t ms)>;
+using LanOperationHandler = std::function<LanReply(const LanOperation&, const LanWait& wait)>;
 
 struct LanEvent {
     uint16_t code = 0;
@@ -72,8 +83,9 @@ struct PtpipFaults {
 struct PtpipServerOptions {
     std::string address = "127.0.0.1";  // where to listen
     uint16_t port = 15740;              // 0: any; port() tells which
-    SSL_CTX* tls = nullptr;             // borrowed; both connections over TLS when set
-    std::string cameraName = "SIM";     // the name in the Init_Command_Ack
+    // When set, both connections run over TLS with the context it gives for each connection.
+    std::function<std::shared_ptr<SSL_CTX>()> tls;
+    std::string cameraName = "SIM";  // the name in the Init_Command_Ack
 };
 
 class PtpipServer {
@@ -90,6 +102,9 @@ public:
 
     // Serves one connection that is already open (a socketpair end); the server owns it.
     void adopt(int fd);
+
+    // Closes every connection, as when the camera leaves the network.
+    void dropConnections();
 
     // Sends events on the event connection of the running session; false when there is none.
     bool sendEvents(const std::vector<LanEvent>& events, EventWrite how = EventWrite::Separate);
@@ -120,6 +135,7 @@ private:
     bool receiveDataOut(Link& link, LanOperation& op);
     bool sendPacket(Link& link, const std::vector<uint8_t>& packet, bool split);
     bool readAck(Link& link);
+    bool wait(Link& link, uint32_t ms);
     void violation(std::string text);
     PtpipFaults takeFaults();
     void endSession(uint32_t number);

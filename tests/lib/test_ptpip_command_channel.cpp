@@ -47,8 +47,8 @@ Op request(uint16_t opCode, uint32_t tid, uint32_t phaseInfo = kDataPhaseInfoNon
 class CommandChannel : public ::testing::Test {
 protected:
     void SetUp() override {
-        server =
-            std::make_unique<PtpipServer>(PtpipServerOptions{}, [this](const LanOperation& op) {
+        server = std::make_unique<PtpipServer>(
+            PtpipServerOptions{}, [this](const LanOperation& op, const krv::sim::LanWait&) {
                 auto it = replies.find(op.code);
                 return it != replies.end() ? it->second : LanReply{};
             });
