@@ -241,3 +241,27 @@ TEST_F(LanDiscovery, ACameraFoundAgainKeepsItsPlaceAndTakesItsNewAddress) {
     std::lock_guard lock(ptpip::deviceTableMutex());
     EXPECT_EQ(ptpip::deviceTableLocked().count, 2u);
 }
+
+TEST_F(LanDiscovery, ConnectedCamerasAreNamedFirstAndNotFetchedAgain) {
+    addCamera(0, "SIM-A");
+    addCamera(1, "SIM-B");
+    search(4000, 4000);
+    ASSERT_EQ(events.count(1), 2u);
+    const std::string uuid = connect("SIM-A");
+    ASSERT_FALSE(uuid.empty());
+    const int fetches = cameras[0]->descriptionFetches();
+    search(4000, 4000);
+    ASSERT_EQ(events.count(6), 1u);
+    EXPECT_STREQ(events.of(6)[0].info.friendlyName, "SIM-A");
+    const auto all = events.all();
+    size_t sixAt = 0, lastFound = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].id == 6)
+            sixAt = i;
+        if (all[i].id == 1)
+            lastFound = i;
+    }
+    EXPECT_LT(sixAt, lastFound) << "before the search's own finds";
+    EXPECT_EQ(events.count(1), 3u) << "only SIM-B is found again";
+    EXPECT_EQ(cameras[0]->descriptionFetches(), fetches);
+}
