@@ -139,6 +139,9 @@ protected:
         profile.identity.friendlyName = friendlyName;
         profile.identity.serial = "SER" + std::to_string(n);
         profile.identity.mac = "02:00:00:00:00:1" + std::to_string(n);
+        return addCamera(n, profile, secure);
+    }
+    sim::LanCarrier& addCamera(size_t n, const sim::CameraProfile& profile, bool secure = false) {
         sim::LanCarrierOptions options;
         options.address = ns.cameraAddresses.at(n);
         options.secure = secure;
