@@ -7,6 +7,7 @@
 
 #include "core/debug_log.h"
 #include "core/library_state.h"
+#include "platform/device_path.h"
 #include "ptpip/callbacks.h"
 #include "ptpip/camera_search.h"
 #include "ptpip/device_description_fields.h"
@@ -158,8 +159,8 @@ bool Krv_lib_ptpip_Thread_Connect_Device_GetDDD(PtpipDeviceInfo info, int32_t sl
     if (!filter.empty()) {
         const std::u16string_view model(info.model, info.modelLength);
         if (model.find(filter) == std::u16string_view::npos) {
-            Krv_lib_dbg_Printf("Ignore ModelName %s , %s\n", utf16ToUtf8(model).c_str(),
-                               utf16ToUtf8(filter).c_str());
+            Krv_lib_dbg_Printf("Ignore ModelName %s , %s\n", platform::utf16ToUtf8(model).c_str(),
+                               platform::utf16ToUtf8(filter).c_str());
             return false;
         }
     }

@@ -3,9 +3,12 @@
 #include <strings.h>
 #include <sys/random.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+
+#include "platform/device_path.h"
 
 namespace krv::ptpip {
 
@@ -89,90 +92,14 @@ std::string makeDescriptionKey() {
 size_t utf8ToUtf16(std::string_view text, char16_t* out, size_t capacity) {
     if (capacity == 0)
         return 0;
-    size_t units = 0;
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        uint32_t cp = 0xFFFD;
-        size_t need = 0;
-        if (lead < 0x80) {
-            cp = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            cp = lead & 0x1F;
-            need = 1;
-        } else if ((lead & 0xF0) == 0xE0) {
-            cp = lead & 0x0F;
-            need = 2;
-        } else if ((lead & 0xF8) == 0xF0) {
-            cp = lead & 0x07;
-            need = 3;
-        }
-        size_t used = 1;
-        if (need > 0) {
-            bool ok = true;
-            for (size_t k = 1; ok && k <= need; ++k) {
-                if (i + k >= text.size()) {
-                    ok = false;
-                    break;
-                }
-                const auto c = static_cast<unsigned char>(text[i + k]);
-                if ((c & 0xC0) != 0x80) {
-                    ok = false;
-                    break;
-                }
-                cp = cp << 6 | (c & 0x3F);
-            }
-            const uint32_t minimum = need == 1 ? 0x80 : need == 2 ? 0x800 : 0x10000;
-            if (ok && cp >= minimum && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF)) {
-                used = need + 1;
-            } else {
-                cp = 0xFFFD;
-            }
-        }
-        const size_t width = cp > 0xFFFF ? 2 : 1;
-        if (units + width > capacity - 1)
-            break;
-        if (width == 2) {
-            cp -= 0x10000;
-            out[units++] = static_cast<char16_t>(0xD800 | (cp >> 10));
-            out[units++] = static_cast<char16_t>(0xDC00 | (cp & 0x3FF));
-        } else {
-            out[units++] = static_cast<char16_t>(cp);
-        }
-        i += used;
-    }
+    const std::u16string wide = platform::utf8ToUtf16(text);
+    size_t units = std::min(wide.size(), capacity - 1);
+    // A cut between the two halves of a surrogate pair drops the pair.
+    if (units < wide.size() && units > 0 && wide[units - 1] >= 0xD800 && wide[units - 1] <= 0xDBFF)
+        --units;
+    std::copy(wide.begin(), wide.begin() + static_cast<std::ptrdiff_t>(units), out);
     out[units] = 0;
     return units;
-}
-
-std::string utf16ToUtf8(std::u16string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        uint32_t cp = text[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = 0xFFFD;
-        }
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | cp >> 6);
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | cp >> 12);
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | cp >> 18);
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
 }
 
 }  // namespace krv::ptpip

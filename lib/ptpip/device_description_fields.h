@@ -39,7 +39,5 @@ std::string makeDescriptionKey();
 // UTF-8 to UTF-16 into `out` of `capacity` units, NUL-terminated; invalid bytes become U+FFFD
 // and text that does not fit is cut at a whole character. Returns the units stored.
 size_t utf8ToUtf16(std::string_view text, char16_t* out, size_t capacity);
-// UTF-16 to UTF-8, for the log; unpaired surrogates become U+FFFD.
-std::string utf16ToUtf8(std::u16string_view text);
 
 }  // namespace krv::ptpip

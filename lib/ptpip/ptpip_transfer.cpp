@@ -126,37 +126,41 @@ uint8_t receiveControlPacket(PacketChannel& channel, uint8_t* buffer, PacketHead
     return receiveAnswer(channel, buffer, header);
 }
 
-void exchangeInitCommand(PacketChannel& channel, std::string_view pcName, int32_t& status,
-                         uint32_t& connectionNumber) {
-    connectionNumber = 0;
-    const std::vector<uint8_t> request = buildInitCommandRequest(pcName);
-    if (!sendLogged(channel, request.data(), request.size()))
-        return;
-    std::vector<uint8_t> answer(kMaxControlPacket);
+namespace {
+
+// Sends an Init request and reads the answer into `answer`: the ack of `ackType` gives status 0,
+// an Init_Fail its reason; anything else leaves status as it was. True on the ack.
+bool exchangeInit(PacketChannel& channel, const uint8_t* request, size_t size, uint32_t ackType,
+                  int32_t& status, std::vector<uint8_t>& answer) {
+    if (!sendLogged(channel, request, size))
+        return false;
+    answer.assign(kMaxControlPacket, 0);
     PacketHeader header;
     if (receiveAnswer(channel, answer.data(), header) != kConnOk)
-        return;
-    if (header.type == kPacketInitCommandAck) {
-        status = 0;
-        connectionNumber = readLe32(answer.data() + 8);
-    } else if (header.type == kPacketInitFail) {
+        return false;
+    if (header.type == kPacketInitFail)
         status = static_cast<int32_t>(readLe32(answer.data() + 8));
-    }
+    if (header.type != ackType)
+        return false;
+    status = 0;
+    return true;
+}
+
+}  // namespace
+
+void exchangeInitCommand(PacketChannel& channel, std::string_view pcName, int32_t& status,
+                         uint32_t& connectionNumber) {
+    const std::vector<uint8_t> request = buildInitCommandRequest(pcName);
+    std::vector<uint8_t> answer;
+    const bool acked = exchangeInit(channel, request.data(), request.size(), kPacketInitCommandAck,
+                                    status, answer);
+    connectionNumber = acked ? readLe32(answer.data() + 8) : 0;
 }
 
 void exchangeInitEvent(PacketChannel& channel, uint32_t connectionNumber, int32_t& status) {
     const auto request = buildInitEventRequest(connectionNumber);
-    if (!sendLogged(channel, request.data(), request.size()))
-        return;
-    std::vector<uint8_t> answer(kMaxControlPacket);
-    PacketHeader header;
-    if (receiveAnswer(channel, answer.data(), header) != kConnOk)
-        return;
-    if (header.type == kPacketInitEventAck) {
-        status = 0;
-    } else if (header.type == kPacketInitFail) {
-        status = static_cast<int32_t>(readLe32(answer.data() + 8));
-    }
+    std::vector<uint8_t> answer;
+    exchangeInit(channel, request.data(), request.size(), kPacketInitEventAck, status, answer);
 }
 
 bool runOperationNoData(PacketChannel& channel, uint8_t* request38, int32_t& counter,

@@ -15,11 +15,26 @@ std::string escapeXmlText(const std::string& text) {
             case '>':
                 out += "&gt;";
                 break;
+            case '"':
+                out += "&quot;";
+                break;
             default:
                 out += c;
         }
     }
     return out;
+}
+
+DescriptionOptions describe(const CameraIdentity& identity, uint16_t ptpPort, bool secure) {
+    DescriptionOptions d;
+    d.friendlyName = identity.friendlyName;
+    d.manufacturer = identity.manufacturer;
+    d.model = identity.model;
+    d.serial = identity.serial;
+    d.mac = identity.mac;
+    d.ptpPort = ptpPort;
+    d.camCapability = secure ? 2 : 0;
+    return d;
 }
 
 std::string descriptionXml(const DescriptionOptions& o) {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "model/profile.h"
+
 namespace krv::sim {
 
 struct DescriptionOptions {
@@ -21,6 +23,9 @@ struct DescriptionOptions {
     bool friendlyNameInCapitals = false;  // written <FRIENDLYNAME>
     bool mixedCaseDate = false;           // the reply's header written "Date:"
 };
+
+// The description of a camera with this identity, PTP/IP port and security.
+DescriptionOptions describe(const CameraIdentity& identity, uint16_t ptpPort, bool secure);
 
 std::string descriptionXml(const DescriptionOptions& options);
 // The whole HTTP reply (headers with a date, then the XML); the server closes after it.

@@ -24,6 +24,7 @@
 
 #include "lan/access_keepalive_cgi.h"
 #include "lan/certificate.h"
+#include "lan/device_description.h"
 #include "model/profile.h"
 
 namespace krv::sim {

@@ -25,13 +25,7 @@ LanCarrier::LanCarrier(std::shared_ptr<Camera> camera, LanCarrierOptions options
         ptpip, [this](const LanOperation& op, const LanWait& wait) { return operate(op, wait); });
 
     const CameraIdentity& id = profile.identity;
-    description_.friendlyName = id.friendlyName;
-    description_.manufacturer = id.manufacturer;
-    description_.model = id.model;
-    description_.serial = id.serial;
-    description_.mac = id.mac;
-    description_.ptpPort = options_.ptpipPort;
-    description_.camCapability = options_.secure ? 2 : 0;
+    description_ = describe(id, options_.ptpipPort, options_.secure);
     if (options_.ssdp) {
         ssdp_ = std::make_unique<SsdpResponder>(
             SsdpResponderOptions{options_.address, "239.255.255.250", 1900});

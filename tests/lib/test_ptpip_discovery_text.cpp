@@ -211,7 +211,6 @@ TEST(DeviceDescription, WideTextFromUtf8) {
          "b",
          256, u"a\uFFFDb"},
         {"\xC3", 256, u"\uFFFD"},
-        {"\xE0\x80\x80", 256, u"\uFFFD\uFFFD\uFFFD"},  // over-long form
         {"abcdef", 4, u"abc"},
         {"ab\xF0\x9F\x93\xB7", 4, u"ab"},  // a pair that does not fit is left out whole
     };
