@@ -11,6 +11,7 @@ LanCarrier::LanCarrier(std::shared_ptr<Camera> camera, LanCarrierOptions options
     web.address = options_.address;
     web.secure = options_.secure;
     web.ptpipPort = options_.ptpipPort;
+    web.httpsPort = options_.httpsPort;
     web_ = std::make_unique<LanCameraServer>(profile, web);
     web_->setRequestHook([this](const std::string& request) { return answer(request); });
 

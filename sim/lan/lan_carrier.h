@@ -21,7 +21,8 @@ struct LanCarrierOptions {
     std::string address = "127.0.0.1";
     bool secure = false;
     uint16_t ptpipPort = 15740;
-    bool ssdp = true;  // answer searches (joined on the camera's own interface)
+    uint16_t httpsPort = 443;  // 0: no HTTPS server at all
+    bool ssdp = true;          // answer searches (joined on the camera's own interface)
 };
 
 class LanCarrier {

@@ -265,3 +265,23 @@ TEST_F(LanDiscovery, ConnectedCamerasAreNamedFirstAndNotFetchedAgain) {
     EXPECT_EQ(events.count(1), 3u) << "only SIM-B is found again";
     EXPECT_EQ(cameras[0]->descriptionFetches(), fetches);
 }
+
+TEST_F(LanDiscovery, ASecureCameraWhoseCertificateCannotBeFetchedIsEnteredAllTheSame) {
+    auto profile = sim::loadProfile(sim::builtinProfilePath("default"));
+    profile.identity.friendlyName = "SIM-NO443";
+    sim::LanCarrierOptions options;
+    options.address = ns.cameraAddresses[0];
+    options.httpsPort = 0;
+    cameras.push_back(std::make_unique<sim::LanCarrier>(sim::makeCamera(profile), options));
+    cameras.back()->start();
+    sim::DescriptionOptions d = cameras.back()->description();
+    d.camCapability = 2;  // announces TLS, but nothing listens on 443
+    cameras.back()->setDescription(d);
+    search(4000, 4000);
+    ASSERT_EQ(events.count(1), 1u);
+    const PtpipDeviceInfo info = events.of(1)[0].info;
+    EXPECT_EQ(info.secure, 1);
+    const char* pem = KRV_func_api_ptpip_GetCertPEM(info.index, nullptr);
+    ASSERT_NE(pem, nullptr);
+    EXPECT_STREQ(pem, "") << "an empty certificate text";
+}
