@@ -1,0 +1,54 @@
+#include "model/delayed_events.h"
+
+namespace krv::sim {
+
+void DelayedEvents::schedule(std::chrono::milliseconds delay, CameraEvent event, EventSink sink) {
+    std::lock_guard lock(mutex_);
+    auto due = std::chrono::steady_clock::now() + delay;
+    if (!queue_.empty() && queue_.back().due > due)
+        due = queue_.back().due;
+    queue_.push_back({due, std::move(event), std::move(sink)});
+    stopping_ = false;
+    if (!thread_.joinable())
+        thread_ = std::thread(&DelayedEvents::run, this);
+    wake_.notify_all();
+}
+
+void DelayedEvents::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+        wake_.notify_all();
+    }
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id())
+        thread_.join();
+}
+
+bool DelayedEvents::pending() const {
+    std::lock_guard lock(mutex_);
+    return !queue_.empty() || busy_;
+}
+
+void DelayedEvents::run() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (queue_.empty()) {
+            wake_.wait(lock);
+            continue;
+        }
+        if (std::chrono::steady_clock::now() < queue_.front().due) {
+            wake_.wait_until(lock, queue_.front().due);
+            continue;
+        }
+        Entry entry = std::move(queue_.front());
+        queue_.erase(queue_.begin());
+        busy_ = true;
+        lock.unlock();
+        entry.sink(entry.event);
+        lock.lock();
+        busy_ = false;
+    }
+}
+
+}  // namespace krv::sim
