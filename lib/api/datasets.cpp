@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "api/command_io.h"
+#include "core/errors.h"
 
 namespace krv::api {
 
@@ -58,16 +59,11 @@ bool parseDeviceInfo(const uint8_t* data, uint32_t length, DeviceInfoDataset* ou
     return r.ok();
 }
 
-bool parseObjectInfo(const uint8_t* data, uint32_t length, KRV_STRUCT_OBJECT_INFO* out) {
-    if (data == nullptr || out == nullptr)
-        return false;
-    ByteReader r(data, length);
-    KRV_STRUCT_OBJECT_INFO info{};
-    info.handle = out->handle;
-    info.storage_id = r.u32();
-    info.format = r.u16();
-    info.protection = r.u16();
-    info.size = r.u32();
+namespace {
+
+// The fields both object-information forms share after the size, the file name last.
+template <typename Info>
+bool readObjectTail(ByteReader& r, Info& info) {
     info.thumb_format = r.u16();
     info.thumb_size = r.u32();
     info.thumb_width = r.u32();
@@ -79,7 +75,22 @@ bool parseObjectInfo(const uint8_t* data, uint32_t length, KRV_STRUCT_OBJECT_INF
     info.association_type = r.u16();
     info.association_desc = r.u32();
     info.sequence_number = r.u32();
-    if (!readPtpString(r, &info.file_name) || !r.ok())
+    return readPtpString(r, &info.file_name) && r.ok();
+}
+
+}  // namespace
+
+bool parseObjectInfo(const uint8_t* data, uint32_t length, KRV_STRUCT_OBJECT_INFO* out) {
+    if (data == nullptr || out == nullptr)
+        return false;
+    ByteReader r(data, length);
+    KRV_STRUCT_OBJECT_INFO info{};
+    info.handle = out->handle;
+    info.storage_id = r.u32();
+    info.format = r.u16();
+    info.protection = r.u16();
+    info.size = r.u32();
+    if (!readObjectTail(r, info))
         return false;
     *out = info;
     return true;
@@ -96,18 +107,7 @@ bool parseObjectInfoEx(const uint8_t* data, uint32_t length, KRV_STRUCT_OBJECT_I
     info.format = r.u16();
     info.protection = r.u16();
     info.size = r.u64();
-    info.thumb_format = r.u16();
-    info.thumb_size = r.u32();
-    info.thumb_width = r.u32();
-    info.thumb_height = r.u32();
-    info.image_width = r.u32();
-    info.image_height = r.u32();
-    info.image_bit_depth = r.u32();
-    info.parent = r.u32();
-    info.association_type = r.u16();
-    info.association_desc = r.u32();
-    info.sequence_number = r.u32();
-    if (!readPtpString(r, &info.file_name) || !r.ok())
+    if (!readObjectTail(r, info))
         return false;
     *out = info;
     return true;
@@ -175,6 +175,16 @@ ObjectFormatType objectFormatType(uint16_t format, uint32_t handle) {
 
 using namespace krv::api;
 
+namespace {
+
+// A dataset that does not parse is a malformed reply.
+uint32_t parsed(bool ok) {
+    if (!ok) krv::core::setError(KRV_ERR_MALFORMED_REPLY);
+    return ok ? 1 : 0;
+}
+
+}  // namespace
+
 uint32_t Krv_lib_ptpif_KrvExt_GetDeviceInfo(DeviceInfoDataset* out, const char* device_uuid) {
     if (out == nullptr)
         return 0;
@@ -184,7 +194,7 @@ uint32_t Krv_lib_ptpif_KrvExt_GetDeviceInfo(DeviceInfoDataset* out, const char* 
     Exchange ex = exchangeIn(Operation(0x1001, {}), in, device_uuid);
     if (!ex.sent || !ex.ok)
         return 0;
-    return parseDeviceInfo(in.data(), ex.received, out) ? 1 : 0;
+    return parsed(parseDeviceInfo(in.data(), ex.received, out));
 }
 
 uint32_t Krv_lib_ptpif_KrvExt_GetObjectInfoEx(uint32_t handle, KRV_STRUCT_OBJECT_INFO_EX* out,
@@ -202,7 +212,7 @@ uint32_t Krv_lib_ptpif_KrvExt_GetObjectInfoEx(uint32_t handle, KRV_STRUCT_OBJECT
         return 0;
     }
     out->handle = handle;
-    return parseObjectInfoEx(in.data(), ex.received, out) ? 1 : 0;
+    return parsed(parseObjectInfoEx(in.data(), ex.received, out));
 }
 
 uint32_t Krv_lib_ptpif_KrvExt_GetObjectInfo(KRV_STRUCT_OBJECT_INFO* out, const char* device_uuid,
@@ -219,7 +229,7 @@ uint32_t Krv_lib_ptpif_KrvExt_GetObjectInfo(KRV_STRUCT_OBJECT_INFO* out, const c
         reportResponseError(ex, err);
         return 0;
     }
-    return parseObjectInfo(in.data(), ex.received, out) ? 1 : 0;
+    return parsed(parseObjectInfo(in.data(), ex.received, out));
 }
 
 uint32_t Krv_lib_ptpif_KrvExt_GetObjectHandles(uint32_t storageId, uint32_t format, uint32_t* block,
@@ -270,5 +280,5 @@ uint32_t Krv_lib_ptpif_KrvExt_GetStorageInfo(uint32_t storageId, KRV_STRUCT_STOR
         reportResponseError(ex, err);
         return 0;
     }
-    return parseStorageInfo(in.data(), ex.received, out) ? 1 : 0;
+    return parsed(parseStorageInfo(in.data(), ex.received, out));
 }

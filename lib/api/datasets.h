@@ -48,6 +48,7 @@ ObjectFormatType objectFormatType(uint16_t format, uint32_t handle);
 
 }  // namespace krv::api
 
+// The routines below set 0x40003 when the camera's dataset does not parse.
 // Operation 0x1001 into a 6464-byte block; 1 when the dispatcher succeeded and the dataset
 // parsed completely (0 bytes fail).
 uint32_t Krv_lib_ptpif_KrvExt_GetDeviceInfo(krv::api::DeviceInfoDataset* out,

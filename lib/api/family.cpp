@@ -218,59 +218,53 @@ uint32_t writeFamilyItem(const FamilyDesc& f, const uint8_t* item, uint32_t leng
     return result;
 }
 
-uint8_t familyGetValue(const FamilyDesc& f, const char* name, uint32_t readTag, uint32_t itemTag,
-                       int* value, const char* device_uuid, int* err) {
+namespace {
+
+// The getters' body: check, read the family, hand the slot to `deliver`.
+template <typename Deliver>
+uint8_t getSlot(const FamilyDesc& f, const char* name, uint32_t readTag, uint32_t itemTag,
+                bool pointersGiven, const char* device_uuid, int* err, Deliver&& deliver) {
     return shim(name, err, [&] {
         logEnter(f, name);
         const SlotDesc* slot = findSlot(f, itemTag);
-        if (value == nullptr || slot == nullptr)
+        if (!pointersGiven || slot == nullptr)
             return fail(KRV_ERR_BAD_ARGUMENT);
         std::vector<uint8_t> record = readRecord(f, readTag, device_uuid);
         if (record.empty()) {
             logError(f, 1, name);
             return false;
         }
-        *value = int(slotValue(*slot, record.data()));
+        deliver(*slot, record.data());
         logExit(f, name);
         return true;
     });
+}
+
+}  // namespace
+
+uint8_t familyGetValue(const FamilyDesc& f, const char* name, uint32_t readTag, uint32_t itemTag,
+                       int* value, const char* device_uuid, int* err) {
+    return getSlot(f, name, readTag, itemTag, value != nullptr, device_uuid, err,
+                   [&](const SlotDesc& slot, const uint8_t* record) {
+                       *value = int(slotValue(slot, record));
+                   });
 }
 
 uint8_t familyGetValueU16(const FamilyDesc& f, const char* name, uint32_t readTag, uint32_t itemTag,
                           uint16_t* value, const char* device_uuid, int* err) {
-    return shim(name, err, [&] {
-        logEnter(f, name);
-        const SlotDesc* slot = findSlot(f, itemTag);
-        if (value == nullptr || slot == nullptr)
-            return fail(KRV_ERR_BAD_ARGUMENT);
-        std::vector<uint8_t> record = readRecord(f, readTag, device_uuid);
-        if (record.empty()) {
-            logError(f, 1, name);
-            return false;
-        }
-        *value = uint16_t(slotValue(*slot, record.data()));
-        logExit(f, name);
-        return true;
-    });
+    return getSlot(f, name, readTag, itemTag, value != nullptr, device_uuid, err,
+                   [&](const SlotDesc& slot, const uint8_t* record) {
+                       *value = uint16_t(slotValue(slot, record));
+                   });
 }
 
 uint8_t familyGetRange(const FamilyDesc& f, const char* name, uint32_t readTag, uint32_t itemTag,
                        int* first, int* second, const char* device_uuid, int* err) {
-    return shim(name, err, [&] {
-        logEnter(f, name);
-        const SlotDesc* slot = findSlot(f, itemTag);
-        if (first == nullptr || second == nullptr || slot == nullptr)
-            return fail(KRV_ERR_BAD_ARGUMENT);
-        std::vector<uint8_t> record = readRecord(f, readTag, device_uuid);
-        if (record.empty()) {
-            logError(f, 1, name);
-            return false;
-        }
-        *first = int(slotValue(*slot, record.data(), SlotPart::Low));
-        *second = int(slotValue(*slot, record.data(), SlotPart::High));
-        logExit(f, name);
-        return true;
-    });
+    return getSlot(f, name, readTag, itemTag, first != nullptr && second != nullptr, device_uuid,
+                   err, [&](const SlotDesc& slot, const uint8_t* record) {
+                       *first = int(slotValue(slot, record, SlotPart::Low));
+                       *second = int(slotValue(slot, record, SlotPart::High));
+                   });
 }
 
 namespace {
