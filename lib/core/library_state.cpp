@@ -38,7 +38,31 @@ void setPcName(const PcNameRecord& record) {
 uint32_t ptpipCommandTimeoutMs() {
     LibraryState& s = libraryState();
     std::lock_guard lock(s.settingsLock);
-    return s.ptpipCommandTimeoutMs;
+    return static_cast<uint32_t>(s.ptpipCommandTimeoutMs);
+}
+
+void setPtpipCommandTimeoutMs(int32_t ms) {
+    LibraryState& s = libraryState();
+    std::lock_guard lock(s.settingsLock);
+    s.ptpipCommandTimeoutMs = ms;
+}
+
+SearchTimes searchTimes() {
+    LibraryState& s = libraryState();
+    std::lock_guard lock(s.settingsLock);
+    return {s.searchIntervalMs, s.searchTotalMs};
+}
+
+IpAddrRecord localAddress() {
+    LibraryState& s = libraryState();
+    std::lock_guard lock(s.settingsLock);
+    return s.localAddress;
+}
+
+void setLocalAddress(const IpAddrRecord& record) {
+    LibraryState& s = libraryState();
+    std::lock_guard lock(s.settingsLock);
+    s.localAddress = record;
 }
 
 SearchCondition searchCondition() {
@@ -64,7 +88,7 @@ void resetLibraryDefaults() {
         s.pcName = PcNameRecord{};
         s.pcName.length = static_cast<int32_t>(std::strlen(kDefaultPcName));
         std::memcpy(s.pcName.name, kDefaultPcName, std::strlen(kDefaultPcName));
-        std::memset(s.localAddress, 0, sizeof s.localAddress);
+        s.localAddress = IpAddrRecord{};
         s.ptpipCommandTimeoutMs = kDefaultPtpipTimeoutMs;
         s.searchIntervalMs = kDefaultPtpipTimeoutMs;
         s.searchTotalMs = kDefaultPtpipTimeoutMs;

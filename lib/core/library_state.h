@@ -19,6 +19,12 @@ struct PcNameRecord {
     char name[256] = {};
 };
 
+// The local address the LAN search binds to: dotted IPv4 text; length 0 means none.
+struct IpAddrRecord {
+    int32_t length = 0;
+    char ip[16] = {};
+};
+
 struct SearchCondition {
     uint16_t vendorId = 0x4B52;
     uint16_t productId = 0x2382;
@@ -29,7 +35,7 @@ struct SearchCondition {
 
 constexpr uint32_t kDefaultFirstTimeLimitMs = 2000;
 constexpr uint32_t kDefaultRetryType = 1;
-constexpr uint32_t kDefaultPtpipTimeoutMs = 10000;
+constexpr int32_t kDefaultPtpipTimeoutMs = 10000;
 constexpr const char* kDefaultPcName = "KARVO Zareru SDK";
 
 struct LibraryState {
@@ -40,10 +46,11 @@ struct LibraryState {
     std::mutex settingsLock;  // guards the block below
     ConnectionType connectionType = ConnectionType::Usb;
     PcNameRecord pcName;
-    uint8_t localAddress[20] = {};
-    uint32_t ptpipCommandTimeoutMs = kDefaultPtpipTimeoutMs;
-    uint32_t searchIntervalMs = kDefaultPtpipTimeoutMs;
-    uint32_t searchTotalMs = kDefaultPtpipTimeoutMs;
+    IpAddrRecord localAddress;
+    // Stored as the application gave them (s32 at the ABI, no range check).
+    int32_t ptpipCommandTimeoutMs = kDefaultPtpipTimeoutMs;
+    int32_t searchIntervalMs = kDefaultPtpipTimeoutMs;
+    int32_t searchTotalMs = kDefaultPtpipTimeoutMs;
 
     std::atomic<uint8_t> searchCancel{0};
 
@@ -61,6 +68,14 @@ void setConnectionType(ConnectionType type);
 PcNameRecord pcName();
 void setPcName(const PcNameRecord& record);
 uint32_t ptpipCommandTimeoutMs();
+void setPtpipCommandTimeoutMs(int32_t ms);
+struct SearchTimes {
+    int32_t intervalMs;
+    int32_t totalMs;
+};
+SearchTimes searchTimes();
+IpAddrRecord localAddress();
+void setLocalAddress(const IpAddrRecord& record);
 SearchCondition searchCondition();
 void setSearchCondition(const SearchCondition& condition);
 

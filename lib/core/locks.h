@@ -10,9 +10,11 @@
 #include <memory>
 #include <mutex>
 
+#include "core/recursive_timed_lock.h"
+
 namespace krv::core {
 
-using CommandLock = std::recursive_timed_mutex;
+using CommandLock = RecursiveTimedLock;
 
 constexpr uint32_t kCommandLockIntervalMs = 300;
 constexpr uint32_t kEventLockIntervalMs = 3000;

@@ -1,9 +1,5 @@
-// Transports not built yet: nothing to release.
+// The network transport is not built yet: nothing to release on its side.
 #include "core/transport_hooks.h"
-
-namespace krv::core {
-void finishUsbDevices() {}
-}  // namespace krv::core
 
 namespace krv::ptpip {
 void finishProcess() {}

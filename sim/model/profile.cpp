@@ -7,7 +7,8 @@ namespace krv::sim {
 namespace {
 
 uint16_t usbId(const nlohmann::json& j, const char* key, uint16_t fallback) {
-    if (!j.contains(key)) return fallback;
+    if (!j.contains(key))
+        return fallback;
     const auto& v = j.at(key);
     unsigned long value = 0;
     if (v.is_number_unsigned()) {
@@ -17,13 +18,16 @@ uint16_t usbId(const nlohmann::json& j, const char* key, uint16_t fallback) {
     } else {
         throw ProfileError(std::string("usb id '") + key + "' must be a number or text");
     }
-    if (value > 0xFFFF) throw ProfileError(std::string("usb id '") + key + "' out of range");
+    if (value > 0xFFFF)
+        throw ProfileError(std::string("usb id '") + key + "' out of range");
     return static_cast<uint16_t>(value);
 }
 
 std::string text(const nlohmann::json& j, const char* key, const std::string& fallback) {
-    if (!j.contains(key)) return fallback;
-    if (!j.at(key).is_string()) throw ProfileError(std::string("'") + key + "' must be text");
+    if (!j.contains(key))
+        return fallback;
+    if (!j.at(key).is_string())
+        throw ProfileError(std::string("'") + key + "' must be text");
     return j.at(key).get<std::string>();
 }
 
@@ -36,10 +40,11 @@ CameraProfile parseProfile(const std::string& source) {
     } catch (const nlohmann::json::exception& e) {
         throw ProfileError(std::string("profile is not JSON: ") + e.what());
     }
-    if (!profile.document.is_object()) throw ProfileError("profile must be a JSON object");
-    const nlohmann::json identity =
-        profile.document.value("identity", nlohmann::json::object());
-    if (!identity.is_object()) throw ProfileError("'identity' must be an object");
+    if (!profile.document.is_object())
+        throw ProfileError("profile must be a JSON object");
+    const nlohmann::json identity = profile.document.value("identity", nlohmann::json::object());
+    if (!identity.is_object())
+        throw ProfileError("'identity' must be an object");
     CameraIdentity& id = profile.identity;
     try {
         id.usbVendorId = usbId(identity, "usbVendorId", id.usbVendorId);
@@ -58,7 +63,8 @@ CameraProfile parseProfile(const std::string& source) {
 
 CameraProfile loadProfile(const std::string& path) {
     std::ifstream in(path);
-    if (!in) throw ProfileError("cannot open profile " + path);
+    if (!in)
+        throw ProfileError("cannot open profile " + path);
     std::stringstream buffer;
     buffer << in.rdbuf();
     return parseProfile(buffer.str());

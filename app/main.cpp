@@ -1,0 +1,101 @@
+// karvotether: start-up and shut-down of the application.
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QTimer>
+#include <QTranslator>
+
+#include <krvptpif.h>
+
+#include "shell/application_settings.h"
+#include "shell/command_line.h"
+#include "shell/globals.h"
+#include "shell/log.h"
+#include "shell/power_keeper.h"
+#include "shell/quit_on_signal.h"
+#include "shell/single_instance.h"
+#include "shell/startup.h"
+#include "shell/utilities.h"
+
+using namespace karvotether;
+
+namespace {
+
+// Clears the process-wide pointers before the objects go, whatever path leaves main().
+struct GlobalPointers {
+    ~GlobalPointers() {
+        setGlobalVersionData(nullptr);
+        setGlobalUtilities(nullptr);
+        setGlobalApplicationSettings(nullptr);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // 1. One instance only; a second one leaves at once, showing nothing.
+    SingleInstanceGuard instance;
+    if (!instance.acquire())
+        return 1;
+
+    // 2.-3.
+    const GraphicsApi graphicsApi = selectGraphicsApi(argc, argv);
+    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+
+    // 5.
+    QApplication app(argc, argv);
+    QApplication::setStartDragDistance(0);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/451_appicon_1.ico")));
+    QuitOnSignal quitOnSignal;
+    // 4. Keep the system awake; the bus connection wants the application object to exist.
+    PowerKeeper power;
+    power.keepAwake();
+
+    // 6. Back-end objects in their fixed order; each later subsystem adds its object at its
+    //    place. Destroyed in reverse order when main() returns.
+    ApplicationSettings applicationSettings;
+    // DeviceAdapter, FlashAdapter: with the camera connection and the flash settings.
+    Utilities utilities;
+    // VersionData, PreviewImageInfo, ObjectCopy: with the version check and the live view.
+    GlobalPointers globalPointers;
+    QQmlApplicationEngine engine;
+    QTranslator translator;
+
+    // 7.-8. A missing catalogue leaves the translation keys on screen; it stops nothing.
+    const QString language = selectUiLanguage(app.arguments(), QLocale::English, utilities);
+    const QString folder = QStringLiteral(":/translations/");
+    if (!translator.load(translationFileBaseName(folder, language), folder, QString(), QString())) {
+        qCWarning(lcShell) << "no translation catalogue for" << language;
+    }
+    QCoreApplication::installTranslator(&translator);
+
+    // 9.-11.
+    const QString family = chooseFontFamily(QLocale(language).language(), collectFontFamilies());
+    utilities.setFontFamily(family);
+    QApplication::setFont(QFont(family, 10));
+    applyFontArguments(app.arguments(), app, utilities, family, 10);
+
+    // 12.-14.
+    registerQmlTypes();
+    publishBackEnd(engine, {&applicationSettings, &utilities}, graphicsApi == GraphicsApi::OpenGL);
+
+    // 15. From here on only the QML ends the application.
+    QApplication::setQuitOnLastWindowClosed(true);
+    const bool loaded = loadRootDocument(engine, QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!loaded) {
+        qCCritical(lcShell, "the root document did not load");
+        return 2;
+    }
+
+    // 16.-17.
+    KRV_func_api_DbgLog_Init();
+    QTimer::singleShot(0, [] { qCInfo(lcShell, "running"); });
+    const int result = QApplication::exec();
+
+    // Shut-down: a running camera search is stopped here once DeviceSearch exists; then the
+    // power state comes back and the objects go in reverse order.
+    power.restore();
+    return result;
+}

@@ -1,0 +1,5 @@
+#include "shell/log.h"
+
+namespace karvotether {
+Q_LOGGING_CATEGORY(lcShell, "karvotether.shell")
+}

@@ -1,0 +1,70 @@
+#include "shell/startup.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QtQml>
+
+#include "shell/application_settings.h"
+#include "shell/globals.h"
+#include "shell/standard_pixmap_provider.h"
+#include "shell/utilities.h"
+
+namespace karvotether {
+
+namespace {
+constexpr const char* kModule = "KT";
+const QString kUncreatable = QStringLiteral("Uncreatable");
+}  // namespace
+
+void registerQmlTypes() {
+    // The fixed order of the module; the types of later subsystems take their places here.
+    qmlRegisterUncreatableType<ApplicationSettings>(kModule, 1, 0, "ApplicationSettings",
+                                                    kUncreatable);
+    // 2 DeviceAdapter, 3 FlashAdapter, 4 VersionData: with their subsystems.
+    qmlRegisterUncreatableType<Utilities>(kModule, 1, 0, "Utilities", kUncreatable);
+    // 6 VideoImageInfo (LiveViewManager), 7 VideoAdapter, 8 PreviewImageInfo, 9 DeviceSearch,
+    // 10 SearchCameraListItemObject, 11 ObjectCopy: with their subsystems.
+    qmlRegisterUncreatableMetaObject(QLocale::staticMetaObject, kModule, 1, 0, "QLocale",
+                                     kUncreatable);
+    // 13 LogTetherCollector, 14 TagDef, 15 MessageBox (creatable), 16 StandardButton,
+    // 17 StandardIcon: with the shared controls and the native dialogs.
+}
+
+void publishBackEnd(QQmlEngine& engine, const BackEnd& backEnd, bool openGLMode) {
+    QQmlContext* root = engine.rootContext();
+    // A text, not a bool: the QML compares it with "true".
+    root->setContextProperty(QStringLiteral("isOpenGLMode"),
+                             openGLMode ? QStringLiteral("true") : QStringLiteral("false"));
+
+    // 1
+    setGlobalApplicationSettings(backEnd.applicationSettings);
+    root->setContextProperty(QStringLiteral("applicationSettings"), backEnd.applicationSettings);
+    // 2 setGlobalDeviceAdapter; "deviceAdapter"; then camera_list_load_setting_file and
+    //   ptpip_enhance_security_load_pw_list.
+    // 3 setGlobalFlashAdapter; "flashAdapter".
+    // 4
+    setGlobalUtilities(backEnd.utilities);
+    root->setContextProperty(QStringLiteral("utilities"), backEnd.utilities);
+    // 5 setGlobalObjectCopy; "objectcopy".
+    // 6
+    root->setContextProperty(QStringLiteral("appPath"), QCoreApplication::applicationDirPath());
+    // 7 setGlobalVersionData; "versionData".
+    // 8 LogTetherCollector; "logCollector".
+    // 9 setGlobalPreviewImageInfo; provider "histgramCapture".
+    // 10 provider "previewCapture".
+    // 11 "videoImageInfo" (the adapter's LiveViewManager).
+    // 12 "previewImageInfo".
+    // 13 provider "overlayPhoto".
+    // 14 (the engine owns the provider)
+    engine.addImageProvider(QStringLiteral("standard"), new StandardPixmapProvider);
+    // 15 provider "brightnessChg", 16 provider "colorizeChg".
+}
+
+bool loadRootDocument(QQmlApplicationEngine& engine, const QUrl& url) {
+    engine.load(url);
+    return !engine.rootObjects().isEmpty();
+}
+
+}  // namespace karvotether

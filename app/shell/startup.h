@@ -1,0 +1,31 @@
+// The parts of start-up that the QML tests repeat: the "KT" 1.0 module and the publication of
+// the back-end objects on an engine.
+#pragma once
+
+#include <QUrl>
+
+class QQmlEngine;
+class QQmlApplicationEngine;
+
+namespace karvotether {
+
+class ApplicationSettings;
+class Utilities;
+
+// Registers the types of module "KT" 1.0 in their fixed order; call once per process.
+void registerQmlTypes();
+
+// The back-end objects that exist so far; each later subsystem adds its object here.
+struct BackEnd {
+    ApplicationSettings* applicationSettings = nullptr;
+    Utilities* utilities = nullptr;
+};
+
+// Publishes "isOpenGLMode" (the text "true" or "false") and the back-end objects and image
+// providers in their fixed order, storing each process-wide pointer before its publication.
+void publishBackEnd(QQmlEngine& engine, const BackEnd& backEnd, bool openGLMode);
+
+// Loads the root document; false when no root object came of it.
+bool loadRootDocument(QQmlApplicationEngine& engine, const QUrl& url);
+
+}  // namespace karvotether

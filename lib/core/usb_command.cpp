@@ -1,0 +1,452 @@
+#include "core/usb_command.h"
+
+#include <cstring>
+#include <memory>
+#include <thread>
+
+#include "core/clock.h"
+#include "core/debug_log.h"
+#include "core/device_records.h"
+#include "core/errors.h"
+#include "core/event_callbacks.h"
+#include "core/library_state.h"
+#include "core/usb_connection.h"
+#include "platform/device_path.h"
+#include "platform/portable_device.h"
+
+namespace krv::core {
+namespace {
+
+constexpr uint32_t kPollMs = 25;
+constexpr uint32_t kSecondLimitExtraMs = 5000;
+constexpr int kMaxReconnects = 3;
+constexpr int kReconnectTries = 7;
+constexpr uint32_t kReconnectWaitMs = 500;
+constexpr uint32_t kTimeoutEvent = 0x0E000011;
+
+// ---- the worker --------------------------------------------------------------------------
+
+struct Outcome {
+    uint32_t result = 0;
+    uint32_t error = 0;
+    bool answered = false;
+    uint16_t code = 0;
+    bool hasParam1 = false;
+    uint32_t param1 = 0;
+    std::vector<uint8_t> dataIn;
+};
+
+std::vector<uint32_t> paramsOf(const SendCmdRecord& cmd) {
+    const uint32_t n = cmd.paramCount < 5 ? cmd.paramCount : 5;
+    return std::vector<uint32_t>(cmd.params, cmd.params + n);
+}
+
+bool noData(platform::PortableDevice& device, UsbCommandState& s, uint32_t& status, Outcome& out) {
+    platform::CommandResult r;
+    status = device.executeWithoutDataPhase(s.command.opCode, paramsOf(s.command), r, s.cancel);
+    if (status != platform::kStatusOk)
+        return false;
+    Krv_lib_dbg_Printf("24 : ResponseCode: 0x%04x\r\n", r.responseCode);
+    out.answered = true;
+    out.code = r.responseCode;
+    if (r.responseCode != kRspOk)
+        return false;
+    const uint16_t op = s.command.opCode;
+    if ((op == 0x1006 || op == 0x9102) && !r.responseParams.empty()) {
+        out.hasParam1 = true;
+        out.param1 = r.responseParams[0];
+    }
+    return true;
+}
+
+bool dataFromDevice(platform::PortableDevice& device, UsbCommandState& s, uint32_t& status,
+                    Outcome& out) {
+    Krv_lib_dbg_Printf("SendCommand_Data_from_Device 1\r\n");
+    platform::TransferContextPtr context;
+    uint64_t total = 0;
+    status = device.executeWithDataToRead(s.command.opCode, paramsOf(s.command), context, total,
+                                          s.cancel);
+    Krv_lib_dbg_Printf("SendCommand:CMD results: 0x%08x\r\n", status);
+    if (status != platform::kStatusOk)
+        return false;
+    Krv_lib_dbg_Printf("SendCommand_Data_from_Device 2\r\n");
+    std::vector<uint8_t> data;
+    if (total == 0) {
+        Krv_lib_dbg_Printf("ERROR 4:datasize is 0 skipdataphase \r\n");
+    } else {
+        // Only what the caller can take is kept; the rest is read off the wire and dropped.
+        data.resize(static_cast<size_t>(std::min<uint64_t>(total, s.inCapacity)));
+        size_t got = 0;
+        status = device.readData(*context, data.data(), data.size(), got, s.cancel);
+        if (status != platform::kStatusOk)
+            return false;
+        data.resize(got);
+        Krv_lib_dbg_Printf("SendCommand_Data_from_Device 3\r\n");
+    }
+    platform::CommandResult r;
+    uint64_t discarded = 0;
+    status = device.endDataTransfer(std::move(context), r, discarded, s.cancel);
+    if (status != platform::kStatusOk)
+        return false;
+    if (discarded != 0) {
+        Krv_lib_dbg_Printf("data-in of %llu bytes cut to %u\r\n",
+                           static_cast<unsigned long long>(total), s.inCapacity);
+    }
+    Krv_lib_dbg_Printf("24 : ResponseCode: 0x%04x\r\n", r.responseCode);
+    out.answered = true;
+    out.code = r.responseCode;
+    if (r.responseCode != kRspOk)
+        return false;
+    out.dataIn = std::move(data);
+    return true;
+}
+
+bool dataToDevice(platform::PortableDevice& device, UsbCommandState& s, uint32_t& status,
+                  Outcome& out) {
+    Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand_Data_to_Device 1\r\n");
+    platform::TransferContextPtr context;
+    status =
+        device.executeWithDataToWrite(s.command.opCode, paramsOf(s.command),
+                                      static_cast<uint64_t>(s.dataOut.size()), context, s.cancel);
+    if (status != platform::kStatusOk)
+        return false;
+    Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand_Data_to_Device 2\r\n");
+    size_t written = 0;
+    status = device.writeData(*context, s.dataOut.data(), s.dataOut.size(), written, s.cancel);
+    if (status != platform::kStatusOk)
+        return false;
+    Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand_Data_to_Device 3\r\n");
+    platform::CommandResult r;
+    uint64_t discarded = 0;
+    status = device.endDataTransfer(std::move(context), r, discarded, s.cancel);
+    if (status != platform::kStatusOk)
+        return false;
+    Krv_lib_dbg_Printf("18 : ResponseCode: 0x%04x\r\n", r.responseCode);
+    out.answered = true;
+    out.code = r.responseCode;
+    return r.responseCode == kRspOk;
+}
+
+void Krv_Thread_wpdif_SendCommand_Proc(DeviceHandlerPtr record,
+                                       std::shared_ptr<UsbCommandState> state) {
+    Krv_lib_dbg_Printf("Enter Krv_Thread_wpdif_SendCommand_Proc \r\n");
+    const uint32_t start = tickCount();
+    uint32_t status = 0;
+    Outcome out;
+    std::shared_ptr<platform::PortableDevice> device;
+    {
+        std::lock_guard lock(record->lock);
+        device = record->device;
+    }
+    if (!device) {
+        out.error = KRV_ERR_NO_DEVICE_OBJECT;
+        setLastError(KRV_ERR_NO_DEVICE_OBJECT);
+    } else {
+        bool ok = false;
+        switch (state->command.dataPhase) {
+            case kDataPhaseIn:
+                ok = dataFromDevice(*device, *state, status, out);
+                break;
+            case kDataPhaseOut:
+                ok = dataToDevice(*device, *state, status, out);
+                break;
+            case kDataPhaseNone:
+                ok = noData(*device, *state, status, out);
+                break;
+            default:
+                break;
+        }
+        out.result = ok ? 1 : 0;
+        Krv_lib_dbg_Printf(ok ? "Exit TRUE: \r\n" : "Exit FAIL: \r\n");
+    }
+    Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand*** Time is %d \r\n",
+                       static_cast<int>(elapsedSince(start)));
+    Krv_lib_dbg_Printf("Exit Krv_Thread_wpdif_SendCommand_Proc \r\n");
+    std::lock_guard lock(state->lock);
+    state->transportStatus = status;
+    state->workerResult = out.result;
+    state->workerError = out.error;
+    state->answered = out.answered;
+    state->responseCode = out.code;
+    state->hasParam1 = out.hasParam1;
+    state->responseParam1 = out.param1;
+    state->dataIn = std::move(out.dataIn);
+    state->done = true;
+    state->ended.notify_all();
+}
+
+// ---- the watcher --------------------------------------------------------------------------
+
+struct VariantText {
+    const char* entry;
+    const char* exit;
+    const char* runningFirst;
+    const char* runningLast;
+    const char* errorFirst;
+    const char* errorLast;
+};
+
+constexpr VariantText kText1{
+    "Enter Krv_lib_wpdif_SendCommand_Sub Type1\r\n",
+    "Exit Krv_lib_wpdif_SendCommand_Sub Type1\r\n",
+    "TIMEOUT!! Active Krv_lib_wpdif_SendCommand Thread is Timeout -AS!!! \r\n",
+    "TIMEOUT!! Krv_lib_wpdif_SendCommand Thread is Timeout -AE !!! \r\n",
+    "TIMEOUT!! Krv_lib_wpdif_SendCommand Thread is Timeout -S !!! \r\n",
+    "TIMEOUT!! Krv_lib_wpdif_SendCommand Thread is Timeout -E !!! \r\n"};
+constexpr VariantText kText2{"Enter Krv_lib_wpdif_SendCommand_Sub Type2\r\n",
+                             "Exit Krv_lib_wpdif_SendCommand_Sub Type2\r\n",
+                             "TIMEOUT!! Krv_lib_wpdif_SendCommand Thread is Timeout !!! \r\n",
+                             "TIMEOUT!! Krv_lib_wpdif_SendCommand Thread is Timeout  !!! \r\n",
+                             "TIMEOUT!! Krv_lib_wpdif_SendCommand Thread is Timeout !!! \r\n",
+                             "TIMEOUT!! Krv_lib_wpdif_SendCommand Thread is Timeout -E !!! \r\n"};
+constexpr VariantText kText3{"Enter Krv_lib_wpdif_SendCommand_Sub Type3\r\n",
+                             "Exit Krv_lib_wpdif_SendCommand_Sub Type3\r\n",
+                             kText2.runningFirst,
+                             kText2.runningLast,
+                             kText2.errorFirst,
+                             kText2.errorLast};
+
+enum class Watch { Done, Failed, Removed };
+
+struct Call {
+    const SendCmdRecord* command;
+    uint32_t outLength;
+    const uint8_t* outBuffer;
+    SendCmdResponse* response;
+    uint32_t inCapacity;
+    uint8_t* inBuffer;
+    uint32_t* inReceived;
+    const char* uuid;
+    uint32_t* error;
+
+    void setErr(uint32_t code) const {
+        if (error != nullptr)
+            *error = code;
+        setError(code);
+    }
+};
+
+bool removed() {
+    return libraryState().deviceRemoved.load() != 0;
+}
+
+// Copies what the worker got into the caller's records; called only once the worker is done.
+uint32_t deliver(const Call& call, UsbCommandState& s) {
+    if (s.answered)
+        call.response->responseCode = s.responseCode;
+    if (s.hasParam1)
+        call.response->params[0] = s.responseParam1;
+    if (s.workerResult == 1 && call.command->dataPhase == kDataPhaseIn) {
+        const size_t n = std::min<size_t>(s.dataIn.size(), call.inCapacity);
+        if (n != 0)
+            std::memcpy(call.inBuffer, s.dataIn.data(), n);
+        *call.inReceived = static_cast<uint32_t>(n);
+    }
+    if (s.workerResult == 0 && s.workerError != 0)
+        call.setErr(s.workerError);
+    return s.workerResult;
+}
+
+void timeOutCallback(const Call& call) {
+    if (NotifyCallbackFunc fn = findCallback(kTimeoutEvent)) {
+        Krv_lib_dbg_Printf("TIMEOUT CallBack CALL!!  \r\n");
+        fn(kTimeoutEvent, kTimeoutEvent, call.uuid != nullptr ? call.uuid : "");
+    } else {
+        call.setErr(KRV_ERR_CB_NOT_FOUND);
+    }
+}
+
+Watch watch(int variant, const VariantText& text, const Call& call,
+            const std::shared_ptr<UsbCommandState>& state, uint32_t& result) {
+    Krv_lib_dbg_Printf("***** Start Thread Check *****\r\n");
+    const uint32_t start = tickCount();
+    Krv_lib_dbg_Printf("First: dwStartTime : 0x%08x \r\n", start);
+    call.setErr(0);
+    uint32_t limit = libraryState().firstTimeLimitMs.load();
+    Krv_lib_dbg_Printf("First: dwFirstCheckTimeOutValue : 0x%08x \r\n", limit);
+    bool second = false;
+    for (;;) {
+        bool ended = false;
+        {
+            std::unique_lock lock(state->lock);
+            ended = state->ended.wait_for(lock, realDuration(kPollMs), [&] { return state->done; });
+        }
+        if (ended) {
+            if (removed()) {
+                Krv_lib_dbg_Printf("Device Detach!!! \r\n");
+                return Watch::Removed;
+            }
+            std::lock_guard lock(state->lock);
+            if ((state->transportStatus & 0xFFFF) == 0) {
+                result = deliver(call, *state);
+                return Watch::Done;
+            }
+            Krv_lib_dbg_Printf(
+                "Terminate Krv_lib_wpdif_SendCommand Thread but SendCommand Error!!! \r\n");
+        }
+        const uint32_t now = tickCount();
+        const uint32_t delta = now - start;
+        if (delta >= limit) {
+            if (second) {
+                Krv_lib_dbg_Printf("TerminateThread!!! \r\n");
+                state->cancel = true;  // abandoned: it ends on its own, its results unread
+                Krv_lib_dbg_Printf("DETACH ERROR Device Can not Detach!!! \r\n");
+                call.setErr(KRV_ERR_COMMAND_FAILED);
+                return Watch::Failed;
+            }
+            Krv_lib_dbg_Printf("%s", ended ? text.errorFirst : text.runningFirst);
+            Krv_lib_dbg_Printf("dwStartTime : 0x%08x , dwCurTime : 0x%08x \r\n", start, now);
+            Krv_lib_dbg_Printf("dwFirstCheckTimeOutValue : 0x%08x , dwDeltaTime : 0x%08x ,\r\n",
+                               limit, delta);
+            Krv_lib_dbg_Printf("%s", ended ? text.errorLast : text.runningLast);
+            call.setErr(KRV_ERR_TIMEOUT);
+            timeOutCallback(call);
+            if (variant == 2) {
+                state->cancel = true;
+                return Watch::Failed;
+            }
+            limit += kSecondLimitExtraMs;
+            second = true;
+            continue;
+        }
+        if (removed()) {
+            Krv_lib_dbg_Printf("Device Detach!!! \r\n");
+            return Watch::Removed;
+        }
+        // A worker that ended with a transport error is not polled in a busy loop.
+        if (ended)
+            sleepMs(kPollMs);
+    }
+}
+
+uint32_t runVariant(int variant, const Call& call) {
+    const VariantText& text = variant == 1 ? kText1 : variant == 2 ? kText2 : kText3;
+    Krv_lib_dbg_Printf("%s", text.entry);
+    auto leave = [&](uint32_t result) {
+        Krv_lib_dbg_Printf("%s", text.exit);
+        return result;
+    };
+    if (call.command == nullptr || call.response == nullptr || call.inReceived == nullptr) {
+        return leave(0);
+    }
+    *call.inReceived = 0;
+    if ((call.outLength != 0 && call.outBuffer == nullptr) ||
+        (call.inCapacity != 0 && call.inBuffer == nullptr)) {
+        return leave(0);
+    }
+    const std::string uuid = call.uuid != nullptr ? call.uuid : "";
+    int reconnects = 0;
+    for (;;) {
+        DeviceHandlerPtr record = findFirstRecord(uuid.c_str(), ConnectionType::Usb);
+        if (!record)
+            return leave(0);
+        auto state = std::make_shared<UsbCommandState>();
+        state->command = *call.command;
+        if (call.outLength != 0)
+            state->dataOut.assign(call.outBuffer, call.outBuffer + call.outLength);
+        state->inCapacity = call.inCapacity;
+        state->uuid = uuid;
+        {
+            std::lock_guard lock(record->lock);
+            record->inFlight = state;
+        }
+        Krv_lib_dbg_Printf("SendCmd_OpCode : 0x%08x\r\n", call.command->opCode);
+        Krv_lib_dbg_Printf("SendCmd_Param1 : 0x%08x\r\n", call.command->params[0]);
+        Krv_lib_dbg_Printf("SendCmd_TrnID  : 0x%08x\r\n", call.command->transactionId);
+        try {
+            std::thread(Krv_Thread_wpdif_SendCommand_Proc, record, state).detach();
+        } catch (...) {
+            Krv_lib_dbg_Printf("Cannot create Krv_lib_wpdif_SendCommand Thread!!! \r\n");
+            call.setErr(KRV_ERR_NO_WORKER);
+            return leave(0);
+        }
+        uint32_t result = 0;
+        const Watch outcome = watch(variant, text, call, state, result);
+        {
+            std::lock_guard lock(record->lock);
+            if (record->inFlight == state)
+                record->inFlight.reset();
+        }
+        Krv_lib_dbg_Printf("***** End Thread Check *****\r\n");
+        if (outcome == Watch::Done)
+            return leave(result);
+        if (variant == 2) {
+            state->cancel = true;
+            call.setErr(KRV_ERR_TIMEOUT);
+            return leave(0);
+        }
+        if (outcome == Watch::Failed)
+            return leave(0);
+
+        // Removed: close, find the same camera again (its ids and serial) and send again.
+        state->cancel = true;
+        const std::u16string key = platform::devicePathKey(record->devicePath);
+        const std::string key8 = platform::utf16ToUtf8(key);
+        unsigned vid = 0x4B52, pid = 0x2382;
+        std::sscanf(key8.c_str(), "vid_%4x&pid_%4x", &vid, &pid);
+        Krv_lib_dbg_Printf("Re-Connect:Start  KRV_func_api_CloseDevice!!! \r\n");
+        int closeErr = 0;
+        closeDevice(uuid.c_str(), &closeErr, true);
+        Krv_lib_dbg_Printf("Re-Connect:End  KRV_func_api_CloseDevice!!! \r\n");
+        if (reconnects >= kMaxReconnects) {
+            Krv_lib_dbg_Printf("Re-Connect:Retry Cnt is over 3 and Exit \r\n");
+            call.setErr(KRV_ERR_COMMAND_FAILED);
+            return leave(0);
+        }
+        Krv_lib_dbg_Printf("ReConnect retry Cnd = %d \r\n", reconnects);
+        bool connected = false;
+        for (int attempt = 0; attempt < kReconnectTries && !connected; ++attempt) {
+            Krv_lib_dbg_Printf("Re-Connect:Start  Wait 500ms \r\n");
+            sleepMs(kReconnectWaitMs);
+            Krv_lib_dbg_Printf("Re-Connect:End  Wait 500ms \r\n");
+            Krv_lib_dbg_Printf("Re-Connect:Start  Search and Connect \r\n");
+            char out[kUuidSize] = {};
+            int err = 0;
+            connected = searchAndConnect(static_cast<uint16_t>(vid), static_cast<uint16_t>(pid),
+                                         out, &err, uuid.c_str(), &key) == 1;
+            if (!connected)
+                Krv_lib_dbg_Printf("Re-Connect:Failed Search and Connect \r\n");
+        }
+        if (!connected) {
+            Krv_lib_dbg_Printf("Re-Connect:Failed 5times exit SendCommand \r\n");
+            call.setErr(KRV_ERR_COMMAND_FAILED);
+            return leave(0);
+        }
+        Krv_lib_dbg_Printf("Re-Connect:Successt Search and Connect \r\n");
+        ++reconnects;
+    }
+}
+
+}  // namespace
+}  // namespace krv::core
+
+using krv::core::Call;
+using krv::core::SendCmdRecord;
+using krv::core::SendCmdResponse;
+
+uint32_t Krv_lib_wpdif_SendCommand_Sub_Type1(const SendCmdRecord* command, uint32_t outLength,
+                                             const uint8_t* outBuffer, SendCmdResponse* response,
+                                             uint32_t inCapacity, uint8_t* inBuffer,
+                                             uint32_t* inReceived, const char* device_uuid,
+                                             uint32_t* error) {
+    return krv::core::runVariant(1, Call{command, outLength, outBuffer, response, inCapacity,
+                                         inBuffer, inReceived, device_uuid, error});
+}
+
+uint32_t Krv_lib_wpdif_SendCommand_Sub_Type2(const SendCmdRecord* command, uint32_t outLength,
+                                             const uint8_t* outBuffer, SendCmdResponse* response,
+                                             uint32_t inCapacity, uint8_t* inBuffer,
+                                             uint32_t* inReceived, const char* device_uuid,
+                                             uint32_t* error) {
+    return krv::core::runVariant(2, Call{command, outLength, outBuffer, response, inCapacity,
+                                         inBuffer, inReceived, device_uuid, error});
+}
+
+uint32_t Krv_lib_wpdif_SendCommand_Sub_Type3(const SendCmdRecord* command, uint32_t outLength,
+                                             const uint8_t* outBuffer, SendCmdResponse* response,
+                                             uint32_t inCapacity, uint8_t* inBuffer,
+                                             uint32_t* inReceived, const char* device_uuid,
+                                             uint32_t* error) {
+    return krv::core::runVariant(3, Call{command, outLength, outBuffer, response, inCapacity,
+                                         inBuffer, inReceived, device_uuid, error});
+}

@@ -1,0 +1,160 @@
+#include "platform/ptp_usb_transport.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace krv::platform {
+namespace {
+
+// A multiple of every USB max-packet size, so that a transfer never overflows.
+constexpr size_t kStagingSize = 64 * 1024;
+constexpr size_t kEventCapacity = 64;
+
+}  // namespace
+
+PtpUsbTransport::PtpUsbTransport(std::unique_ptr<UsbPipe> pipe)
+    : pipe_(std::move(pipe)), staging_(kStagingSize) {}
+
+PipeStatus PtpUsbTransport::sendBlock(const ptpusb::Block& block, const CancelFlag& cancel) {
+    std::vector<uint8_t> bytes = ptpusb::encodeBlock(block);
+    return pipe_->bulkOut(bytes.data(), bytes.size(), cancel);
+}
+
+PipeStatus PtpUsbTransport::sendData(uint16_t code, uint32_t transactionId, const uint8_t* data,
+                                     uint64_t size, const CancelFlag& cancel) {
+    if (size > ptpusb::kMaxContainerLength - ptpusb::kHeaderSize)
+        return PipeStatus::Error;
+    std::vector<uint8_t> bytes(ptpusb::kHeaderSize + size);
+    uint8_t header[ptpusb::kHeaderSize];
+    ptpusb::encodeDataHeader(header, code, transactionId, size);
+    std::memcpy(bytes.data(), header, sizeof header);
+    if (size != 0)
+        std::memcpy(bytes.data() + ptpusb::kHeaderSize, data, size);
+    return pipe_->bulkOut(bytes.data(), bytes.size(), cancel);
+}
+
+PipeStatus PtpUsbTransport::fill(const CancelFlag& cancel) {
+    if (stagingPos_ < stagingEnd_)
+        return PipeStatus::Ok;
+    size_t got = 0;
+    PipeStatus status = pipe_->bulkIn(staging_.data(), staging_.size(), got, cancel);
+    if (status != PipeStatus::Ok)
+        return status;
+    stagingPos_ = 0;
+    stagingEnd_ = got;
+    return PipeStatus::Ok;
+}
+
+PipeStatus PtpUsbTransport::take(uint8_t* out, size_t n, const CancelFlag& cancel) {
+    while (n > 0) {
+        PipeStatus status = fill(cancel);
+        if (status != PipeStatus::Ok)
+            return status;
+        size_t chunk = std::min(n, stagingEnd_ - stagingPos_);
+        if (out != nullptr) {
+            std::memcpy(out, staging_.data() + stagingPos_, chunk);
+            out += chunk;
+        }
+        stagingPos_ += chunk;
+        n -= chunk;
+    }
+    return PipeStatus::Ok;
+}
+
+PipeStatus PtpUsbTransport::readNext(uint32_t transactionId, Next& kind, uint64_t& dataSize,
+                                     ptpusb::Block& response, const CancelFlag& cancel) {
+    for (;;) {
+        if (payloadLeft_ != 0) {
+            uint64_t skipped = 0;
+            PipeStatus status = skipPayload(skipped, cancel);
+            if (status != PipeStatus::Ok)
+                return status;
+        }
+        uint8_t head[ptpusb::kHeaderSize];
+        PipeStatus status = take(head, sizeof head, cancel);
+        if (status != PipeStatus::Ok)
+            return status;
+        ptpusb::Header header;
+        if (!ptpusb::decodeHeader(head, sizeof head, header))
+            return PipeStatus::Error;
+        if (header.type == ptpusb::kData) {
+            // 0xFFFFFFFF (more than 4 GiB) is never expected from a camera here.
+            if (header.length == 0xFFFFFFFFu)
+                return PipeStatus::Error;
+            payloadLeft_ = header.length - ptpusb::kHeaderSize;
+            if (header.transactionId != transactionId)
+                continue;  // a late reply: skip it
+            kind = Next::Data;
+            dataSize = payloadLeft_;
+            return PipeStatus::Ok;
+        }
+        if (header.type != ptpusb::kResponse)
+            return PipeStatus::Error;
+        const size_t rest = header.length - ptpusb::kHeaderSize;
+        if (rest > 4 * ptpusb::kMaxParams || rest % 4 != 0)
+            return PipeStatus::Error;
+        uint8_t whole[ptpusb::kHeaderSize + 4 * ptpusb::kMaxParams];
+        std::memcpy(whole, head, sizeof head);
+        status = take(whole + ptpusb::kHeaderSize, rest, cancel);
+        if (status != PipeStatus::Ok)
+            return status;
+        if (header.transactionId != transactionId)
+            continue;
+        if (!ptpusb::decodeBlock(whole, header.length, response))
+            return PipeStatus::Error;
+        kind = Next::Response;
+        dataSize = 0;
+        return PipeStatus::Ok;
+    }
+}
+
+PipeStatus PtpUsbTransport::readPayload(uint8_t* out, size_t n, size_t& got,
+                                        const CancelFlag& cancel) {
+    got = 0;
+    size_t wanted = static_cast<size_t>(std::min<uint64_t>(n, payloadLeft_));
+    PipeStatus status = take(out, wanted, cancel);
+    if (status != PipeStatus::Ok)
+        return status;
+    payloadLeft_ -= wanted;
+    got = wanted;
+    return PipeStatus::Ok;
+}
+
+PipeStatus PtpUsbTransport::skipPayload(uint64_t& skipped, const CancelFlag& cancel) {
+    skipped = 0;
+    while (payloadLeft_ > 0) {
+        PipeStatus status = fill(cancel);
+        if (status != PipeStatus::Ok)
+            return status;
+        size_t chunk =
+            static_cast<size_t>(std::min<uint64_t>(payloadLeft_, stagingEnd_ - stagingPos_));
+        stagingPos_ += chunk;
+        payloadLeft_ -= chunk;
+        skipped += chunk;
+    }
+    return PipeStatus::Ok;
+}
+
+PipeStatus PtpUsbTransport::readEvent(ptpusb::Block& event, uint32_t timeoutMs) {
+    uint8_t buffer[kEventCapacity];
+    size_t got = 0;
+    PipeStatus status = pipe_->interruptIn(buffer, sizeof buffer, got, timeoutMs);
+    if (status != PipeStatus::Ok)
+        return status;
+    if (!ptpusb::decodeBlock(buffer, got, event) || event.type != ptpusb::kEvent) {
+        return PipeStatus::Error;
+    }
+    return PipeStatus::Ok;
+}
+
+PipeStatus PtpUsbTransport::resync(const CancelFlag& cancel) {
+    stagingPos_ = stagingEnd_ = 0;
+    payloadLeft_ = 0;
+    return pipe_->resync(cancel);
+}
+
+void PtpUsbTransport::close() {
+    pipe_->close();
+}
+
+}  // namespace krv::platform

@@ -1,0 +1,364 @@
+// The pipe to a simulated camera: a unix stream socket carrying frames
+// {u32 payload length, u8 channel, payload}. Channel 0: the camera's hello (u16 vendor id,
+// u16 product id, u8 flags, then serial, manufacturer and friendly name as u16-length UTF-8
+// texts); 1: bulk transfers (both ways); 2: interrupt transfers; 3: control {u8 request,
+// u32 value}. KRVPTPIF_SIMULATED_USB lists the sockets, ':'-separated.
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "core/clock.h"
+#include "platform/byte_order.h"
+#include "platform/device_path.h"
+#include "platform/portable_device.h"
+
+namespace krv::platform {
+namespace {
+
+enum Channel : uint8_t { kHello = 0, kBulk = 1, kInterrupt = 2, kControl = 3 };
+enum Control : uint8_t { kOpen = 1, kCancel = 2, kCancelAck = 3, kStall = 4 };
+enum HelloFlags : uint8_t { kManufacturerUnreadable = 1, kFriendlyNameUnreadable = 2 };
+
+constexpr uint32_t kMaxFrame = 64u << 20;   // larger frames are refused: the peer is broken
+constexpr size_t kMaxOutFrame = 1u << 20;   // bulk-out transfers go out in pieces of this
+constexpr uint32_t kHelloLimitMs = 10000;   // library ms for the hello to arrive
+constexpr uint32_t kResyncLimitMs = 10000;  // library ms for the cancel to be acknowledged
+constexpr auto kWaitSlice = std::chrono::milliseconds(5);
+
+bool sendAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Reads exactly `size` bytes; waits at most until `deadlineTick` when given (0: no limit).
+bool readAll(int fd, uint8_t* data, size_t size, bool limited, uint32_t startTick,
+             uint32_t limitMs) {
+    while (size > 0) {
+        if (limited) {
+            uint32_t passed = core::elapsedSince(startTick);
+            if (passed >= limitMs)
+                return false;
+            pollfd p{fd, POLLIN, 0};
+            int timeout = static_cast<int>(core::realDuration(limitMs - passed).count() / 1000) + 1;
+            int r = ::poll(&p, 1, timeout);
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r <= 0)
+                return false;
+        }
+        ssize_t n = ::recv(fd, data, size, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool sendFrame(int fd, Channel channel, const uint8_t* payload, size_t size) {
+    uint8_t head[5];
+    putU32(head, static_cast<uint32_t>(size));
+    head[4] = channel;
+    return sendAll(fd, head, sizeof head) && (size == 0 || sendAll(fd, payload, size));
+}
+
+bool sendControl(int fd, Control request, uint32_t value) {
+    uint8_t payload[5];
+    payload[0] = request;
+    putU32(payload + 1, value);
+    return sendFrame(fd, kControl, payload, sizeof payload);
+}
+
+bool readText(const std::vector<uint8_t>& in, size_t& at, std::string& out) {
+    if (in.size() - at < 2)
+        return false;
+    size_t length = getU16(in.data() + at);
+    at += 2;
+    if (in.size() - at < length)
+        return false;
+    out.assign(reinterpret_cast<const char*>(in.data() + at), length);
+    at += length;
+    return true;
+}
+
+// Connects and reads the hello. -1 when the camera cannot be reached or says nothing sensible.
+int connectAndGreet(const std::string& socketPath, UsbIdentity& identity) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (socketPath.empty() || socketPath.size() >= sizeof address.sun_path)
+        return -1;
+    std::memcpy(address.sun_path, socketPath.data(), socketPath.size());
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    const uint32_t start = core::tickCount();
+    uint8_t head[5];
+    std::vector<uint8_t> payload;
+    bool ok = readAll(fd, head, sizeof head, true, start, kHelloLimitMs) && head[4] == kHello &&
+              getU32(head) >= 5 && getU32(head) <= 4096;
+    if (ok) {
+        payload.resize(getU32(head));
+        ok = readAll(fd, payload.data(), payload.size(), true, start, kHelloLimitMs);
+    }
+    size_t at = 5;
+    if (ok) {
+        identity.vendorId = getU16(payload.data());
+        identity.productId = getU16(payload.data() + 2);
+        identity.manufacturerReadable = (payload[4] & kManufacturerUnreadable) == 0;
+        identity.friendlyNameReadable = (payload[4] & kFriendlyNameUnreadable) == 0;
+        ok = readText(payload, at, identity.serial) &&
+             readText(payload, at, identity.manufacturer) &&
+             readText(payload, at, identity.friendlyName);
+    }
+    if (!ok) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+class SocketPipe final : public UsbPipe {
+public:
+    explicit SocketPipe(int fd) : fd_(fd) {
+        reader_ = std::thread([this] { readLoop(); });
+    }
+
+    ~SocketPipe() override {
+        close();
+        if (reader_.joinable())
+            reader_.join();
+        ::close(fd_);
+    }
+
+    PipeStatus bulkOut(const uint8_t* data, size_t size, const CancelFlag& cancel) override {
+        if (cancel)
+            return PipeStatus::Cancelled;
+        std::lock_guard lock(writeLock_);
+        if (gone())
+            return PipeStatus::Disconnected;
+        do {
+            size_t piece = size < kMaxOutFrame ? size : kMaxOutFrame;
+            if (!sendFrame(fd_, kBulk, data, piece))
+                return PipeStatus::Disconnected;
+            data += piece;
+            size -= piece;
+        } while (size > 0);
+        return PipeStatus::Ok;
+    }
+
+    PipeStatus bulkIn(uint8_t* buffer, size_t capacity, size_t& received,
+                      const CancelFlag& cancel) override {
+        received = 0;
+        std::unique_lock lock(lock_);
+        for (;;) {
+            if (stalled_) {
+                stalled_ = false;
+                return PipeStatus::Error;
+            }
+            if (!bulk_.empty())
+                break;
+            if (disconnected_)
+                return PipeStatus::Disconnected;
+            if (cancel)
+                return PipeStatus::Cancelled;
+            arrived_.wait_for(lock, kWaitSlice);
+        }
+        std::vector<uint8_t>& front = bulk_.front();
+        size_t n = front.size() - bulkOffset_ < capacity ? front.size() - bulkOffset_ : capacity;
+        std::memcpy(buffer, front.data() + bulkOffset_, n);
+        bulkOffset_ += n;
+        if (bulkOffset_ == front.size()) {
+            bulk_.pop_front();
+            bulkOffset_ = 0;
+        }
+        received = n;
+        return PipeStatus::Ok;
+    }
+
+    PipeStatus interruptIn(uint8_t* buffer, size_t capacity, size_t& received,
+                           uint32_t timeoutMs) override {
+        received = 0;
+        std::unique_lock lock(lock_);
+        if (!arrived_.wait_for(lock, core::realDuration(timeoutMs),
+                               [&] { return !events_.empty() || disconnected_; })) {
+            return PipeStatus::Timeout;
+        }
+        if (events_.empty())
+            return PipeStatus::Disconnected;
+        std::vector<uint8_t> event = std::move(events_.front());
+        events_.pop_front();
+        if (event.size() > capacity)
+            return PipeStatus::Error;
+        std::memcpy(buffer, event.data(), event.size());
+        received = event.size();
+        return PipeStatus::Ok;
+    }
+
+    PipeStatus resync(const CancelFlag& cancel) override {
+        uint32_t seq = 0;
+        {
+            std::lock_guard lock(writeLock_);
+            seq = ++cancelSeq_;
+            if (gone() || !sendControl(fd_, kCancel, seq))
+                return PipeStatus::Disconnected;
+        }
+        const uint32_t start = core::tickCount();
+        std::unique_lock lock(lock_);
+        while (ackSeq_ != seq) {
+            if (disconnected_)
+                return PipeStatus::Disconnected;
+            if (cancel)
+                return PipeStatus::Cancelled;
+            if (core::elapsedSince(start) >= kResyncLimitMs)
+                return PipeStatus::Error;
+            arrived_.wait_for(lock, kWaitSlice);
+        }
+        return PipeStatus::Ok;
+    }
+
+    void close() override {
+        {
+            std::lock_guard lock(lock_);
+            if (closed_)
+                return;
+            closed_ = true;
+        }
+        ::shutdown(fd_, SHUT_RDWR);
+        arrived_.notify_all();
+    }
+
+    bool sendOpen() {
+        std::lock_guard lock(writeLock_);
+        return sendControl(fd_, kOpen, 0);
+    }
+
+private:
+    bool gone() {
+        std::lock_guard lock(lock_);
+        return disconnected_ || closed_;
+    }
+
+    void readLoop() {
+        for (;;) {
+            uint8_t head[5];
+            if (!readAll(fd_, head, sizeof head, false, 0, 0))
+                break;
+            uint32_t length = getU32(head);
+            if (length > kMaxFrame)
+                break;
+            std::vector<uint8_t> payload(length);
+            if (length != 0 && !readAll(fd_, payload.data(), length, false, 0, 0))
+                break;
+            std::lock_guard lock(lock_);
+            if (head[4] == kBulk) {
+                bulk_.push_back(std::move(payload));
+            } else if (head[4] == kInterrupt) {
+                events_.push_back(std::move(payload));
+            } else if (head[4] == kControl && length == 5) {
+                uint32_t value = getU32(payload.data() + 1);
+                if (payload[0] == kStall) {
+                    stalled_ = true;
+                } else if (payload[0] == kCancelAck) {
+                    // Everything before the acknowledgement belonged to dropped transactions.
+                    bulk_.clear();
+                    bulkOffset_ = 0;
+                    stalled_ = false;
+                    ackSeq_ = value;
+                }
+            }
+            arrived_.notify_all();
+        }
+        std::lock_guard lock(lock_);
+        disconnected_ = true;
+        arrived_.notify_all();
+    }
+
+    const int fd_;
+    std::thread reader_;
+    std::mutex writeLock_;  // one frame at a time on the socket; guards cancelSeq_
+    uint32_t cancelSeq_ = 0;
+
+    std::mutex lock_;  // guards everything below
+    std::condition_variable arrived_;
+    std::deque<std::vector<uint8_t>> bulk_;
+    size_t bulkOffset_ = 0;
+    std::deque<std::vector<uint8_t>> events_;
+    bool stalled_ = false;
+    bool disconnected_ = false;
+    bool closed_ = false;
+    uint32_t ackSeq_ = 0;
+};
+
+class SocketManager final : public ListingManager {
+public:
+    explicit SocketManager(const std::string& list) {
+        size_t start = 0;
+        while (start <= list.size()) {
+            size_t end = list.find(':', start);
+            if (end == std::string::npos)
+                end = list.size();
+            if (end > start)
+                sockets_.push_back(list.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+
+    bool getDevices(std::vector<std::u16string>& paths) override {
+        paths.clear();
+        forget();
+        for (const std::string& socket : sockets_) {
+            UsbIdentity identity;
+            int fd = connectAndGreet(socket, identity);
+            if (fd < 0)
+                continue;  // not plugged in
+            ::close(fd);
+            std::u16string path = makeDevicePath("sim:" + socket, identity.vendorId,
+                                                 identity.productId, identity.serial);
+            remember(path, identity);
+            paths.push_back(path);
+        }
+        return true;
+    }
+
+private:
+    std::vector<std::string> sockets_;
+};
+
+}  // namespace
+
+std::unique_ptr<UsbPipe> openSocketPipe(const std::string& socketPath, UsbIdentity& identity) {
+    int fd = connectAndGreet(socketPath, identity);
+    if (fd < 0)
+        return nullptr;
+    auto pipe = std::make_unique<SocketPipe>(fd);
+    if (!pipe->sendOpen())
+        return nullptr;
+    return pipe;
+}
+
+std::unique_ptr<PortableDeviceManager> createSocketManager(const std::string& socketPaths) {
+    return std::make_unique<SocketManager>(socketPaths);
+}
+
+}  // namespace krv::platform

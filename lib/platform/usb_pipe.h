@@ -1,0 +1,52 @@
+// A pipe to one still-image USB interface: bulk-out, bulk-in and interrupt-in. Implemented by
+// libusb for real cameras and by a unix socket for the simulator; the PTP container transport
+// above it is shared by both.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace krv::platform {
+
+// Set by whoever gives up on a call; blocking pipe calls check it at least every few real
+// milliseconds and return PipeStatus::Cancelled.
+using CancelFlag = std::atomic<bool>;
+
+enum class PipeStatus { Ok, Cancelled, Disconnected, Error, Timeout };
+
+// What a device tells about itself (USB ids and string descriptors, UTF-8).
+struct UsbIdentity {
+    uint16_t vendorId = 0;
+    uint16_t productId = 0;
+    std::string serial;
+    std::string manufacturer;
+    std::string friendlyName;
+    bool manufacturerReadable = true;
+    bool friendlyNameReadable = true;
+};
+
+class UsbPipe {
+public:
+    virtual ~UsbPipe() = default;
+
+    // Sends `size` bytes as one transfer. Blocks until sent; a short write is an error.
+    virtual PipeStatus bulkOut(const uint8_t* data, size_t size, const CancelFlag& cancel) = 0;
+    // Receives one transfer of at most `capacity` bytes (the rest of a longer one stays for the
+    // next call). Blocks until data arrives, the call is cancelled or the device is gone.
+    virtual PipeStatus bulkIn(uint8_t* buffer, size_t capacity, size_t& received,
+                              const CancelFlag& cancel) = 0;
+    // Receives one event transfer; Timeout after `timeoutMs` library milliseconds without one.
+    // Called by one event thread only.
+    virtual PipeStatus interruptIn(uint8_t* buffer, size_t capacity, size_t& received,
+                                   uint32_t timeoutMs) = 0;
+    // After an abandoned or failed transaction: asks the device to drop it and discards every
+    // bulk-in byte that belonged to it. Ok when the stream is clean again.
+    virtual PipeStatus resync(const CancelFlag& cancel) = 0;
+    // Releases the interface; every later call returns Disconnected. Does not block.
+    virtual void close() = 0;
+};
+
+}  // namespace krv::platform

@@ -1,0 +1,141 @@
+#include "lan/dtls_peer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <openssl/err.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <stdexcept>
+
+namespace krv::sim {
+namespace {
+
+constexpr int kHandshakeMs = 3000;
+constexpr int kIdleMs = 500;
+
+}  // namespace
+
+DtlsPeer::DtlsPeer(std::string address, uint16_t port, const CameraCertificate& certificate)
+    : address_(std::move(address)),
+      port_(port),
+      context_(makeCameraContext(DTLS_server_method(), certificate)) {}
+
+DtlsPeer::~DtlsPeer() {
+    stop();
+}
+
+void DtlsPeer::start() {
+    fd_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port_);
+    socklen_t length = sizeof a;
+    if (fd_ < 0 || inet_pton(AF_INET, address_.c_str(), &a.sin_addr) != 1 ||
+        bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &length) != 0) {
+        std::string why = std::strerror(errno);
+        if (fd_ >= 0)
+            close(fd_);
+        fd_ = -1;
+        throw std::runtime_error("DTLS peer on " + address_ + ": " + why);
+    }
+    port_ = ntohs(a.sin_port);
+    wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    stopping_ = false;
+    thread_ = std::thread([this] { loop(); });
+}
+
+void DtlsPeer::stop() {
+    if (!thread_.joinable())
+        return;
+    stopping_ = true;
+    uint64_t one = 1;
+    [[maybe_unused]] ssize_t w = write(wakeFd_, &one, sizeof one);
+    thread_.join();
+    close(fd_);
+    close(wakeFd_);
+    fd_ = wakeFd_ = -1;
+}
+
+void DtlsPeer::loop() {
+    char sink[2048];
+    while (!stopping_) {
+        pollfd p[2] = {{fd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+        if (poll(p, 2, -1) < 0 && errno != EINTR)
+            break;
+        if (stopping_)
+            break;
+        if ((p[0].revents & POLLIN) == 0)
+            continue;
+        if (silent_) {
+            [[maybe_unused]] ssize_t n = recv(fd_, sink, sizeof sink, 0);
+            continue;
+        }
+        serveClient();
+    }
+}
+
+void DtlsPeer::serveClient() {
+    char buffer[2048];
+    sockaddr_in client{};
+    socklen_t length = sizeof client;
+    if (recvfrom(fd_, buffer, sizeof buffer, MSG_PEEK, reinterpret_cast<sockaddr*>(&client),
+                 &length) < 0)
+        return;
+    if (connect(fd_, reinterpret_cast<sockaddr*>(&client), sizeof client) != 0)
+        return;
+
+    SSL* ssl = SSL_new(context_.get());
+    BIO* bio = BIO_new_dgram(fd_, BIO_NOCLOSE);
+    BIO_ADDR* peer = BIO_ADDR_new();
+    BIO_ADDR_rawmake(peer, AF_INET, &client.sin_addr, sizeof client.sin_addr, client.sin_port);
+    BIO_ctrl(bio, BIO_CTRL_DGRAM_SET_CONNECTED, 0, peer);
+    BIO_ADDR_free(peer);
+    SSL_set_bio(ssl, bio, bio);
+
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHandshakeMs);
+    bool ok = false;
+    while (!stopping_ && std::chrono::steady_clock::now() < until) {
+        int rc = SSL_accept(ssl);
+        if (rc == 1) {
+            ok = true;
+            break;
+        }
+        int error = SSL_get_error(ssl, rc);
+        if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE)
+            break;
+        pollfd p[2] = {
+            {fd_, static_cast<short>(error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT), 0},
+            {wakeFd_, POLLIN, 0}};
+        if (poll(p, 2, 50) == 0)
+            DTLSv1_handle_timeout(ssl);
+    }
+    if (ok) {
+        ++handshakes_;
+        SSL_write(ssl, kDtlsGreeting, static_cast<int>(std::strlen(kDtlsGreeting)));
+        // Stay for the client's datagrams until it goes quiet or closes.
+        for (;;) {
+            pollfd p[2] = {{fd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+            if (stopping_ || poll(p, 2, kIdleMs) <= 0 || (p[1].revents & POLLIN))
+                break;
+            int n = SSL_read(ssl, buffer, sizeof buffer);
+            if (n <= 0 && SSL_get_error(ssl, n) != SSL_ERROR_WANT_READ)
+                break;
+        }
+        SSL_shutdown(ssl);
+    }
+    ERR_clear_error();
+    SSL_free(ssl);
+    sockaddr unspec{};
+    unspec.sa_family = AF_UNSPEC;
+    connect(fd_, &unspec, sizeof unspec);  // ready for the next client
+}
+
+}  // namespace krv::sim

@@ -1,0 +1,192 @@
+#include "model/camera.h"
+
+namespace krv::sim {
+
+Camera::Camera(CameraProfile profile) : profile_(std::move(profile)) {}
+
+void Camera::registerOperation(uint16_t code, DataPhase phase, Handler handler) {
+    std::lock_guard lock(lock_);
+    operations_[code] = Entry{phase, std::move(handler)};
+}
+
+bool Camera::knows(uint16_t code) const {
+    std::lock_guard lock(lock_);
+    return operations_.count(code) != 0;
+}
+
+DataPhase Camera::phaseOf(uint16_t code) const {
+    std::lock_guard lock(lock_);
+    auto it = operations_.find(code);
+    return it == operations_.end() ? DataPhase::None : it->second.phase;
+}
+
+void Camera::injectFault(uint16_t code, Fault fault) {
+    std::lock_guard lock(lock_);
+    faults_[code] = fault;
+}
+
+void Camera::clearFaults() {
+    std::lock_guard lock(lock_);
+    faults_.clear();
+}
+
+bool Camera::takeFault(uint16_t code, Fault& fault) {
+    std::lock_guard lock(lock_);
+    auto it = faults_.find(code);
+    if (it == faults_.end())
+        it = faults_.find(0);
+    if (it == faults_.end())
+        return false;
+    fault = it->second;
+    if (it->second.times > 0 && --it->second.times == 0)
+        faults_.erase(it);
+    return true;
+}
+
+Reply Camera::run(Session& session, const Operation& operation) {
+    Handler handler;
+    {
+        std::lock_guard lock(lock_);
+        auto it = operations_.find(operation.code);
+        if (it != operations_.end())
+            handler = it->second.handler;
+    }
+    if (!handler)
+        return Reply{rsp::kOperationNotSupported, {}, {}};
+    return handler(*this, session, operation);
+}
+
+Outcome Camera::execute(Session& session, const Operation& operation,
+                        const std::function<bool(uint32_t ms)>& wait) {
+    {
+        std::lock_guard lock(lock_);
+        history_.push_back(operation);
+    }
+    Outcome out;
+    Fault fault;
+    if (!takeFault(operation.code, fault)) {
+        out.reply = run(session, operation);
+        return out;
+    }
+    switch (fault.kind) {
+        case Fault::Kind::Delay:
+            if (!wait(fault.ms)) {
+                out.action = Outcome::Action::Silent;
+                return out;
+            }
+            out.reply = run(session, operation);
+            return out;
+        case Fault::Kind::Hang:
+            if (!wait(fault.ms) || fault.ms == 0) {
+                out.action = Outcome::Action::Silent;
+                return out;
+            }
+            out.reply = run(session, operation);
+            return out;
+        case Fault::Kind::Respond:
+            out.reply.code = fault.code;
+            return out;
+        case Fault::Kind::TransportError:
+            out.action = Outcome::Action::TransportError;
+            return out;
+        case Fault::Kind::Malformed:
+            out.action = Outcome::Action::Malformed;
+            return out;
+        case Fault::Kind::DataSize: {
+            out.reply = run(session, operation);
+            const size_t old = out.reply.data.size();
+            out.reply.data.resize(static_cast<size_t>(fault.size));
+            for (size_t i = old; i < out.reply.data.size(); ++i) {
+                out.reply.data[i] = static_cast<uint8_t>(i);
+            }
+            return out;
+        }
+        case Fault::Kind::Unplug:
+            out.action = Outcome::Action::Unplug;
+            out.replugAfterMs = fault.ms;
+            return out;
+    }
+    return out;
+}
+
+std::vector<Operation> Camera::history() const {
+    std::lock_guard lock(lock_);
+    return history_;
+}
+
+size_t Camera::countOf(uint16_t code) const {
+    std::lock_guard lock(lock_);
+    size_t n = 0;
+    for (const Operation& op : history_)
+        n += op.code == code ? 1 : 0;
+    return n;
+}
+
+void Camera::clearHistory() {
+    std::lock_guard lock(lock_);
+    history_.clear();
+}
+
+int Camera::addEventSink(EventSink sink) {
+    std::lock_guard lock(lock_);
+    eventSinks_[nextId_] = std::move(sink);
+    return nextId_++;
+}
+
+void Camera::removeEventSink(int id) {
+    std::lock_guard lock(lock_);
+    eventSinks_.erase(id);
+}
+
+void Camera::emitEvent(uint16_t code, std::vector<uint32_t> params) {
+    std::vector<EventSink> sinks;
+    {
+        std::lock_guard lock(lock_);
+        for (auto& [id, sink] : eventSinks_)
+            sinks.push_back(sink);
+    }
+    const CameraEvent event{code, std::move(params)};
+    for (const EventSink& sink : sinks)
+        sink(event);
+}
+
+int Camera::addPlugListener(PlugListener listener) {
+    std::lock_guard lock(lock_);
+    plugListeners_[nextId_] = std::move(listener);
+    return nextId_++;
+}
+
+void Camera::removePlugListener(int id) {
+    std::lock_guard lock(lock_);
+    plugListeners_.erase(id);
+}
+
+void Camera::unplug(uint32_t replugAfterMs) {
+    std::vector<PlugListener> listeners;
+    {
+        std::lock_guard lock(lock_);
+        for (auto& [id, listener] : plugListeners_)
+            listeners.push_back(listener);
+    }
+    for (const PlugListener& listener : listeners)
+        listener(false, replugAfterMs);
+}
+
+void Camera::replug() {
+    std::vector<PlugListener> listeners;
+    {
+        std::lock_guard lock(lock_);
+        for (auto& [id, listener] : plugListeners_)
+            listeners.push_back(listener);
+    }
+    for (const PlugListener& listener : listeners)
+        listener(true, 0);
+}
+
+std::shared_ptr<Camera> makeCamera(CameraProfile profile) {
+    auto camera = std::make_shared<Camera>(std::move(profile));
+    registerStandardOperations(*camera);
+    return camera;
+}
+
+}  // namespace krv::sim

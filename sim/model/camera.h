@@ -1,0 +1,153 @@
+// The transport-neutral camera: its identity, a table of operation handlers keyed by operation
+// code (each with its data phase), per-operation faults, the record of what it was sent, and
+// its events. Carriers (USB, LAN) feed it operations and carry its replies and events.
+//
+// Thread-safe: carriers run operations of several connections and emit events from their own
+// threads. Handlers run without the camera's lock held.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "model/profile.h"
+
+namespace krv::sim {
+
+enum class DataPhase { None, In, Out };
+
+namespace rsp {
+constexpr uint16_t kOk = 0x2001;
+constexpr uint16_t kGeneralError = 0x2002;
+constexpr uint16_t kSessionNotOpen = 0x2003;
+constexpr uint16_t kOperationNotSupported = 0x2005;
+constexpr uint16_t kParameterNotSupported = 0x2006;
+constexpr uint16_t kDeviceBusy = 0x2019;
+constexpr uint16_t kSessionAlreadyOpen = 0x201E;
+}  // namespace rsp
+
+struct Operation {
+    uint16_t code = 0;
+    uint32_t transactionId = 0;
+    std::vector<uint32_t> params;
+    std::vector<uint8_t> data;  // what the host sent in a data-out phase
+};
+
+struct Reply {
+    uint16_t code = rsp::kOk;
+    std::vector<uint32_t> params;
+    std::vector<uint8_t> data;  // the data-in phase (sent when the operation has one)
+};
+
+// The state of one connection's session with the camera.
+struct Session {
+    bool open = false;
+    uint32_t id = 0;
+    bool vendorOpen = false;
+};
+
+class Camera;
+using Handler = std::function<Reply(Camera&, Session&, const Operation&)>;
+
+struct Fault {
+    enum class Kind {
+        Delay,           // answer after `ms`
+        Hang,            // never answer (until the host cancels); `ms` > 0: answer after it
+        Respond,         // answer `code` at once, without running the handler
+        TransportError,  // the transfer fails (a stall)
+        Malformed,       // a response container that cannot be parsed
+        DataSize,        // the data-in phase is `size` bytes long (cut or padded)
+        Unplug,          // the camera leaves the bus; it comes back after `ms` (0: never)
+    };
+    Kind kind = Kind::Delay;
+    uint32_t ms = 0;
+    uint16_t code = 0;
+    uint64_t size = 0;
+    int times = -1;  // how many operations it hits; -1: all
+};
+
+// What a carrier does with an operation.
+struct Outcome {
+    enum class Action { Reply, Silent, TransportError, Malformed, Unplug };
+    Action action = Action::Reply;
+    Reply reply;
+    uint32_t replugAfterMs = 0;
+};
+
+struct CameraEvent {
+    uint16_t code = 0;
+    std::vector<uint32_t> params;
+};
+
+class Camera {
+public:
+    explicit Camera(CameraProfile profile);
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
+
+    const CameraIdentity& identity() const { return profile_.identity; }
+    const nlohmann::json& document() const { return profile_.document; }
+
+    // The handler table; a code registered again replaces the old handler.
+    void registerOperation(uint16_t code, DataPhase phase, Handler handler);
+    bool knows(uint16_t code) const;
+    DataPhase phaseOf(uint16_t code) const;
+
+    // Faults by operation code; code 0 hits every operation. A newer fault for a code replaces
+    // the older one.
+    void injectFault(uint16_t code, Fault fault);
+    void clearFaults();
+
+    // Runs one operation with its fault. `wait` sleeps camera milliseconds (0: until
+    // interrupted) and returns false when the host cancelled meanwhile.
+    Outcome execute(Session& session, const Operation& operation,
+                    const std::function<bool(uint32_t ms)>& wait);
+
+    // Every operation received, in order.
+    std::vector<Operation> history() const;
+    size_t countOf(uint16_t code) const;
+    void clearHistory();
+
+    // Events go to every sink (the carriers' connections).
+    using EventSink = std::function<void(const CameraEvent&)>;
+    int addEventSink(EventSink sink);
+    void removeEventSink(int id);
+    void emitEvent(uint16_t code, std::vector<uint32_t> params = {});
+
+    // Plugging: the carriers listen; unplug(0) stays away until replug().
+    using PlugListener = std::function<void(bool plugIn, uint32_t replugAfterMs)>;
+    int addPlugListener(PlugListener listener);
+    void removePlugListener(int id);
+    void unplug(uint32_t replugAfterMs);
+    void replug();
+
+private:
+    struct Entry {
+        DataPhase phase = DataPhase::None;
+        Handler handler;
+    };
+    bool takeFault(uint16_t code, Fault& fault);
+    Reply run(Session& session, const Operation& operation);
+
+    CameraProfile profile_;
+    mutable std::mutex lock_;  // guards everything below
+    std::map<uint16_t, Entry> operations_;
+    std::map<uint16_t, Fault> faults_;
+    std::vector<Operation> history_;
+    std::map<int, EventSink> eventSinks_;
+    std::map<int, PlugListener> plugListeners_;
+    int nextId_ = 1;
+};
+
+// The standard PTP operations and the vendor session operations every camera answers.
+void registerStandardOperations(Camera& camera);
+
+// Makes a camera from a profile with the standard operations registered.
+std::shared_ptr<Camera> makeCamera(CameraProfile profile);
+
+}  // namespace krv::sim

@@ -1,0 +1,103 @@
+#include "model/fault_commands.h"
+
+#include <sstream>
+
+namespace krv::sim {
+namespace {
+
+bool number(const std::string& text, unsigned long& value) {
+    try {
+        size_t used = 0;
+        value = std::stoul(text, &used, 0);
+        return used == text.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string runFaultCommand(const std::vector<std::shared_ptr<Camera>>& cameras,
+                            const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    if (words.empty())
+        return "error: empty command";
+    if (words[0] == "list") {
+        std::string out;
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            const CameraIdentity& id = cameras[i]->identity();
+            out += std::to_string(i) + " " + id.model + " " + id.serial + "\n";
+        }
+        return out + "ok";
+    }
+    unsigned long index = 0;
+    if (words.size() < 2 || !number(words[1], index) || index >= cameras.size()) {
+        return "error: no such camera";
+    }
+    Camera& camera = *cameras[index];
+    auto arg = [&](size_t i, unsigned long fallback) {
+        unsigned long v = fallback;
+        if (i < words.size() && !number(words[i], v))
+            v = fallback;
+        return v;
+    };
+    if (words[0] == "clear") {
+        camera.clearFaults();
+        return "ok";
+    }
+    if (words[0] == "unplug") {
+        camera.unplug(static_cast<uint32_t>(arg(2, 0)));
+        return "ok";
+    }
+    if (words[0] == "replug") {
+        camera.replug();
+        return "ok";
+    }
+    if (words[0] == "event" && words.size() >= 3) {
+        unsigned long code = 0;
+        if (!number(words[2], code) || code > 0xFFFF)
+            return "error: bad event code";
+        std::vector<uint32_t> params;
+        for (size_t i = 3; i < words.size(); ++i)
+            params.push_back(static_cast<uint32_t>(arg(i, 0)));
+        camera.emitEvent(static_cast<uint16_t>(code), params);
+        return "ok";
+    }
+    if (words[0] == "fault" && words.size() >= 4) {
+        unsigned long op = 0;
+        if (!number(words[2], op) || op > 0xFFFF)
+            return "error: bad operation code";
+        Fault f;
+        const std::string& kind = words[3];
+        if (kind == "delay") {
+            f.kind = Fault::Kind::Delay;
+            f.ms = static_cast<uint32_t>(arg(4, 0));
+        } else if (kind == "hang") {
+            f.kind = Fault::Kind::Hang;
+            f.ms = static_cast<uint32_t>(arg(4, 0));
+        } else if (kind == "code") {
+            f.kind = Fault::Kind::Respond;
+            f.code = static_cast<uint16_t>(arg(4, 0x2019));
+        } else if (kind == "stall") {
+            f.kind = Fault::Kind::TransportError;
+        } else if (kind == "malformed") {
+            f.kind = Fault::Kind::Malformed;
+        } else if (kind == "size") {
+            f.kind = Fault::Kind::DataSize;
+            f.size = arg(4, 0);
+        } else if (kind == "unplug") {
+            f.kind = Fault::Kind::Unplug;
+            f.ms = static_cast<uint32_t>(arg(4, 0));
+        } else {
+            return "error: unknown fault " + kind;
+        }
+        camera.injectFault(static_cast<uint16_t>(op), f);
+        return "ok";
+    }
+    return "error: unknown command " + words[0];
+}
+
+}  // namespace krv::sim

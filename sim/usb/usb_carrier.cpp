@@ -1,0 +1,503 @@
+#include "usb/usb_carrier.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <deque>
+
+#include "model/bytes.h"
+#include "model/sim_clock.h"
+
+namespace krv::sim {
+namespace {
+
+enum Channel : uint8_t { kHello = 0, kBulk = 1, kInterrupt = 2, kControl = 3 };
+enum Control : uint8_t { kOpen = 1, kCancel = 2, kCancelAck = 3, kStall = 4 };
+enum ContainerType : uint16_t { kCommand = 1, kData = 2, kResponse = 3, kEvent = 4 };
+
+constexpr size_t kHeader = 12;
+constexpr uint32_t kMaxFrame = 64u << 20;
+constexpr uint32_t kMaxContainer = 256u << 20;  // a host sending more is dropped
+constexpr size_t kDataChunk = 64 * 1024;        // data-in goes out in transfers of this size
+
+bool sendAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool readAll(int fd, uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::recv(fd, data, size, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::vector<uint8_t> frame(Channel channel, const uint8_t* payload, size_t size) {
+    std::vector<uint8_t> out;
+    putU32(out, static_cast<uint32_t>(size));
+    out.push_back(channel);
+    out.insert(out.end(), payload, payload + size);
+    return out;
+}
+
+std::vector<uint8_t> container(uint16_t type, uint16_t code, uint32_t tid,
+                               const std::vector<uint32_t>& params) {
+    std::vector<uint8_t> out;
+    const size_t n = params.size() < 5 ? params.size() : 5;
+    putU32(out, static_cast<uint32_t>(kHeader + 4 * n));
+    putU16(out, type);
+    putU16(out, code);
+    putU32(out, tid);
+    for (size_t i = 0; i < n; ++i)
+        putU32(out, params[i]);
+    return out;
+}
+
+void putText(std::vector<uint8_t>& out, const std::string& text) {
+    const size_t n = text.size() < 1024 ? text.size() : 1024;
+    putU16(out, static_cast<uint16_t>(n));
+    out.insert(out.end(), text.begin(), text.begin() + static_cast<long>(n));
+}
+
+}  // namespace
+
+struct UsbCarrier::Connection {
+    int fd = -1;
+    std::thread reader;
+    std::thread worker;
+    std::mutex writeLock;  // one frame at a time
+
+    std::mutex lock;  // guards everything below
+    std::condition_variable changed;
+    std::deque<std::vector<uint8_t>> inbox;  // whole containers from the host
+    bool claimed = false;
+    bool cancelRequested = false;
+    uint32_t ackPending = 0;
+    bool hostGone = false;
+    bool stopping = false;
+    bool readerDone = false;
+    bool workerDone = false;
+    Session session;
+
+    bool write(Channel channel, const uint8_t* payload, size_t size) {
+        std::vector<uint8_t> bytes = frame(channel, payload, size);
+        std::lock_guard guard(writeLock);
+        return sendAll(fd, bytes.data(), bytes.size());
+    }
+    bool control(Control request, uint32_t value) {
+        uint8_t payload[5] = {request};
+        for (int i = 0; i < 4; ++i)
+            payload[1 + i] = static_cast<uint8_t>(value >> (8 * i));
+        return write(kControl, payload, sizeof payload);
+    }
+    // Waits camera milliseconds (0: until interrupted); false when the host cancelled or left.
+    bool wait(uint32_t ms) {
+        std::unique_lock guard(lock);
+        auto interrupted = [&] { return cancelRequested || hostGone || stopping; };
+        if (ms == 0) {
+            changed.wait(guard, interrupted);
+            return false;
+        }
+        return !changed.wait_for(guard, simDuration(ms), interrupted);
+    }
+};
+
+UsbCarrier::UsbCarrier(std::shared_ptr<Camera> camera, std::string socketPath)
+    : camera_(std::move(camera)), path_(std::move(socketPath)) {}
+
+UsbCarrier::~UsbCarrier() {
+    stop();
+}
+
+bool UsbCarrier::start() {
+    if (running_)
+        return true;
+    running_ = true;
+    if (!listen()) {
+        running_ = false;
+        return false;
+    }
+    eventSink_ = camera_->addEventSink([this](const CameraEvent& e) { broadcast(e); });
+    plugListener_ = camera_->addPlugListener([this](bool in, uint32_t after) {
+        if (in) {
+            replug();
+        } else {
+            unplug(after);
+        }
+    });
+    acceptThread_ = std::thread([this] { acceptLoop(); });
+    plugThread_ = std::thread([this] { plugLoop(); });
+    return true;
+}
+
+void UsbCarrier::stop() {
+    if (!running_.exchange(false))
+        return;
+    camera_->removeEventSink(eventSink_);
+    camera_->removePlugListener(plugListener_);
+    {
+        std::lock_guard guard(lock_);
+        changed_.notify_all();
+    }
+    if (acceptThread_.joinable())
+        acceptThread_.join();
+    if (plugThread_.joinable())
+        plugThread_.join();
+    closeListener();
+    {
+        std::lock_guard guard(lock_);
+        for (auto& c : connections_) {
+            std::lock_guard cg(c->lock);
+            c->stopping = true;
+            c->changed.notify_all();
+            ::shutdown(c->fd, SHUT_RDWR);
+        }
+    }
+    reap(true);
+}
+
+bool UsbCarrier::listen() {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path_.empty() || path_.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path_.data(), path_.size());
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    ::unlink(path_.c_str());
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, 16) != 0) {
+        ::close(fd);
+        return false;
+    }
+    std::lock_guard guard(lock_);
+    listenFd_ = fd;
+    listening_ = true;
+    return true;
+}
+
+void UsbCarrier::closeListener() {
+    std::lock_guard guard(lock_);
+    if (listenFd_ >= 0) {
+        ::close(listenFd_);
+        listenFd_ = -1;
+        ::unlink(path_.c_str());
+    }
+    listening_ = false;
+}
+
+void UsbCarrier::unplug(uint32_t replugAfterMs) {
+    closeListener();
+    std::lock_guard guard(lock_);
+    for (auto& c : connections_) {
+        std::lock_guard cg(c->lock);
+        c->stopping = true;
+        c->changed.notify_all();
+        ::shutdown(c->fd, SHUT_RDWR);
+    }
+    replugPending_ = replugAfterMs != 0;
+    replugAt_ = std::chrono::steady_clock::now() + simDuration(replugAfterMs);
+    changed_.notify_all();
+}
+
+void UsbCarrier::replug() {
+    {
+        std::lock_guard guard(lock_);
+        replugPending_ = false;
+        if (listenFd_ >= 0 || !running_)
+            return;
+    }
+    listen();
+}
+
+void UsbCarrier::setNamesReadable(bool manufacturer, bool friendlyName) {
+    helloFlags_ = static_cast<uint8_t>((manufacturer ? 0 : 1) | (friendlyName ? 0 : 2));
+}
+
+size_t UsbCarrier::openConnections() const {
+    std::lock_guard guard(lock_);
+    size_t n = 0;
+    for (const auto& c : connections_) {
+        std::lock_guard cg(c->lock);
+        n += c->claimed && !c->hostGone && !c->stopping ? 1 : 0;
+    }
+    return n;
+}
+
+void UsbCarrier::plugLoop() {
+    std::unique_lock guard(lock_);
+    while (running_) {
+        if (replugPending_) {
+            if (changed_.wait_until(guard, replugAt_) == std::cv_status::timeout &&
+                replugPending_ && running_) {
+                guard.unlock();
+                replug();
+                guard.lock();
+            }
+        } else {
+            changed_.wait(guard);
+        }
+    }
+}
+
+void UsbCarrier::acceptLoop() {
+    while (running_) {
+        reap(false);
+        int fd = -1;
+        {
+            std::lock_guard guard(lock_);
+            fd = listenFd_;
+        }
+        if (fd < 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            continue;
+        }
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 10) <= 0)
+            continue;
+        int client = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0)
+            continue;
+        auto c = std::make_shared<Connection>();
+        c->fd = client;
+        const CameraIdentity& id = camera_->identity();
+        std::vector<uint8_t> hello;
+        putU16(hello, id.usbVendorId);
+        putU16(hello, id.usbProductId);
+        hello.push_back(helloFlags_.load());
+        putText(hello, id.serial);
+        putText(hello, id.manufacturer);
+        putText(hello, id.friendlyName);
+        if (!c->write(kHello, hello.data(), hello.size())) {
+            ::close(client);
+            continue;
+        }
+        std::lock_guard guard(lock_);
+        if (!listening_) {
+            ::close(client);
+            continue;
+        }
+        connections_.push_back(c);
+        serve(c);
+    }
+}
+
+void UsbCarrier::serve(const std::shared_ptr<Connection>& c) {
+    c->reader = std::thread([c] {
+        std::vector<uint8_t> stream;  // bulk-out bytes not yet a whole container
+        for (;;) {
+            uint8_t head[5];
+            if (!readAll(c->fd, head, sizeof head))
+                break;
+            const uint32_t length = getU32(head);
+            if (length > kMaxFrame)
+                break;
+            std::vector<uint8_t> payload(length);
+            if (length != 0 && !readAll(c->fd, payload.data(), length))
+                break;
+            std::lock_guard guard(c->lock);
+            if (head[4] == kControl && length == 5) {
+                if (payload[0] == kOpen)
+                    c->claimed = true;
+                if (payload[0] == kCancel) {
+                    c->cancelRequested = true;
+                    c->ackPending = getU32(payload.data() + 1);
+                    c->inbox.clear();
+                    stream.clear();
+                }
+            } else if (head[4] == kBulk) {
+                stream.insert(stream.end(), payload.begin(), payload.end());
+                bool broken = false;
+                while (stream.size() >= kHeader) {
+                    const uint32_t need = getU32(stream.data());
+                    if (need < kHeader || need > kMaxContainer) {
+                        broken = true;
+                        break;
+                    }
+                    if (stream.size() < need)
+                        break;
+                    c->inbox.emplace_back(stream.begin(), stream.begin() + need);
+                    stream.erase(stream.begin(), stream.begin() + need);
+                }
+                if (broken)
+                    break;
+            }
+            c->changed.notify_all();
+        }
+        std::lock_guard guard(c->lock);
+        c->hostGone = true;
+        c->readerDone = true;
+        c->changed.notify_all();
+    });
+
+    c->worker = std::thread([this, c] {
+        auto sendResponse = [&](uint16_t code, uint32_t tid, const std::vector<uint32_t>& params) {
+            std::vector<uint8_t> bytes = container(kResponse, code, tid, params);
+            return c->write(kBulk, bytes.data(), bytes.size());
+        };
+        for (;;) {
+            std::vector<uint8_t> next;
+            {
+                std::unique_lock guard(c->lock);
+                c->changed.wait(guard, [&] {
+                    return !c->inbox.empty() || c->ackPending != 0 || c->hostGone || c->stopping;
+                });
+                if (c->hostGone || c->stopping)
+                    break;
+                if (c->ackPending != 0) {
+                    const uint32_t seq = c->ackPending;
+                    c->ackPending = 0;
+                    c->cancelRequested = false;
+                    guard.unlock();
+                    c->control(kCancelAck, seq);
+                    continue;
+                }
+                next = std::move(c->inbox.front());
+                c->inbox.pop_front();
+            }
+            if (getU16(next.data() + 4) != kCommand)
+                continue;  // stray data: dropped
+            Operation op;
+            op.code = getU16(next.data() + 6);
+            op.transactionId = getU32(next.data() + 8);
+            for (size_t at = kHeader; at + 4 <= next.size() && op.params.size() < 5; at += 4) {
+                op.params.push_back(getU32(next.data() + at));
+            }
+            const DataPhase phase = camera_->phaseOf(op.code);
+            if (phase == DataPhase::Out) {
+                std::unique_lock guard(c->lock);
+                c->changed.wait(guard, [&] {
+                    return !c->inbox.empty() || c->cancelRequested || c->hostGone || c->stopping;
+                });
+                if (c->inbox.empty())
+                    continue;
+                std::vector<uint8_t> data = std::move(c->inbox.front());
+                c->inbox.pop_front();
+                if (getU16(data.data() + 4) != kData ||
+                    getU32(data.data() + 8) != op.transactionId) {
+                    continue;
+                }
+                op.data.assign(data.begin() + kHeader, data.end());
+            }
+            Session session;
+            {
+                std::lock_guard guard(c->lock);
+                session = c->session;
+            }
+            Outcome out = camera_->execute(session, op, [&](uint32_t ms) { return c->wait(ms); });
+            {
+                std::lock_guard guard(c->lock);
+                c->session = session;
+                if (c->cancelRequested)
+                    continue;  // the host gave up: nothing goes out
+            }
+            switch (out.action) {
+                case Outcome::Action::Silent:
+                    break;
+                case Outcome::Action::TransportError:
+                    c->control(kStall, 0);
+                    break;
+                case Outcome::Action::Malformed: {
+                    std::vector<uint8_t> bad = container(kResponse, rsp::kOk, op.transactionId, {});
+                    bad[0] = 8;  // a length shorter than the header
+                    c->write(kBulk, bad.data(), bad.size());
+                    break;
+                }
+                case Outcome::Action::Unplug:
+                    camera_->unplug(out.replugAfterMs);
+                    break;
+                case Outcome::Action::Reply: {
+                    const Reply& r = out.reply;
+                    if (phase == DataPhase::In && (r.code == rsp::kOk || !r.data.empty())) {
+                        std::vector<uint8_t> first;
+                        putU32(first, static_cast<uint32_t>(kHeader + r.data.size()));
+                        putU16(first, kData);
+                        putU16(first, op.code);
+                        putU32(first, op.transactionId);
+                        size_t sent = std::min(r.data.size(), kDataChunk - kHeader);
+                        first.insert(first.end(), r.data.begin(),
+                                     r.data.begin() + static_cast<long>(sent));
+                        bool ok = c->write(kBulk, first.data(), first.size());
+                        while (ok && sent < r.data.size()) {
+                            size_t n = std::min(kDataChunk, r.data.size() - sent);
+                            ok = c->write(kBulk, r.data.data() + sent, n);
+                            sent += n;
+                        }
+                    }
+                    sendResponse(r.code, op.transactionId, r.params);
+                    break;
+                }
+            }
+        }
+        std::lock_guard guard(c->lock);
+        c->workerDone = true;
+    });
+}
+
+void UsbCarrier::reap(bool all) {
+    std::list<std::shared_ptr<Connection>> done;
+    {
+        std::lock_guard guard(lock_);
+        for (auto it = connections_.begin(); it != connections_.end();) {
+            bool finished = false;
+            {
+                std::lock_guard cg((*it)->lock);
+                finished = all || ((*it)->readerDone && (*it)->workerDone);
+            }
+            if (finished) {
+                done.push_back(*it);
+                it = connections_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (auto& c : done) {
+        {
+            std::lock_guard cg(c->lock);
+            c->stopping = true;
+            c->changed.notify_all();
+        }
+        ::shutdown(c->fd, SHUT_RDWR);
+        if (c->reader.joinable())
+            c->reader.join();
+        if (c->worker.joinable())
+            c->worker.join();
+        ::close(c->fd);
+    }
+}
+
+void UsbCarrier::broadcast(const CameraEvent& event) {
+    std::vector<uint8_t> bytes = container(kEvent, event.code, 0, event.params);
+    std::list<std::shared_ptr<Connection>> targets;
+    {
+        std::lock_guard guard(lock_);
+        for (auto& c : connections_) {
+            std::lock_guard cg(c->lock);
+            if (c->claimed && !c->hostGone && !c->stopping)
+                targets.push_back(c);
+        }
+    }
+    for (auto& c : targets)
+        c->write(kInterrupt, bytes.data(), bytes.size());
+}
+
+}  // namespace krv::sim

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# karvo-camsim --lan ADDR serves the camera's web interface at ADDR: the description and
+# cam.cgi over HTTP on 80 and over HTTPS on 443 with a self-signed certificate. Runs inside
+# the LAN test namespace (lan_netns.sh).
+set -u
+bin=$1
+addr=${KRV_LAN_CAMERA_ADDRS%% *}
+[ -n "${KRV_LAN_NETNS:-}" ] && [ -n "$addr" ] || { echo "not inside the LAN namespace"; exit 1; }
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+"$bin" --lan "$addr" --secure >"$out/log" 2>&1 &
+pid=$!
+for _ in $(seq 1 100); do
+  grep -q "ready" "$out/log" && break
+  sleep 0.05
+done
+grep -q "ready" "$out/log" || { echo "no ready line"; cat "$out/log"; kill -9 $pid; exit 1; }
+
+fail() { echo "FAIL: $1"; cat "$out/log"; kill -TERM $pid; exit 1; }
+
+# Plain HTTP: one reply with a DATE header and the cam.cgi body, then the camera closes.
+exec 3<>"/dev/tcp/$addr/80" || fail "connect to $addr:80"
+printf 'GET /cam.cgi?mode=getstate HTTP/1.1\r\nHOST: %s\r\nCONNECTION: Close\r\nUSER-AGENT: Apache-HttpClient\r\n\r\n' "$addr" >&3
+timeout 5 cat <&3 >"$out/http" || fail "no reply on port 80"
+exec 3<&-
+grep -q "^DATE: " "$out/http" || fail "no DATE header"
+grep -q "<result>ok</result>" "$out/http" || fail "no ok result"
+
+# HTTPS: the same over TLS, with the camera's self-signed certificate.
+printf 'GET /PTPRemote/Server0/ddd HTTP/1.1\r\nHOST: %s:443\r\nCONNECTION: Close\r\n\r\n' "$addr" |
+  timeout 10 openssl s_client -connect "$addr:443" -quiet -ign_eof >"$out/https" 2>"$out/tls" ||
+  true
+grep -q "<serialNumber>" "$out/https" || { cat "$out/tls"; fail "no description over HTTPS"; }
+grep -q "<vemo:X_CamCapability>2<" "$out/https" || fail "secure flag not announced"
+
+kill -TERM $pid
+wait $pid || fail "exit code"
+echo "camsim serves HTTP and HTTPS at $addr"

@@ -1,0 +1,234 @@
+// The dispatcher and the USB command workers against simulated cameras: the three data phases,
+// the first and second time limits per variant, transport errors, unplug and reconnect.
+#include "core/device_records.h"
+#include "core/library_state.h"
+#include "support/usb_sim.h"
+
+using namespace krv::test;
+using krv::sim::DataPhase;
+using krv::sim::Fault;
+using krv::sim::Reply;
+
+namespace {
+
+constexpr uint16_t kOpRead = 0x9901;   // data-in: as many bytes as parameter 1 asks
+constexpr uint16_t kOpWrite = 0x9902;  // data-out: answers with the byte count as parameter
+constexpr uint16_t kOpPlain = 0x9903;  // no data
+constexpr uint32_t kTimeoutEvent = 0x0E000011;
+
+class UsbCommand : public UsbSim {
+protected:
+    std::string connectCamera(const std::string& serial = "SN-A") {
+        krv::sim::Camera& cam = addCamera(serial);
+        cam.registerOperation(kOpRead, DataPhase::In, [](auto&, auto&, const auto& op) {
+            Reply r;
+            for (uint32_t i = 0; i < op.params.at(0); ++i)
+                r.data.push_back(static_cast<uint8_t>(i * 7));
+            return r;
+        });
+        cam.registerOperation(kOpWrite, DataPhase::Out, [](auto&, auto&, const auto& op) {
+            return Reply{0x2001, {static_cast<uint32_t>(op.data.size())}, {}};
+        });
+        cam.registerOperation(kOpPlain, DataPhase::None,
+                              [](auto&, auto&, const auto&) { return Reply{}; });
+        std::string uuid = connect(static_cast<uint32_t>(cameras_.size() - 1));
+        EXPECT_FALSE(uuid.empty());
+        return uuid;
+    }
+    static void useVariant(uint32_t variant) {
+        KRV_func_api_Set_SendCommand_RetryType_Config(variant, nullptr);
+    }
+};
+
+TEST_F(UsbCommand, DataInArrivesWhole) {
+    std::string uuid = connectCamera();
+    CommandResult r = send(uuid, kOpRead, krv::core::kDataPhaseIn, {100000}, {}, 200000);
+    ASSERT_EQ(r.ok, 1u);
+    EXPECT_EQ(r.response.responseCode, 0x2001);
+    ASSERT_EQ(r.in.size(), 100000u);
+    for (size_t i = 0; i < r.in.size(); i += 997)
+        EXPECT_EQ(r.in[i], static_cast<uint8_t>(i * 7));
+}
+
+TEST_F(UsbCommand, DataOutReachesTheCamera) {
+    std::string uuid = connectCamera();
+    std::vector<uint8_t> out(70000);
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<uint8_t>(i);
+    CommandResult r = send(uuid, kOpWrite, krv::core::kDataPhaseOut, {1}, out);
+    ASSERT_EQ(r.ok, 1u);
+    auto history = camera(0).history();
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(history.back().code, kOpWrite);
+    EXPECT_EQ(history.back().data, out);
+    EXPECT_EQ(r.response.params[0], 0u);  // response parameters only for 0x1006 and 0x9102
+}
+
+TEST_F(UsbCommand, NoDataWithResponseParameterOnlyForVendorOpen) {
+    std::string uuid = connectCamera();
+    CommandResult r = send(uuid, 0x9102, krv::core::kDataPhaseNone, {7});
+    ASSERT_EQ(r.ok, 1u);
+    EXPECT_EQ(r.response.params[0], 0x4B520001u);
+    EXPECT_EQ(send(uuid, kOpPlain, krv::core::kDataPhaseNone).ok, 1u);
+}
+
+TEST_F(UsbCommand, OtherResponseFailsWithTheCodeAndNoError) {
+    std::string uuid = connectCamera();
+    camera(0).injectFault(kOpPlain, {Fault::Kind::Respond, 0, 0x201E});
+    CommandResult r = send(uuid, kOpPlain, krv::core::kDataPhaseNone);
+    EXPECT_EQ(r.ok, 0u);
+    EXPECT_EQ(r.response.responseCode, 0x201E);
+    EXPECT_EQ(r.error, 0u);
+}
+
+TEST_F(UsbCommand, DataInOfSizeZeroStillReadsTheResponse) {
+    std::string uuid = connectCamera();
+    camera(0).injectFault(kOpRead, {Fault::Kind::DataSize, 0, 0, 0});
+    CommandResult r = send(uuid, kOpRead, krv::core::kDataPhaseIn, {50}, {}, 100);
+    EXPECT_EQ(r.ok, 1u);
+    EXPECT_EQ(r.in.size(), 0u);
+}
+
+TEST_F(UsbCommand, OversizedDataInIsCutToTheCapacity) {
+    std::string uuid = connectCamera();
+    CommandResult r = send(uuid, kOpRead, krv::core::kDataPhaseIn, {300000}, {}, 1000);
+    ASSERT_EQ(r.ok, 1u);
+    EXPECT_EQ(r.in.size(), 1000u);
+    EXPECT_EQ(r.in[999], static_cast<uint8_t>(999 * 7));
+    // The stream stays in step: the next command gets its own answer.
+    EXPECT_EQ(send(uuid, kOpRead, krv::core::kDataPhaseIn, {10}, {}, 100).in.size(), 10u);
+}
+
+TEST_F(UsbCommand, RefusedBeforeSending) {
+    std::string uuid = connectCamera();
+    EXPECT_EQ(send("no-such-camera", kOpPlain, krv::core::kDataPhaseNone).error, 0x30002u);
+    EXPECT_EQ(send(uuid, kOpPlain, 7).error, 0x10000u);
+    EXPECT_EQ(camera(0).countOf(kOpPlain), 0u);
+}
+
+TEST_F(UsbCommand, TwoCamerasAreCommandedSideBySide) {
+    std::string a = connectCamera("SN-A");
+    std::string b = connectCamera("SN-B");
+    ASSERT_NE(a, b);
+    camera(0).injectFault(kOpPlain, {Fault::Kind::Delay, 1000});
+    std::thread slow([&] { EXPECT_EQ(send(a, kOpPlain, krv::core::kDataPhaseNone).ok, 1u); });
+    EXPECT_EQ(send(b, kOpRead, krv::core::kDataPhaseIn, {4}, {}, 4).ok, 1u);
+    slow.join();
+    EXPECT_EQ(camera(0).countOf(kOpPlain), 1u);
+    EXPECT_EQ(camera(1).countOf(kOpRead), 1u);
+}
+
+// ---- time limits, per variant ---------------------------------------------------------------
+
+struct LimitCase {
+    const char* name;
+    uint32_t variant;
+    Fault fault;
+    bool callback;  // a time-out callback is registered
+    uint32_t ok;
+    uint32_t error;
+    size_t timeoutEvents;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UsbCommandLimits : public UsbCommand, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(UsbCommandLimits, FirstAndSecondLimit) {
+    const LimitCase& c = GetParam();
+    std::string uuid = connectCamera();
+    useVariant(c.variant);
+    if (c.callback)
+        CallbackLog::record(kTimeoutEvent);
+    camera(0).injectFault(kOpPlain, c.fault);
+    CommandResult r = send(uuid, kOpPlain, krv::core::kDataPhaseNone);
+    EXPECT_EQ(r.ok, c.ok);
+    EXPECT_EQ(r.error, c.error);
+    auto events = CallbackLog::get().events();
+    ASSERT_EQ(events.size(), c.timeoutEvents);
+    for (const auto& e : events) {
+        EXPECT_EQ(e.type, kTimeoutEvent);
+        EXPECT_EQ(e.param, kTimeoutEvent);
+        EXPECT_EQ(e.uuid, uuid);
+    }
+    // The camera is usable again afterwards: the abandoned transaction was dropped.
+    camera(0).clearFaults();
+    EXPECT_EQ(send(uuid, kOpRead, krv::core::kDataPhaseIn, {3}, {}, 3).ok, 1u);
+}
+
+const Fault kHang{Fault::Kind::Hang};
+const Fault kLate{Fault::Kind::Delay, 3500};  // past the first limit, within the second
+const Fault kStall{Fault::Kind::TransportError};
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, UsbCommandLimits,
+    ::testing::Values(LimitCase{"Hang1", 1, kHang, true, 0, 0x4000B, 1},
+                      LimitCase{"Hang3", 3, kHang, true, 0, 0x4000B, 1},
+                      LimitCase{"Hang1NoCallback", 1, kHang, false, 0, 0x4000B, 0},
+                      LimitCase{"Hang2", 2, kHang, true, 0, 0x40009, 1},
+                      LimitCase{"Hang2NoCallback", 2, kHang, false, 0, 0x40009, 0},
+                      LimitCase{"Late1", 1, kLate, true, 1, 0x40009, 1},
+                      LimitCase{"Late2", 2, kLate, true, 0, 0x40009, 1},
+                      LimitCase{"Stall1", 1, kStall, true, 0, 0x4000B, 1},
+                      LimitCase{"Stall2", 2, kStall, true, 0, 0x40009, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UsbCommand, NoCallbackAfterTheFirstLimitLeaves20005) {
+    std::string uuid = connectCamera();
+    camera(0).injectFault(kOpPlain, {Fault::Kind::Delay, 3500});
+    CommandResult r = send(uuid, kOpPlain, krv::core::kDataPhaseNone);
+    EXPECT_EQ(r.ok, 1u);
+    EXPECT_EQ(r.error, 0x20005u);
+}
+
+// ---- unplug during a command ------------------------------------------------------------------
+
+TEST_F(UsbCommand, UnplugAndReplugReconnectsUnderTheSameUuid) {
+    std::string uuid = connectCamera();
+    CallbackLog::record(NotifyEvent_DeviceStray);
+    camera(0).injectFault(kOpPlain, {Fault::Kind::Unplug, 1000, 0, 0, 1});
+    CommandResult r = send(uuid, kOpPlain, krv::core::kDataPhaseNone);
+    EXPECT_EQ(r.ok, 1u);
+    EXPECT_EQ(camera(0).countOf(kOpPlain), 2u);  // sent again on the new connection
+    ASSERT_EQ(krv::core::recordCount(), 1u);
+    EXPECT_NE(krv::core::findFirstRecord(uuid.c_str(), krv::core::ConnectionType::Usb), nullptr);
+    EXPECT_EQ(send(uuid, kOpRead, krv::core::kDataPhaseIn, {2}, {}, 2).ok, 1u);
+    auto events = CallbackLog::get().waitFor(1);
+    ASSERT_EQ(events.size(), 1u);  // the stray event comes also after a reconnect
+    EXPECT_EQ(events[0].type, NotifyEvent_DeviceStray);
+    EXPECT_EQ(events[0].uuid, uuid);
+}
+
+TEST_F(UsbCommand, UnplugForGoodFailsAfterSevenTries) {
+    std::string uuid = connectCamera();
+    camera(0).injectFault(kOpPlain, {Fault::Kind::Unplug, 0});
+    CommandResult r = send(uuid, kOpPlain, krv::core::kDataPhaseNone);
+    EXPECT_EQ(r.ok, 0u);
+    EXPECT_EQ(r.error, 0x4000Bu);
+    EXPECT_EQ(krv::core::recordCount(), 0u);
+}
+
+TEST_F(UsbCommand, ReconnectTakesTheSameCameraNotAnother) {
+    // Another camera of the same model sits on the bus but is not connected.
+    addCamera("SN-OTHER");
+    std::string uuid = connectCamera("SN-A");
+    camera(1).injectFault(kOpPlain, {Fault::Kind::Unplug, 1000, 0, 0, 1});
+    EXPECT_EQ(send(uuid, kOpPlain, krv::core::kDataPhaseNone).ok, 1u);
+    EXPECT_EQ(camera(1).countOf(kOpPlain), 2u);
+    EXPECT_EQ(camera(0).countOf(kOpPlain), 0u);
+    EXPECT_EQ(carrier(0).openConnections(), 0u);
+}
+
+TEST_F(UsbCommand, Variant2DoesNotReconnect) {
+    std::string uuid = connectCamera();
+    useVariant(2);
+    camera(0).injectFault(kOpPlain, {Fault::Kind::Unplug, 500, 0, 0, 1});
+    CommandResult r = send(uuid, kOpPlain, krv::core::kDataPhaseNone);
+    EXPECT_EQ(r.ok, 0u);
+    EXPECT_EQ(r.error, 0x40009u);
+    EXPECT_EQ(camera(0).countOf(kOpPlain), 1u);
+}
+
+}  // namespace

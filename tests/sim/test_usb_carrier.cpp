@@ -1,0 +1,180 @@
+// The simulator on its own: the operation table with its faults, and the USB carrier's wire
+// (hello, a transaction, the cancel handshake, events, unplug) seen by a raw socket client.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "model/bytes.h"
+#include "model/camera.h"
+#include "model/fault_commands.h"
+#include "support/temp_dir.h"
+#include "usb/usb_carrier.h"
+
+using namespace krv::sim;
+
+namespace {
+
+TEST(SimCamera, StandardOperationsAndFaults) {
+    auto camera = makeCamera(CameraProfile{});
+    Session session;
+    auto run = [&](uint16_t code, std::vector<uint32_t> params = {}) {
+        return camera->execute(session, {code, 1, params, {}}, [](uint32_t) { return true; });
+    };
+    EXPECT_EQ(run(0x1002, {1}).reply.code, rsp::kOk);
+    EXPECT_EQ(run(0x1002, {1}).reply.code, rsp::kSessionAlreadyOpen);
+    EXPECT_EQ(run(0x9102, {1}).reply.params.at(0), 0x4B520001u);
+    EXPECT_EQ(run(0x9102, {1}).reply.code, rsp::kSessionAlreadyOpen);
+    EXPECT_EQ(run(0x9104, {1}).reply.data.size(), 40u);
+    EXPECT_EQ(run(0x7777).reply.code, rsp::kOperationNotSupported);
+    EXPECT_EQ(camera->phaseOf(0x1001), DataPhase::In);
+
+    camera->injectFault(0x9103, {Fault::Kind::Respond, 0, rsp::kDeviceBusy, 0, 1});
+    EXPECT_EQ(run(0x9103).reply.code, rsp::kDeviceBusy);
+    EXPECT_EQ(run(0x9103).reply.code, rsp::kOk);  // the fault hit once
+    camera->injectFault(0x9104, {Fault::Kind::DataSize, 0, 0, 100});
+    EXPECT_EQ(run(0x9104).reply.data.size(), 100u);
+    camera->injectFault(0, {Fault::Kind::Hang});
+    Outcome hung = camera->execute(session, {0x1001, 2, {}, {}}, [](uint32_t) { return false; });
+    EXPECT_EQ(hung.action, Outcome::Action::Silent);
+    EXPECT_EQ(camera->countOf(0x9103), 2u);
+}
+
+TEST(SimCamera, RunTimeCommands) {
+    std::vector<std::shared_ptr<Camera>> cameras{makeCamera(CameraProfile{})};
+    std::vector<CameraEvent> seen;
+    cameras[0]->addEventSink([&](const CameraEvent& e) { seen.push_back(e); });
+    EXPECT_EQ(runFaultCommand(cameras, "fault 0 0x9103 code 0x2019"), "ok");
+    EXPECT_EQ(runFaultCommand(cameras, "event 0 0xC108 5 6"), "ok");
+    EXPECT_EQ(runFaultCommand(cameras, "fault 1 0x9103 stall").rfind("error", 0), 0u);
+    EXPECT_EQ(runFaultCommand(cameras, "fault 0 0x9103 sing").rfind("error", 0), 0u);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].params, (std::vector<uint32_t>{5, 6}));
+    Session s;
+    EXPECT_EQ(cameras[0]->execute(s, {0x9103, 1, {}, {}}, [](uint32_t) { return true; }).reply.code,
+              rsp::kDeviceBusy);
+}
+
+// A bare client of the carrier's socket.
+class Client {
+public:
+    explicit Client(const std::string& path) {
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        std::strncpy(a.sun_path, path.c_str(), sizeof a.sun_path - 1);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        timeval tv{5, 0};
+        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    }
+    ~Client() { ::close(fd_); }
+    bool connected() const { return connected_; }
+
+    void send(uint8_t channel, const std::vector<uint8_t>& payload) {
+        std::vector<uint8_t> f;
+        putU32(f, static_cast<uint32_t>(payload.size()));
+        f.push_back(channel);
+        f.insert(f.end(), payload.begin(), payload.end());
+        ASSERT_EQ(::send(fd_, f.data(), f.size(), MSG_NOSIGNAL), static_cast<ssize_t>(f.size()));
+    }
+    // One frame; channel 0xFF when the connection ended.
+    std::pair<uint8_t, std::vector<uint8_t>> receive() {
+        uint8_t head[5];
+        if (!readAll(head, 5))
+            return {0xFF, {}};
+        std::vector<uint8_t> payload(getU32(head));
+        if (!readAll(payload.data(), payload.size()))
+            return {0xFF, {}};
+        return {head[4], payload};
+    }
+    void command(uint16_t code, uint32_t tid, std::vector<uint32_t> params) {
+        std::vector<uint8_t> c;
+        putU32(c, static_cast<uint32_t>(12 + 4 * params.size()));
+        putU16(c, 1);
+        putU16(c, code);
+        putU32(c, tid);
+        for (uint32_t p : params)
+            putU32(c, p);
+        send(1, c);
+    }
+    void control(uint8_t request, uint32_t value) {
+        std::vector<uint8_t> c{request};
+        putU32(c, value);
+        send(3, c);
+    }
+
+private:
+    bool readAll(uint8_t* p, size_t n) {
+        while (n > 0) {
+            ssize_t got = ::recv(fd_, p, n, 0);
+            if (got <= 0)
+                return false;
+            p += got;
+            n -= static_cast<size_t>(got);
+        }
+        return true;
+    }
+    int fd_ = -1;
+    bool connected_ = false;
+};
+
+class SimUsbCarrier : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CameraProfile profile;
+        profile.identity.serial = "SN-WIRE";
+        camera_ = makeCamera(profile);
+        carrier_ = std::make_unique<UsbCarrier>(camera_, dir_.str() + "/cam.sock");
+        ASSERT_TRUE(carrier_->start());
+    }
+    krv::test::TempDir dir_;
+    std::shared_ptr<Camera> camera_;
+    std::unique_ptr<UsbCarrier> carrier_;
+};
+
+TEST_F(SimUsbCarrier, HelloTransactionCancelEventAndUnplug) {
+    Client client(carrier_->socketPath());
+    ASSERT_TRUE(client.connected());
+    auto hello = client.receive();
+    ASSERT_EQ(hello.first, 0);
+    EXPECT_EQ(getU16(hello.second.data()), 0x4B52);
+    EXPECT_EQ(getU16(hello.second.data() + 2), 0x2382);
+    EXPECT_EQ(std::string(hello.second.begin() + 7, hello.second.begin() + 14), "SN-WIRE");
+
+    client.control(1, 0);  // claim
+    client.command(0x9104, 3, {1});
+    auto data = client.receive();
+    ASSERT_EQ(data.first, 1);
+    EXPECT_EQ(getU32(data.second.data()), 52u);
+    EXPECT_EQ(getU16(data.second.data() + 4), 2);
+    auto response = client.receive();
+    EXPECT_EQ(getU16(response.second.data() + 6), rsp::kOk);
+    EXPECT_EQ(getU32(response.second.data() + 8), 3u);
+
+    // A hanging operation is dropped by the cancel; the acknowledgement follows.
+    camera_->injectFault(0x9103, {Fault::Kind::Hang});
+    client.command(0x9103, 4, {});
+    client.control(2, 42);
+    auto ack = client.receive();
+    ASSERT_EQ(ack.first, 3);
+    EXPECT_EQ(ack.second[0], 3);
+    EXPECT_EQ(getU32(ack.second.data() + 1), 42u);
+
+    camera_->emitEvent(0xC108, {9});
+    auto event = client.receive();
+    ASSERT_EQ(event.first, 2);
+    EXPECT_EQ(getU16(event.second.data() + 4), 4);
+    EXPECT_EQ(getU16(event.second.data() + 6), 0xC108);
+    EXPECT_EQ(getU32(event.second.data() + 12), 9u);
+
+    carrier_->unplug(0);
+    EXPECT_EQ(client.receive().first, 0xFF);
+    EXPECT_FALSE(carrier_->plugged());
+    EXPECT_FALSE(Client(carrier_->socketPath()).connected());
+    carrier_->replug();
+    EXPECT_TRUE(Client(carrier_->socketPath()).connected());
+}
+
+}  // namespace
