@@ -18,6 +18,7 @@
 #include "core/debug_log.h"
 #include "core/errors.h"
 #include "core/event_callbacks.h"
+#include "core/event_sink.h"
 #include "krvptpif.h"
 
 using namespace krv::api;
@@ -55,11 +56,30 @@ struct State {
     std::atomic<uint32_t> resultValue{0};  // kept between updates, as the camera last said
     std::atomic<uint32_t> updateError{0};
     Request request;
+    std::mutex uuidLock;  // guards uuid: the event threads read it for the progress status
+    std::string uuid;     // the camera being updated
 };
 
 State& state() {
     static State* s = new State;
     return *s;
+}
+
+std::string updatingCamera() {
+    State& s = state();
+    std::lock_guard lock(s.uuidLock);
+    return s.uuid;
+}
+
+// The USB event sink's hooks; its progress hook names no camera: it is the one being updated.
+void onReceived() {
+    Krv_func_api_fwup_Call_Event_FWUP_RCV();
+}
+void onProgress(uint32_t value) {
+    Krv_func_api_fwup_Call_Event_FWUP_PROGRESS(updatingCamera().c_str(), value);
+}
+void onResult(uint32_t value) {
+    Krv_func_api_fwup_Call_Event_FWUP_RESULT(nullptr, value);
 }
 
 void onDeviceStray() {
@@ -487,7 +507,10 @@ KRVPTPIF_API uint8_t KRV_func_api_FirmwareUpdate(const KRV_STRUCT_FWUP_REQUEST* 
     uint32_t updateError = 0;
     try {
         static std::once_flag hookOnce;
-        std::call_once(hookOnce, [] { setDeviceStrayHook(&onDeviceStray); });
+        std::call_once(hookOnce, [] {
+            setDeviceStrayHook(&onDeviceStray);
+            setFirmwareEventHooks({&onReceived, &onProgress, &onResult});
+        });
         State& s = state();
         bool idle = false;
         if (request == nullptr) {
@@ -508,6 +531,10 @@ KRVPTPIF_API uint8_t KRV_func_api_FirmwareUpdate(const KRV_STRUCT_FWUP_REQUEST* 
             req.waitMs = request->wait_ms;
             req.reset = request->reset == 1;
             req.address64 = request->address64 == 1;
+            {
+                std::lock_guard lock(s.uuidLock);
+                s.uuid = device_uuid != nullptr ? device_uuid : "";
+            }
             s.updateError.store(0);
             try {
                 std::thread thread(worker, std::string(device_uuid != nullptr ? device_uuid : ""));

@@ -1,10 +1,12 @@
 #include "model/delayed_events.h"
 
+#include "model/sim_clock.h"
+
 namespace krv::sim {
 
-void DelayedEvents::schedule(std::chrono::milliseconds delay, CameraEvent event, EventSink sink) {
+void DelayedEvents::schedule(uint32_t delayMs, CameraEvent event, EventSink sink) {
     std::lock_guard lock(mutex_);
-    auto due = std::chrono::steady_clock::now() + delay;
+    auto due = std::chrono::steady_clock::now() + simDuration(delayMs);
     if (!queue_.empty() && queue_.back().due > due)
         due = queue_.back().due;
     queue_.push_back({due, std::move(event), std::move(sink)});

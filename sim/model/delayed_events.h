@@ -1,5 +1,6 @@
 // Camera events that go out after a delay (the camera finishing something on its own), on one
-// thread of the model. Stopping drops what is still waiting and joins the thread.
+// thread of the model. Delays are camera milliseconds (see sim_clock.h). Stopping drops what
+// is still waiting and joins the thread.
 #pragma once
 
 #include <chrono>
@@ -10,12 +11,9 @@
 #include <thread>
 #include <vector>
 
-namespace krv::sim {
+#include "model/camera.h"
 
-struct CameraEvent {
-    uint16_t code = 0;
-    std::vector<uint32_t> params;
-};
+namespace krv::sim {
 
 using EventSink = std::function<void(const CameraEvent&)>;
 
@@ -26,11 +24,12 @@ public:
     DelayedEvents(const DelayedEvents&) = delete;
     DelayedEvents& operator=(const DelayedEvents&) = delete;
 
-    // Calls `sink(event)` `delay` after now (after every event scheduled before it).
-    void schedule(std::chrono::milliseconds delay, CameraEvent event, EventSink sink);
+    // Calls `sink(event)` `delayMs` camera milliseconds from now (and after every event
+    // scheduled before it).
+    void schedule(uint32_t delayMs, CameraEvent event, EventSink sink);
     // Drops the waiting events and ends the thread.
     void stop();
-    // True while events are still waiting.
+    // True while events are still waiting or going out.
     bool pending() const;
 
 private:
@@ -41,7 +40,7 @@ private:
         CameraEvent event;
         EventSink sink;
     };
-    mutable std::mutex mutex_;  // guards queue_ and stopping_
+    mutable std::mutex mutex_;  // guards queue_, stopping_ and busy_
     std::condition_variable wake_;
     std::vector<Entry> queue_;  // in due order
     bool stopping_ = false;

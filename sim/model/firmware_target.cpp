@@ -27,7 +27,7 @@ uint16_t FirmwareTarget::setupControl(uint32_t code, uint32_t param, const Event
         record_ = FirmwareRecord{};
         record_.preparedDataType = param;
         if (b.sendReadyEvent)
-            events_.schedule(b.eventDelay, {kEventReady, {0}}, sink);
+            events_.schedule(b.eventDelayMs, {kEventReady, {0}}, sink);
         return kOk;
     }
     if (code == 0x09000014) {
@@ -35,9 +35,9 @@ uint16_t FirmwareTarget::setupControl(uint32_t code, uint32_t param, const Event
             return kGeneralError;
         record_.started = true;
         for (uint32_t p : b.progress)
-            events_.schedule(b.eventDelay, {kEventProgress, {p}}, sink);
+            events_.schedule(b.eventDelayMs, {kEventProgress, {p}}, sink);
         if (b.sendResultEvent)
-            events_.schedule(b.eventDelay, {kEventResult, {b.resultValue}}, sink);
+            events_.schedule(b.eventDelayMs, {kEventResult, {b.resultValue}}, sink);
         return kOk;
     }
     return kOk;

@@ -4,7 +4,6 @@
 // and the result event 0xC204, and the reset (power control 0x0A000012).
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -32,7 +31,7 @@ struct FirmwareBehaviour {
     bool sendResultEvent = true;
     uint32_t resultValue = 0;
     std::vector<uint32_t> progress = {0, 25, 50, 75, 100};
-    std::chrono::milliseconds eventDelay{20};
+    uint32_t eventDelayMs = 200;  // camera milliseconds before each event
 };
 
 // What the camera saw of an update.

@@ -8,6 +8,7 @@
 
 #include "model/api_operations.h"
 #include "model/blob_builder.h"
+#include "model/camera.h"
 #include "model/profile.h"
 
 using namespace krv::sim;
@@ -87,42 +88,45 @@ TEST(ApiModel, SettingsWritesAreCheckedAgainstTheirCapability) {
 }
 
 TEST(ApiModel, FamilyReadsAndBlobs) {
-    ApiOperations api;
-    api.load(loadProfile(builtinProfilePath("default")).document);
-    auto items = api.settings().readItems(0x02000040);
+    auto camera = makeCamera(loadProfile(builtinProfilePath("default")));
+    SettingsStore& settings = camera->api().settings();
+    auto items = settings.readItems(0x02000040);
     ASSERT_TRUE(items);
     EXPECT_EQ(items->size(), 10u + 12u);
-    EXPECT_EQ(api.settings().readItems(0x02000041)->size(), 10u) << "one item by its own tag";
-    EXPECT_FALSE(api.settings().readItems(0x02000050));
-    auto blob = api.settings().capabilityBlob(0x02000040);
+    EXPECT_EQ(settings.readItems(0x02000041)->size(), 10u) << "one item by its own tag";
+    EXPECT_FALSE(settings.readItems(0x02000050));
+    auto blob = settings.capabilityBlob(0x02000040);
     ASSERT_GE(blob.size(), 28u + 28u);
     EXPECT_EQ(blob[20], 1) << "one block: the range limit has no capability";
-    api.settings().faults().missingFromBlob.insert(0x02000041);
-    EXPECT_EQ(api.settings().capabilityBlob(0x02000040).size(), 28u);
+    settings.faults().missingFromBlob.insert(0x02000041);
+    EXPECT_EQ(settings.capabilityBlob(0x02000040).size(), 28u);
 }
 
-TEST(ApiModel, OperationsCheckTheirPhaseAndChangeEventsFollowWrites) {
-    ApiOperations api;
-    api.load(loadProfile(builtinProfilePath("default")).document);
-    CameraIdentity id;
+TEST(ApiModel, OperationsAreInTheCameraTableAndWritesRaiseChangeEvents) {
+    auto camera = makeCamera(loadProfile(builtinProfilePath("default")));
+    EXPECT_EQ(camera->phaseOf(0x9402), DataPhase::In);
+    EXPECT_EQ(camera->phaseOf(0x9403), DataPhase::Out);
+    EXPECT_EQ(camera->phaseOf(0x9406), DataPhase::None);
     Events events;
-    ApiOperation write{0x9403, {0x02000041}, item(0x02000041, 2, 0x0190), Phase::Out};
-    EXPECT_EQ(api.handle(write, id, events.sink()).code, 0x2001);
+    const int sink = camera->addEventSink(events.sink());
+    Session session;
+    auto run = [&](Operation op) {
+        return camera->execute(session, op, [](uint32_t) { return true; }).reply;
+    };
+    EXPECT_EQ(run({0x9403, 0, {0x02000041}, item(0x02000041, 2, 0x0190)}).code, 0x2001);
     EXPECT_EQ(events.waitFor(1), 1u);
     EXPECT_EQ(events.seen[0].code, 0xC107);
     EXPECT_EQ(events.seen[0].params.at(0), 0x02000041u);
-
-    ApiOperation wrongPhase{0x9402, {0x02000040}, {}, Phase::None};
-    EXPECT_TRUE(api.handle(wrongPhase, id, events.sink()).phaseMismatch);
-    ApiOperation unknown{0x9999, {}, {}, Phase::None};
-    EXPECT_EQ(api.handle(unknown, id, events.sink()).code, 0x2005);
-    api.stop();
+    EXPECT_EQ(run({0x9402, 0, {0x02000040}, {}}).data.size(), 22u);
+    EXPECT_EQ(run({0x9403, 0, {0x02000041}, item(0x02000041, 2, 0x0191)}).code, 0x201D);
+    camera->api().stop();
+    camera->removeEventSink(sink);
 }
 
 TEST(ApiModel, ObjectsAndTheirContent) {
-    ApiOperations api;
-    api.load(nlohmann::json::object());
-    ObjectStore& store = api.objects();
+    auto camera = makeCamera(CameraProfile{});
+    ObjectStore& store = camera->api().objects();
+    ASSERT_EQ(store.storageIds().size(), 1u) << "one storage when the profile lists none";
     const uint32_t jpeg = store.addPicture(1000);
     CameraObject movie;
     movie.format = 0x300D;
@@ -132,22 +136,22 @@ TEST(ApiModel, ObjectsAndTheirContent) {
     EXPECT_EQ(mp4 >> 24, 0xAu);
     EXPECT_EQ(store.handles(0xFFFFFFFF, 0).size(), 2u);
     EXPECT_EQ(store.handles(ObjectStore::kFirstStorage, 0x300D).size(), 1u);
-    CameraIdentity id;
-    Events events;
-    auto part = api.handle({0x9112, {mp4, 0, 1, 16}, {}, Phase::In}, id, events.sink());
-    ASSERT_EQ(part.dataIn.size(), 16u);
-    EXPECT_EQ(part.dataIn[3], ObjectStore::contentAt(mp4, (1ull << 32) + 3));
-    auto whole = api.handle({0x1009, {jpeg}, {}, Phase::In}, id, events.sink());
-    EXPECT_EQ(whole.dataIn.size(), 1000u);
-    api.faults().busy[0x9110] = 2;
-    EXPECT_EQ(api.handle({0x9110, {jpeg}, {}, Phase::In}, id, events.sink()).code, 0x2019);
-    EXPECT_EQ(api.handle({0x9110, {jpeg}, {}, Phase::In}, id, events.sink()).code, 0x2019);
-    EXPECT_EQ(api.handle({0x9110, {jpeg}, {}, Phase::In}, id, events.sink()).code, 0x2001);
+    ApiOperations& api = camera->api();
+    auto part = api.handle(*camera, {0x9112, 0, {mp4, 0, 1, 16}, {}});
+    ASSERT_EQ(part.data.size(), 16u);
+    EXPECT_EQ(part.data[3], ObjectStore::contentAt(mp4, (1ull << 32) + 3));
+    EXPECT_EQ(api.handle(*camera, {0x1009, 0, {jpeg}, {}}).data.size(), 1000u);
+    EXPECT_EQ(api.handle(*camera, {0x1009, 0, {mp4}, {}}).code, 0x2002) << "too big to send whole";
+    api.setFaults({2});
+    EXPECT_EQ(api.handle(*camera, {0x9112, 0, {jpeg, 0, 0, 10}, {}}).code, 0x2001);
+    EXPECT_EQ(api.handle(*camera, {0x9112, 0, {jpeg, 10, 0, 10}, {}}).code, 0x2002);
+    EXPECT_EQ(api.handle(*camera, {0x9112, 0, {jpeg, 10, 0, 10}, {}}).code, 0x2001);
 }
 
 TEST(ApiModel, FirmwareSequenceEvents) {
     Events events;  // outlives the target's event thread
     FirmwareTarget fw;
+    fw.behaviour().eventDelayMs = 1;
     EXPECT_EQ(fw.setupControl(0x09000013, 1, events.sink()), 0x2001);
     EXPECT_EQ(events.waitFor(1), 1u);
     EXPECT_EQ(events.seen[0].code, 0xC201);
