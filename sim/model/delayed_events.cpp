@@ -39,8 +39,10 @@ void DelayedEvents::run() {
             wake_.wait(lock);
             continue;
         }
-        if (std::chrono::steady_clock::now() < queue_.front().due) {
-            wake_.wait_until(lock, queue_.front().due);
+        // A copy: the queue may grow (and move) while the lock is released in the wait.
+        const auto due = queue_.front().due;
+        if (std::chrono::steady_clock::now() < due) {
+            wake_.wait_until(lock, due);
             continue;
         }
         Entry entry = std::move(queue_.front());

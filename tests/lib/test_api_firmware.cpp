@@ -216,9 +216,9 @@ class FirmwareTimeout : public Firmware {
 protected:
     void SetUp() override {
         setenv("KRVPTPIF_TIME_SCALE", "1000", 1);
-        Firmware::SetUp();
         // Commands themselves must not time out at this speed.
-        KRV_func_api_Set_SendCommand_TimeOutVal_Config(600000, nullptr);
+        commandLimitMs_ = 3000000;
+        Firmware::SetUp();
     }
 };
 

@@ -25,6 +25,9 @@ protected:
         ASSERT_TRUE(c.carrier->start());
         cameras_.push_back(std::move(c));
         publish();
+        // Room for 10 MiB pieces on a loaded machine or under a sanitizer: these tests are
+        // about the API; the time limits have tests of their own.
+        KRV_func_api_Set_SendCommand_TimeOutVal_Config(commandLimitMs_, nullptr);
         uuid_ = connect(uint32_t(cameras_.size() - 1));
         ASSERT_FALSE(uuid_.empty());
         uint32_t value = 0;
@@ -40,6 +43,7 @@ protected:
     std::vector<sim::Operation> history() { return cam().history(); }
 
     std::string uuid_;
+    uint32_t commandLimitMs_ = 30000;  // the first time limit of a command, library ms
 };
 
 }  // namespace krv::test
