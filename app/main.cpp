@@ -12,11 +12,13 @@
 #include "shell/command_line.h"
 #include "shell/globals.h"
 #include "shell/log.h"
+#include "shell/log_tether_collector.h"
 #include "shell/power_keeper.h"
 #include "shell/quit_on_signal.h"
 #include "shell/single_instance.h"
 #include "shell/startup.h"
 #include "shell/utilities.h"
+#include "shell/version_data.h"
 
 using namespace karvotether;
 
@@ -57,7 +59,8 @@ int main(int argc, char** argv) {
     ApplicationSettings applicationSettings;
     // DeviceAdapter, FlashAdapter: with the camera connection and the flash settings.
     Utilities utilities;
-    // VersionData, PreviewImageInfo, ObjectCopy: with the version check and the live view.
+    VersionData versionData;
+    // PreviewImageInfo, ObjectCopy: with the live view.
     GlobalPointers globalPointers;
     QQmlApplicationEngine engine;
     QTranslator translator;
@@ -76,9 +79,11 @@ int main(int argc, char** argv) {
     QApplication::setFont(QFont(family, 10));
     applyFontArguments(app.arguments(), app, utilities, family, 10);
 
-    // 12.-14.
+    // 12.-14. The usage-log collector is made just before it is published, and goes first.
     registerQmlTypes();
-    publishBackEnd(engine, {&applicationSettings, &utilities}, graphicsApi == GraphicsApi::OpenGL);
+    LogTetherCollector logCollector;
+    publishBackEnd(engine, {&applicationSettings, &utilities, &versionData, &logCollector},
+                   graphicsApi == GraphicsApi::OpenGL);
 
     // 15. From here on only the QML ends the application.
     QApplication::setQuitOnLastWindowClosed(true);

@@ -7,9 +7,12 @@
 #include <QtQml>
 
 #include "shell/application_settings.h"
+#include "shell/custom_message_box.h"
 #include "shell/globals.h"
+#include "shell/log_tether_collector.h"
 #include "shell/standard_pixmap_provider.h"
 #include "shell/utilities.h"
+#include "shell/version_data.h"
 
 namespace karvotether {
 
@@ -22,14 +25,19 @@ void registerQmlTypes() {
     // The fixed order of the module; the types of later subsystems take their places here.
     qmlRegisterUncreatableType<ApplicationSettings>(kModule, 1, 0, "ApplicationSettings",
                                                     kUncreatable);
-    // 2 DeviceAdapter, 3 FlashAdapter, 4 VersionData: with their subsystems.
+    // 2 DeviceAdapter, 3 FlashAdapter: with their subsystems.
+    qmlRegisterUncreatableType<VersionData>(kModule, 1, 0, "VersionData", kUncreatable);
     qmlRegisterUncreatableType<Utilities>(kModule, 1, 0, "Utilities", kUncreatable);
     // 6 VideoImageInfo (LiveViewManager), 7 VideoAdapter, 8 PreviewImageInfo, 9 DeviceSearch,
     // 10 SearchCameraListItemObject, 11 ObjectCopy: with their subsystems.
     qmlRegisterUncreatableMetaObject(QLocale::staticMetaObject, kModule, 1, 0, "QLocale",
                                      kUncreatable);
-    // 13 LogTetherCollector, 14 TagDef, 15 MessageBox (creatable), 16 StandardButton,
-    // 17 StandardIcon: with the shared controls and the native dialogs.
+    qmlRegisterUncreatableType<LogTetherCollector>(kModule, 1, 0, "LogTetherCollector",
+                                                   kUncreatable);
+    qmlRegisterUncreatableType<TagDef>(kModule, 1, 0, "TagDef", kUncreatable);
+    qmlRegisterType<CustomMessageBox>(kModule, 1, 0, "MessageBox");
+    qmlRegisterUncreatableType<CStandardButton>(kModule, 1, 0, "StandardButton", kUncreatable);
+    qmlRegisterUncreatableType<CStandardIcon>(kModule, 1, 0, "StandardIcon", kUncreatable);
 }
 
 void publishBackEnd(QQmlEngine& engine, const BackEnd& backEnd, bool openGLMode) {
@@ -50,8 +58,11 @@ void publishBackEnd(QQmlEngine& engine, const BackEnd& backEnd, bool openGLMode)
     // 5 setGlobalObjectCopy; "objectcopy".
     // 6
     root->setContextProperty(QStringLiteral("appPath"), QCoreApplication::applicationDirPath());
-    // 7 setGlobalVersionData; "versionData".
-    // 8 LogTetherCollector; "logCollector".
+    // 7
+    setGlobalVersionData(backEnd.versionData);
+    root->setContextProperty(QStringLiteral("versionData"), backEnd.versionData);
+    // 8
+    root->setContextProperty(QStringLiteral("logCollector"), backEnd.logCollector);
     // 9 setGlobalPreviewImageInfo; provider "histgramCapture".
     // 10 provider "previewCapture".
     // 11 "videoImageInfo" (the adapter's LiveViewManager).

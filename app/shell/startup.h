@@ -10,7 +10,9 @@ class QQmlApplicationEngine;
 namespace karvotether {
 
 class ApplicationSettings;
+class LogTetherCollector;
 class Utilities;
+class VersionData;
 
 // Registers the types of module "KT" 1.0 in their fixed order; call once per process.
 void registerQmlTypes();
@@ -19,6 +21,8 @@ void registerQmlTypes();
 struct BackEnd {
     ApplicationSettings* applicationSettings = nullptr;
     Utilities* utilities = nullptr;
+    VersionData* versionData = nullptr;
+    LogTetherCollector* logCollector = nullptr;
 };
 
 // Publishes "isOpenGLMode" (the text "true" or "false") and the back-end objects and image

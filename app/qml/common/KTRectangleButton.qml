@@ -1,0 +1,328 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import KT 1.0 as KT
+
+// The rectangular button of every window. `type` chooses the layout: which of the label, the
+// main text and the state text show, where, and in which fonts (see `layouts`).
+KTAbstractButton {
+    id: root
+
+    property string type: "action"
+    property var value
+    property var value2
+    property string labelText: ""
+    property string buttonText: ""
+    property string optionText: ""
+    property alias optionTextTooltip: root.toolTipText
+    property url optionSource
+    property url checkedImage
+    property url optionImage
+    property url optionDisableImage
+    property url optionCheckedImage
+    property int option_string_top_margin: 30
+    property int fontPixelSize: -1
+    property real radius: 0
+    // Other windows show the current drive and recording mode with these.
+    property url driveModeIcon
+    property url recordingModeIcon
+
+    property var logCol: null
+    property int logLevel: KT.TagDef.RecLvl_Info
+    property int logScrTagID: 0
+    property string logFile: ""
+    property string logText: ""
+    property bool logEnable: true
+
+    // Layouts. Fonts are [pixel size, bold, family] with family "" for the UI font, "Tahoma",
+    // or "default"; -1 as size takes `fontPixelSize` (21 when that is -1).
+    // label: "none", "left" (14 from the left, centred), "topLeft" (6, 6), "top" (top left 14)
+    // main: "none", "fill" (centred over the button), "left" (14 from the left)
+    // state: "none", "right" / "leftAligned" (from 14), "centre", "top10", "halfRight",
+    //        "halfCentre"
+    readonly property var layouts: {
+        const ui = "", tahoma = "Tahoma"
+        function f(size, bold, family) { return [size, bold === true, family === undefined ? ui : family] }
+        function layout(label, main, state, lf, mf, sf, format) {
+            return { label: label, main: main, state: state, labelFont: lf, mainFont: mf,
+                     stateFont: sf, format: format === undefined ? Text.PlainText : format }
+        }
+        const action = layout("none", "fill", "none", f(12, true), f(13, true), f(13, true))
+        const checkable = layout("none", "left", "none", f(13), f(13), f(13))
+        const imageOnly = layout("none", "none", "none", f(14), f(14), f(14))
+        const optionText = layout("left", "none", "right", f(12), f(14, false, "default"), f(13))
+        const real = layout("topLeft", "none", "centre", f(12), f(14), f(18, true), Text.RichText)
+        const rich = layout("topLeft", "none", "centre", f(12), f(14), f(14), Text.RichText)
+        const styled = layout("topLeft", "none", "centre", f(12), f(14), f(17, true),
+                              Text.StyledText)
+        const styledReal = layout("topLeft", "none", "centre", f(12), f(14), f(-1, true),
+                                  Text.StyledText)
+        const image = layout("topLeft", "none", "top10", f(12), f(13), f(13))
+        const toText = layout("left", "none", "none", f(14), f(14), f(14))
+        return {
+            "action": action,
+            "action_small": layout("none", "fill", "none", f(12, true), f(12, true), f(12, true)),
+            "action_smaller": layout("none", "fill", "none", f(10, true), f(10, true),
+                                     f(10, true)),
+            "action_halfSize": layout("none", "fill", "none", f(12, true, tahoma),
+                                      f(13, true, tahoma), f(13, true, tahoma)),
+            "action_noBold": layout("none", "fill", "none", f(12), f(13), f(13)),
+            "action_left": layout("none", "left", "none", f(12), f(13), f(13)),
+            "checkableWithText": checkable,
+            "radioWithText": checkable,
+            "checkableWithImage": imageOnly,
+            "radioWithImage": imageOnly,
+            "checkableWithImageAndText": layout("none", "left", "none", f(14, true), f(14, true),
+                                                f(14, true)),
+            "checkableWithImageAndTextLv": layout("none", "left", "none", f(13, true),
+                                                  f(13, true), f(13, true)),
+            "optionWithText": optionText,
+            "optionWithTextPref": optionText,
+            "optionWithDynamicText": layout("left", "none", "leftAligned", f(12),
+                                            f(14, false, "default"), f(13)),
+            "optionWithTextReal": real,
+            "optionWithTextRealPs": real,
+            "optionWithRichSelectedText": real,
+            "optionWithRichText": rich,
+            "optionWithRichTextPs": rich,
+            "optionWithStyledText": styled,
+            "optionWithStyledTextPs": styled,
+            "optionWithStyledTextReal": styledReal,
+            "optionWithStyledTextRealPs": styledReal,
+            "optionWithStyledSelectedText": styledReal,
+            "optionWithStyledTextPictureSize": layout("topLeft", "none", "centre", f(12), f(14),
+                                                      f(26, true), Text.StyledText),
+            "optionWithImage": image,
+            "optionWithImagePopup": image,
+            "optionWithImageAndText": layout("none", "none", "halfRight", f(12, true),
+                                             f(13, true), f(13, true)),
+            "optionWithImageAndTextPopup": layout("none", "none", "halfCentre", f(12, true),
+                                                  f(13, true), f(13, true), Text.StyledText),
+            "optionWithImagetoText": toText,
+            "optionWithImagetoTextCc": toText,
+            "optionWithImagetoText_dm": toText,
+            "progress": layout("top", "none", "none", f(14), f(14, false, "default"), f(14))
+        }
+    }
+    readonly property var layout: layouts[type] !== undefined ? layouts[type] : layouts["action"]
+
+    // Option types whose checked background is amber: their checked text is black.
+    readonly property var darkTextTypes: ["optionWithText", "optionWithTextReal",
+        "optionWithTextRealPs", "optionWithTextPref", "optionWithRichText", "optionWithRichTextPs",
+        "optionWithDynamicText", "optionWithImageAndText", "optionWithImageAndTextPopup",
+        "optionWithStyledText", "optionWithStyledTextPs", "optionWithStyledTextReal",
+        "optionWithStyledTextRealPs", "optionWithStyledSelectedText",
+        "optionWithStyledTextPictureSize"]
+    // State texts that start below a label when there is one.
+    readonly property var topMarginTypes: ["optionWithText", "optionWithTextReal",
+        "optionWithRichSelectedText", "optionWithStyledTextReal", "optionWithStyledTextPictureSize",
+        "optionWithStyledSelectedText"]
+    readonly property bool isCheckable: type === "checkableWithText"
+                                        || type === "checkableWithImageAndText"
+                                        || type === "checkableWithImageAndTextLv"
+                                        || type === "checkableWithImage"
+    readonly property bool isCheckOrRadio: type.startsWith("checkable") || type.startsWith("radio")
+
+    readonly property color textColor: !enabled ? "#646464"
+                                       : checked ? (darkTextTypes.indexOf(type) >= 0 ? "#000000"
+                                                                                     : "#ffbf1f")
+                                       : "#dddddd"
+    checkedColor: isCheckOrRadio ? "transparent" : "#ffbf1f"
+
+    function fontFamily(spec) {
+        return spec[2] === "" ? utilities.getFontFamily() : spec[2] === "default" ? "" : spec[2]
+    }
+    function fontSize(spec) {
+        return spec[0] >= 0 ? spec[0] : (fontPixelSize >= 0 ? fontPixelSize : 21)
+    }
+    function derived(icon, y) {
+        return icon.toString() === "" ? "" : "image://brightnessChg/" + icon + "?y=" + y
+    }
+
+    // Icons. Without OpenGL the disabled and checked forms come from the brightness provider;
+    // on OpenGL an effect darkens the normal icon instead.
+    readonly property string mainIconMode: {
+        if (type === "optionWithImage" || type === "optionWithImagePopup")
+            return "full"
+        if ((type.startsWith("action") && type !== "action_left" && type !== "action_noBold")
+                || type === "checkableWithImage" || type === "radioWithImage")
+            return "disabledOnly"
+        if (type === "optionWithImagetoText")
+            return "normal"
+        return "none"
+    }
+    function iconFor(icon, mode) {
+        if (openGLMode || mode === "normal")
+            return icon
+        if (!enabled)
+            return derived(icon, 140)
+        if (checked && mode === "full")
+            return derived(icon, 0)
+        return icon
+    }
+    readonly property bool hasStateIcon: type === "optionWithImageAndText"
+                                         || type === "optionWithImageAndTextPopup"
+
+    mainImg.source: mainIconMode === "none" ? "" : iconFor(source, mainIconMode)
+    mainImg.visible: mainIconMode !== "none"
+
+    Rectangle {
+        id: rectangle
+        z: -1
+        anchors.fill: parent
+        radius: root.radius
+        color: root.currentColor
+        border.width: root.strokeWidth
+        border.color: root.strokeColor
+    }
+
+    Loader {
+        anchors.fill: root.mainImg
+        active: root.openGLMode && root.mainIconMode !== "none" && root.mainIconMode !== "normal"
+                && (!root.enabled || (root.checked && root.mainIconMode === "full"))
+        sourceComponent: BrightnessContrast {
+            source: root.mainImg
+            brightness: root.enabled ? -1.0 : -0.3
+        }
+    }
+
+    Rectangle {
+        id: checkBar
+        objectName: "checkBar"
+        x: 0
+        y: 2
+        width: 4
+        height: root.height - 4
+        color: root.textColor
+        visible: root.checked && (root.type === "checkableWithText" || root.type === "radioWithText")
+    }
+
+    Text {
+        id: labelItem
+        objectName: "labelItem"
+        visible: root.layout.label !== "none"
+        text: root.labelText
+        color: root.textColor
+        font.family: root.fontFamily(root.layout.labelFont)
+        font.pixelSize: root.fontSize(root.layout.labelFont)
+        font.bold: root.layout.labelFont[1]
+        elide: Text.ElideRight
+        x: root.layout.label === "topLeft" ? 6 : 14
+        y: root.layout.label === "topLeft" ? 6
+           : root.layout.label === "top" ? 0 : (root.height - height) / 2
+        width: root.width - 2 * x
+    }
+
+    Text {
+        id: buttonTextItem
+        objectName: "buttonTextItem"
+        visible: root.layout.main !== "none"
+        text: root.buttonText
+        color: root.textColor
+        font.family: root.fontFamily(root.layout.mainFont)
+        font.pixelSize: root.fontSize(root.layout.mainFont)
+        font.bold: root.layout.mainFont[1]
+        elide: Text.ElideRight
+        x: root.layout.main === "fill" ? 0 : 14
+        width: root.layout.main === "fill" ? root.width : root.width - 14
+        height: root.height
+        horizontalAlignment: root.layout.main === "fill" ? Text.AlignHCenter : Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    Text {
+        id: optionTextItem
+        objectName: "optionTextItem"
+        readonly property bool belowLabel: root.labelText !== ""
+                                           && root.topMarginTypes.indexOf(root.type) >= 0
+        readonly property string mode: root.layout.state === "top10" && root.source.toString() === ""
+                                       ? "top10" : root.layout.state === "top10" ? "none"
+                                       : root.layout.state
+        visible: mode !== "none"
+        text: root.optionText
+        textFormat: root.layout.format
+        color: root.textColor
+        font.family: root.fontFamily(root.layout.stateFont)
+        font.pixelSize: root.fontSize(root.layout.stateFont)
+        font.bold: root.layout.stateFont[1]
+        elide: Text.ElideRight
+        x: mode === "halfRight" || mode === "halfCentre" ? root.width / 2
+           : mode === "centre" ? 0 : 14
+        y: mode === "top10" ? 10 : belowLabel ? root.option_string_top_margin : 0
+        width: mode === "halfRight" || mode === "halfCentre" ? root.width / 2 - 6
+               : mode === "centre" ? root.width : root.width - 28
+        height: mode === "top10" ? implicitHeight : root.height - y
+        horizontalAlignment: mode === "right" ? Text.AlignRight
+                             : mode === "centre" || mode === "halfCentre" ? Text.AlignHCenter
+                             : Text.AlignLeft
+        verticalAlignment: mode === "top10" ? Text.AlignTop : Text.AlignVCenter
+    }
+
+    Image {
+        id: stateIcon
+        objectName: "stateIcon"
+        visible: root.hasStateIcon
+        source: root.hasStateIcon ? root.iconFor(root.optionImage, "full") : ""
+        fillMode: Image.PreserveAspectFit
+        height: root.height
+        width: root.type === "optionWithImageAndTextPopup" ? optionTextItem.x : implicitWidth
+        x: root.type === "optionWithImageAndTextPopup" ? 0 : optionTextItem.x - width
+    }
+    Loader {
+        anchors.fill: stateIcon
+        active: root.openGLMode && root.hasStateIcon && (!root.enabled || root.checked)
+        sourceComponent: BrightnessContrast {
+            source: stateIcon
+            brightness: root.enabled ? -1.0 : -0.3
+        }
+    }
+
+    Image {
+        id: checkIcon
+        objectName: "checkIcon"
+        visible: root.checked && (root.type === "checkableWithImageAndText"
+                                  || root.type === "checkableWithImageAndTextLv")
+        source: visible ? root.checkedImage : ""
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    MouseArea {
+        id: mouseArea
+        anchors.fill: parent
+        hoverEnabled: true
+        onPositionChanged: (mouse) => {
+            root.mouseX = mouse.x
+            root.mouseY = mouse.y
+        }
+        onEntered: {
+            root.mouseInside = true
+            root.entered()
+        }
+        onExited: {
+            root.mouseInside = false
+            root.exited()
+        }
+        onPressed: (mouse) => {
+            root.mouseDown = true
+            root.pressed(mouse, root)
+        }
+        onReleased: {
+            root.mouseDown = false
+            root.released(0)
+        }
+        onCanceled: {
+            root.mouseDown = false
+            root.canceled()
+        }
+        onPressAndHold: (mouse) => root.pressAndHold(mouse, root)
+        onClicked: (mouse) => {
+            if (root.isCheckable)
+                root.checked = !root.checked
+            root.clicked(mouse, root)
+            if (root.logCol && root.logEnable)
+                root.logCol.log(root.logLevel, root.logScrTagID, root.logFile + " clicked",
+                                root.logText)
+        }
+    }
+}

@@ -1,0 +1,116 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+
+// A circular button: only presses inside the circle count.
+KTAbstractButton {
+    id: root
+
+    // Setting it sets width and height; by default the smaller of the two. The default binding
+    // is dropped once the button is complete, since setting the size would re-evaluate it.
+    property real diameter: Math.min(width, height)
+    property bool diameterApplied: false
+    // The mouse is over the circle (not only over the bounding square).
+    readonly property bool containsMouse: mouseInside
+
+    readonly property bool iconDisabled: !enabled || error
+    readonly property string darkSource: source.toString() === ""
+                                         ? "" : "image://brightnessChg/" + source + "?y=0"
+
+    function insideCircle(px, py) {
+        const dx = px - width / 2
+        const dy = py - height / 2
+        const r = diameter / 2
+        return dx * dx + dy * dy < r * r
+    }
+    function applyDiameter() {
+        if (diameter <= 0)
+            return
+        if (width !== diameter)
+            width = diameter
+        if (height !== diameter)
+            height = diameter
+    }
+    onDiameterChanged: {
+        if (diameterApplied)
+            applyDiameter()
+    }
+    Component.onCompleted: {
+        diameter = Math.min(width, height)
+        diameterApplied = true
+        applyDiameter()
+    }
+
+    mainImg.visible: !(iconDisabled && !openGLMode)
+
+    Rectangle {
+        id: rectangle
+        z: -1
+        anchors.centerIn: parent
+        width: root.diameter
+        height: root.diameter
+        radius: root.diameter / 2
+        color: root.currentColor
+        border.width: root.strokeWidth
+        border.color: root.strokeColor
+    }
+
+    // Disabled or in error: a darkened copy of the icon.
+    Image {
+        id: darkImg
+        objectName: "darkImg"
+        anchors.centerIn: parent
+        source: root.openGLMode ? "" : root.darkSource
+        visible: root.iconDisabled && !root.openGLMode
+    }
+    Loader {
+        anchors.fill: root.mainImg
+        active: root.openGLMode && root.iconDisabled
+        sourceComponent: BrightnessContrast {
+            source: root.mainImg
+            brightness: -0.6
+        }
+    }
+
+    MouseArea {
+        id: mouseArea
+        anchors.fill: parent
+        hoverEnabled: true
+        onPositionChanged: (mouse) => {
+            root.mouseX = mouse.x
+            root.mouseY = mouse.y
+            root.mouseInside = root.insideCircle(mouse.x, mouse.y)
+        }
+        onEntered: {
+            root.mouseInside = root.insideCircle(mouseX, mouseY)
+            root.entered()
+        }
+        onExited: {
+            root.mouseInside = false
+            root.exited()
+        }
+        onPressed: (mouse) => {
+            if (!root.insideCircle(mouse.x, mouse.y)) {
+                mouse.accepted = false
+                return
+            }
+            root.mouseDown = true
+            root.pressed(mouse, root)
+        }
+        onReleased: (mouse) => {
+            root.mouseDown = false
+            root.released(root.insideCircle(mouse.x, mouse.y))
+        }
+        onClicked: (mouse) => {
+            if (root.insideCircle(mouse.x, mouse.y))
+                root.clicked(mouse, root)
+        }
+        onPressAndHold: (mouse) => {
+            if (root.insideCircle(mouse.x, mouse.y))
+                root.pressAndHold(mouse, root)
+        }
+        onCanceled: {
+            root.mouseDown = false
+            root.canceled()
+        }
+    }
+}

@@ -1,0 +1,156 @@
+import QtQuick
+import QtQuick.Window
+import KT 1.0 as KT
+
+// Keeps one window's position, size and maximised state across runs: restores them when
+// complete (defaults when nothing usable is stored), follows moves and resizes, and stores them
+// when the window is hidden. Position and size are the normal (not maximised) geometry.
+QtObject {
+    id: root
+
+    property var window
+    property int targetWindow: KT.ApplicationSettings.WinList_Unknown
+    property int defaultWidth: 500
+    property int defaultHeight: 500
+    property int defaultX: window && window.screen ? (window.screen.width - window.width) / 2 : 0
+    property int defaultY: window && window.screen ? (window.screen.height - window.height) / 2 : 0
+    property bool defaultMaximised: false
+    property bool compactEnable: false
+
+    property int curX
+    property int curY
+    property int curWidth
+    property int curHeight
+    property bool curMaximised
+    property int prevX
+    property int prevY
+    property int prevWidth
+    property int prevHeight
+
+    readonly property bool fixedWidth: targetWindow === KT.ApplicationSettings.WinList_Main
+                                       || targetWindow === KT.ApplicationSettings.WinList_Flash
+                                       || targetWindow === KT.ApplicationSettings.WinList_Preference
+    readonly property bool debounce: utilities.isMac()
+
+    function restore() {
+        const s = applicationSettings
+        let x = s.winStateXForWindow(targetWindow)
+        let y = s.winStateYForWindow(targetWindow)
+        let w = s.winStateWidthForWindow(targetWindow)
+        let h = s.winStateHeightForWindow(targetWindow)
+        let maximised = s.winStateMaximisedForWindow(targetWindow)
+        // The whole desktop, all screens, without task bars: a window stored on a screen that
+        // is gone falls back to the defaults.
+        if (x <= 0 || x >= Screen.desktopAvailableWidth || y <= 0
+                || y >= Screen.desktopAvailableHeight || w === 0 || h === 0) {
+            x = defaultX
+            y = defaultY
+            w = defaultWidth
+            h = defaultHeight
+            maximised = defaultMaximised
+        }
+        if (fixedWidth)
+            w = defaultWidth
+        try {
+            window.x = x
+            window.y = y
+            window.width = w
+            window.height = h
+            curX = prevX = window.x
+            curY = prevY = window.y
+            curWidth = prevWidth = window.width
+            curHeight = prevHeight = window.height
+            curMaximised = maximised
+            if (maximised)
+                window.visibility = Window.Maximized
+        } catch (e) {
+            console.log(e.lineNumber, e.columnNumber, e.fileName, e.message)
+        }
+    }
+
+    function isMaximised() {
+        return window.visibility === Window.Maximized || window.visibility === Window.FullScreen
+    }
+
+    function follow(which) {
+        // A maximised window's geometry is not its normal geometry; on some platforms it
+        // changes after the window already reads maximised.
+        if (isMaximised())
+            return
+        switch (which) {
+        case "x": prevX = curX; curX = window.x; break
+        case "y": prevY = curY; curY = window.y; break
+        case "width": prevWidth = curWidth; curWidth = window.width; break
+        case "height":
+            prevHeight = curHeight
+            curHeight = window.height
+            if (targetWindow === KT.ApplicationSettings.WinList_Main)
+                applicationSettings.setWinStateHeightForWindow(targetWindow, window.height)
+            break
+        }
+    }
+
+    function followAll() {
+        follow("x")
+        follow("y")
+        follow("width")
+        follow("height")
+    }
+
+    function store() {
+        const s = applicationSettings
+        s.setWinStateXForWindow(targetWindow, curX)
+        s.setWinStateYForWindow(targetWindow, curY)
+        s.setWinStateWidthForWindow(targetWindow, curWidth)
+        s.setWinStateHeightForWindow(targetWindow, curHeight)
+        s.setWinStateMaximisedForWindow(targetWindow, curMaximised)
+    }
+
+    function visibilityChange(visibility) {
+        if (settleTimer.running) {
+            settleTimer.stop()
+            followAll()
+        }
+        if (visibility === Window.Maximized) {
+            curMaximised = true
+            // Undo the geometry change that maximising made where it was followed before the
+            // window read maximised: the normal geometry survives.
+            if (curX === window.x)
+                curX = prevX
+            if (curY === window.y)
+                curY = prevY
+            if (curWidth === window.width)
+                curWidth = prevWidth
+            if (curHeight === window.height)
+                curHeight = prevHeight
+        } else if (visibility === Window.Windowed) {
+            curMaximised = false
+        } else if (visibility === Window.Hidden) {
+            store()
+        }
+    }
+
+    function changed(which) {
+        if (debounce)
+            settleTimer.restart()
+        else
+            follow(which)
+    }
+
+    // Absorbs the stream of intermediate geometries of a maximise animation where there is one.
+    property Timer settleTimer: Timer {
+        interval: 500
+        onTriggered: root.followAll()
+    }
+
+    property Connections windowConnections: Connections {
+        target: root.window
+        function onXChanged() { root.changed("x") }
+        function onYChanged() { root.changed("y") }
+        function onWidthChanged() { root.changed("width") }
+        function onHeightChanged() { root.changed("height") }
+        function onVisibilityChanged(visibility) { root.visibilityChange(visibility) }
+    }
+
+    Component.onCompleted: restore()
+}

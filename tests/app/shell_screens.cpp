@@ -1,0 +1,83 @@
+// Shows one dialog of the shell in English for a screenshot under Xvfb (see screenshot.sh):
+// "version" (the version-up dialog offering 2.13), "password" (the password dialog in change
+// mode) or "notice" (the firmware-update question). Quits after two seconds.
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+
+#include "shell/application_settings.h"
+#include "shell/custom_dialog.h"
+#include "shell/log_tether_collector.h"
+#include "shell/password_input.h"
+#include "shell/startup.h"
+#include "shell/utilities.h"
+#include "shell/version_data.h"
+#include "shell/xml_download_manager.h"
+
+using namespace karvotether;
+
+namespace {
+
+// A camera side that answers nothing: the dialogs are only looked at.
+struct NoCamera : PasswordDialogHost, CustomDialogHost {
+    ulong ptpip_enhance_security_get_device_encryption_key(QString) override { return 0; }
+    QString ptpip_enhance_security_get_saved_password(QString) override { return {}; }
+    int adp_KRV_func_api_SelectPnPDevice_With_EncryptPW(int, QString, QString, int) override {
+        return 0;
+    }
+    void ptpip_enhance_security_update_pw_list(QString, QString) override {}
+    void ptpip_enhance_security_close_password_dialog() override {}
+    bool ptpip_enhance_security_sent_password() override { return false; }
+    void ptpip_enhance_security_show_input_password_dialog() override {}
+    void customDialogAccepted() override {}
+    void customDialogClosed() override {}
+};
+
+const char kDocument[] =
+    "<update><productName>KARVO Zareru</productName><model name=\"KZ\"><major>2</major>"
+    "<minor>13</minor><build>0</build><revision>0</revision><importance>H</importance>"
+    "<notice>This version adds support for new lenses.\\nPlease update at your convenience."
+    "</notice><address>https://dl.karvo.invalid/zareru</address></model></update>";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("version");
+    QTranslator translator;
+    if (translator.load(QStringLiteral(":/translations/translation_en.qm")))
+        QCoreApplication::installTranslator(&translator);
+    ApplicationSettings settings;
+    // No request leaves this tool: the document is handed over as a finished download would.
+    settings.setVersionCheckType(ApplicationSettings::VerChkType_Off);
+    Utilities utilities;
+    utilities.setFontFamily(QApplication::font().family());
+    VersionData versionData;
+    LogTetherCollector logCollector;
+    NoCamera camera;
+    QTimer::singleShot(2000, &app, &QCoreApplication::quit);
+
+    QQmlApplicationEngine engine;
+    registerQmlTypes();
+    publishBackEnd(engine, {&settings, &utilities, &versionData, &logCollector}, false);
+    if (what == QLatin1String("version")) {
+        engine.load(QUrl(QStringLiteral("qrc:/qml/common/KTVersionUpDialog.qml")));
+        XmlDownloadManager::readDocument(kDocument, &versionData);
+        versionData.downloadFinished();
+    } else if (what == QLatin1String("password")) {
+        auto* dialog = new PasswordInput(1, 0, 0, QStringLiteral("KZ-S1"),
+                                         QStringLiteral("1234567"), 0, &camera);
+        dialog->showCentered();
+    } else {
+        auto* dialog = new CustomDialog(&camera);
+        dialog->setupDialog(CustomDialog::FirmwareUpdate_ConfirmationDialog,
+                            CustomDialog::Question_Icon, false);
+        dialog->showCentered();
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,218 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import KT 1.0 as KT
+import "qrc:/qml/common"
+
+Item {
+    id: top
+    width: 800
+    height: 600
+
+    Component { id: roundButton; KTRoundButton { width: 100; height: 60 } }
+    Component { id: rectButton; KTRectangleButton { width: 200; height: 80 } }
+    Component { id: stylish; KTStylishText { text: "x" } }
+    Component {
+        id: grid
+        KTFlashGridLayout {
+            columns: 3
+            rows: 2
+            columnSpacing: 5
+            rowSpacing: 5
+        }
+    }
+    Component { id: colorDialog; KTCustomColorDialog { } }
+    Component { id: messageBox; KT.MessageBox { } }
+    Component {
+        id: logCollectorItem
+        KTLogCollector { logMajTagID: 3; logMedTagID: 4; logWindowName: "Main" }
+    }
+
+    Component { id: spy; SignalSpy { } }
+
+    TestCase {
+        name: "SharedControls"
+        when: windowShown
+
+        // Image provider names are not case-sensitive, and URLs keep them in lower case.
+        function compareSource(actual, expected) {
+            compare(actual.toString().toLowerCase(), expected.toLowerCase())
+        }
+
+        function cleanup() {
+            testControl.setOpenGLMode(false)
+        }
+
+        function test_roundButtonIsACircle() {
+            const b = createTemporaryObject(roundButton, top)
+            compare(b.width, 60)
+            compare(b.height, 60)
+            compare(b.diameter, 60)
+            const clicked = createTemporaryObject(spy, top, { target: b, signalName: "clicked" })
+            const pressed = createTemporaryObject(spy, top, { target: b, signalName: "pressed" })
+            mouseClick(b, 30 + 29, 30 + 29)
+            compare(clicked.count, 0)
+            compare(pressed.count, 0)
+            mouseClick(b, 30 + 20, 30 + 20)
+            compare(clicked.count, 1)
+            mouseClick(b, 30, 30)
+            compare(clicked.count, 2)
+        }
+
+        function test_roundButtonDisabledIconIsDarkened() {
+            const b = createTemporaryObject(roundButton, top, { source: "qrc:/images/497_level_middle.png" })
+            const dark = findChild(b, "darkImg")
+            verify(!dark.visible)
+            b.enabled = false
+            verify(dark.visible)
+            verify(!b.mainImg.visible)
+            compareSource(dark.source, "image://brightnessChg/qrc:/images/497_level_middle.png?y=0")
+            b.enabled = true
+            b.error = true
+            verify(dark.visible)
+        }
+
+        function test_checkableTogglesRadioDoesNot_data() {
+            return [
+                { tag: "checkableWithText", type: "checkableWithText", toggles: true, bar: true },
+                { tag: "radioWithText", type: "radioWithText", toggles: false, bar: true },
+                { tag: "checkableWithImage", type: "checkableWithImage", toggles: true, bar: false },
+                { tag: "action", type: "action", toggles: false, bar: false }
+            ]
+        }
+        function test_checkableTogglesRadioDoesNot(data) {
+            const b = createTemporaryObject(rectButton, top, { type: data.type, buttonText: "t" })
+            const clicked = createTemporaryObject(spy, top, { target: b, signalName: "clicked" })
+            let checkedAtClick = null
+            b.clicked.connect(function() { checkedAtClick = b.checked })
+            mouseClick(b)
+            compare(clicked.count, 1)
+            compare(b.checked, data.toggles)
+            compare(checkedAtClick, data.toggles)  // toggled before clicked is emitted
+            b.checked = true
+            compare(findChild(b, "checkBar").visible, data.bar)
+            if (data.bar)
+                verify(Qt.colorEqual(findChild(b, "buttonTextItem").color, "#ffbf1f"))
+        }
+
+        function test_textColours_data() {
+            return [
+                { tag: "option checked", type: "optionWithText", checked: true, enabled: true, colour: "#000000" },
+                { tag: "styled checked", type: "optionWithStyledTextReal", checked: true, enabled: true, colour: "#000000" },
+                { tag: "action checked", type: "action", checked: true, enabled: true, colour: "#ffbf1f" },
+                { tag: "option plain", type: "optionWithText", checked: false, enabled: true, colour: "#dddddd" },
+                { tag: "disabled", type: "action", checked: true, enabled: false, colour: "#646464" }
+            ]
+        }
+        function test_textColours(data) {
+            const b = createTemporaryObject(rectButton, top, { type: data.type, checked: data.checked,
+                                                               enabled: data.enabled })
+            verify(Qt.colorEqual(b.textColor, data.colour))
+        }
+
+        function test_optionTextTopMargin_data() {
+            return [
+                { tag: "label", type: "optionWithText", label: "ISO", y: 30 },
+                { tag: "no label", type: "optionWithText", label: "", y: 0 },
+                { tag: "real with label", type: "optionWithTextReal", label: "F", y: 30 },
+                { tag: "rich fills", type: "optionWithRichText", label: "F", y: 0 }
+            ]
+        }
+        function test_optionTextTopMargin(data) {
+            const b = createTemporaryObject(rectButton, top, { type: data.type, labelText: data.label,
+                                                               optionText: "200" })
+            const t = findChild(b, "optionTextItem")
+            compare(t.y, data.y)
+            compare(t.height, b.height - data.y)
+        }
+
+        function test_disabledOptionImageIcon() {
+            const b = createTemporaryObject(rectButton, top, { type: "optionWithImage",
+                                                               source: "qrc:/images/496_level_high.png" })
+            compare(b.mainImg.source.toString(), "qrc:/images/496_level_high.png")
+            b.enabled = false
+            compareSource(b.mainImg.source, "image://brightnessChg/qrc:/images/496_level_high.png?y=140")
+            b.enabled = true
+            b.checked = true
+            compareSource(b.mainImg.source, "image://brightnessChg/qrc:/images/496_level_high.png?y=0")
+            testControl.setOpenGLMode(true)
+            b.enabled = false
+            compare(b.mainImg.source.toString(), "qrc:/images/496_level_high.png")
+        }
+
+        function test_clickIsLogged() {
+            const calls = []
+            const col = { log: function(level, tag, file, text) { calls.push([level, tag, file, text]) } }
+            const b = createTemporaryObject(rectButton, top, { logCol: col, logScrTagID: 7,
+                                                               logFile: "iso", logText: "t" })
+            mouseClick(b)
+            compare(calls.length, 1)
+            compare(calls[0][0], KT.TagDef.RecLvl_Info)
+            compare(calls[0][1], 7)
+            compare(calls[0][2], "iso clicked")
+            b.logEnable = false
+            mouseClick(b)
+            compare(calls.length, 1)
+        }
+
+        function test_gridLayoutSize() {
+            const g = createTemporaryObject(grid, top)
+            compare(g.width, 331)
+            compare(g.height, 159)
+        }
+
+        function test_stylishTextStyles_data() {
+            return [
+                { tag: "normal", type: 0, size: 14, bold: false, colour: "#dddddd", h: Text.AlignLeft, gl: false },
+                { tag: "verUpDlg", type: 900, size: 17, bold: false, colour: "#000000", h: Text.AlignLeft, gl: false },
+                { tag: "preferMark", type: 311, size: 12, bold: false, colour: "#505050", h: Text.AlignRight, gl: false },
+                { tag: "sliderValue", type: 401, size: 20, bold: true, colour: "#dddddd", h: Text.AlignRight, gl: false },
+                { tag: "sliderValue GL", type: 401, size: 22, bold: true, colour: "#dddddd", h: Text.AlignRight, gl: true },
+                { tag: "gLinePopup14", type: 832, size: 14, bold: false, colour: "#000000", h: Text.AlignLeft, gl: false },
+                { tag: "unknown", type: 999, size: 12, bold: false, colour: "#000000", h: Text.AlignLeft, gl: false }
+            ]
+        }
+        function test_stylishTextStyles(data) {
+            testControl.setOpenGLMode(data.gl)
+            const t = createTemporaryObject(stylish, top, { type: data.type })
+            compare(t.font.pixelSize, data.size)
+            compare(t.font.bold, data.bold)
+            verify(Qt.colorEqual(t.color, data.colour), t.color)
+            compare(t.horizontalAlignment, data.h)
+        }
+
+        function test_logCollector() {
+            verify(!logCollector.checkLogExist())
+            const finished = createTemporaryObject(spy, top, { target: logCollector,
+                                                               signalName: "onRequestFinished" })
+            logCollector.sendLog()
+            compare(finished.count, 1)   // before sendLog returned
+            compare(finished.signalArguments[0][0], false)
+            logCollector.sendLog(KT.TagDef.RecSend_Auto)
+            compare(finished.count, 2)
+            const item = createTemporaryObject(logCollectorItem, top)
+            item.log(KT.TagDef.RecLvl_Info, 1, "file", "text")  // discarded without error
+        }
+
+        function test_colorDialogCancel() {
+            const d = colorDialog.createObject(top)
+            let cancelled = 0
+            d.onCancelClicked.connect(function() { cancelled++ })
+            compare(d.title, "Please choose a color")
+            d.cancel()
+            compare(cancelled, 1)
+        }
+
+        function test_messageBoxValues() {
+            const box = createTemporaryObject(messageBox, top, {
+                icon: KT.StandardIcon.Question,
+                standardButtons: KT.StandardButton.Yes | KT.StandardButton.No
+            })
+            compare(box.visible, false)
+            compare(box.icon, 4)
+            compare(box.standardButtons, 16384 | 65536)
+            compare(KT.StandardButton.NButtons, 134217729)
+            compare(box.modality, Qt.ApplicationModal)
+        }
+    }
+}

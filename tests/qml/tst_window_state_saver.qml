@@ -1,0 +1,141 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import KT 1.0 as KT
+import "qrc:/qml/common"
+
+Item {
+    id: top
+
+    Component {
+        id: windowWithSaver
+        Window {
+            id: win
+            property alias saver: saver
+            property int target: KT.ApplicationSettings.WinList_Live
+            property int defaultW: 1103
+            property int defaultH: 669
+            width: defaultW
+            height: defaultH
+            KTWindowStateSaver {
+                id: saver
+                window: win
+                targetWindow: target
+                defaultWidth: defaultW
+                defaultHeight: defaultH
+            }
+        }
+    }
+
+    TestCase {
+        name: "WindowStateSaver"
+        when: windowShown
+
+        readonly property int deskW: Screen.desktopAvailableWidth
+        readonly property int deskH: Screen.desktopAvailableHeight
+
+        function clearStates() {
+            for (let t = KT.ApplicationSettings.WinList_Main; t < KT.ApplicationSettings.WinList_Max; ++t)
+                store(t, 0, 0, 0, 0, false)
+        }
+
+        function init() {
+            clearStates()
+        }
+
+        function store(target, x, y, w, h, maximised) {
+            applicationSettings.setWinStateXForWindow(target, x)
+            applicationSettings.setWinStateYForWindow(target, y)
+            applicationSettings.setWinStateWidthForWindow(target, w)
+            applicationSettings.setWinStateHeightForWindow(target, h)
+            applicationSettings.setWinStateMaximisedForWindow(target, maximised)
+        }
+
+        function open(props) {
+            return createTemporaryObject(windowWithSaver, top, props || {})
+        }
+
+        function test_restore_data() {
+            const live = KT.ApplicationSettings.WinList_Live
+            const main = KT.ApplicationSettings.WinList_Main
+            const preview = KT.ApplicationSettings.WinList_Preview
+            return [
+                { tag: "nothing stored", target: live, stored: null, expect: null },
+                { tag: "x of 0", target: live, stored: [0, 100, 800, 600], expect: null },
+                { tag: "y of 0", target: live, stored: [100, 0, 800, 600], expect: null },
+                { tag: "x beyond the desktop", target: live, stored: [100000, 100, 800, 600], expect: null },
+                { tag: "zero width", target: live, stored: [100, 100, 0, 600], expect: null },
+                { tag: "stored", target: preview, stored: [120, 130, 700, 500], expect: [120, 130, 700, 500] },
+                { tag: "main keeps its width", target: main, stored: [120, 130, 900, 500], expect: [120, 130, 1103, 500] }
+            ]
+        }
+        function test_restore(data) {
+            if (data.stored)
+                store(data.target, data.stored[0], data.stored[1], data.stored[2], data.stored[3], false)
+            const w = open({ target: data.target })
+            if (data.expect) {
+                compare([w.x, w.y, w.width, w.height], data.expect)
+            } else {
+                compare(w.width, 1103)
+                compare(w.height, 669)
+                compare(w.x, Math.trunc((w.screen.width - 1103) / 2))
+                compare(w.y, Math.trunc((w.screen.height - 669) / 2))
+            }
+            compare(w.saver.prevWidth, w.width)
+            compare(w.saver.curX, w.x)
+        }
+
+        function test_followsAndStoresWhenHidden() {
+            const w = open({ target: KT.ApplicationSettings.WinList_Preview })
+            w.show()
+            w.x = 140
+            w.width = 720
+            tryCompare(w.saver, "curX", 140)
+            tryCompare(w.saver, "curWidth", 720)
+            compare(w.saver.prevWidth, 1103)
+            const t = KT.ApplicationSettings.WinList_Preview
+            w.hide()
+            // The visibility signal comes after the property reads hidden.
+            tryVerify(function() { return applicationSettings.winStateWidthForWindow(t) !== 0 })
+            compare(applicationSettings.winStateXForWindow(t), 140)
+            compare(applicationSettings.winStateWidthForWindow(t), 720)
+            compare(applicationSettings.winStateMaximisedForWindow(t), false)
+        }
+
+        function test_mainHeightIsStoredAtOnce() {
+            const w = open({ target: KT.ApplicationSettings.WinList_Main })
+            w.height = 420
+            compare(applicationSettings.winStateHeightForWindow(KT.ApplicationSettings.WinList_Main), 420)
+        }
+
+        function test_maximiseThenHideKeepsTheNormalGeometry() {
+            const t = KT.ApplicationSettings.WinList_Live
+            store(t, 150, 160, 900, 600, false)
+            const w = open({ target: t })
+            w.show()
+            w.showMaximized()
+            tryCompare(w, "visibility", Window.Maximized)
+            tryCompare(w.saver, "curMaximised", true)
+            w.hide()
+            // The visibility signal comes after the property reads hidden.
+            tryVerify(function() { return applicationSettings.winStateMaximisedForWindow(t) })
+            compare(applicationSettings.winStateXForWindow(t), 150)
+            compare(applicationSettings.winStateYForWindow(t), 160)
+            compare(applicationSettings.winStateWidthForWindow(t), 900)
+            compare(applicationSettings.winStateHeightForWindow(t), 600)
+            compare(applicationSettings.winStateMaximisedForWindow(t), true)
+
+            // The next window opens maximised and still holds the normal geometry, which is
+            // stored again when it is hidden.
+            const again = open({ target: t })
+            tryCompare(again, "visibility", Window.Maximized)
+            compare(again.saver.curMaximised, true)
+            compare([again.saver.curX, again.saver.curY, again.saver.curWidth,
+                     again.saver.curHeight], [150, 160, 900, 600])
+            clearStates()
+            again.hide()
+            tryVerify(function() { return applicationSettings.winStateMaximisedForWindow(t) })
+            compare(applicationSettings.winStateWidthForWindow(t), 900)
+        }
+    }
+}
