@@ -90,7 +90,12 @@ int main(int argc, char** argv) {
         krv::sim::CameraProfile profile = profiles[i < profiles.size() ? i : profiles.size() - 1];
         if (i >= profiles.size())
             profile.identity.serial += "-" + std::to_string(i);
-        cameras.push_back(krv::sim::makeCamera(profile));
+        try {
+            cameras.push_back(krv::sim::makeCamera(profile));
+        } catch (const krv::sim::ProfileError& e) {
+            std::fprintf(stderr, "karvo-camsim: %s\n", e.what());
+            return 1;
+        }
         if (i < sockets.size()) {
             auto carrier = std::make_unique<krv::sim::UsbCarrier>(cameras.back(), sockets[i]);
             if (!carrier->start()) {
