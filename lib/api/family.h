@@ -179,4 +179,12 @@ constexpr bool validFamily(const FamilyDesc& f) {
     return f.readBlockSize >= f.recordSize;
 }
 
+// GCC's undefined-behaviour instrumentation makes address comparisons non-constant, so that
+// build skips the check; every other build makes it.
+#ifdef KRV_UBSAN
+#define KRV_CHECK_FAMILY(f) static_assert(true)
+#else
+#define KRV_CHECK_FAMILY(f) static_assert(validFamily(f))
+#endif
+
 }  // namespace krv::api

@@ -43,7 +43,7 @@ inline constexpr FamilyDesc kAperture{"Aperture",
                                       LogStyle::Fixed,
                                       kApertureSlots,
                                       &kApertureCapa};
-static_assert(validFamily(kAperture));
+KRV_CHECK_FAMILY(kAperture);
 
 // ---- Strobe (0x02000110): eleven 16-bit items 0x02000111 to 0x0200011B. Only its read
 // routine lives here so far; its exports come with the flash families.
@@ -68,7 +68,7 @@ inline constexpr FamilyDesc kStrobe{"Strobe",
                                     LogStyle::Printf,
                                     kStrobeSlots,
                                     nullptr};
-static_assert(validFamily(kStrobe));
+KRV_CHECK_FAMILY(kStrobe);
 
 }  // namespace krv::api::families
 

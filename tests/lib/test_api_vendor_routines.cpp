@@ -142,8 +142,8 @@ TEST_F(VendorRoutines, StrobeReadRoutine) {
     ASSERT_EQ(Krv_lib_ptpif_KrvExt_Get_Strobe_Info(&info, uuid()), 1u);
     EXPECT_EQ(history().back().params.at(0), 0x02000110u);
     for (uint32_t i = 0; i < 11; ++i) {
-        EXPECT_EQ(info.slots[i].tag, 0x02000111u + i);
-        EXPECT_EQ(info.slots[i].length, 2u);
+        EXPECT_EQ(+info.slots[i].tag, 0x02000111u + i);
+        EXPECT_EQ(+info.slots[i].length, 2u);
         EXPECT_EQ(info.slots[i].value, 0x11 + i);
     }
     // A reply with a tag outside the eleven fails the strict read.

@@ -49,7 +49,7 @@ TEST(DatasetParsers, DeviceInfoFieldsAndStrings) {
     DeviceInfoDataset d;
     ASSERT_TRUE(parseDeviceInfo(bytes.data(), uint32_t(bytes.size()), &d));
     EXPECT_EQ(d.vendorExtensionId, 0x1Cu);
-    EXPECT_EQ(d.operations.count, 3u);
+    EXPECT_EQ(+d.operations.count, 3u);
     EXPECT_EQ(d.operations.elements[2], 0x9402);
     EXPECT_EQ(d.operations.valid, 1);
     EXPECT_EQ(d.deviceProperties.count, 0u);
@@ -68,7 +68,7 @@ TEST(DatasetParsers, DeviceInfoEdgeStringsAndArrays) {
     auto bytes = buildDeviceInfo(d);
     DeviceInfoDataset out;
     ASSERT_TRUE(parseDeviceInfo(bytes.data(), uint32_t(bytes.size()), &out));
-    EXPECT_EQ(out.operations.count, 512u) << "cut to the record";
+    EXPECT_EQ(+out.operations.count, 512u) << "cut to the record";
     EXPECT_EQ(text(out.model), "KV-S1") << "the cursor moved over all 600";
     EXPECT_EQ(out.serialNumber.length, 0);
     EXPECT_EQ(out.serialNumber.valid, 0);
@@ -151,7 +151,7 @@ TEST(DatasetParsers, ObjectInfoBothForms) {
     EXPECT_EQ(e.handle, 0x0A000001u) << "kept";
     EXPECT_EQ(e.first_word, 0xCAFEu);
     EXPECT_EQ(e.size, 0x123456789ull);
-    EXPECT_EQ(e.thumb_size, 4096u);
+    EXPECT_EQ(+e.thumb_size, 4096u);
     EXPECT_EQ(e.association_type, 0x8001);
     EXPECT_EQ(e.sequence_number, 9u);
     EXPECT_EQ(text(e.file_name), "P1000002.MP4");
@@ -161,7 +161,7 @@ TEST(DatasetParsers, ObjectInfoBothForms) {
     s.handle = 7;
     ASSERT_TRUE(parseObjectInfo(st.data(), uint32_t(st.size()), &s));
     EXPECT_EQ(s.handle, 7u);
-    EXPECT_EQ(s.size, 0x23456789ull) << "the standard dataset carries 32 bits";
+    EXPECT_EQ(+s.size, 0x23456789ull) << "the standard dataset carries 32 bits";
     EXPECT_EQ(s.format, 0x300D);
     EXPECT_EQ(text(s.file_name), "P1000002.MP4");
 }
@@ -174,8 +174,8 @@ TEST(DatasetParsers, StorageInfo) {
     auto bytes = buildStorageInfo(si);
     KRV_STRUCT_STORAGE_INFO out{};
     ASSERT_TRUE(parseStorageInfo(bytes.data(), uint32_t(bytes.size()), &out));
-    EXPECT_EQ(out.max_capacity, si.maxCapacity);
-    EXPECT_EQ(out.free_space_images, 1000u);
+    EXPECT_EQ(+out.max_capacity, si.maxCapacity);
+    EXPECT_EQ(+out.free_space_images, 1000u);
     EXPECT_EQ(text(out.description), "SD card 1");
     EXPECT_EQ(out.volume_label.valid, 1);
 }

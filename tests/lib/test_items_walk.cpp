@@ -32,7 +32,8 @@ struct Walked {
 Walked walk(WalkMode mode, const std::vector<uint8_t>& reply) {
     // Exact-size copy: ASan catches a read past the reply.
     std::unique_ptr<uint8_t[]> copy(new uint8_t[reply.size() + 1]);
-    std::memcpy(copy.get(), reply.data(), reply.size());
+    if (!reply.empty())
+        std::memcpy(copy.get(), reply.data(), reply.size());
     Walked w;
     w.record.assign(26, 0);
     w.result = walkFamilyReply(family(mode), copy.get(), uint32_t(reply.size()), w.record.data());
