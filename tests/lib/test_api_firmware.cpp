@@ -195,9 +195,16 @@ TEST_F(Firmware, ALostCameraFailsTheUpdate) {
     FirmwareBehaviour& b = fw().behaviour();
     b.sendResultEvent = false;
     b.progress = {10};
-    // The camera leaves the bus once the update started: its stray report ends the wait.
+    // The camera leaves the bus once the update runs (its first progress report arrived, so the
+    // start was answered): its stray report ends the wait.
     std::thread unplug([&] {
-        while (!fw().record().started)
+        auto progressed = [] {
+            for (const auto& e : CallbackLog::get().events())
+                if (e.param == 10)
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 5000 && !progressed(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         carrier(0).unplug(0);
     });
