@@ -133,7 +133,12 @@ int main(int argc, char** argv) {
             if (carrier != nullptr && carrier->lan)
                 profile.identity.friendlyName += "-" + std::to_string(i);
         }
-        cameras.push_back(krv::sim::makeCamera(profile));
+        try {
+            cameras.push_back(krv::sim::makeCamera(profile));
+        } catch (const krv::sim::ProfileError& e) {
+            std::fprintf(stderr, "karvo-camsim: %s\n", e.what());
+            return 1;
+        }
         lanByCamera.push_back(nullptr);
         std::string where;
         if (carrier != nullptr && !carrier->lan) {

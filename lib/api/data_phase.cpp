@@ -29,8 +29,11 @@ constexpr bool contains(const std::array<uint16_t, N>& list, uint16_t code) {
 }  // namespace
 
 uint32_t Krv_lib_ptpif_Get_DataPhase_from_OpCode(uint16_t opCode) {
-    if (contains(kDataIn, opCode)) return krv::core::kDataPhaseIn;
-    if (contains(kDataOut, opCode)) return krv::core::kDataPhaseOut;
-    if (contains(kNoData, opCode)) return krv::core::kDataPhaseNone;
+    if (contains(kDataIn, opCode))
+        return krv::core::kDataPhaseIn;
+    if (contains(kDataOut, opCode))
+        return krv::core::kDataPhaseOut;
+    if (contains(kNoData, opCode))
+        return krv::core::kDataPhaseNone;
     return 0;
 }

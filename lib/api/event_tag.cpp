@@ -17,19 +17,22 @@ namespace {
 bool sendWithPhaseBuffer(SendCmdRecord& cmd, size_t bufferSize, const char* uuid,
                          std::vector<uint8_t>& buffer, uint32_t& received) {
     cmd.dataPhase = Krv_lib_ptpif_Get_DataPhase_from_OpCode(cmd.opCode);
-    if (cmd.dataPhase == 0) return false;
+    if (cmd.dataPhase == 0)
+        return false;
     SendCmdResponse response{};
     received = 0;
     if (cmd.dataPhase == kDataPhaseNone) {
-        return Krv_lib_wpdif_SendCommand(cmd, 0, nullptr, response, 0, nullptr, &received, uuid) == 1;
+        return Krv_lib_wpdif_SendCommand(cmd, 0, nullptr, response, 0, nullptr, &received, uuid) ==
+               1;
     }
     buffer.assign(bufferSize, 0);
     if (cmd.dataPhase == kDataPhaseOut) {
         return Krv_lib_wpdif_SendCommand(cmd, static_cast<uint32_t>(buffer.size()), buffer.data(),
                                          response, 0, nullptr, &received, uuid) == 1;
     }
-    return Krv_lib_wpdif_SendCommand(cmd, 0, nullptr, response, static_cast<uint32_t>(buffer.size()),
-                                     buffer.data(), &received, uuid) == 1;
+    return Krv_lib_wpdif_SendCommand(cmd, 0, nullptr, response,
+                                     static_cast<uint32_t>(buffer.size()), buffer.data(), &received,
+                                     uuid) == 1;
 }
 
 uint32_t readU32(const uint8_t* p) {
@@ -40,13 +43,14 @@ uint32_t readU32(const uint8_t* p) {
 
 extern "C" {
 
-KRVPTPIF_API uint8_t KRV_func_api_GetEventTag(uint32_t* value, uint32_t tag, const char* device_uuid,
-                                              int* err) {
+KRVPTPIF_API uint8_t KRV_func_api_GetEventTag(uint32_t* value, uint32_t tag,
+                                              const char* device_uuid, int* err) {
     return exportFrame(
         "KRV_func_api_GetEventTag", err,
         [&] {
             Krv_lib_dbg_Printf("Enter %s \r\n", "KRV_func_api_GetEventTag");
-            if (value == nullptr) return fail(KRV_ERR_BAD_ARGUMENT);
+            if (value == nullptr)
+                return fail(KRV_ERR_BAD_ARGUMENT);
             SendCmdRecord cmd;
             cmd.opCode = 0x9414;
             cmd.params[0] = tag;
@@ -69,14 +73,16 @@ KRVPTPIF_API uint8_t KRV_func_api_GetEventTag(uint32_t* value, uint32_t tag, con
                 ok = false;  // not even an item head arrived
             }
             *value = ok ? result : 0;
-            if (!ok) Krv_lib_dbg_Printf("Exit ERROR 1 %s \r\n", "KRV_func_api_GetEventTag");
+            if (!ok)
+                Krv_lib_dbg_Printf("Exit ERROR 1 %s \r\n", "KRV_func_api_GetEventTag");
             Krv_lib_dbg_Printf("Exit %s \r\n", "KRV_func_api_GetEventTag");
             return ok;
         },
         FrameLog::None);
 }
 
-KRVPTPIF_API uint8_t KRV_func_api_Chg_ObjctAddEvent(uint8_t mode, const char* device_uuid, int* err) {
+KRVPTPIF_API uint8_t KRV_func_api_Chg_ObjctAddEvent(uint8_t mode, const char* device_uuid,
+                                                    int* err) {
     return exportFrame(
         "KRV_func_api_Chg_ObjctAddEvent", err,
         [&] {

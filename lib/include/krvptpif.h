@@ -383,9 +383,337 @@ KRVPTPIF_API uint8_t KRV_func_api_ptpip_Finish_Process(void);
 /* Camera function API: setting items, capability blobs, families, objects                  */
 /* ---------------------------------------------------------------------------------------- */
 
+#pragma pack(push, 1)
+
+/* One setting item on the wire and in the family records: tag, number of value bytes, value.
+ * Family records keep each item at a fixed width: 10 bytes for a 16-bit value, 12 bytes for a
+ * 32-bit value or a pair of 16-bit halves. */
+typedef struct KRV_STRUCT_TAG_VALUE {
+    uint32_t tag;
+    uint32_t length;
+    uint32_t value;
+} KRV_STRUCT_TAG_VALUE;
+typedef struct KRV_STRUCT_TAG_VALUE_U16 {
+    uint32_t tag;
+    uint32_t length;
+    uint16_t value;
+} KRV_STRUCT_TAG_VALUE_U16;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_TAG_VALUE) == 12, "KRV_STRUCT_TAG_VALUE");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_TAG_VALUE_U16) == 10, "KRV_STRUCT_TAG_VALUE_U16");
+
+/* Valid flag of a capability block once the library filled it. */
+#define KRV_CAPA_VALID 3
+
+/* Allowed values of a setting, 16-bit. At most 512 values are handed out. */
+typedef struct KRV_STRUCT_CAPA_ENUM_LIST {
+    uint16_t count;
+    uint16_t values[512];
+    uint8_t valid; /* KRV_CAPA_VALID once filled */
+    uint8_t reserved;
+} KRV_STRUCT_CAPA_ENUM_LIST;
+/* Allowed values of a setting whose values are 32-bit (shutter speed, ISO, frame rates). */
+typedef struct KRV_STRUCT_CAPA_ENUM_LIST32 {
+    uint16_t count;
+    uint16_t reserved;
+    uint32_t values[512];
+    uint8_t valid;
+    uint8_t reserved2[3];
+} KRV_STRUCT_CAPA_ENUM_LIST32;
+typedef struct KRV_STRUCT_CAPA_RANGE {
+    uint16_t min;
+    uint16_t max;
+    uint16_t step;
+    uint8_t valid;
+    uint8_t reserved;
+} KRV_STRUCT_CAPA_RANGE;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_CAPA_ENUM_LIST) == 1028, "KRV_STRUCT_CAPA_ENUM_LIST");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_CAPA_ENUM_LIST, valid) == 1026, "ENUM_LIST valid");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_CAPA_ENUM_LIST32) == 2056, "KRV_STRUCT_CAPA_ENUM_LIST32");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_CAPA_ENUM_LIST32, values) == 4, "ENUM_LIST32 values");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_CAPA_ENUM_LIST32, valid) == 2052, "ENUM_LIST32 valid");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_CAPA_RANGE) == 8, "KRV_STRUCT_CAPA_RANGE");
+
+/* A control command: the code goes out as the first operation parameter, followed by at most
+ * four of `params` (fewer when `count` is smaller). */
+typedef struct KRV_STRUCT_REC_CTRL {
+    uint32_t code;
+    uint16_t count;
+    uint16_t reserved;
+    uint32_t params[513];
+} KRV_STRUCT_REC_CTRL;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_REC_CTRL) == 2060, "KRV_STRUCT_REC_CTRL");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_CTRL, params) == 8, "REC_CTRL params");
+
+/* The Aperture family (main tag 0x02000040): the value (0x02000041) and its range limit
+ * (0x02000042, two 16-bit halves of one 32-bit value). */
+typedef struct KRV_STRUCT_APERTURE_INFO {
+    KRV_STRUCT_TAG_VALUE_U16 aperture;
+    uint32_t range_limit_tag;
+    uint32_t range_limit_length;
+    uint16_t range_limit_high;
+    uint16_t range_limit_low;
+} KRV_STRUCT_APERTURE_INFO;
+typedef struct KRV_STRUCT_APERTURE_CAPA {
+    uint16_t current;
+    uint16_t range_limit_low;
+    uint16_t range_limit_high;
+    uint16_t zero;
+    uint16_t reserved;
+    KRV_STRUCT_CAPA_ENUM_LIST list; /* entry 1 of sub-tag 0x02000041 */
+} KRV_STRUCT_APERTURE_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_APERTURE_INFO) == 22, "KRV_STRUCT_APERTURE_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_APERTURE_INFO, range_limit_tag) == 10, "APERTURE_INFO");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_APERTURE_CAPA) == 1038, "KRV_STRUCT_APERTURE_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_APERTURE_CAPA, list) == 10, "APERTURE_CAPA list");
+
+/* A PTP string as the library hands it out: the camera's character count (with the NUL when
+ * the camera sends one), the low byte of each UTF-16 unit, and a flag (1, or 3 in
+ * KRV_STRUCT_DEVICE_INFO) when the string was not empty. */
+typedef struct KRV_STRUCT_PTP_ARRAY_STRING {
+    uint8_t length;
+    char text[256];
+    uint8_t valid;
+} KRV_STRUCT_PTP_ARRAY_STRING;
+typedef struct KRV_STRUCT_DEVICE_INFO {
+    KRV_STRUCT_PTP_ARRAY_STRING manufacturer;
+    KRV_STRUCT_PTP_ARRAY_STRING model;
+    KRV_STRUCT_PTP_ARRAY_STRING device_version;
+    KRV_STRUCT_PTP_ARRAY_STRING serial_number;
+} KRV_STRUCT_DEVICE_INFO;
+typedef struct KRV_STRUCT_PTP_ARRAY_UINT16 {
+    uint32_t count; /* at most 512 */
+    uint16_t elements[512];
+    uint8_t valid; /* 1 when count is not 0 */
+} KRV_STRUCT_PTP_ARRAY_UINT16;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_PTP_ARRAY_STRING) == 258, "KRV_STRUCT_PTP_ARRAY_STRING");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_DEVICE_INFO) == 1032, "KRV_STRUCT_DEVICE_INFO");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_PTP_ARRAY_UINT16) == 1029, "KRV_STRUCT_PTP_ARRAY_UINT16");
+
+/* What kind of file a camera object is; decides how a received file is named. */
+typedef enum ObjectFormatType {
+    ObjectFormatType_Other = 0,
+    ObjectFormatType_JPEG = 1,   /* format 0x3801 or 0x3808 */
+    ObjectFormatType_RAW = 2,    /* format 0x3800 */
+    ObjectFormatType_Folder = 3, /* format 0x3001 */
+    ObjectFormatType_MOV = 4,    /* format 0x300D, handle bits 24-27 = 3 */
+    ObjectFormatType_MP4 = 5,    /* format 0x300D, handle bits 24-27 = 0xA */
+    ObjectFormatType_HSP = 6,    /* format 0xB003 */
+    ObjectFormatType_HEIF = 7    /* format 0x3812 */
+} ObjectFormatType;
+
+/* Standard object information. The caller sets `handle`. */
+typedef struct KRV_STRUCT_OBJECT_INFO {
+    uint32_t handle;
+    uint32_t reserved;
+    uint32_t storage_id;
+    uint16_t format;
+    uint32_t format_type; /* ObjectFormatType */
+    uint16_t protection;
+    uint64_t size;
+    uint16_t thumb_format;
+    uint32_t thumb_size;
+    uint32_t thumb_width;
+    uint32_t thumb_height;
+    uint32_t image_width;
+    uint32_t image_height;
+    uint32_t image_bit_depth;
+    uint32_t parent;
+    uint16_t association_type; /* 0 or 1 for the camera's 0 and 0x8001; others as sent */
+    uint32_t association_desc; /* low byte only */
+    uint32_t sequence_number;
+    KRV_STRUCT_PTP_ARRAY_STRING file_name;
+} KRV_STRUCT_OBJECT_INFO;
+/* Vendor object information (64-bit size). */
+typedef struct KRV_STRUCT_OBJECT_INFO_EX {
+    uint32_t handle;
+    uint32_t first_word;
+    uint32_t storage_id;
+    uint16_t format;
+    uint16_t protection;
+    uint64_t size;
+    uint16_t thumb_format;
+    uint32_t thumb_size;
+    uint32_t thumb_width;
+    uint32_t thumb_height;
+    uint32_t image_width;
+    uint32_t image_height;
+    uint32_t image_bit_depth;
+    uint32_t parent;
+    uint16_t association_type;
+    uint32_t association_desc;
+    uint32_t sequence_number;
+    KRV_STRUCT_PTP_ARRAY_STRING file_name;
+} KRV_STRUCT_OBJECT_INFO_EX;
+typedef struct KRV_STRUCT_STORAGE_IDS {
+    uint32_t count; /* at most 512 */
+    uint32_t ids[512];
+    uint8_t valid;
+    uint8_t reserved[3];
+} KRV_STRUCT_STORAGE_IDS;
+typedef struct KRV_STRUCT_STORAGE_INFO {
+    uint16_t storage_type;
+    uint16_t filesystem_type;
+    uint16_t access_capability;
+    uint64_t max_capacity;
+    uint64_t free_space_bytes;
+    uint32_t free_space_images;
+    KRV_STRUCT_PTP_ARRAY_STRING description;
+    KRV_STRUCT_PTP_ARRAY_STRING volume_label;
+} KRV_STRUCT_STORAGE_INFO;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_OBJECT_INFO) == 326, "KRV_STRUCT_OBJECT_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_OBJECT_INFO, size) == 20, "OBJECT_INFO size");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_OBJECT_INFO, file_name) == 68, "OBJECT_INFO name");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_OBJECT_INFO_EX) == 322, "KRV_STRUCT_OBJECT_INFO_EX");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_OBJECT_INFO_EX, file_name) == 64, "OBJECT_INFO_EX");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_STORAGE_IDS) == 2056, "KRV_STRUCT_STORAGE_IDS");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_STORAGE_INFO) == 542, "KRV_STRUCT_STORAGE_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_STORAGE_INFO, description) == 26, "STORAGE_INFO");
+
+#pragma pack(pop)
+
+/* Capability blobs. These two have no err and leave the last error alone.
+ * The size query fills the caller's head buffer (at least 512 bytes) and gives the blob size;
+ * the data query copies at most `size` bytes of the blob into `buffer`. */
+KRVPTPIF_API uint8_t KRV_func_api_Get_Tag_CapabilityInfo_Size(uint32_t main_tag, uint8_t* head,
+                                                               uint32_t* size,
+                                                               const char* device_uuid);
+KRVPTPIF_API uint8_t KRV_func_api_Get_Tag_CapabilityInfo(uint32_t main_tag, uint8_t* buffer,
+                                                          uint32_t size, uint32_t* received,
+                                                          const char* device_uuid);
+
+/* The Aperture family. A getter whose camera read failed returns 0 with its own err still 0;
+ * the cause is in the last error that the transport set. SetRangeLimit(a, b) reads back
+ * from GetRangeLimit as (b, a): the first argument is the high half, the getter gives the low
+ * half first. */
+KRVPTPIF_API uint8_t KRV_func_api_Aperture_GetCapability(KRV_STRUCT_APERTURE_CAPA* capa,
+                                                         const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Aperture_GetParam(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Aperture_GetRangeLimit(int* first, int* second,
+                                                         const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Aperture_Set_Param(int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Aperture_SetRangeLimit(int first, int second,
+                                                         const char* device_uuid, int* err);
+
+/* Device information. The text getters zero `buffer` (`size` bytes) and fail when the string
+ * is empty or longer than the buffer. */
+KRVPTPIF_API uint8_t KRV_func_api_GetDeviceInfo_VendorName(char* buffer, uint32_t size,
+                                                           uint32_t* length,
+                                                           const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetDeviceInfo_ModelName(char* buffer, uint32_t size,
+                                                          uint32_t* length,
+                                                          const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetDeviceInfo_VersionInfo(char* buffer, uint32_t size,
+                                                            uint32_t* length,
+                                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetDeviceInfo_SerialNo(char* buffer, uint32_t size,
+                                                         uint32_t* length,
+                                                         const char* device_uuid, int* err);
+/* 0 when any of the four strings is empty; the others are filled all the same. */
+KRVPTPIF_API uint8_t KRV_func_api_GetDeviceInfo(KRV_STRUCT_DEVICE_INFO* info,
+                                                const char* device_uuid, int* err);
+
+/* Objects. Object-information reads retry a busy camera 3 times, 500 ms apart (0x40004 when
+ * it stays busy). */
+KRVPTPIF_API uint8_t KRV_func_api_Get_ObjectInfo(KRV_STRUCT_OBJECT_INFO* info,
+                                                 const char* device_uuid, int* err);
+/* Reads a whole object into `buffer` (`length` bytes). A length of 4 GiB or more is refused
+ * (0x10000); fewer bytes than `length` from the camera fail with 0x40003. */
+KRVPTPIF_API uint8_t KRV_func_api_Get_Object(uint32_t handle, uint8_t* buffer, uint64_t length,
+                                             const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_Object_FormatType(uint32_t handle, int* type,
+                                                        const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_Object_DataSize(uint32_t handle, uint64_t* size,
+                                                      const char* device_uuid, int* err);
+/* kind: 0 all, 1 JPEG (0x3801), 2 RAW (0x3800), 3 HEIF (0x3812), 4 folder (0x3001),
+ * 5 movie (0x300D). The storage id's low 16 bits must not be 0. */
+KRVPTPIF_API uint8_t KRV_func_api_Get_ObjectNum(uint32_t storage_id, int kind, uint32_t* count,
+                                                const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_StorageIDs(KRV_STRUCT_STORAGE_IDS* ids,
+                                                 const char* device_uuid, int* err);
+/* list[0] receives the number of handles, the handles follow; `capacity` counts elements.
+ * A capacity too small for the count fails with 0x10000 and writes the count to list[0]. */
+KRVPTPIF_API uint8_t KRV_func_api_Get_ObjectHandleList(uint32_t storage_id, int kind,
+                                                       uint32_t* list, uint32_t capacity,
+                                                       const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_Object_FileName(uint32_t handle,
+                                                      KRV_STRUCT_PTP_ARRAY_STRING* name,
+                                                      const char* device_uuid, int* err);
+/* Partial reads write at most `size` bytes into `buffer`; more from the camera is dropped. */
+KRVPTPIF_API uint8_t KRV_func_api_Get_Partial_Object(uint32_t handle, uint8_t* buffer,
+                                                     uint32_t offset, uint32_t size,
+                                                     const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_Partial_ObjectEx(uint32_t handle, uint8_t* buffer,
+                                                       uint64_t offset, uint32_t size,
+                                                       const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Skip_Object_Transfer(uint32_t handle, const char* device_uuid,
+                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_StorageInfo(uint32_t storage_id,
+                                                  KRV_STRUCT_STORAGE_INFO* info,
+                                                  const char* device_uuid, int* err);
+/* 1 for a folder (0x8001), 0 for none, -1 for anything else. */
+KRVPTPIF_API uint8_t KRV_func_api_Get_Object_AssociatType(uint32_t handle, int* type,
+                                                          const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_Object_AssociatDesc(uint32_t handle, int* desc,
+                                                          const char* device_uuid, int* err);
+/* As Get_Object, for the thumbnail. */
+KRVPTPIF_API uint8_t KRV_func_api_Get_Thumb(uint32_t handle, uint8_t* buffer, uint64_t length,
+                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_Thumb_DataSize(uint32_t handle, int* size,
+                                                     const char* device_uuid, int* err);
+
 /* ---------------------------------------------------------------------------------------- */
 /* Firmware update and saving objects to files                                              */
 /* ---------------------------------------------------------------------------------------- */
+
+#pragma pack(push, 1)
+/* A firmware update request. */
+typedef struct KRV_STRUCT_FWUP_REQUEST {
+    const char* path;     /* the firmware file; need not be terminated */
+    uint32_t path_length; /* characters of `path` */
+    uint32_t wait_ms;     /* limit of each wait for the camera; at least 300000 is used */
+    uint8_t reset;        /* 1: reset the camera after a successful update */
+    uint8_t address64;    /* 1: the camera speaks the 64-bit address form */
+} KRV_STRUCT_FWUP_REQUEST;
+#pragma pack(pop)
+KRVPTPIF_STATIC_ASSERT(sizeof(void*) != 8 || sizeof(KRV_STRUCT_FWUP_REQUEST) == 18,
+                       "KRV_STRUCT_FWUP_REQUEST");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_FWUP_REQUEST, path_length) == sizeof(void*),
+                       "FWUP_REQUEST path_length");
+
+/* Firmware-update progress, delivered to the function registered for
+ * NotifyEvent_FirmwareUpdateProgress with the status as cb_event_type. */
+enum KrvFwupStatus {
+    KrvFwupStatus_FileAccepted = 1,
+    KrvFwupStatus_DataTransfer = 2,
+    KrvFwupStatus_Update = 3,
+    KrvFwupStatus_Progress = 4, /* parameter: the camera's progress value */
+    KrvFwupStatus_Done = 5,     /* parameter: the camera's result value (0 success) */
+    KrvFwupStatus_DoneReset = 6 /* as 5, the camera is reset afterwards */
+};
+
+/* Sends a firmware file ("bin" or "rom", beginning with "UPD") to the camera and blocks until
+ * the update has ended. 1 on success; on failure `err` holds the update error (0xF0002 refused,
+ * not ready or camera lost, 0xF0003 timed out, or the file's error). One update at a time. */
+KRVPTPIF_API uint8_t KRV_func_api_FirmwareUpdate(const KRV_STRUCT_FWUP_REQUEST* request,
+                                                 const char* device_uuid, int* err);
+
+/* Copies a whole camera object into the file folder/name.ext, the extension taken from the
+ * camera's file name. `folder` and `name` are counted texts: byte 0 the count, the characters
+ * after it (the folder uses count - 1 characters, the name runs to its NUL). `result` receives
+ * the path; its valid flag is 1 after a transfer. Progress goes to NotifyEvent_TransferProgress
+ * as (piece << 16) | pieces. A cancelled transfer returns 1 and leaves the pieces written
+ * before the cancel in the file. One transfer at a time. */
+KRVPTPIF_API uint8_t KRV_func_api_Save_ObjectData_to_File(uint32_t handle, const uint8_t* folder,
+                                                          const uint8_t* name,
+                                                          KRV_STRUCT_PTP_ARRAY_STRING* result,
+                                                          const char* device_uuid, int* err);
+/* Asks a running transfer to stop before its next piece. */
+KRVPTPIF_API void KVR_func_api_Cancel_ObjectData_to_File_DataTransfer(void);
+/* Deletes an object; handle 0xFFFFFFFF deletes every object of `kind` (ObjectFormatType 1-7). */
+KRVPTPIF_API uint8_t KVR_func_api_DeleteObject(uint32_t handle, uint32_t kind,
+                                               const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KVR_func_api_StartObjectRW(uint32_t value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KVR_func_api_EndObjectRW(uint32_t value, const char* device_uuid, int* err);
 
 #ifdef __cplusplus
 }

@@ -11,7 +11,7 @@
 #include "core/debug_log.h"
 #include "core/device_records.h"
 #include "core/event_callbacks.h"
-#include "core/firmware_hooks.h"
+#include "core/firmware_update.h"
 #include "ptpip/command_channel.h"
 #include "ptpip/lan_devices.h"
 
@@ -139,7 +139,7 @@ void dispatchEvent(const EventPacket& packet, const std::string& device_uuid,
             Krv_func_api_fwup_Call_Event_FWUP_PROGRESS(uuid, param);
             break;
         case EventSender::FwupResult:
-            Krv_func_api_fwup_Call_Event_FWUP_RESULT(nullptr, static_cast<int32_t>(param));
+            Krv_func_api_fwup_Call_Event_FWUP_RESULT(nullptr, param);
             Krv_func_api_fwup_Call_Event_FWUP_RCV();
             break;
         case EventSender::VendorEvent:

@@ -6,7 +6,7 @@
 #include "core/clock.h"
 #include "core/debug_log.h"
 #include "core/device_records.h"
-#include "core/firmware_hooks.h"
+#include "core/firmware_update.h"
 #include "core/library_state.h"
 #include "ptpip/callbacks.h"
 #include "ptpip/command_channel.h"
@@ -26,8 +26,7 @@ void pause(LanDevice& device, uint32_t ms) {
 // The camera is lost: end a firmware update's wait, stop its events, retire its command lock
 // (after any running command) and tell the application.
 void reportLost(const std::string& uuid) {
-    core::FirmwareUpdateState& update = core::firmwareUpdateState();
-    if (update.running) {
+    if (core::fwup::running()) {
         Krv_func_api_fwup_Call_Event_FWUP_RESULT(nullptr, 1);
         Krv_func_api_fwup_Call_Event_FWUP_RCV();
     }

@@ -1,8 +1,13 @@
 #include "model/camera.h"
 
+#include "model/api_operations.h"
+
 namespace krv::sim {
 
-Camera::Camera(CameraProfile profile) : profile_(std::move(profile)) {}
+Camera::Camera(CameraProfile profile)
+    : profile_(std::move(profile)), api_(std::make_unique<ApiOperations>()) {}
+
+Camera::~Camera() { api_->stop(); }
 
 void Camera::registerOperation(uint16_t code, DataPhase phase, Handler handler) {
     std::lock_guard lock(lock_);
@@ -186,6 +191,8 @@ void Camera::replug() {
 std::shared_ptr<Camera> makeCamera(CameraProfile profile) {
     auto camera = std::make_shared<Camera>(std::move(profile));
     registerStandardOperations(*camera);
+    camera->api().load(camera->document());
+    camera->api().registerWith(*camera);
     return camera;
 }
 

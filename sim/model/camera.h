@@ -52,6 +52,7 @@ struct Session {
 };
 
 class Camera;
+class ApiOperations;
 using Handler = std::function<Reply(Camera&, Session&, const Operation&)>;
 
 struct Fault {
@@ -87,11 +88,16 @@ struct CameraEvent {
 class Camera {
 public:
     explicit Camera(CameraProfile profile);
+    ~Camera();
     Camera(const Camera&) = delete;
     Camera& operator=(const Camera&) = delete;
 
     const CameraIdentity& identity() const { return profile_.identity; }
     const nlohmann::json& document() const { return profile_.document; }
+
+    // The camera function API's side: settings, storages and objects, firmware update
+    // (api_operations.h). Made with the camera; its operations are registered by makeCamera.
+    ApiOperations& api() { return *api_; }
 
     // The handler table; a code registered again replaces the old handler.
     void registerOperation(uint16_t code, DataPhase phase, Handler handler);
@@ -142,12 +148,15 @@ private:
     std::map<int, EventSink> eventSinks_;
     std::map<int, PlugListener> plugListeners_;
     int nextId_ = 1;
+    // Last: its event threads call back into the camera, so it goes first.
+    std::unique_ptr<ApiOperations> api_;
 };
 
 // The standard PTP operations and the vendor session operations every camera answers.
 void registerStandardOperations(Camera& camera);
 
-// Makes a camera from a profile with the standard operations registered.
+// Makes a camera from a profile with the standard and the API operations registered. Throws
+// ProfileError when the profile's settings, storages or objects are malformed.
 std::shared_ptr<Camera> makeCamera(CameraProfile profile);
 
 }  // namespace krv::sim

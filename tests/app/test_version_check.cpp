@@ -323,9 +323,10 @@ TEST_F(VersionCheckTest, RedirectsOnlyToHttpsAndOnlyFiveTimes) {
         bool offered;
         int maxRequests;
     };
-    // The loop stops after five redirects (the network layer may retry a request once when the
-    // server closes the connection), far below the network layer's own limit of 50.
-    const Case cases[] = {{"/moved", true, 2}, {"/plain", false, 1}, {"/loop", false, 7}};
+    // The loop stops after five redirects: six requests, each of which the network layer may
+    // send again when the server closes the connection; far below the network layer's own
+    // limit of 50.
+    const Case cases[] = {{"/moved", true, 4}, {"/plain", false, 2}, {"/loop", false, 12}};
     trustServer();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

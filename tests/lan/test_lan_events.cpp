@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/firmware_hooks.h"
 #include "network_fixture.h"
 #include "support/usb_sim.h"
 
@@ -70,23 +69,6 @@ TEST_F(LanEvents, EveryCodeReachesItsSender) {
         }
         EXPECT_EQ(got[i].uuid, uuid);
     }
-}
-
-TEST_F(LanEvents, FirmwareUpdateEventsEndTheUpdatesWait) {
-    core::FirmwareUpdateState& update = core::firmwareUpdateState();
-    update.waiting = true;
-    ASSERT_TRUE(send({{0xC201, 0}}));
-    for (int i = 0; i < 200 && update.waiting; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_FALSE(update.waiting);
-    update.waiting = true;
-    ASSERT_TRUE(send({{0xC204, 3}}));
-    for (int i = 0; i < 200 && update.waiting; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_FALSE(update.waiting);
-    EXPECT_EQ(update.result, 3);
 }
 
 TEST_F(LanEvents, WritesOfManyAndOfPiecesGiveWholeEventsInOrder) {

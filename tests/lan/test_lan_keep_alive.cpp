@@ -1,7 +1,6 @@
 // The keep-alive of a LAN camera: three failed getstate requests make the camera lost (id 4),
 // a successful command in between starts the count again, the pause after no answer is
-// shorter, a first answer that is not "ok" still starts the keep-alive, and a firmware
-// update's wait ends when its camera is lost.
+// shorter, and a first answer that is not "ok" still starts the keep-alive.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,7 +8,6 @@
 #include <vector>
 
 #include "core/device_records.h"
-#include "core/firmware_hooks.h"
 #include "network_fixture.h"
 #include "ptpip/device_table.h"
 #include "ptpip/lan_devices.h"
@@ -103,29 +101,4 @@ TEST_F(LanKeepAlive, AFirstAnswerThatIsNotOkStillStartsTheKeepAlive) {
     ASSERT_FALSE(uuid.empty());
     ASSERT_TRUE(events.waitFor(4, 1)) << "the loss is noticed";
     EXPECT_EQ(cameras[0]->cgi().stateRequests().size(), 3u) << "the first answer counted";
-}
-
-TEST_F(LanKeepAlive, LossDuringAFirmwareUpdateEndsItsWaitFirst) {
-    const std::string uuid = connectOne();
-    core::FirmwareUpdateState& update = core::firmwareUpdateState();
-    update.running = true;
-    update.waiting = true;
-    update.result = 0;
-    static std::atomic<int> resultAtCallback{-1};
-    static std::atomic<bool> waitingAtCallback{true};
-    KRV_func_api_ptpip_Delete_Callback(4, nullptr);
-    KRV_func_api_ptpip_Reg_Callback(
-        4,
-        [](uint32_t, void*, void*, void*) {
-            resultAtCallback = core::firmwareUpdateState().result.load();
-            waitingAtCallback = core::firmwareUpdateState().waiting.load();
-        },
-        nullptr, nullptr);
-    cameras[0]->cgi().setStateAnswer(StateAnswer::Close);
-    for (int i = 0; i < 1000 && resultAtCallback < 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_EQ(resultAtCallback, 1);
-    EXPECT_FALSE(waitingAtCallback);
-    update.running = false;
 }

@@ -61,14 +61,14 @@ TEST_F(UsbCommand, DataOutReachesTheCamera) {
     ASSERT_FALSE(history.empty());
     EXPECT_EQ(history.back().code, kOpWrite);
     EXPECT_EQ(history.back().data, out);
-    EXPECT_EQ(r.response.params[0], 0u);  // response parameters only for 0x1006 and 0x9102
+    EXPECT_EQ(+r.response.params[0], 0u);  // response parameters only for 0x1006 and 0x9102
 }
 
 TEST_F(UsbCommand, NoDataWithResponseParameterOnlyForVendorOpen) {
     std::string uuid = connectCamera();
     CommandResult r = send(uuid, 0x9102, krv::core::kDataPhaseNone, {7});
     ASSERT_EQ(r.ok, 1u);
-    EXPECT_EQ(r.response.params[0], 0x4B520001u);
+    EXPECT_EQ(+r.response.params[0], 0x4B520001u);
     EXPECT_EQ(send(uuid, kOpPlain, krv::core::kDataPhaseNone).ok, 1u);
 }
 

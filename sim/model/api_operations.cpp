@@ -1,0 +1,219 @@
+#include "model/api_operations.h"
+
+#include <algorithm>
+
+#include "model/byte_writer.h"
+
+namespace krv::sim {
+namespace {
+
+constexpr uint16_t kOk = 0x2001;
+constexpr uint16_t kGeneralError = 0x2002;
+constexpr uint16_t kInvalidObjectHandle = 0x2009;
+constexpr uint16_t kInvalidStorageId = 0x2008;
+constexpr uint16_t kEventChanged = 0xC107;
+// The largest object the camera puts into one whole-object reply; larger declared sizes exist
+// for the library's limit checks and are only read in parts.
+constexpr uint64_t kMaxWholeObject = 256ull << 20;
+
+struct PhaseRow {
+    uint16_t code;
+    DataPhase phase;
+};
+
+// The operations this part of the camera answers, with the phase the camera expects. The
+// device information (0x1001) and the session operations are the standard ones.
+constexpr PhaseRow kPhases[] = {
+    {0x1006, DataPhase::None}, {0x1007, DataPhase::In},   {0x1008, DataPhase::In},
+    {0x1009, DataPhase::In},   {0x100A, DataPhase::In},   {0x100B, DataPhase::None},
+    {0x101B, DataPhase::In},   {0x9107, DataPhase::In},   {0x9108, DataPhase::In},
+    {0x9110, DataPhase::In},   {0x9112, DataPhase::In},   {0x9113, DataPhase::None},
+    {0x9114, DataPhase::In},   {0x9115, DataPhase::In},   {0x9116, DataPhase::Out},
+    {0x9117, DataPhase::None}, {0x9118, DataPhase::None}, {0x9401, DataPhase::In},
+    {0x9402, DataPhase::In},   {0x9403, DataPhase::Out},  {0x9404, DataPhase::None},
+    {0x9405, DataPhase::None}, {0x9406, DataPhase::None}, {0x9408, DataPhase::In},
+    {0x9409, DataPhase::Out},  {0x940A, DataPhase::In},   {0x940B, DataPhase::Out},
+    {0x940C, DataPhase::None}, {0x940D, DataPhase::None}, {0x940E, DataPhase::None},
+    {0x940F, DataPhase::Out},  {0x9410, DataPhase::None}, {0x9412, DataPhase::None},
+    {0x9414, DataPhase::In},   {0x9415, DataPhase::Out},  {0x9416, DataPhase::Out},
+    {0x9417, DataPhase::In},   {0x9603, DataPhase::None}, {0x9605, DataPhase::In},
+    {0x9606, DataPhase::Out},  {0x9607, DataPhase::Out},  {0x9704, DataPhase::Out},
+    {0x9705, DataPhase::None}, {0x9706, DataPhase::In},   {0x9707, DataPhase::In},
+};
+
+bool isRead(uint16_t code) {
+    return code == 0x9401 || code == 0x9402 || code == 0x9408 || code == 0x940A || code == 0x9414 ||
+           code == 0x9417;
+}
+
+bool isWrite(uint16_t code) {
+    return code == 0x9403 || code == 0x9409 || code == 0x940B || code == 0x9415;
+}
+
+uint32_t param(const Operation& op, size_t i) {
+    return i < op.params.size() ? op.params[i] : 0;
+}
+
+Reply data(std::vector<uint8_t> bytes) {
+    Reply r;
+    r.data = std::move(bytes);
+    return r;
+}
+
+Reply code(uint16_t response) {
+    Reply r;
+    r.code = response;
+    return r;
+}
+
+}  // namespace
+
+void ApiOperations::load(const nlohmann::json& document) {
+    if (document.contains("settings"))
+        settings_.load(document.at("settings"));
+    const nlohmann::json storages = document.value("storages", nlohmann::json::array());
+    if (!storages.is_array())
+        throw ProfileError("'storages' must be an array");
+    for (const auto& s : storages) {
+        if (!s.is_object())
+            throw ProfileError("a storage must be an object");
+        StorageInfoData info;
+        info.description = s.value("description", info.description);
+        info.volumeLabel = s.value("volumeLabel", info.volumeLabel);
+        objects_.addStorage(info);
+    }
+    if (objects_.storageIds().empty())
+        objects_.addStorage();
+    const nlohmann::json objects = document.value("objects", nlohmann::json::array());
+    if (!objects.is_array())
+        throw ProfileError("'objects' must be an array");
+    for (const auto& o : objects) {
+        if (!o.is_object() || !o.contains("size") || !o.at("size").is_number_unsigned())
+            throw ProfileError("an object needs a size");
+        objects_.addPicture(o.at("size").get<uint64_t>(), o.value("format", uint16_t(0x3801)),
+                            o.value("name", std::string()));
+    }
+}
+
+void ApiOperations::registerWith(Camera& camera) {
+    for (const PhaseRow& row : kPhases) {
+        camera.registerOperation(
+            row.code, row.phase,
+            [this](Camera& c, Session&, const Operation& op) { return handle(c, op); });
+    }
+}
+
+void ApiOperations::setFaults(const ApiFaults& faults) {
+    std::lock_guard lock(faultsMutex_);
+    faults_ = faults;
+    partialCalls_ = 0;
+}
+
+Reply ApiOperations::handle(Camera& camera, const Operation& op) {
+    const EventSink sink = [&camera](const CameraEvent& e) { camera.emitEvent(e.code, e.params); };
+    auto object = [&]() { return objects_.find(param(op, 0)); };
+
+    switch (op.code) {
+        case 0x1006: {
+            Reply r;
+            r.params = {uint32_t(objects_.handles(param(op, 0), param(op, 1)).size())};
+            return r;
+        }
+        case 0x1007:
+            return data(buildU32List(objects_.handles(param(op, 0), param(op, 1))));
+        case 0x1008:
+        case 0x9110: {
+            auto o = object();
+            if (!o)
+                return code(kInvalidObjectHandle);
+            return data(op.code == 0x1008 ? objects_.objectInfo(*o) : objects_.objectInfoEx(*o));
+        }
+        case 0x1009:
+        case 0x100A: {
+            auto o = object();
+            if (!o)
+                return code(kInvalidObjectHandle);
+            if (op.code == 0x1009 && o->size > kMaxWholeObject)
+                return code(kGeneralError);
+            return data(op.code == 0x1009 ? ObjectStore::content(*o, 0, o->size)
+                                          : ObjectStore::thumbnail(*o));
+        }
+        case 0x100B:
+            if (param(op, 0) == 0xFFFFFFFF) {
+                objects_.removeAll(uint16_t(param(op, 1)));
+                return code(kOk);
+            }
+            return code(objects_.remove(param(op, 0)) ? kOk : kInvalidObjectHandle);
+        case 0x101B:
+        case 0x9112: {
+            auto o = object();
+            if (!o)
+                return code(kInvalidObjectHandle);
+            {
+                std::lock_guard lock(faultsMutex_);
+                if (faults_.failPartialCall && ++partialCalls_ == *faults_.failPartialCall)
+                    return code(kGeneralError);
+            }
+            const uint64_t offset =
+                op.code == 0x9112 ? (uint64_t(param(op, 2)) << 32 | param(op, 1)) : param(op, 1);
+            const uint32_t size = op.code == 0x9112 ? param(op, 3) : param(op, 2);
+            return data(ObjectStore::content(*o, offset, size));
+        }
+        case 0x9113:
+            return code(object() ? kOk : kInvalidObjectHandle);
+        case 0x9114:
+            return data(buildU32List(objects_.storageIds()));
+        case 0x9115: {
+            auto s = objects_.storage(param(op, 0));
+            if (!s)
+                return code(kInvalidStorageId);
+            return data(buildStorageInfo(*s));
+        }
+        case 0x9107: {
+            std::vector<uint8_t> blob = settings_.capabilityBlob(param(op, 0));
+            blob.resize(28);
+            return data(std::move(blob));
+        }
+        case 0x9108:
+            return data(settings_.capabilityBlob(param(op, 0)));
+        case 0x9406:
+            return code(firmware_.setupControl(param(op, 0), param(op, 1), sink));
+        case 0x9605:
+            if (param(op, 0) == 0x41000013)
+                return data(firmware_.readyInfo());
+            return code(kOk);
+        case 0x9606:
+            return code(firmware_.dataInfo(op.data));
+        case 0x9607:
+            return code(firmware_.data(op.data));
+        case 0x940D:
+            if (param(op, 0) == 0x0A000012)
+                firmware_.reset();
+            return code(kOk);
+        default:
+            break;
+    }
+    if (isRead(op.code)) {
+        auto items = settings_.readItems(param(op, 0));
+        if (!items)
+            return code(kRspInvalidParameter);
+        return data(std::move(*items));
+    }
+    if (isWrite(op.code)) {
+        // The information-style writers name no tag: the item does.
+        uint32_t tag = param(op, 0);
+        if (tag == 0 && op.data.size() >= 4) {
+            tag = uint32_t(op.data[0]) | uint32_t(op.data[1]) << 8 | uint32_t(op.data[2]) << 16 |
+                  uint32_t(op.data[3]) << 24;
+        }
+        SettingsStore::WriteResult w = settings_.write(tag, op.data);
+        if (w.changed)
+            events_.schedule(1, {kEventChanged, {tag}}, sink);
+        return code(w.response);
+    }
+    // Control commands, live-view and stream frames (empty unless a test registers its own):
+    // accepted.
+    return code(kOk);
+}
+
+}  // namespace krv::sim

@@ -1,0 +1,148 @@
+#include "model/object_store.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace krv::sim {
+
+uint32_t ObjectStore::addStorage(const StorageInfoData& info) {
+    std::lock_guard lock(mutex_);
+    const uint32_t id = uint32_t(storages_.size() + 1) << 16 | 1;
+    storages_.emplace_back(id, info);
+    return id;
+}
+
+uint32_t ObjectStore::addObject(CameraObject object, uint32_t kindBits) {
+    std::lock_guard lock(mutex_);
+    if (object.storageId == 0)
+        object.storageId = kFirstStorage;
+    object.handle = (nextHandle_++ & 0x00FFFFFF) | (kindBits & 0xF) << 24;
+    objects_.push_back(object);
+    return object.handle;
+}
+
+uint32_t ObjectStore::addPicture(uint64_t size, uint16_t format, const std::string& name) {
+    CameraObject o;
+    o.format = format;
+    o.size = size;
+    o.thumbSize = 4096;
+    if (name.empty()) {
+        char text[16];
+        std::lock_guard lock(mutex_);
+        std::snprintf(text, sizeof text, "P%07u.%s", 1000000 + nextPicture_++,
+                      format == 0x3800   ? "RW2"
+                      : format == 0x3812 ? "HIF"
+                                         : "JPG");
+        o.fileName = text;
+    } else {
+        o.fileName = name;
+    }
+    return addObject(o);
+}
+
+std::optional<CameraObject> ObjectStore::find(uint32_t handle) const {
+    std::lock_guard lock(mutex_);
+    for (const CameraObject& o : objects_) {
+        if (o.handle == handle)
+            return o;
+    }
+    return std::nullopt;
+}
+
+bool ObjectStore::remove(uint32_t handle) {
+    std::lock_guard lock(mutex_);
+    auto it = std::find_if(objects_.begin(), objects_.end(),
+                           [&](const CameraObject& o) { return o.handle == handle; });
+    if (it == objects_.end())
+        return false;
+    objects_.erase(it);
+    return true;
+}
+
+uint32_t ObjectStore::removeAll(uint16_t format) {
+    std::lock_guard lock(mutex_);
+    const size_t before = objects_.size();
+    std::erase_if(objects_,
+                  [&](const CameraObject& o) { return format == 0 || o.format == format; });
+    return uint32_t(before - objects_.size());
+}
+
+std::vector<uint32_t> ObjectStore::storageIds() const {
+    std::lock_guard lock(mutex_);
+    std::vector<uint32_t> ids;
+    for (const auto& [id, info] : storages_)
+        ids.push_back(id);
+    return ids;
+}
+
+std::optional<StorageInfoData> ObjectStore::storage(uint32_t id) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& [sid, info] : storages_) {
+        if (sid == id)
+            return info;
+    }
+    return std::nullopt;
+}
+
+std::vector<uint32_t> ObjectStore::handles(uint32_t storageId, uint32_t format) const {
+    std::lock_guard lock(mutex_);
+    std::vector<uint32_t> out;
+    for (const CameraObject& o : objects_) {
+        if (storageId != 0xFFFFFFFF && o.storageId != storageId)
+            continue;
+        if (format != 0 && o.format != format)
+            continue;
+        out.push_back(o.handle);
+    }
+    return out;
+}
+
+namespace {
+
+ObjectInfoData infoData(const CameraObject& o) {
+    ObjectInfoData d;
+    d.storageId = o.storageId;
+    d.format = o.format;
+    d.size = o.size;
+    d.thumbSize = o.thumbSize;
+    d.parent = o.parent;
+    d.associationType = o.associationType;
+    d.associationDesc = o.associationDesc;
+    d.fileName = o.fileName;
+    return d;
+}
+
+}  // namespace
+
+std::vector<uint8_t> ObjectStore::objectInfo(const CameraObject& o) const {
+    return buildObjectInfo(infoData(o));
+}
+
+std::vector<uint8_t> ObjectStore::objectInfoEx(const CameraObject& o) const {
+    return buildObjectInfoEx(infoData(o));
+}
+
+uint8_t ObjectStore::contentAt(uint32_t handle, uint64_t offset) {
+    // Not periodic over any piece size the library uses, and different per object.
+    const uint64_t x = offset * 0x9E3779B1u + handle * 0x85EBCA77u;
+    return uint8_t((x >> 13) ^ (x >> 29) ^ offset);
+}
+
+std::vector<uint8_t> ObjectStore::content(const CameraObject& o, uint64_t offset, uint64_t length) {
+    if (offset >= o.size)
+        return {};
+    length = std::min(length, o.size - offset);
+    std::vector<uint8_t> out(length);
+    for (uint64_t i = 0; i < length; ++i)
+        out[i] = contentAt(o.handle, offset + i);
+    return out;
+}
+
+std::vector<uint8_t> ObjectStore::thumbnail(const CameraObject& o) {
+    std::vector<uint8_t> out(o.thumbSize);
+    for (uint32_t i = 0; i < o.thumbSize; ++i)
+        out[i] = contentAt(~o.handle, i);
+    return out;
+}
+
+}  // namespace krv::sim

@@ -1,0 +1,66 @@
+// The camera's storages and the objects (pictures, movies, folders) it made. Object content
+// is a pattern computed from the handle and the offset, so objects of any declared size (over
+// 4 GiB included) cost no memory; tests compare received bytes with contentAt().
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/datasets.h"
+
+namespace krv::sim {
+
+struct CameraObject {
+    uint32_t handle = 0;
+    uint32_t storageId = 0;
+    uint16_t format = 0x3801;
+    uint64_t size = 0;
+    std::string fileName;
+    uint32_t parent = 0;
+    uint16_t associationType = 0;
+    uint32_t associationDesc = 0;
+    uint32_t thumbSize = 0;
+};
+
+class ObjectStore {
+public:
+    static constexpr uint32_t kFirstStorage = 0x00010001;
+
+    // Adds a storage; returns its id (0x00010001, 0x00020001 ...).
+    uint32_t addStorage(const StorageInfoData& info = {});
+    // Adds an object to a storage (the first one when 0). `kindBits` go to bits 24-27 of the
+    // handle (3 MOV, 0xA MP4, as the camera marks its movies). Returns the handle.
+    uint32_t addObject(CameraObject object, uint32_t kindBits = 0);
+    // A picture of `size` bytes named like the camera names them (P1000001.JPG ...).
+    uint32_t addPicture(uint64_t size, uint16_t format = 0x3801, const std::string& name = "");
+
+    std::optional<CameraObject> find(uint32_t handle) const;
+    bool remove(uint32_t handle);
+    // Deletes every object of `format` (0: all). Returns how many went.
+    uint32_t removeAll(uint16_t format);
+    std::vector<uint32_t> storageIds() const;
+    std::optional<StorageInfoData> storage(uint32_t id) const;
+    // Handles of a storage (0xFFFFFFFF: all) and format (0: all), in creation order.
+    std::vector<uint32_t> handles(uint32_t storageId, uint32_t format) const;
+
+    std::vector<uint8_t> objectInfo(const CameraObject& o) const;
+    std::vector<uint8_t> objectInfoEx(const CameraObject& o) const;
+
+    static uint8_t contentAt(uint32_t handle, uint64_t offset);
+    // `length` bytes of an object's content from `offset` (cut at its end).
+    static std::vector<uint8_t> content(const CameraObject& o, uint64_t offset, uint64_t length);
+    // The thumbnail's bytes: a pattern of thumbSize bytes.
+    static std::vector<uint8_t> thumbnail(const CameraObject& o);
+
+private:
+    mutable std::mutex mutex_;  // guards everything below
+    std::vector<std::pair<uint32_t, StorageInfoData>> storages_;
+    std::vector<CameraObject> objects_;
+    uint32_t nextHandle_ = 1;
+    uint32_t nextPicture_ = 1;
+};
+
+}  // namespace krv::sim
