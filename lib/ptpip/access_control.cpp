@@ -7,6 +7,7 @@
 
 #include "core/debug_log.h"
 #include "ptpip/callbacks.h"
+#include "ptpip/camera_description.h"
 #include "ptpip/http_text.h"
 #include "ptpip/socket.h"
 #include "ptpip/xml_document.h"
@@ -90,8 +91,9 @@ uint32_t Krv_lib_ptpip_Req_Access_Control(PtpipDeviceInfo* info,
                                           const char* value3, uint16_t mode) {
     if (info == nullptr)
         return 1;
+    PtpipDeviceInfo camera = foundCameraSnapshot(*info);
     AccessControlRequest request;
-    request.camera = info;
+    request.camera = &camera;
     request.pcName.assign(pcName.name, strnlen(pcName.name, sizeof pcName.name));
     request.value2 = value2;
     request.value3 = value3;
@@ -103,7 +105,7 @@ uint32_t Krv_lib_ptpip_Req_Access_Control(PtpipDeviceInfo* info,
         case kAccessRefused: {
             // Lives for the call only, as the callback's contract says.
             uint32_t result = static_cast<uint32_t>(request.result);
-            raiseCallback(KRV_DEF_LIB_PTPIP_TAG_CBID_AUTHENTICATE_PW, info, &result);
+            raiseCallback(KRV_DEF_LIB_PTPIP_TAG_CBID_AUTHENTICATE_PW, &camera, &result);
             return request.result == kAccessAccepted ? 0 : 1;
         }
         case kAccessSecureFailed:

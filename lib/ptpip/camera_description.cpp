@@ -133,6 +133,11 @@ int64_t enterFoundCamera(const PtpipDeviceInfo& info, const std::string& certifi
     return place.index;
 }
 
+PtpipDeviceInfo foundCameraSnapshot(const PtpipDeviceInfo& info) {
+    std::lock_guard lock(deviceTableMutex());
+    return info;
+}
+
 bool Krv_lib_ptpip_Thread_Connect_Device_GetDDD(PtpipDeviceInfo info, int32_t slot,
                                                 const std::u16string& filter) {
     Krv_lib_dbg_Printf("Krv_lib_ptpip_Thread_Connect_Device_GetDDD IN\n");

@@ -27,4 +27,8 @@ bool Krv_lib_ptpip_Is_Wireless_Address(const std::string& ip);
 // text is stored for the index. Returns the index, or -1 when the table is full.
 int64_t enterFoundCamera(const PtpipDeviceInfo& info, const std::string& certificatePem);
 
+// A copy of a found camera's record taken under the table's lock: the core hands the network
+// side pointers into the table, which a running search may refresh meanwhile.
+PtpipDeviceInfo foundCameraSnapshot(const PtpipDeviceInfo& info);
+
 }  // namespace krv::ptpip

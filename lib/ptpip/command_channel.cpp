@@ -10,6 +10,7 @@
 #include "core/debug_log.h"
 #include "core/device_records.h"
 #include "core/library_state.h"
+#include "ptpip/camera_description.h"
 #include "ptpip/event_channel.h"
 #include "ptpip/keep_alive.h"
 
@@ -160,11 +161,11 @@ void Krv_lib_ptpip_Init_Command_Request(int* result, PtpipDeviceInfo* info, cons
         return;
     auto device = std::make_shared<LanDevice>();
     device->uuid = device_uuid;
-    device->info = *info;
-    device->address = info->cameraAddress.addr;
+    device->info = foundCameraSnapshot(*info);
+    device->address = device->info.cameraAddress.addr;
     device->ip = dottedAddress(device->address);
     const uint32_t timeout = krv::core::ptpipCommandTimeoutMs();
-    if (!openPtpipConnection(*info, device->commandParams, device->commandState, timeout)) {
+    if (!openPtpipConnection(device->info, device->commandParams, device->commandState, timeout)) {
         Krv_lib_ptpip_Socket_Close(&device->commandState);
         return;
     }

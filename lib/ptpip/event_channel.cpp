@@ -12,6 +12,7 @@
 #include "core/device_records.h"
 #include "core/event_callbacks.h"
 #include "core/firmware_update.h"
+#include "ptpip/camera_description.h"
 #include "ptpip/command_channel.h"
 #include "ptpip/lan_devices.h"
 
@@ -199,13 +200,14 @@ void Krv_lib_ptpip_Init_Event_Request(int* result, PtpipDeviceInfo* info, const 
     const LanDevicePtr device = Krv_lib_ptpip_Find_Lan_Device(device_uuid);
     bool running = false;
     if (info != nullptr) {
+        const PtpipDeviceInfo camera = foundCameraSnapshot(*info);
         auto record = std::make_shared<EventChannelRecord>();
-        record->address = info->cameraAddress.addr;
+        record->address = camera.cameraAddress.addr;
         record->ip = dottedAddress(record->address);
-        record->secure = info->secure != 0;
+        record->secure = camera.secure != 0;
         PtpipSocketParams params;
         int32_t status = -1;
-        if (openPtpipConnection(*info, params, record->state, kEventConnectMs)) {
+        if (openPtpipConnection(camera, params, record->state, kEventConnectMs)) {
             SocketStateChannel channel(record->state);
             exchangeInitEvent(channel, connectionNumber, status);
         }

@@ -51,11 +51,11 @@ TEST_F(LanKeepAlive, ThreeFailuresMakeTheCameraLost) {
     ASSERT_TRUE(events.waitFor(4, 1));
     EXPECT_EQ(stateRequests() - before, 3u);
     EXPECT_EQ(events.of(4)[0].uuid, uuid);
-    // Everything of the camera went: its records, its lock, its found-camera entry.
-    EXPECT_FALSE(core::findFirstRecord(uuid.c_str(), core::ConnectionType::Lan));
-    for (int i = 0; i < 200 && ptpip::Krv_lib_ptpip_Find_Lan_Device(uuid.c_str()); ++i) {
+    // Everything of the camera goes once the callback returned: its records, its lock, its
+    // found-camera entry.
+    for (int i = 0; i < 200 && ptpip::Krv_lib_ptpip_Find_Lan_Device(uuid.c_str()); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    EXPECT_FALSE(core::findFirstRecord(uuid.c_str(), core::ConnectionType::Lan));
     EXPECT_FALSE(ptpip::Krv_lib_ptpip_Find_Lan_Device(uuid.c_str()));
     EXPECT_FALSE(core::networkLockOf(uuid.c_str()));
     auto entry = ptpip::foundCamera(index);
