@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 #include <string>
 
 #include "core/library_state.h"
@@ -34,15 +35,19 @@ class LanDiscovery : public test::NetworkTest {};
 TEST_F(LanDiscovery, FindsEachCameraAndEndsWithTheTimeOut) {
     addCamera(0, "SIM-A");
     addCamera(1, "SIM-B", true);
+    addCamera(2, "SIM-C");
     search(4000, 4000);
     EXPECT_EQ(events.count(2), 1u) << "one end per search thread";
     EXPECT_EQ(events.count(3), 0u);
     const auto found = events.of(1);
-    ASSERT_EQ(found.size(), 2u);
+    ASSERT_EQ(found.size(), 3u);
+    std::set<uint32_t> indices;
     for (const NetworkEvents::Event& e : found) {
         const PtpipDeviceInfo& info = e.info;
-        const bool a = std::string(info.friendlyName) == "SIM-A";
-        const size_t n = a ? 0 : 1;
+        const size_t n = static_cast<size_t>(info.friendlyName[4] - 'A');
+        ASSERT_LT(n, 3u) << info.friendlyName;
+        const bool a = n != 1;  // SIM-B is the secure one
+        indices.insert(info.index);
         EXPECT_EQ(dotted(info.cameraAddress.addr), ns.cameraAddresses[n]);
         EXPECT_EQ(std::string(info.ipText), ns.cameraAddresses[n]);
         EXPECT_EQ(ntohs(info.cameraAddress.port), 15740) << "the PTP/IP port, not the LOCATION's";
@@ -64,11 +69,14 @@ TEST_F(LanDiscovery, FindsEachCameraAndEndsWithTheTimeOut) {
         EXPECT_STREQ(stored->friendlyName, info.friendlyName);
         EXPECT_STREQ(stored->key, info.key);
     }
+    EXPECT_EQ(indices, (std::set<uint32_t>{0, 1, 2}));
     EXPECT_EQ(cameras[0]->descriptionFetches(), 1);
     // The secure camera's certificate was fetched on 443 without a request.
-    const uint32_t secureIndex = std::string(found[0].info.friendlyName) == "SIM-B"
-                                     ? found[0].info.index
-                                     : found[1].info.index;
+    uint32_t secureIndex = 0;
+    for (const NetworkEvents::Event& e : found) {
+        if (std::string(e.info.friendlyName) == "SIM-B")
+            secureIndex = e.info.index;
+    }
     const char* pem = KRV_func_api_ptpip_GetCertPEM(secureIndex, nullptr);
     ASSERT_NE(pem, nullptr);
     EXPECT_EQ(std::string(pem), cameras[1]->web().certificate().pinnedPem);
