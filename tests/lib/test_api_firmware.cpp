@@ -218,11 +218,12 @@ TEST_F(Firmware, ALostCameraFailsTheUpdate) {
     EXPECT_EQ(events.back().param, 1u) << "lost";
 }
 
-// The waits take 300000 library milliseconds at least: run library time 1000 times faster.
+// The waits take 300000 library milliseconds at least: run library time 100 times faster (3 s).
+// Faster still and the connection's own bounded steps become too short for a loaded machine.
 class FirmwareTimeout : public Firmware {
 protected:
     void SetUp() override {
-        setenv("KRVPTPIF_TIME_SCALE", "1000", 1);
+        setenv("KRVPTPIF_TIME_SCALE", "100", 1);
         // Commands themselves must not time out at this speed.
         commandLimitMs_ = 3000000;
         Firmware::SetUp();
