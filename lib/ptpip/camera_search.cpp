@@ -28,6 +28,8 @@ namespace {
 
 constexpr const char* kSendMSearch = "Krv_lib_ptpip_Thread_Connect_Device_SendMSearch";
 
+// Locks: a start holds `startLock` and takes each slot's `mutex` briefly; a slot's mutex is
+// never held while a callback runs or a socket waits.
 struct MSearchThreadSlot {
     std::mutex mutex;  // guards the fields below
     std::string localIp;
@@ -43,7 +45,7 @@ struct MSearchThreadSlot {
 
 struct SearchState {
     std::array<MSearchThreadSlot, kMSearchSlots> slots;
-    std::mutex startLock;  // one start at a time
+    std::mutex startLock;  // one start at a time (taken with try_lock: a second start is refused)
     std::atomic<bool> finishing{false};
     std::mutex sourceLock;  // guards `source`
     std::function<std::vector<InterfaceAddress>()> source;
@@ -361,14 +363,19 @@ namespace {
 
 uint8_t startSearch() {
     SearchState& s = search();
-    std::lock_guard start(s.startLock);
+    // A start while another is being made (from a callback it raises, say) is refused too.
+    std::unique_lock start(s.startLock, std::try_to_lock);
+    bool refused = !start.owns_lock();
     for (auto& slot : s.slots) {
         std::lock_guard lock(slot.mutex);
-        if (slot.starting || slot.searching) {
-            Krv_lib_dbg_Printf("already M-Search Thread\r\n");
-            Krv_lib_ptpip_Send_Stop_Search();
-            return 0;
-        }
+        refused = refused || slot.starting || slot.searching;
+    }
+    if (refused) {
+        if (start.owns_lock())
+            start.unlock();
+        Krv_lib_dbg_Printf("already M-Search Thread\r\n");
+        Krv_lib_ptpip_Send_Stop_Search();
+        return 0;
     }
     s.finishing = false;
 
@@ -382,7 +389,9 @@ uint8_t startSearch() {
     }
 
     std::vector<LocalIPv4Entry> list;
-    if (!Krv_lib_ptpip_Get_Local_IPv4_List(list)) {
+    // Without an interface no search thread would ever end the search: it ends here.
+    if (!Krv_lib_ptpip_Get_Local_IPv4_List(list) || list.empty()) {
+        start.unlock();
         Krv_lib_ptpip_Send_Stop_Search();
         return 0;
     }
@@ -394,18 +403,22 @@ uint8_t startSearch() {
     const std::u16string filter = core::searchCondition().modelFilter;
     for (size_t i = 0; i < list.size() && i < static_cast<size_t>(kMSearchSlots); ++i) {
         auto& slot = s.slots[i];
-        std::lock_guard lock(slot.mutex);
-        slot.localIp.assign(list[i].ip, list[i].length);
-        slot.slotNumber = static_cast<int32_t>(i);
-        slot.filter = filter;
-        slot.starting = true;
-        slot.searching = true;
-        const int32_t number = slot.slotNumber;
-        const bool started =
-            slot.thread.start([number] { Krv_lib_ptpip_Thread_Connect_Device_proc(number); });
-        slot.starting = false;
+        bool started = false;
+        {
+            std::lock_guard lock(slot.mutex);
+            slot.localIp.assign(list[i].ip, list[i].length);
+            slot.slotNumber = static_cast<int32_t>(i);
+            slot.filter = filter;
+            slot.starting = true;
+            slot.searching = true;
+            const int32_t number = slot.slotNumber;
+            started =
+                slot.thread.start([number] { Krv_lib_ptpip_Thread_Connect_Device_proc(number); });
+            slot.starting = false;
+            slot.searching = started;
+        }
         if (!started) {
-            slot.searching = false;
+            start.unlock();
             Krv_lib_ptpip_Send_Stop_Search();
             return 0;
         }

@@ -293,3 +293,10 @@ TEST_F(LanDiscovery, ASecureCameraWhoseCertificateCannotBeFetchedIsEnteredAllThe
     ASSERT_NE(pem, nullptr);
     EXPECT_STREQ(pem, "") << "an empty certificate text";
 }
+
+TEST_F(LanDiscovery, WithoutAnInterfaceTheSearchEndsAtOnce) {
+    searchOn({});
+    search(4000, 4000);
+    EXPECT_EQ(events.count(3), 1u);
+    EXPECT_EQ(events.count(2), 0u);
+}
