@@ -35,7 +35,7 @@ void usage() {
                  "  --lan ADDR         serve the next camera on the LAN at this address\n"
                  "  --secure           the LAN camera before it takes TLS everywhere\n"
                  "  commands on standard input: fault, clear, event, unplug, replug, list,\n"
-                 "  keepalive N ok|error|silent|close, drop N\n");
+                 "  keepalive N ok|error|silent|close, drop N, ptpip N split|whole|short|huge\n");
 }
 
 struct Carrier {
@@ -44,15 +44,16 @@ struct Carrier {
     bool secure = false;
 };
 
-// The LAN commands: how camera N answers the keep-alive, and dropping its PTP/IP connections.
-// Empty when the line is no LAN command.
+// The LAN commands: how camera N answers the keep-alive, dropping its PTP/IP connections, and
+// faults of its PTP/IP packets (split across writes; the next answer announcing 4 bytes or a
+// data length of 2^63). Empty when the line is no LAN command.
 std::string runLanCommand(const std::vector<krv::sim::LanCarrier*>& byCamera,
                           const std::string& line) {
     std::istringstream in(line);
     std::string verb;
     size_t n = 0;
     in >> verb;
-    if (verb != "keepalive" && verb != "drop")
+    if (verb != "keepalive" && verb != "drop" && verb != "ptpip")
         return {};
     if (!(in >> n) || n >= byCamera.size() || byCamera[n] == nullptr)
         return "error: no LAN camera with that number";
@@ -63,6 +64,22 @@ std::string runLanCommand(const std::vector<krv::sim::LanCarrier*>& byCamera,
     }
     std::string how;
     in >> how;
+    if (verb == "ptpip") {
+        krv::sim::PtpipFaults faults = lan.ptpip().faults();
+        if (how == "split") {
+            faults.splitPackets = true;
+        } else if (how == "whole") {
+            faults.splitPackets = false;
+        } else if (how == "short") {
+            faults.shortPacketNext = true;
+        } else if (how == "huge") {
+            faults.hugeDataNext = true;
+        } else {
+            return "error: ptpip N split|whole|short|huge";
+        }
+        lan.ptpip().setFaults(faults);
+        return "ok";
+    }
     using krv::sim::StateAnswer;
     if (how == "ok") {
         lan.cgi().setStateAnswer(StateAnswer::Ok);

@@ -64,6 +64,13 @@ TEST_F(LanCamsim, ProgramServesTwoLanCameras) {
     EXPECT_EQ(heard[0].param, 5u);
     EXPECT_EQ(heard[0].uuid, uuidAt[ns.cameraAddresses[1]]) << "from the second camera";
 
+    // Split packets still make whole answers; a short one fails that command only.
+    const std::string second = uuidAt[ns.cameraAddresses[1]];
+    EXPECT_EQ(program.command("ptpip 1 split"), "ok\n");
+    EXPECT_EQ(Commands::send(second, 0x1001, core::kDataPhaseIn, {}, {}, 4096).ok, 1u);
+    EXPECT_EQ(program.command("ptpip 1 short"), "ok\n");
+    EXPECT_EQ(Commands::send(second, 0x9102, core::kDataPhaseNone).ok, 0u);
+
     EXPECT_EQ(program.command("keepalive 0 close"), "ok\n");
     ASSERT_TRUE(events.waitFor(4, 1));
     EXPECT_EQ(events.of(4)[0].uuid, uuidAt[ns.cameraAddresses[0]]);
