@@ -1,21 +1,24 @@
 // karvo-camsim: plays one or more KARVO cameras until it is stopped by SIGINT or SIGTERM. Each
-// --usb-socket serves one camera on a unix socket, the i-th socket the i-th profile (the last
-// profile again, with a numbered serial, when there are more sockets). Fault commands are read from
-// standard input, one per line (see model/fault_commands.h). Each --lan serves the camera of the
-// profile given last before it over HTTP (80) and HTTPS (443) at an address.
+// carrier option serves the next camera: --usb-socket on a unix socket, --lan at an IPv4 address
+// of this host (SSDP, the web interface on 80 and 443, PTP/IP on 15740). The i-th carrier plays
+// the i-th profile (the last profile again, with a numbered serial and, on the LAN, a numbered
+// friendly name, when there are more carriers). Fault commands are read from standard input, one
+// per line (see model/fault_commands.h, and keepalive below).
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "lan/lan_camera.h"
+#include "lan/lan_carrier.h"
 #include "model/camera.h"
 #include "model/fault_commands.h"
 #include "model/profile.h"
@@ -25,38 +28,88 @@ namespace {
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: karvo-camsim [--profile FILE [--lan ADDR [--secure]]]... "
-                 "[--usb-socket PATH]...\n"
+                 "usage: karvo-camsim [--profile FILE]... [--usb-socket PATH | --lan ADDR "
+                 "[--secure]]...\n"
                  "  --profile FILE     a JSON camera profile (default: the built-in one)\n"
-                 "  --usb-socket PATH  serve a camera on this unix socket (repeatable)\n"
-                 "  --lan ADDR         serve the camera's HTTP (80) and HTTPS (443) at ADDR\n"
-                 "  --secure           announce that LAN camera as secure (TLS everywhere)\n"
-                 "  commands on standard input: fault, clear, event, unplug, replug, list\n");
+                 "  --usb-socket PATH  serve the next camera on this unix socket\n"
+                 "  --lan ADDR         serve the next camera on the LAN at this address\n"
+                 "  --secure           the LAN camera before it takes TLS everywhere\n"
+                 "  commands on standard input: fault, clear, event, unplug, replug, list,\n"
+                 "  keepalive N ok|error|silent|close, drop N, ptpip N split|whole|short|huge\n");
+}
+
+struct Carrier {
+    bool lan = false;
+    std::string where;  // socket path or address
+    bool secure = false;
+};
+
+// The LAN commands: how camera N answers the keep-alive, dropping its PTP/IP connections, and
+// faults of its PTP/IP packets (split across writes; the next answer announcing 4 bytes or a
+// data length of 2^63). Empty when the line is no LAN command.
+std::string runLanCommand(const std::vector<krv::sim::LanCarrier*>& byCamera,
+                          const std::string& line) {
+    std::istringstream in(line);
+    std::string verb;
+    size_t n = 0;
+    in >> verb;
+    if (verb != "keepalive" && verb != "drop" && verb != "ptpip")
+        return {};
+    if (!(in >> n) || n >= byCamera.size() || byCamera[n] == nullptr)
+        return "error: no LAN camera with that number";
+    krv::sim::LanCarrier& lan = *byCamera[n];
+    if (verb == "drop") {
+        lan.ptpip().dropConnections();
+        return "ok";
+    }
+    std::string how;
+    in >> how;
+    if (verb == "ptpip") {
+        krv::sim::PtpipFaults faults = lan.ptpip().faults();
+        if (how == "split") {
+            faults.splitPackets = true;
+        } else if (how == "whole") {
+            faults.splitPackets = false;
+        } else if (how == "short") {
+            faults.shortPacketNext = true;
+        } else if (how == "huge") {
+            faults.hugeDataNext = true;
+        } else {
+            return "error: ptpip N split|whole|short|huge";
+        }
+        lan.ptpip().setFaults(faults);
+        return "ok";
+    }
+    using krv::sim::StateAnswer;
+    if (how == "ok") {
+        lan.cgi().setStateAnswer(StateAnswer::Ok);
+    } else if (how == "error") {
+        lan.cgi().setStateAnswer(StateAnswer::Error);
+    } else if (how == "silent") {
+        lan.cgi().setStateAnswer(StateAnswer::Silent);
+    } else if (how == "close") {
+        lan.cgi().setStateAnswer(StateAnswer::Close);
+    } else {
+        return "error: keepalive N ok|error|silent|close";
+    }
+    return "ok";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> profilePaths;
-    std::vector<std::string> sockets;
-    struct LanCamera {
-        size_t profile;
-        krv::sim::LanCameraOptions options;
-    };
-    std::vector<LanCamera> lanCameras;
+    std::vector<Carrier> carriers;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--profile") == 0 && i + 1 < argc) {
             profilePaths.push_back(argv[++i]);
         } else if (std::strcmp(argv[i], "--usb-socket") == 0 && i + 1 < argc) {
-            sockets.push_back(argv[++i]);
+            carriers.push_back({false, argv[++i]});
         } else if (std::strcmp(argv[i], "--lan") == 0 && i + 1 < argc) {
-            if (profilePaths.empty())
-                profilePaths.push_back(krv::sim::builtinProfilePath("default"));
-            LanCamera camera{profilePaths.size() - 1, {}};
-            camera.options.address = argv[++i];
-            lanCameras.push_back(camera);
-        } else if (std::strcmp(argv[i], "--secure") == 0 && !lanCameras.empty()) {
-            lanCameras.back().options.secure = true;
+            carriers.push_back({true, argv[++i]});
+        } else if (std::strcmp(argv[i], "--secure") == 0 && !carriers.empty() &&
+                   carriers.back().lan) {
+            carriers.back().secure = true;
         } else if (std::strcmp(argv[i], "--help") == 0) {
             usage();
             return 0;
@@ -83,45 +136,55 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "karvo-camsim: %s\n", e.what());
         return 1;
     }
-    const size_t count = sockets.size() > profiles.size() ? sockets.size() : profiles.size();
+    const size_t count = std::max(carriers.size(), profiles.size());
     std::vector<std::shared_ptr<krv::sim::Camera>> cameras;
-    std::vector<std::unique_ptr<krv::sim::UsbCarrier>> carriers;
+    std::vector<std::unique_ptr<krv::sim::UsbCarrier>> usbCarriers;
+    std::vector<std::unique_ptr<krv::sim::LanCarrier>> lanCarriers;
+    std::vector<krv::sim::LanCarrier*> lanByCamera;
     for (size_t i = 0; i < count; ++i) {
+        const Carrier* carrier = i < carriers.size() ? &carriers[i] : nullptr;
         krv::sim::CameraProfile profile = profiles[i < profiles.size() ? i : profiles.size() - 1];
-        if (i >= profiles.size())
+        if (i >= profiles.size()) {
             profile.identity.serial += "-" + std::to_string(i);
+            // Found LAN cameras are told apart by their friendly names.
+            if (carrier != nullptr && carrier->lan)
+                profile.identity.friendlyName += "-" + std::to_string(i);
+        }
         try {
             cameras.push_back(krv::sim::makeCamera(profile));
         } catch (const krv::sim::ProfileError& e) {
             std::fprintf(stderr, "karvo-camsim: %s\n", e.what());
             return 1;
         }
-        if (i < sockets.size()) {
-            auto carrier = std::make_unique<krv::sim::UsbCarrier>(cameras.back(), sockets[i]);
-            if (!carrier->start()) {
-                std::fprintf(stderr, "karvo-camsim: cannot serve %s\n", sockets[i].c_str());
+        lanByCamera.push_back(nullptr);
+        std::string where;
+        if (carrier != nullptr && !carrier->lan) {
+            auto usb = std::make_unique<krv::sim::UsbCarrier>(cameras.back(), carrier->where);
+            if (!usb->start()) {
+                std::fprintf(stderr, "karvo-camsim: cannot serve %s\n", carrier->where.c_str());
                 return 1;
             }
-            carriers.push_back(std::move(carrier));
+            usbCarriers.push_back(std::move(usb));
+            where = " on " + carrier->where;
+        } else if (carrier != nullptr) {
+            krv::sim::LanCarrierOptions options;
+            options.address = carrier->where;
+            options.secure = carrier->secure;
+            try {
+                auto lan = std::make_unique<krv::sim::LanCarrier>(cameras.back(), options);
+                lan->start();
+                lanByCamera.back() = lan.get();
+                lanCarriers.push_back(std::move(lan));
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "karvo-camsim: cannot serve %s: %s\n", carrier->where.c_str(),
+                             e.what());
+                return 1;
+            }
+            where = " on the LAN at " + carrier->where + (carrier->secure ? " (secure)" : "");
         }
         const krv::sim::CameraIdentity& id = cameras.back()->identity();
-        std::printf("karvo-camsim: camera %s %s (serial %s)%s%s ready\n", id.manufacturer.c_str(),
-                    id.model.c_str(), id.serial.c_str(), i < sockets.size() ? " on " : "",
-                    i < sockets.size() ? sockets[i].c_str() : "");
-    }
-    std::vector<std::unique_ptr<krv::sim::LanCameraServer>> lanServers;
-    try {
-        for (const LanCamera& lan : lanCameras) {
-            auto server =
-                std::make_unique<krv::sim::LanCameraServer>(profiles[lan.profile], lan.options);
-            server->start();
-            std::printf("karvo-camsim: LAN camera at %s (HTTP 80, HTTPS 443%s)\n",
-                        lan.options.address.c_str(), lan.options.secure ? ", secure" : "");
-            lanServers.push_back(std::move(server));
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "karvo-camsim: %s\n", e.what());
-        return 1;
+        std::printf("karvo-camsim: camera %s %s (serial %s)%s ready\n", id.manufacturer.c_str(),
+                    id.model.c_str(), id.serial.c_str(), where.c_str());
     }
     std::fflush(stdout);
 
@@ -151,12 +214,15 @@ int main(int argc, char** argv) {
             inputOpen = false;  // no more commands; keep serving until a signal
             continue;
         }
-        std::printf("%s\n", krv::sim::runFaultCommand(cameras, line).c_str());
+        std::string answer = runLanCommand(lanByCamera, line);
+        if (answer.empty())
+            answer = krv::sim::runFaultCommand(cameras, line);
+        std::printf("%s\n", answer.c_str());
         std::fflush(stdout);
     }
-    for (auto& server : lanServers)
-        server->stop();
-    for (auto& carrier : carriers)
+    for (auto& carrier : usbCarriers)
+        carrier->stop();
+    for (auto& carrier : lanCarriers)
         carrier->stop();
     std::printf("karvo-camsim: stopped by signal %d\n", signal);
     return 0;

@@ -374,6 +374,11 @@ KRVPTPIF_API uint32_t KRV_func_api_ptpip_Get_Callback(int32_t id, PtpipCallbackF
 /* 0 or 0x20005 (not registered). */
 KRVPTPIF_API uint32_t KRV_func_api_ptpip_Delete_Callback(int32_t id, int* err);
 
+/* The network part of KRV_func_api_Finish: ends every search, event and keep-alive thread
+ * (waiting for each a bounded time), closes every camera's connections and clears the
+ * found-camera table. Returns 1. */
+KRVPTPIF_API uint8_t KRV_func_api_ptpip_Finish_Process(void);
+
 /* ---------------------------------------------------------------------------------------- */
 /* Camera function API: setting items, capability blobs, families, objects                  */
 /* ---------------------------------------------------------------------------------------- */

@@ -21,29 +21,6 @@ namespace {
 constexpr size_t kMaxRequest = 16384;
 constexpr int kIoTimeoutMs = 2000;
 
-std::string xmlEscape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 std::string camReply(const std::string& inner) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<camrply>" + inner + "</camrply>";
 }
@@ -232,6 +209,16 @@ std::vector<std::string> LanCameraServer::requests() const {
     return requests_;
 }
 
+void LanCameraServer::setRequestHook(RequestHook hook) {
+    std::lock_guard lock(mutex_);
+    requestHook_ = std::move(hook);
+}
+
+LanCameraServer::RequestHook LanCameraServer::requestHook() const {
+    std::lock_guard lock(mutex_);
+    return requestHook_;
+}
+
 std::shared_ptr<SSL_CTX> LanCameraServer::tlsContext() const {
     std::lock_guard lock(mutex_);
     return context_;
@@ -337,14 +324,21 @@ void LanCameraServer::serve(int fd, bool tls) {
             std::lock_guard lock(mutex_);
             requests_.push_back(request);
         }
-        std::string answer = reply(request);
-        size_t split = answer.find("\r\n\r\n");
-        if (splitReplies_ && split != std::string::npos) {
-            writeAll(answer.substr(0, split + 4));
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            writeAll(answer.substr(split + 4));
-        } else {
-            writeAll(answer);  // one write: the library's quick exchanges read once
+        std::optional<CgiReply> hooked;
+        if (RequestHook hook = requestHook())
+            hooked = hook(request);
+        if (hooked && hooked->kind == CgiReply::Kind::Silent) {
+            waitSilently(fd);
+        } else if (!hooked || hooked->kind == CgiReply::Kind::Answer) {
+            std::string answer = hooked ? hooked->text : reply(request);
+            size_t split = answer.find("\r\n\r\n");
+            if (splitReplies_ && split != std::string::npos) {
+                writeAll(answer.substr(0, split + 4));
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                writeAll(answer.substr(split + 4));
+            } else {
+                writeAll(answer);  // one write: the library's quick exchanges read once
+            }
         }
     }
     if (ssl != nullptr) {
@@ -396,35 +390,7 @@ std::string LanCameraServer::camCgiBody(const std::string& query) {
 }
 
 std::string LanCameraServer::descriptionBody() const {
-    const CameraIdentity& id = profile_.identity;
-    return "<?xml version=\"1.0\"?>\r\n"
-           "<root xmlns=\"urn:schemas-upnp-org:device-1-0\" "
-           "xmlns:vemo=\"urn:schemas-karvo-com:vemo\">\r\n"
-           "<specVersion><major>1</major><minor>0</minor></specVersion>\r\n"
-           "<device>\r\n"
-           "<deviceType>urn:schemas-upnp-org:device:MediaServer:1</deviceType>\r\n"
-           "<friendlyName>" +
-           xmlEscape(id.friendlyName) +
-           "</friendlyName>\r\n"
-           "<manufacturer>" +
-           xmlEscape(id.manufacturer) +
-           "</manufacturer>\r\n"
-           "<modelNumber>" +
-           xmlEscape(id.model) +
-           "</modelNumber>\r\n"
-           "<serialNumber>" +
-           xmlEscape(id.serial) +
-           "</serialNumber>\r\n"
-           "<vemo:X_MacAddress>" +
-           xmlEscape(id.mac) +
-           "</vemo:X_MacAddress>\r\n"
-           "<vemo:X_PTPPortNo>" +
-           std::to_string(options_.ptpipPort) +
-           "</vemo:X_PTPPortNo>\r\n"
-           "<vemo:X_CamCapability>" +
-           std::string(options_.secure ? "2" : "0") +
-           "</vemo:X_CamCapability>\r\n"
-           "</device>\r\n</root>\r\n";
+    return descriptionXml(describe(profile_.identity, options_.ptpipPort, options_.secure));
 }
 
 }  // namespace krv::sim

@@ -11,16 +11,20 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "lan/access_keepalive_cgi.h"
 #include "lan/certificate.h"
+#include "lan/device_description.h"
 #include "model/profile.h"
 
 namespace krv::sim {
@@ -80,6 +84,10 @@ public:
     void replaceCertificate() { setCertificate(CertificateValidity::Valid); }
     // The body cam.cgi answers for `mode` from now on.
     void setCamCgiReply(const std::string& mode, std::string body);
+    // Asked first with every whole request: a reply, silence or a close; nothing leaves the
+    // request to the built-in answers.
+    using RequestHook = std::function<std::optional<CgiReply>(const std::string& request)>;
+    void setRequestHook(RequestHook hook);
 
     // Every request received, raw, in order.
     std::vector<std::string> requests() const;
@@ -100,6 +108,7 @@ private:
     std::string descriptionBody() const;
     void closeConnection(int fd);
     std::shared_ptr<SSL_CTX> tlsContext() const;
+    RequestHook requestHook() const;
 
     CameraProfile profile_;
     LanCameraOptions options_;
@@ -116,6 +125,7 @@ private:
     CameraCertificate certificate_;
     std::shared_ptr<SSL_CTX> context_;
     std::map<std::string, std::string> camCgiReplies_;
+    RequestHook requestHook_;
     std::vector<std::string> requests_;
     std::set<int> openFds_;
     std::list<Worker> workers_;

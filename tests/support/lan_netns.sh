@@ -6,7 +6,7 @@
 #   lo up; a veth pair krvlib <-> krvcam, both ends inside the namespace;
 #   the library's address 10.77.0.1/24 on krvlib; the cameras' 10.77.0.11-14/24 on krvcam;
 #   10.77.0.99 is on the link but nobody answers it (a silent address);
-#   multicast (SSDP) goes out on krvlib.
+#   multicast (SSDP) goes out on krvlib and is taken in on krvcam.
 # COMMAND sees KRV_LAN_NETNS=1, KRV_LAN_LIBRARY_ADDR, KRV_LAN_CAMERA_ADDRS (space-separated)
 # and KRV_LAN_SILENT_ADDR.
 #
@@ -49,6 +49,9 @@ setup() {
   ip link set krvlib up || return 1
   ip link set krvcam up || return 1
   ip route add 224.0.0.0/4 dev krvlib || return 1
+  # Both ends are local addresses of this namespace: let the cameras' side take datagrams
+  # (the multicast SSDP search) whose source is the library's local address.
+  sysctl -qw net.ipv4.conf.krvcam.accept_local=1 || return 1
 }
 if ! out=$(setup 2>&1); then cannot "$out"; fi
 

@@ -1,0 +1,53 @@
+// The network side of each connected LAN camera, keyed by its device_uuid: its found-camera
+// record, the command connection, the cam.cgi parameters of the keep-alive and the keep-alive
+// thread. The library core's device record names the camera; this is what the transport owns.
+//
+// Records are shared pointers: a lookup returns one, removal only unlinks it. The registry
+// lock guards the list only and is never held while calling out.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "krvptpif.h"
+#include "ptpip/bounded_thread.h"
+#include "ptpip/socket.h"
+
+namespace krv::ptpip {
+
+struct LanDevice {
+    std::string uuid;
+    PtpipDeviceInfo info{};  // the found camera as it was when connected
+    uint32_t address = 0;    // the command connection's peer, IPv4 in network order
+    std::string ip;          // the same as dotted text
+
+    // The command connection; used only under the camera's command lock.
+    PtpipSocketParams commandParams;
+    PtpipSocketState commandState;
+
+    // The keep-alive: cam.cgi on port 80, or 443 over TLS.
+    PtpipSocketParams camCgiParams;
+    std::atomic<int32_t> keepAliveFailures{0};  // reset by every successful command
+    std::atomic<bool> keepAliveStop{false};
+    std::mutex threadMutex;  // guards `keepAlive`
+    BoundedThread keepAlive;
+    std::mutex wakeMutex;  // with `wake`: ends the keep-alive's pause early
+    std::condition_variable wake;
+};
+using LanDevicePtr = std::shared_ptr<LanDevice>;
+
+// The record of device_uuid, or null.
+LanDevicePtr Krv_lib_ptpip_Find_Lan_Device(const char* device_uuid);
+// The first record whose command connection goes to `address` (network order), or null.
+LanDevicePtr findLanDeviceByAddress(uint32_t address);
+std::vector<LanDevicePtr> lanDevicesSnapshot();
+void addLanDevice(const LanDevicePtr& device);
+// Unlinks exactly this record; false when it was not listed.
+bool removeLanDevice(const LanDevicePtr& device);
+
+}  // namespace krv::ptpip

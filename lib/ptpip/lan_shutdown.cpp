@@ -1,0 +1,92 @@
+// The network side of the library's finish, and the found camera the core connects.
+#include <arpa/inet.h>
+
+#include <cstring>
+
+#include "core/debug_log.h"
+#include "core/device_records.h"
+#include "core/frame.h"
+#include "core/locks.h"
+#include "core/transport_hooks.h"
+#include "krvptpif.h"
+#include "ptpip/camera_search.h"
+#include "ptpip/core_services.h"
+#include "ptpip/device_table.h"
+#include "ptpip/event_channel.h"
+#include "ptpip/keep_alive.h"
+#include "ptpip/lan_devices.h"
+
+namespace krv::ptpip {
+namespace {
+
+// How long Finish waits for each kind of network thread before it leaves them to end alone.
+constexpr uint32_t kFinishSearchWaitMs = 5000;
+constexpr uint32_t kFinishEventWaitMs = 5000;
+constexpr uint32_t kFinishKeepAliveWaitMs = 10000;
+
+}  // namespace
+
+void finishProcess() {
+    Krv_lib_dbg_Printf("Enter %s \r\n", "KRV_func_api_ptpip_Finish_Process");
+    stopSearchThreads(kFinishSearchWaitMs);
+    stopAllEventThreads(kFinishEventWaitMs);
+    clearFoundCameras();
+
+    const std::vector<LanDevicePtr> devices = lanDevicesSnapshot();
+    for (const LanDevicePtr& device : devices) {
+        stopKeepAlive(*device);
+        const std::shared_ptr<std::mutex> lock = core::networkLockOf(device->uuid.c_str());
+        std::unique_lock<std::mutex> guard;
+        if (lock)
+            guard = std::unique_lock(*lock);
+        Krv_lib_ptpip_Socket_Close(&device->commandState);
+    }
+    for (const core::DeviceHandlerPtr& record : core::recordsSnapshot()) {
+        if (record->lanKey.empty())
+            continue;
+        std::shared_ptr<core::CommandLock> lock = record->commandLock;  // the record keeps its own
+        Handler_CloseSemaphore(lock);
+    }
+    // The keep-alive threads still use what goes next: wait for them first.
+    const uint32_t start = core::tickCount();
+    for (const LanDevicePtr& device : devices) {
+        const uint32_t spent = core::elapsedSince(start);
+        if (!waitForKeepAlive(
+                *device, spent < kFinishKeepAliveWaitMs ? kFinishKeepAliveWaitMs - spent : 0)) {
+            Krv_lib_dbg_Printf("keep-alive of %s still running, left to end\r\n",
+                               device->uuid.c_str());
+        }
+    }
+    for (const LanDevicePtr& device : devices) {
+        core::removeNetworkLock(device->uuid);
+        removeLanDevice(device);
+    }
+    Krv_lib_dbg_Printf("Exit %s \r\n", "KRV_func_api_ptpip_Finish_Process");
+}
+
+}  // namespace krv::ptpip
+
+bool Krv_lib_ptpip_Get_Found_Device(uint32_t index, krv::ptpip::FoundCamera& camera) {
+    using namespace krv::ptpip;
+    std::lock_guard lock(deviceTableMutex());
+    PtpipDeviceTable& table = deviceTableLocked();
+    if (index >= table.count)
+        return false;
+    PtpipDeviceInfo& entry = table.entries[index];
+    // A cleared entry (its camera was lost) names no camera.
+    if (entry.cameraAddress.family == 0)
+        return false;
+    camera.info = &entry;
+    camera.serial.assign(entry.serial, strnlen(entry.serial, sizeof entry.serial));
+    camera.addressText.assign(entry.ipText, strnlen(entry.ipText, sizeof entry.ipText));
+    camera.tls = entry.secure != 0;
+    camera.caFilePath.assign(entry.caFile, strnlen(entry.caFile, sizeof entry.caFile));
+    return true;
+}
+
+extern "C" KRVPTPIF_API uint8_t KRV_func_api_ptpip_Finish_Process(void) {
+    return krv::core::noThrow<uint8_t>(1, [] {
+        krv::ptpip::finishProcess();
+        return uint8_t{1};
+    });
+}

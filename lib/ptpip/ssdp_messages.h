@@ -1,0 +1,52 @@
+// The texts of an SSDP search: the M-SEARCH the library multicasts, the test that an answer
+// comes from a media server, the LOCATION it names, and how the configured interval and total
+// time become search cycles.
+#pragma once
+
+#include <netinet/in.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace krv::ptpip {
+
+constexpr const char* kSsdpMulticastAddress = "239.255.255.250";
+constexpr uint16_t kSsdpPort = 1900;
+constexpr const char* kMediaServerUrn = "urn:schemas-upnp-org:device:MediaServer:1";
+constexpr size_t kSsdpReceiveSize = 65535;
+constexpr size_t kLocationMaxLength = 1023;
+constexpr size_t kDescriptionPathMax = 256;  // the path must be shorter
+
+// The five lines and the empty line of the request, without a terminating NUL.
+std::string buildMSearch(std::string_view host, uint16_t port);
+
+// "HTTP/1.1 200 OK" and the media-server URN anywhere in the answer (case-sensitive).
+bool isMediaServerAnswer(std::string_view answer);
+
+struct SsdpLocation {
+    in_addr address{};  // the camera's IPv4 address
+    uint16_t port = 0;  // host order
+    std::string host;   // dotted text as written
+    std::string path;   // begins with "/"
+};
+
+// The value of "LOCATION: " (exactly so): "http://", a dotted IPv4 host with an explicit port,
+// and a path shorter than 256 characters; the value is at most 1023 characters. Anything else
+// gives nothing.
+std::optional<SsdpLocation> parseLocation(std::string_view answer);
+
+// The key under which a search queues each LOCATION once: "ip:port/path".
+std::string locationKey(const SsdpLocation& location);
+
+struct SearchPlan {
+    uint32_t cycles = 1;    // M-SEARCHes sent
+    uint32_t listenMs = 0;  // how long each cycle collects answers
+};
+
+// cycles = total / interval (at least 1); listening time = min(total, interval). An interval of
+// 0 or less means one cycle of the total; a total of 0 or less one cycle that listens not at all.
+SearchPlan planSearch(int64_t intervalMs, int64_t totalMs);
+
+}  // namespace krv::ptpip

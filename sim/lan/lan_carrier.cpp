@@ -1,0 +1,156 @@
+#include "lan/lan_carrier.h"
+
+#include <stdexcept>
+
+namespace krv::sim {
+
+LanCarrier::LanCarrier(std::shared_ptr<Camera> camera, LanCarrierOptions options)
+    : camera_(std::move(camera)), options_(std::move(options)) {
+    const CameraProfile profile{camera_->identity(), camera_->document()};
+    LanCameraOptions web;
+    web.address = options_.address;
+    web.secure = options_.secure;
+    web.ptpipPort = options_.ptpipPort;
+    web.httpsPort = options_.httpsPort;
+    web_ = std::make_unique<LanCameraServer>(profile, web);
+    web_->setRequestHook([this](const std::string& request) { return answer(request); });
+
+    PtpipServerOptions ptpip;
+    ptpip.address = options_.address;
+    ptpip.port = options_.ptpipPort;
+    ptpip.cameraName = profile.identity.friendlyName;
+    if (options_.secure) {
+        ptpip.tls = [this] { return makeCameraContext(TLS_server_method(), web_->certificate()); };
+    }
+    ptpip_ = std::make_unique<PtpipServer>(
+        ptpip, [this](const LanOperation& op, const LanWait& wait) { return operate(op, wait); });
+
+    const CameraIdentity& id = profile.identity;
+    description_ = describe(id, options_.ptpipPort, options_.secure);
+    if (options_.ssdp) {
+        ssdp_ = std::make_unique<SsdpResponder>(
+            SsdpResponderOptions{options_.address, "239.255.255.250", 1900});
+        ssdp_->setAnswers({{location(), "4b520000-0000-4000-8000-" + id.serial}});
+    }
+}
+
+LanCarrier::~LanCarrier() {
+    stop();
+}
+
+void LanCarrier::start() {
+    web_->start();
+    if (!ptpip_->start()) {
+        web_->stop();
+        throw std::runtime_error("PTP/IP port " + std::to_string(options_.ptpipPort) + " at " +
+                                 options_.address + " cannot be had");
+    }
+    if (ssdp_ && !ssdp_->start()) {
+        ptpip_->stop();
+        web_->stop();
+        throw std::runtime_error("SSDP port 1900 cannot be had");
+    }
+    eventSink_ = camera_->addEventSink([this](const CameraEvent& e) {
+        ptpip_->sendEvents({{e.code, e.params.empty() ? 0u : e.params[0]}});
+    });
+    plugListener_ = camera_->addPlugListener([this](bool in, uint32_t) { plugged(in); });
+}
+
+void LanCarrier::stop() {
+    if (eventSink_ != 0)
+        camera_->removeEventSink(eventSink_);
+    if (plugListener_ != 0)
+        camera_->removePlugListener(plugListener_);
+    eventSink_ = plugListener_ = 0;
+    if (ssdp_)
+        ssdp_->stop();
+    ptpip_->stop();
+    web_->stop();
+}
+
+std::string LanCarrier::location() const {
+    return "http://" + options_.address + ":" + std::to_string(web_->options().httpPort) +
+           web_->options().descriptionPath;
+}
+
+void LanCarrier::setDescription(const DescriptionOptions& description) {
+    std::lock_guard lock(mutex_);
+    description_ = description;
+}
+
+DescriptionOptions LanCarrier::description() const {
+    std::lock_guard lock(mutex_);
+    return description_;
+}
+
+void LanCarrier::setSsdpAnswer(const SsdpAnswer& answer) {
+    if (ssdp_)
+        ssdp_->setAnswers({answer});
+}
+
+int LanCarrier::descriptionFetches() const {
+    std::lock_guard lock(mutex_);
+    return descriptionFetches_;
+}
+
+// Off the network the camera answers nothing; back on it, as before.
+void LanCarrier::plugged(bool in) {
+    web_->setSilent(!in);
+    if (!in)
+        ptpip_->dropConnections();
+}
+
+std::optional<CgiReply> LanCarrier::answer(const std::string& request) {
+    const auto parsed = parseCgiRequest(request);
+    if (!parsed)
+        return std::nullopt;
+    if (parsed->target == web_->options().descriptionPath) {
+        std::lock_guard lock(mutex_);
+        ++descriptionFetches_;
+        return CgiReply{CgiReply::Kind::Answer, descriptionReply(description_)};
+    }
+    if (parsed->target.rfind("/cam.cgi?", 0) == 0)
+        return cgi_.handle(*parsed);
+    return std::nullopt;
+}
+
+LanReply LanCarrier::operate(const LanOperation& op, const LanWait& wait) {
+    Operation operation;
+    operation.code = op.code;
+    operation.transactionId = op.transactionId;
+    operation.params.assign(op.params, op.params + 5);
+    operation.data = op.dataOut;
+    Session* session = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        session = &sessions_[op.connection];  // a new connection starts a new session
+    }
+    const Outcome out = camera_->execute(*session, operation, wait);
+    LanReply reply;
+    switch (out.action) {
+        case Outcome::Action::Silent:
+            reply.action = LanReply::Action::Silent;
+            return reply;
+        case Outcome::Action::TransportError:
+            reply.action = LanReply::Action::Drop;
+            return reply;
+        case Outcome::Action::Malformed:
+            reply.action = LanReply::Action::Short;
+            return reply;
+        case Outcome::Action::Unplug:
+            reply.action = LanReply::Action::Drop;
+            camera_->unplug(out.replugAfterMs);
+            return reply;
+        case Outcome::Action::Reply:
+            break;
+    }
+    reply.code = out.reply.code;
+    reply.params = out.reply.params;
+    // As on USB: a refused data-in operation answers with its response alone.
+    reply.hasData = op.dataPhaseInfo == 1 && camera_->phaseOf(op.code) == DataPhase::In &&
+                    (reply.code == rsp::kOk || !out.reply.data.empty());
+    reply.dataIn = out.reply.data;
+    return reply;
+}
+
+}  // namespace krv::sim

@@ -1,0 +1,76 @@
+// The camera on the LAN: the SSDP responder on its interface, the web server (device
+// description, cam.cgi) on 80 and 443, and the PTP/IP server on 15740, all at the camera's own
+// address, carrying the operations and events of the transport-neutral camera model.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "lan/access_keepalive_cgi.h"
+#include "lan/device_description.h"
+#include "lan/lan_camera.h"
+#include "lan/ptpip_server.h"
+#include "lan/ssdp_responder.h"
+#include "model/camera.h"
+
+namespace krv::sim {
+
+struct LanCarrierOptions {
+    std::string address = "127.0.0.1";
+    bool secure = false;
+    uint16_t ptpipPort = 15740;
+    uint16_t httpsPort = 443;  // 0: no HTTPS server at all
+    bool ssdp = true;          // answer searches (joined on the camera's own interface)
+};
+
+class LanCarrier {
+public:
+    LanCarrier(std::shared_ptr<Camera> camera, LanCarrierOptions options);
+    ~LanCarrier();
+    LanCarrier(const LanCarrier&) = delete;
+    LanCarrier& operator=(const LanCarrier&) = delete;
+
+    // Starts the three servers. Throws std::runtime_error.
+    void start();
+    void stop();
+
+    const LanCarrierOptions& options() const { return options_; }
+    Camera& camera() { return *camera_; }
+    // "http://<address>:80<description path>".
+    std::string location() const;
+
+    // The description as served from now on.
+    void setDescription(const DescriptionOptions& description);
+    DescriptionOptions description() const;
+    // The SSDP answer from now on (the default one names location()).
+    void setSsdpAnswer(const SsdpAnswer& answer);
+    // Description requests served so far.
+    int descriptionFetches() const;
+
+    LanCameraServer& web() { return *web_; }
+    PtpipServer& ptpip() { return *ptpip_; }
+    SsdpResponder* ssdp() { return ssdp_.get(); }
+    AccessKeepaliveCgi& cgi() { return cgi_; }
+
+private:
+    std::optional<CgiReply> answer(const std::string& request);
+    LanReply operate(const LanOperation& operation, const LanWait& wait);
+    void plugged(bool in);
+
+    std::shared_ptr<Camera> camera_;
+    LanCarrierOptions options_;
+    std::unique_ptr<LanCameraServer> web_;
+    std::unique_ptr<PtpipServer> ptpip_;
+    std::unique_ptr<SsdpResponder> ssdp_;
+    AccessKeepaliveCgi cgi_;
+    int eventSink_ = 0;
+    int plugListener_ = 0;
+    mutable std::mutex mutex_;  // guards the three below
+    DescriptionOptions description_;
+    int descriptionFetches_ = 0;
+    std::map<uint32_t, Session> sessions_;  // by command connection number
+};
+
+}  // namespace krv::sim

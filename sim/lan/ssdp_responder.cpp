@@ -1,0 +1,126 @@
+#include "lan/ssdp_responder.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace krv::sim {
+
+namespace {
+
+constexpr const char* kUrn = "urn:schemas-upnp-org:device:MediaServer:1";
+
+}  // namespace
+
+std::string ssdpAnswerText(const SsdpAnswer& answer) {
+    std::string text =
+        answer.style == SsdpStyle::NotFound ? "HTTP/1.1 404 Not Found\r\n" : "HTTP/1.1 200 OK\r\n";
+    text += "CACHE-CONTROL: max-age=1800\r\nEXT:\r\n";
+    text += answer.style == SsdpStyle::MixedCaseLocation ? "Location: " : "LOCATION: ";
+    text += answer.location;
+    text += "\r\nSERVER: sim\r\nST: ";
+    text += kUrn;
+    text += "\r\nUSN: uuid:" + answer.uuid + "::" + kUrn + "\r\n\r\n";
+    return text;
+}
+
+SsdpResponder::SsdpResponder(SsdpResponderOptions options) : options_(std::move(options)) {}
+
+SsdpResponder::~SsdpResponder() {
+    stop();
+}
+
+bool SsdpResponder::start() {
+    fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd_ < 0)
+        return false;
+    const int on = 1;
+    ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    // Only the groups this socket joined, not every group of the host.
+    const int off = 0;
+    ::setsockopt(fd_, IPPROTO_IP, IP_MULTICAST_ALL, &off, sizeof off);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(options_.port);
+    addr.sin_addr.s_addr = htonl(INADDR_ANY);
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd_);
+        fd_ = -1;
+        return false;
+    }
+    socklen_t len = sizeof addr;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    ip_mreq join{};
+    ::inet_pton(AF_INET, options_.group.c_str(), &join.imr_multiaddr);
+    ::inet_pton(AF_INET, options_.interfaceAddress.c_str(), &join.imr_interface);
+    // A host without a multicast route still answers searches sent to it directly.
+    ::setsockopt(fd_, IPPROTO_IP, IP_ADD_MEMBERSHIP, &join, sizeof join);
+    thread_ = std::thread([this] { loop(); });
+    return true;
+}
+
+void SsdpResponder::stop() {
+    stopping_ = true;
+    if (thread_.joinable())
+        thread_.join();
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+void SsdpResponder::setAnswers(std::vector<SsdpAnswer> answers) {
+    std::lock_guard lock(mutex_);
+    answers_ = std::move(answers);
+}
+
+std::vector<SsdpSearch> SsdpResponder::searches() const {
+    std::lock_guard lock(mutex_);
+    return searches_;
+}
+
+void SsdpResponder::loop() {
+    std::vector<char> buffer(65536);
+    while (!stopping_) {
+        pollfd p{fd_, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0)
+            continue;
+        sockaddr_in from{};
+        socklen_t len = sizeof from;
+        const ssize_t n = ::recvfrom(fd_, buffer.data(), buffer.size() - 1, 0,
+                                     reinterpret_cast<sockaddr*>(&from), &len);
+        if (n <= 0)
+            continue;
+        const std::string text(buffer.data(), static_cast<size_t>(n));
+        if (text.rfind("M-SEARCH * HTTP/1.1\r\n", 0) != 0)
+            continue;
+        char ip[INET_ADDRSTRLEN] = {};
+        ::inet_ntop(AF_INET, &from.sin_addr, ip, sizeof ip);
+        std::vector<SsdpAnswer> answers;
+        {
+            std::lock_guard lock(mutex_);
+            searches_.push_back(
+                {std::string(ip) + ":" + std::to_string(ntohs(from.sin_port)), text});
+            answers = answers_;
+        }
+        if (text.find(std::string("ST: ") + kUrn + "\r\n") == std::string::npos)
+            continue;
+        for (const SsdpAnswer& answer : answers) {
+            if (answer.delayMs > 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
+            }
+            const std::string reply = ssdpAnswerText(answer);
+            for (int i = 0; i < answer.copies; ++i) {
+                ::sendto(fd_, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&from),
+                         sizeof from);
+            }
+        }
+    }
+}
+
+}  // namespace krv::sim

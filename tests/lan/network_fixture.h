@@ -1,0 +1,188 @@
+// Simulated LAN cameras at the namespace's camera addresses, the library set up for the LAN,
+// and a recorder of the network callbacks, for the tests of discovery, access control and the
+// PTP/IP connections.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "krvptpif.h"
+#include "lan/lan_carrier.h"
+#include "model/camera.h"
+#include "model/profile.h"
+#include "ptpip/camera_search.h"
+#include "support/lan_env.h"
+#include "support/temp_dir.h"
+
+namespace krv::test {
+
+// What the network callbacks delivered, in order.
+class NetworkEvents {
+public:
+    struct Event {
+        uint32_t id;
+        PtpipDeviceInfo info{};  // ids 1, 5, 6
+        uint32_t value = 0;      // id 5
+        std::string uuid;        // id 4
+    };
+
+    static void callback(uint32_t id, void* p1, void* p2, void* user) {
+        auto* self = static_cast<NetworkEvents*>(user);
+        Event e;
+        e.id = id;
+        if ((id == 1 || id == 5 || id == 6) && p1 != nullptr) {
+            std::memcpy(&e.info, p1, sizeof e.info);
+        }
+        if (id == 5 && p2 != nullptr)
+            e.value = *static_cast<uint32_t*>(p2);
+        if (id == 4 && p2 != nullptr)
+            e.uuid = static_cast<const char*>(p2);
+        std::lock_guard lock(self->mutex_);
+        self->events_.push_back(e);
+        self->changed_.notify_all();
+    }
+
+    void registerAll() {
+        for (int32_t id = 1; id <= 6; ++id) {
+            ASSERT_EQ(KRV_func_api_ptpip_Reg_Callback(id, &callback, this, nullptr), 0u);
+        }
+    }
+
+    std::vector<Event> all() const {
+        std::lock_guard lock(mutex_);
+        return events_;
+    }
+    std::vector<Event> of(uint32_t id) const {
+        std::vector<Event> out;
+        for (const Event& e : all()) {
+            if (e.id == id)
+                out.push_back(e);
+        }
+        return out;
+    }
+    size_t count(uint32_t id) const { return of(id).size(); }
+
+    // Waits (real time) until `n` events of `id` arrived.
+    bool waitFor(uint32_t id, size_t n, int ms = 10000) const {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::milliseconds(ms), [&] {
+            size_t seen = 0;
+            for (const Event& e : events_)
+                seen += e.id == id ? 1 : 0;
+            return seen >= n;
+        });
+    }
+    // Waits until `n` search ends (id 2 or 3) arrived.
+    bool waitForSearchEnds(size_t n, int ms = 10000) const {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::milliseconds(ms), [&] {
+            size_t seen = 0;
+            for (const Event& e : events_)
+                seen += (e.id == 2 || e.id == 3) ? 1 : 0;
+            return seen >= n;
+        });
+    }
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::vector<Event> events_;
+};
+
+// A ready operation handler: every operation answered OK without data.
+inline sim::LanReply answerOk(const sim::LanOperation&) {
+    return {};
+}
+
+class NetworkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto found = lanNamespace();
+        if (!found)
+            GTEST_SKIP() << "not inside the LAN test namespace (run it through ctest)";
+        ns = *found;
+        KRV_func_api_Init();
+        KRV_func_api_ptpip_Set_Connection_Type(1, nullptr);
+        events.registerAll();
+        searchOn({"krvlib"});
+    }
+    void TearDown() override {
+        KRV_func_api_Finish();
+        for (auto& camera : cameras)
+            camera->stop();
+        ptpip::setLocalInterfaceSource(nullptr);
+    }
+
+    // Searches only on the library's interfaces named (by the namespace's layout).
+    void searchOn(const std::vector<std::string>& names) {
+        std::vector<ptpip::InterfaceAddress> list;
+        for (const std::string& name : names) {
+            if (name == "krvlib")
+                list.push_back({"krvlib", ns.libraryAddress, true});
+            if (name == "krvcam")
+                list.push_back({"krvcam", ns.cameraAddresses[0], true});
+        }
+        ptpip::setLocalInterfaceSource([list] { return list; });
+    }
+
+    // A camera at the namespace's camera address `n`, started.
+    sim::LanCarrier& addCamera(size_t n, const std::string& friendlyName, bool secure = false) {
+        auto profile = sim::loadProfile(sim::builtinProfilePath("default"));
+        profile.identity.friendlyName = friendlyName;
+        profile.identity.serial = "SER" + std::to_string(n);
+        profile.identity.mac = "02:00:00:00:00:1" + std::to_string(n);
+        return addCamera(n, profile, secure);
+    }
+    sim::LanCarrier& addCamera(size_t n, const sim::CameraProfile& profile, bool secure = false) {
+        sim::LanCarrierOptions options;
+        options.address = ns.cameraAddresses.at(n);
+        options.secure = secure;
+        cameras.push_back(std::make_unique<sim::LanCarrier>(sim::makeCamera(profile), options));
+        cameras.back()->start();
+        return *cameras.back();
+    }
+
+    // Runs one search with the given times and waits for its `ends` end callbacks.
+    void search(int32_t intervalMs, int32_t totalMs, size_t ends = 1) {
+        KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(intervalMs, totalMs, nullptr);
+        const size_t before = events.count(2) + events.count(3);
+        // The search starts through the export; its results come through the callbacks.
+        auto table = std::make_unique<PnpDeviceTable>();
+        EXPECT_EQ(KRV_func_api_GetPnPDeviceInfo(table.get(), nullptr), 0);
+        ASSERT_TRUE(events.waitForSearchEnds(before + ends));
+    }
+
+    // Searches and connects the camera `n` found; returns its device_uuid ("" on failure).
+    std::string connect(const std::string& friendlyName, uint16_t mode = 1) {
+        const auto found = events.of(1);
+        for (auto it = found.rbegin(); it != found.rend(); ++it) {
+            if (std::string(it->info.friendlyName) != friendlyName)
+                continue;
+            char uuid[37] = {};
+            int err = -1;
+            if (KRV_func_api_SelectPnPDevice(it->info.index, nullptr, uuid, nullptr, nullptr, mode,
+                                             &err) != 1) {
+                ADD_FAILURE() << "SelectPnPDevice failed with " << err;
+                return "";
+            }
+            return uuid;
+        }
+        ADD_FAILURE() << friendlyName << " was not found";
+        return "";
+    }
+
+    LanNamespace ns;
+    NetworkEvents events;
+    std::vector<std::unique_ptr<sim::LanCarrier>> cameras;
+    TempDir dir;
+};
+
+}  // namespace krv::test
