@@ -438,6 +438,7 @@ int Krv_lib_ptpip_Send_Packet(PtpipSocketState* state, const void* packet, int32
 int Krv_lib_ptpip_Socket_Close(PtpipSocketState* state) {
     if (state == nullptr)
         return 1;
+    std::lock_guard guard(state->closeMutex);
     const int plain = state->socket;
     state->socket = -1;
     closeState(state);  // the TLS socket, then the DTLS socket

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "krvptpif.h"
@@ -42,6 +43,9 @@ struct PtpipSocketState {
     int32_t transactionCounter = 0;
     std::unique_ptr<PtpipTlsSocket> tls;
     std::unique_ptr<PtpipDtlsSocket> dtls;
+    // Serialises closes: Finish and a keep-alive that lost the camera may close at once, and a
+    // descriptor closed twice could by then belong to another connection.
+    std::mutex closeMutex;
 
     PtpipSocketState() = default;
     PtpipSocketState(const PtpipSocketState&) = delete;
