@@ -179,7 +179,8 @@ namespace {
 
 // A dataset that does not parse is a malformed reply.
 uint32_t parsed(bool ok) {
-    if (!ok) krv::core::setError(KRV_ERR_MALFORMED_REPLY);
+    if (!ok)
+        krv::core::setError(KRV_ERR_MALFORMED_REPLY);
     return ok ? 1 : 0;
 }
 

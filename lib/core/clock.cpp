@@ -10,10 +10,12 @@ const auto kStart = std::chrono::steady_clock::now();
 
 uint32_t readScale() {
     const char* text = std::getenv("KRVPTPIF_TIME_SCALE");
-    if (text == nullptr || *text == '\0') return 1;
+    if (text == nullptr || *text == '\0')
+        return 1;
     char* end = nullptr;
     unsigned long value = std::strtoul(text, &end, 10);
-    if (end == text || value == 0 || value > 100000) return 1;
+    if (end == text || value == 0 || value > 100000)
+        return 1;
     return static_cast<uint32_t>(value);
 }
 }  // namespace
@@ -31,11 +33,14 @@ uint32_t tickCount() {
 }
 
 std::chrono::microseconds realDuration(uint32_t ms) {
-    if (ms == 0) return std::chrono::microseconds(0);
+    if (ms == 0)
+        return std::chrono::microseconds(0);
     uint64_t us = static_cast<uint64_t>(ms) * 1000 / timeScale();
     return std::chrono::microseconds(us == 0 ? 1 : us);
 }
 
-void sleepMs(uint32_t ms) { std::this_thread::sleep_for(realDuration(ms)); }
+void sleepMs(uint32_t ms) {
+    std::this_thread::sleep_for(realDuration(ms));
+}
 
 }  // namespace krv::core

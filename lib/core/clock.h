@@ -21,6 +21,8 @@ std::chrono::microseconds realDuration(uint32_t ms);
 void sleepMs(uint32_t ms);
 
 // Library milliseconds since `start` (a tickCount() value), tolerant of wrap-around.
-inline uint32_t elapsedSince(uint32_t start) { return tickCount() - start; }
+inline uint32_t elapsedSince(uint32_t start) {
+    return tickCount() - start;
+}
 
 }  // namespace krv::core

@@ -46,7 +46,8 @@ LogState& state() {
 
 bool markerExists(const char* name) {
     int fd = ::open(name, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     ::close(fd);
     return true;
 }
@@ -56,9 +57,11 @@ std::string moduleFolder() {
     if (dladdr(reinterpret_cast<void*>(&moduleFolder), &info) == 0 || info.dli_fname == nullptr)
         return {};
     std::string path = info.dli_fname;
-    if (path.find('/') == std::string::npos) return {};
+    if (path.find('/') == std::string::npos)
+        return {};
     char resolved[PATH_MAX];
-    if (realpath(path.c_str(), resolved) != nullptr) path = resolved;
+    if (realpath(path.c_str(), resolved) != nullptr)
+        path = resolved;
     return path.substr(0, path.rfind('/') + 1);
 }
 
@@ -69,7 +72,8 @@ bool makeDirs(const std::string& path) {
             if (!partial.empty() && ::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
                 return false;
         }
-        if (i < path.size()) partial += path[i];
+        if (i < path.size())
+            partial += path[i];
     }
     return true;
 }
@@ -128,14 +132,17 @@ std::string timedName(const char* extension) {
 }
 
 bool openCurrent(LogState& s) {
-    if (s.fd >= 0) return true;
-    if (s.currentFile.empty()) return false;
+    if (s.fd >= 0)
+        return true;
+    if (s.currentFile.empty())
+        return false;
     s.fd = ::open(s.currentFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     return s.fd >= 0;
 }
 
 void closeCurrent(LogState& s) {
-    if (s.fd >= 0) ::close(s.fd);
+    if (s.fd >= 0)
+        ::close(s.fd);
     s.fd = -1;
 }
 
@@ -144,17 +151,21 @@ void writeAll(int fd, const std::string& text) {
     size_t left = text.size();
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;  // a piece that cannot be written is dropped
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;  // a piece that cannot be written is dropped
         p += n;
         left -= static_cast<size_t>(n);
     }
 }
 
 void makeCaptureFile() {
-    if (gPcapMade.load() || !markerExists(kForcePcapMarker)) return;
+    if (gPcapMade.load() || !markerExists(kForcePcapMarker))
+        return;
     int fd = ::open(timedName("pcap").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return;  // tried again at the next start
+    if (fd < 0)
+        return;  // tried again at the next start
     // pcap global header, little-endian: magic, version 2.4, zone 0, accuracy 0,
     // snapshot length 65535, link type 249 (USB packet capture).
     const uint8_t header[24] = {0xD4, 0xC3, 0xB2, 0xA1, 0x02, 0x00, 0x04, 0x00,
@@ -167,11 +178,16 @@ void makeCaptureFile() {
 
 }  // namespace
 
-bool enabled() { return gEnabled.load(std::memory_order_relaxed); }
-uint32_t mode() { return gMode.load(); }
+bool enabled() {
+    return gEnabled.load(std::memory_order_relaxed);
+}
+uint32_t mode() {
+    return gMode.load();
+}
 
 std::string chooseLogFolder(const std::string& module) {
-    if (!module.empty() && ::access(module.c_str(), W_OK) == 0) return module;
+    if (!module.empty() && ::access(module.c_str(), W_OK) == 0)
+        return module;
     return stateFolder();
 }
 
@@ -200,7 +216,8 @@ using namespace krv::core;
 using namespace krv::core::dbg;
 
 int Krv_lib_dbg_Printf(const char* format, ...) {
-    if (!dbg::enabled()) return 0;
+    if (!dbg::enabled())
+        return 0;
     char buffer[kFormatBuffer];
     va_list args;
     va_start(args, format);
@@ -211,11 +228,13 @@ int Krv_lib_dbg_Printf(const char* format, ...) {
 }
 
 int Krv_lib_dbg_OutputString(const char* text) {
-    if (!dbg::enabled()) return 0;
+    if (!dbg::enabled())
+        return 0;
     LogState& s = state();
     std::lock_guard lock(s.lock);
     if (gMode.load() == DbgLogMode_File) {
-        if (!openCurrent(s)) return 0;
+        if (!openCurrent(s))
+            return 0;
         Krv_lib_dbg_WriteLine(text);
         closeCurrent(s);
         return 1;
@@ -233,7 +252,8 @@ void Krv_lib_dbg_WriteLine(const char* text) {
                   t.tm.tm_mday, t.tm.tm_hour, t.tm.tm_min, t.tm.tm_sec, t.millis, tickCount());
     std::string line = std::string(prefix) + (text != nullptr ? text : "");
     if (gMode.load() == DbgLogMode_File) {
-        if (s.fd >= 0) writeAll(s.fd, line);
+        if (s.fd >= 0)
+            writeAll(s.fd, line);
     } else {
         writeAll(STDERR_FILENO, line);
     }
@@ -246,17 +266,20 @@ int Krv_lib_dbg_Start_Log_Recording() {
     if (fileMode) {
         closeCurrent(s);
         std::string folder = chosenFolder(s);
-        if (!folder.empty() && folder.back() != '/') folder += '/';
+        if (!folder.empty() && folder.back() != '/')
+            folder += '/';
         std::string path = folder + timedName("log");
         int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-        if (fd < 0) return 0;  // the previous log file stays current
+        if (fd < 0)
+            return 0;  // the previous log file stays current
         s.fd = fd;
         s.currentFile = path;
     }
     Krv_lib_dbg_WriteLine("Start log recording");
     Krv_lib_dbg_WriteLine(stampText().c_str());
     Krv_lib_dbg_WriteLine("\r\n");
-    if (fileMode) closeCurrent(s);
+    if (fileMode)
+        closeCurrent(s);
     makeCaptureFile();
     return fileMode ? 1 : 0;
 }
@@ -265,11 +288,13 @@ int Krv_lib_dbg_End_Log_Recording() {
     LogState& s = state();
     std::lock_guard lock(s.lock);
     const bool fileMode = gMode.load() == DbgLogMode_File;
-    if (fileMode && !openCurrent(s)) return 0;
+    if (fileMode && !openCurrent(s))
+        return 0;
     Krv_lib_dbg_WriteLine("Log recording end");
     Krv_lib_dbg_WriteLine(stampText().c_str());
     Krv_lib_dbg_WriteLine("\r\n");
-    if (fileMode) closeCurrent(s);
+    if (fileMode)
+        closeCurrent(s);
     return 1;
 }
 
@@ -332,11 +357,13 @@ KRVPTPIF_API uint8_t KRV_func_api_DbgLog_Config(uint32_t requested, int* err) {
 
 KRVPTPIF_API uint8_t KRV_func_api_Dbg_InsertString(const char* text) {
     return noThrow<uint8_t>(0, [&]() -> uint8_t {
-        if (!dbg::enabled()) return 0;
+        if (!dbg::enabled())
+            return 0;
         LogState& s = state();
         std::lock_guard lock(s.lock);
         const bool fileMode = gMode.load() == DbgLogMode_File;
-        if (fileMode && !openCurrent(s)) return 0;
+        if (fileMode && !openCurrent(s))
+            return 0;
         Krv_lib_dbg_WriteLine("[From App] ");
         Krv_lib_dbg_WriteLine(stampText().c_str());
         Krv_lib_dbg_WriteLine(text != nullptr ? text : "");

@@ -41,19 +41,25 @@ struct SenderText {
 // Resolve, find, call. Returns 1 when a function was called.
 uint8_t send(const SenderText& text, uint32_t eventId, uint32_t param, const char* uuid, int* err,
              void (*onRow)() = nullptr) {
-    if (err != nullptr) *err = 0;
-    if (text.entry != nullptr) Krv_lib_dbg_Printf(text.entry, param, text.name);
+    if (err != nullptr)
+        *err = 0;
+    if (text.entry != nullptr)
+        Krv_lib_dbg_Printf(text.entry, param, text.name);
     std::optional<uint32_t> delivery = resolveEventId(eventId);
     if (!delivery) {
-        if (text.notFound != nullptr) Krv_lib_dbg_Printf("%s", text.notFound);
-        if (err != nullptr) *err = KRV_ERR_CB_NOT_FOUND;
+        if (text.notFound != nullptr)
+            Krv_lib_dbg_Printf("%s", text.notFound);
+        if (err != nullptr)
+            *err = KRV_ERR_CB_NOT_FOUND;
         setLastError(KRV_ERR_CB_NOT_FOUND);
         return 0;
     }
-    if (onRow != nullptr) onRow();
+    if (onRow != nullptr)
+        onRow();
     NotifyCallbackFunc fn = findCallback(*delivery);
     if (fn == nullptr) {
-        if (err != nullptr) *err = KRV_ERR_CB_NOT_FOUND;
+        if (err != nullptr)
+            *err = KRV_ERR_CB_NOT_FOUND;
         setLastError(KRV_ERR_CB_NOT_FOUND);
         return 0;
     }
@@ -62,7 +68,8 @@ uint8_t send(const SenderText& text, uint32_t eventId, uint32_t param, const cha
 }
 
 void strayHook() {
-    if (DeviceStrayHook hook = gStrayHook.load(); hook != nullptr) hook();
+    if (DeviceStrayHook hook = gStrayHook.load(); hook != nullptr)
+        hook();
 }
 
 }  // namespace
@@ -71,7 +78,8 @@ NotifyCallbackFunc findCallback(uint32_t id) {
     CallbackTable& t = table();
     std::lock_guard lock(t.lock);
     for (const Slot& slot : t.slots) {
-        if (slot.id == id && id != 0) return slot.fn;
+        if (slot.id == id && id != 0)
+            return slot.fn;
     }
     return nullptr;
 }
@@ -82,7 +90,9 @@ uint16_t callbackCount() {
     return t.count;
 }
 
-void setDeviceStrayHook(DeviceStrayHook hook) { gStrayHook.store(hook); }
+void setDeviceStrayHook(DeviceStrayHook hook) {
+    gStrayHook.store(hook);
+}
 
 }  // namespace krv::core
 
@@ -98,10 +108,13 @@ KRVPTPIF_API uint32_t KRV_func_api_Reg_NotifyCallback(uint32_t id, NotifyCallbac
             std::lock_guard lock(t.lock);
             Slot* freeSlot = nullptr;
             for (Slot& slot : t.slots) {
-                if (slot.id == id && id != 0) return KRV_ERR_CB_DUPLICATE;
-                if (slot.id == 0 && freeSlot == nullptr) freeSlot = &slot;
+                if (slot.id == id && id != 0)
+                    return KRV_ERR_CB_DUPLICATE;
+                if (slot.id == 0 && freeSlot == nullptr)
+                    freeSlot = &slot;
             }
-            if (freeSlot == nullptr) return KRV_ERR_CB_TABLE_FULL;
+            if (freeSlot == nullptr)
+                return KRV_ERR_CB_TABLE_FULL;
             freeSlot->id = id;
             freeSlot->fn = fn;
             ++t.count;
@@ -126,7 +139,8 @@ KRVPTPIF_API uint32_t KRV_func_api_Delete_CallBackInfo(uint32_t id) {
                     }
                 }
             }
-            if (found == nullptr) return KRV_ERR_CB_NOT_FOUND;
+            if (found == nullptr)
+                return KRV_ERR_CB_NOT_FOUND;
             *found = Slot{};
             --t.count;
         }
@@ -201,20 +215,24 @@ uint8_t KRV_func_api_Send_NotifyMsg_ReqObjTrnsfer(uint32_t handle, const char* u
 }
 
 uint8_t KRV_func_api_Send_NotifyMsg_Vendor_Event(uint32_t eventId, const char* uuid, int* err) {
-    if (err != nullptr) *err = 0;
+    if (err != nullptr)
+        *err = 0;
     Krv_lib_dbg_Printf("OnEvent - EventID:0x%x - %s \r\n", eventId,
                        "KRV_func_api_Send_NotifyMsg_Vendor_Event");
     std::optional<uint32_t> delivery = resolveEventId(eventId);
     if (!delivery) {
-        if (err != nullptr) *err = KRV_ERR_CB_NOT_FOUND;
+        if (err != nullptr)
+            *err = KRV_ERR_CB_NOT_FOUND;
         setLastError(KRV_ERR_CB_NOT_FOUND);
         Krv_lib_dbg_Printf(
-            "OnEvent - Exit call back func not found!! KRV_func_api_Send_NotifyMsg_Vendor_Event\r\n");
+            "OnEvent - Exit call back func not found!! "
+            "KRV_func_api_Send_NotifyMsg_Vendor_Event\r\n");
         return 0;
     }
     NotifyCallbackFunc fn = findCallback(*delivery);
     if (fn == nullptr) {
-        if (err != nullptr) *err = KRV_ERR_CB_NOT_FOUND;
+        if (err != nullptr)
+            *err = KRV_ERR_CB_NOT_FOUND;
         setLastError(KRV_ERR_CB_NOT_FOUND);
         Krv_lib_dbg_Printf("OnEvent - Exit KRV_func_api_Send_NotifyMsg_Vendor_Event\r\n");
         return 0;

@@ -23,7 +23,8 @@ void setDeviceStrayHook(DeviceStrayHook hook);
 }  // namespace krv::core
 
 // Each returns 1 when a function was called; else 0 with 0x20005 in `err` and the last error.
-uint8_t KRV_func_api_Send_NotifyMsg_StoreAdded(uint32_t storageId, const char* device_uuid, int* err);
+uint8_t KRV_func_api_Send_NotifyMsg_StoreAdded(uint32_t storageId, const char* device_uuid,
+                                               int* err);
 uint8_t KRV_func_api_Send_NotifyMsg_StoreRemoved(uint32_t storageId, const char* device_uuid,
                                                  int* err);
 uint8_t KRV_func_api_Send_NotifyMsg_StorageInfoChanged(uint32_t storageId, const char* device_uuid,
@@ -35,7 +36,9 @@ uint8_t KRV_func_api_Send_NotifyMsg_Change_Notify_Info(uint32_t changedId, const
                                                        int* err);
 uint8_t KRV_func_api_Send_NotifyMsg_Device_Stray(const char* device_uuid, int* err);
 uint8_t KRV_func_api_Send_NotifyMsg_Device_Reset(const char* device_uuid, int* err);
-uint8_t KRV_func_api_Send_NotifyMsg_ReqObjTrnsfer(uint32_t handle, const char* device_uuid, int* err);
-uint8_t KRV_func_api_Send_NotifyMsg_Vendor_Event(uint32_t eventId, const char* device_uuid, int* err);
+uint8_t KRV_func_api_Send_NotifyMsg_ReqObjTrnsfer(uint32_t handle, const char* device_uuid,
+                                                  int* err);
+uint8_t KRV_func_api_Send_NotifyMsg_Vendor_Event(uint32_t eventId, const char* device_uuid,
+                                                 int* err);
 // Passes an empty device_uuid.
 uint8_t KRV_func_api_Send_NotifyMsg_Transfer_Progress(uint32_t value, int* err);

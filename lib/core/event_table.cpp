@@ -75,8 +75,10 @@ struct Table {
     // Index of the first row with `id` before the end row, or -1.
     long find(uint32_t id, uint32_t endId) const {
         for (size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].id == endId) return -1;
-            if (rows[i].id == id) return static_cast<long>(i);
+            if (rows[i].id == endId)
+                return -1;
+            if (rows[i].id == id)
+                return static_cast<long>(i);
         }
         return -1;
     }
@@ -92,22 +94,34 @@ Table& propertyTable() {
     return *t;
 }
 
-bool isPropertyId(uint32_t id) { return id >= kPropertyFirst && id <= kPropertyLast; }
+bool isPropertyId(uint32_t id) {
+    return id >= kPropertyFirst && id <= kPropertyLast;
+}
 
 }  // namespace
 
-size_t mainEventRowCount() { return mainTable().rows.size(); }
-size_t propertyEventRowCount() { return propertyTable().rows.size(); }
-EventTagRow mainEventRow(size_t index) { return mainTable().rows.at(index); }
-EventTagRow propertyEventRow(size_t index) { return propertyTable().rows.at(index); }
+size_t mainEventRowCount() {
+    return mainTable().rows.size();
+}
+size_t propertyEventRowCount() {
+    return propertyTable().rows.size();
+}
+EventTagRow mainEventRow(size_t index) {
+    return mainTable().rows.at(index);
+}
+EventTagRow propertyEventRow(size_t index) {
+    return propertyTable().rows.at(index);
+}
 
 std::optional<uint32_t> resolveEventId(uint32_t id) {
     const bool property = isPropertyId(id);
     Table& table = property ? propertyTable() : mainTable();
     long row = table.find(id, property ? kPropertyTableEnd : kEventTableEnd);
-    if (row < 0) return std::nullopt;
+    if (row < 0)
+        return std::nullopt;
     uint32_t delivery = table.registered[row].load() ? id : table.rows[row].group;
-    if (delivery == 0) return std::nullopt;
+    if (delivery == 0)
+        return std::nullopt;
     return delivery;
 }
 
@@ -115,7 +129,8 @@ void setEventRegistered(uint32_t id, bool registered) {
     const bool property = isPropertyId(id);
     Table& table = property ? propertyTable() : mainTable();
     long row = table.find(id, property ? kPropertyTableEnd : kEventTableEnd);
-    if (row >= 0) table.registered[row].store(registered);
+    if (row >= 0)
+        table.registered[row].store(registered);
 }
 
 }  // namespace krv::core

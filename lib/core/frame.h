@@ -20,13 +20,15 @@ inline bool fail(uint32_t code) {
 }
 
 inline void beginCall(int* err) {
-    if (err != nullptr) *err = 0;
+    if (err != nullptr)
+        *err = 0;
     clearCallError();
     setLastError(0);
 }
 
 inline void endCall(int* err) {
-    if (err != nullptr) *err = static_cast<int>(callError());
+    if (err != nullptr)
+        *err = static_cast<int>(callError());
 }
 
 enum class FrameLog { EnterExit, None };
@@ -35,7 +37,8 @@ enum class FrameLog { EnterExit, None };
 template <typename Body>
 uint8_t exportFrame(const char* name, int* err, Body&& body, FrameLog log = FrameLog::EnterExit) {
     beginCall(err);
-    if (log == FrameLog::EnterExit) Krv_lib_dbg_Printf("Enter %s \r\n", name);
+    if (log == FrameLog::EnterExit)
+        Krv_lib_dbg_Printf("Enter %s \r\n", name);
     bool ok = false;
     try {
         ok = body();
@@ -45,7 +48,8 @@ uint8_t exportFrame(const char* name, int* err, Body&& body, FrameLog log = Fram
         ok = false;
     }
     endCall(err);
-    if (log == FrameLog::EnterExit) Krv_lib_dbg_Printf("Exit %s bRet:%d \r\n", name, ok ? 1 : 0);
+    if (log == FrameLog::EnterExit)
+        Krv_lib_dbg_Printf("Exit %s bRet:%d \r\n", name, ok ? 1 : 0);
     return ok ? 1 : 0;
 }
 

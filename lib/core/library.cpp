@@ -44,7 +44,9 @@ KRVPTPIF_API uint8_t KRV_func_api_Finish(void) {
     });
 }
 
-KRVPTPIF_API uint32_t Krv_func_api_Get_Error(void) { return lastError(); }
+KRVPTPIF_API uint32_t Krv_func_api_Get_Error(void) {
+    return lastError();
+}
 
 KRVPTPIF_API uint32_t KRV_func_api_SleepCount(uint32_t milliseconds) {
     return noThrow<uint32_t>(0, [&] {

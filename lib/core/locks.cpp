@@ -46,8 +46,12 @@ CommandLock& eventLock() {
     return *lock;
 }
 
-uint16_t nowProcessing() { return gNowProcessing.load(); }
-uint16_t nowProcessing2() { return gNowProcessing2.load(); }
+uint16_t nowProcessing() {
+    return gNowProcessing.load();
+}
+uint16_t nowProcessing2() {
+    return gNowProcessing2.load();
+}
 
 }  // namespace krv::core
 
@@ -65,15 +69,19 @@ void KrvDllUtil_WaitSemaphore() {
     waitFor(commandLock(), "KrvDllUtil_WaitSemaphore", kCommandLockIntervalMs);
 }
 
-void KrvDllUtil_ReleaseSemaphore() { release(commandLock(), "KrvDllUtil_ReleaseSemaphore"); }
+void KrvDllUtil_ReleaseSemaphore() {
+    release(commandLock(), "KrvDllUtil_ReleaseSemaphore");
+}
 
 void Handler_WaitSemaphore(const std::shared_ptr<CommandLock>& lock) {
-    if (!lock) return;
+    if (!lock)
+        return;
     waitFor(*lock, "Handler_WaitSemaphore", kCommandLockIntervalMs);
 }
 
 void Handler_ReleaseSemaphore(const std::shared_ptr<CommandLock>& lock) {
-    if (!lock) return;
+    if (!lock)
+        return;
     release(*lock, "Handler_ReleaseSemaphore");
 }
 

@@ -26,7 +26,8 @@ public:
     bool try_lock() {
         std::lock_guard guard(mutex_);
         const auto self = std::this_thread::get_id();
-        if (depth_ != 0 && owner_ != self) return false;
+        if (depth_ != 0 && owner_ != self)
+            return false;
         take(self);
         return true;
     }
@@ -43,7 +44,8 @@ public:
 
     void unlock() {
         std::lock_guard guard(mutex_);
-        if (depth_ == 0 || owner_ != std::this_thread::get_id()) return;  // not ours: ignore
+        if (depth_ == 0 || owner_ != std::this_thread::get_id())
+            return;  // not ours: ignore
         if (--depth_ == 0) {
             owner_ = {};
             freed_.notify_one();

@@ -35,40 +35,40 @@ extern "C" {
 /* Keep krv::core::errorName() in step when a code is added.                                 */
 /* ---------------------------------------------------------------------------------------- */
 typedef enum KrvErrorCode {
-    KRV_ERR_NONE = 0,                    /* no error */
-    KRV_ERR_ACCESS_REFUSED = 1,          /* LAN camera refused access or did not answer */
-    KRV_ERR_NO_RESULT_POINTER = 87,      /* network configuration getter given no pointer */
-    KRV_ERR_BAD_ARGUMENT = 0x10000,      /* null pointer, zero length, selector out of range */
-    KRV_ERR_CB_NO_RESULT = 0x20002,      /* network callback query got no result pointer */
-    KRV_ERR_CB_DUPLICATE = 0x20003,      /* the id already has a callback */
-    KRV_ERR_CB_TABLE_FULL = 0x20004,     /* all 256 callback slots are used */
-    KRV_ERR_CB_NOT_FOUND = 0x20005,      /* no callback registered for the event id */
-    KRV_ERR_NO_DEVICE = 0x30000,         /* USB search found no matching camera */
-    KRV_ERR_DEVICE_OPEN = 0x30001,       /* device object could not be created or opened */
-    KRV_ERR_DEVICE_CLOSING = 0x30002,    /* device is being closed or not open */
-    KRV_ERR_NO_DEVICE_OBJECT = 0x40000,  /* no device object for the device_uuid */
-    KRV_ERR_FW_TRANSFER = 0x40002,       /* firmware data transfer failed */
-    KRV_ERR_MALFORMED_REPLY = 0x40003,   /* reply malformed or refused */
-    KRV_ERR_BUSY = 0x40004,              /* camera busy, or no complete live-view frame */
-    KRV_ERR_NO_BUFFER = 0x40006,         /* command buffer could not be allocated */
-    KRV_ERR_SESSION_OPEN = 0x40007,      /* session open answered with an unexpected code */
-    KRV_ERR_NO_WORKER = 0x40008,         /* command worker thread could not be created */
-    KRV_ERR_TIMEOUT = 0x40009,           /* first USB time limit passed, or device removed */
-    KRV_ERR_COMMAND_FAILED = 0x4000B,    /* USB command failed finally */
+    KRV_ERR_NONE = 0,                       /* no error */
+    KRV_ERR_ACCESS_REFUSED = 1,             /* LAN camera refused access or did not answer */
+    KRV_ERR_NO_RESULT_POINTER = 87,         /* network configuration getter given no pointer */
+    KRV_ERR_BAD_ARGUMENT = 0x10000,         /* null pointer, zero length, selector out of range */
+    KRV_ERR_CB_NO_RESULT = 0x20002,         /* network callback query got no result pointer */
+    KRV_ERR_CB_DUPLICATE = 0x20003,         /* the id already has a callback */
+    KRV_ERR_CB_TABLE_FULL = 0x20004,        /* all 256 callback slots are used */
+    KRV_ERR_CB_NOT_FOUND = 0x20005,         /* no callback registered for the event id */
+    KRV_ERR_NO_DEVICE = 0x30000,            /* USB search found no matching camera */
+    KRV_ERR_DEVICE_OPEN = 0x30001,          /* device object could not be created or opened */
+    KRV_ERR_DEVICE_CLOSING = 0x30002,       /* device is being closed or not open */
+    KRV_ERR_NO_DEVICE_OBJECT = 0x40000,     /* no device object for the device_uuid */
+    KRV_ERR_FW_TRANSFER = 0x40002,          /* firmware data transfer failed */
+    KRV_ERR_MALFORMED_REPLY = 0x40003,      /* reply malformed or refused */
+    KRV_ERR_BUSY = 0x40004,                 /* camera busy, or no complete live-view frame */
+    KRV_ERR_NO_BUFFER = 0x40006,            /* command buffer could not be allocated */
+    KRV_ERR_SESSION_OPEN = 0x40007,         /* session open answered with an unexpected code */
+    KRV_ERR_NO_WORKER = 0x40008,            /* command worker thread could not be created */
+    KRV_ERR_TIMEOUT = 0x40009,              /* first USB time limit passed, or device removed */
+    KRV_ERR_COMMAND_FAILED = 0x4000B,       /* USB command failed finally */
     KRV_ERR_SESSION_ALREADY_OPEN = 0x41000, /* a session is already open */
     KRV_ERR_SESSION_UNSUPPORTED = 0x41002,  /* the camera does not support the session open */
-    KRV_ERR_FW_NOT_READY = 0x50001,      /* firmware update: no readiness or completion in time */
-    KRV_ERR_FW_PATH_TOO_LONG = 0x60001,  /* firmware update: path of 256 characters or more */
-    KRV_ERR_FW_BAD_FILE = 0x60002,       /* firmware update: wrong extension or cannot open */
-    KRV_ERR_FW_SIZE = 0x60003,           /* firmware update: size cannot be read */
-    KRV_ERR_FW_READ = 0x60004,           /* firmware update: file cannot be read */
-    KRV_ERR_FW_NOT_UPD = 0x60005,        /* firmware update: file does not begin with "UPD" */
-    KRV_ERR_NO_MEMORY = 0x70001,         /* memory could not be allocated */
-    KRV_ERR_EXCEPTION = 0xF0001,         /* an exception was caught inside an export */
-    KRV_ERR_FW_REFUSED = 0xF0002,        /* firmware update result: refused or not ready */
-    KRV_ERR_FW_TIMEOUT = 0xF0003,        /* firmware update result: a wait timed out */
-    KRV_ERR_TLS_VERIFY_BASE = 0x100000,  /* plus a TLS verification result */
-    KRV_ERR_AF_FRAME = 0x100001          /* an AF-frame setting command failed */
+    KRV_ERR_FW_NOT_READY = 0x50001,     /* firmware update: no readiness or completion in time */
+    KRV_ERR_FW_PATH_TOO_LONG = 0x60001, /* firmware update: path of 256 characters or more */
+    KRV_ERR_FW_BAD_FILE = 0x60002,      /* firmware update: wrong extension or cannot open */
+    KRV_ERR_FW_SIZE = 0x60003,          /* firmware update: size cannot be read */
+    KRV_ERR_FW_READ = 0x60004,          /* firmware update: file cannot be read */
+    KRV_ERR_FW_NOT_UPD = 0x60005,       /* firmware update: file does not begin with "UPD" */
+    KRV_ERR_NO_MEMORY = 0x70001,        /* memory could not be allocated */
+    KRV_ERR_EXCEPTION = 0xF0001,        /* an exception was caught inside an export */
+    KRV_ERR_FW_REFUSED = 0xF0002,       /* firmware update result: refused or not ready */
+    KRV_ERR_FW_TIMEOUT = 0xF0003,       /* firmware update result: a wait timed out */
+    KRV_ERR_TLS_VERIFY_BASE = 0x100000, /* plus a TLS verification result */
+    KRV_ERR_AF_FRAME = 0x100001         /* an AF-frame setting command failed */
 } KrvErrorCode;
 
 /* ---------------------------------------------------------------------------------------- */
@@ -86,7 +86,11 @@ KRVPTPIF_API uint32_t Krv_func_api_Get_Error(void);
 KRVPTPIF_API uint32_t KRV_func_api_SleepCount(uint32_t milliseconds);
 
 /* Debug log modes for KRV_func_api_DbgLog_Config. */
-typedef enum DbgLogMode { DbgLogMode_Off = 0, DbgLogMode_File = 1, DbgLogMode_Debugger = 2 } DbgLogMode;
+typedef enum DbgLogMode {
+    DbgLogMode_Off = 0,
+    DbgLogMode_File = 1,
+    DbgLogMode_Debugger = 2
+} DbgLogMode;
 
 /* Turns the log off (mode 0, writing off) without closing or ending anything. */
 KRVPTPIF_API void KRV_func_api_DbgLog_Init(void);
@@ -127,10 +131,11 @@ KRVPTPIF_API uint32_t KRV_func_api_Reg_NotifyCallback(uint32_t id, NotifyCallbac
 /* Removes the registration of `id`. Returns 0 or 0x20005 (not registered). */
 KRVPTPIF_API uint32_t KRV_func_api_Delete_CallBackInfo(uint32_t id);
 /* Reads the current value of a tag (operation 0x9414). A reply without data gives 1, value 0. */
-KRVPTPIF_API uint8_t KRV_func_api_GetEventTag(uint32_t* value, uint32_t tag, const char* device_uuid,
-                                              int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetEventTag(uint32_t* value, uint32_t tag,
+                                              const char* device_uuid, int* err);
 /* Switches the camera's object-added event mode (operation 0x9603). */
-KRVPTPIF_API uint8_t KRV_func_api_Chg_ObjctAddEvent(uint8_t mode, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Chg_ObjctAddEvent(uint8_t mode, const char* device_uuid,
+                                                    int* err);
 
 /* ---------------------------------------------------------------------------------------- */
 /* USB search, device records, connection, dispatcher, sessions                              */
@@ -140,7 +145,7 @@ KRVPTPIF_API uint8_t KRV_func_api_Chg_ObjctAddEvent(uint8_t mode, const char* de
 
 /* One camera listed by the USB search. Lengths are in UTF-16 units, as the device reports them. */
 typedef struct UsbDeviceInfo {
-    uint32_t index;                 /* the entry's position in the table */
+    uint32_t index; /* the entry's position in the table */
     char16_t manufacturer[256];
     uint32_t manufacturer_length;
     char16_t friendly_name[256];
@@ -151,8 +156,8 @@ typedef struct UsbDeviceInfo {
  * UTF-16 text allocated with malloc: the caller owns the paths of entries 0 to count - 1 and
  * frees them with free(). */
 typedef struct PnpDeviceTable {
-    uint32_t count;                 /* 0 to 64 */
-    uint32_t reserved;              /* alignment, not written */
+    uint32_t count;    /* 0 to 64 */
+    uint32_t reserved; /* alignment, not written */
     char16_t* device_path[64];
     UsbDeviceInfo device[64];
 } PnpDeviceTable;
@@ -202,7 +207,7 @@ KRVPTPIF_API uint8_t KRV_func_api_SelectPnPDevice(uint32_t index, PnpDeviceTable
 KRVPTPIF_API uint8_t KRV_func_api_CloseDevice(const char* device_uuid, int* err);
 /* The close used by a USB command that reconnects its camera. Returns 1. */
 KRVPTPIF_API uint8_t KRV_func_api_CloseDevice_SendCommand_ReConnect(const char* device_uuid,
-                                                                   int* err);
+                                                                    int* err);
 /* 1 and the device_uuid (37 bytes) when the USB camera of this device path is connected. */
 KRVPTPIF_API uint8_t KRV_func_api_IsConnectedUSBDevice(const char16_t* device_path,
                                                        char* device_uuid);
@@ -240,11 +245,12 @@ KRVPTPIF_API uint8_t KRV_func_api_ExtGetDeviceID(uint16_t type, uint16_t index, 
 
 /* Ids of the network callbacks (cb_event_type). */
 enum PtpipCallbackId {
-    KRV_DEF_LIB_PTPIP_TAG_CBID_DEVICE_FOUND = 1,           /* param1: PtpipDeviceInfo* */
-    KRV_DEF_LIB_PTPIP_TAG_CBID_DEVICE_TIMEOUT = 2,         /* the search ran all its cycles */
-    KRV_DEF_LIB_PTPIP_TAG_CBID_STOP_SEARCH = 3,            /* cancelled, refused or failed */
-    KRV_DEF_LIB_PTPIP_TAG_CBID_DISCONNECTED = 4,           /* param2: device_uuid text */
-    KRV_DEF_LIB_PTPIP_TAG_CBID_AUTHENTICATE_PW = 5,        /* param1: PtpipDeviceInfo*, param2: uint32_t* */
+    KRV_DEF_LIB_PTPIP_TAG_CBID_DEVICE_FOUND = 1,   /* param1: PtpipDeviceInfo* */
+    KRV_DEF_LIB_PTPIP_TAG_CBID_DEVICE_TIMEOUT = 2, /* the search ran all its cycles */
+    KRV_DEF_LIB_PTPIP_TAG_CBID_STOP_SEARCH = 3,    /* cancelled, refused or failed */
+    KRV_DEF_LIB_PTPIP_TAG_CBID_DISCONNECTED = 4,   /* param2: device_uuid text */
+    KRV_DEF_LIB_PTPIP_TAG_CBID_AUTHENTICATE_PW =
+        5, /* param1: PtpipDeviceInfo*, param2: uint32_t* */
     KRV_DEF_LIB_PTPIP_TAG_CBID_FOUND_CONNECTED_DEVICE = 6, /* param1: PtpipDeviceInfo* */
     KRV_DEF_LIB_PTPIP_TAG_CBID_RESERVED = 7                /* known, never raised */
 };
@@ -336,7 +342,8 @@ KRVPTPIF_API uint8_t KRV_func_api_ptpip_Get_SendCommand_TimeOutVal_Config(int32_
 KRVPTPIF_API uint8_t KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(int32_t interval_ms,
                                                                         int32_t total_ms, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_ptpip_Get_SearchDev_TimeOutVal_Config(int32_t* interval_ms,
-                                                                        int32_t* total_ms, int* err);
+                                                                        int32_t* total_ms,
+                                                                        int* err);
 /* The PC name (default "KARVO Zareru SDK"). The stored length is always the real length of
  * the text, whatever `len` says; at most 255 bytes are taken. */
 KRVPTPIF_API uint8_t KRV_func_api_ptpip_Set_Pc_Name(PtpipPcName name, int* err);
@@ -575,11 +582,11 @@ KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_STORAGE_INFO, description) == 26, "ST
  * The size query fills the caller's head buffer (at least 512 bytes) and gives the blob size;
  * the data query copies at most `size` bytes of the blob into `buffer`. */
 KRVPTPIF_API uint8_t KRV_func_api_Get_Tag_CapabilityInfo_Size(uint32_t main_tag, uint8_t* head,
-                                                               uint32_t* size,
-                                                               const char* device_uuid);
+                                                              uint32_t* size,
+                                                              const char* device_uuid);
 KRVPTPIF_API uint8_t KRV_func_api_Get_Tag_CapabilityInfo(uint32_t main_tag, uint8_t* buffer,
-                                                          uint32_t size, uint32_t* received,
-                                                          const char* device_uuid);
+                                                         uint32_t size, uint32_t* received,
+                                                         const char* device_uuid);
 
 /* The Aperture family. A getter whose camera read failed returns 0 with its own err still 0;
  * the cause is in the last error that the transport set. SetRangeLimit(a, b) reads back
@@ -600,14 +607,14 @@ KRVPTPIF_API uint8_t KRV_func_api_GetDeviceInfo_VendorName(char* buffer, uint32_
                                                            uint32_t* length,
                                                            const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_GetDeviceInfo_ModelName(char* buffer, uint32_t size,
-                                                          uint32_t* length,
-                                                          const char* device_uuid, int* err);
+                                                          uint32_t* length, const char* device_uuid,
+                                                          int* err);
 KRVPTPIF_API uint8_t KRV_func_api_GetDeviceInfo_VersionInfo(char* buffer, uint32_t size,
                                                             uint32_t* length,
                                                             const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_GetDeviceInfo_SerialNo(char* buffer, uint32_t size,
-                                                         uint32_t* length,
-                                                         const char* device_uuid, int* err);
+                                                         uint32_t* length, const char* device_uuid,
+                                                         int* err);
 /* 0 when any of the four strings is empty; the others are filled all the same. */
 KRVPTPIF_API uint8_t KRV_func_api_GetDeviceInfo(KRV_STRUCT_DEVICE_INFO* info,
                                                 const char* device_uuid, int* err);

@@ -7,7 +7,9 @@ namespace krv::sim {
 Camera::Camera(CameraProfile profile)
     : profile_(std::move(profile)), api_(std::make_unique<ApiOperations>()) {}
 
-Camera::~Camera() { api_->stop(); }
+Camera::~Camera() {
+    api_->stop();
+}
 
 void Camera::registerOperation(uint16_t code, DataPhase phase, Handler handler) {
     std::lock_guard lock(lock_);

@@ -38,7 +38,8 @@ std::set<std::string> exportedSymbols() {
     std::set<std::string> names;
     std::string command = std::string("nm -D --defined-only ") + KRVPTPIF_PATH;
     FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return names;
+    if (pipe == nullptr)
+        return names;
     char line[1024];
     while (fgets(line, sizeof line, pipe) != nullptr) {
         std::istringstream fields(line);
@@ -58,16 +59,19 @@ TEST(Exports, EveryDefNameResolvesInTheBuiltLibrary) {
     ASSERT_FALSE(entries.empty());
     void* library = dlopen(KRVPTPIF_PATH, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
-    for (const auto& e : entries) EXPECT_NE(dlsym(library, e.name.c_str()), nullptr) << e.name;
+    for (const auto& e : entries)
+        EXPECT_NE(dlsym(library, e.name.c_str()), nullptr) << e.name;
     dlclose(library);
 }
 
 TEST(Exports, TheLibraryExportsNothingBeyondTheDefFile) {
     std::set<std::string> def;
-    for (const auto& e : readDef()) def.insert(e.name);
+    for (const auto& e : readDef())
+        def.insert(e.name);
     auto built = exportedSymbols();
     ASSERT_FALSE(built.empty());
-    for (const auto& name : built) EXPECT_TRUE(def.count(name)) << name << " is not in the def file";
+    for (const auto& name : built)
+        EXPECT_TRUE(def.count(name)) << name << " is not in the def file";
 }
 
 TEST(Exports, NamesAndOrdinalsAreUniqueAndDeclaredInTheHeader) {

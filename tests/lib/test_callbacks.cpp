@@ -35,12 +35,14 @@ void record(uint32_t type, uint32_t param, const char* uuid) {
 class Callbacks : public ::testing::Test {
 protected:
     void TearDown() override {
-        for (uint32_t id : registered) KRV_func_api_Delete_CallBackInfo(id);
+        for (uint32_t id : registered)
+            KRV_func_api_Delete_CallBackInfo(id);
         gDeliveries.clear();
     }
     uint32_t reg(uint32_t id, NotifyCallbackFunc fn) {
         uint32_t code = KRV_func_api_Reg_NotifyCallback(id, fn);
-        if (code == 0) registered.push_back(id);
+        if (code == 0)
+            registered.push_back(id);
         return code;
     }
     std::vector<uint32_t> registered;
@@ -54,7 +56,8 @@ TEST_F(Callbacks, RegistrationLimits) {
     EXPECT_EQ(reg(0x02000110, record<1>), 0u);
     EXPECT_EQ(reg(0x02000110, record<2>), 0x20003u) << "duplicate";
     EXPECT_EQ(findCallback(0x02000110), &record<1>) << "first function kept";
-    for (uint32_t i = 1; i < kCallbackSlots; ++i) ASSERT_EQ(reg(0x70000000 + i, record<1>), 0u);
+    for (uint32_t i = 1; i < kCallbackSlots; ++i)
+        ASSERT_EQ(reg(0x70000000 + i, record<1>), 0u);
     EXPECT_EQ(callbackCount(), kCallbackSlots);
     EXPECT_EQ(reg(0x02000112, record<2>), 0x20004u) << "257th id";
     // The rejected registration marked nothing: its group still receives it.
@@ -121,32 +124,44 @@ TEST_F(Callbacks, EachSenderDeliversItsIdAndParameter) {
         Delivery expected;
     };
     const Case cases[] = {
-        {"StoreAdded", 0x10000000,
+        {"StoreAdded",
+         0x10000000,
          [] { return KRV_func_api_Send_NotifyMsg_StoreAdded(0x00010001, kUuid, nullptr); },
          {1, 0x10000000, 0x00010001, kUuid}},
-        {"StoreRemoved", 0x10000001,
+        {"StoreRemoved",
+         0x10000001,
          [] { return KRV_func_api_Send_NotifyMsg_StoreRemoved(0x00010001, kUuid, nullptr); },
          {1, 0x10000001, 0x00010001, kUuid}},
-        {"StorageInfoChanged", 0x10000002,
+        {"StorageInfoChanged",
+         0x10000002,
          [] { return KRV_func_api_Send_NotifyMsg_StorageInfoChanged(0x00020001, kUuid, nullptr); },
          {1, 0x10000002, 0x00020001, kUuid}},
-        {"ObjectAdd", 0x10000040,
+        {"ObjectAdd",
+         0x10000040,
          [] { return KRV_func_api_Send_NotifyMsg_ObjectAdd(0x1234, kUuid, nullptr); },
          {1, 0x10000040, 0x1234, kUuid}},
-        {"4K6K", 0x1FF10000,
+        {"4K6K",
+         0x1FF10000,
          [] { return KRV_func_api_Send_NotifyMsg_4K6K_Data_Ready(7, kUuid, nullptr); },
          {1, 0x1FF10000, 7, kUuid}},
-        {"Stray", 0x1FF20001, [] { return KRV_func_api_Send_NotifyMsg_Device_Stray(kUuid, nullptr); },
+        {"Stray",
+         0x1FF20001,
+         [] { return KRV_func_api_Send_NotifyMsg_Device_Stray(kUuid, nullptr); },
          {1, 0x1FF20001, 0x1FF20001, kUuid}},
-        {"Reset", 0x1FF20003, [] { return KRV_func_api_Send_NotifyMsg_Device_Reset(kUuid, nullptr); },
+        {"Reset",
+         0x1FF20003,
+         [] { return KRV_func_api_Send_NotifyMsg_Device_Reset(kUuid, nullptr); },
          {1, 0x1FF20003, 0x1FF20003, kUuid}},
-        {"ReqObjTrnsfer", 0x10000043,
+        {"ReqObjTrnsfer",
+         0x10000043,
          [] { return KRV_func_api_Send_NotifyMsg_ReqObjTrnsfer(0x55, kUuid, nullptr); },
          {1, 0x10000043, 0x55, kUuid}},
-        {"Vendor", 0x02000040,
+        {"Vendor",
+         0x02000040,
          [] { return KRV_func_api_Send_NotifyMsg_Vendor_Event(0x02000041, kUuid, nullptr); },
          {1, 0x02000040, 0x02000041, kUuid}},
-        {"Transfer_Progress", 0x11000000,
+        {"Transfer_Progress",
+         0x11000000,
          [] { return KRV_func_api_Send_NotifyMsg_Transfer_Progress(0x00020005, nullptr); },
          {1, 0x11000000, 0x00020005, ""}},
     };
@@ -199,7 +214,8 @@ TEST(EventTable, RowCountsAndFirstMatchOnDuplicatedRuns) {
     } cases[] = {{0x1200001D, 0x12000010}, {0x02000053, 0x02000050}, {0x02000126, 0x02000120},
                  {0x08000091, 0x08000090}, {0x05000011, 0x05000010}, {0x07000012, 0x07000010},
                  {0x12800111, 0x12800111}, {0x020000E9, 0x020000E0}, {0x1001D110, 0x10010000}};
-    for (const auto& c : cases) EXPECT_EQ(resolveEventId(c.id), c.group) << std::hex << c.id;
+    for (const auto& c : cases)
+        EXPECT_EQ(resolveEventId(c.id), c.group) << std::hex << c.id;
     for (uint32_t missing : {0x05000010u, 0x02000023u, 0x1001D101u, 0x10015000u})
         EXPECT_FALSE(resolveEventId(missing).has_value()) << std::hex << missing;
 }
@@ -207,7 +223,8 @@ TEST(EventTable, RowCountsAndFirstMatchOnDuplicatedRuns) {
 TEST_F(Callbacks, ConcurrentSendersAndRegistrationDoNotRace) {
     std::atomic<bool> stop{false};
     std::thread sender([&] {
-        while (!stop) KRV_func_api_Send_NotifyMsg_ObjectAdd(1, kUuid, nullptr);
+        while (!stop)
+            KRV_func_api_Send_NotifyMsg_ObjectAdd(1, kUuid, nullptr);
     });
     for (int i = 0; i < 2000; ++i) {
         KRV_func_api_Reg_NotifyCallback(0x10000040, record<1>);
@@ -215,5 +232,6 @@ TEST_F(Callbacks, ConcurrentSendersAndRegistrationDoNotRace) {
     }
     stop = true;
     sender.join();
-    for (const auto& d : gDeliveries) EXPECT_EQ(d.type, 0x10000040u);
+    for (const auto& d : gDeliveries)
+        EXPECT_EQ(d.type, 0x10000040u);
 }

@@ -59,12 +59,15 @@ TEST_F(DebugLog, ModeTransitions) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const auto& f : logs()) std::filesystem::remove(f);
+        for (const auto& f : logs())
+            std::filesystem::remove(f);
         KRV_func_api_DbgLog_Config(0, nullptr);
         KRV_func_api_DbgLog_Init();
-        for (const auto& f : logs()) std::filesystem::remove(f);
+        for (const auto& f : logs())
+            std::filesystem::remove(f);
         for (size_t i = 0; i < c.steps.size(); ++i) {
-            if (i > 0 && c.files > 1) sleep(1);  // file names have a resolution of one second
+            if (i > 0 && c.files > 1)
+                sleep(1);  // file names have a resolution of one second
             int err = -1;
             EXPECT_EQ(KRV_func_api_DbgLog_Config(c.steps[i].mode, &err), c.steps[i].result)
                 << "step " << i;
@@ -115,7 +118,7 @@ TEST_F(DebugLog, CaptureFileIsMadeOnceWithItsHeader) {
     KRV_func_api_DbgLog_Config(2, nullptr);
     auto captures = dir.files(".pcap");
     ASSERT_EQ(captures.size(), 1u);
-    const unsigned char expected[24] = {0xD4, 0xC3, 0xB2, 0xA1, 2, 0, 4, 0, 0, 0, 0, 0,
+    const unsigned char expected[24] = {0xD4, 0xC3, 0xB2, 0xA1, 2,    0,    4, 0, 0,   0, 0, 0,
                                         0,    0,    0,    0,    0xFF, 0xFF, 0, 0, 249, 0, 0, 0};
     EXPECT_EQ(TempDir::read(captures[0]),
               std::string(reinterpret_cast<const char*>(expected), sizeof expected));

@@ -12,7 +12,8 @@ namespace {
 std::vector<uint8_t> item(uint32_t tag, uint32_t length, std::vector<uint8_t> value) {
     std::vector<uint8_t> bytes;
     for (uint32_t word : {tag, length})
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(word >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<uint8_t>(word >> (8 * i)));
     bytes.insert(bytes.end(), value.begin(), value.end());
     return bytes;
 }

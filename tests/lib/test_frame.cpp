@@ -103,8 +103,10 @@ TEST(Library, FinishTwiceReturnsOneAndReleasesBothLocks) {
     auto other = std::async(std::launch::async, [] {
         bool event = eventLock().try_lock();
         bool command = commandLock().try_lock();
-        if (command) commandLock().unlock();
-        if (event) eventLock().unlock();
+        if (command)
+            commandLock().unlock();
+        if (event)
+            eventLock().unlock();
         return event && command;
     });
     EXPECT_TRUE(other.get());
@@ -120,7 +122,8 @@ TEST(Library, FinishWaitsForTheEventLock) {
         release.get_future().wait();
         eventLock().unlock();
     });
-    while (!held) std::this_thread::yield();
+    while (!held)
+        std::this_thread::yield();
     auto finish = std::async(std::launch::async, [] { return KRV_func_api_Finish(); });
     EXPECT_EQ(finish.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
     release.set_value();

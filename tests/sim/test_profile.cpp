@@ -20,10 +20,9 @@ TEST(Profile, IdentityDefaultsAndOverrides) {
 }
 
 TEST(Profile, MalformedProfilesAreRefused) {
-    for (const char* text : {"not json", "[]", R"({"identity": 3})",
-                             R"({"identity": {"usbVendorId": "0x12345"}})",
-                             R"({"identity": {"usbVendorId": "zz"}})",
-                             R"({"identity": {"model": 5}})"}) {
+    for (const char* text :
+         {"not json", "[]", R"({"identity": 3})", R"({"identity": {"usbVendorId": "0x12345"}})",
+          R"({"identity": {"usbVendorId": "zz"}})", R"({"identity": {"model": 5}})"}) {
         EXPECT_THROW(parseProfile(text), ProfileError) << text;
     }
 }

@@ -21,7 +21,8 @@ public:
         path_ = ::mkdtemp(buffer.data());
     }
     ~TempDir() {
-        if (!previous_.empty()) std::filesystem::current_path(previous_);
+        if (!previous_.empty())
+            std::filesystem::current_path(previous_);
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
@@ -42,7 +43,8 @@ public:
     std::vector<std::filesystem::path> files(const std::string& extension) const {
         std::vector<std::filesystem::path> found;
         for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-            if (entry.path().extension() == extension) found.push_back(entry.path());
+            if (entry.path().extension() == extension)
+                found.push_back(entry.path());
         }
         std::sort(found.begin(), found.end());
         return found;
