@@ -128,11 +128,11 @@ KTAbstractButton {
                                        : "#dddddd"
     checkedColor: isCheckOrRadio ? "transparent" : "#ffbf1f"
 
-    function fontFamily(spec) {
-        return spec[2] === "" ? utilities.getFontFamily() : spec[2] === "default" ? "" : spec[2]
+    function fontFamily(fontStyle) {
+        return fontStyle[2] === "" ? utilities.getFontFamily() : fontStyle[2] === "default" ? "" : fontStyle[2]
     }
-    function fontSize(spec) {
-        return spec[0] >= 0 ? spec[0] : (fontPixelSize >= 0 ? fontPixelSize : 21)
+    function fontSize(fontStyle) {
+        return fontStyle[0] >= 0 ? fontStyle[0] : (fontPixelSize >= 0 ? fontPixelSize : 21)
     }
     function derived(icon, y) {
         return icon.toString() === "" ? "" : "image://brightnessChg/" + icon + "?y=" + y
