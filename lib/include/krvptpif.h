@@ -165,6 +165,7 @@ typedef struct PnpDeviceTable {
 #pragma pack(pop)
 
 KRVPTPIF_STATIC_ASSERT(sizeof(UsbDeviceInfo) == 1036, "UsbDeviceInfo is 1036 bytes");
+KRVPTPIF_STATIC_ASSERT(offsetof(UsbDeviceInfo, manufacturer) == 4, "manufacturer offset");
 KRVPTPIF_STATIC_ASSERT(offsetof(UsbDeviceInfo, manufacturer_length) == 516, "manufacturer length");
 KRVPTPIF_STATIC_ASSERT(offsetof(UsbDeviceInfo, friendly_name) == 520, "friendly name offset");
 KRVPTPIF_STATIC_ASSERT(offsetof(UsbDeviceInfo, friendly_name_length) == 1032, "name length");
@@ -312,11 +313,20 @@ typedef struct PtpipDeviceInfo {
 #pragma pack(pop)
 
 KRVPTPIF_STATIC_ASSERT(sizeof(PtpipPcName) == 260, "PtpipPcName layout");
+KRVPTPIF_STATIC_ASSERT(offsetof(PtpipPcName, name) == 4, "PtpipPcName.name");
 KRVPTPIF_STATIC_ASSERT(sizeof(PtpipSockAddrIn) == 16, "PtpipSockAddrIn layout");
+KRVPTPIF_STATIC_ASSERT(offsetof(PtpipSockAddrIn, port) == 2, "PtpipSockAddrIn.port");
+KRVPTPIF_STATIC_ASSERT(offsetof(PtpipSockAddrIn, addr) == 4, "PtpipSockAddrIn.addr");
 KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, maker) == 4, "PtpipDeviceInfo.maker");
+KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, makerLength) == 516,
+                       "PtpipDeviceInfo.makerLength");
 KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, model) == 520, "PtpipDeviceInfo.model");
+KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, modelLength) == 1032,
+                       "PtpipDeviceInfo.modelLength");
 KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, friendlyName) == 1036,
                        "PtpipDeviceInfo.friendlyName");
+KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, friendlyNameLength) == 1292,
+                       "PtpipDeviceInfo.friendlyNameLength");
 KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, cameraAddress) == 1296,
                        "PtpipDeviceInfo.cameraAddress");
 KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, secure) == 1312, "PtpipDeviceInfo.secure");
@@ -324,7 +334,10 @@ KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, caFile) == 1313, "PtpipDeviceIn
 KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, ipText) == 1569, "PtpipDeviceInfo.ipText");
 KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, date) == 1825, "PtpipDeviceInfo.date");
 KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, serial) == 2084, "PtpipDeviceInfo.serial");
+KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, serialLength) == 2340,
+                       "PtpipDeviceInfo.serialLength");
 KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, mac) == 2344, "PtpipDeviceInfo.mac");
+KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, macLength) == 2376, "PtpipDeviceInfo.macLength");
 KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, wireless) == 2380, "PtpipDeviceInfo.wireless");
 KRVPTPIF_STATIC_ASSERT(offsetof(PtpipDeviceInfo, deviceType) == 2384,
                        "PtpipDeviceInfo: the application copies the first 2384 bytes");
@@ -406,6 +419,7 @@ typedef struct KRV_STRUCT_TAG_VALUE_U16 {
     uint16_t value;
 } KRV_STRUCT_TAG_VALUE_U16;
 KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_TAG_VALUE) == 12, "KRV_STRUCT_TAG_VALUE");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_TAG_VALUE, value) == 8, "TAG_VALUE value");
 KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_TAG_VALUE_U16) == 10, "KRV_STRUCT_TAG_VALUE_U16");
 
 /* Valid flag of a capability block once the library filled it. */
@@ -434,11 +448,14 @@ typedef struct KRV_STRUCT_CAPA_RANGE {
     uint8_t reserved;
 } KRV_STRUCT_CAPA_RANGE;
 KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_CAPA_ENUM_LIST) == 1028, "KRV_STRUCT_CAPA_ENUM_LIST");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_CAPA_ENUM_LIST, values) == 2, "ENUM_LIST values");
 KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_CAPA_ENUM_LIST, valid) == 1026, "ENUM_LIST valid");
 KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_CAPA_ENUM_LIST32) == 2056, "KRV_STRUCT_CAPA_ENUM_LIST32");
 KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_CAPA_ENUM_LIST32, values) == 4, "ENUM_LIST32 values");
 KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_CAPA_ENUM_LIST32, valid) == 2052, "ENUM_LIST32 valid");
 KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_CAPA_RANGE) == 8, "KRV_STRUCT_CAPA_RANGE");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_CAPA_RANGE, step) == 4, "CAPA_RANGE step");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_CAPA_RANGE, valid) == 6, "CAPA_RANGE valid");
 
 /* A control command: the code goes out as the first operation parameter, followed by at most
  * four of `params` (fewer when `count` is smaller). */
@@ -449,6 +466,7 @@ typedef struct KRV_STRUCT_REC_CTRL {
     uint32_t params[513];
 } KRV_STRUCT_REC_CTRL;
 KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_REC_CTRL) == 2060, "KRV_STRUCT_REC_CTRL");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_CTRL, count) == 4, "REC_CTRL count");
 KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_CTRL, params) == 8, "REC_CTRL params");
 
 /* The Aperture family (main tag 0x02000040): the value (0x02000041) and its range limit
@@ -471,6 +489,8 @@ typedef struct KRV_STRUCT_APERTURE_CAPA {
 KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_APERTURE_INFO) == 22, "KRV_STRUCT_APERTURE_INFO");
 KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_APERTURE_INFO, range_limit_tag) == 10, "APERTURE_INFO");
 KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_APERTURE_CAPA) == 1038, "KRV_STRUCT_APERTURE_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_APERTURE_CAPA, range_limit_low) == 2, "APERTURE_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_APERTURE_CAPA, range_limit_high) == 4, "APERTURE_CAPA");
 KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_APERTURE_CAPA, list) == 10, "APERTURE_CAPA list");
 
 /* A PTP string as the library hands it out: the camera's character count (with the NUL when
@@ -493,8 +513,14 @@ typedef struct KRV_STRUCT_PTP_ARRAY_UINT16 {
     uint8_t valid; /* 1 when count is not 0 */
 } KRV_STRUCT_PTP_ARRAY_UINT16;
 KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_PTP_ARRAY_STRING) == 258, "KRV_STRUCT_PTP_ARRAY_STRING");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PTP_ARRAY_STRING, text) == 1, "PTP string text");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PTP_ARRAY_STRING, valid) == 257, "PTP string flag");
 KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_DEVICE_INFO) == 1032, "KRV_STRUCT_DEVICE_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_DEVICE_INFO, model) == 258, "DEVICE_INFO model");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_DEVICE_INFO, device_version) == 516, "DEVICE_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_DEVICE_INFO, serial_number) == 774, "DEVICE_INFO");
 KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_PTP_ARRAY_UINT16) == 1029, "KRV_STRUCT_PTP_ARRAY_UINT16");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PTP_ARRAY_UINT16, valid) == 1028, "PTP array flag");
 
 /* What kind of file a camera object is; decides how a received file is named. */
 typedef enum ObjectFormatType {
@@ -568,13 +594,30 @@ typedef struct KRV_STRUCT_STORAGE_INFO {
     KRV_STRUCT_PTP_ARRAY_STRING volume_label;
 } KRV_STRUCT_STORAGE_INFO;
 KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_OBJECT_INFO) == 326, "KRV_STRUCT_OBJECT_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_OBJECT_INFO, storage_id) == 8, "OBJECT_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_OBJECT_INFO, format_type) == 14, "OBJECT_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_OBJECT_INFO, protection) == 18, "OBJECT_INFO");
 KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_OBJECT_INFO, size) == 20, "OBJECT_INFO size");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_OBJECT_INFO, thumb_size) == 30, "OBJECT_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_OBJECT_INFO, parent) == 54, "OBJECT_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_OBJECT_INFO, association_type) == 58, "OBJECT_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_OBJECT_INFO, association_desc) == 60, "OBJECT_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_OBJECT_INFO, sequence_number) == 64, "OBJECT_INFO");
 KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_OBJECT_INFO, file_name) == 68, "OBJECT_INFO name");
 KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_OBJECT_INFO_EX) == 322, "KRV_STRUCT_OBJECT_INFO_EX");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_OBJECT_INFO_EX, size) == 16, "OBJECT_INFO_EX size");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_OBJECT_INFO_EX, association_type) == 54,
+                       "OBJECT_INFO_EX");
 KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_OBJECT_INFO_EX, file_name) == 64, "OBJECT_INFO_EX");
 KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_STORAGE_IDS) == 2056, "KRV_STRUCT_STORAGE_IDS");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_STORAGE_IDS, ids) == 4, "STORAGE_IDS ids");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_STORAGE_IDS, valid) == 2052, "STORAGE_IDS flag");
 KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_STORAGE_INFO) == 542, "KRV_STRUCT_STORAGE_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_STORAGE_INFO, max_capacity) == 6, "STORAGE_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_STORAGE_INFO, free_space_bytes) == 14, "STORAGE_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_STORAGE_INFO, free_space_images) == 22, "STORAGE_INFO");
 KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_STORAGE_INFO, description) == 26, "STORAGE_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_STORAGE_INFO, volume_label) == 284, "STORAGE_INFO");
 
 #pragma pack(pop)
 
@@ -686,6 +729,12 @@ KRVPTPIF_STATIC_ASSERT(sizeof(void*) != 8 || sizeof(KRV_STRUCT_FWUP_REQUEST) == 
                        "KRV_STRUCT_FWUP_REQUEST");
 KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_FWUP_REQUEST, path_length) == sizeof(void*),
                        "FWUP_REQUEST path_length");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_FWUP_REQUEST, wait_ms) == sizeof(void*) + 4,
+                       "FWUP_REQUEST wait_ms");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_FWUP_REQUEST, reset) == sizeof(void*) + 8,
+                       "FWUP_REQUEST reset");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_FWUP_REQUEST, address64) == sizeof(void*) + 9,
+                       "FWUP_REQUEST address64");
 
 /* Firmware-update progress, delivered to the function registered for
  * NotifyEvent_FirmwareUpdateProgress with the status as cb_event_type. */
