@@ -7,29 +7,16 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/byte_order.h"
+
 namespace krv::api {
 
-inline uint16_t loadU16(const uint8_t* p) {
-    return uint16_t(p[0] | p[1] << 8);
-}
-inline uint32_t loadU32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-inline uint64_t loadU64(const uint8_t* p) {
-    return loadU32(p) | uint64_t(loadU32(p + 4)) << 32;
-}
-inline void storeU16(uint8_t* p, uint16_t v) {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-}
-inline void storeU32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        p[i] = uint8_t(v >> (8 * i));
-}
-inline void storeU64(uint8_t* p, uint64_t v) {
-    storeU32(p, uint32_t(v));
-    storeU32(p + 4, uint32_t(v >> 32));
-}
+using platform::getU16;
+using platform::getU32;
+using platform::getU64;
+using platform::putU16;
+using platform::putU32;
+using platform::putU64;
 
 // Unsigned value of `width` bytes (0, 1, 2 or 4), widened without sign extension.
 inline uint32_t loadWidth(const uint8_t* p, uint32_t width) {
@@ -37,9 +24,9 @@ inline uint32_t loadWidth(const uint8_t* p, uint32_t width) {
         case 1:
             return p[0];
         case 2:
-            return loadU16(p);
+            return getU16(p);
         case 4:
-            return loadU32(p);
+            return getU32(p);
         default:
             return 0;
     }
@@ -72,21 +59,21 @@ public:
     uint16_t u16() {
         if (!need(2))
             return 0;
-        uint16_t v = loadU16(data_ + pos_);
+        uint16_t v = getU16(data_ + pos_);
         pos_ += 2;
         return v;
     }
     uint32_t u32() {
         if (!need(4))
             return 0;
-        uint32_t v = loadU32(data_ + pos_);
+        uint32_t v = getU32(data_ + pos_);
         pos_ += 4;
         return v;
     }
     uint64_t u64() {
         if (!need(8))
             return 0;
-        uint64_t v = loadU64(data_ + pos_);
+        uint64_t v = getU64(data_ + pos_);
         pos_ += 8;
         return v;
     }

@@ -81,8 +81,8 @@ bool Krv_func_tag_capa_Get_SubTagHeadPosAdder_from_buf(const TagCapabilityBlob& 
         if (pos + kCapaHeadSize > blob.length)
             break;
         const uint8_t* block = blob.data + pos;
-        const uint64_t size = uint64_t(loadU32(block + 24)) + kCapaHeadSize;
-        if (loadU32(block) == subTag) {
+        const uint64_t size = uint64_t(getU32(block + 24)) + kCapaHeadSize;
+        if (getU32(block) == subTag) {
             // A block that claims more than arrived counts as missing.
             if (pos + size <= blob.length) {
                 Krv_lib_dbg_Printf("Find %s \r\n", kName);
@@ -105,7 +105,7 @@ bool Krv_func_tag_capa_Copy_Head(const TagCapabilityBlob& blob, uint32_t positio
     if (uint64_t(position) + kCapaHeadSize > blob.length)
         return false;
     for (int i = 0; i < 7; ++i)
-        out->words[i] = loadU32(blob.data + position + 4 * i);
+        out->words[i] = getU32(blob.data + position + 4 * i);
     return true;
 }
 
@@ -122,8 +122,8 @@ bool Krv_func_tag_capa_Decode_Entry(const TagCapabilityBlob& blob, uint32_t posi
     for (uint32_t i = 0; i < blockHead->entryCount(); ++i) {
         if (cursor + 8 > end)
             break;
-        const uint32_t id = loadU32(blob.data + cursor);
-        const uint64_t extent = 8 + uint64_t(loadU32(blob.data + cursor + 4));
+        const uint32_t id = getU32(blob.data + cursor);
+        const uint64_t extent = 8 + uint64_t(getU32(blob.data + cursor + 4));
         if (cursor + extent > end)
             break;  // runs past its block: missing
         if (id != entryId) {
@@ -177,7 +177,7 @@ bool Krv_func_tag_capa_Get_Enum_List_from_buf(const TagCapabilityBlob& blob,
     const uint32_t n = copyableValues(entry, stride);
     out->count = uint16_t(n);
     for (uint32_t i = 0; i < n; ++i)
-        out->values[i] = loadU16(blob.data + entry.enumPosition + uint64_t(i) * stride);
+        out->values[i] = getU16(blob.data + entry.enumPosition + uint64_t(i) * stride);
     return true;
 }
 
@@ -193,7 +193,7 @@ bool Krv_func_tag_capa_Get_Enum_List32_from_buf(const TagCapabilityBlob& blob,
     const uint32_t n = copyableValues(entry, 4);
     out->count = uint16_t(n);
     for (uint32_t i = 0; i < n; ++i)
-        out->values[i] = loadU32(blob.data + entry.enumPosition + uint64_t(i) * 4);
+        out->values[i] = getU32(blob.data + entry.enumPosition + uint64_t(i) * 4);
     return true;
 }
 
@@ -211,7 +211,7 @@ bool Krv_func_tag_capa_Get_Enum_List_Entry_from_buf(const TagCapabilityBlob& blo
     const uint32_t n = copyableValues(entry, 2);
     out->count = uint16_t(n);
     for (uint32_t i = 0; i < n; ++i)
-        out->values[i] = loadU16(blob.data + entry.enumPosition + uint64_t(i) * 2);
+        out->values[i] = getU16(blob.data + entry.enumPosition + uint64_t(i) * 2);
     if (current != nullptr)
         *current = uint16_t(entry.current);
     return true;
@@ -246,7 +246,7 @@ bool Krv_func_tag_capa_Get_CurrVal_from_buf(const TagCapabilityBlob& blob,
 TagCapabilityHead capaHeadFromBuffer(const uint8_t* headBuffer) {
     TagCapabilityHead head;
     for (int i = 0; i < 7; ++i)
-        head.words[i] = loadU32(headBuffer + 4 * i);
+        head.words[i] = getU32(headBuffer + 4 * i);
     return head;
 }
 
@@ -294,12 +294,12 @@ KRVPTPIF_API uint8_t KRV_func_api_Get_Tag_CapabilityInfo_Size(uint32_t main_tag,
         static const char* kName = "KRV_func_api_Get_Tag_CapabilityInfo_Size";
         if (size == nullptr || head == nullptr || main_tag == 0)
             return 0;
-        storeU32(head, 0);
+        putU32(head, 0);
         Krv_lib_dbg_Printf("WARNING byTagCapaSizeBuf cleared. %s \r\n", kName);
         if (Krv_lib_ptpif_KrvExt_Get_Tag_CapabilitySize(main_tag, head, device_uuid) != 1)
             return 0;
         // Computed in 64 bits: the camera's word may be anything.
-        const uint64_t blobSize = uint64_t(loadU32(head + 24)) + kCapaHeadSize;
+        const uint64_t blobSize = uint64_t(getU32(head + 24)) + kCapaHeadSize;
         if (blobSize > kCapaMaxBlobSize) {
             Krv_lib_dbg_Printf("ERROR blob size 0x%llx refused %s \r\n",
                                static_cast<unsigned long long>(blobSize), kName);

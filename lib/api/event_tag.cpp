@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/frame.h"
 #include "krvptpif.h"
+#include "platform/byte_order.h"
 
 using namespace krv::core;
 
@@ -35,10 +36,6 @@ bool sendWithPhaseBuffer(SendCmdRecord& cmd, size_t bufferSize, const char* uuid
                                      uuid) == 1;
 }
 
-uint32_t readU32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
 }  // namespace
 
 extern "C" {
@@ -60,13 +57,13 @@ KRVPTPIF_API uint8_t KRV_func_api_GetEventTag(uint32_t* value, uint32_t tag,
             bool ok = sendWithPhaseBuffer(cmd, 12, device_uuid, buffer, received);
             uint32_t result = 0;
             if (ok && cmd.dataPhase == kDataPhaseIn && received >= 8) {
-                uint32_t length = readU32(buffer.data() + 4);
+                uint32_t length = krv::platform::getU32(buffer.data() + 4);
                 uint64_t needed = uint64_t(length) + 8;
                 if (length != 0) {
                     if (received < needed || length < 4) {
                         ok = false;
                     } else {
-                        result = readU32(buffer.data() + 8);
+                        result = krv::platform::getU32(buffer.data() + 8);
                     }
                 }
             } else if (ok && received > 0 && received < 8) {

@@ -54,8 +54,8 @@ void storeSlot(const SlotDesc& slot, const ItemView& item, uint8_t* record) {
     uint8_t value[8] = {};
     std::memcpy(value, item.value, std::min<uint32_t>(item.length, slot.width));
     uint8_t* at = record + slot.offset;
-    storeU32(at, item.tag);
-    storeU32(at + 4, item.length);
+    putU32(at, item.tag);
+    putU32(at + 4, item.length);
     uint8_t* region = at + kItemHeadSize;
     if (slot.layout == SlotLayout::SwappedHalves) {
         const uint32_t half = slot.width / 2u;
@@ -100,7 +100,7 @@ bool runStep(const CapaStep& step, const TagCapabilityBlob& blob, const TagCapab
             list.valid = kValid;
             std::memcpy(at, &list, sizeof list);
             if (step.currentOffset >= 0)
-                storeU16(record + step.currentOffset, current);
+                putU16(record + step.currentOffset, current);
             return true;
         }
         case CapaParser::EnumList32: {
@@ -125,7 +125,7 @@ bool runStep(const CapaStep& step, const TagCapabilityBlob& blob, const TagCapab
             uint32_t current = 0;
             if (!Krv_func_tag_capa_Get_CurrVal_from_buf(blob, &head, &current))
                 return false;
-            storeU32(at, current);
+            putU32(at, current);
             if (step.flagOffset >= 0)
                 record[step.flagOffset] = kValid;
             return true;
@@ -192,7 +192,7 @@ uint32_t slotValue(const SlotDesc& slot, const uint8_t* record, SlotPart part) {
             return low;
         return half <= 2 ? low | high << (8 * half) : low;
     }
-    return slot.width <= 4 && slot.width != 3 ? loadWidth(region, slot.width) : loadU32(region);
+    return slot.width <= 4 && slot.width != 3 ? loadWidth(region, slot.width) : getU32(region);
 }
 
 uint32_t writeFamilyItem(const FamilyDesc& f, const uint8_t* item, uint32_t length, uint32_t tag,
@@ -280,8 +280,8 @@ bool sendItem(const FamilyDesc& f, const char* name, const SlotDesc& slot,
         logError(f, 1, name);
         return false;
     }
-    storeU32(item.data(), slot.tag);
-    storeU32(item.data() + 4, slot.width);
+    putU32(item.data(), slot.tag);
+    putU32(item.data() + 4, slot.width);
     std::memcpy(item.data() + kItemHeadSize, valueBytes, slot.width);
     const bool ok = writeFamilyItem(f, item.data(), length, slot.tag, device_uuid) == 1;
     if (ok) {
@@ -302,7 +302,7 @@ uint8_t familySetValue(const FamilyDesc& f, const char* name, uint32_t itemTag, 
         if (slot == nullptr)
             return fail(KRV_ERR_BAD_ARGUMENT);
         uint8_t bytes[8] = {};
-        storeU32(bytes, uint32_t(value));  // only the slot's width of it goes out
+        putU32(bytes, uint32_t(value));  // only the slot's width of it goes out
         return sendItem(f, name, *slot, bytes, device_uuid);
     });
 }
@@ -317,8 +317,8 @@ uint8_t familySetRange(const FamilyDesc& f, const char* name, uint32_t itemTag, 
         const uint32_t half = slot->width / 2u;
         uint8_t bytes[8] = {};
         uint8_t firstBytes[4], secondBytes[4];
-        storeU32(firstBytes, uint32_t(first));
-        storeU32(secondBytes, uint32_t(second));
+        putU32(firstBytes, uint32_t(first));
+        putU32(secondBytes, uint32_t(second));
         std::memcpy(bytes, secondBytes, std::min(half, 4u));
         std::memcpy(bytes + half, firstBytes, std::min(half, 4u));
         return sendItem(f, name, *slot, bytes, device_uuid);
@@ -387,9 +387,9 @@ uint8_t familyGetCapability(const FamilyDesc& f, const char* name, void* out,
                     slotValue(*findSlot(f, copy.slotTag), info.data(), copy.part);
                 uint8_t* at = record + copy.capaOffset;
                 if (copy.width == 4) {
-                    storeU32(at, value);
+                    putU32(at, value);
                 } else {
-                    storeU16(at, uint16_t(value));
+                    putU16(at, uint16_t(value));
                 }
             }
             logExit(f, name);

@@ -234,15 +234,15 @@ bool sendImage(const Request& req, const std::vector<uint8_t>& image, uint32_t d
     Krv_lib_dbg_Printf("SendDataInfo :DataType    : 0x%08x\r\n", dataType);
 
     uint8_t info[16] = {};
-    storeU32(info, size);
+    putU32(info, size);
     uint32_t infoLength = 12;
     if (req.address64) {
-        storeU64(info + 4, address);
-        storeU32(info + 12, dataType);
+        putU64(info + 4, address);
+        putU32(info + 12, dataType);
         infoLength = 16;
     } else {
-        storeU32(info + 4, uint32_t(address));
-        storeU32(info + 8, dataType);
+        putU32(info + 4, uint32_t(address));
+        putU32(info + 8, dataType);
     }
     Krv_lib_dbg_Printf("FWUP : Start Send Data Info \r\n");
     Exchange ex = exchangeOut(Operation(0x9606, {}), info, infoLength, uuid);

@@ -9,6 +9,7 @@
 #include "core/frame.h"
 #include "core/library_state.h"
 #include "krvptpif.h"
+#include "platform/byte_order.h"
 
 using namespace krv::core;
 
@@ -40,10 +41,6 @@ bool send(const SendCmdRecord& cmd, uint32_t inSize, uint32_t outSize, const cha
                                          &received, uuid) == 1;
     }
     return Krv_lib_wpdif_SendCommand(cmd, 0, nullptr, response, 0, nullptr, &received, uuid) == 1;
-}
-
-uint32_t readU32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
 }  // namespace
@@ -227,7 +224,7 @@ KRVPTPIF_API uint8_t KRV_func_api_ExtGetDeviceID(uint16_t type, uint16_t index, 
                         received < kDeviceIdReply ? received : kDeviceIdReply);
         }
         if (size == 4) {
-            const uint32_t word = readU32(reply + offset);
+            const uint32_t word = krv::platform::getU32(reply + offset);
             std::memcpy(output, &word, 4);
         } else {
             std::memcpy(output, reply, kDeviceIdReply);

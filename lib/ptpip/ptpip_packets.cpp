@@ -7,46 +7,31 @@
 
 namespace krv::ptpip {
 
-void writeLe16(uint8_t* p, uint16_t v) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-
-void writeLe32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-void writeLe64(uint8_t* p, uint64_t v) {
-    writeLe32(p, static_cast<uint32_t>(v));
-    writeLe32(p + 4, static_cast<uint32_t>(v >> 32));
-}
-
 PacketHeader parseHeader(const uint8_t* header8) {
-    return {readLe32(header8), readLe32(header8 + 4)};
+    return {getU32(header8), getU32(header8 + 4)};
 }
 
 std::vector<uint8_t> buildInitCommandRequest(std::string_view pcName) {
     const size_t length = kPacketHeaderSize + 16 + 2 * (pcName.size() + 1) + 4;
     std::vector<uint8_t> packet(length, 0);
-    writeLe32(packet.data(), static_cast<uint32_t>(length));
-    writeLe32(packet.data() + 4, kPacketInitCommandRequest);
+    putU32(packet.data(), static_cast<uint32_t>(length));
+    putU32(packet.data() + 4, kPacketInitCommandRequest);
     std::memset(packet.data() + 8, 0xFF, 16);
     uint8_t* name = packet.data() + 24;
     for (unsigned char c : pcName) {
-        writeLe16(name, c);
+        putU16(name, c);
         name += 2;
     }
-    writeLe16(name, 0);
-    writeLe32(name + 2, kProtocolVersion);
+    putU16(name, 0);
+    putU32(name + 2, kProtocolVersion);
     return packet;
 }
 
 std::array<uint8_t, 12> buildInitEventRequest(uint32_t connectionNumber) {
     std::array<uint8_t, 12> packet{};
-    writeLe32(packet.data(), 12);
-    writeLe32(packet.data() + 4, kPacketInitEventRequest);
-    writeLe32(packet.data() + 8, connectionNumber);
+    putU32(packet.data(), 12);
+    putU32(packet.data() + 4, kPacketInitEventRequest);
+    putU32(packet.data() + 8, connectionNumber);
     return packet;
 }
 
@@ -55,38 +40,38 @@ std::array<uint8_t, kOperationRequestSize> buildOperationRequest(uint32_t dataPh
                                                                  uint32_t transactionId,
                                                                  const uint32_t params[5]) {
     std::array<uint8_t, kOperationRequestSize> packet{};
-    writeLe32(packet.data(), kOperationRequestSize);
-    writeLe32(packet.data() + 4, kPacketOperationRequest);
-    writeLe32(packet.data() + kRequestDataPhaseOffset, dataPhaseInfo);
-    writeLe16(packet.data() + kRequestOpCodeOffset, opCode);
-    writeLe32(packet.data() + kRequestTransactionOffset, transactionId);
+    putU32(packet.data(), kOperationRequestSize);
+    putU32(packet.data() + 4, kPacketOperationRequest);
+    putU32(packet.data() + kRequestDataPhaseOffset, dataPhaseInfo);
+    putU16(packet.data() + kRequestOpCodeOffset, opCode);
+    putU32(packet.data() + kRequestTransactionOffset, transactionId);
     for (int i = 0; i < 5; ++i)
-        writeLe32(packet.data() + kRequestParamsOffset + 4 * i, params[i]);
+        putU32(packet.data() + kRequestParamsOffset + 4 * i, params[i]);
     return packet;
 }
 
 std::array<uint8_t, kStartDataSize> buildStartData(uint32_t transactionId, uint64_t total) {
     std::array<uint8_t, kStartDataSize> packet{};
-    writeLe32(packet.data(), kStartDataSize);
-    writeLe32(packet.data() + 4, kPacketStartData);
-    writeLe32(packet.data() + 8, transactionId);
-    writeLe64(packet.data() + 12, total);
+    putU32(packet.data(), kStartDataSize);
+    putU32(packet.data() + 4, kPacketStartData);
+    putU32(packet.data() + 8, transactionId);
+    putU64(packet.data() + 12, total);
     return packet;
 }
 
 std::array<uint8_t, kDataPacketHeaderSize> buildDataHeader(PacketType type, uint32_t transactionId,
                                                            size_t payload) {
     std::array<uint8_t, kDataPacketHeaderSize> header{};
-    writeLe32(header.data(), static_cast<uint32_t>(kDataPacketHeaderSize + payload));
-    writeLe32(header.data() + 4, type);
-    writeLe32(header.data() + 8, transactionId);
+    putU32(header.data(), static_cast<uint32_t>(kDataPacketHeaderSize + payload));
+    putU32(header.data() + 4, type);
+    putU32(header.data() + 8, transactionId);
     return header;
 }
 
 std::array<uint8_t, kPacketHeaderSize> buildDataAck() {
     std::array<uint8_t, kPacketHeaderSize> packet{};
-    writeLe32(packet.data(), kPacketHeaderSize);
-    writeLe32(packet.data() + 4, kPacketDataAck);
+    putU32(packet.data(), kPacketHeaderSize);
+    putU32(packet.data() + 4, kPacketDataAck);
     return packet;
 }
 
@@ -109,13 +94,13 @@ bool controlPacketRejected(const PacketHeader& header) {
 
 uint32_t applyTransactionId(uint8_t* request38, int32_t& counter) {
     uint8_t* field = request38 + kRequestTransactionOffset;
-    uint32_t id = readLe32(field);
+    uint32_t id = getU32(field);
     if (id != 1)
         return id;
     if (counter != 0) {
         id = static_cast<uint32_t>(counter);
         counter = static_cast<int32_t>(static_cast<uint32_t>(counter) + 1);
-        writeLe32(field, id);
+        putU32(field, id);
     } else {
         counter = 2;
     }
@@ -135,7 +120,7 @@ size_t EventAssembler::feed(const uint8_t* data, size_t size, std::vector<EventP
 
     size_t pos = 0;
     while (pending_.size() - pos >= 4) {
-        const uint32_t length = readLe32(pending_.data() + pos);
+        const uint32_t length = getU32(pending_.data() + pos);
         const size_t available = pending_.size() - pos;
         if (length < kEventMinSize) {
             Krv_lib_dbg_Printf(
@@ -158,10 +143,10 @@ size_t EventAssembler::feed(const uint8_t* data, size_t size, std::vector<EventP
         const uint8_t* p = pending_.data() + pos;
         EventPacket packet;
         packet.length = length;
-        packet.code = readLe16(p + 8);
+        packet.code = getU16(p + 8);
         if (length >= kEventWithParamSize) {
             packet.hasParam = true;
-            packet.param = readLe32(p + 14);
+            packet.param = getU32(p + 14);
         }
         out.push_back(packet);
         pos += length;

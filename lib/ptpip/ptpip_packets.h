@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/byte_order.h"
+
 namespace krv::ptpip {
 
 enum PacketType : uint32_t {
@@ -56,19 +58,12 @@ constexpr size_t kResponseParamsOffset = 14;
 constexpr uint32_t kDataPhaseInfoNoneOrIn = 1;
 constexpr uint32_t kDataPhaseInfoOut = 2;
 
-inline uint16_t readLe16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-inline uint32_t readLe32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-inline uint64_t readLe64(const uint8_t* p) {
-    return static_cast<uint64_t>(readLe32(p)) | static_cast<uint64_t>(readLe32(p + 4)) << 32;
-}
-void writeLe16(uint8_t* p, uint16_t v);
-void writeLe32(uint8_t* p, uint32_t v);
-void writeLe64(uint8_t* p, uint64_t v);
+using platform::getU16;
+using platform::getU32;
+using platform::getU64;
+using platform::putU16;
+using platform::putU32;
+using platform::putU64;
 
 struct PacketHeader {
     uint32_t length = 0;

@@ -139,7 +139,7 @@ bool exchangeInit(PacketChannel& channel, const uint8_t* request, size_t size, u
     if (receiveAnswer(channel, answer.data(), header) != kConnOk)
         return false;
     if (header.type == kPacketInitFail)
-        status = static_cast<int32_t>(readLe32(answer.data() + 8));
+        status = static_cast<int32_t>(getU32(answer.data() + 8));
     if (header.type != ackType)
         return false;
     status = 0;
@@ -154,7 +154,7 @@ void exchangeInitCommand(PacketChannel& channel, std::string_view pcName, int32_
     std::vector<uint8_t> answer;
     const bool acked = exchangeInit(channel, request.data(), request.size(), kPacketInitCommandAck,
                                     status, answer);
-    connectionNumber = acked ? readLe32(answer.data() + 8) : 0;
+    connectionNumber = acked ? getU32(answer.data() + 8) : 0;
 }
 
 void exchangeInitEvent(PacketChannel& channel, uint32_t connectionNumber, int32_t& status) {
@@ -247,7 +247,7 @@ uint8_t receiveBin(PacketChannel& channel, uint8_t* packet, uint8_t* data, size_
     }
     if (first.type != kPacketStartData || first.length != kStartDataSize)
         return kConnFail;
-    const uint64_t total = readLe64(packet + 12);
+    const uint64_t total = getU64(packet + 12);
     Krv_lib_dbg_Printf("Start Data Packet Received\n");
     if (!sendDataAck(channel))
         return kConnFail;
@@ -263,8 +263,8 @@ uint8_t receiveBin(PacketChannel& channel, uint8_t* packet, uint8_t* data, size_
                 code);
             return code;
         }
-        const uint32_t length = readLe32(head);
-        const uint32_t type = readLe32(head + 4);
+        const uint32_t length = getU32(head);
+        const uint32_t type = getU32(head + 4);
         if ((type != kPacketData && type != kPacketEndData) || length < kDataPacketHeaderSize) {
             return kConnFail;
         }

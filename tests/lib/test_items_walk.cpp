@@ -41,7 +41,7 @@ Walked walk(WalkMode mode, const std::vector<uint8_t>& reply) {
 }
 
 uint32_t u32At(const std::vector<uint8_t>& r, size_t at) {
-    return loadU32(r.data() + at);
+    return getU32(r.data() + at);
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ TEST(ItemsWalk, SlotsKeepTagLengthAndTheirBytesOnly) {
     ASSERT_TRUE(w.result.ok());
     EXPECT_EQ(u32At(w.record, 0), 0x09000001u);
     EXPECT_EQ(u32At(w.record, 4), 5u);
-    EXPECT_EQ(loadU16(w.record.data() + 8), 0x0201);
+    EXPECT_EQ(getU16(w.record.data() + 8), 0x0201);
     EXPECT_EQ(u32At(w.record, 10), 0u) << "the other slot did not come";
 
     // A pair: low half first on the wire, high half first in the record.

@@ -35,8 +35,8 @@ std::vector<uint8_t> pattern(size_t n) {
 struct Op {
     std::array<uint8_t, kOperationRequestSize> request;
     uint8_t response[kResponseMaxSize] = {};
-    uint16_t code() const { return readLe16(response + kResponseCodeOffset); }
-    uint32_t tid() const { return readLe32(response + kResponseTransactionOffset); }
+    uint16_t code() const { return getU16(response + kResponseCodeOffset); }
+    uint32_t tid() const { return getU32(response + kResponseTransactionOffset); }
 };
 
 Op request(uint16_t opCode, uint32_t tid, uint32_t phaseInfo = kDataPhaseInfoNoneOrIn) {
@@ -182,8 +182,8 @@ TEST_F(CommandChannel, DataInKeepsWhatFitsAndAcknowledges) {
         EXPECT_EQ(received, c.received);
         EXPECT_TRUE(std::equal(data.begin(), data.begin() + received, sent.begin()));
         EXPECT_EQ(op.code(), 0x2001);
-        EXPECT_EQ(readLe32(op.response + kResponseParamsOffset), 5u);
-        EXPECT_EQ(readLe32(op.response), 22u);
+        EXPECT_EQ(getU32(op.response + kResponseParamsOffset), 5u);
+        EXPECT_EQ(getU32(op.response), 22u);
         if (c.hasData)
             acks += 2;
         EXPECT_EQ(server->dataAcks(), acks);

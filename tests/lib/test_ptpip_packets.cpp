@@ -13,11 +13,11 @@ namespace {
 
 std::vector<uint8_t> eventBytes(uint16_t code, uint32_t param, uint32_t length = 18) {
     std::vector<uint8_t> p(std::max<uint32_t>(length, 18), 0);
-    writeLe32(p.data(), length);
-    writeLe32(p.data() + 4, kPacketEvent);
-    writeLe16(p.data() + 8, code);
-    writeLe32(p.data() + 10, 0xFFFFFFFF);
-    writeLe32(p.data() + 14, param);
+    putU32(p.data(), length);
+    putU32(p.data() + 4, kPacketEvent);
+    putU16(p.data() + 8, code);
+    putU32(p.data() + 10, 0xFFFFFFFF);
+    putU32(p.data() + 14, param);
     p.resize(length);
     return p;
 }
@@ -34,36 +34,36 @@ std::vector<uint8_t> concat(std::initializer_list<std::vector<uint8_t>> parts) {
 TEST(PtpipPackets, InitCommandRequestCarriesTheNameOneUnitPerByte) {
     const std::vector<uint8_t> p = buildInitCommandRequest("PC 1");
     ASSERT_EQ(p.size(), 8u + 16 + 2 * 5 + 4);
-    EXPECT_EQ(readLe32(p.data()), p.size());
-    EXPECT_EQ(readLe32(p.data() + 4), 1u);
+    EXPECT_EQ(getU32(p.data()), p.size());
+    EXPECT_EQ(getU32(p.data() + 4), 1u);
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(p[8 + i], 0xFF);
     const char16_t expected[] = u"PC 1";
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(readLe16(p.data() + 24 + 2 * i), expected[i]);
-    EXPECT_EQ(readLe32(p.data() + 34), kProtocolVersion);
+        EXPECT_EQ(getU16(p.data() + 24 + 2 * i), expected[i]);
+    EXPECT_EQ(getU32(p.data() + 34), kProtocolVersion);
     EXPECT_EQ(buildInitCommandRequest("").size(), 30u);
 }
 
 TEST(PtpipPackets, OperationRequestIsAlways38Bytes) {
     const uint32_t params[5] = {1, 2, 3, 4, 5};
     const auto p = buildOperationRequest(kDataPhaseInfoOut, 0x9403, 7, params);
-    EXPECT_EQ(readLe32(p.data()), 38u);
-    EXPECT_EQ(readLe32(p.data() + 4), 6u);
-    EXPECT_EQ(readLe32(p.data() + 8), 2u);
-    EXPECT_EQ(readLe16(p.data() + 12), 0x9403);
-    EXPECT_EQ(readLe32(p.data() + 14), 7u);
+    EXPECT_EQ(getU32(p.data()), 38u);
+    EXPECT_EQ(getU32(p.data() + 4), 6u);
+    EXPECT_EQ(getU32(p.data() + 8), 2u);
+    EXPECT_EQ(getU16(p.data() + 12), 0x9403);
+    EXPECT_EQ(getU32(p.data() + 14), 7u);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(readLe32(p.data() + 18 + 4 * i), params[i]);
+        EXPECT_EQ(getU32(p.data() + 18 + 4 * i), params[i]);
     const auto e = buildInitEventRequest(9);
-    EXPECT_EQ(readLe32(e.data()), 12u);
-    EXPECT_EQ(readLe32(e.data() + 4), 3u);
-    EXPECT_EQ(readLe32(e.data() + 8), 9u);
+    EXPECT_EQ(getU32(e.data()), 12u);
+    EXPECT_EQ(getU32(e.data() + 4), 3u);
+    EXPECT_EQ(getU32(e.data() + 8), 9u);
     const auto s = buildStartData(3, 1ull << 40);
-    EXPECT_EQ(readLe64(s.data() + 12), 1ull << 40);
+    EXPECT_EQ(getU64(s.data() + 12), 1ull << 40);
     const auto ack = buildDataAck();
-    EXPECT_EQ(readLe32(ack.data()), 8u);
-    EXPECT_EQ(readLe32(ack.data() + 4), 0xFFFFFFFFu);
+    EXPECT_EQ(getU32(ack.data()), 8u);
+    EXPECT_EQ(getU32(ack.data() + 4), 0xFFFFFFFFu);
 }
 
 TEST(PtpipPackets, AnnouncedLengthsThatAreRefused) {
@@ -99,7 +99,7 @@ TEST(PtpipPackets, TransactionNumbering) {
         const uint32_t params[5] = {};
         auto request = buildOperationRequest(1, 0x9102, s.given, params);
         EXPECT_EQ(applyTransactionId(request.data(), counter), s.sent);
-        EXPECT_EQ(readLe32(request.data() + kRequestTransactionOffset), s.sent);
+        EXPECT_EQ(getU32(request.data() + kRequestTransactionOffset), s.sent);
         EXPECT_EQ(counter, s.counterAfter);
     }
 }
@@ -136,7 +136,7 @@ TEST(PtpipEventAssembler, LengthBelowTheHeaderDropsWhatIsBuffered) {
     EventAssembler assembler;
     std::vector<EventPacket> out;
     auto bad = eventBytes(0xC107, 1);
-    writeLe32(bad.data(), 4);
+    putU32(bad.data(), 4);
     const auto stream = concat({eventBytes(0xC108, 7), bad});
     EXPECT_EQ(assembler.feed(stream.data(), stream.size(), out), 18u);
     ASSERT_EQ(out.size(), 1u);
@@ -148,7 +148,7 @@ TEST(PtpipEventAssembler, OverLongPacketIsSkippedWithoutBuffering) {
     EventAssembler assembler(64);
     std::vector<EventPacket> out;
     std::vector<uint8_t> big(100, 0xAB);
-    writeLe32(big.data(), 100);
+    putU32(big.data(), 100);
     const auto after = eventBytes(0xC006, 3);
     assembler.feed(big.data(), 30, out);
     EXPECT_EQ(assembler.pending(), 0u);
