@@ -19,6 +19,7 @@
 #include "core/errors.h"
 #include "core/frame.h"
 #include "krvptpif.h"
+#include "platform/fd_io.h"
 
 namespace krv::core::dbg {
 namespace {
@@ -146,20 +147,6 @@ void closeCurrent(LogState& s) {
     s.fd = -1;
 }
 
-void writeAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;  // a piece that cannot be written is dropped
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-}
-
 void makeCaptureFile() {
     if (gPcapMade.load() || !markerExists(kForcePcapMarker))
         return;
@@ -171,7 +158,7 @@ void makeCaptureFile() {
     const uint8_t header[24] = {0xD4, 0xC3, 0xB2, 0xA1, 0x02, 0x00, 0x04, 0x00,
                                 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
                                 0xFF, 0xFF, 0x00, 0x00, 0xF9, 0x00, 0x00, 0x00};
-    writeAll(fd, std::string(reinterpret_cast<const char*>(header), sizeof header));
+    platform::writeAll(fd, header, sizeof header);
     ::close(fd);
     gPcapMade.store(true);
 }
@@ -253,9 +240,10 @@ void Krv_lib_dbg_WriteLine(const char* text) {
     std::string line = std::string(prefix) + (text != nullptr ? text : "");
     if (gMode.load() == DbgLogMode_File) {
         if (s.fd >= 0)
-            writeAll(s.fd, line);
+            // A piece that cannot be written is dropped.
+            krv::platform::writeAll(s.fd, line.data(), line.size());
     } else {
-        writeAll(STDERR_FILENO, line);
+        krv::platform::writeAll(STDERR_FILENO, line.data(), line.size());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/object_save.h"
+#include "platform/fd_io.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -70,19 +71,6 @@ std::string nameOf(const uint8_t* counted) {
     return std::string(text, strnlen(text, 255));
 }
 
-bool writeAll(int fd, const uint8_t* data, size_t length) {
-    while (length > 0) {
-        ssize_t n = ::write(fd, data, length);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        length -= size_t(n);
-    }
-    return true;
-}
-
 uint32_t runTransfer(Transfer& t) {
     const uint64_t pieces = (t.size + t.pieceSize - 1) / t.pieceSize;
     uint64_t offset = 0;
@@ -99,7 +87,7 @@ uint32_t runTransfer(Transfer& t) {
             t.failure = read ? uint32_t(KRV_ERR_MALFORMED_REPLY) : lastError();
             return kPieceFailed;
         }
-        if (!writeAll(t.fd, t.buffer.data(), length)) {
+        if (!platform::writeAll(t.fd, t.buffer.data(), length)) {
             Krv_lib_dbg_Printf("ERROR WriteFile \r\n");
             return kPieceFailed;
         }

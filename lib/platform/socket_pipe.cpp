@@ -17,6 +17,7 @@
 #include "core/clock.h"
 #include "platform/byte_order.h"
 #include "platform/device_path.h"
+#include "platform/fd_io.h"
 #include "platform/portable_device.h"
 
 namespace krv::platform {
@@ -31,19 +32,6 @@ constexpr size_t kMaxOutFrame = 1u << 20;   // bulk-out transfers go out in piec
 constexpr uint32_t kHelloLimitMs = 10000;   // library ms for the hello to arrive
 constexpr uint32_t kResyncLimitMs = 10000;  // library ms for the cancel to be acknowledged
 constexpr auto kWaitSlice = std::chrono::milliseconds(5);
-
-bool sendAll(int fd, const uint8_t* data, size_t size) {
-    while (size > 0) {
-        ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 // Reads exactly `size` bytes; waits at most until `deadlineTick` when given (0: no limit).
 bool readAll(int fd, uint8_t* data, size_t size, bool limited, uint32_t startTick,

@@ -1,4 +1,5 @@
 #include "ptpip/ptpip_transfer.h"
+#include "platform/fd_io.h"
 
 #include <sys/socket.h>
 
@@ -38,16 +39,7 @@ size_t FdPacketChannel::receiveExact(uint8_t* buffer, size_t count, uint8_t& cod
 }
 
 bool FdPacketChannel::sendAll(const uint8_t* data, size_t length) {
-    size_t sent = 0;
-    while (sent < length) {
-        const ssize_t r = ::send(fd_, data + sent, length - sent, MSG_NOSIGNAL);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            return false;
-        sent += static_cast<size_t>(r);
-    }
-    return true;
+    return platform::sendAll(fd_, data, length);
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // library milliseconds and goes through the library clock (KRVPTPIF_TIME_SCALE).
 #pragma once
 
+#include "platform/fd_io.h"
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -48,7 +50,6 @@ inline bool isConnectionLostErrno(int e) {
 bool makeAddress(const std::string& dotted, uint16_t port, sockaddr_in* out);
 std::string addressText(const sockaddr_in& address);
 
-// Sends everything with MSG_NOSIGNAL; false on any error (a short write is an error).
-bool sendAll(int fd, const void* data, size_t length);
+using platform::sendAll;
 
 }  // namespace krv::ptpip
