@@ -164,6 +164,10 @@ int main(int argc, char** argv) {
     if (profilePaths.empty())
         profilePaths.push_back(krv::sim::builtinProfilePath("default"));
 
+    // OpenSSL writes to its sockets with plain write(): a TLS or DTLS peer that hangs up early
+    // (the library's certificate fetch does) must cost that connection, not the program.
+    ::signal(SIGPIPE, SIG_IGN);
+
     // Block the stop signals before any thread starts, then wait for one of them here.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

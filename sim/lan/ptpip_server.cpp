@@ -327,8 +327,8 @@ void PtpipServer::serveCommand(const std::shared_ptr<Link>& link, uint32_t numbe
                 return;
             continue;
         }
-        if (type != kOperationRequest || length < kRequestMinLength ||
-            length > kRequestMaxLength || (length - kRequestMinLength) % 4 != 0) {
+        if (type != kOperationRequest || length < kRequestMinLength || length > kRequestMaxLength ||
+            (length - kRequestMinLength) % 4 != 0) {
             violation("command connection: packet type " + std::to_string(type) + " length " +
                       std::to_string(length));
             return;

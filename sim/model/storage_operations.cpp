@@ -69,10 +69,9 @@ Reply deleteObject(ObjectStore& store, const Operation& op) {
 void registerStorageOperations(Camera& camera, ObjectStore& store) {
     ObjectStore* objects = &store;
     auto add = [&](uint16_t code, DataPhase phase, auto body) {
-        camera.registerOperation(code, phase,
-                                 [objects, body](Camera&, Session&, const Operation& op) {
-                                     return body(*objects, op);
-                                 });
+        camera.registerOperation(
+            code, phase,
+            [objects, body](Camera&, Session&, const Operation& op) { return body(*objects, op); });
     };
     add(0x1004, DataPhase::In,
         [](ObjectStore& s, const Operation&) { return data(buildU32List(s.storageIds())); });

@@ -39,7 +39,8 @@ TEST(Profile, CameraUuidFromTheProfileOrFromTheSerial) {
     first.serial = "KV0000000001";
     second.serial = "KV0000000001-1";
     const Uuid derived = cameraUuid(first);
-    EXPECT_EQ(uuidText(derived), "c3cc36db-991f-5278-a89c-af0c406c77f6") << "changing it re-identifies every camera";
+    EXPECT_EQ(uuidText(derived), "c3cc36db-991f-5278-a89c-af0c406c77f6")
+        << "changing it re-identifies every camera";
     EXPECT_EQ(derived[6] >> 4, 5) << "name-based";
     EXPECT_EQ(derived[8] & 0xC0, 0x80) << "the standard variant";
     EXPECT_NE(cameraUuid(second), derived);

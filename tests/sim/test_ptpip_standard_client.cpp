@@ -31,11 +31,11 @@ class StandardClient : public ::testing::Test {
 protected:
     void start(PtpipServerOptions options = {}) {
         options.port = 0;
-        server = std::make_unique<PtpipServer>(options, [this](const LanOperation& op,
-                                                               const sim::LanWait&) {
-            auto it = replies.find(op.code);
-            return it != replies.end() ? it->second : LanReply{};
-        });
+        server = std::make_unique<PtpipServer>(
+            options, [this](const LanOperation& op, const sim::LanWait&) {
+                auto it = replies.find(op.code);
+                return it != replies.end() ? it->second : LanReply{};
+            });
         ASSERT_TRUE(server->start());
     }
     std::optional<test::PtpIpInitAck> connect(PtpIpClient& client) {

@@ -121,7 +121,7 @@ TEST_F(StorageOperations, HandlesByStorageFormatAndFolder) {
         {{0x00010001}, 0x2001, {jpeg, raw, dir, nested}},
         {{0x00020001}, 0x2001, {mov}},
         {{0xFFFFFFFF, 0x3801}, 0x2001, {jpeg, nested}},
-        {{0xFFFFFFFF, 0xFFFFFFFF}, 0x2001, {jpeg, raw, nested}},  // every image format
+        {{0xFFFFFFFF, 0xFFFFFFFF}, 0x2001, {jpeg, raw, nested}},       // every image format
         {{0xFFFFFFFF, 0, 0xFFFFFFFF}, 0x2001, {jpeg, raw, dir, mov}},  // the roots only
         {{0x00010001, 0, dir}, 0x2001, {nested}},
         {{0x00010001, 0, jpeg}, 0x201A, {}},  // not a folder

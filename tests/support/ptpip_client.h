@@ -118,8 +118,7 @@ public:
     bool send(const std::vector<uint8_t>& bytes) {
         size_t sent = 0;
         while (sent < bytes.size()) {
-            const ssize_t n =
-                ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
             if (n > 0) {
                 sent += static_cast<size_t>(n);
             } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
@@ -148,6 +147,16 @@ public:
         if (!packet.body.empty() && !readExact(packet.body.data(), packet.body.size(), until))
             return std::nullopt;
         return packet;
+    }
+
+    // Everything the peer sends until it closes (for text such as an HTTP reply).
+    std::string readUntilClosed(int timeoutMs) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        std::string text;
+        uint8_t byte;
+        while (readExact(&byte, 1, until))
+            text += static_cast<char>(byte);
+        return text;
     }
 
     // True when the peer closed the connection (or it broke) within `timeoutMs`.
@@ -222,8 +231,7 @@ public:
     explicit PtpIpClient(Options options) : options_(std::move(options)) {}
 
     // Opens the command connection and runs Init Command.
-    std::optional<PtpIpInitAck> connect(const std::string& address,
-                                        uint16_t port = ptpip::kPort) {
+    std::optional<PtpIpInitAck> connect(const std::string& address, uint16_t port = ptpip::kPort) {
         if (!command_.connect(address, port, options_.timeoutMs))
             return std::nullopt;
         PacketBytes request = PacketBytes::packet(ptpip::kInitCommandRequest);
