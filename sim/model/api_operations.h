@@ -20,7 +20,7 @@ namespace krv::sim {
 
 // Knobs beyond the camera's per-operation faults.
 struct ApiFaults {
-    std::optional<uint32_t> failPartialCall;  // the nth partial read (1-based) fails
+    std::optional<uint32_t> failPartialCall;  // the nth vendor partial read (1-based) fails
 };
 
 class ApiOperations {
@@ -31,7 +31,7 @@ public:
     ApiOperations& operator=(const ApiOperations&) = delete;
 
     // Settings ("settings"), storages ("storages"; one when none is listed) and objects
-    // ("objects": size, format, name) from a profile document. Throws ProfileError.
+    // ("objects": size, format, name, protected) from a profile document. Throws ProfileError.
     void load(const nlohmann::json& document);
 
     // Puts every operation of this part into the camera's table.
