@@ -208,6 +208,8 @@ TEST_F(LanAndUsb, TheSameScenarioGivesTheSameResults) {
 TEST_F(LanAndUsb, EveryShootingOperationPairGivesTheSameResults) {
     CallbackLog::record(NotifyEvent_4K6KDataReady);
     KRV_func_api_ptpip_Set_Connection_Type(0, nullptr);
+    // Room for a frame of several MiB: the USB time limits have tests of their own.
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(30000, nullptr);
     UsbSide usb;
     sim::Camera& usbCamera = usb.addDefaultCamera();
     const std::string usbUuid = usb.connect();
