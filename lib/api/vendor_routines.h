@@ -9,8 +9,17 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "krvptpif.h"
+
+// A control record sent with 0x9416: parameter 1 the code, data-out {code, payload length,
+// payload}, the payload from the record's parameters as the payload table packs them (a code
+// outside the table goes with length 0). R2.
+uint32_t Krv_lib_ptpif_KrvExt_Rec_Ctrl_Ext(const KRV_STRUCT_REC_CTRL* record,
+                                           const char* device_uuid);
+// The data-out block of Rec_Ctrl_Ext for `record` (8 bytes plus the payload).
+std::vector<uint8_t> recCtrlPayloadBlock(const KRV_STRUCT_REC_CTRL& record);
 
 // Writes one setting item (0x9403, parameter 1 = the item's tag). R2.
 uint32_t Krv_lib_ptpif_KrvExt_SetRecInfo(const void* item, uint32_t length, uint32_t tag,

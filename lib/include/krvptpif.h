@@ -493,6 +493,210 @@ KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_APERTURE_CAPA, range_limit_low) == 2,
 KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_APERTURE_CAPA, range_limit_high) == 4, "APERTURE_CAPA");
 KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_APERTURE_CAPA, list) == 10, "APERTURE_CAPA list");
 
+/* Item slots of two or four values, as the records below keep them. */
+typedef struct KRV_STRUCT_TAG_VALUE_PAIR16 {
+    uint32_t tag;
+    uint32_t length;
+    uint16_t first;
+    uint16_t second;
+} KRV_STRUCT_TAG_VALUE_PAIR16;
+typedef struct KRV_STRUCT_TAG_VALUE_PAIR32 {
+    uint32_t tag;
+    uint32_t length;
+    uint32_t first;
+    uint32_t second;
+} KRV_STRUCT_TAG_VALUE_PAIR32;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_TAG_VALUE_PAIR16) == 12, "KRV_STRUCT_TAG_VALUE_PAIR16");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_TAG_VALUE_PAIR32) == 16, "KRV_STRUCT_TAG_VALUE_PAIR32");
+
+/* ISO (0x02000020): the ISO list (sub-tag 0x02000021, 32-bit values), the upper limit
+ * (0x02000022) and the gain list (0x02000025). */
+typedef struct KRV_STRUCT_ISO_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST32 iso;
+    uint32_t reserved1;
+    uint32_t current_upper_limit;
+    uint32_t reserved2;
+    uint8_t upper_limit_valid; /* KRV_CAPA_VALID when the upper limit was found */
+    uint8_t reserved3[3];
+    uint32_t current_iso;
+    KRV_STRUCT_CAPA_ENUM_LIST gain;
+    uint16_t current_gain;
+} KRV_STRUCT_ISO_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_ISO_CAPA) == 3106, "KRV_STRUCT_ISO_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_ISO_CAPA, current_upper_limit) == 2060, "ISO_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_ISO_CAPA, upper_limit_valid) == 2068, "ISO_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_ISO_CAPA, current_iso) == 2072, "ISO_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_ISO_CAPA, gain) == 2076, "ISO_CAPA gain");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_ISO_CAPA, current_gain) == 3104, "ISO_CAPA");
+
+/* Shutter speed (0x02000030): the speed list (0x02000031, 32-bit values), the range limit
+ * (0x02000032) and the angle list (0x02000034). The configuration item has no list. */
+typedef struct KRV_STRUCT_SS_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST32 ss;
+    uint32_t range_limit_low;
+    uint32_t range_limit_high;
+    uint32_t zero;
+    uint32_t reserved1;
+    uint32_t current_ss;
+    uint8_t reserved2[1030];
+    KRV_STRUCT_CAPA_ENUM_LIST angle;
+    uint16_t current_angle;
+} KRV_STRUCT_SS_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SS_CAPA) == 4136, "KRV_STRUCT_SS_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SS_CAPA, range_limit_low) == 2056, "SS_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SS_CAPA, current_ss) == 2072, "SS_CAPA current");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SS_CAPA, angle) == 3106, "SS_CAPA angle");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SS_CAPA, current_angle) == 4134, "SS_CAPA");
+
+/* Exposure compensation (0x02000060): the value list (0x02000061) and the two lists of the
+ * range limit (0x02000062), entry 2 before entry 1. */
+typedef struct KRV_STRUCT_EXPOSURE_CAPA {
+    uint16_t current;
+    uint16_t range_limit_low;
+    uint16_t range_limit_high;
+    uint16_t zero;
+    uint16_t reserved;
+    KRV_STRUCT_CAPA_ENUM_LIST list;
+    KRV_STRUCT_CAPA_ENUM_LIST limit_entry2;
+    KRV_STRUCT_CAPA_ENUM_LIST limit_entry1;
+} KRV_STRUCT_EXPOSURE_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_EXPOSURE_CAPA) == 3094, "KRV_STRUCT_EXPOSURE_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_EXPOSURE_CAPA, list) == 10, "EXPOSURE_CAPA count");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_EXPOSURE_CAPA, list.values) == 12, "EXPOSURE_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_EXPOSURE_CAPA, limit_entry1) == 2066, "EXPOSURE_CAPA");
+
+/* The setup range limits (0x080000B0): bounds of shutter speed (0x080000B1), aperture (B2),
+ * exposure compensation (B3) and ISO (B4), each first bound first. A slot that is written
+ * must not claim more value bytes than it holds (8, 4, 4, 8). */
+typedef struct KRV_STRUCT_SETUPRANGESET_INFO {
+    KRV_STRUCT_TAG_VALUE_PAIR32 ss;
+    KRV_STRUCT_TAG_VALUE_PAIR16 aperture;
+    KRV_STRUCT_TAG_VALUE_PAIR16 exposure_comp;
+    KRV_STRUCT_TAG_VALUE_PAIR32 iso;
+} KRV_STRUCT_SETUPRANGESET_INFO;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SETUPRANGESET_INFO) == 56, "SETUPRANGESET_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPRANGESET_INFO, aperture) == 16, "SETUPRANGESET");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPRANGESET_INFO, iso) == 40, "SETUPRANGESET");
+
+/* White balance (0x02000050): mode, colour temperature, amber/blue, green/magenta and the
+ * separate amber/blue (0x02000051 to 0x02000055, in this order). */
+typedef struct KRV_STRUCT_WB_INFO {
+    KRV_STRUCT_TAG_VALUE_U16 item[5];
+} KRV_STRUCT_WB_INFO;
+typedef struct KRV_STRUCT_WB_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[5];
+    uint16_t current[5];
+} KRV_STRUCT_WB_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_WB_INFO) == 50, "KRV_STRUCT_WB_INFO");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_WB_CAPA) == 5150, "KRV_STRUCT_WB_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_WB_CAPA, current) == 5140, "WB_CAPA current");
+
+/* Camera mode (0x02000080): drive mode, mode-dial position, creative mode, intelligent-auto
+ * mode, 4K photo mode, scene guide, C3 setting and exposure setting (0x02000081 to
+ * 0x02000088, in this order). A slot that is written must claim at most 2 value bytes. */
+typedef struct KRV_STRUCT_CAMERAMODE_INFO {
+    KRV_STRUCT_TAG_VALUE_U16 item[8];
+} KRV_STRUCT_CAMERAMODE_INFO;
+typedef struct KRV_STRUCT_CAMERAMODE_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[8];
+    uint16_t current[8];
+} KRV_STRUCT_CAMERAMODE_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_CAMERAMODE_INFO) == 80, "KRV_STRUCT_CAMERAMODE_INFO");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_CAMERAMODE_CAPA) == 8240, "KRV_STRUCT_CAMERAMODE_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_CAMERAMODE_CAPA, current) == 8224, "CAMERAMODE_CAPA");
+
+/* Metering (0x020000B0): metering mode (0x020000B1), extended tele conversion (B2), two slots
+ * the library neither fills nor sends, silent mode (B7) and HLG (B8). */
+typedef struct KRV_STRUCT_METERING_INFO {
+    KRV_STRUCT_TAG_VALUE_U16 item[6];
+} KRV_STRUCT_METERING_INFO;
+/* Lists and current values of 0x020000B1, B2, B7 and B8. */
+typedef struct KRV_STRUCT_METERING_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[4];
+    uint16_t current[4];
+} KRV_STRUCT_METERING_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_METERING_INFO) == 60, "KRV_STRUCT_METERING_INFO");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_METERING_CAPA) == 4120, "KRV_STRUCT_METERING_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_METERING_CAPA, current) == 4112, "METERING_CAPA");
+
+/* Interval shooting (0x020000C0): interval mode (0x020000C1), start configuration (C2), start
+ * time (C3, two values) and recording configuration (C4, four values). */
+typedef struct KRV_STRUCT_INTERVAL_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST mode;
+    KRV_STRUCT_CAPA_ENUM_LIST start_cfg;
+    KRV_STRUCT_CAPA_RANGE start_time[2];
+    KRV_STRUCT_CAPA_RANGE rec_cfg[4];
+    uint16_t current_mode;
+    uint16_t current_start_cfg;
+    uint16_t current_start_time[2];
+    uint16_t current_rec_cfg[4];
+} KRV_STRUCT_INTERVAL_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_INTERVAL_CAPA) == 2120, "KRV_STRUCT_INTERVAL_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_INTERVAL_CAPA, start_time) == 2056, "INTERVAL_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_INTERVAL_CAPA, current_mode) == 2104, "INTERVAL_CAPA");
+
+/* AF configuration (0x02000070): lists and current values of 0x02000071 to 0x02000079. */
+typedef struct KRV_STRUCT_AF_CONFIG_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[9];
+    uint16_t current[9];
+} KRV_STRUCT_AF_CONFIG_CAPA;
+/* AF+MF (0x02000120): lists of 0x02000121 to 0x02000127, current values of 0x02000121 to
+ * 0x02000128 (the picture-in-picture aspect has no list). */
+typedef struct KRV_STRUCT_AFMF_CFG2_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[7];
+    uint16_t current[8];
+} KRV_STRUCT_AFMF_CFG2_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_CONFIG_CAPA) == 9270, "KRV_STRUCT_AF_CONFIG_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_CONFIG_CAPA, current) == 9252, "AF_CONFIG_CAPA");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AFMF_CFG2_CAPA) == 7212, "KRV_STRUCT_AFMF_CFG2_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AFMF_CFG2_CAPA, current) == 7196, "AFMF_CFG2_CAPA");
+
+/* Burst (0x02000140), self-timer (0x020001A0: 0x020001A1, A2) and 4K/6K photo (0x020001C0:
+ * recording format 0x020001C1, focus selection C2). */
+typedef struct KRV_STRUCT_BURSTBRACKET_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST burst;
+    uint16_t current_burst;
+} KRV_STRUCT_BURSTBRACKET_CAPA;
+typedef struct KRV_STRUCT_SELFTIMER_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[2];
+    uint16_t current[2];
+} KRV_STRUCT_SELFTIMER_CAPA;
+typedef struct KRV_STRUCT_4K6K_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[2];
+    uint16_t current[2];
+} KRV_STRUCT_4K6K_CAPA;
+typedef struct KRV_STRUCT_4K6K_INFO {
+    KRV_STRUCT_TAG_VALUE_U16 rec_format;
+    KRV_STRUCT_TAG_VALUE_U16 focus_select;
+} KRV_STRUCT_4K6K_INFO;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_BURSTBRACKET_CAPA) == 1030, "BURSTBRACKET_CAPA");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SELFTIMER_CAPA) == 2060, "KRV_STRUCT_SELFTIMER_CAPA");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_4K6K_CAPA) == 2060, "KRV_STRUCT_4K6K_CAPA");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_4K6K_INFO) == 20, "KRV_STRUCT_4K6K_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_4K6K_INFO, rec_format.value) == 8, "4K6K_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_4K6K_INFO, focus_select.value) == 18, "4K6K_INFO");
+
+/* Image information (0x020000A0): size, quality, aspect, file format, JPEG/HEIF mode and
+ * JPEG/HEIF quality (0x020000A1 to 0x020000A6, in this order). A slot that is written must
+ * claim at most 2 value bytes. */
+typedef struct KRV_STRUCT_IMAGE_INFO {
+    KRV_STRUCT_TAG_VALUE_U16 item[6];
+} KRV_STRUCT_IMAGE_INFO;
+typedef struct KRV_STRUCT_IMAGEINFO_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[6];
+    uint16_t current[6];
+} KRV_STRUCT_IMAGEINFO_CAPA;
+/* Highlight/shadow (0x020001E0): pattern, highlight and shadow (0x020001E1 to E3). */
+typedef struct KRV_STRUCT_HL_SHD_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[3];
+    uint16_t current[3];
+} KRV_STRUCT_HL_SHD_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_IMAGE_INFO) == 60, "KRV_STRUCT_IMAGE_INFO");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_IMAGEINFO_CAPA) == 6180, "KRV_STRUCT_IMAGEINFO_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_IMAGEINFO_CAPA, current) == 6168, "IMAGEINFO_CAPA");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_HL_SHD_CAPA) == 3090, "KRV_STRUCT_HL_SHD_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_HL_SHD_CAPA, current) == 3084, "HL_SHD_CAPA current");
+
 /* A PTP string as the library hands it out: the camera's character count (with the NUL when
  * the camera sends one), the low byte of each UTF-16 unit, and a flag (1, or 3 in
  * KRV_STRUCT_DEVICE_INFO) when the string was not empty. */
@@ -643,6 +847,411 @@ KRVPTPIF_API uint8_t KRV_func_api_Aperture_GetRangeLimit(int* first, int* second
 KRVPTPIF_API uint8_t KRV_func_api_Aperture_Set_Param(int value, const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Aperture_SetRangeLimit(int first, int second,
                                                          const char* device_uuid, int* err);
+
+/* The shooting families below follow the Aperture family: getters and setters of one item
+ * each (an unsigned short* getter writes 16 bits, an int getter gives the item zero-extended,
+ * an int setter sends the item's width of its value), a capability query that zeroes its
+ * record first, and for some families the whole record (Get...Info reads straight into the
+ * caller's record without clearing it; Set...Info writes the slot of one item tag of the
+ * family, taking its length from the record: a length above the slot's width gives 0x10000
+ * and nothing is sent; any other tag gives 0 with no code and nothing sent). A read whose
+ * reply fills the library's whole receive block (1 MiB plus the record) counts as cut and
+ * fails with 0x40003. */
+
+/* ISO (0x02000020). Values are the camera's 32-bit codes; the gain is 16-bit. */
+KRVPTPIF_API uint8_t KRV_func_api_ISO_GetCapability(KRV_STRUCT_ISO_CAPA* capa,
+                                                    const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ISO_SetParam(int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ISO_GetParam(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ISO_GetUpperLimit(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ISO_Set_UpperLimit(int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ISO_Get_GainValue(unsigned short* value, const char* device_uuid,
+                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ISO_Set_GainValue(int value, const char* device_uuid, int* err);
+
+/* Shutter speed (0x02000030). SetRangeLimit(a, b) reads back as (b, a), as in the Aperture
+ * family. */
+KRVPTPIF_API uint8_t KRV_func_api_SS_GetCapability(KRV_STRUCT_SS_CAPA* capa,
+                                                   const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SS_SetParam(int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SS_GetParam(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SS_GetRangeLimit(int* first, int* second, const char* device_uuid,
+                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SS_SetRangeLimit(int first, int second, const char* device_uuid,
+                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SS_GetStAngle(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SS_SetStAngle(int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SS_SetCfg(int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SS_GetCfg(int* value, const char* device_uuid, int* err);
+
+/* Exposure compensation (0x02000060). */
+KRVPTPIF_API uint8_t KRV_func_api_Exposure_GetCapability(KRV_STRUCT_EXPOSURE_CAPA* capa,
+                                                         const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Exposure_GetParam(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Exposure_GetRangeLimit(int* first, int* second,
+                                                         const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Exposure_Set_Param(int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Exposure_SetRangeLimit(int first, int second,
+                                                         const char* device_uuid, int* err);
+
+/* Setup range limits (0x080000B0, setup operations). The bounds read back in the order they
+ * were written. */
+KRVPTPIF_API uint8_t KRV_func_api_SetupRangeSet_Get_SS(int* first, int* second,
+                                                       const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupRangeSet_Set_SS(int first, int second,
+                                                       const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupRangeSet_Get_Aperture(unsigned short* first,
+                                                             unsigned short* second,
+                                                             const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupRangeSet_Set_Aperture(int first, int second,
+                                                             const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupRangeSet_Get_ExposureComp(unsigned short* first,
+                                                                 unsigned short* second,
+                                                                 const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupRangeSet_Set_ExposureComp(int first, int second,
+                                                                 const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupRangeSet_Get_ISO(int* first, int* second,
+                                                        const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupRangeSet_Set_ISO(int first, int second,
+                                                        const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupRangeSet_Get_Info(KRV_STRUCT_SETUPRANGESET_INFO* info,
+                                                         int tag, const char* device_uuid,
+                                                         int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupRangeSet_Set_Info(const KRV_STRUCT_SETUPRANGESET_INFO* info,
+                                                         int tag, const char* device_uuid,
+                                                         int* err);
+
+/* The exposure in effect while shooting (0x12000020, read only). The automatic ISO is
+ * 0xFFFFFFFD (-3) when none applies. */
+KRVPTPIF_API uint8_t KRV_func_api_ExpInShot_GetAperture(unsigned short* value,
+                                                        const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ExpInShot_GetSS(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ExpInShot_GetAutoISO(int* value, const char* device_uuid,
+                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ExpInShot_GetExpDiffInModeM(unsigned short* value,
+                                                              const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ExpInShot_GetShiftInModeP(unsigned short* value,
+                                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ExpInShot_GetImageStabyWarn(unsigned short* value,
+                                                              const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ExpInShot_GetAELockStatus(unsigned short* value,
+                                                            const char* device_uuid, int* err);
+
+/* White balance (0x02000050). The separate amber/blue is read with its own status read, which
+ * takes the first item whatever its tag and gives 0 for an empty reply. The white set sends a
+ * control record (codes 0x03000091 to 0x03000093) with its payload. */
+KRVPTPIF_API uint8_t KRV_func_api_WB_GetCapability(KRV_STRUCT_WB_CAPA* capa,
+                                                   const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_WB_Set_Param(int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_WB_Set_K_Set(int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_WB_Set_ADJ_AB(int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_WB_Set_ADJ_GM(int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_WB_GetParam(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_WB_Get_KSet(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_WB_Get_ADJ_AB(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_WB_Get_ADJ_GM(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_WB_Get_ADJ_AB_Sep(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_WB_Set_ADJ_AB_Sep(int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_WB_Info(KRV_STRUCT_WB_INFO* info, const char* device_uuid,
+                                              int* err);
+KRVPTPIF_API uint8_t KRV_func_api_WB_Ctrl_WBSET(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                const char* device_uuid, int* err);
+/* The camera's USB link speed code. */
+KRVPTPIF_API uint8_t KRV_func_api_GetUSBSpeed(unsigned short* speed, const char* device_uuid,
+                                              int* err);
+
+/* Camera mode (0x02000080). Writes go as one item with parameter 0 and succeed on whatever
+ * response the transport accepts. */
+KRVPTPIF_API uint8_t KRV_func_api_CameraMode_GetCapability(KRV_STRUCT_CAMERAMODE_CAPA* capa,
+                                                           const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_CameraMode_Get_DriveMode(int* value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_CameraMode_Get_Mode_Pos(int* value, const char* device_uuid,
+                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_CameraMode_Get_CreativeMode(int* value, const char* device_uuid,
+                                                              int* err);
+KRVPTPIF_API uint8_t KRV_func_api_CameraMode_Get_iA_Mode(int* value, const char* device_uuid,
+                                                         int* err);
+KRVPTPIF_API uint8_t KRV_func_api_CameraMode_Set_DriveMode(int value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_CameraMode_Set_Mode_Pos(int value, const char* device_uuid,
+                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_CameraMode_Set_CreatvieMode(int value, const char* device_uuid,
+                                                              int* err);
+KRVPTPIF_API uint8_t KRV_func_api_CameraMode_Set_iA_Mode(int value, const char* device_uuid,
+                                                         int* err);
+KRVPTPIF_API uint8_t KRV_func_api_CameraMode_Get_4k_Mode(int* value, const char* device_uuid,
+                                                         int* err);
+KRVPTPIF_API uint8_t KRV_func_api_CameraMode_Set_4k_Mode(int value, const char* device_uuid,
+                                                         int* err);
+KRVPTPIF_API uint8_t KRV_func_api_CameraMode_Get_SceneGuide_Param(int* value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_CameraMode_Set_SceneGuide_Param(int value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_CameraMode_Get_C3_Param(int* value, const char* device_uuid,
+                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_CameraMode_Set_C3_Param(int value, const char* device_uuid,
+                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_CameraMode_Get_Exposure_Param(int* value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_CameraMode_Set_Exposure_Param(int value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetCameraModeInfo(KRV_STRUCT_CAMERAMODE_INFO* info, int tag,
+                                                    const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetCameraModeInfo(const KRV_STRUCT_CAMERAMODE_INFO* info, int tag,
+                                                    const char* device_uuid, int* err);
+
+/* Metering, extended tele conversion, HLG and silent mode (0x020000B0); written as the camera
+ * mode is. */
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Metering_GetCapability(KRV_STRUCT_METERING_CAPA* capa,
+                                                                 const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_MeteringInfo_Get_Mode(int* value, const char* device_uuid,
+                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_MeteringInfo_Set_Mode(int value, const char* device_uuid,
+                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_ExTelecon_Get_Cfg(int* value, const char* device_uuid,
+                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_ExTelecon_Set_Cfg(int value, const char* device_uuid,
+                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_HLG_Get_Cfg(int* value, const char* device_uuid,
+                                                      int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_HLG_Set_Cfg(int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetMeteringInfo(KRV_STRUCT_METERING_INFO* info, int tag,
+                                                  const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetMeteringInfo(const KRV_STRUCT_METERING_INFO* info, int tag,
+                                                  const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Get_Silent_Mode(int* value, const char* device_uuid,
+                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Set_Silent_Mode(int value, const char* device_uuid,
+                                                          int* err);
+
+/* Interval shooting (0x020000C0); written as the camera mode is. */
+KRVPTPIF_API uint8_t KRV_func_api_IntervalInfo_GetCapability(KRV_STRUCT_INTERVAL_CAPA* capa,
+                                                             const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_IntervalInfo_Get_Interval_Mode(unsigned short* value,
+                                                                 const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_IntervalInfo_Get_Start_Cfg(unsigned short* value,
+                                                             const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_IntervalInfo_Get_Start_Time_Cfg(unsigned short* first,
+                                                                  unsigned short* second,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_IntervalInfo_Get_Rec_Cfg(unsigned short* first,
+                                                           unsigned short* second,
+                                                           unsigned short* third,
+                                                           unsigned short* fourth,
+                                                           const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_IntervalInfo_Set_Mode(int value, const char* device_uuid,
+                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_IntervalInfo_Set_Start_Cfg(int value, const char* device_uuid,
+                                                             int* err);
+KRVPTPIF_API uint8_t KRV_func_api_IntervalInfo_Set_StartTime_Cfg(int first, int second,
+                                                                 const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_IntervalInfo_Set_Rec_Cfg(int first, int second, int third,
+                                                           int fourth, const char* device_uuid,
+                                                           int* err);
+
+/* AF configuration (0x02000070). Its reads also require the camera's OK, and a known item of
+ * length 0 reports 0x40003 in err. */
+KRVPTPIF_API uint8_t KRV_func_api_AF_Config_GetCapability(KRV_STRUCT_AF_CONFIG_CAPA* capa,
+                                                          const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Config_Get_AF_Mode_Param(int* value, const char* device_uuid,
+                                                              int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Config_Get_AF_Area_Param(int* value, const char* device_uuid,
+                                                              int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Config_Set_AF_Mode_Param(int value, const char* device_uuid,
+                                                              int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Config_Set_AF_Area_Param(int value, const char* device_uuid,
+                                                              int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Config_Get_Quick_AF_Param(int* value, const char* device_uuid,
+                                                               int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Config_Set_Quick_AF_Param(int value, const char* device_uuid,
+                                                               int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Config_Get_AF_Area_Custom_Param(int* value,
+                                                                     const char* device_uuid,
+                                                                     int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Config_Set_AF_Area_Custom_Param(int value,
+                                                                     const char* device_uuid,
+                                                                     int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Config_Get_AF_Auto_Recog_Animal_Param(int* value,
+                                                                           const char* device_uuid,
+                                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Config_Set_AF_Auto_Recog_Animal_Param(int value,
+                                                                           const char* device_uuid,
+                                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Config_Get_AF_Auto_Recog_AFMode_Param(int* value,
+                                                                           const char* device_uuid,
+                                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Config_Set_AF_Auto_Recog_AFMode_Param(int value,
+                                                                           const char* device_uuid,
+                                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Config_Get_AF_Automatic_Reco_Param(int* value,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Config_Set_AF_Automatic_Reco_Param(int value,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Config_Get_AF_Auto_Recog_Parts_Param(int* value,
+                                                                          const char* device_uuid,
+                                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Config_Set_AF_Auto_Recog_Parts_Param(int value,
+                                                                          const char* device_uuid,
+                                                                          int* err);
+
+/* AF+MF (0x02000120). */
+KRVPTPIF_API uint8_t KRV_func_api_AFMF_Cfg2_GetCapability(KRV_STRUCT_AFMF_CFG2_CAPA* capa,
+                                                          const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AFMF_Cfg2_Info_Get_AFMFMode_Param(int* value,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AFMF_Cfg2_Info_Get_MFAssist_Param(int* value,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AFMF_Cfg2_Info_Get_MFAssist_Mode(int* value,
+                                                                   const char* device_uuid,
+                                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AFMF_Cfg2_Info_Get_MFAssist_Guide(int* value,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AFMF_Cfg2_Info_Set_AFMF_Mode_Param(int value,
+                                                                     const char* device_uuid,
+                                                                     int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AFMF_Cfg2_Info_Set_MF_Assist_Param(int value,
+                                                                     const char* device_uuid,
+                                                                     int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AFMF_Cfg2_Info_Set_MF_Assist_Mode(int value,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AFMF_Cfg2_Info_Set_MF_Assist_Guide(int value,
+                                                                     const char* device_uuid,
+                                                                     int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AFMF_Cfg2_Info_Get_MFAssist_Guide_Dial(int* value,
+                                                                         const char* device_uuid,
+                                                                         int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AFMF_Cfg2_Info_Get_AF_Pinpoint_Mode(int* value,
+                                                                      const char* device_uuid,
+                                                                      int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AFMF_Cfg2_Info_Set_MF_Assist_Guide_Dial(int value,
+                                                                          const char* device_uuid,
+                                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AFMF_Cfg2_Info_Set_AF_Pinpoint_Mode(int value,
+                                                                      const char* device_uuid,
+                                                                      int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AFMF_Cfg2_Info_Get_LV_Mag_Mode(int* value,
+                                                                 const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AFMF_Cfg2_Info_Set_LV_Mag_Mode(int value, const char* device_uuid,
+                                                                 int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AFMF_Cfg2_Info_Get_PinP_Aspect_Info(int* value,
+                                                                      const char* device_uuid,
+                                                                      int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AFMF_Cfg2_Info_Set_PinP_Aspect_Info(int value,
+                                                                      const char* device_uuid,
+                                                                      int* err);
+
+/* Burst (0x02000140, read by its item's own tag), self-timer (0x020001A0, read by 0x020001A1)
+ * and 4K/6K photo (0x020001C0). */
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_BurstBracket_GetCapability(
+    KRV_STRUCT_BURSTBRACKET_CAPA* capa, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_BurstBracker_Get_Burst_Param(int* value,
+                                                                       const char* device_uuid,
+                                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_BurstBracker_Set_Burst_Param(int value,
+                                                                       const char* device_uuid,
+                                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_4K6K_GetCapability(KRV_STRUCT_4K6K_CAPA* capa,
+                                                             const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_4K6K_Get_RecFormat_Param(int* value,
+                                                                   const char* device_uuid,
+                                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_4K6K_Set_RecFormat_Param(int value,
+                                                                   const char* device_uuid,
+                                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_4K6K_Get_FocusSelect_Param(int* value,
+                                                                     const char* device_uuid,
+                                                                     int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_4K6K_Set_FocusSelect_Param(int value,
+                                                                     const char* device_uuid,
+                                                                     int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_4K6K_Info(KRV_STRUCT_4K6K_INFO* info, const char* device_uuid,
+                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_SelfTimer_GetCapability(KRV_STRUCT_SELFTIMER_CAPA* capa,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_SelfTimer_Get_Param(int* value, const char* device_uuid,
+                                                              int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_SelfTimer_Set_Param(int value, const char* device_uuid,
+                                                              int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_SelfTimer_Get_Custom_Param(int* value,
+                                                                     const char* device_uuid,
+                                                                     int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_SelfTimer_Set_Custom_Param(int value,
+                                                                     const char* device_uuid,
+                                                                     int* err);
+
+/* After a 4K/6K burst (event NotifyEvent_4K6KDataReady): its number of frames, the cutting
+ * result (0x12800110, status read), and one stream frame per call into `buffer`, which must
+ * hold 10 MiB; `length` receives its size (nothing is written when the camera sent none).
+ * A busy camera gives 0x40004. */
+KRVPTPIF_API uint8_t KRV_func_api_4k6k_Cutting_GetNumOfFrames(int* value, const char* device_uuid,
+                                                              int* err);
+KRVPTPIF_API uint8_t KRV_func_api_4k6k_Cutting_GetResult(int* value, const char* device_uuid,
+                                                         int* err);
+KRVPTPIF_API uint8_t KRV_func_api_4k6k_Cutting_Get_StreamFrame_data(uint8_t* buffer,
+                                                                    unsigned int* length,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+
+/* Image information (0x020000A0); written as the camera mode is. There is no setter of the
+ * JPEG/HEIF mode: SetImageInfo with 0x020000A5 writes it. */
+KRVPTPIF_API uint8_t KRV_func_api_ImageInfo_GetCapability(KRV_STRUCT_IMAGEINFO_CAPA* capa,
+                                                          const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ImageInfo_Get_ImageSize(int* value, const char* device_uuid,
+                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ImageInfo_Get_ImageQuality(int* value, const char* device_uuid,
+                                                             int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ImageInfo_Get_ImageAspect(int* value, const char* device_uuid,
+                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ImageInfo_Get_ImageFormat(int* value, const char* device_uuid,
+                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ImageInfo_Get_ImageJpegHeifMode(int* value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ImageInfo_Get_ImageJpegHeifQuality(int* value,
+                                                                     const char* device_uuid,
+                                                                     int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ImageInfo_Set_ImageSize(int value, const char* device_uuid,
+                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ImageInfo_Set_ImageQuality(int value, const char* device_uuid,
+                                                             int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ImageInfo_Set_ImageAspect(int value, const char* device_uuid,
+                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ImageInfo_Set_ImageFormat(int value, const char* device_uuid,
+                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_ImageInfo_Set_ImageJpegHeifQuality(int value,
+                                                                     const char* device_uuid,
+                                                                     int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetImageInfo(KRV_STRUCT_IMAGE_INFO* info, int tag,
+                                               const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetImageInfo(const KRV_STRUCT_IMAGE_INFO* info, int tag,
+                                               const char* device_uuid, int* err);
+
+/* Highlight/shadow (0x020001E0). */
+KRVPTPIF_API uint8_t KRV_func_api_Hl_Shd_GetCapability(KRV_STRUCT_HL_SHD_CAPA* capa,
+                                                       const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Hl_Shd_Get_Pattern_Info(int* value, const char* device_uuid,
+                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Hl_Shd_Get_Highlight_Adj(int* value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Hl_Shd_Get_Shadow_Adj(int* value, const char* device_uuid,
+                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Hl_Shd_Set_Pattern_Info(int value, const char* device_uuid,
+                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Hl_Shd_Set_Highlight_Adj(int value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Hl_Shd_Set_Shadow_Adj(int value, const char* device_uuid,
+                                                        int* err);
 
 /* Device information. The text getters zero `buffer` (`size` bytes) and fail when the string
  * is empty or longer than the buffer. */

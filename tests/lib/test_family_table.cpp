@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,20 +21,26 @@ struct Row {
     std::string name;
     int ordinal;
     const FamilyDesc* family;
-    uint32_t itemTag;  // 0 for capabilities
+    uint32_t itemTag;  // 0 for capabilities and whole records
+    size_t values;     // values the export passes (0 for capabilities and whole records)
 };
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> table = {
-#define KRV_FAMILY_CAPABILITY(name, ordinal, family, Record) {#name, ordinal, &family, 0},
-#define KRV_FAMILY_GET_INT(name, ordinal, family, readTag, itemTag) \
-    {#name, ordinal, &family, itemTag},
-#define KRV_FAMILY_GET_U16(name, ordinal, family, readTag, itemTag) \
-    {#name, ordinal, &family, itemTag},
-#define KRV_FAMILY_GET_RANGE(name, ordinal, family, readTag, itemTag) \
-    {#name, ordinal, &family, itemTag},
-#define KRV_FAMILY_SET_INT(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag},
-#define KRV_FAMILY_SET_RANGE(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag},
+#define KRV_FAMILY_CAPABILITY(name, ordinal, family, Record) {#name, ordinal, &family, 0, 0},
+#define KRV_FAMILY_GET_INT(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag, 1},
+#define KRV_FAMILY_GET_U16(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag, 1},
+#define KRV_FAMILY_GET_PAIR(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag, 2},
+#define KRV_FAMILY_GET_PAIR_U16(name, ordinal, family, itemTag) \
+    {#name, ordinal, &family, itemTag, 2},
+#define KRV_FAMILY_GET_FOUR_U16(name, ordinal, family, itemTag) \
+    {#name, ordinal, &family, itemTag, 4},
+#define KRV_FAMILY_SET_INT(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag, 1},
+#define KRV_FAMILY_SET_PAIR(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag, 2},
+#define KRV_FAMILY_SET_FOUR(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag, 4},
+#define KRV_FAMILY_GET_INFO(name, ordinal, family, Record) {#name, ordinal, &family, 0, 0},
+#define KRV_FAMILY_GET_INFO_TAG(name, ordinal, family, Record) {#name, ordinal, &family, 0, 0},
+#define KRV_FAMILY_SET_INFO(name, ordinal, family, Record) {#name, ordinal, &family, 0, 0},
 #include "api/family_exports.inc"
     };
     return table;
@@ -68,12 +75,33 @@ TEST(FamilyTable, OrdinalsMatchTheDefFile) {
     }
 }
 
-TEST(FamilyTable, EveryExportNamesASlotOfItsFamily) {
+TEST(FamilyTable, EveryExportNamesASlotOfItsFamilyWithItsShape) {
     for (const Row& row : rows()) {
         if (row.itemTag == 0) {
-            EXPECT_NE(row.family->capability, nullptr) << row.name;
-        } else {
-            EXPECT_NE(findSlot(*row.family, row.itemTag), nullptr) << row.name;
+            if (row.name.find("Capability") != std::string::npos) {
+                EXPECT_NE(row.family->capability, nullptr) << row.name;
+            }
+            continue;
+        }
+        const SlotDesc* slot = findSlot(*row.family, row.itemTag);
+        ASSERT_NE(slot, nullptr) << row.name;
+        EXPECT_EQ(row.values, size_t(slot->parts)) << row.name;
+        EXPECT_TRUE(row.name.find("_Set") == std::string::npos ||
+                    row.family->writer != Writer::None)
+            << row.name << " writes a read-only family";
+    }
+}
+
+TEST(FamilyTable, DescriptionsAreSoundAndDistinct) {
+    std::set<uint32_t> mainTags;
+    for (const FamilyDesc* f : kAllFamilies) {
+        EXPECT_TRUE(validFamily(*f)) << f->name;
+        EXPECT_TRUE(mainTags.insert(f->mainTag).second) << f->name;
+        EXPECT_EQ(f->mainTag & 0xF, 0u) << f->name;
+        std::set<uint32_t> tags;
+        for (const SlotDesc& s : f->slots) {
+            EXPECT_TRUE(tags.insert(s.tag).second) << f->name;
+            EXPECT_EQ(s.tag & ~0xFFu, f->mainTag & ~0xFFu) << f->name << " " << std::hex << s.tag;
         }
     }
 }
