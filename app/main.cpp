@@ -8,17 +8,17 @@
 
 #include <krvptpif.h>
 
-#include "shell/application_settings.h"
-#include "shell/command_line.h"
-#include "shell/globals.h"
+#include "shell/desktop/utilities.h"
 #include "shell/log.h"
-#include "shell/log_tether_collector.h"
-#include "shell/power_keeper.h"
-#include "shell/quit_on_signal.h"
-#include "shell/single_instance.h"
-#include "shell/startup.h"
-#include "shell/utilities.h"
-#include "shell/version_data.h"
+#include "shell/settings/application_settings.h"
+#include "shell/startup/command_line.h"
+#include "shell/startup/globals.h"
+#include "shell/startup/power_keeper.h"
+#include "shell/startup/quit_on_signal.h"
+#include "shell/startup/single_instance.h"
+#include "shell/startup/startup.h"
+#include "shell/usagelog/log_tether_collector.h"
+#include "shell/versioncheck/version_data.h"
 
 using namespace karvotether;
 

@@ -8,14 +8,14 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include "shell/application_settings.h"
-#include "shell/custom_dialog.h"
-#include "shell/log_tether_collector.h"
-#include "shell/password_input.h"
-#include "shell/startup.h"
-#include "shell/utilities.h"
-#include "shell/version_data.h"
-#include "shell/xml_download_manager.h"
+#include "shell/desktop/utilities.h"
+#include "shell/dialogs/custom_dialog.h"
+#include "shell/dialogs/password_input.h"
+#include "shell/settings/application_settings.h"
+#include "shell/startup/startup.h"
+#include "shell/usagelog/log_tether_collector.h"
+#include "shell/versioncheck/version_data.h"
+#include "shell/versioncheck/xml_download_manager.h"
 
 using namespace karvotether;
 

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "shell/camera_value_tables.h"
-#include "shell/utilities.h"
+#include "shell/desktop/utilities.h"
+#include "shell/values/camera_value_tables.h"
 
 using namespace karvotether;
 

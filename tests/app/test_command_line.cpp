@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
-#include "shell/command_line.h"
-#include "shell/utilities.h"
+#include "shell/desktop/utilities.h"
+#include "shell/startup/command_line.h"
 
 using namespace karvotether;
 

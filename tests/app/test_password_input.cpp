@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "modal_helpers.h"
-#include "shell/password_input.h"
-#include "shell/password_scrambler.h"
+#include "shell/desktop/password_scrambler.h"
+#include "shell/dialogs/password_input.h"
 
 using karvotether::PasswordDialogHost;
 using karvotether::PasswordInput;

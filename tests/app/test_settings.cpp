@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "shell/application_settings.h"
+#include "shell/settings/application_settings.h"
 
 using namespace karvotether;
 using AS = ApplicationSettings;

@@ -12,10 +12,10 @@
 #include <cstdio>
 
 #include "https_test_server.h"
-#include "shell/application_settings.h"
-#include "shell/globals.h"
-#include "shell/version_data.h"
-#include "shell/xml_download_manager.h"
+#include "shell/settings/application_settings.h"
+#include "shell/startup/globals.h"
+#include "shell/versioncheck/version_data.h"
+#include "shell/versioncheck/xml_download_manager.h"
 
 using karvotether::ApplicationSettings;
 using karvotether::VersionData;

@@ -1,6 +1,6 @@
-#include "shell/version_check_handler.h"
+#include "shell/versioncheck/version_check_handler.h"
 
-#include "shell/version_data.h"
+#include "shell/versioncheck/version_data.h"
 
 namespace karvotether {
 

@@ -1,4 +1,4 @@
-#include "shell/custom_message_box.h"
+#include "shell/dialogs/custom_message_box.h"
 
 #include <QAbstractButton>
 

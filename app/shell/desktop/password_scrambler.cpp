@@ -1,4 +1,4 @@
-#include "shell/password_scrambler.h"
+#include "shell/desktop/password_scrambler.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "shell/startup/startup.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -6,13 +6,13 @@
 #include <QQmlContext>
 #include <QtQml>
 
-#include "shell/application_settings.h"
-#include "shell/custom_message_box.h"
-#include "shell/globals.h"
-#include "shell/log_tether_collector.h"
-#include "shell/standard_pixmap_provider.h"
-#include "shell/utilities.h"
-#include "shell/version_data.h"
+#include "shell/desktop/utilities.h"
+#include "shell/dialogs/custom_message_box.h"
+#include "shell/dialogs/standard_pixmap_provider.h"
+#include "shell/settings/application_settings.h"
+#include "shell/startup/globals.h"
+#include "shell/usagelog/log_tether_collector.h"
+#include "shell/versioncheck/version_data.h"
 
 namespace karvotether {
 

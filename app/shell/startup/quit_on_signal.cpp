@@ -1,4 +1,4 @@
-#include "shell/quit_on_signal.h"
+#include "shell/startup/quit_on_signal.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "shell/xml_download_manager.h"
+#include "shell/versioncheck/xml_download_manager.h"
 
 #include <QCoreApplication>
 #include <QNetworkReply>
@@ -9,8 +9,8 @@
 #include <QXmlSimpleReader>
 #include <cstdio>
 
-#include "shell/version_check_handler.h"
-#include "shell/version_data.h"
+#include "shell/versioncheck/version_check_handler.h"
+#include "shell/versioncheck/version_data.h"
 
 namespace karvotether {
 

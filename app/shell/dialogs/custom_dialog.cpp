@@ -1,6 +1,6 @@
-#include "shell/custom_dialog.h"
+#include "shell/dialogs/custom_dialog.h"
 
-#include "shell/dialog_band.h"
+#include "shell/dialogs/dialog_band.h"
 
 #include <QApplication>
 #include <QCloseEvent>

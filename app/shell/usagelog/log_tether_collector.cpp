@@ -1,4 +1,4 @@
-#include "shell/log_tether_collector.h"
+#include "shell/usagelog/log_tether_collector.h"
 
 namespace karvotether {
 

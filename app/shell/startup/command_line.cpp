@@ -1,4 +1,4 @@
-#include "shell/command_line.h"
+#include "shell/startup/command_line.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -8,8 +8,8 @@
 #include <QQuickWindow>
 #include <QSettings>
 
+#include "shell/desktop/utilities.h"
 #include "shell/log.h"
-#include "shell/utilities.h"
 
 namespace karvotether {
 

@@ -1,6 +1,6 @@
-#include "shell/password_input.h"
+#include "shell/dialogs/password_input.h"
 
-#include "shell/dialog_band.h"
+#include "shell/dialogs/dialog_band.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,7 +14,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-#include "shell/password_scrambler.h"
+#include "shell/desktop/password_scrambler.h"
 
 namespace karvotether {
 

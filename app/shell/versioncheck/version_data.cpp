@@ -1,11 +1,11 @@
-#include "shell/version_data.h"
+#include "shell/versioncheck/version_data.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "shell/application_settings.h"
-#include "shell/globals.h"
-#include "shell/xml_download_manager.h"
+#include "shell/settings/application_settings.h"
+#include "shell/startup/globals.h"
+#include "shell/versioncheck/xml_download_manager.h"
 
 namespace karvotether {
 

@@ -1,4 +1,4 @@
-#include "shell/utilities.h"
+#include "shell/desktop/utilities.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -17,8 +17,8 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "shell/camera_value_tables.h"
-#include "shell/password_scrambler.h"
+#include "shell/desktop/password_scrambler.h"
+#include "shell/values/camera_value_tables.h"
 
 namespace karvotether {
 

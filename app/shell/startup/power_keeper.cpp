@@ -1,4 +1,4 @@
-#include "shell/power_keeper.h"
+#include "shell/startup/power_keeper.h"
 
 #include <unistd.h>
 

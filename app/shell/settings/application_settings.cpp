@@ -1,4 +1,4 @@
-#include "shell/application_settings.h"
+#include "shell/settings/application_settings.h"
 
 #include <QMetaObject>
 #include <QMutexLocker>

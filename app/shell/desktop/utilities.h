@@ -12,7 +12,7 @@
 
 #include <atomic>
 
-#include "shell/camera_values.h"
+#include "shell/values/camera_values.h"
 
 class QFileDialog;
 class QWindow;

@@ -1,4 +1,4 @@
-#include "shell/globals.h"
+#include "shell/startup/globals.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "shell/dialog_band.h"
+#include "shell/dialogs/dialog_band.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "shell/standard_pixmap_provider.h"
+#include "shell/dialogs/standard_pixmap_provider.h"
 
 #include <QApplication>
 #include <QIcon>
