@@ -2,14 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>main</name>
+    <name>KTVersionUpDialog</name>
     <message>
-        <source>Running</source>
-        <translation>Die Anwendung läuft.</translation>
+        <source>open_program_top</source>
+        <translation>Für </translation>
     </message>
     <message>
-        <source>Version</source>
-        <translation>Version</translation>
+        <source>open_program_bottom</source>
+        <translation> ist ein Aktualisierungsprogramm verfügbar.</translation>
+    </message>
+    <message>
+        <source>now_version_top</source>
+        <translation>Aktuelle Version: </translation>
+    </message>
+    <message>
+        <source>now_version_bottom</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>new_version_top</source>
+        <translation>Neueste Version: </translation>
+    </message>
+    <message>
+        <source>new_version_sep1</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>open_web_page1</source>
+        <translation>Möchten Sie die Anwendung schließen</translation>
+    </message>
+    <message>
+        <source>open_web_page2</source>
+        <translation>und sofort die Download-Seite öffnen?</translation>
+    </message>
+    <message>
+        <source>Yes_Button</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No_Button</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>karvotether::CustomDialog</name>
+    <message>
+        <source>Message_Complete</source>
+        <translation>Abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Message_Failed</source>
+        <translation>Fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>power_mode_change_warning</source>
+        <translation>Auch im Zareru-Connect-Modus wird Strom verbraucht.&lt;br /&gt;&lt;br /&gt;Möchten Sie in den Zareru-Connect-Modus wechseln?</translation>
+    </message>
+    <message>
+        <source>firmware_update_confirmation</source>
+        <translation>Nach der erfolgreichen Aktualisierung der Firmware wird die Kamera automatisch neu gestartet.&lt;br /&gt;&lt;br /&gt;Möchten Sie die Aktualisierung der Firmware starten?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>No text specified!</source>
+        <translation>No text specified!</translation>
+    </message>
+    <message>
+        <source>KARVO Zareru</source>
+        <translation>KARVO Zareru</translation>
     </message>
 </context>
 <context>
@@ -90,32 +157,9 @@
         <source>error_pw_different</source>
         <translation>Das neue Passwort und das zur Bestätigung eingegebene neue Passwort stimmen nicht überein.&lt;br /&gt;&lt;br /&gt;Geben Sie das richtige Passwort ein.</translation>
     </message>
-</context>
-<context>
-    <name>karvotether::CustomDialog</name>
     <message>
-        <source>Message_Complete</source>
-        <translation>Abgeschlossen.</translation>
-    </message>
-    <message>
-        <source>Message_Failed</source>
-        <translation>Fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>power_mode_change_warning</source>
-        <translation>Auch im Zareru-Connect-Modus wird Strom verbraucht.&lt;br /&gt;&lt;br /&gt;Möchten Sie in den Zareru-Connect-Modus wechseln?</translation>
-    </message>
-    <message>
-        <source>firmware_update_confirmation</source>
-        <translation>Nach der erfolgreichen Aktualisierung der Firmware wird die Kamera automatisch neu gestartet.&lt;br /&gt;&lt;br /&gt;Möchten Sie die Aktualisierung der Firmware starten?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
+        <source>KARVO Zareru</source>
+        <translation>KARVO Zareru</translation>
     </message>
 </context>
 <context>
@@ -126,46 +170,14 @@
     </message>
 </context>
 <context>
-    <name>KTVersionUpDialog</name>
+    <name>main</name>
     <message>
-        <source>open_program_top</source>
-        <translation>Für </translation>
+        <source>Running</source>
+        <translation>Die Anwendung läuft.</translation>
     </message>
     <message>
-        <source>open_program_bottom</source>
-        <translation> ist ein Aktualisierungsprogramm verfügbar.</translation>
-    </message>
-    <message>
-        <source>now_version_top</source>
-        <translation>Aktuelle Version: </translation>
-    </message>
-    <message>
-        <source>now_version_bottom</source>
-        <translation> </translation>
-    </message>
-    <message>
-        <source>new_version_top</source>
-        <translation>Neueste Version: </translation>
-    </message>
-    <message>
-        <source>new_version_sep1</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>open_web_page1</source>
-        <translation>Möchten Sie die Anwendung schließen</translation>
-    </message>
-    <message>
-        <source>open_web_page2</source>
-        <translation>und sofort die Download-Seite öffnen?</translation>
-    </message>
-    <message>
-        <source>Yes_Button</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No_Button</source>
-        <translation>Nein</translation>
+        <source>Version</source>
+        <translation>Version</translation>
     </message>
 </context>
 </TS>

@@ -2,14 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>main</name>
+    <name>KTVersionUpDialog</name>
     <message>
-        <source>Running</source>
-        <translation>The application is running.</translation>
+        <source>open_program_top</source>
+        <translation> </translation>
     </message>
     <message>
-        <source>Version</source>
-        <translation>Version</translation>
+        <source>open_program_bottom</source>
+        <translation> update program has been opened.</translation>
+    </message>
+    <message>
+        <source>now_version_top</source>
+        <translation>Current Version: </translation>
+    </message>
+    <message>
+        <source>now_version_bottom</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>new_version_top</source>
+        <translation>Latest Version: </translation>
+    </message>
+    <message>
+        <source>new_version_sep1</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>open_web_page1</source>
+        <translation>Would you like to close the application</translation>
+    </message>
+    <message>
+        <source>open_web_page2</source>
+        <translation>and immediately open the download page?</translation>
+    </message>
+    <message>
+        <source>Yes_Button</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No_Button</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>karvotether::CustomDialog</name>
+    <message>
+        <source>Message_Complete</source>
+        <translation>Completed.</translation>
+    </message>
+    <message>
+        <source>Message_Failed</source>
+        <translation>Failed.</translation>
+    </message>
+    <message>
+        <source>power_mode_change_warning</source>
+        <translation>Even in Zareru Connect Mode, power is being consumed.&lt;br /&gt;&lt;br /&gt;Would you like to switch to Zareru Connect Mode?</translation>
+    </message>
+    <message>
+        <source>firmware_update_confirmation</source>
+        <translation>After the firmware is updated successfully, the camera will be automatically restarted.&lt;br /&gt;&lt;br /&gt;Would you like to start updating the firmware?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>No text specified!</source>
+        <translation>No text specified!</translation>
+    </message>
+    <message>
+        <source>KARVO Zareru</source>
+        <translation>KARVO Zareru</translation>
     </message>
 </context>
 <context>
@@ -90,32 +157,9 @@
         <source>error_pw_different</source>
         <translation>The new password and the new password entered for confirmation do not match.&lt;br /&gt;&lt;br /&gt;Enter the correct password.</translation>
     </message>
-</context>
-<context>
-    <name>karvotether::CustomDialog</name>
     <message>
-        <source>Message_Complete</source>
-        <translation>Completed.</translation>
-    </message>
-    <message>
-        <source>Message_Failed</source>
-        <translation>Failed.</translation>
-    </message>
-    <message>
-        <source>power_mode_change_warning</source>
-        <translation>Even in Zareru Connect Mode, power is being consumed.&lt;br /&gt;&lt;br /&gt;Would you like to switch to Zareru Connect Mode?</translation>
-    </message>
-    <message>
-        <source>firmware_update_confirmation</source>
-        <translation>After the firmware is updated successfully, the camera will be automatically restarted.&lt;br /&gt;&lt;br /&gt;Would you like to start updating the firmware?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
+        <source>KARVO Zareru</source>
+        <translation>KARVO Zareru</translation>
     </message>
 </context>
 <context>
@@ -126,46 +170,14 @@
     </message>
 </context>
 <context>
-    <name>KTVersionUpDialog</name>
+    <name>main</name>
     <message>
-        <source>open_program_top</source>
-        <translation> </translation>
+        <source>Running</source>
+        <translation>The application is running.</translation>
     </message>
     <message>
-        <source>open_program_bottom</source>
-        <translation> update program has been opened.</translation>
-    </message>
-    <message>
-        <source>now_version_top</source>
-        <translation>Current Version: </translation>
-    </message>
-    <message>
-        <source>now_version_bottom</source>
-        <translation> </translation>
-    </message>
-    <message>
-        <source>new_version_top</source>
-        <translation>Latest Version: </translation>
-    </message>
-    <message>
-        <source>new_version_sep1</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>open_web_page1</source>
-        <translation>Would you like to close the application</translation>
-    </message>
-    <message>
-        <source>open_web_page2</source>
-        <translation>and immediately open the download page?</translation>
-    </message>
-    <message>
-        <source>Yes_Button</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No_Button</source>
-        <translation>No</translation>
+        <source>Version</source>
+        <translation>Version</translation>
     </message>
 </context>
 </TS>

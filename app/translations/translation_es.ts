@@ -2,14 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>main</name>
+    <name>KTVersionUpDialog</name>
     <message>
-        <source>Running</source>
-        <translation>La aplicación se está ejecutando.</translation>
+        <source>open_program_top</source>
+        <translation>Se ha publicado un programa de actualización para </translation>
     </message>
     <message>
-        <source>Version</source>
-        <translation>Versión</translation>
+        <source>open_program_bottom</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>now_version_top</source>
+        <translation>Versión actual: </translation>
+    </message>
+    <message>
+        <source>now_version_bottom</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>new_version_top</source>
+        <translation>Última versión: </translation>
+    </message>
+    <message>
+        <source>new_version_sep1</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>open_web_page1</source>
+        <translation>¿Desea cerrar la aplicación</translation>
+    </message>
+    <message>
+        <source>open_web_page2</source>
+        <translation>y abrir inmediatamente la página de descarga?</translation>
+    </message>
+    <message>
+        <source>Yes_Button</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No_Button</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>karvotether::CustomDialog</name>
+    <message>
+        <source>Message_Complete</source>
+        <translation>Completado.</translation>
+    </message>
+    <message>
+        <source>Message_Failed</source>
+        <translation>Error.</translation>
+    </message>
+    <message>
+        <source>power_mode_change_warning</source>
+        <translation>Incluso en el modo Zareru Connect se consume energía.&lt;br /&gt;&lt;br /&gt;¿Desea cambiar al modo Zareru Connect?</translation>
+    </message>
+    <message>
+        <source>firmware_update_confirmation</source>
+        <translation>Una vez actualizado correctamente el firmware, la cámara se reiniciará automáticamente.&lt;br /&gt;&lt;br /&gt;¿Desea empezar a actualizar el firmware?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>No text specified!</source>
+        <translation>No text specified!</translation>
+    </message>
+    <message>
+        <source>KARVO Zareru</source>
+        <translation>KARVO Zareru</translation>
     </message>
 </context>
 <context>
@@ -90,32 +157,9 @@
         <source>error_pw_different</source>
         <translation>La contraseña nueva y la contraseña nueva introducida para confirmar no coinciden.&lt;br /&gt;&lt;br /&gt;Introduzca la contraseña correcta.</translation>
     </message>
-</context>
-<context>
-    <name>karvotether::CustomDialog</name>
     <message>
-        <source>Message_Complete</source>
-        <translation>Completado.</translation>
-    </message>
-    <message>
-        <source>Message_Failed</source>
-        <translation>Error.</translation>
-    </message>
-    <message>
-        <source>power_mode_change_warning</source>
-        <translation>Incluso en el modo Zareru Connect se consume energía.&lt;br /&gt;&lt;br /&gt;¿Desea cambiar al modo Zareru Connect?</translation>
-    </message>
-    <message>
-        <source>firmware_update_confirmation</source>
-        <translation>Una vez actualizado correctamente el firmware, la cámara se reiniciará automáticamente.&lt;br /&gt;&lt;br /&gt;¿Desea empezar a actualizar el firmware?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
+        <source>KARVO Zareru</source>
+        <translation>KARVO Zareru</translation>
     </message>
 </context>
 <context>
@@ -126,46 +170,14 @@
     </message>
 </context>
 <context>
-    <name>KTVersionUpDialog</name>
+    <name>main</name>
     <message>
-        <source>open_program_top</source>
-        <translation>Se ha publicado un programa de actualización para </translation>
+        <source>Running</source>
+        <translation>La aplicación se está ejecutando.</translation>
     </message>
     <message>
-        <source>open_program_bottom</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>now_version_top</source>
-        <translation>Versión actual: </translation>
-    </message>
-    <message>
-        <source>now_version_bottom</source>
-        <translation> </translation>
-    </message>
-    <message>
-        <source>new_version_top</source>
-        <translation>Última versión: </translation>
-    </message>
-    <message>
-        <source>new_version_sep1</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>open_web_page1</source>
-        <translation>¿Desea cerrar la aplicación</translation>
-    </message>
-    <message>
-        <source>open_web_page2</source>
-        <translation>y abrir inmediatamente la página de descarga?</translation>
-    </message>
-    <message>
-        <source>Yes_Button</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No_Button</source>
-        <translation>No</translation>
+        <source>Version</source>
+        <translation>Versión</translation>
     </message>
 </context>
 </TS>

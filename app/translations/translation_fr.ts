@@ -2,14 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>main</name>
+    <name>KTVersionUpDialog</name>
     <message>
-        <source>Running</source>
-        <translation>L'application est en cours d'exécution.</translation>
+        <source>open_program_top</source>
+        <translation>Un programme de mise à jour de </translation>
     </message>
     <message>
-        <source>Version</source>
-        <translation>Version</translation>
+        <source>open_program_bottom</source>
+        <translation> a été publié.</translation>
+    </message>
+    <message>
+        <source>now_version_top</source>
+        <translation>Version actuelle : </translation>
+    </message>
+    <message>
+        <source>now_version_bottom</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>new_version_top</source>
+        <translation>Dernière version : </translation>
+    </message>
+    <message>
+        <source>new_version_sep1</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>open_web_page1</source>
+        <translation>Voulez-vous fermer l&apos;application</translation>
+    </message>
+    <message>
+        <source>open_web_page2</source>
+        <translation>et ouvrir immédiatement la page de téléchargement ?</translation>
+    </message>
+    <message>
+        <source>Yes_Button</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No_Button</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>karvotether::CustomDialog</name>
+    <message>
+        <source>Message_Complete</source>
+        <translation>Terminé.</translation>
+    </message>
+    <message>
+        <source>Message_Failed</source>
+        <translation>Échec.</translation>
+    </message>
+    <message>
+        <source>power_mode_change_warning</source>
+        <translation>Même en mode Zareru Connect, de l&apos;énergie est consommée.&lt;br /&gt;&lt;br /&gt;Voulez-vous passer en mode Zareru Connect ?</translation>
+    </message>
+    <message>
+        <source>firmware_update_confirmation</source>
+        <translation>Une fois le micrologiciel mis à jour, l&apos;appareil photo redémarrera automatiquement.&lt;br /&gt;&lt;br /&gt;Voulez-vous lancer la mise à jour du micrologiciel ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>No text specified!</source>
+        <translation>No text specified!</translation>
+    </message>
+    <message>
+        <source>KARVO Zareru</source>
+        <translation>KARVO Zareru</translation>
     </message>
 </context>
 <context>
@@ -90,32 +157,9 @@
         <source>error_pw_different</source>
         <translation>Le nouveau mot de passe et le nouveau mot de passe saisi pour confirmation ne correspondent pas.&lt;br /&gt;&lt;br /&gt;Saisissez le mot de passe correct.</translation>
     </message>
-</context>
-<context>
-    <name>karvotether::CustomDialog</name>
     <message>
-        <source>Message_Complete</source>
-        <translation>Terminé.</translation>
-    </message>
-    <message>
-        <source>Message_Failed</source>
-        <translation>Échec.</translation>
-    </message>
-    <message>
-        <source>power_mode_change_warning</source>
-        <translation>Même en mode Zareru Connect, de l&apos;énergie est consommée.&lt;br /&gt;&lt;br /&gt;Voulez-vous passer en mode Zareru Connect ?</translation>
-    </message>
-    <message>
-        <source>firmware_update_confirmation</source>
-        <translation>Une fois le micrologiciel mis à jour, l&apos;appareil photo redémarrera automatiquement.&lt;br /&gt;&lt;br /&gt;Voulez-vous lancer la mise à jour du micrologiciel ?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
+        <source>KARVO Zareru</source>
+        <translation>KARVO Zareru</translation>
     </message>
 </context>
 <context>
@@ -126,46 +170,14 @@
     </message>
 </context>
 <context>
-    <name>KTVersionUpDialog</name>
+    <name>main</name>
     <message>
-        <source>open_program_top</source>
-        <translation>Un programme de mise à jour de </translation>
+        <source>Running</source>
+        <translation>L&apos;application est en cours d&apos;exécution.</translation>
     </message>
     <message>
-        <source>open_program_bottom</source>
-        <translation> a été publié.</translation>
-    </message>
-    <message>
-        <source>now_version_top</source>
-        <translation>Version actuelle : </translation>
-    </message>
-    <message>
-        <source>now_version_bottom</source>
-        <translation> </translation>
-    </message>
-    <message>
-        <source>new_version_top</source>
-        <translation>Dernière version : </translation>
-    </message>
-    <message>
-        <source>new_version_sep1</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>open_web_page1</source>
-        <translation>Voulez-vous fermer l&apos;application</translation>
-    </message>
-    <message>
-        <source>open_web_page2</source>
-        <translation>et ouvrir immédiatement la page de téléchargement ?</translation>
-    </message>
-    <message>
-        <source>Yes_Button</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No_Button</source>
-        <translation>Non</translation>
+        <source>Version</source>
+        <translation>Version</translation>
     </message>
 </context>
 </TS>

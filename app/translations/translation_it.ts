@@ -2,14 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
-    <name>main</name>
+    <name>KTVersionUpDialog</name>
     <message>
-        <source>Running</source>
-        <translation>L'applicazione è in esecuzione.</translation>
+        <source>open_program_top</source>
+        <translation>È stato pubblicato un programma di aggiornamento per </translation>
     </message>
     <message>
-        <source>Version</source>
-        <translation>Versione</translation>
+        <source>open_program_bottom</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>now_version_top</source>
+        <translation>Versione attuale: </translation>
+    </message>
+    <message>
+        <source>now_version_bottom</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>new_version_top</source>
+        <translation>Ultima versione: </translation>
+    </message>
+    <message>
+        <source>new_version_sep1</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>open_web_page1</source>
+        <translation>Chiudere l&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>open_web_page2</source>
+        <translation>e aprire subito la pagina di download?</translation>
+    </message>
+    <message>
+        <source>Yes_Button</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No_Button</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>karvotether::CustomDialog</name>
+    <message>
+        <source>Message_Complete</source>
+        <translation>Completato.</translation>
+    </message>
+    <message>
+        <source>Message_Failed</source>
+        <translation>Non riuscito.</translation>
+    </message>
+    <message>
+        <source>power_mode_change_warning</source>
+        <translation>Anche in modalità Zareru Connect viene consumata energia.&lt;br /&gt;&lt;br /&gt;Passare alla modalità Zareru Connect?</translation>
+    </message>
+    <message>
+        <source>firmware_update_confirmation</source>
+        <translation>Dopo l&apos;aggiornamento del firmware, la fotocamera verrà riavviata automaticamente.&lt;br /&gt;&lt;br /&gt;Avviare l&apos;aggiornamento del firmware?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>No text specified!</source>
+        <translation>No text specified!</translation>
+    </message>
+    <message>
+        <source>KARVO Zareru</source>
+        <translation>KARVO Zareru</translation>
     </message>
 </context>
 <context>
@@ -90,32 +157,9 @@
         <source>error_pw_different</source>
         <translation>La nuova password e la nuova password immessa per conferma non corrispondono.&lt;br /&gt;&lt;br /&gt;Immettere la password corretta.</translation>
     </message>
-</context>
-<context>
-    <name>karvotether::CustomDialog</name>
     <message>
-        <source>Message_Complete</source>
-        <translation>Completato.</translation>
-    </message>
-    <message>
-        <source>Message_Failed</source>
-        <translation>Non riuscito.</translation>
-    </message>
-    <message>
-        <source>power_mode_change_warning</source>
-        <translation>Anche in modalità Zareru Connect viene consumata energia.&lt;br /&gt;&lt;br /&gt;Passare alla modalità Zareru Connect?</translation>
-    </message>
-    <message>
-        <source>firmware_update_confirmation</source>
-        <translation>Dopo l&apos;aggiornamento del firmware, la fotocamera verrà riavviata automaticamente.&lt;br /&gt;&lt;br /&gt;Avviare l&apos;aggiornamento del firmware?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sì</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
+        <source>KARVO Zareru</source>
+        <translation>KARVO Zareru</translation>
     </message>
 </context>
 <context>
@@ -126,46 +170,14 @@
     </message>
 </context>
 <context>
-    <name>KTVersionUpDialog</name>
+    <name>main</name>
     <message>
-        <source>open_program_top</source>
-        <translation>È stato pubblicato un programma di aggiornamento per </translation>
+        <source>Running</source>
+        <translation>L&apos;applicazione è in esecuzione.</translation>
     </message>
     <message>
-        <source>open_program_bottom</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>now_version_top</source>
-        <translation>Versione attuale: </translation>
-    </message>
-    <message>
-        <source>now_version_bottom</source>
-        <translation> </translation>
-    </message>
-    <message>
-        <source>new_version_top</source>
-        <translation>Ultima versione: </translation>
-    </message>
-    <message>
-        <source>new_version_sep1</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>open_web_page1</source>
-        <translation>Chiudere l&apos;applicazione</translation>
-    </message>
-    <message>
-        <source>open_web_page2</source>
-        <translation>e aprire subito la pagina di download?</translation>
-    </message>
-    <message>
-        <source>Yes_Button</source>
-        <translation>Sì</translation>
-    </message>
-    <message>
-        <source>No_Button</source>
-        <translation>No</translation>
+        <source>Version</source>
+        <translation>Versione</translation>
     </message>
 </context>
 </TS>

@@ -2,14 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
-    <name>main</name>
+    <name>KTVersionUpDialog</name>
     <message>
-        <source>Running</source>
-        <translation>アプリケーションは実行中です。</translation>
+        <source>open_program_top</source>
+        <translation> </translation>
     </message>
     <message>
-        <source>Version</source>
-        <translation>バージョン</translation>
+        <source>open_program_bottom</source>
+        <translation> のアップデートプログラムが公開されました。</translation>
+    </message>
+    <message>
+        <source>now_version_top</source>
+        <translation>現在のバージョン：</translation>
+    </message>
+    <message>
+        <source>now_version_bottom</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>new_version_top</source>
+        <translation>最新バージョン：</translation>
+    </message>
+    <message>
+        <source>new_version_sep1</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>open_web_page1</source>
+        <translation>アプリケーションを終了して</translation>
+    </message>
+    <message>
+        <source>open_web_page2</source>
+        <translation>すぐにダウンロードページを開きますか？</translation>
+    </message>
+    <message>
+        <source>Yes_Button</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No_Button</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>karvotether::CustomDialog</name>
+    <message>
+        <source>Message_Complete</source>
+        <translation>完了しました。</translation>
+    </message>
+    <message>
+        <source>Message_Failed</source>
+        <translation>失敗しました。</translation>
+    </message>
+    <message>
+        <source>power_mode_change_warning</source>
+        <translation>Zareru Connectモードでも電力を消費します。&lt;br /&gt;&lt;br /&gt;Zareru Connectモードに切り替えますか？</translation>
+    </message>
+    <message>
+        <source>firmware_update_confirmation</source>
+        <translation>ファームウェアの更新が完了すると、カメラは自動的に再起動します。&lt;br /&gt;&lt;br /&gt;ファームウェアの更新を開始しますか？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>No text specified!</source>
+        <translation>No text specified!</translation>
+    </message>
+    <message>
+        <source>KARVO Zareru</source>
+        <translation>KARVO Zareru</translation>
     </message>
 </context>
 <context>
@@ -90,32 +157,9 @@
         <source>error_pw_different</source>
         <translation>新しいパスワードと確認用に入力した新しいパスワードが一致しません。&lt;br /&gt;&lt;br /&gt;正しいパスワードを入力してください。</translation>
     </message>
-</context>
-<context>
-    <name>karvotether::CustomDialog</name>
     <message>
-        <source>Message_Complete</source>
-        <translation>完了しました。</translation>
-    </message>
-    <message>
-        <source>Message_Failed</source>
-        <translation>失敗しました。</translation>
-    </message>
-    <message>
-        <source>power_mode_change_warning</source>
-        <translation>Zareru Connectモードでも電力を消費します。&lt;br /&gt;&lt;br /&gt;Zareru Connectモードに切り替えますか？</translation>
-    </message>
-    <message>
-        <source>firmware_update_confirmation</source>
-        <translation>ファームウェアの更新が完了すると、カメラは自動的に再起動します。&lt;br /&gt;&lt;br /&gt;ファームウェアの更新を開始しますか？</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>はい</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>いいえ</translation>
+        <source>KARVO Zareru</source>
+        <translation>KARVO Zareru</translation>
     </message>
 </context>
 <context>
@@ -126,46 +170,14 @@
     </message>
 </context>
 <context>
-    <name>KTVersionUpDialog</name>
+    <name>main</name>
     <message>
-        <source>open_program_top</source>
-        <translation> </translation>
+        <source>Running</source>
+        <translation>アプリケーションは実行中です。</translation>
     </message>
     <message>
-        <source>open_program_bottom</source>
-        <translation> のアップデートプログラムが公開されました。</translation>
-    </message>
-    <message>
-        <source>now_version_top</source>
-        <translation>現在のバージョン：</translation>
-    </message>
-    <message>
-        <source>now_version_bottom</source>
-        <translation> </translation>
-    </message>
-    <message>
-        <source>new_version_top</source>
-        <translation>最新バージョン：</translation>
-    </message>
-    <message>
-        <source>new_version_sep1</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>open_web_page1</source>
-        <translation>アプリケーションを終了して</translation>
-    </message>
-    <message>
-        <source>open_web_page2</source>
-        <translation>すぐにダウンロードページを開きますか？</translation>
-    </message>
-    <message>
-        <source>Yes_Button</source>
-        <translation>はい</translation>
-    </message>
-    <message>
-        <source>No_Button</source>
-        <translation>いいえ</translation>
+        <source>Version</source>
+        <translation>バージョン</translation>
     </message>
 </context>
 </TS>

@@ -2,14 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>main</name>
+    <name>KTVersionUpDialog</name>
     <message>
-        <source>Running</source>
-        <translation>Приложение запущено.</translation>
+        <source>open_program_top</source>
+        <translation>Опубликована программа обновления для </translation>
     </message>
     <message>
-        <source>Version</source>
-        <translation>Версия</translation>
+        <source>open_program_bottom</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>now_version_top</source>
+        <translation>Текущая версия: </translation>
+    </message>
+    <message>
+        <source>now_version_bottom</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>new_version_top</source>
+        <translation>Последняя версия: </translation>
+    </message>
+    <message>
+        <source>new_version_sep1</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>open_web_page1</source>
+        <translation>Закрыть приложение</translation>
+    </message>
+    <message>
+        <source>open_web_page2</source>
+        <translation>и сразу открыть страницу загрузки?</translation>
+    </message>
+    <message>
+        <source>Yes_Button</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No_Button</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>karvotether::CustomDialog</name>
+    <message>
+        <source>Message_Complete</source>
+        <translation>Готово.</translation>
+    </message>
+    <message>
+        <source>Message_Failed</source>
+        <translation>Не удалось.</translation>
+    </message>
+    <message>
+        <source>power_mode_change_warning</source>
+        <translation>Даже в режиме Zareru Connect потребляется энергия.&lt;br /&gt;&lt;br /&gt;Переключиться в режим Zareru Connect?</translation>
+    </message>
+    <message>
+        <source>firmware_update_confirmation</source>
+        <translation>После успешного обновления микропрограммы камера автоматически перезапустится.&lt;br /&gt;&lt;br /&gt;Начать обновление микропрограммы?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>No text specified!</source>
+        <translation>No text specified!</translation>
+    </message>
+    <message>
+        <source>KARVO Zareru</source>
+        <translation>KARVO Zareru</translation>
     </message>
 </context>
 <context>
@@ -90,32 +157,9 @@
         <source>error_pw_different</source>
         <translation>Новый пароль и новый пароль, введённый для подтверждения, не совпадают.&lt;br /&gt;&lt;br /&gt;Введите правильный пароль.</translation>
     </message>
-</context>
-<context>
-    <name>karvotether::CustomDialog</name>
     <message>
-        <source>Message_Complete</source>
-        <translation>Готово.</translation>
-    </message>
-    <message>
-        <source>Message_Failed</source>
-        <translation>Не удалось.</translation>
-    </message>
-    <message>
-        <source>power_mode_change_warning</source>
-        <translation>Даже в режиме Zareru Connect потребляется энергия.&lt;br /&gt;&lt;br /&gt;Переключиться в режим Zareru Connect?</translation>
-    </message>
-    <message>
-        <source>firmware_update_confirmation</source>
-        <translation>После успешного обновления микропрограммы камера автоматически перезапустится.&lt;br /&gt;&lt;br /&gt;Начать обновление микропрограммы?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Да</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Нет</translation>
+        <source>KARVO Zareru</source>
+        <translation>KARVO Zareru</translation>
     </message>
 </context>
 <context>
@@ -126,46 +170,14 @@
     </message>
 </context>
 <context>
-    <name>KTVersionUpDialog</name>
+    <name>main</name>
     <message>
-        <source>open_program_top</source>
-        <translation>Опубликована программа обновления для </translation>
+        <source>Running</source>
+        <translation>Приложение запущено.</translation>
     </message>
     <message>
-        <source>open_program_bottom</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>now_version_top</source>
-        <translation>Текущая версия: </translation>
-    </message>
-    <message>
-        <source>now_version_bottom</source>
-        <translation> </translation>
-    </message>
-    <message>
-        <source>new_version_top</source>
-        <translation>Последняя версия: </translation>
-    </message>
-    <message>
-        <source>new_version_sep1</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>open_web_page1</source>
-        <translation>Закрыть приложение</translation>
-    </message>
-    <message>
-        <source>open_web_page2</source>
-        <translation>и сразу открыть страницу загрузки?</translation>
-    </message>
-    <message>
-        <source>Yes_Button</source>
-        <translation>Да</translation>
-    </message>
-    <message>
-        <source>No_Button</source>
-        <translation>Нет</translation>
+        <source>Version</source>
+        <translation>Версия</translation>
     </message>
 </context>
 </TS>

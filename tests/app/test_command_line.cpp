@@ -89,7 +89,7 @@ TEST(CommandLine, EveryCatalogueIsInTheResources) {
         const QString folder = QStringLiteral(":/translations/");
         EXPECT_TRUE(translator.load(translationFileBaseName(folder, language), folder))
             << language.toStdString();
-        EXPECT_FALSE(translator.translate("main", "Running").isEmpty()) << language.toStdString();
+        EXPECT_FALSE(translator.isEmpty()) << language.toStdString();
     }
     EXPECT_EQ(translationFileBaseName(QStringLiteral(":/translations/"), QStringLiteral("de")),
               QStringLiteral("translation_de"));

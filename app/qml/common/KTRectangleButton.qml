@@ -135,7 +135,7 @@ KTAbstractButton {
         return fontStyle[0] >= 0 ? fontStyle[0] : (fontPixelSize >= 0 ? fontPixelSize : 21)
     }
     function derived(icon, y) {
-        return icon.toString() === "" ? "" : "image://brightnessChg/" + icon + "?y=" + y
+        return String(icon) === "" ? "" : "image://brightnessChg/" + icon + "?y=" + y
     }
 
     // Icons. Without OpenGL the disabled and checked forms come from the brightness provider;
@@ -234,7 +234,7 @@ KTAbstractButton {
         objectName: "optionTextItem"
         readonly property bool belowLabel: root.labelText !== ""
                                            && root.topMarginTypes.indexOf(root.type) >= 0
-        readonly property string mode: root.layout.state === "top10" && root.source.toString() === ""
+        readonly property string mode: root.layout.state === "top10" && String(root.source) === ""
                                        ? "top10" : root.layout.state === "top10" ? "none"
                                        : root.layout.state
         visible: mode !== "none"

@@ -13,7 +13,7 @@ KTAbstractButton {
     readonly property bool containsMouse: mouseInside
 
     readonly property bool iconDisabled: !enabled || error
-    readonly property string darkSource: source.toString() === ""
+    readonly property string darkSource: String(source) === ""
                                          ? "" : "image://brightnessChg/" + source + "?y=0"
 
     function insideCircle(px, py) {

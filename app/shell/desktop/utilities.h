@@ -5,6 +5,7 @@
 // Lives on the GUI thread; only the holding-shutter flag is read from other threads.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QPointer>
 #include <QRect>
@@ -21,6 +22,8 @@ namespace karvotether {
 
 class Utilities : public CameraValues {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Utilities)
+    QML_UNCREATABLE("Uncreatable")
 
 public:
     explicit Utilities(QObject* parent = nullptr);

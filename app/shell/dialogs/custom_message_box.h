@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -11,6 +13,8 @@ namespace karvotether {
 // QMessageBox's own, so a value goes to the box unchanged.
 class CStandardButton : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(StandardButton)
+    QML_UNCREATABLE("Uncreatable")
 public:
     enum StandardButton {
         NoButton = 0,
@@ -40,6 +44,8 @@ public:
 // Icon values of KT.MessageBox (KT.StandardIcon), QMessageBox's own numbers.
 class CStandardIcon : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(StandardIcon)
+    QML_UNCREATABLE("Uncreatable")
 public:
     enum Icon { NoIcon = 0, Information = 1, Warning = 2, Critical = 3, Question = 4 };
     Q_ENUM(Icon)
@@ -55,6 +61,7 @@ public:
 // when it belongs to the box still shown.
 class CustomMessageBox : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(MessageBox)
     Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibilityChanged)
     Q_PROPERTY(Qt::WindowModality modality READ modality WRITE setModality NOTIFY modalityChanged)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)

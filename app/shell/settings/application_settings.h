@@ -5,6 +5,7 @@
 // delivered on the object's own thread so that QML bindings see them safely.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QMutex>
 #include <QObject>
 #include <QSettings>
@@ -17,6 +18,8 @@ namespace karvotether {
 
 class ApplicationSettings : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ApplicationSettings)
+    QML_UNCREATABLE("Uncreatable")
 
 public:
     enum WindowSize { WindowExpanded = 0, WindowShrinked };

@@ -1,43 +1,26 @@
 #include "shell/startup/startup.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QtQml>
 
 #include "shell/desktop/utilities.h"
-#include "shell/dialogs/custom_message_box.h"
 #include "shell/dialogs/standard_pixmap_provider.h"
 #include "shell/settings/application_settings.h"
 #include "shell/startup/globals.h"
 #include "shell/usagelog/log_tether_collector.h"
 #include "shell/versioncheck/version_data.h"
 
+// Made by qt_add_qml_module from the QML_ macros of the module's classes.
+void qml_register_types_KT();
+
 namespace karvotether {
 
-namespace {
-constexpr const char* kModule = "KT";
-const QString kUncreatable = QStringLiteral("Uncreatable");
-}  // namespace
-
 void registerQmlTypes() {
-    // The fixed order of the module; the types of later subsystems take their places here.
-    qmlRegisterUncreatableType<ApplicationSettings>(kModule, 1, 0, "ApplicationSettings",
-                                                    kUncreatable);
-    // 2 DeviceAdapter, 3 FlashAdapter: with their subsystems.
-    qmlRegisterUncreatableType<VersionData>(kModule, 1, 0, "VersionData", kUncreatable);
-    qmlRegisterUncreatableType<Utilities>(kModule, 1, 0, "Utilities", kUncreatable);
-    // 6 VideoImageInfo (LiveViewManager), 7 VideoAdapter, 8 PreviewImageInfo, 9 DeviceSearch,
-    // 10 SearchCameraListItemObject, 11 ObjectCopy: with their subsystems.
-    qmlRegisterUncreatableMetaObject(QLocale::staticMetaObject, kModule, 1, 0, "QLocale",
-                                     kUncreatable);
-    qmlRegisterUncreatableType<LogTetherCollector>(kModule, 1, 0, "LogTetherCollector",
-                                                   kUncreatable);
-    qmlRegisterUncreatableType<TagDef>(kModule, 1, 0, "TagDef", kUncreatable);
-    qmlRegisterType<CustomMessageBox>(kModule, 1, 0, "MessageBox");
-    qmlRegisterUncreatableType<CStandardButton>(kModule, 1, 0, "StandardButton", kUncreatable);
-    qmlRegisterUncreatableType<CStandardIcon>(kModule, 1, 0, "StandardIcon", kUncreatable);
+    // Calling it here also keeps the registration in the link of every program of the back end
+    // (it lives in a static library); the engine would otherwise call it at the first import.
+    static const bool registered = (qml_register_types_KT(), true);
+    Q_UNUSED(registered);
 }
 
 void publishBackEnd(QQmlEngine& engine, const BackEnd& backEnd, bool openGLMode) {

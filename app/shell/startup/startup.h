@@ -14,7 +14,9 @@ class LogTetherCollector;
 class Utilities;
 class VersionData;
 
-// Registers the types of module "KT" 1.0 in their fixed order; call once per process.
+// Registers the types of module "KT" 1.0: the classes that carry QML_NAMED_ELEMENT (with
+// QML_UNCREATABLE("Uncreatable") where the QML only reads their enumerations and property
+// types). Calls after the first do nothing.
 void registerQmlTypes();
 
 // The back-end objects that exist so far; each later subsystem adds its object here.

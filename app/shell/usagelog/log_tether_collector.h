@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 
@@ -9,6 +10,8 @@ namespace karvotether {
 // values only need to be distinct.
 class TagDef : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(TagDef)
+    QML_UNCREATABLE("Uncreatable")
 public:
     enum RecLevel { RecLvl_Info = 0, RecLvl_Warning = 1, RecLvl_Error = 2 };
     Q_ENUM(RecLevel)
@@ -20,6 +23,8 @@ public:
 // that wait for onRequestFinished() before quitting go on at once.
 class LogTetherCollector : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(LogTetherCollector)
+    QML_UNCREATABLE("Uncreatable")
 public:
     explicit LogTetherCollector(QObject* parent = nullptr) : QObject(parent) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -31,6 +32,8 @@ inline constexpr char kApplicationName[] = "KARVO Zareru";
 // fills it; the version-up dialog reads it. GUI thread only.
 class VersionData : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(VersionData)
+    QML_UNCREATABLE("Uncreatable")
     Q_PROPERTY(QString update_applicationName READ update_applicationName WRITE
                    setUpdate_applicationName NOTIFY update_applicationNameChanged)
     Q_PROPERTY(bool update_versionUpCheck READ update_versionUpCheck WRITE setUpdate_versionUpCheck
