@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -95,6 +96,20 @@ std::string runLanCommand(const std::vector<krv::sim::LanCarrier*>& byCamera,
     return "ok";
 }
 
+// The default profile: beside the installed program, else the one of the source tree it was
+// built from.
+std::string defaultProfilePath() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path installed =
+            program.parent_path() / KRV_SIM_INSTALLED_PROFILE_DIR / "default.json";
+        if (std::filesystem::is_regular_file(installed, error))
+            return installed.lexically_normal().string();
+    }
+    return krv::sim::builtinProfilePath("default");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,7 +134,7 @@ int main(int argc, char** argv) {
         }
     }
     if (profilePaths.empty())
-        profilePaths.push_back(krv::sim::builtinProfilePath("default"));
+        profilePaths.push_back(defaultProfilePath());
 
     // Block the stop signals before any thread starts, then wait for one of them here.
     sigset_t stopSignals;
