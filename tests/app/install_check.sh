@@ -29,31 +29,30 @@ export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work/
 unset LD_LIBRARY_PATH
 loaded=$(env -i PATH=/usr/bin:/bin ldd "$prefix/bin/karvotether" | sed -n 's/.*libkrvptpif.so.1 => \([^ ]*\).*/\1/p')
 [ -n "$loaded" ] && [ "$(readlink -f "$loaded")" = "$(readlink -f "$prefix/lib/libkrvptpif.so.1")" ] || { echo "FAIL: loads the library from '$loaded'"; exit 1; }
-"$prefix/bin/karvotether" -graph=soft >"$work/log" 2>&1 &
-pid=$!
-for i in $(seq 100); do
-  grep -q "karvotether.shell: running" "$work/log" && break
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-kill -TERM $pid 2>/dev/null || true
-status=0
-wait $pid || status=$?
-cat "$work/log"
-grep -q "karvotether.shell: running" "$work/log" || { echo "FAIL: never loaded its root"; exit 1; }
-[ $status -eq 0 ] || { echo "FAIL: exit status $status"; exit 1; }
+# run_until PATTERN LOG PROGRAM ARGS...: starts the program with its output in LOG, waits (at
+# most 10 s) until PATTERN stands there, then ends it with SIGTERM; returns its exit status.
+run_until() {
+  local pattern=$1 log=$2
+  shift 2
+  "$@" </dev/null >"$log" 2>&1 &
+  local pid=$! status=0
+  for i in $(seq 100); do
+    grep -q "$pattern" "$log" && break
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -TERM $pid 2>/dev/null || true
+  wait $pid || status=$?
+  cat "$log"
+  grep -q "$pattern" "$log" || { echo "FAIL: no \"$pattern\" from $1"; return 1; }
+  return $status
+}
+
+run_until "karvotether.shell: running" "$work/log" "$prefix/bin/karvotether" -graph=soft ||
+  { echo "FAIL: the installed program did not load its root or end cleanly"; exit 1; }
 
 # The installed profile, told apart from the source tree's by its serial number.
 sed -i 's/"serial": "[^"]*"/"serial": "INSTALLED01"/' "$prefix/share/karvo-camsim/profiles/default.json"
-"$prefix/bin/karvo-camsim" --usb-socket "$work/camera.usb" </dev/null >"$work/sim.log" 2>&1 &
-pid=$!
-for i in $(seq 50); do
-  grep -q "INSTALLED01.*ready" "$work/sim.log" && break
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-kill -TERM $pid 2>/dev/null || true
-wait $pid || true
-cat "$work/sim.log"
-grep -q "INSTALLED01.*ready" "$work/sim.log" ||
-  { echo "FAIL: the simulator did not start on its installed profile"; exit 1; }
+run_until "INSTALLED01.*ready" "$work/sim.log" "$prefix/bin/karvo-camsim" \
+  --usb-socket "$work/camera.usb" ||
+  { echo "FAIL: the simulator did not run on its installed profile"; exit 1; }
