@@ -8,17 +8,18 @@
 
 #include <krvptpif.h>
 
-#include "shell/application_settings.h"
-#include "shell/command_line.h"
-#include "shell/globals.h"
+#include "shell/desktop/utilities.h"
 #include "shell/log.h"
-#include "shell/log_tether_collector.h"
-#include "shell/power_keeper.h"
-#include "shell/quit_on_signal.h"
-#include "shell/single_instance.h"
-#include "shell/startup.h"
-#include "shell/utilities.h"
-#include "shell/version_data.h"
+#include "shell/settings/application_settings.h"
+#include "shell/startup/command_line.h"
+#include "shell/startup/globals.h"
+#include "shell/startup/graphics_fallback.h"
+#include "shell/startup/power_keeper.h"
+#include "shell/startup/quit_on_signal.h"
+#include "shell/startup/single_instance.h"
+#include "shell/startup/startup.h"
+#include "shell/usagelog/log_tether_collector.h"
+#include "shell/versioncheck/version_data.h"
 
 using namespace karvotether;
 
@@ -47,6 +48,11 @@ int main(int argc, char** argv) {
 
     // 5.
     QApplication app(argc, argv);
+    // The requested API may not exist here at run time; OpenGL is published only when it was
+    // asked for and runs.
+    const QSGRendererInterface::GraphicsApi apiInUse = ensureUsableGraphicsApi();
+    const bool openGLMode =
+        graphicsApi == GraphicsApi::OpenGL && apiInUse == QSGRendererInterface::OpenGL;
     QApplication::setStartDragDistance(0);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/451_appicon_1.ico")));
     QuitOnSignal quitOnSignal;
@@ -83,7 +89,7 @@ int main(int argc, char** argv) {
     registerQmlTypes();
     LogTetherCollector logCollector;
     publishBackEnd(engine, {&applicationSettings, &utilities, &versionData, &logCollector},
-                   graphicsApi == GraphicsApi::OpenGL);
+                   openGLMode);
 
     // 15. From here on only the QML ends the application.
     QApplication::setQuitOnLastWindowClosed(true);

@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -138,6 +140,20 @@ std::string runLanCommand(const std::vector<krv::sim::LanCarrier*>& byCamera,
     return "ok";
 }
 
+// The default profile: beside the installed program, else the one of the source tree it was
+// built from.
+std::string defaultProfilePath() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path installed =
+            program.parent_path() / KRV_SIM_INSTALLED_PROFILE_DIR / "default.json";
+        if (std::filesystem::is_regular_file(installed, error))
+            return installed.lexically_normal().string();
+    }
+    return krv::sim::builtinProfilePath("default");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -162,7 +178,7 @@ int main(int argc, char** argv) {
         }
     }
     if (profilePaths.empty())
-        profilePaths.push_back(krv::sim::builtinProfilePath("default"));
+        profilePaths.push_back(defaultProfilePath());
 
     // OpenSSL writes to its sockets with plain write(): a TLS or DTLS peer that hangs up early
     // (the library's certificate fetch does) must cost that connection, not the program.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/custom_dialog.h"
+#include "shell/dialogs/custom_dialog.h"
 
 using karvotether::CustomDialog;
 using karvotether::CustomDialogHost;

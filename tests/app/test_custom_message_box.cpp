@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "modal_helpers.h"
-#include "shell/custom_message_box.h"
+#include "shell/dialogs/custom_message_box.h"
 
 using karvotether::CStandardButton;
 using karvotether::CStandardIcon;

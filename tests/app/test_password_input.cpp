@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "modal_helpers.h"
-#include "shell/password_input.h"
-#include "shell/password_scrambler.h"
+#include "shell/desktop/password_scrambler.h"
+#include "shell/dialogs/password_input.h"
 
 using karvotether::PasswordDialogHost;
 using karvotether::PasswordInput;
@@ -72,6 +72,8 @@ protected:
         karvotether::test::answerMessageBoxes(
             1, [&](QMessageBox* box) { texts.push_back(box->text()); });
         dialog->buttonOkClicked();
+        // No box came: the watcher must not answer a later one into `texts`.
+        karvotether::test::cancelModalWatchers();
         return texts;
     }
 

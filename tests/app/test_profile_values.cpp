@@ -7,7 +7,7 @@
 #include "model/api_operations.h"
 #include "model/camera.h"
 #include "model/profile.h"
-#include "shell/camera_value_tables.h"
+#include "shell/values/camera_value_tables.h"
 
 namespace tables = karvotether::tables;
 

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "shell/password_scrambler.h"
-#include "shell/utilities.h"
+#include "shell/desktop/password_scrambler.h"
+#include "shell/desktop/utilities.h"
 
 using namespace karvotether;
 

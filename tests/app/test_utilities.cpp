@@ -7,8 +7,8 @@
 #include <QQmlApplicationEngine>
 #include <QTimer>
 
-#include "shell/standard_pixmap_provider.h"
-#include "shell/utilities.h"
+#include "shell/desktop/utilities.h"
+#include "shell/dialogs/standard_pixmap_provider.h"
 
 using namespace karvotether;
 

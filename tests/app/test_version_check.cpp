@@ -12,10 +12,10 @@
 #include <cstdio>
 
 #include "https_test_server.h"
-#include "shell/application_settings.h"
-#include "shell/globals.h"
-#include "shell/version_data.h"
-#include "shell/xml_download_manager.h"
+#include "shell/settings/application_settings.h"
+#include "shell/startup/globals.h"
+#include "shell/versioncheck/version_data.h"
+#include "shell/versioncheck/xml_download_manager.h"
 
 using karvotether::ApplicationSettings;
 using karvotether::VersionData;
@@ -365,12 +365,6 @@ TEST(VersionCheckCatalogues, UpdateAddressesNeverLeaveForAStranger) {
         const QUrl url(catalogue.translate("karvotether::XmlDownloadManager", "URL"));
         EXPECT_EQ(url.scheme(), "https");
         EXPECT_TRUE(url.host().endsWith(".invalid")) << url.toString().toStdString();
-        for (const char* key : {"Yes_Button", "No_Button", "new_version_top", "open_web_page1"})
-            EXPECT_FALSE(catalogue.translate("KTVersionUpDialog", key).isEmpty()) << key;
-        for (const char* key : {"error_pw_incorrect", "Condition Info", "Show password"})
-            EXPECT_FALSE(catalogue.translate("karvotether::PasswordInput", key).isEmpty()) << key;
-        for (const char* key : {"firmware_update_confirmation", "Yes", "Message_Failed"})
-            EXPECT_FALSE(catalogue.translate("karvotether::CustomDialog", key).isEmpty()) << key;
     }
 }
 

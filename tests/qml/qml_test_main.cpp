@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
-#include "shell/application_settings.h"
-#include "shell/globals.h"
-#include "shell/log_tether_collector.h"
-#include "shell/startup.h"
-#include "shell/utilities.h"
-#include "shell/version_data.h"
-#include "shell/xml_download_manager.h"
+#include "shell/desktop/utilities.h"
+#include "shell/settings/application_settings.h"
+#include "shell/startup/globals.h"
+#include "shell/startup/startup.h"
+#include "shell/usagelog/log_tether_collector.h"
+#include "shell/versioncheck/version_data.h"
+#include "shell/versioncheck/xml_download_manager.h"
 
 // What the tests change of the environment, published as "testControl".
 class TestControl : public QObject {

@@ -15,6 +15,38 @@ TestCase {
         compare(KT.QLocale.Chinese, 58)
     }
 
+    // Every type of the module but MessageBox is there for its enumerations and property types.
+    function test_registeredTypes_data() {
+        return [
+            { tag: "ApplicationSettings", creatable: false },
+            { tag: "VersionData", creatable: false },
+            { tag: "Utilities", creatable: false },
+            { tag: "QLocale", creatable: false },
+            { tag: "LogTetherCollector", creatable: false },
+            { tag: "TagDef", creatable: false },
+            { tag: "MessageBox", creatable: true },
+            { tag: "StandardButton", creatable: false },
+            { tag: "StandardIcon", creatable: false }
+        ]
+    }
+    function test_registeredTypes(data) {
+        const source = "import KT 1.0 as KT; KT." + data.tag + " { }"
+        let error = ""
+        let made = null
+        try {
+            made = Qt.createQmlObject(source, this, data.tag)
+        } catch (e) {
+            error = e.qmlErrors.map(function (q) { return q.message }).join("; ")
+        }
+        if (data.creatable) {
+            verify(made !== null, error)
+            made.destroy()
+        } else {
+            compare(made, null)
+            verify(error.indexOf("Uncreatable") >= 0, error)
+        }
+    }
+
     function test_conversionsFromQml() {
         compare(utilities.enumRecordingModeToVal(KT.Utilities.RM_IntelligentAuto), 7)
         compare(utilities.enumExposureToVal(KT.Utilities.Expo_M1_3), 0x8001)

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import KT 1.0 as KT
 
 // Offers a newer version of the application once the start-up check has found one. Yes emits
 // versionUpExec() (the root opens the download page and quits); No only hides the dialog.
