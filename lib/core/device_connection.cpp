@@ -3,7 +3,6 @@
 #include <cstring>
 #include <thread>
 
-#include "core/clock.h"
 #include "core/debug_log.h"
 #include "core/errors.h"
 #include "core/event_sink.h"
@@ -12,6 +11,7 @@
 #include "core/locks.h"
 #include "core/transport_hooks.h"
 #include "core/usb_connection.h"
+#include "platform/clock.h"
 #include "ptpip/core_services.h"
 
 namespace krv::core {
@@ -238,12 +238,12 @@ void releaseUsbObjects(DeviceHandler& record) {
     }
     if (registered != 0) {
         unregisterEventNotification(record);
-        sleepMs(kReleaseStepMs);
+        platform::sleepMs(kReleaseStepMs);
     }
     releaseEventCallback(record);
-    sleepMs(kReleaseStepMs);
+    platform::sleepMs(kReleaseStepMs);
     releaseDeviceObject(record);
-    sleepMs(kReleaseStepMs);
+    platform::sleepMs(kReleaseStepMs);
 }
 
 uint8_t closeDevice(const char* uuid, int* err, bool forReconnect) {
@@ -281,7 +281,8 @@ uint8_t closeDevice(const char* uuid, int* err, bool forReconnect) {
     }
     if (started) {
         std::unique_lock wait(job->lock);
-        if (!job->ended.wait_for(wait, realDuration(kCloseWaitMs), [&] { return job->done; })) {
+        if (!job->ended.wait_for(wait, platform::realDuration(kCloseWaitMs),
+                                 [&] { return job->done; })) {
             // The thread is left to finish on its own; the record goes now so that a new
             // connection of the camera starts clean.
             clearStaging();
@@ -295,7 +296,7 @@ uint8_t closeDevice(const char* uuid, int* err, bool forReconnect) {
         }
     } else {
         Krv_lib_dbg_Printf("Cannot create Krv_Thread_wpdif_CloseDevice_Proc Thread!!! \r\n");
-        sleepMs(100);
+        platform::sleepMs(100);
         Krv_Thread_wpdif_CloseDevice_Proc(copy, type, record, job);
     }
     if (!forReconnect)
@@ -311,7 +312,7 @@ uint8_t closeDevice(const char* uuid, int* err, bool forReconnect) {
 
 void finishUsbDevices() {
     for (const DeviceHandlerPtr& record : recordsSnapshot()) {
-        sleepMs(100);
+        platform::sleepMs(100);
         releaseUsbObjects(*record);
         releaseDeviceManager();
         Handler_CloseSemaphore(record->commandLock);

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "core/clock.h"
 #include "core/debug_log.h"
 #include "core/device_records.h"
 #include "core/library_state.h"
+#include "platform/clock.h"
 #include "ptpip/camera_description.h"
 #include "ptpip/event_channel.h"
 #include "ptpip/keep_alive.h"
@@ -25,7 +25,7 @@ constexpr uint16_t kCamCgiSecurePort = 443;
 constexpr uint32_t kKeepAliveEndMs = 10000;
 
 void setTimeouts(int fd, uint32_t ms, bool send) {
-    const auto wait = core::realDuration(ms);
+    const auto wait = platform::realDuration(ms);
     timeval tv{static_cast<time_t>(wait.count() / 1000000),
                static_cast<suseconds_t>(wait.count() % 1000000)};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
@@ -174,7 +174,7 @@ void Krv_lib_ptpip_Init_Command_Request(int* result, PtpipDeviceInfo* info, cons
     const std::string pcName = krv::core::pcName().name;
     SocketStateChannel channel(device->commandState);
     exchangeInitCommand(channel, pcName, status, number);
-    krv::core::sleepMs(kAfterInitMs);
+    krv::platform::sleepMs(kAfterInitMs);
     if (connectionNumber != nullptr)
         *connectionNumber = static_cast<int>(number);
     if (status != 0) {

@@ -48,9 +48,9 @@ void finishProcess() {
         Handler_CloseSemaphore(lock);
     }
     // The keep-alive threads still use what goes next: wait for them first.
-    const uint32_t start = core::tickCount();
+    const uint32_t start = platform::tickCount();
     for (const LanDevicePtr& device : devices) {
-        const uint32_t spent = core::elapsedSince(start);
+        const uint32_t spent = platform::elapsedSince(start);
         if (!waitForKeepAlive(
                 *device, spent < kFinishKeepAliveWaitMs ? kFinishKeepAliveWaitMs - spent : 0)) {
             Krv_lib_dbg_Printf("keep-alive of %s still running, left to end\r\n",
