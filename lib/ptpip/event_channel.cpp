@@ -7,10 +7,10 @@
 #include <mutex>
 #include <vector>
 
+#include "api/firmware_update.h"
 #include "core/debug_log.h"
 #include "core/device_records.h"
 #include "core/event_callbacks.h"
-#include "core/firmware_update.h"
 #include "platform/clock.h"
 #include "ptpip/camera_description.h"
 #include "ptpip/command_channel.h"

@@ -1,4 +1,4 @@
-#include "core/firmware_update.h"
+#include "api/firmware_update.h"
 
 #include <algorithm>
 #include <atomic>
@@ -21,9 +21,9 @@
 #include "krvptpif.h"
 #include "platform/clock.h"
 
-using namespace krv::api;
+using namespace krv::core;
 
-namespace krv::core::fwup {
+namespace krv::api::fwup {
 namespace {
 
 constexpr const char* kWorker = "KRV_func_api_FirmwareUpdate_Th";
@@ -465,10 +465,10 @@ bool running() {
     return state().running.load();
 }
 
-}  // namespace krv::core::fwup
+}  // namespace krv::api::fwup
 
 using namespace krv::core;
-using namespace krv::core::fwup;
+using namespace krv::api::fwup;
 
 uint32_t Krv_func_api_fwup_Call_Event_FWUP_RCV() {
     Krv_lib_dbg_Printf("FWUP : EVENT Rcv!\r\n");
