@@ -30,7 +30,8 @@ KRVPTPIF_API uint8_t KRV_func_api_Finish(void) {
         KrvDllUtil_WaitSemaphore();
         try {
             if (connectionType() == ConnectionType::Lan) {
-                krv::ptpip::finishProcess();
+                if (const auto finish = networkTransport().finish)
+                    finish();
             } else {
                 finishUsbDevices();
             }
