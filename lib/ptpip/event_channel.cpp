@@ -13,8 +13,8 @@
 #include "core/event_callbacks.h"
 #include "platform/clock.h"
 #include "ptpip/camera_description.h"
-#include "ptpip/command_channel.h"
 #include "ptpip/lan_devices.h"
+#include "ptpip/ptpip_connection.h"
 
 namespace krv::ptpip {
 namespace {
