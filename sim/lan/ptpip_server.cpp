@@ -487,7 +487,9 @@ bool PtpipServer::answer(Link& link, const LanOperation& op, const LanReply& rep
             violation("no acknowledgement after the data");
     }
     Bytes response;
-    response.u32(0).u32(kOperationResponse).u16(reply.code).u32(op.transactionId);
+    const uint32_t answeredId =
+        f.responseTransactionId != 0 ? f.responseTransactionId : op.transactionId;
+    response.u32(0).u32(kOperationResponse).u16(reply.code).u32(answeredId);
     for (size_t i = 0; i < reply.params.size() && i < 5; ++i)
         response.u32(reply.params[i]);
     response.patch32(0, static_cast<uint32_t>(response.size()));
@@ -602,6 +604,7 @@ PtpipFaults PtpipServer::takeFaults() {
     faults_.overrunDataNext = false;
     faults_.totalInDataNext = false;
     faults_.responseLength = 0;
+    faults_.responseTransactionId = 0;
     return taken;
 }
 
