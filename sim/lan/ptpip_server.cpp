@@ -332,6 +332,10 @@ void PtpipServer::serveCommand(const std::shared_ptr<Link>& link, uint32_t numbe
         if (op.dataPhaseInfo != 1 && op.dataPhaseInfo != 2) {
             violation("data phase info " + std::to_string(op.dataPhaseInfo));
         }
+        if (op.dataPhaseInfo == 2 && faults().stopReadingAtDataOut) {
+            wait(*link, 0);  // reads nothing more until the library hangs up
+            return;
+        }
         if (op.dataPhaseInfo == 2 && !receiveDataOut(*link, op))
             return;
 

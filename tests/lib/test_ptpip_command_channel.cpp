@@ -427,3 +427,20 @@ TEST_F(CommandChannel, AResponseOfAnotherTransactionIsNeverTaken) {
     EXPECT_FALSE(runOperationNoData(*ch, op.request.data(), stream, op.response));
     EXPECT_EQ(op.code(), 0) << "the response buffer stays untouched";
 }
+
+TEST_F(CommandChannel, ACameraThatStopsReadingFailsTheDataOut) {
+    PtpipFaults f;
+    f.stopReadingAtDataOut = true;
+    server->setFaults(f);
+    FdPacketChannel* ch = nullptr;
+    uint32_t number = 0;
+    ASSERT_EQ(openSession(ch, number), 0);
+    timeval tv{0, kReceiveMs * 1000};
+    ::setsockopt(fds.back(), SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+    CommandStream stream;
+    Op op = request(0x9403, 1, kDataPhaseInfoOut);
+    const std::vector<uint8_t> payload(8 << 20, 0x33);  // far more than the socket buffers hold
+    EXPECT_FALSE(runOperationDataOut(*ch, op.request.data(), stream, op.response, payload.data(),
+                                     payload.size()));
+    EXPECT_TRUE(stream.broken) << "the camera holds part of a packet: the stream is given up";
+}
