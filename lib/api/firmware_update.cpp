@@ -110,7 +110,7 @@ bool progress(uint32_t status, uint32_t param, const char* uuid) {
         workerError(KRV_ERR_CB_NOT_FOUND);
         return false;
     }
-    fn(status, param, uuid);
+    callNotify(fn, status, param, uuid);
     return true;
 }
 
@@ -490,7 +490,7 @@ uint32_t Krv_func_api_fwup_Call_Event_FWUP_PROGRESS(const char* device_uuid, uin
         Krv_lib_dbg_Printf("%s ERROR KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_PROGRESS \r\n", kName);
         return 1;
     }
-    fn(KrvFwupStatus_Progress, value, device_uuid != nullptr ? device_uuid : "");
+    callNotify(fn, KrvFwupStatus_Progress, value, device_uuid);
     Krv_lib_dbg_Printf("%s ERROR KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_PROGRESS data=%d\r\n", kName,
                        int(value));
     krv::platform::sleepMs(3);

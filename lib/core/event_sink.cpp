@@ -1,7 +1,8 @@
 #include "core/event_sink.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
-#include <thread>
 
 #include "core/debug_log.h"
 #include "core/errors.h"
@@ -10,6 +11,7 @@
 #include "core/library_state.h"
 #include "core/locks.h"
 #include "platform/clock.h"
+#include "platform/library_thread.h"
 
 namespace krv::core {
 namespace {
@@ -26,10 +28,29 @@ FirmwareEventHooks hooks() {
     return gHooks;
 }
 
+struct StrayWake {
+    std::mutex lock;
+    std::condition_variable finishing;
+};
+
+StrayWake& strayWake() {
+    static StrayWake* w = new StrayWake;
+    return *w;
+}
+
+// Waits one step; true when the library is being finished meanwhile.
+bool strayStep() {
+    StrayWake& w = strayWake();
+    std::unique_lock lock(w.lock);
+    return w.finishing.wait_for(lock, platform::realDuration(kStrayStepMs),
+                                [] { return libraryState().finishing.load(); });
+}
+
 void strayThread(std::string uuid) {
     int steps = 0;
     do {
-        platform::sleepMs(kStrayStepMs);
+        if (strayStep())
+            return;  // Finish: nobody is told any more
         ++steps;
     } while (libraryState().deviceRemoved.load() != 0 && steps < kStrayMaxSteps);
     KRV_func_api_Send_NotifyMsg_Device_Stray(uuid.c_str(), nullptr);
@@ -40,11 +61,8 @@ void onRemoved(const std::string& uuid) {
     if (recordCount() < 2)
         libraryState().deviceRemoved = 1;
     // Each stray thread carries its own uuid, so they may overlap; none holds the event lock.
-    try {
-        std::thread(strayThread, uuid).detach();
-    } catch (...) {
+    if (!platform::startLibraryThread([uuid] { strayThread(uuid); }))
         KRV_func_api_Send_NotifyMsg_Device_Stray(uuid.c_str(), nullptr);
-    }
 }
 
 void logParams(const std::vector<uint32_t>& params) {
@@ -62,7 +80,7 @@ void deliverPhotoInfo(uint32_t id, const char* uuid) {
         return;
     }
     if (NotifyCallbackFunc fn = findCallback(*delivery)) {
-        fn(*delivery, id, uuid);
+        callNotify(fn, *delivery, id, uuid);
     } else {
         setLastError(KRV_ERR_CB_NOT_FOUND);
     }
@@ -140,6 +158,14 @@ void releaseEventLock() {
 }
 
 }  // namespace
+
+void wakeStrayThreads() {
+    StrayWake& w = strayWake();
+    {
+        std::lock_guard lock(w.lock);  // the flag is read under it by the waits
+    }
+    w.finishing.notify_all();
+}
 
 void setFirmwareEventHooks(const FirmwareEventHooks& h) {
     std::lock_guard lock(gHooksLock);

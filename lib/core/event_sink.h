@@ -35,6 +35,10 @@ struct FirmwareEventHooks {
 };
 void setFirmwareEventHooks(const FirmwareEventHooks& hooks);
 
+// Ends the waits of the threads that report a removed camera as stray: once Finish has set the
+// library's finishing flag they end without reporting.
+void wakeStrayThreads();
+
 // The record-based forms of the two routines below (a reconnect may have made a new record
 // with the same device_uuid, so the close names the record itself).
 uint8_t unregisterEventNotification(DeviceHandler& record);

@@ -12,6 +12,7 @@
 #include "core/usb_connection.h"
 #include "platform/clock.h"
 #include "platform/device_path.h"
+#include "platform/library_thread.h"
 #include "platform/portable_device.h"
 
 namespace krv::core {
@@ -206,7 +207,7 @@ constexpr VariantText kText3{"Enter Krv_lib_wpdif_SendCommand_Sub Type3\r\n",
                              kText2.errorFirst,
                              kText2.errorLast};
 
-enum class Watch { Done, Failed, Removed };
+enum class Watch { Done, Failed, Removed, Aborted };
 
 struct Call {
     const SendCmdRecord* command;
@@ -250,7 +251,7 @@ uint32_t deliver(const Call& call, UsbCommandState& s) {
 void timeOutCallback(const Call& call) {
     if (NotifyCallbackFunc fn = findCallback(kTimeoutEvent)) {
         Krv_lib_dbg_Printf("TIMEOUT CallBack CALL!!  \r\n");
-        fn(kTimeoutEvent, kTimeoutEvent, call.uuid != nullptr ? call.uuid : "");
+        callNotify(fn, kTimeoutEvent, kTimeoutEvent, call.uuid);
     } else {
         call.setErr(KRV_ERR_CB_NOT_FOUND);
     }
@@ -270,7 +271,13 @@ Watch watch(int variant, const VariantText& text, const Call& call,
         {
             std::unique_lock lock(state->lock);
             ended = state->ended.wait_for(lock, platform::realDuration(kPollMs),
-                                          [&] { return state->done; });
+                                          [&] { return state->done || state->shutDown; });
+        }
+        if (state->shutDown) {
+            // Closed under it: the command ends now, not at its limits.
+            Krv_lib_dbg_Printf("Exit now device closed or not opened !!! \r\n");
+            call.setErr(KRV_ERR_DEVICE_CLOSING);
+            return Watch::Aborted;
         }
         if (ended) {
             if (removed()) {
@@ -354,9 +361,8 @@ uint32_t runVariant(int variant, const Call& call) {
         Krv_lib_dbg_Printf("SendCmd_OpCode : 0x%08x\r\n", call.command->opCode);
         Krv_lib_dbg_Printf("SendCmd_Param1 : 0x%08x\r\n", call.command->params[0]);
         Krv_lib_dbg_Printf("SendCmd_TrnID  : 0x%08x\r\n", call.command->transactionId);
-        try {
-            std::thread(Krv_Thread_wpdif_SendCommand_Proc, record, state).detach();
-        } catch (...) {
+        if (!platform::startLibraryThread(
+                [record, state] { Krv_Thread_wpdif_SendCommand_Proc(record, state); })) {
             Krv_lib_dbg_Printf("Cannot create Krv_lib_wpdif_SendCommand Thread!!! \r\n");
             call.setErr(KRV_ERR_NO_WORKER);
             return leave(0);
@@ -371,6 +377,8 @@ uint32_t runVariant(int variant, const Call& call) {
         Krv_lib_dbg_Printf("***** End Thread Check *****\r\n");
         if (outcome == Watch::Done)
             return leave(result);
+        if (outcome == Watch::Aborted)
+            return leave(0);
         if (variant == 2) {
             state->cancel = true;
             call.setErr(KRV_ERR_TIMEOUT);
@@ -397,6 +405,8 @@ uint32_t runVariant(int variant, const Call& call) {
         Krv_lib_dbg_Printf("ReConnect retry Cnd = %d \r\n", reconnects);
         bool connected = false;
         for (int attempt = 0; attempt < kReconnectTries && !connected; ++attempt) {
+            if (libraryState().finishing)
+                break;  // the library is being finished: nothing is connected again
             Krv_lib_dbg_Printf("Re-Connect:Start  Wait 500ms \r\n");
             platform::sleepMs(kReconnectWaitMs);
             Krv_lib_dbg_Printf("Re-Connect:End  Wait 500ms \r\n");
@@ -419,6 +429,24 @@ uint32_t runVariant(int variant, const Call& call) {
 }
 
 }  // namespace
+
+void abortUsbCommands(DeviceHandler& record) {
+    std::shared_ptr<UsbCommandState> state;
+    {
+        std::lock_guard lock(record.lock);
+        record.closing = true;
+        state = record.inFlight;
+    }
+    if (!state)
+        return;
+    state->cancel = true;
+    {
+        std::lock_guard lock(state->lock);
+        state->shutDown = true;
+    }
+    state->ended.notify_all();
+}
+
 }  // namespace krv::core
 
 using krv::core::Call;

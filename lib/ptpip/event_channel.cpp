@@ -62,10 +62,6 @@ void EventThread(const EventChannelPtr& record) {
         if (record->state.tls) {
             n = record->state.tls->Receive(buffer.data(), static_cast<int>(buffer.size()),
                                            kEventPollMs);
-            if (n == 0)
-                open = false;
-            if (n <= 0)
-                continue;
         } else {
             pollfd p{record->state.socket, POLLIN, 0};
             const auto wait = platform::realDuration(kEventPollMs);
@@ -73,11 +69,17 @@ void EventThread(const EventChannelPtr& record) {
             if (::poll(&p, 1, timeoutMs) <= 0)
                 continue;
             n = ::recv(record->state.socket, buffer.data(), buffer.size(), 0);
-            if (n <= 0) {
-                if (n == 0 || (errno != EINTR && errno != EAGAIN))
-                    open = false;
-                continue;
+        }
+        if (n <= 0) {
+            if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+                open = false;
+                // Closed or reset by the camera, not by our stop: the camera is lost.
+                if (!record->stop) {
+                    if (const LanDevicePtr device = findLanDeviceByAddress(record->address))
+                        connectionLost(*device);
+                }
             }
+            continue;
         }
         std::vector<EventPacket> packets;
         assembler.feed(buffer.data(), static_cast<size_t>(n), packets);

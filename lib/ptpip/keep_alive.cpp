@@ -78,18 +78,6 @@ void removeCamera(const LanDevicePtr& device, const std::string& uuid) {
 
 }  // namespace
 
-void connectionLost(LanDevice& device) {
-    if (device.closing || device.keepAliveStop)
-        return;
-    {
-        std::lock_guard lock(device.wakeMutex);
-        if (device.connectionLost.exchange(true))
-            return;
-    }
-    Krv_lib_dbg_Printf("connection closed by the camera >> pUuId=%s\r\n", device.uuid.c_str());
-    device.wake.notify_all();
-}
-
 void stopKeepAlive(LanDevice& device) {
     {
         std::lock_guard lock(device.wakeMutex);
@@ -99,7 +87,7 @@ void stopKeepAlive(LanDevice& device) {
 }
 
 bool waitForKeepAlive(LanDevice& device, uint32_t ms) {
-    BoundedThread thread;
+    platform::LibraryThread thread;
     {
         std::lock_guard lock(device.threadMutex);
         thread = device.keepAlive;

@@ -17,6 +17,7 @@ const bool gRegistered = [] {
     t.openEvents = &Krv_lib_ptpip_Init_Event_Request;
     t.startKeepAlive = &Krv_lib_ptpip_Start_Get_State_Thread;
     t.closeCamera = &Krv_lib_ptpip_CommandSocket_Get_If;
+    t.abortCommands = &abortCommands;
     t.finish = &finishProcess;
     core::setNetworkTransport(t);
     return true;
