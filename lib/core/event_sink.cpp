@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/event_callbacks.h"
 #include "core/event_table.h"
+#include "core/firmware_hooks.h"
 #include "core/library_state.h"
 #include "core/locks.h"
 #include "platform/clock.h"
@@ -19,14 +20,6 @@ namespace {
 constexpr uint32_t kStrayStepMs = 500;
 constexpr int kStrayMaxSteps = 8;
 constexpr uint32_t kUnadviseStepMs = 40;
-
-std::mutex gHooksLock;  // guards gHooks
-FirmwareEventHooks gHooks;
-
-FirmwareEventHooks hooks() {
-    std::lock_guard lock(gHooksLock);
-    return gHooks;
-}
 
 struct StrayWake {
     std::mutex lock;
@@ -90,23 +83,19 @@ void onVendor(const platform::PortableEvent& event, const char* uuid) {
     Krv_lib_dbg_Printf("[OnEvent]  OnEvent - Custom Event Code : 0x%08x\r\n", event.code);
     const bool hasParam = !event.params.empty();
     const uint32_t first = hasParam ? event.params[0] : 0;
-    const FirmwareEventHooks fw = hooks();
+    // The update's events reach it whenever they come, an update running or not.
     switch (event.code) {
         case 0xC201:
             Krv_lib_dbg_Printf("FWUP : EVENT Rcv!\r\n");
-            if (fw.received)
-                fw.received();
+            firmwareEndWait();
             return;
         case 0xC203:
-            if (fw.progress)
-                fw.progress(first);
+            firmwareProgress(uuid, first);
             return;
         case 0xC204:
-            if (fw.result)
-                fw.result(first);
+            firmwareResult(first);
             Krv_lib_dbg_Printf("FWUP : EVENT Rcv!\r\n");
-            if (fw.received)
-                fw.received();
+            firmwareEndWait();
             return;
         case 0xC205:
             return;
@@ -165,11 +154,6 @@ void wakeStrayThreads() {
         std::lock_guard lock(w.lock);  // the flag is read under it by the waits
     }
     w.finishing.notify_all();
-}
-
-void setFirmwareEventHooks(const FirmwareEventHooks& h) {
-    std::lock_guard lock(gHooksLock);
-    gHooks = h;
 }
 
 uint32_t EventsCallback::AddRef() {

@@ -7,10 +7,10 @@
 #include <mutex>
 #include <vector>
 
-#include "api/firmware_update.h"
 #include "core/debug_log.h"
 #include "core/device_records.h"
 #include "core/event_callbacks.h"
+#include "core/firmware_hooks.h"
 #include "platform/clock.h"
 #include "ptpip/camera_description.h"
 #include "ptpip/lan_devices.h"
@@ -136,14 +136,14 @@ void dispatchEvent(const EventPacket& packet, const std::string& device_uuid,
                                ip.c_str());
             break;
         case EventSender::FwupRcv:
-            Krv_func_api_fwup_Call_Event_FWUP_RCV();
+            core::firmwareReceived();
             break;
         case EventSender::FwupProgress:
-            Krv_func_api_fwup_Call_Event_FWUP_PROGRESS(uuid, param);
+            core::firmwareProgress(uuid, param);
             break;
         case EventSender::FwupResult:
-            Krv_func_api_fwup_Call_Event_FWUP_RESULT(nullptr, param);
-            Krv_func_api_fwup_Call_Event_FWUP_RCV();
+            core::firmwareResult(param);
+            core::firmwareReceived();
             break;
         case EventSender::VendorEvent:
             KRV_func_api_Send_NotifyMsg_Vendor_Event(param, uuid, nullptr);

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "api/firmware_update.h"
 #include "core/debug_log.h"
 #include "core/device_records.h"
+#include "core/firmware_hooks.h"
 #include "core/library_state.h"
 #include "platform/clock.h"
 #include "ptpip/callbacks.h"
@@ -28,9 +28,9 @@ void pause(LanDevice& device, uint32_t ms) {
 // The camera is lost: end a firmware update's wait, stop its events, retire its command lock
 // (after any running command) and tell the application.
 void reportLost(const std::string& uuid) {
-    if (api::fwup::running()) {
-        Krv_func_api_fwup_Call_Event_FWUP_RESULT(nullptr, 1);
-        Krv_func_api_fwup_Call_Event_FWUP_RCV();
+    if (core::firmwareRunning()) {
+        core::firmwareResult(1);
+        core::firmwareReceived();
     }
     Krv_lib_ptpip_Stop_Event_Thread(uuid.c_str());
     if (const std::shared_ptr<std::mutex> lock = core::networkLockOf(uuid.c_str())) {
