@@ -60,6 +60,12 @@ bool noData(platform::PortableDevice& device, UsbCommandState& s, uint32_t& stat
     return true;
 }
 
+// A failed step of a sequence: its numbered line.
+bool stepFailed(int n) {
+    Krv_lib_dbg_Printf("ERROR %d: \r\n", n);
+    return false;
+}
+
 bool dataFromDevice(platform::PortableDevice& device, UsbCommandState& s, uint32_t& status,
                     Outcome& out) {
     Krv_lib_dbg_Printf("SendCommand_Data_from_Device 1\r\n");
@@ -69,35 +75,44 @@ bool dataFromDevice(platform::PortableDevice& device, UsbCommandState& s, uint32
                                           s.cancel);
     Krv_lib_dbg_Printf("SendCommand:CMD results: 0x%08x\r\n", status);
     if (status != platform::kStatusOk)
-        return false;
+        return stepFailed(1);
     Krv_lib_dbg_Printf("SendCommand_Data_from_Device 2\r\n");
     std::vector<uint8_t> data;
+    bool haveData = false;
     if (total == 0) {
         Krv_lib_dbg_Printf("ERROR 4:datasize is 0 skipdataphase \r\n");
     } else {
+        Krv_lib_dbg_Printf("SendCommand_Data_from_Device 3\r\n");
         // Only what the caller can take is kept; the rest is read off the wire and dropped.
         data.resize(static_cast<size_t>(std::min<uint64_t>(total, s.inCapacity)));
         size_t got = 0;
         status = device.readData(*context, data.data(), data.size(), got, s.cancel);
         if (status != platform::kStatusOk)
-            return false;
+            return stepFailed(3);
         data.resize(got);
-        Krv_lib_dbg_Printf("SendCommand_Data_from_Device 3\r\n");
+        haveData = true;
+        Krv_lib_dbg_Printf("SendCommand_Data_from_Device 4\r\n");
     }
+    Krv_lib_dbg_Printf("SendCommand_Data_from_Device 5\r\n");
     platform::CommandResult r;
     uint64_t discarded = 0;
     status = device.endDataTransfer(std::move(context), r, discarded, s.cancel);
     if (status != platform::kStatusOk)
-        return false;
+        return stepFailed(5);
     if (discarded != 0) {
         Krv_lib_dbg_Printf("data-in of %llu bytes cut to %u\r\n",
                            static_cast<unsigned long long>(total), s.inCapacity);
     }
+    Krv_lib_dbg_Printf("SendCommand_Data_from_Device 6\r\n");
     Krv_lib_dbg_Printf("24 : ResponseCode: 0x%04x\r\n", r.responseCode);
     out.answered = true;
     out.code = r.responseCode;
     if (r.responseCode != kRspOk)
-        return false;
+        return stepFailed(6);
+    // An OK without a data phase has no data to deliver: the operation expected some.
+    if (!haveData)
+        return stepFailed(7);
+    Krv_lib_dbg_Printf("SendCommand_Data_from_Device 7\r\n");
     out.dataIn = std::move(data);
     return true;
 }
@@ -110,22 +125,28 @@ bool dataToDevice(platform::PortableDevice& device, UsbCommandState& s, uint32_t
         device.executeWithDataToWrite(s.command.opCode, paramsOf(s.command),
                                       static_cast<uint64_t>(s.dataOut.size()), context, s.cancel);
     if (status != platform::kStatusOk)
-        return false;
+        return stepFailed(1);
     Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand_Data_to_Device 2\r\n");
+    Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand_Data_to_Device 3\r\n");
     size_t written = 0;
     status = device.writeData(*context, s.dataOut.data(), s.dataOut.size(), written, s.cancel);
     if (status != platform::kStatusOk)
-        return false;
-    Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand_Data_to_Device 3\r\n");
+        return stepFailed(3);
+    Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand_Data_to_Device 4\r\n");
+    Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand_Data_to_Device 5\r\n");
     platform::CommandResult r;
     uint64_t discarded = 0;
     status = device.endDataTransfer(std::move(context), r, discarded, s.cancel);
     if (status != platform::kStatusOk)
-        return false;
+        return stepFailed(5);
+    Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand_Data_to_Device 6\r\n");
     Krv_lib_dbg_Printf("18 : ResponseCode: 0x%04x\r\n", r.responseCode);
     out.answered = true;
     out.code = r.responseCode;
-    return r.responseCode == kRspOk;
+    if (r.responseCode != kRspOk)
+        return stepFailed(6);
+    Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand_Data_to_Device 7\r\n");
+    return true;
 }
 
 void Krv_Thread_wpdif_SendCommand_Proc(DeviceHandlerPtr record,
@@ -159,6 +180,10 @@ void Krv_Thread_wpdif_SendCommand_Proc(DeviceHandlerPtr record,
         }
         out.result = ok ? 1 : 0;
         Krv_lib_dbg_Printf(ok ? "Exit TRUE: \r\n" : "Exit FAIL: \r\n");
+        if (state->command.dataPhase == kDataPhaseIn)
+            Krv_lib_dbg_Printf("Exit SendCommand_Data_from_Device\r\n");
+        else if (state->command.dataPhase == kDataPhaseOut)
+            Krv_lib_dbg_Printf("Exit Krv_lib_wpdif_SendCommand_Data_to_Device \r\n");
     }
     Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand*** Time is %d \r\n",
                        static_cast<int>(platform::elapsedSince(start)));

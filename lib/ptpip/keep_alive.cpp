@@ -113,7 +113,6 @@ int Krv_lib_ptpip_Get_State_Sub(char* request, char* reply, const char* device_u
     Krv_lib_ptpip_Socket_Close(&state);
     if (exchanged != 0)
         return exchanged;
-    Krv_lib_dbg_Printf("Receive keep alive response1\n");
     if (!Krv_lib_ptpip_Check_Result_Ok(reply))
         return 1;
     device->keepAliveFailures = 0;

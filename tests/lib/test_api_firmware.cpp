@@ -5,6 +5,7 @@
 
 #include "api/firmware_update.h"
 #include "support/api_sim.h"
+#include "support/log_capture.h"
 
 using namespace krv::test;
 using krv::sim::FirmwareBehaviour;
@@ -71,6 +72,28 @@ TEST_F(Firmware, HappyPathReportsEveryStatusInOrder) {
     EXPECT_EQ(events[7].param, 100u);
     EXPECT_EQ(events.back().param, 0u);
     EXPECT_EQ(events.back().uuid, uuid_);
+}
+
+// The callback of the file-accepted and transfer statuses comes after their log lines.
+struct LoggedBefore {
+    static inline const LogCapture* log = nullptr;
+    static inline std::vector<bool> seen;
+    static void callback(uint32_t status, uint32_t, const char*) {
+        if (status == 1)
+            seen.push_back(log->count("FWUP : OK  : KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_PROGRESS "
+                                      "-> [1]") == 1);
+        if (status == 2)
+            seen.push_back(log->count("PROGRESS 2 -> [KRV_FWUP_STATUS_DATA_TRASFER]") == 1);
+    }
+};
+
+TEST_F(Firmware, ProgressLinesComeBeforeTheirCallbacks) {
+    LogCapture log;
+    LoggedBefore::log = &log;
+    KRV_func_api_Reg_NotifyCallback(kProgress, &LoggedBefore::callback);
+    int err = -1;
+    ASSERT_EQ(update(file("fw.bin", 1000), &err), 1);
+    EXPECT_EQ(LoggedBefore::seen, (std::vector<bool>{true, true}));
 }
 
 TEST_F(Firmware, ResetAfterTheUpdateAndTheSixtyFourBitForm) {

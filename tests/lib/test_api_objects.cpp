@@ -4,6 +4,7 @@
 
 #include "model/object_store.h"
 #include "support/api_sim.h"
+#include "support/log_capture.h"
 
 using namespace krv::test;
 using krv::sim::CameraObject;
@@ -253,6 +254,22 @@ TEST_F(Objects, PartialReadsNeverWritePastTheBuffer) {
 
     EXPECT_EQ(KRV_func_api_Get_Partial_Object(h, buffer.data(), 0, 0, uuid(), &err), 0);
     EXPECT_EQ(err, 0x10000);
-    EXPECT_EQ(KRV_func_api_Skip_Object_Transfer(h, uuid(), &err), 1);
+}
+
+TEST_F(Objects, SkippingATransferNamesTheObject) {
+    const uint32_t h = movie(0xA);
+    int err = -1;
+    {
+        LogCapture log;
+        EXPECT_EQ(KRV_func_api_Skip_Object_Transfer(h, uuid(), &err), 1);
+        EXPECT_EQ(err, 0);
+        EXPECT_EQ(log.count("Exit KRV_func_api_Skip_Object_Transfer \r\n"), 1u);
+    }
+    const auto op = history().back();
+    EXPECT_EQ(op.code, 0x9113);
+    EXPECT_EQ(op.params, std::vector<uint32_t>{h});
+    cam().clearHistory();
     EXPECT_EQ(KRV_func_api_Skip_Object_Transfer(0, uuid(), &err), 0);
+    EXPECT_EQ(err, 0x10000);
+    EXPECT_TRUE(history().empty());
 }

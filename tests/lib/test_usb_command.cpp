@@ -2,6 +2,7 @@
 // the first and second time limits per variant, transport errors, unplug and reconnect.
 #include "core/device_records.h"
 #include "core/library_state.h"
+#include "support/log_capture.h"
 #include "support/usb_sim.h"
 
 using namespace krv::test;
@@ -64,6 +65,44 @@ TEST_F(UsbCommand, DataOutReachesTheCamera) {
     EXPECT_EQ(+r.response.params[0], 0u);  // response parameters only for 0x1006 and 0x9102
 }
 
+TEST_F(UsbCommand, DataPhasesLogTheirSteps) {
+    std::string uuid = connectCamera();
+    struct Case {
+        const char* what;
+        uint16_t op;
+        uint32_t phase;
+        std::vector<uint8_t> out;
+        uint32_t capacity;
+        const char* step;
+        const char* exit;
+    } cases[] = {
+        {"data-in",
+         kOpRead,
+         krv::core::kDataPhaseIn,
+         {},
+         100,
+         "SendCommand_Data_from_Device ",
+         "Exit SendCommand_Data_from_Device\r\n"},
+        {"data-out",
+         kOpWrite,
+         krv::core::kDataPhaseOut,
+         {1, 2, 3},
+         0,
+         "Krv_lib_wpdif_SendCommand_Data_to_Device ",
+         "Exit Krv_lib_wpdif_SendCommand_Data_to_Device \r\n"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        ASSERT_EQ(send(uuid, c.op, c.phase, {10}, c.out, c.capacity).ok, 1u) << c.what;
+        std::vector<std::string> lines;
+        for (int n = 1; n <= 7; ++n)
+            lines.push_back(c.step + std::to_string(n) + "\r\n");
+        lines.push_back("Exit TRUE: \r\n");
+        lines.push_back(c.exit);
+        EXPECT_TRUE(log.inOrder(lines)) << c.what << "\n" << log.text();
+    }
+}
+
 TEST_F(UsbCommand, NoDataWithResponseParameterOnlyForVendorOpen) {
     std::string uuid = connectCamera();
     CommandResult r = send(uuid, 0x9102, krv::core::kDataPhaseNone, {7});
@@ -81,12 +120,16 @@ TEST_F(UsbCommand, OtherResponseFailsWithTheCodeAndNoError) {
     EXPECT_EQ(r.error, 0u);
 }
 
-TEST_F(UsbCommand, DataInOfSizeZeroStillReadsTheResponse) {
+TEST_F(UsbCommand, DataInOfSizeZeroReadsTheResponseAndFails) {
     std::string uuid = connectCamera();
-    camera(0).injectFault(kOpRead, {Fault::Kind::DataSize, 0, 0, 0});
+    camera(0).injectFault(kOpRead, {Fault::Kind::DataSize, 0, 0, 0, 1});
     CommandResult r = send(uuid, kOpRead, krv::core::kDataPhaseIn, {50}, {}, 100);
-    EXPECT_EQ(r.ok, 1u);
+    EXPECT_EQ(r.ok, 0u) << "an OK without the data the operation expects";
+    EXPECT_EQ(r.response.responseCode, 0x2001);
     EXPECT_EQ(r.in.size(), 0u);
+    EXPECT_EQ(r.error, 0u);
+    // The stream stays in step.
+    EXPECT_EQ(send(uuid, kOpRead, krv::core::kDataPhaseIn, {10}, {}, 100).in.size(), 10u);
 }
 
 TEST_F(UsbCommand, OversizedDataInIsCutToTheCapacity) {
