@@ -3,6 +3,7 @@
 
 #include "core/callback_gate.h"
 #include "core/debug_log.h"
+#include "core/device_records.h"
 #include "core/errors.h"
 #include "core/event_sink.h"
 #include "core/frame.h"
@@ -29,6 +30,11 @@ extern "C" {
 KRVPTPIF_API uint8_t KRV_func_api_Init(void) {
     return noThrow<uint8_t>(0, [] {
         Krv_lib_dbg_Printf("Enter %s \r\n", "KRV_func_api_Init");
+        {
+            // A connect in progress owns the staging slots: they are cleared once it is done.
+            std::lock_guard connecting(connectLock());
+            clearStaging();
+        }
         resetLibraryDefaults();
         openCallbackGate();
         Krv_lib_dbg_Printf("Exit %s \r\n", "KRV_func_api_Init");

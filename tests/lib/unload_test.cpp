@@ -1,12 +1,14 @@
 // The library loaded at run time, as a host application may: connect a camera, unplug it,
 // finish the library and unload it. Nothing of the library may run after the unload (a thread
-// left running in it would crash the process), so it is run under the address sanitizer too.
+// left running in it would crash the process), so it is run under the address sanitizer too;
+// the unload closes the named locks in the log.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -45,8 +47,12 @@ TEST(Unload, AfterFinishNothingOfTheLibraryRuns) {
     ASSERT_TRUE(carrier.start());
     setenv("KRVPTPIF_SIMULATED_USB", carrier.socketPath().c_str(), 1);
 
-    void* library = dlopen(KRVPTPIF_PATH, RTLD_NOW | RTLD_LOCAL);
+    // A copy of its own, so that its log goes to the library's folder, here.
+    const std::string copy = dir.str() + "/libkrvptpif.so";
+    std::filesystem::copy_file(KRVPTPIF_PATH, copy);
+    void* library = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
+    auto logConfig = resolve<uint8_t (*)(uint32_t, int*)>(library, "KRV_func_api_DbgLog_Config");
     auto init = resolve<uint8_t (*)()>(library, "KRV_func_api_Init");
     auto finish = resolve<uint8_t (*)()>(library, "KRV_func_api_Finish");
     auto reg = resolve<uint32_t (*)(uint32_t, NotifyCallbackFunc)>(
@@ -55,8 +61,9 @@ TEST(Unload, AfterFinishNothingOfTheLibraryRuns) {
         resolve<uint8_t (*)(PnpDeviceTable*, int*)>(library, "KRV_func_api_GetPnPDeviceInfo");
     auto select = resolve<uint8_t (*)(uint32_t, PnpDeviceTable*, char*, const char*, const char*,
                                       uint16_t, int*)>(library, "KRV_func_api_SelectPnPDevice");
-    ASSERT_TRUE(init && finish && reg && list && select);
+    ASSERT_TRUE(init && finish && reg && list && select && logConfig);
 
+    ASSERT_EQ(logConfig(DbgLogMode_File, nullptr), 1);
     init();
     reg(NotifyEvent_DeviceStray, &onStray);
     auto table = std::make_unique<PnpDeviceTable>();
@@ -72,7 +79,16 @@ TEST(Unload, AfterFinishNothingOfTheLibraryRuns) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(finish(), 1);
     EXPECT_EQ(dlclose(library), 0);
-    EXPECT_EQ(dlopen(KRVPTPIF_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr) << "the library is unloaded";
+    EXPECT_EQ(dlopen(copy.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << "the library is unloaded";
+    const auto logs = dir.files(".log");
+    ASSERT_EQ(logs.size(), 1u);
+    const std::string log = krv::test::TempDir::read(logs[0]);
+    for (const char* line :
+         {"Enter KrvDllUtil_CloseSemaphore dwThreadId:", "Exit KrvDllUtil_CloseSemaphore \r\n",
+          "Enter KrvDllUtil_Close_Event_Semaphore dwThreadId:",
+          "Exit KrvDllUtil_Close_Event_Semaphore \r\n"}) {
+        EXPECT_NE(log.find(line), std::string::npos) << line << " logged at the unload";
+    }
     // Twice the stray report's grace period (4000 library milliseconds): a thread left in the
     // library would run unmapped code by now.
     std::this_thread::sleep_for(std::chrono::milliseconds(8000 / timeScale() + 100));
