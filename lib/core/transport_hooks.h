@@ -81,9 +81,9 @@ struct NetworkTransport {
     uint8_t (*startKeepAlive)(const char* device_uuid) = nullptr;
     // Closes the camera's network side (live view, command and event connections, keep-alive).
     uint8_t (*closeCamera)(const char* device_uuid) = nullptr;
-    // Shuts the command connection of the camera (every camera for a null uuid) down without
-    // waiting for its lock, so that a command in flight ends at once; close and Finish call it
-    // before they take their locks.
+    // Shuts the command connection of the camera down without waiting for its lock, so that a
+    // command in flight ends at once; close and Finish call it before they take their locks.
+    // A null uuid (Finish): every camera's, and a running search ends too.
     void (*abortCommands)(const char* device_uuid) = nullptr;
     // Ends the whole network side at Finish.
     void (*finish)() = nullptr;

@@ -63,6 +63,14 @@ std::shared_ptr<LibraryThread::State> launch(std::function<void()> body) {
     return state;
 }
 
+// At the unload (or the end of the process) the threads that have ended are joined; none of
+// them may be left behind in code that goes away.
+__attribute__((destructor)) void joinEndedThreads() {
+    Registry& r = registry();
+    std::lock_guard lock(r.lock);
+    reapLocked(r);
+}
+
 }  // namespace
 
 bool LibraryThread::start(std::function<void()> body) {

@@ -340,10 +340,14 @@ PtpipSockAddrIn searchSlotLocalAddress(int32_t slotNumber) {
     return slot.boundAddress;
 }
 
+void cancelSearch() {
+    search().finishing = true;
+    core::libraryState().searchCancel = 1;
+}
+
 void stopSearchThreads(uint32_t ms) {
     SearchState& s = search();
-    s.finishing = true;
-    core::libraryState().searchCancel = 1;
+    cancelSearch();
     const uint32_t start = platform::tickCount();
     for (MSearchThreadSlot& slot : s.slots) {
         platform::LibraryThread thread;

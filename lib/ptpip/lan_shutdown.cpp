@@ -32,6 +32,7 @@ constexpr uint32_t kKeepAliveEndMs = 10000;
 void abortCommands(const char* device_uuid) {
     std::vector<LanDevicePtr> devices;
     if (device_uuid == nullptr) {
+        cancelSearch();  // Finish: a search runs no longer, whatever the connection type
         devices = lanDevicesSnapshot();
     } else if (LanDevicePtr device = Krv_lib_ptpip_Find_Lan_Device(device_uuid)) {
         devices.push_back(device);
