@@ -199,6 +199,32 @@ TEST_F(Objects, ABusyCameraIsAskedFourTimes) {
     EXPECT_EQ(type, 1);
 }
 
+TEST_F(Objects, ThumbnailSizeOfABusyCameraGetsThreeMoreRounds) {
+    const uint32_t h = store().addPicture(10);
+    struct Case {
+        int busyAnswers;
+        uint8_t result;
+        size_t reads;
+    } cases[] = {
+        {20, 0, 16},  // four rounds of four reads each, all busy
+        {9, 1, 10},   // the third round's second read is answered
+    };
+    for (const Case& c : cases) {
+        cam().clearFaults();
+        cam().clearHistory();
+        cam().injectFault(0x1008, {Fault::Kind::Respond, 0, 0x2019, 0, c.busyAnswers});
+        int size = -1, err = 0;
+        EXPECT_EQ(KRV_func_api_Get_Thumb_DataSize(h, &size, uuid(), &err), c.result)
+            << c.busyAnswers;
+        EXPECT_EQ(sent(0x1008), c.reads) << c.busyAnswers;
+        if (c.result == 0) {
+            EXPECT_EQ(err, 0x40004);
+        } else {
+            EXPECT_EQ(size, 4096);
+        }
+    }
+}
+
 TEST_F(Objects, WholeObjectsAndTheirLimits) {
     const uint32_t h = store().addPicture(300000);
     std::vector<uint8_t> buffer(300000 + 64, 0xCC);

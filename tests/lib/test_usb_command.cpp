@@ -1,5 +1,8 @@
 // The dispatcher and the USB command workers against simulated cameras: the three data phases,
 // the first and second time limits per variant, transport errors, unplug and reconnect.
+#include <condition_variable>
+#include <mutex>
+
 #include "core/device_records.h"
 #include "core/library_state.h"
 #include "support/log_capture.h"
@@ -153,12 +156,35 @@ TEST_F(UsbCommand, TwoCamerasAreCommandedSideBySide) {
     std::string a = connectCamera("SN-A");
     std::string b = connectCamera("SN-B");
     ASSERT_NE(a, b);
-    camera(0).injectFault(kOpPlain, {Fault::Kind::Delay, 1000});
-    std::thread slow([&] { EXPECT_EQ(send(a, kOpPlain, krv::core::kDataPhaseNone).ok, 1u); });
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(60000, nullptr);
+    // A answers only once B has answered: were commands to two cameras run one after the
+    // other, A would never be answered.
+    std::mutex lock;
+    std::condition_variable changed;
+    bool bAnswered = false;
+    bool aAnswered = false;
+    camera(0).registerOperation(kOpPlain, DataPhase::None, [&](auto&, auto&, const auto&) {
+        std::unique_lock guard(lock);
+        changed.wait_for(guard, std::chrono::seconds(10), [&] { return bAnswered; });
+        return Reply{bAnswered ? uint16_t(0x2001) : uint16_t(0x2002), {}, {}};
+    });
+    std::thread slow([&] {
+        EXPECT_EQ(send(a, kOpPlain, krv::core::kDataPhaseNone).ok, 1u);
+        std::lock_guard guard(lock);
+        aAnswered = true;
+    });
+    for (int i = 0; i < 1000 && camera(0).countOf(kOpPlain) == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(camera(0).countOf(kOpPlain), 1u) << "A's command is in flight";
     EXPECT_EQ(send(b, kOpRead, krv::core::kDataPhaseIn, {4}, {}, 4).ok, 1u);
+    {
+        std::lock_guard guard(lock);
+        EXPECT_FALSE(aAnswered) << "B was answered while A's command ran";
+        bAnswered = true;
+    }
+    changed.notify_all();
     slow.join();
-    EXPECT_EQ(camera(0).countOf(kOpPlain), 1u);
-    EXPECT_EQ(camera(1).countOf(kOpRead), 1u);
+    EXPECT_TRUE(aAnswered);
 }
 
 // ---- time limits, per variant ---------------------------------------------------------------
@@ -247,11 +273,52 @@ TEST_F(UsbCommand, UnplugAndReplugReconnectsUnderTheSameUuid) {
 TEST_F(UsbCommand, UnplugForGoodFailsAfterSevenTries) {
     std::string uuid = connectCamera();
     camera(0).injectFault(kOpPlain, {Fault::Kind::Unplug, 0});
+    LogCapture log;
     CommandResult r = send(uuid, kOpPlain, krv::core::kDataPhaseNone);
     EXPECT_EQ(r.ok, 0u);
     EXPECT_EQ(r.error, 0x4000Bu);
     EXPECT_EQ(krv::core::recordCount(), 0u);
+    EXPECT_EQ(log.count("Re-Connect:Start  Search and Connect \r\n"), 7u);
+    EXPECT_EQ(log.count("Re-Connect:Failed Search and Connect \r\n"), 7u);
+    EXPECT_EQ(log.count("Re-Connect:Failed 5times exit SendCommand \r\n"), 1u);
 }
+
+struct ReconnectCase {
+    const char* name;
+    uint32_t variant;
+    int unplugs;  // the camera leaves the bus at each of the first `unplugs` sends
+    uint32_t ok;
+    uint32_t error;
+    size_t sends;
+    const char* line;  // the log line that shows the ending
+};
+
+void PrintTo(const ReconnectCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UsbReconnect : public UsbCommand, public ::testing::WithParamInterface<ReconnectCase> {};
+
+TEST_P(UsbReconnect, SendsAgainAtMostThreeTimes) {
+    const ReconnectCase& c = GetParam();
+    std::string uuid = connectCamera();
+    useVariant(c.variant);
+    camera(0).injectFault(kOpPlain, {Fault::Kind::Unplug, 1000, 0, 0, c.unplugs});
+    LogCapture log;
+    CommandResult r = send(uuid, kOpPlain, krv::core::kDataPhaseNone);
+    EXPECT_EQ(r.ok, c.ok);
+    EXPECT_EQ(r.error, c.error);
+    EXPECT_EQ(camera(0).countOf(kOpPlain), c.sends);
+    EXPECT_EQ(log.count(c.line), 1u) << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, UsbReconnect,
+    ::testing::Values(ReconnectCase{"Variant3ReconnectsAndSendsAgain", 3, 1, 1, 0, 2,
+                                    "Re-Connect:Successt Search and Connect \r\n"},
+                      ReconnectCase{"AFourthReconnectIsRefused", 1, 4, 0, 0x4000B, 4,
+                                    "Re-Connect:Retry Cnt is over 3 and Exit \r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UsbCommand, ReconnectTakesTheSameCameraNotAnother) {
     // Another camera of the same model sits on the bus but is not connected.
