@@ -4,9 +4,11 @@ namespace krv::core {
 namespace {
 
 // Written once while the library is loaded, before any of its threads runs; read only after.
+// Plain static storage: nothing to allocate or free, so loading and unloading leave nothing.
+constinit FirmwareHooks gHooks{};
+
 FirmwareHooks& hooks() {
-    static FirmwareHooks* h = new FirmwareHooks;
-    return *h;
+    return gHooks;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/library_thread.h"
 
 #include <algorithm>
+#include <atomic>
 #include <list>
 #include <system_error>
 #include <thread>
@@ -20,8 +21,14 @@ struct Registry {
     std::list<Entry> threads;
 };
 
+std::atomic<Registry*> gRegistry{nullptr};
+
 Registry& registry() {
-    static Registry* r = new Registry;  // never destroyed: joinable threads may be left in it
+    static Registry* r = [] {
+        auto* made = new Registry;  // never destroyed: joinable threads may be left in it
+        gRegistry = made;
+        return made;
+    }();
     return *r;
 }
 
@@ -66,9 +73,11 @@ std::shared_ptr<LibraryThread::State> launch(std::function<void()> body) {
 // At the unload (or the end of the process) the threads that have ended are joined; none of
 // them may be left behind in code that goes away.
 __attribute__((destructor)) void joinEndedThreads() {
-    Registry& r = registry();
-    std::lock_guard lock(r.lock);
-    reapLocked(r);
+    Registry* r = gRegistry.load();
+    if (r == nullptr)
+        return;  // no thread was ever started
+    std::lock_guard lock(r->lock);
+    reapLocked(*r);
 }
 
 }  // namespace

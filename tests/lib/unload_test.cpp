@@ -17,6 +17,12 @@
 #include "support/temp_dir.h"
 #include "usb/usb_carrier.h"
 
+// The library keeps its process-wide records for the life of the process on purpose (threads
+// may look at them to the end); once it is unloaded the leak checker would count them.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+
 namespace {
 
 template <typename Fn>
