@@ -84,7 +84,15 @@ INSTANTIATE_TEST_SUITE_P(Ends, UsbShutdownEnds,
                          ::testing::Values(EndCase{"Finish", true}, EndCase{"CloseDevice", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UsbShutdown, NoStrayReportAfterFinish) {
+// The stray report waits 4000 library milliseconds: a second in real time here, so that Finish
+// comes well within it however loaded the machine.
+class UsbShutdownStray : public UsbShutdown {
+protected:
+    UsbShutdownStray() { setenv("KRVPTPIF_TIME_SCALE", "4", 1); }
+};
+
+TEST_F(UsbShutdownStray, NoStrayReportAfterFinish) {
+    ASSERT_EQ(krv::platform::timeScale(), 4u);
     addCamera("SN-A");
     const std::string uuid = connectCamera(0);
     ASSERT_FALSE(uuid.empty());
@@ -93,9 +101,11 @@ TEST_F(UsbShutdown, NoStrayReportAfterFinish) {
     ASSERT_TRUE(waitUntil([] { return krv::core::libraryState().deviceRemoved.load() != 0; }));
     EXPECT_EQ(KRV_func_api_Finish(), 1);
     EXPECT_EQ(krv::platform::libraryThreadCount(), 0u) << "the stray thread was woken and joined";
-    // Past the stray thread's grace period (4000 library milliseconds).
+    const size_t atFinish = CallbackLog::get().events().size();
+    // Past the stray thread's grace period.
     std::this_thread::sleep_for(krv::platform::realDuration(4000) * 2);
-    EXPECT_TRUE(CallbackLog::get().events().empty());
+    EXPECT_EQ(CallbackLog::get().events().size(), atFinish) << "nothing after Finish";
+    EXPECT_EQ(atFinish, 0u) << "nor before it: the report was still waiting";
 }
 
 TEST_F(UsbShutdown, ACloseThatTimesOutLeavesAConnectInProgressAlone) {

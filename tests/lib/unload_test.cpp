@@ -44,6 +44,9 @@ uint32_t timeScale() {
 }  // namespace
 
 TEST(Unload, AfterFinishNothingOfTheLibraryRuns) {
+    // The stray report waits 4000 library milliseconds, a second here: Finish comes well
+    // within it however loaded the machine.
+    setenv("KRVPTPIF_TIME_SCALE", "4", 1);
     krv::test::TempDir dir;
     krv::sim::CameraProfile profile;
     profile.identity.usbProductId = 0x2382;
@@ -95,9 +98,9 @@ TEST(Unload, AfterFinishNothingOfTheLibraryRuns) {
           "Exit KrvDllUtil_Close_Event_Semaphore \r\n"}) {
         EXPECT_NE(log.find(line), std::string::npos) << line << " logged at the unload";
     }
-    // Twice the stray report's grace period (4000 library milliseconds): a thread left in the
-    // library would run unmapped code by now.
+    // Twice the stray report's grace period: a thread left in the library would run unmapped
+    // code by now.
     std::this_thread::sleep_for(std::chrono::milliseconds(8000 / timeScale() + 100));
-    EXPECT_EQ(gStrays, 0);
+    EXPECT_EQ(gStrays, 0) << "Finish came before the report, which then never came";
     carrier.stop();
 }
