@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -55,13 +54,30 @@ std::set<std::string> exportedSymbols() {
 
 }  // namespace
 
-TEST(Exports, EveryDefNameResolvesInTheBuiltLibrary) {
-    auto entries = readDef();
+// The def file is the one source of the exports and of the ordinals the application imports
+// by number (one that moves breaks it without a link error: they change only there, on
+// purpose). Every name resolves in the built library, names and ordinals are unique, and each
+// is declared in the public header.
+TEST(Exports, EveryDefEntryResolvesOnceAndIsDeclared) {
+    const auto entries = readDef();
     ASSERT_FALSE(entries.empty());
+    std::ifstream in(KRVPTPIF_HEADER);
+    const std::string header((std::istreambuf_iterator<char>(in)), {});
     void* library = dlopen(KRVPTPIF_PATH, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
-    for (const auto& e : entries)
+    std::set<std::string> names;
+    std::set<int> ordinals;
+    for (const auto& e : entries) {
         EXPECT_NE(dlsym(library, e.name.c_str()), nullptr) << e.name;
+        EXPECT_TRUE(names.insert(e.name).second) << "twice: " << e.name;
+        if (e.ordinal >= 0) {
+            EXPECT_GT(e.ordinal, 0) << e.name;
+            EXPECT_TRUE(ordinals.insert(e.ordinal).second) << "ordinal twice: " << e.ordinal;
+        }
+        EXPECT_TRUE(std::regex_search(header, std::regex("\\b" + e.name + "\\s*\\(")))
+            << e.name << " is not declared in krvptpif.h";
+    }
+    EXPECT_FALSE(ordinals.empty()) << "the ordinals the application imports are pinned here";
     dlclose(library);
 }
 
