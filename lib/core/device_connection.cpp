@@ -3,7 +3,6 @@
 #include <cstring>
 #include <thread>
 
-#include "core/clock.h"
 #include "core/debug_log.h"
 #include "core/errors.h"
 #include "core/event_sink.h"
@@ -12,7 +11,7 @@
 #include "core/locks.h"
 #include "core/transport_hooks.h"
 #include "core/usb_connection.h"
-#include "ptpip/core_services.h"
+#include "platform/clock.h"
 
 namespace krv::core {
 namespace {
@@ -128,11 +127,13 @@ bool selectLan(uint32_t index, char* out, const char* value2, const char* value3
                const char* reuseUuid) {
     if (mode == 0)
         return fail(KRV_ERR_BAD_ARGUMENT);
-    ptpip::FoundCamera camera;
-    Krv_lib_ptpip_Get_Found_Device(index, camera);
+    const NetworkTransport& lan = networkTransport();
+    if (lan.foundCamera == nullptr)
+        return false;  // no network transport in this build
+    FoundCamera camera;
+    lan.foundCamera(index, camera);
     const PcNameRecord name = pcName();
-    const uint32_t access =
-        Krv_lib_ptpip_Req_Access_Control(camera.info, name, value2, value3, mode);
+    const uint32_t access = lan.requestAccess(camera.info, name, value2, value3, mode);
     if (access != 0)
         return fail(access);
     if (mode == 2)
@@ -146,11 +147,11 @@ bool selectLan(uint32_t index, char* out, const char* value2, const char* value3
     }
     int result = 1;
     int connection = 0;
-    Krv_lib_ptpip_Init_Command_Request(&result, camera.info, uuid, &connection);
+    lan.openCommand(&result, camera.info, uuid, &connection);
     if (result != 0)
         return false;
     result = 1;
-    Krv_lib_ptpip_Init_Event_Request(&result, camera.info, uuid, static_cast<uint32_t>(connection));
+    lan.openEvents(&result, camera.info, uuid, static_cast<uint32_t>(connection));
     if (result != 0)
         return false;
 
@@ -170,7 +171,7 @@ bool selectLan(uint32_t index, char* out, const char* value2, const char* value3
         copyUuid(out, record->lanKey);
     appendRecord(record);
     addNetworkLock(record->lanKey);
-    Krv_lib_ptpip_Start_Get_State_Thread(record->lanKey.c_str());
+    lan.startKeepAlive(record->lanKey.c_str());
     Krv_lib_dbg_Printf("[LAN] %s Found -> [%s]:[%s]\r\n", "SelectPnPDevice", record->lanKey.c_str(),
                        record->lanAddress.c_str());
     return true;
@@ -209,7 +210,8 @@ void Krv_Thread_wpdif_CloseDevice_Proc(std::string uuid, ConnectionType type,
     const char* name = "Krv_Thread_wpdif_CloseDevice_Proc";
     Krv_lib_dbg_Printf("Enter %s \r\n", name);
     if (type == ConnectionType::Lan) {
-        Krv_lib_ptpip_CommandSocket_Get_If(uuid.c_str());
+        if (const auto closeCamera = networkTransport().closeCamera)
+            closeCamera(uuid.c_str());
         // A closed camera's record and network lock go, so that nothing mistakes it for a
         // connected one later.
         if (record)
@@ -238,12 +240,12 @@ void releaseUsbObjects(DeviceHandler& record) {
     }
     if (registered != 0) {
         unregisterEventNotification(record);
-        sleepMs(kReleaseStepMs);
+        platform::sleepMs(kReleaseStepMs);
     }
     releaseEventCallback(record);
-    sleepMs(kReleaseStepMs);
+    platform::sleepMs(kReleaseStepMs);
     releaseDeviceObject(record);
-    sleepMs(kReleaseStepMs);
+    platform::sleepMs(kReleaseStepMs);
 }
 
 uint8_t closeDevice(const char* uuid, int* err, bool forReconnect) {
@@ -281,7 +283,8 @@ uint8_t closeDevice(const char* uuid, int* err, bool forReconnect) {
     }
     if (started) {
         std::unique_lock wait(job->lock);
-        if (!job->ended.wait_for(wait, realDuration(kCloseWaitMs), [&] { return job->done; })) {
+        if (!job->ended.wait_for(wait, platform::realDuration(kCloseWaitMs),
+                                 [&] { return job->done; })) {
             // The thread is left to finish on its own; the record goes now so that a new
             // connection of the camera starts clean.
             clearStaging();
@@ -295,7 +298,7 @@ uint8_t closeDevice(const char* uuid, int* err, bool forReconnect) {
         }
     } else {
         Krv_lib_dbg_Printf("Cannot create Krv_Thread_wpdif_CloseDevice_Proc Thread!!! \r\n");
-        sleepMs(100);
+        platform::sleepMs(100);
         Krv_Thread_wpdif_CloseDevice_Proc(copy, type, record, job);
     }
     if (!forReconnect)
@@ -311,7 +314,7 @@ uint8_t closeDevice(const char* uuid, int* err, bool forReconnect) {
 
 void finishUsbDevices() {
     for (const DeviceHandlerPtr& record : recordsSnapshot()) {
-        sleepMs(100);
+        platform::sleepMs(100);
         releaseUsbObjects(*record);
         releaseDeviceManager();
         Handler_CloseSemaphore(record->commandLock);

@@ -3,13 +3,13 @@
 #include <string>
 #include <thread>
 
-#include "core/clock.h"
 #include "core/debug_log.h"
 #include "core/errors.h"
 #include "core/event_callbacks.h"
 #include "core/event_table.h"
 #include "core/library_state.h"
 #include "core/locks.h"
+#include "platform/clock.h"
 
 namespace krv::core {
 namespace {
@@ -29,7 +29,7 @@ FirmwareEventHooks hooks() {
 void strayThread(std::string uuid) {
     int steps = 0;
     do {
-        sleepMs(kStrayStepMs);
+        platform::sleepMs(kStrayStepMs);
         ++steps;
     } while (libraryState().deviceRemoved.load() != 0 && steps < kStrayMaxSteps);
     KRV_func_api_Send_NotifyMsg_Device_Stray(uuid.c_str(), nullptr);
@@ -239,7 +239,7 @@ uint8_t unregisterEventNotification(DeviceHandler& record) {
     Krv_lib_dbg_Printf("Unadvise - Start Wait Loop\r\n");
     // Events in progress hold references of their own; give them time to end.
     for (uint32_t i = 0; i + 1 < before; ++i) {
-        sleepMs(kUnadviseStepMs);
+        platform::sleepMs(kUnadviseStepMs);
         const uint32_t now = callback->refCount();
         Krv_lib_dbg_Printf("%ums OnEventCallback m_cRef Count (Wait) = %d\r\n", i * kUnadviseStepMs,
                            static_cast<int>(now));

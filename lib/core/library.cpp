@@ -1,7 +1,6 @@
 // Init, Finish, the last error and the sleep that the library uses while waiting.
 #include <cstdint>
 
-#include "core/clock.h"
 #include "core/debug_log.h"
 #include "core/errors.h"
 #include "core/frame.h"
@@ -9,6 +8,7 @@
 #include "core/locks.h"
 #include "core/transport_hooks.h"
 #include "krvptpif.h"
+#include "platform/clock.h"
 
 using namespace krv::core;
 
@@ -30,7 +30,8 @@ KRVPTPIF_API uint8_t KRV_func_api_Finish(void) {
         KrvDllUtil_WaitSemaphore();
         try {
             if (connectionType() == ConnectionType::Lan) {
-                krv::ptpip::finishProcess();
+                if (const auto finish = networkTransport().finish)
+                    finish();
             } else {
                 finishUsbDevices();
             }
@@ -51,11 +52,11 @@ KRVPTPIF_API uint32_t Krv_func_api_Get_Error(void) {
 KRVPTPIF_API uint32_t KRV_func_api_SleepCount(uint32_t milliseconds) {
     return noThrow<uint32_t>(0, [&] {
         // No window messages to pump here: the wait is a plain sleep in 1 ms steps.
-        const uint32_t start = tickCount();
+        const uint32_t start = krv::platform::tickCount();
         uint32_t passed = 0;
         do {
-            sleepMs(1);
-            passed = elapsedSince(start);
+            krv::platform::sleepMs(1);
+            passed = krv::platform::elapsedSince(start);
         } while (passed <= milliseconds);
         return passed;
     });

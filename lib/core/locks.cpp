@@ -3,8 +3,8 @@
 #include <atomic>
 #include <thread>
 
-#include "core/clock.h"
 #include "core/debug_log.h"
+#include "platform/clock.h"
 
 namespace krv::core {
 namespace {
@@ -20,7 +20,7 @@ unsigned threadTag() {
 
 void waitFor(CommandLock& lock, const char* name, uint32_t intervalMs) {
     Krv_lib_dbg_Printf("Enter %s dwThreadId:0x%x \r\n", name, threadTag());
-    while (!lock.try_lock_for(realDuration(intervalMs))) {
+    while (!lock.try_lock_for(platform::realDuration(intervalMs))) {
         Krv_lib_dbg_Printf("ERROR 3 Looong wait %s dwRet:0x%x \r\n", name, kWaitTimeout);
     }
     ++gNowProcessing;

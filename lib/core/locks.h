@@ -10,11 +10,11 @@
 #include <memory>
 #include <mutex>
 
-#include "core/recursive_timed_lock.h"
+#include "platform/recursive_timed_lock.h"
 
 namespace krv::core {
 
-using CommandLock = RecursiveTimedLock;
+using CommandLock = platform::RecursiveTimedLock;
 
 constexpr uint32_t kCommandLockIntervalMs = 300;
 constexpr uint32_t kEventLockIntervalMs = 3000;

@@ -4,13 +4,13 @@
 #include <memory>
 #include <thread>
 
-#include "core/clock.h"
 #include "core/debug_log.h"
 #include "core/device_records.h"
 #include "core/errors.h"
 #include "core/event_callbacks.h"
 #include "core/library_state.h"
 #include "core/usb_connection.h"
+#include "platform/clock.h"
 #include "platform/device_path.h"
 #include "platform/portable_device.h"
 
@@ -130,7 +130,7 @@ bool dataToDevice(platform::PortableDevice& device, UsbCommandState& s, uint32_t
 void Krv_Thread_wpdif_SendCommand_Proc(DeviceHandlerPtr record,
                                        std::shared_ptr<UsbCommandState> state) {
     Krv_lib_dbg_Printf("Enter Krv_Thread_wpdif_SendCommand_Proc \r\n");
-    const uint32_t start = tickCount();
+    const uint32_t start = platform::tickCount();
     uint32_t status = 0;
     Outcome out;
     std::shared_ptr<platform::PortableDevice> device;
@@ -160,7 +160,7 @@ void Krv_Thread_wpdif_SendCommand_Proc(DeviceHandlerPtr record,
         Krv_lib_dbg_Printf(ok ? "Exit TRUE: \r\n" : "Exit FAIL: \r\n");
     }
     Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand*** Time is %d \r\n",
-                       static_cast<int>(elapsedSince(start)));
+                       static_cast<int>(platform::elapsedSince(start)));
     Krv_lib_dbg_Printf("Exit Krv_Thread_wpdif_SendCommand_Proc \r\n");
     std::lock_guard lock(state->lock);
     state->transportStatus = status;
@@ -259,7 +259,7 @@ void timeOutCallback(const Call& call) {
 Watch watch(int variant, const VariantText& text, const Call& call,
             const std::shared_ptr<UsbCommandState>& state, uint32_t& result) {
     Krv_lib_dbg_Printf("***** Start Thread Check *****\r\n");
-    const uint32_t start = tickCount();
+    const uint32_t start = platform::tickCount();
     Krv_lib_dbg_Printf("First: dwStartTime : 0x%08x \r\n", start);
     call.setErr(0);
     uint32_t limit = libraryState().firstTimeLimitMs.load();
@@ -269,7 +269,8 @@ Watch watch(int variant, const VariantText& text, const Call& call,
         bool ended = false;
         {
             std::unique_lock lock(state->lock);
-            ended = state->ended.wait_for(lock, realDuration(kPollMs), [&] { return state->done; });
+            ended = state->ended.wait_for(lock, platform::realDuration(kPollMs),
+                                          [&] { return state->done; });
         }
         if (ended) {
             if (removed()) {
@@ -284,7 +285,7 @@ Watch watch(int variant, const VariantText& text, const Call& call,
             Krv_lib_dbg_Printf(
                 "Terminate Krv_lib_wpdif_SendCommand Thread but SendCommand Error!!! \r\n");
         }
-        const uint32_t now = tickCount();
+        const uint32_t now = platform::tickCount();
         const uint32_t delta = now - start;
         if (delta >= limit) {
             if (second) {
@@ -315,7 +316,7 @@ Watch watch(int variant, const VariantText& text, const Call& call,
         }
         // A worker that ended with a transport error is not polled in a busy loop.
         if (ended)
-            sleepMs(kPollMs);
+            platform::sleepMs(kPollMs);
     }
 }
 
@@ -397,7 +398,7 @@ uint32_t runVariant(int variant, const Call& call) {
         bool connected = false;
         for (int attempt = 0; attempt < kReconnectTries && !connected; ++attempt) {
             Krv_lib_dbg_Printf("Re-Connect:Start  Wait 500ms \r\n");
-            sleepMs(kReconnectWaitMs);
+            platform::sleepMs(kReconnectWaitMs);
             Krv_lib_dbg_Printf("Re-Connect:End  Wait 500ms \r\n");
             Krv_lib_dbg_Printf("Re-Connect:Start  Search and Connect \r\n");
             char out[kUuidSize] = {};

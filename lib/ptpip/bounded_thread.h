@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "core/clock.h"
+#include "platform/clock.h"
 
 namespace krv::ptpip {
 
@@ -46,7 +46,8 @@ public:
         if (!state_)
             return true;
         std::unique_lock lock(state_->mutex);
-        return state_->ended.wait_for(lock, core::realDuration(ms), [&] { return state_->done; });
+        return state_->ended.wait_for(lock, platform::realDuration(ms),
+                                      [&] { return state_->done; });
     }
 
 private:

@@ -7,14 +7,14 @@
 #include <mutex>
 #include <vector>
 
-#include "core/clock.h"
+#include "api/firmware_update.h"
 #include "core/debug_log.h"
 #include "core/device_records.h"
 #include "core/event_callbacks.h"
-#include "core/firmware_update.h"
+#include "platform/clock.h"
 #include "ptpip/camera_description.h"
-#include "ptpip/command_channel.h"
 #include "ptpip/lan_devices.h"
+#include "ptpip/ptpip_connection.h"
 
 namespace krv::ptpip {
 namespace {
@@ -38,9 +38,9 @@ EventChannelMap& channelMap() {
 
 // Waits for one channel's thread, polling as a close does; false when it did not end in `ms`.
 bool waitForChannel(EventChannelRecord& record, uint32_t ms) {
-    const uint32_t start = core::tickCount();
+    const uint32_t start = platform::tickCount();
     while (record.thread.running()) {
-        if (core::elapsedSince(start) >= ms)
+        if (platform::elapsedSince(start) >= ms)
             return false;
         record.thread.waitFor(kEventStopPollMs);
     }
@@ -55,7 +55,7 @@ void EventThread(const EventChannelPtr& record) {
     while (!record->stop) {
         if (!open) {
             // The camera closed the connection: nothing more will come; wait to be stopped.
-            core::sleepMs(kEventPollMs);
+            platform::sleepMs(kEventPollMs);
             continue;
         }
         ssize_t n = 0;
@@ -68,7 +68,7 @@ void EventThread(const EventChannelPtr& record) {
                 continue;
         } else {
             pollfd p{record->state.socket, POLLIN, 0};
-            const auto wait = core::realDuration(kEventPollMs);
+            const auto wait = platform::realDuration(kEventPollMs);
             const int timeoutMs = static_cast<int>((wait.count() + 999) / 1000);
             if (::poll(&p, 1, timeoutMs) <= 0)
                 continue;
@@ -179,9 +179,9 @@ void stopAllEventThreads(uint32_t ms) {
     std::lock_guard lock(map.lock);
     for (auto& [ip, record] : map.channels)
         record->stop = true;
-    const uint32_t start = core::tickCount();
+    const uint32_t start = platform::tickCount();
     for (auto& [ip, record] : map.channels) {
-        const uint32_t spent = core::elapsedSince(start);
+        const uint32_t spent = platform::elapsedSince(start);
         if (waitForChannel(*record, spent < ms ? ms - spent : 0)) {
             Krv_lib_dbg_Printf("KRV_THREAD_DEF_STATUS_EXIT %s \r\n", ip.c_str());
         } else {

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <vector>
 
-#include "core/clock.h"
+#include "api/firmware_update.h"
 #include "core/debug_log.h"
 #include "core/device_records.h"
-#include "core/firmware_update.h"
 #include "core/library_state.h"
+#include "platform/clock.h"
 #include "ptpip/callbacks.h"
 #include "ptpip/command_channel.h"
 #include "ptpip/device_table.h"
@@ -20,13 +20,14 @@ namespace {
 // Pauses up to `ms`, ending early when the keep-alive is asked to stop.
 void pause(LanDevice& device, uint32_t ms) {
     std::unique_lock lock(device.wakeMutex);
-    device.wake.wait_for(lock, core::realDuration(ms), [&] { return device.keepAliveStop.load(); });
+    device.wake.wait_for(lock, platform::realDuration(ms),
+                         [&] { return device.keepAliveStop.load(); });
 }
 
 // The camera is lost: end a firmware update's wait, stop its events, retire its command lock
 // (after any running command) and tell the application.
 void reportLost(const std::string& uuid) {
-    if (core::fwup::running()) {
+    if (api::fwup::running()) {
         Krv_func_api_fwup_Call_Event_FWUP_RESULT(nullptr, 1);
         Krv_func_api_fwup_Call_Event_FWUP_RCV();
     }

@@ -1,4 +1,5 @@
-// The network side of the library's finish, and the found camera the core connects.
+// Closing a LAN camera's network side, the network side of the library's finish, and the
+// found camera the core connects.
 #include <arpa/inet.h>
 
 #include <cstring>
@@ -7,7 +8,6 @@
 #include "core/device_records.h"
 #include "core/frame.h"
 #include "core/locks.h"
-#include "core/transport_hooks.h"
 #include "krvptpif.h"
 #include "ptpip/camera_search.h"
 #include "ptpip/core_services.h"
@@ -23,6 +23,8 @@ namespace {
 constexpr uint32_t kFinishSearchWaitMs = 5000;
 constexpr uint32_t kFinishEventWaitMs = 5000;
 constexpr uint32_t kFinishKeepAliveWaitMs = 10000;
+// How long a close waits for the camera's keep-alive to end: one getstate exchange at most.
+constexpr uint32_t kKeepAliveEndMs = 10000;
 
 }  // namespace
 
@@ -48,9 +50,9 @@ void finishProcess() {
         Handler_CloseSemaphore(lock);
     }
     // The keep-alive threads still use what goes next: wait for them first.
-    const uint32_t start = core::tickCount();
+    const uint32_t start = platform::tickCount();
     for (const LanDevicePtr& device : devices) {
-        const uint32_t spent = core::elapsedSince(start);
+        const uint32_t spent = platform::elapsedSince(start);
         if (!waitForKeepAlive(
                 *device, spent < kFinishKeepAliveWaitMs ? kFinishKeepAliveWaitMs - spent : 0)) {
             Krv_lib_dbg_Printf("keep-alive of %s still running, left to end\r\n",
@@ -89,4 +91,34 @@ extern "C" KRVPTPIF_API uint8_t KRV_func_api_ptpip_Finish_Process(void) {
         krv::ptpip::finishProcess();
         return uint8_t{1};
     });
+}
+
+using namespace krv::ptpip;
+
+uint8_t Krv_lib_ptpip_CommandSocket_Get_If(const char* device_uuid) {
+    const LanDevicePtr device = Krv_lib_ptpip_Find_Lan_Device(device_uuid);
+    if (krv::core::connectionType() == krv::core::ConnectionType::Lan && device) {
+        Krv_lib_dbg_Printf("%s size [%d] -> Found [%s]\r\n", "Krv_lib_ptpip_CommandSocket_Get_If",
+                           static_cast<int>(krv::core::recordCount()), device_uuid);
+        // A command may be running on this connection: close it only between commands.
+        const std::shared_ptr<std::mutex> lock = krv::core::networkLockOf(device_uuid);
+        std::unique_lock<std::mutex> guard;
+        if (lock)
+            guard = std::unique_lock(*lock);
+        Krv_lib_ptpip_Socket_Close(&device->commandState);
+    }
+    if (!device)
+        return 1;
+    stopKeepAlive(*device);
+    Krv_lib_ptpip_Stop_Event_Thread(device_uuid);
+    {
+        const std::shared_ptr<std::mutex> lock = krv::core::networkLockOf(device_uuid);
+        std::unique_lock<std::mutex> guard;
+        if (lock)
+            guard = std::unique_lock(*lock);
+        device->commandState.transactionCounter = 0;
+    }
+    waitForKeepAlive(*device, kKeepAliveEndMs);
+    removeLanDevice(device);
+    return 1;
 }

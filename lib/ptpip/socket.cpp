@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/clock.h"
 #include "core/debug_log.h"
+#include "platform/clock.h"
 #include "ptpip/socket_util.h"
 
 namespace krv::ptpip {
@@ -243,7 +243,8 @@ int Krv_lib_ptpip_Send_Http(const PtpipSocketParams* params, HttpExchangeBuffers
     const bool logRequest = std::strstr(buffers->request, "getstate") == nullptr;
     const std::string ip = paramsIp(params);
     if (logRequest)
-        Krv_lib_dbg_Printf("[SEND] %d:\n%s", static_cast<int>(core::tickCount()), buffers->request);
+        Krv_lib_dbg_Printf("[SEND] %d:\n%s", static_cast<int>(platform::tickCount()),
+                           buffers->request);
 
     bool connected = false;
     if (state.tls) {
@@ -257,11 +258,11 @@ int Krv_lib_ptpip_Send_Http(const PtpipSocketParams* params, HttpExchangeBuffers
     }
     if (connected && sendRequest(&state, buffers->request)) {
         if (logRequest)
-            Krv_lib_dbg_Printf("[RECEIVE] %d:\n", static_cast<int>(core::tickCount()));
+            Krv_lib_dbg_Printf("[RECEIVE] %d:\n", static_cast<int>(platform::tickCount()));
         readUntilClosed(&state, buffers, kHttpPiece, kHttpReplyTimeoutMs, logRequest);
     }
     if (logRequest)
-        Krv_lib_dbg_Printf("[TIMER] End sending %d\n", static_cast<int>(core::tickCount()));
+        Krv_lib_dbg_Printf("[TIMER] End sending %d\n", static_cast<int>(platform::tickCount()));
     Krv_lib_ptpip_Socket_Close(&state);
     return 0;
 }

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <thread>
 
-#include "core/firmware_update.h"
+#include "api/firmware_update.h"
 #include "support/api_sim.h"
 
 using namespace krv::test;
@@ -181,7 +181,7 @@ TEST_F(Firmware, ASecondUpdateWhileOneRunsIsRefused) {
     const std::string path = file("fw.bin", 1000);
     int first = -1;
     std::thread running([&] { update(path, &first); });
-    while (!krv::core::fwup::running())
+    while (!krv::api::fwup::running())
         std::this_thread::yield();
     int err = -1;
     EXPECT_EQ(update(path, &err), 0);

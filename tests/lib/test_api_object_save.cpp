@@ -4,7 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "core/object_save.h"
+#include "api/object_save.h"
 #include "model/object_store.h"
 #include "support/api_sim.h"
 
@@ -86,7 +86,7 @@ TEST_F(ObjectSave, PiecesOfTenMebibytesWithProgress) {
             sizes.push_back(op.params.at(3));
     }
     EXPECT_EQ(sizes, (std::vector<uint32_t>{10u << 20, 10u << 20, 5u << 20}));
-    EXPECT_EQ(krv::core::objsave::transferState(), krv::core::objsave::kIdle);
+    EXPECT_EQ(krv::api::objsave::transferState(), krv::api::objsave::kIdle);
 }
 
 TEST_F(ObjectSave, SmallObjectInOnePieceAndThePath) {
@@ -135,7 +135,7 @@ TEST_F(ObjectSave, RefusedNamesAndPaths) {
     other.format = 0x3801;
     other.size = 0;
     EXPECT_EQ(save(store().addObject(other), counted(folder_), "x", &err), 0);
-    EXPECT_EQ(krv::core::objsave::transferState(), krv::core::objsave::kIdle);
+    EXPECT_EQ(krv::api::objsave::transferState(), krv::api::objsave::kIdle);
 }
 
 TEST_F(ObjectSave, CancelAfterTheSecondPieceKeepsTwoPieces) {
@@ -146,7 +146,7 @@ TEST_F(ObjectSave, CancelAfterTheSecondPieceKeepsTwoPieces) {
     EXPECT_EQ(save(h, counted(folder_), "cut", &err), 1) << "a cancel ends as a success";
     EXPECT_EQ(result_.valid, 1);
     EXPECT_TRUE(fileMatches(folder_ + "/cut.JPG", h, 20ull << 20));
-    EXPECT_EQ(krv::core::objsave::transferState(), krv::core::objsave::kIdle);
+    EXPECT_EQ(krv::api::objsave::transferState(), krv::api::objsave::kIdle);
     // A cancel with nothing running changes nothing: the next transfer runs whole.
     gCancelAfterSecond = false;
     KVR_func_api_Cancel_ObjectData_to_File_DataTransfer();
@@ -162,7 +162,7 @@ TEST_F(ObjectSave, AFailedPieceFailsTheSave) {
     int err = -1;
     EXPECT_EQ(save(h, counted(folder_), "broken", &err), 0);
     EXPECT_EQ(result_.length, 0);
-    EXPECT_EQ(krv::core::objsave::transferState(), krv::core::objsave::kIdle);
+    EXPECT_EQ(krv::api::objsave::transferState(), krv::api::objsave::kIdle);
 }
 
 TEST_F(ObjectSave, DeleteAndReadWriteMarks) {

@@ -1,4 +1,4 @@
-#include "core/firmware_update.h"
+#include "api/firmware_update.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,16 +14,16 @@
 #include "api/command_io.h"
 #include "api/items.h"
 #include "api/vendor_routines.h"
-#include "core/clock.h"
 #include "core/debug_log.h"
 #include "core/errors.h"
 #include "core/event_callbacks.h"
 #include "core/event_sink.h"
 #include "krvptpif.h"
+#include "platform/clock.h"
 
-using namespace krv::api;
+using namespace krv::core;
 
-namespace krv::core::fwup {
+namespace krv::api::fwup {
 namespace {
 
 constexpr const char* kWorker = "KRV_func_api_FirmwareUpdate_Th";
@@ -123,7 +123,7 @@ bool waitForEvent(uint32_t limitMs) {
             Krv_lib_dbg_Printf("FWUP : Wait EVENT TIME OUT!\r\n");
             return false;
         }
-        sleepMs(kWaitSliceMs);
+        platform::sleepMs(kWaitSliceMs);
     }
 }
 
@@ -327,7 +327,7 @@ bool runUpdate(const Request& req, const char* uuid) {
         Krv_lib_dbg_Printf(
             "%s FWUP : OK  : KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_PROGRESS -> [%d]\r\n", kWorker,
             1);
-        sleepMs(6);
+        platform::sleepMs(6);
     } else {
         Krv_lib_dbg_Printf("%s FWUP : ERROR : KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_PROGRESS\r\n",
                            kWorker);
@@ -374,7 +374,7 @@ bool runUpdate(const Request& req, const char* uuid) {
         Krv_lib_dbg_Printf("%s FWUP : ERROR : KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_PROGRESS 2\r\n",
                            kWorker);
     }
-    sleepMs(6);
+    platform::sleepMs(6);
 
     if (!sendImage(req, image, dataType, ready.address, uuid)) {
         Krv_lib_dbg_Printf("FWUP : ERROR : FWUP Data Transfer\r\n");
@@ -392,7 +392,7 @@ bool runUpdate(const Request& req, const char* uuid) {
         Krv_lib_dbg_Printf("%s FWUP : ERROR : KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_PROGRESS 3\r\n",
                            kWorker);
     }
-    sleepMs(6);
+    platform::sleepMs(6);
 
     KRV_STRUCT_REC_CTRL start = control(kStartCode, {0});
     if (Krv_lib_ptpif_KrvExt_Setup_Ctrl(&start, uuid) != 1) {
@@ -400,7 +400,7 @@ bool runUpdate(const Request& req, const char* uuid) {
         s.updateError.store(KRV_ERR_FW_TIMEOUT);
         return false;
     }
-    sleepMs(11);
+    platform::sleepMs(11);
     Krv_lib_dbg_Printf("FWUP : Wait FWUP Update cmp event...\r\n");
     if (!waitForEvent(limit)) {
         Krv_lib_dbg_Printf("FWUP : ERROR : FWUP Update Wait Timeout\r\n");
@@ -431,7 +431,7 @@ bool runUpdate(const Request& req, const char* uuid) {
             kWorker, int(result));
         called = progress(KrvFwupStatus_Done, result, uuid);
     }
-    sleepMs(6);
+    platform::sleepMs(6);
     if (!called) {
         Krv_lib_dbg_Printf("%s FWUP : ERROR : KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_PROGRESS 4\r\n",
                            kWorker);
@@ -465,10 +465,10 @@ bool running() {
     return state().running.load();
 }
 
-}  // namespace krv::core::fwup
+}  // namespace krv::api::fwup
 
 using namespace krv::core;
-using namespace krv::core::fwup;
+using namespace krv::api::fwup;
 
 uint32_t Krv_func_api_fwup_Call_Event_FWUP_RCV() {
     Krv_lib_dbg_Printf("FWUP : EVENT Rcv!\r\n");
@@ -493,7 +493,7 @@ uint32_t Krv_func_api_fwup_Call_Event_FWUP_PROGRESS(const char* device_uuid, uin
     fn(KrvFwupStatus_Progress, value, device_uuid != nullptr ? device_uuid : "");
     Krv_lib_dbg_Printf("%s ERROR KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_PROGRESS data=%d\r\n", kName,
                        int(value));
-    sleepMs(3);
+    krv::platform::sleepMs(3);
     return 1;
 }
 

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-namespace krv::core {
+namespace krv::platform {
 
 class RecursiveTimedLock {
 public:
@@ -64,4 +64,4 @@ private:
     unsigned depth_ = 0;
 };
 
-}  // namespace krv::core
+}  // namespace krv::platform

@@ -1,4 +1,4 @@
-#include "core/object_save.h"
+#include "api/object_save.h"
 #include "platform/fd_io.h"
 
 #include <fcntl.h>
@@ -21,9 +21,9 @@
 #include "core/frame.h"
 #include "krvptpif.h"
 
-using namespace krv::api;
+using namespace krv::core;
 
-namespace krv::core::objsave {
+namespace krv::api::objsave {
 namespace {
 
 // Only the export that won the idle → transferring exchange writes the transfer's fields; the
@@ -220,10 +220,11 @@ TransferState transferState() {
     return TransferState(gState.load());
 }
 
-}  // namespace krv::core::objsave
+}  // namespace krv::api::objsave
 
 using namespace krv::core;
-using namespace krv::core::objsave;
+using namespace krv::api;
+using namespace krv::api::objsave;
 
 namespace {
 

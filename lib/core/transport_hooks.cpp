@@ -1,0 +1,22 @@
+#include "core/transport_hooks.h"
+
+namespace krv::core {
+namespace {
+
+// Written once while the library is loaded, before any of its threads runs; read only after.
+NetworkTransport& hooks() {
+    static NetworkTransport* t = new NetworkTransport;
+    return *t;
+}
+
+}  // namespace
+
+void setNetworkTransport(const NetworkTransport& transport) {
+    hooks() = transport;
+}
+
+const NetworkTransport& networkTransport() {
+    return hooks();
+}
+
+}  // namespace krv::core
