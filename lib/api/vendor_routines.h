@@ -18,6 +18,12 @@
 // outside the table goes with length 0). R2.
 uint32_t Krv_lib_ptpif_KrvExt_Rec_Ctrl_Ext(const KRV_STRUCT_REC_CTRL* record,
                                            const char* device_uuid);
+// As Rec_Ctrl_Ext, R3: 2 when the camera has no card to record to.
+uint32_t recCtrlExtNoCard(const KRV_STRUCT_REC_CTRL* record, const char* device_uuid);
+// As Rec_Ctrl_Ext, with at most four of the record's parameters also as operation parameters
+// 2 onwards. R2.
+uint32_t Krv_lib_ptpif_KrvExt_Rec_Ctrl_Backup(const KRV_STRUCT_REC_CTRL* record,
+                                              const char* device_uuid);
 // The data-out block of Rec_Ctrl_Ext for `record` (8 bytes plus the payload).
 std::vector<uint8_t> recCtrlPayloadBlock(const KRV_STRUCT_REC_CTRL& record);
 
