@@ -25,20 +25,35 @@ constexpr uint32_t kFaceSize = 0x020001D8;
 constexpr uint32_t kCMultiTable = 315;
 constexpr uint8_t kValid = KRV_CAPA_VALID;
 
+// A block is read only when its sub-tag carries the entry: the coupled flags tell the
+// application that both halves of a position are known, which an entry the camera left out
+// (decoded as empty) does not.
 struct Parsers {
     const TagCapabilityBlob& blob;
     const TagCapabilityHead& head;
     const char* name;
 
+    bool carries(uint32_t subTag, uint32_t entry) const {
+        uint32_t position = 0;
+        TagCapabilityHead blockHead;
+        TagCapabilityEntry decoded;
+        return Krv_func_tag_capa_Get_SubTagHeadPosAdder_from_buf(blob, subTag, &head,
+                                                                 &position) &&
+               Krv_func_tag_capa_Copy_Head(blob, position, &blockHead) &&
+               Krv_func_tag_capa_Decode_Entry(blob, position, &blockHead, entry, &decoded) &&
+               decoded.id == entry;
+    }
     bool range(uint32_t subTag, uint32_t entry, KRV_STRUCT_CAPA_RANGE* out, const char* label) {
-        if (Krv_func_tag_capa_Get_Range_from_buf(blob, &head, subTag, entry, out))
+        if (carries(subTag, entry) &&
+            Krv_func_tag_capa_Get_Range_from_buf(blob, &head, subTag, entry, out))
             return true;
         Krv_lib_dbg_Printf("ERROR %s %s \r\n", label, name);
         return false;
     }
     bool list(uint32_t subTag, uint32_t entry, KRV_STRUCT_CAPA_ENUM_LIST* out, const char* label) {
         uint16_t current = 0;  // the current values come from the read, not the blob
-        if (Krv_func_tag_capa_Get_Enum_List_Entry_from_buf(blob, &head, subTag, entry, out,
+        if (carries(subTag, entry) &&
+            Krv_func_tag_capa_Get_Enum_List_Entry_from_buf(blob, &head, subTag, entry, out,
                                                            &current))
             return true;
         Krv_lib_dbg_Printf("ERROR %s %s \r\n", label, name);
