@@ -34,7 +34,7 @@ void usage() {
                  "  --usb-socket PATH  serve the next camera on this unix socket\n"
                  "  --lan ADDR         serve the next camera on the LAN at this address\n"
                  "  --secure           the LAN camera before it takes TLS everywhere\n"
-                 "  commands on standard input: fault, clear, event, unplug, replug, list,\n"
+                 "  commands on standard input: fault, clear, event, set, burst, unplug, replug, list,\n"
                  "  keepalive N ok|error|silent|close, drop N, ptpip N split|whole|short|huge\n");
 }
 

@@ -102,6 +102,34 @@ constexpr uint16_t listAt(size_t n) {
     return uint16_t(n * sizeof(KRV_STRUCT_CAPA_ENUM_LIST));
 }
 
+// N list steps for the consecutive sub-tags from `first`, block i at listAt(i). With
+// `currentFromBlob` each entry's own current value goes to the i-th u16 after the N blocks;
+// without, copies from the family read put it there (currentCopies).
+template <size_t N>
+constexpr std::array<CapaStep, N> listSteps(uint32_t first, CapaParser parser,
+                                            bool currentFromBlob) {
+    std::array<CapaStep, N> steps{};
+    for (size_t i = 0; i < N; ++i) {
+        steps[i] = CapaStep{.parser = parser,
+                            .subTag = uint32_t(first + i),
+                            .offset = listAt(i),
+                            .currentOffset = currentFromBlob ? currentAfter(N, i) : -1};
+    }
+    return steps;
+}
+// M copies of the consecutive slots from `first` into the u16 current values after `lists`
+// blocks, each made when its step succeeded (slots beyond the steps: in any case).
+template <size_t M>
+constexpr std::array<CapaCopy, M> currentCopies(uint32_t first, size_t lists) {
+    std::array<CapaCopy, M> copies{};
+    for (size_t i = 0; i < M; ++i) {
+        copies[i] = CapaCopy{.capaOffset = uint16_t(currentAfter(lists, i)),
+                             .slotTag = uint32_t(first + i),
+                             .afterStep = i < lists ? int8_t(i) : kInAnyCase};
+    }
+    return copies;
+}
+
 // ---- Aperture (0x02000040): value 0x02000041, range limit 0x02000042.
 inline constexpr SlotDesc kApertureSlots[] = {
     {.tag = 0x02000041, .offset = offsetof(KRV_STRUCT_APERTURE_INFO, aperture), .width = 2},
@@ -339,20 +367,8 @@ KRV_CHECK_FAMILY(kExpInShot);
 // ---- White balance (0x02000050): 0x51 to 0x55, u16. Strict. The separate amber/blue (0x55)
 // is read on its own by the status read (shooting_extras.cpp).
 inline constexpr auto kWbSlots = consecutiveSlots<5>(0x02000051, 2, 10);
-inline constexpr CapaStep kWbCapaSteps[] = {
-    {.parser = CapaParser::EnumList, .subTag = 0x02000051, .offset = listAt(0)},
-    {.parser = CapaParser::EnumList, .subTag = 0x02000052, .offset = listAt(1)},
-    {.parser = CapaParser::EnumList, .subTag = 0x02000053, .offset = listAt(2)},
-    {.parser = CapaParser::EnumList, .subTag = 0x02000054, .offset = listAt(3)},
-    {.parser = CapaParser::EnumList, .subTag = 0x02000055, .offset = listAt(4)},
-};
-inline constexpr CapaCopy kWbCapaCopies[] = {
-    {.capaOffset = currentAfter(5, 0), .slotTag = 0x02000051, .afterStep = 0},
-    {.capaOffset = currentAfter(5, 1), .slotTag = 0x02000052, .afterStep = 1},
-    {.capaOffset = currentAfter(5, 2), .slotTag = 0x02000053, .afterStep = 2},
-    {.capaOffset = currentAfter(5, 3), .slotTag = 0x02000054, .afterStep = 3},
-    {.capaOffset = currentAfter(5, 4), .slotTag = 0x02000055, .afterStep = 4},
-};
+inline constexpr auto kWbCapaSteps = listSteps<5>(0x02000051, CapaParser::EnumList, false);
+inline constexpr auto kWbCapaCopies = currentCopies<5>(0x02000051, 5);
 inline constexpr CapaDesc kWbCapa{.recordSize = sizeof(KRV_STRUCT_WB_CAPA),
                                   .preRead = true,
                                   .steps = kWbCapaSteps,
@@ -384,24 +400,12 @@ inline constexpr auto kCameraModeSlots = [] {
     return slots;
 }();
 inline constexpr auto kCameraModeCapaSteps = [] {
-    std::array<CapaStep, 8> steps{};
-    for (size_t i = 0; i < 8; ++i) {
-        steps[i] = CapaStep{.parser = CapaParser::EnumListEntry,
-                            .subTag = uint32_t(0x02000081 + i),
-                            .offset = listAt(i),
-                            .onFail = i < 7 ? OnFail::FailCall : OnFail::Continue};
-    }
+    auto steps = listSteps<8>(0x02000081, CapaParser::EnumListEntry, false);
+    for (size_t i = 0; i < 7; ++i)
+        steps[i].onFail = OnFail::FailCall;
     return steps;
 }();
-inline constexpr auto kCameraModeCapaCopies = [] {
-    std::array<CapaCopy, 8> copies{};
-    for (size_t i = 0; i < 8; ++i) {
-        copies[i] = CapaCopy{.capaOffset = uint16_t(currentAfter(8, i)),
-                             .slotTag = uint32_t(0x02000081 + i),
-                             .afterStep = int8_t(i)};
-    }
-    return copies;
-}();
+inline constexpr auto kCameraModeCapaCopies = currentCopies<8>(0x02000081, 8);
 inline constexpr CapaDesc kCameraModeCapa{.recordSize = sizeof(KRV_STRUCT_CAMERAMODE_CAPA),
                                           .preRead = true,
                                           .steps = kCameraModeCapaSteps,
@@ -554,16 +558,8 @@ KRV_CHECK_FAMILY(kInterval);
 // item of length 0, and the read needs response OK. 0x79 exists only in the capability, which
 // makes no read.
 inline constexpr auto kAfConfigSlots = consecutiveSlots<8>(0x02000071, 2, 10);
-inline constexpr auto kAfConfigCapaSteps = [] {
-    std::array<CapaStep, 9> steps{};
-    for (size_t i = 0; i < 9; ++i) {
-        steps[i] = CapaStep{.parser = CapaParser::EnumListEntry,
-                            .subTag = uint32_t(0x02000071 + i),
-                            .offset = listAt(i),
-                            .currentOffset = currentAfter(9, i)};
-    }
-    return steps;
-}();
+inline constexpr auto kAfConfigCapaSteps =
+    listSteps<9>(0x02000071, CapaParser::EnumListEntry, true);
 inline constexpr CapaDesc kAfConfigCapa{.recordSize = sizeof(KRV_STRUCT_AF_CONFIG_CAPA),
                                         .steps = kAfConfigCapaSteps};
 inline constexpr FamilyDesc kAfConfig{.name = "AF_Config",
@@ -578,24 +574,8 @@ KRV_CHECK_FAMILY(kAfConfig);
 // ---- AF+MF (0x02000120): 0x121 to 0x128, u16. Strict. Lists of 0x121 to 0x127; the eighth
 // current value (0x128, no list) comes from the read in any case.
 inline constexpr auto kAfmfCfg2Slots = consecutiveSlots<8>(0x02000121, 2, 10);
-inline constexpr auto kAfmfCfg2CapaSteps = [] {
-    std::array<CapaStep, 7> steps{};
-    for (size_t i = 0; i < 7; ++i) {
-        steps[i] = CapaStep{.parser = CapaParser::EnumList,
-                            .subTag = uint32_t(0x02000121 + i),
-                            .offset = listAt(i)};
-    }
-    return steps;
-}();
-inline constexpr auto kAfmfCfg2CapaCopies = [] {
-    std::array<CapaCopy, 8> copies{};
-    for (size_t i = 0; i < 8; ++i) {
-        copies[i] = CapaCopy{.capaOffset = uint16_t(currentAfter(7, i)),
-                             .slotTag = uint32_t(0x02000121 + i),
-                             .afterStep = i < 7 ? int8_t(i) : kInAnyCase};
-    }
-    return copies;
-}();
+inline constexpr auto kAfmfCfg2CapaSteps = listSteps<7>(0x02000121, CapaParser::EnumList, false);
+inline constexpr auto kAfmfCfg2CapaCopies = currentCopies<8>(0x02000121, 7);
 inline constexpr CapaDesc kAfmfCfg2Capa{.recordSize = sizeof(KRV_STRUCT_AFMF_CFG2_CAPA),
                                         .preRead = true,
                                         .steps = kAfmfCfg2CapaSteps,
@@ -627,20 +607,9 @@ inline constexpr FamilyDesc kBurst{.name = "BurstBracket",
                                    .capability = &kBurstCapa};
 KRV_CHECK_FAMILY(kBurst);
 
-// Two 16-bit enumerations and their current values, for the two-item families.
-constexpr std::array<CapaStep, 2> twoListSteps(uint32_t firstSubTag) {
-    return {CapaStep{.parser = CapaParser::EnumListEntry,
-                     .subTag = firstSubTag,
-                     .offset = listAt(0),
-                     .currentOffset = currentAfter(2, 0)},
-            CapaStep{.parser = CapaParser::EnumListEntry,
-                     .subTag = firstSubTag + 1,
-                     .offset = listAt(1),
-                     .currentOffset = currentAfter(2, 1)}};
-}
-
 inline constexpr auto kSelfTimerSlots = consecutiveSlots<2>(0x020001A1, 2, 10);
-inline constexpr auto kSelfTimerCapaSteps = twoListSteps(0x020001A1);
+inline constexpr auto kSelfTimerCapaSteps =
+    listSteps<2>(0x020001A1, CapaParser::EnumListEntry, true);
 inline constexpr CapaDesc kSelfTimerCapa{.recordSize = sizeof(KRV_STRUCT_SELFTIMER_CAPA),
                                          .steps = kSelfTimerCapaSteps};
 inline constexpr FamilyDesc kSelfTimer{.name = "SelfTimer",
@@ -652,7 +621,7 @@ inline constexpr FamilyDesc kSelfTimer{.name = "SelfTimer",
 KRV_CHECK_FAMILY(kSelfTimer);
 
 inline constexpr auto k4K6KSlots = consecutiveSlots<2>(0x020001C1, 2, 10);
-inline constexpr auto k4K6KCapaSteps = twoListSteps(0x020001C1);
+inline constexpr auto k4K6KCapaSteps = listSteps<2>(0x020001C1, CapaParser::EnumListEntry, true);
 inline constexpr CapaDesc k4K6KCapa{.recordSize = sizeof(KRV_STRUCT_4K6K_CAPA),
                                     .steps = k4K6KCapaSteps};
 inline constexpr FamilyDesc k4K6K{.name = "4K6K",
@@ -666,16 +635,8 @@ KRV_CHECK_FAMILY(k4K6K);
 // slots with parameter 0; the capability makes no read and takes every list's current value
 // from the blob.
 inline constexpr auto kImageInfoSlots = consecutiveSlots<6>(0x020000A1, 2, 10);
-inline constexpr auto kImageInfoCapaSteps = [] {
-    std::array<CapaStep, 6> steps{};
-    for (size_t i = 0; i < 6; ++i) {
-        steps[i] = CapaStep{.parser = CapaParser::EnumListEntry,
-                            .subTag = uint32_t(0x020000A1 + i),
-                            .offset = listAt(i),
-                            .currentOffset = currentAfter(6, i)};
-    }
-    return steps;
-}();
+inline constexpr auto kImageInfoCapaSteps =
+    listSteps<6>(0x020000A1, CapaParser::EnumListEntry, true);
 inline constexpr CapaDesc kImageInfoCapa{.recordSize = sizeof(KRV_STRUCT_IMAGEINFO_CAPA),
                                          .steps = kImageInfoCapaSteps};
 inline constexpr FamilyDesc kImageInfo{.name = "ImageInfo",
@@ -691,16 +652,8 @@ KRV_CHECK_FAMILY(kImageInfo);
 // ---- Highlight/shadow (0x020001E0): 0x1E1 to 0x1E3, u16. Strict; the capability needs its
 // read and takes the current values from it.
 inline constexpr auto kHlShdSlots = consecutiveSlots<3>(0x020001E1, 2, 10);
-inline constexpr CapaStep kHlShdCapaSteps[] = {
-    {.parser = CapaParser::EnumList, .subTag = 0x020001E1, .offset = listAt(0)},
-    {.parser = CapaParser::EnumList, .subTag = 0x020001E2, .offset = listAt(1)},
-    {.parser = CapaParser::EnumList, .subTag = 0x020001E3, .offset = listAt(2)},
-};
-inline constexpr CapaCopy kHlShdCapaCopies[] = {
-    {.capaOffset = uint16_t(currentAfter(3, 0)), .slotTag = 0x020001E1, .afterStep = 0},
-    {.capaOffset = uint16_t(currentAfter(3, 1)), .slotTag = 0x020001E2, .afterStep = 1},
-    {.capaOffset = uint16_t(currentAfter(3, 2)), .slotTag = 0x020001E3, .afterStep = 2},
-};
+inline constexpr auto kHlShdCapaSteps = listSteps<3>(0x020001E1, CapaParser::EnumList, false);
+inline constexpr auto kHlShdCapaCopies = currentCopies<3>(0x020001E1, 3);
 inline constexpr CapaDesc kHlShdCapa{.recordSize = sizeof(KRV_STRUCT_HL_SHD_CAPA),
                                      .preRead = true,
                                      .steps = kHlShdCapaSteps,

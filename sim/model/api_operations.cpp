@@ -1,8 +1,11 @@
 #include "model/api_operations.h"
 
 #include <algorithm>
+#include <string>
 
+#include "model/blob_builder.h"
 #include "model/byte_writer.h"
+#include "model/family_reads.h"
 
 namespace krv::sim {
 namespace {
@@ -12,6 +15,13 @@ constexpr uint16_t kGeneralError = 0x2002;
 constexpr uint16_t kInvalidObjectHandle = 0x2009;
 constexpr uint16_t kInvalidStorageId = 0x2008;
 constexpr uint16_t kEventChanged = 0xC107;
+constexpr uint16_t kEvent4K6KReady = 0xC106;
+constexpr uint16_t kDeviceBusy = 0x2019;
+constexpr uint32_t kCuttingTag = 0x12800110;
+constexpr uint32_t kCuttingFrames = 0x12800111;
+constexpr uint32_t kCuttingResult = 0x12800113;
+constexpr uint32_t kCuttingDone = 1;  // the result once every frame was handed out
+constexpr uint64_t kMaxStreamFrame = 10u << 20;
 // The largest object the camera puts into one whole-object reply; larger declared sizes exist
 // for the library's limit checks and are only read in parts.
 constexpr uint64_t kMaxWholeObject = 256ull << 20;
@@ -71,6 +81,33 @@ Reply code(uint16_t response) {
 void ApiOperations::load(const nlohmann::json& document) {
     if (document.contains("settings"))
         settings_.load(document.at("settings"));
+    // The camera never sends a family more than its budget: a profile that would is refused.
+    for (const FamilyRead& f : familyReads()) {
+        const size_t size = settings_.plainFamilyItems(f.mainTag).size();
+        if (size > f.budget) {
+            throw ProfileError("the reply of family " + std::to_string(f.mainTag) + " takes " +
+                               std::to_string(size) + " bytes, more than its " +
+                               std::to_string(f.budget));
+        }
+    }
+    for (const ReadOverride& o : readOverrides()) {
+        const std::optional<Setting> item = settings_.get(o.param);
+        const size_t size = o.wholeFamily ? settings_.plainFamilyItems(o.mainTag).size()
+                            : item        ? 8 + item->width
+                                          : 0;
+        if (size > o.budget) {
+            throw ProfileError("the reply of " + std::to_string(o.param) + " takes " +
+                               std::to_string(size) + " bytes, more than its " +
+                               std::to_string(o.budget));
+        }
+    }
+    if (document.contains("streamFrameSize")) {
+        const auto& size = document.at("streamFrameSize");
+        if (!size.is_number_unsigned() || size.get<uint64_t>() == 0 ||
+            size.get<uint64_t>() > kMaxStreamFrame)
+            throw ProfileError("'streamFrameSize' is 1 to 10 MiB");
+        frameSize_ = size.get<uint32_t>();
+    }
     const nlohmann::json storages = document.value("storages", nlohmann::json::array());
     if (!storages.is_array())
         throw ProfileError("'storages' must be an array");
@@ -178,6 +215,10 @@ Reply ApiOperations::handle(Camera& camera, const Operation& op) {
             return data(settings_.capabilityBlob(param(op, 0)));
         case 0x9406:
             return code(firmware_.setupControl(param(op, 0), param(op, 1), sink));
+        case 0x9416:
+            return control(op);
+        case 0x9707:
+            return streamFrame();
         case 0x9605:
             if (param(op, 0) == 0x41000013)
                 return data(firmware_.readyInfo());
@@ -194,7 +235,12 @@ Reply ApiOperations::handle(Camera& camera, const Operation& op) {
             break;
     }
     if (isRead(op.code)) {
-        auto items = settings_.readItems(param(op, 0));
+        const ReadRoute route = routeRead(op.code, param(op, 0));
+        if (route.kind == ReadRoute::Kind::Refused)
+            return code(kRspInvalidParameter);
+        if (route.kind == ReadRoute::Kind::Family && route.tag == kCuttingTag)
+            return cuttingReply();
+        auto items = settings_.readItems(route.tag);
         if (!items)
             return code(kRspInvalidParameter);
         return data(std::move(*items));
@@ -211,9 +257,78 @@ Reply ApiOperations::handle(Camera& camera, const Operation& op) {
             events_.schedule(1, {kEventChanged, {tag}}, sink);
         return code(w.response);
     }
-    // Control commands, live-view and stream frames (empty unless a test registers its own):
-    // accepted.
+    // Other control commands and live view (empty unless a test registers its own): accepted.
     return code(kOk);
+}
+
+bool ApiOperations::dial(Camera& camera, uint32_t tag, uint64_t value) {
+    const SettingsStore::WriteResult w = settings_.change(tag, value);
+    if (w.changed)
+        camera.emitEvent(kEventChanged, {tag});
+    return w.response == kOk;
+}
+
+void ApiOperations::startBurst(Camera& camera, uint32_t frames) {
+    {
+        std::lock_guard lock(burstMutex_);
+        burstFrames_ = frames;
+        framesHandedOut_ = 0;
+    }
+    camera.emitEvent(kEvent4K6KReady, {frames});
+}
+
+uint8_t ApiOperations::frameByte(uint32_t frame, uint64_t offset, uint64_t size) {
+    static const uint8_t kStart[] = {0xFF, 0xD8, 0xFF, 0xE0};
+    if (offset < sizeof kStart)
+        return kStart[offset];
+    if (offset + 2 >= size)
+        return offset + 2 == size ? 0xFF : 0xD9;
+    return uint8_t((offset * 31 + frame * 7) ^ (offset >> 9));
+}
+
+Reply ApiOperations::cuttingReply() {
+    bool both = false;
+    {
+        std::lock_guard lock(faultsMutex_);
+        both = faults_.cuttingBothItems;
+    }
+    std::lock_guard lock(burstMutex_);
+    const bool done = burstFrames_ != 0 && framesHandedOut_ >= burstFrames_;
+    // One item per reply, as the record the camera fills holds one.
+    ItemsBuilder items;
+    if (!done || both)
+        items.u32(kCuttingFrames, burstFrames_);
+    if (done || both)
+        items.u32(kCuttingResult, kCuttingDone);
+    return data(items.bytes());
+}
+
+Reply ApiOperations::streamFrame() {
+    uint32_t frame = 0;
+    {
+        std::lock_guard lock(burstMutex_);
+        if (framesHandedOut_ >= burstFrames_)
+            return code(kDeviceBusy);
+        frame = framesHandedOut_++;
+    }
+    std::vector<uint8_t> bytes(frameSize_);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = frameByte(frame, i, bytes.size());
+    return data(std::move(bytes));
+}
+
+Reply ApiOperations::control(const Operation& op) {
+    std::optional<ControlRecord> record = decodeControlPayload(param(op, 0), op.data);
+    if (!record)
+        return code(kRspInvalidParameter);
+    std::lock_guard lock(burstMutex_);
+    controls_.push_back(std::move(*record));
+    return code(kOk);
+}
+
+std::vector<ControlRecord> ApiOperations::controls() const {
+    std::lock_guard lock(burstMutex_);
+    return controls_;
 }
 
 }  // namespace krv::sim
