@@ -44,24 +44,30 @@ uint8_t runCommand(Phase phase, const OperationRequest& request, OperationRespon
     std::memcpy(packet, &request, sizeof packet);
     uint8_t answer[kResponseMaxSize] = {};
     SocketStateChannel channel(device->commandState);
-    int32_t& counter = device->commandState.transactionCounter;
+    CommandStream& stream = device->command;
+    stream.drainLimitMs = core::ptpipCommandTimeoutMs();
     bool ok = false;
     switch (phase) {
         case Phase::None:
-            ok = runOperationNoData(channel, packet, counter, answer);
+            ok = runOperationNoData(channel, packet, stream, answer);
             break;
         case Phase::In: {
             uint32_t received = 0;
-            ok = runOperationDataIn(channel, packet, counter, answer, inBuffer,
+            ok = runOperationDataIn(channel, packet, stream, answer, inBuffer,
                                     inBuffer != nullptr ? inCapacity : 0, received);
             if (ok && inReceived != nullptr)
                 *inReceived = received;
             break;
         }
         case Phase::Out:
-            ok = runOperationDataOut(channel, packet, counter, answer, outBuffer,
+            ok = runOperationDataOut(channel, packet, stream, answer, outBuffer,
                                      outBuffer != nullptr ? outLength : 0);
             break;
+    }
+    if (stream.broken) {
+        // Nothing more can be read in step on this connection: it goes, and the camera with it.
+        Krv_lib_ptpip_Socket_Shutdown(&device->commandState);
+        connectionLost(*device);
     }
     if (!ok)
         return 0;

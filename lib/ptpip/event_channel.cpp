@@ -170,7 +170,7 @@ bool Krv_lib_ptpip_Stop_Event_Thread(const char* device_uuid) {
     std::unique_lock<std::mutex> guard;
     if (lock)
         guard = std::unique_lock(*lock);
-    device->commandState.transactionCounter = 0;
+    device->command.counter = 0;
     return true;
 }
 

@@ -21,8 +21,9 @@ namespace {
 // Pauses up to `ms`, ending early when the keep-alive is asked to stop.
 void pause(LanDevice& device, uint32_t ms) {
     std::unique_lock lock(device.wakeMutex);
-    device.wake.wait_for(lock, platform::realDuration(ms),
-                         [&] { return device.keepAliveStop.load(); });
+    device.wake.wait_for(lock, platform::realDuration(ms), [&] {
+        return device.keepAliveStop.load() || device.connectionLost.load();
+    });
 }
 
 // The camera is lost: end a firmware update's wait, stop its events, retire its command lock
@@ -80,6 +81,18 @@ void removeCamera(const LanDevicePtr& device, const std::string& uuid) {
 
 }  // namespace
 
+void connectionLost(LanDevice& device) {
+    if (device.closing || device.keepAliveStop)
+        return;
+    {
+        std::lock_guard lock(device.wakeMutex);
+        if (device.connectionLost.exchange(true))
+            return;
+    }
+    Krv_lib_dbg_Printf("connection closed by the camera >> pUuId=%s\r\n", device.uuid.c_str());
+    device.wake.notify_all();
+}
+
 void stopKeepAlive(LanDevice& device) {
     {
         std::lock_guard lock(device.wakeMutex);
@@ -134,8 +147,14 @@ void Krv_lib_ptpip_Thread_Get_State_proc(std::string uuid) {
         }
         if (device->keepAliveStop)
             break;
-        Krv_lib_dbg_Printf("Send getstate >> pUuId=%s\r\n", uuid.c_str());
-        const int state = Krv_lib_ptpip_Get_State_Sub(request.data(), reply.data(), uuid.c_str());
+        int state = 1;
+        if (device->connectionLost) {
+            // A connection the camera ended is a lost camera; asking its state changes nothing.
+            device->keepAliveFailures = kKeepAliveMaxFailures - 1;
+        } else {
+            Krv_lib_dbg_Printf("Send getstate >> pUuId=%s\r\n", uuid.c_str());
+            state = Krv_lib_ptpip_Get_State_Sub(request.data(), reply.data(), uuid.c_str());
+        }
         if (state != 0) {
             Krv_lib_dbg_Printf("Send getstate ERROR >> pUuId=%s\r\n", uuid.c_str());
             ++device->keepAliveFailures;

@@ -16,6 +16,7 @@
 
 #include "krvptpif.h"
 #include "ptpip/bounded_thread.h"
+#include "ptpip/ptpip_transfer.h"
 #include "ptpip/socket.h"
 
 namespace krv::ptpip {
@@ -31,11 +32,18 @@ struct LanDevice {
     // The command connection; used only under the camera's command lock.
     PtpipSocketParams commandParams;
     PtpipSocketState commandState;
+    CommandStream command;
 
     // The keep-alive: cam.cgi on port 80, or 443 over TLS.
     PtpipSocketParams camCgiParams;
     std::atomic<int32_t> keepAliveFailures{0};  // reset by every successful command
     std::atomic<bool> keepAliveStop{false};
+    // The camera closed or reset a connection, or the command stream fell out of step: the
+    // keep-alive reports the camera lost at once.
+    std::atomic<bool> connectionLost{false};
+    // The library itself is closing the camera (close, Finish): a connection that ends now was
+    // ended by us, not by the camera.
+    std::atomic<bool> closing{false};
     std::mutex threadMutex;  // guards `keepAlive`
     BoundedThread keepAlive;
     std::mutex wakeMutex;  // with `wake`: ends the keep-alive's pause early

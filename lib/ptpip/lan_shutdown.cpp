@@ -120,7 +120,7 @@ uint8_t Krv_lib_ptpip_CommandSocket_Get_If(const char* device_uuid) {
         std::unique_lock<std::mutex> guard;
         if (lock)
             guard = std::unique_lock(*lock);
-        device->commandState.transactionCounter = 0;
+        device->command.counter = 0;
     }
     waitForKeepAlive(*device, kKeepAliveEndMs);
     removeLanDevice(device);

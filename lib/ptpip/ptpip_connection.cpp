@@ -15,6 +15,8 @@ namespace {
 
 constexpr uint32_t kPlainConnectMs = 5000;
 
+// Sends are bounded like receives: a camera that stops reading cannot hold a command, and
+// with it the camera's lock, a close or Finish.
 void setTimeouts(int fd, uint32_t ms, bool send) {
     const auto wait = platform::realDuration(ms);
     timeval tv{static_cast<time_t>(wait.count() / 1000000),
@@ -65,7 +67,7 @@ bool openPtpipConnection(const PtpipDeviceInfo& camera, PtpipSocketParams& param
         return true;
     }
     if (timeout != 0)
-        setTimeouts(state.socket, timeout, false);
+        setTimeouts(state.socket, timeout, true);
     Krv_lib_dbg_Printf("[connect]:%s\r\n", ip.c_str());
     const bool connected =
         Krv_lib_ptpip_Connect_TimeOut(state.socket, reinterpret_cast<sockaddr*>(&state.address),

@@ -25,8 +25,8 @@ private:
 };
 
 // Opens a connection to the camera's PTP/IP port with the send-command time-out T: over TLS
-// (connect within T, then T for sends and receives) or plain (receive time-out T, connect
-// within 5000 ms). False when it could not be made.
+// (connect within T, then T for sends and receives) or plain (T for receives and sends,
+// connect within 5000 ms). False when it could not be made.
 bool openPtpipConnection(const PtpipDeviceInfo& camera, PtpipSocketParams& params,
                          PtpipSocketState& state, uint32_t connectMs);
 

@@ -58,7 +58,6 @@ int openSocket(const PtpipSocketParams* params, PtpipSocketState* state, const s
         return 1;
     closeState(state);
     state->address = sockaddr_in{};
-    state->transactionCounter = 0;
 
     if (params->secure != 0) {
         if (params->socketType == kSocketDatagram) {
@@ -434,6 +433,16 @@ int Krv_lib_ptpip_Send_Packet(PtpipSocketState* state, const void* packet, int32
     if (fd < 0)
         return 1;
     return sendAll(fd, packet, static_cast<size_t>(length)) ? 0 : 1;
+}
+
+void Krv_lib_ptpip_Socket_Shutdown(PtpipSocketState* state) {
+    if (state == nullptr)
+        return;
+    std::lock_guard guard(state->closeMutex);
+    if (state->socket >= 0)
+        ::shutdown(state->socket, SHUT_RDWR);
+    if (state->tls && state->tls->socket() >= 0)
+        ::shutdown(state->tls->socket(), SHUT_RDWR);
 }
 
 int Krv_lib_ptpip_Socket_Close(PtpipSocketState* state) {
