@@ -2,7 +2,25 @@
 
 #include <stdexcept>
 
+#include "model/camera_uuid.h"
+
 namespace krv::sim {
+namespace {
+
+// A wait of the "lan" section in milliseconds, or `fallback` when it is not given.
+uint32_t lanWait(const nlohmann::json& document, const char* key, uint32_t fallback) {
+    const nlohmann::json lan = document.value("lan", nlohmann::json::object());
+    if (!lan.is_object())
+        throw ProfileError("'lan' must be an object");
+    if (!lan.contains(key))
+        return fallback;
+    const nlohmann::json& value = lan.at(key);
+    if (!value.is_number_unsigned() || value.get<uint64_t>() > 600000)
+        throw ProfileError(std::string("'lan.") + key + "' must be 0 to 600000 milliseconds");
+    return value.get<uint32_t>();
+}
+
+}  // namespace
 
 LanCarrier::LanCarrier(std::shared_ptr<Camera> camera, LanCarrierOptions options)
     : camera_(std::move(camera)), options_(std::move(options)) {
@@ -15,10 +33,14 @@ LanCarrier::LanCarrier(std::shared_ptr<Camera> camera, LanCarrierOptions options
     web_ = std::make_unique<LanCameraServer>(profile, web);
     web_->setRequestHook([this](const std::string& request) { return answer(request); });
 
+    const Uuid uuid = cameraUuid(profile.identity);
     PtpipServerOptions ptpip;
     ptpip.address = options_.address;
     ptpip.port = options_.ptpipPort;
     ptpip.cameraName = profile.identity.friendlyName;
+    ptpip.guid = uuid;
+    ptpip.dataAckWaitMs = lanWait(profile.document, "dataAckWaitMs", ptpip.dataAckWaitMs);
+    ptpip.dataAckProbeMs = lanWait(profile.document, "dataAckProbeMs", ptpip.dataAckProbeMs);
     if (options_.secure) {
         ptpip.tls = [this] { return makeCameraContext(TLS_server_method(), web_->certificate()); };
     }
@@ -30,7 +52,7 @@ LanCarrier::LanCarrier(std::shared_ptr<Camera> camera, LanCarrierOptions options
     if (options_.ssdp) {
         ssdp_ = std::make_unique<SsdpResponder>(
             SsdpResponderOptions{options_.address, "239.255.255.250", 1900});
-        ssdp_->setAnswers({{location(), "4b520000-0000-4000-8000-" + id.serial}});
+        ssdp_->setAnswers({{location(), uuidText(uuid)}});
     }
 }
 
@@ -50,6 +72,22 @@ void LanCarrier::start() {
         web_->stop();
         throw std::runtime_error("SSDP port 1900 cannot be had");
     }
+    if (options_.dtlsLiveView) {
+        try {
+            if (web_->certificate().leaf.certificatePem.empty())
+                throw std::runtime_error("live view over DTLS needs the camera's certificate");
+            liveViewDtls_ = std::make_unique<DtlsPeer>(
+                options_.address, web_->options().liveViewSourcePort, web_->certificate());
+            liveViewDtls_->start();
+        } catch (...) {
+            liveViewDtls_.reset();
+            if (ssdp_)
+                ssdp_->stop();
+            ptpip_->stop();
+            web_->stop();
+            throw;
+        }
+    }
     eventSink_ = camera_->addEventSink([this](const CameraEvent& e) {
         ptpip_->sendEvents({{e.code, e.params.empty() ? 0u : e.params[0]}});
     });
@@ -62,6 +100,8 @@ void LanCarrier::stop() {
     if (plugListener_ != 0)
         camera_->removePlugListener(plugListener_);
     eventSink_ = plugListener_ = 0;
+    if (liveViewDtls_)
+        liveViewDtls_->stop();
     if (ssdp_)
         ssdp_->stop();
     ptpip_->stop();

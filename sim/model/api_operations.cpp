@@ -22,9 +22,6 @@ constexpr uint32_t kCuttingFrames = 0x12800111;
 constexpr uint32_t kCuttingResult = 0x12800113;
 constexpr uint32_t kCuttingDone = 1;  // the result once every frame was handed out
 constexpr uint64_t kMaxStreamFrame = 10u << 20;
-// The largest object the camera puts into one whole-object reply; larger declared sizes exist
-// for the library's limit checks and are only read in parts.
-constexpr uint64_t kMaxWholeObject = 256ull << 20;
 
 struct PhaseRow {
     uint16_t code;
@@ -32,23 +29,22 @@ struct PhaseRow {
 };
 
 // The operations this part of the camera answers, with the phase the camera expects. The
-// device information (0x1001) and the session operations are the standard ones.
+// device information, the session and the standard storage and object operations are
+// registered apart (standard_operations.cpp, storage_operations.cpp).
 constexpr PhaseRow kPhases[] = {
-    {0x1006, DataPhase::None}, {0x1007, DataPhase::In},   {0x1008, DataPhase::In},
-    {0x1009, DataPhase::In},   {0x100A, DataPhase::In},   {0x100B, DataPhase::None},
-    {0x101B, DataPhase::In},   {0x9107, DataPhase::In},   {0x9108, DataPhase::In},
-    {0x9110, DataPhase::In},   {0x9112, DataPhase::In},   {0x9113, DataPhase::None},
-    {0x9114, DataPhase::In},   {0x9115, DataPhase::In},   {0x9116, DataPhase::Out},
-    {0x9117, DataPhase::None}, {0x9118, DataPhase::None}, {0x9401, DataPhase::In},
-    {0x9402, DataPhase::In},   {0x9403, DataPhase::Out},  {0x9404, DataPhase::None},
-    {0x9405, DataPhase::None}, {0x9406, DataPhase::None}, {0x9408, DataPhase::In},
-    {0x9409, DataPhase::Out},  {0x940A, DataPhase::In},   {0x940B, DataPhase::Out},
-    {0x940C, DataPhase::None}, {0x940D, DataPhase::None}, {0x940E, DataPhase::None},
-    {0x940F, DataPhase::Out},  {0x9410, DataPhase::None}, {0x9412, DataPhase::None},
-    {0x9414, DataPhase::In},   {0x9415, DataPhase::Out},  {0x9416, DataPhase::Out},
-    {0x9417, DataPhase::In},   {0x9603, DataPhase::None}, {0x9605, DataPhase::In},
-    {0x9606, DataPhase::Out},  {0x9607, DataPhase::Out},  {0x9704, DataPhase::Out},
-    {0x9705, DataPhase::None}, {0x9706, DataPhase::In},   {0x9707, DataPhase::In},
+    {0x9107, DataPhase::In},   {0x9108, DataPhase::In},   {0x9110, DataPhase::In},
+    {0x9112, DataPhase::In},   {0x9113, DataPhase::None}, {0x9114, DataPhase::In},
+    {0x9115, DataPhase::In},   {0x9116, DataPhase::Out},  {0x9117, DataPhase::None},
+    {0x9118, DataPhase::None}, {0x9401, DataPhase::In},   {0x9402, DataPhase::In},
+    {0x9403, DataPhase::Out},  {0x9404, DataPhase::None}, {0x9405, DataPhase::None},
+    {0x9406, DataPhase::None}, {0x9408, DataPhase::In},   {0x9409, DataPhase::Out},
+    {0x940A, DataPhase::In},   {0x940B, DataPhase::Out},  {0x940C, DataPhase::None},
+    {0x940D, DataPhase::None}, {0x940E, DataPhase::None}, {0x940F, DataPhase::Out},
+    {0x9410, DataPhase::None}, {0x9412, DataPhase::None}, {0x9414, DataPhase::In},
+    {0x9415, DataPhase::Out},  {0x9416, DataPhase::Out},  {0x9417, DataPhase::In},
+    {0x9603, DataPhase::None}, {0x9605, DataPhase::In},   {0x9606, DataPhase::Out},
+    {0x9607, DataPhase::Out},  {0x9704, DataPhase::Out},  {0x9705, DataPhase::None},
+    {0x9706, DataPhase::In},   {0x9707, DataPhase::In},
 };
 
 bool isRead(uint16_t code) {
@@ -127,12 +123,17 @@ void ApiOperations::load(const nlohmann::json& document) {
     for (const auto& o : objects) {
         if (!o.is_object() || !o.contains("size") || !o.at("size").is_number_unsigned())
             throw ProfileError("an object needs a size");
-        objects_.addPicture(o.at("size").get<uint64_t>(), o.value("format", uint16_t(0x3801)),
-                            o.value("name", std::string()));
+        const uint32_t handle =
+            objects_.addPicture(o.at("size").get<uint64_t>(), o.value("format", uint16_t(0x3801)),
+                                o.value("name", std::string()));
+        if (o.value("protected", false))
+            objects_.setProtection(handle, 1);
     }
 }
 
 void ApiOperations::registerWith(Camera& camera) {
+    camera.declareEvents({kEventChanged});
+    camera.declareEvents(FirmwareTarget::kEvents);
     for (const PhaseRow& row : kPhases) {
         camera.registerOperation(
             row.code, row.phase,
@@ -151,37 +152,12 @@ Reply ApiOperations::handle(Camera& camera, const Operation& op) {
     auto object = [&]() { return objects_.find(param(op, 0)); };
 
     switch (op.code) {
-        case 0x1006: {
-            Reply r;
-            r.params = {uint32_t(objects_.handles(param(op, 0), param(op, 1)).size())};
-            return r;
-        }
-        case 0x1007:
-            return data(buildU32List(objects_.handles(param(op, 0), param(op, 1))));
-        case 0x1008:
         case 0x9110: {
             auto o = object();
             if (!o)
                 return code(kInvalidObjectHandle);
-            return data(op.code == 0x1008 ? objects_.objectInfo(*o) : objects_.objectInfoEx(*o));
+            return data(objects_.objectInfoEx(*o));
         }
-        case 0x1009:
-        case 0x100A: {
-            auto o = object();
-            if (!o)
-                return code(kInvalidObjectHandle);
-            if (op.code == 0x1009 && o->size > kMaxWholeObject)
-                return code(kGeneralError);
-            return data(op.code == 0x1009 ? ObjectStore::content(*o, 0, o->size)
-                                          : ObjectStore::thumbnail(*o));
-        }
-        case 0x100B:
-            if (param(op, 0) == 0xFFFFFFFF) {
-                objects_.removeAll(uint16_t(param(op, 1)));
-                return code(kOk);
-            }
-            return code(objects_.remove(param(op, 0)) ? kOk : kInvalidObjectHandle);
-        case 0x101B:
         case 0x9112: {
             auto o = object();
             if (!o)
@@ -191,10 +167,8 @@ Reply ApiOperations::handle(Camera& camera, const Operation& op) {
                 if (faults_.failPartialCall && ++partialCalls_ == *faults_.failPartialCall)
                     return code(kGeneralError);
             }
-            const uint64_t offset =
-                op.code == 0x9112 ? (uint64_t(param(op, 2)) << 32 | param(op, 1)) : param(op, 1);
-            const uint32_t size = op.code == 0x9112 ? param(op, 3) : param(op, 2);
-            return data(ObjectStore::content(*o, offset, size));
+            const uint64_t offset = uint64_t(param(op, 2)) << 32 | param(op, 1);
+            return data(ObjectStore::content(*o, offset, param(op, 3)));
         }
         case 0x9113:
             return code(object() ? kOk : kInvalidObjectHandle);

@@ -22,7 +22,7 @@ namespace krv::sim {
 
 // Knobs beyond the camera's per-operation faults.
 struct ApiFaults {
-    std::optional<uint32_t> failPartialCall;  // the nth partial read (1-based) fails
+    std::optional<uint32_t> failPartialCall;  // the nth vendor partial read (1-based) fails
     bool cuttingBothItems = false;  // the cutting read answers both items (over its budget)
 };
 
@@ -34,7 +34,7 @@ public:
     ApiOperations& operator=(const ApiOperations&) = delete;
 
     // Settings ("settings"), storages ("storages"; one when none is listed), objects
-    // ("objects": size, format, name) and the size of a 4K/6K stream frame
+    // ("objects": size, format, name, protected) and the size of a 4K/6K stream frame
     // ("streamFrameSize", at most 10 MiB) from a profile document. Throws ProfileError, also
     // when a family's reply would take more than the family's budget (family_reads.h).
     void load(const nlohmann::json& document);

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "model/profile.h"
@@ -103,6 +104,13 @@ public:
     void registerOperation(uint16_t code, DataPhase phase, Handler handler);
     bool knows(uint16_t code) const;
     DataPhase phaseOf(uint16_t code) const;
+    // Every code of the table, ascending: what the camera's DeviceInfo lists.
+    std::vector<uint16_t> operationCodes() const;
+
+    // The events the camera sends of its own accord, declared by the parts that send them
+    // (emitEvent itself takes any code, as injected events may be anything).
+    void declareEvents(const std::vector<uint16_t>& codes);
+    std::vector<uint16_t> eventCodes() const;  // ascending
 
     // Faults by operation code; code 0 hits every operation. A newer fault for a code replaces
     // the older one.
@@ -143,6 +151,7 @@ private:
     CameraProfile profile_;
     mutable std::mutex lock_;  // guards everything below
     std::map<uint16_t, Entry> operations_;
+    std::set<uint16_t> events_;
     std::map<uint16_t, Fault> faults_;
     std::vector<Operation> history_;
     std::map<int, EventSink> eventSinks_;
@@ -154,6 +163,10 @@ private:
 
 // The standard PTP operations and the vendor session operations every camera answers.
 void registerStandardOperations(Camera& camera);
+
+// The camera's DeviceInfo dataset: its identity, and the operations and events of its tables
+// as they stand when asked, so that the lists never drift from what it answers.
+std::vector<uint8_t> deviceInfoDataset(const Camera& camera);
 
 // Makes a camera from a profile with the standard and the API operations registered. Throws
 // ProfileError when the profile's settings, storages or objects are malformed.

@@ -8,9 +8,6 @@ namespace krv::sim {
 namespace {
 constexpr uint16_t kOk = 0x2001;
 constexpr uint16_t kGeneralError = 0x2002;
-constexpr uint16_t kEventReady = 0xC201;
-constexpr uint16_t kEventProgress = 0xC203;
-constexpr uint16_t kEventResult = 0xC204;
 }  // namespace
 
 FirmwareRecord FirmwareTarget::record() const {

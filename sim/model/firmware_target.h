@@ -46,6 +46,11 @@ struct FirmwareRecord {
 
 class FirmwareTarget {
 public:
+    static constexpr uint16_t kEventReady = 0xC201;
+    static constexpr uint16_t kEventProgress = 0xC203;
+    static constexpr uint16_t kEventResult = 0xC204;
+    static inline const std::vector<uint16_t> kEvents = {kEventReady, kEventProgress, kEventResult};
+
     FirmwareBehaviour& behaviour() { return behaviour_; }
     FirmwareRecord record() const;
 

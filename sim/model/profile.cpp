@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "model/camera_uuid.h"
+
 namespace krv::sim {
 namespace {
 
@@ -58,6 +60,9 @@ CameraProfile parseProfile(const std::string& source) {
     id.serial = text(identity, "serial", id.serial);
     id.mac = text(identity, "mac", id.mac);
     id.firmware = text(identity, "firmware", id.firmware);
+    id.uuid = text(identity, "uuid", id.uuid);
+    if (!id.uuid.empty() && !parseUuid(id.uuid))
+        throw ProfileError("'uuid' must be written xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx");
     return profile;
 }
 

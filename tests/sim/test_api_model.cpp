@@ -140,8 +140,12 @@ TEST(ApiModel, ObjectsAndTheirContent) {
     auto part = api.handle(*camera, {0x9112, 0, {mp4, 0, 1, 16}, {}});
     ASSERT_EQ(part.data.size(), 16u);
     EXPECT_EQ(part.data[3], ObjectStore::contentAt(mp4, (1ull << 32) + 3));
-    EXPECT_EQ(api.handle(*camera, {0x1009, 0, {jpeg}, {}}).data.size(), 1000u);
-    EXPECT_EQ(api.handle(*camera, {0x1009, 0, {mp4}, {}}).code, 0x2002) << "too big to send whole";
+    Session session;
+    auto run = [&](Operation op) {
+        return camera->execute(session, op, [](uint32_t) { return true; }).reply;
+    };
+    EXPECT_EQ(run({0x1009, 0, {jpeg}, {}}).data.size(), 1000u);
+    EXPECT_EQ(run({0x1009, 0, {mp4}, {}}).code, 0x2002) << "too big to send whole";
     api.setFaults({2});
     EXPECT_EQ(api.handle(*camera, {0x9112, 0, {jpeg, 0, 0, 10}, {}}).code, 0x2001);
     EXPECT_EQ(api.handle(*camera, {0x9112, 0, {jpeg, 10, 0, 10}, {}}).code, 0x2002);
