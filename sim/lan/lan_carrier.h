@@ -15,6 +15,7 @@
 #include "lan/access_keepalive_cgi.h"
 #include "lan/device_description.h"
 #include "lan/dtls_peer.h"
+#include "lan/live_view_streamer.h"
 #include "lan/lan_camera.h"
 #include "lan/ptpip_server.h"
 #include "lan/ssdp_responder.h"
@@ -60,7 +61,9 @@ public:
     LanCameraServer& web() { return *web_; }
     PtpipServer& ptpip() { return *ptpip_; }
     SsdpResponder* ssdp() { return ssdp_.get(); }
-    DtlsPeer* liveViewDtls() { return liveViewDtls_.get(); }
+    // The live view on the camera's source port: plain UDP, or DTLS for a secure camera.
+    LiveViewStreamer& liveView() { return *liveView_; }
+    DtlsPeer* liveViewDtls() { return liveView_ ? liveView_->dtls() : nullptr; }
     AccessKeepaliveCgi& cgi() { return cgi_; }
 
 private:
@@ -73,7 +76,7 @@ private:
     std::unique_ptr<LanCameraServer> web_;
     std::unique_ptr<PtpipServer> ptpip_;
     std::unique_ptr<SsdpResponder> ssdp_;
-    std::unique_ptr<DtlsPeer> liveViewDtls_;
+    std::unique_ptr<LiveViewStreamer> liveView_;
     AccessKeepaliveCgi cgi_;
     int eventSink_ = 0;
     int plugListener_ = 0;

@@ -117,6 +117,7 @@ void ApiOperations::load(const nlohmann::json& document) {
     }
     if (objects_.storageIds().empty())
         objects_.addStorage();
+    inUse_.load(document);
     const nlohmann::json objects = document.value("objects", nlohmann::json::array());
     if (!objects.is_array())
         throw ProfileError("'objects' must be an array");
@@ -132,6 +133,7 @@ void ApiOperations::load(const nlohmann::json& document) {
 }
 
 void ApiOperations::registerWith(Camera& camera) {
+    inUse_.registerWith(camera, [this](Camera& c, const Operation& op) { return handle(c, op); });
     camera.declareEvents({kEventChanged});
     camera.declareEvents(FirmwareTarget::kEvents);
     for (const PhaseRow& row : kPhases) {
@@ -150,6 +152,8 @@ void ApiOperations::setFaults(const ApiFaults& faults) {
 Reply ApiOperations::handle(Camera& camera, const Operation& op) {
     const EventSink sink = [&camera](const CameraEvent& e) { camera.emitEvent(e.code, e.params); };
     auto object = [&]() { return objects_.find(param(op, 0)); };
+    if (std::optional<Reply> own = inUse_.handle(camera, op))
+        return *own;
 
     switch (op.code) {
         case 0x9110: {
@@ -190,7 +194,7 @@ Reply ApiOperations::handle(Camera& camera, const Operation& op) {
         case 0x9406:
             return code(firmware_.setupControl(param(op, 0), param(op, 1), sink));
         case 0x9416:
-            return control(op);
+            return control(camera, op);
         case 0x9707:
             return streamFrame();
         case 0x9605:
@@ -291,13 +295,14 @@ Reply ApiOperations::streamFrame() {
     return data(std::move(bytes));
 }
 
-Reply ApiOperations::control(const Operation& op) {
+Reply ApiOperations::control(Camera& camera, const Operation& op) {
     std::optional<ControlRecord> record = decodeControlPayload(param(op, 0), op.data);
     if (!record)
         return code(kRspInvalidParameter);
+    const uint16_t response = inUse_.control(camera, *record);
     std::lock_guard lock(burstMutex_);
     controls_.push_back(std::move(*record));
-    return code(kOk);
+    return code(response);
 }
 
 std::vector<ControlRecord> ApiOperations::controls() const {
