@@ -265,8 +265,9 @@ void LiveViewStreamer::sendForeign(const sockaddr_in& client) {
         const std::vector<uint8_t> info(kInfoSize, 0x55);
         const std::vector<uint8_t> d =
             datagram(kForeignId + 2, kAllOnes, kAllOnes, 0, &info, evil.data(), evil.size());
-        ::sendto(fd, d.data(), d.size(), MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&client),
-                 sizeof client);
+        if (::sendto(fd, d.data(), d.size(), MSG_NOSIGNAL,
+                     reinterpret_cast<const sockaddr*>(&client), sizeof client) > 0)
+            ++foreignSent_;
     }
     if (fd >= 0)
         close(fd);

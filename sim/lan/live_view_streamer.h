@@ -73,6 +73,8 @@ public:
     int greetings() const { return greetings_; }
     uint32_t announcedPort() const { return announcedPort_; }
     uint32_t framesSent() const { return framesSent_; }
+    // Frames sent from the foreign address (the fault).
+    uint32_t foreignSent() const { return foreignSent_; }
     bool streaming() const { return streaming_; }
 
 private:
@@ -97,6 +99,7 @@ private:
     std::atomic<int> greetings_{0};
     std::atomic<uint32_t> announcedPort_{0};
     std::atomic<uint32_t> framesSent_{0};
+    std::atomic<uint32_t> foreignSent_{0};
 
     mutable std::mutex mutex_;  // guards faults_
     LiveViewStreamFaults faults_;

@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "model/byte_writer.h"
-#include "model/sim_clock.h"
 
 namespace krv::sim {
 namespace {
@@ -128,8 +127,10 @@ bool LiveViewSource::running() const {
     return running_;
 }
 
+// Frames come at the profile's rate in real time, whatever the time scale: a scaled rate would
+// only make the camera spend its time encoding frames nobody can take.
 uint32_t LiveViewSource::dueId() const {
-    const auto period = simDuration(1000) / std::max<uint32_t>(settings_.fps, 1);
+    const auto period = std::chrono::microseconds(1000000) / std::max<uint32_t>(settings_.fps, 1);
     const auto since = std::chrono::steady_clock::now() - started_;
     return uint32_t(since / std::max(period, std::chrono::microseconds(1))) + 1;
 }

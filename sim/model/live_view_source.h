@@ -47,7 +47,7 @@ public:
     // The transfer image: frames made from now on have this size.
     void setSize(uint32_t width, uint32_t height);
 
-    // Live view on and off. Frames are due at the rate from the start on.
+    // Live view on and off. Frames are due at the rate from the start on (real time).
     void start();
     void stop();
     bool running() const;
