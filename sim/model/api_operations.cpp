@@ -255,13 +255,18 @@ void ApiOperations::startBurst(Camera& camera, uint32_t frames) {
     camera.emitEvent(kEvent4K6KReady, {frames});
 }
 
-uint8_t ApiOperations::frameByte(uint32_t frame, uint64_t offset, uint64_t size) {
-    static const uint8_t kStart[] = {0xFF, 0xD8, 0xFF, 0xE0};
-    if (offset < sizeof kStart)
-        return kStart[offset];
-    if (offset + 2 >= size)
-        return offset + 2 == size ? 0xFF : 0xD9;
-    return uint8_t((offset * 31 + frame * 7) ^ (offset >> 9));
+std::vector<uint8_t> ApiOperations::streamFrameBytes(uint32_t frame, uint32_t size) {
+    // A frame of the live-view generator at full HD, then filler up to the frame's size (a
+    // decoder stops at the JPEG's end marker).
+    constexpr uint32_t kWidth = 1920, kHeight = 1080;
+    std::vector<uint8_t> bytes = LiveViewSource::render(frame + 1, kWidth, kHeight, 90).jpeg;
+    if (bytes.size() > size)
+        bytes = LiveViewSource::render(frame + 1, kWidth / 4, kHeight / 4, 50).jpeg;
+    const size_t jpeg = bytes.size();
+    bytes.resize(std::max<size_t>(size, jpeg));
+    for (size_t i = jpeg; i < bytes.size(); ++i)
+        bytes[i] = uint8_t((i * 31 + frame * 7) ^ (i >> 9));
+    return bytes;
 }
 
 Reply ApiOperations::cuttingReply() {
@@ -289,10 +294,7 @@ Reply ApiOperations::streamFrame() {
             return code(kDeviceBusy);
         frame = framesHandedOut_++;
     }
-    std::vector<uint8_t> bytes(frameSize_);
-    for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = frameByte(frame, i, bytes.size());
-    return data(std::move(bytes));
+    return data(streamFrameBytes(frame, frameSize_));
 }
 
 Reply ApiOperations::control(Camera& camera, const Operation& op) {

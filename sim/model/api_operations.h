@@ -53,8 +53,8 @@ public:
     // A 4K/6K burst of `frames` frames is in place: the cutting read reports it, 0xC106 is
     // raised, and 0x9707 hands out one frame per call, then answers busy.
     void startBurst(Camera& camera, uint32_t frames);
-    // Byte `offset` of stream frame `frame` (a JPEG start and end around a fixed pattern).
-    static uint8_t frameByte(uint32_t frame, uint64_t offset, uint64_t size);
+    // Stream frame `frame` of `size` bytes: a JPEG of the live-view generator, then filler.
+    static std::vector<uint8_t> streamFrameBytes(uint32_t frame, uint32_t size);
     uint32_t frameSize() const { return frameSize_; }
 
     // The 0x9416 control records received, decoded by the payload table.

@@ -408,3 +408,16 @@ TEST_F(CameraInUse, CommandsReachTheCameraAsSent) {
     EXPECT_EQ(KRV_func_api_Get_Lv_Composite_Info(&composite, uuid(), nullptr), 1);
     EXPECT_EQ(composite.status.tag, 0x12000071u);
 }
+
+TEST_F(CameraInUse, AStreamFrameIsAJpegOfTheSameGenerator) {
+    ASSERT_EQ(command("burst 0 1"), "ok");
+    std::vector<uint8_t> buffer(10u << 20);
+    unsigned int length = 0;
+    ASSERT_EQ(KRV_func_api_4k6k_Cutting_Get_StreamFrame_data(buffer.data(), &length, uuid(), nullptr),
+              1);
+    buffer.resize(length);
+    const test::Decoded decoded = test::decodeJpeg(buffer);
+    EXPECT_TRUE(decoded.ok);
+    EXPECT_EQ(decoded.width, 1920u);
+    EXPECT_EQ(decoded.height, 1080u);
+}
