@@ -9,6 +9,7 @@
 
 #include "api/vendor_routines.h"
 #include "model/api_operations.h"
+#include "model/blob_builder.h"
 #include "model/fault_commands.h"
 #include "support/api_sim.h"
 #include "support/live_view_fetch.h"
@@ -420,4 +421,71 @@ TEST_F(CameraInUse, AStreamFrameIsAJpegOfTheSameGenerator) {
     EXPECT_TRUE(decoded.ok);
     EXPECT_EQ(decoded.width, 1920u);
     EXPECT_EQ(decoded.height, 1080u);
+}
+
+namespace {
+
+// The camera answers the capability queries of `mainTag` with `blob` from now on.
+void serveCapability(sim::Camera& camera, uint32_t mainTag, std::vector<uint8_t> blob) {
+    for (uint16_t code : {uint16_t(0x9107), uint16_t(0x9108)}) {
+        camera.registerOperation(
+            code, sim::DataPhase::In,
+            [mainTag, blob, code](sim::Camera& c, sim::Session&, const sim::Operation& op) {
+                if (!op.params.empty() && op.params[0] == mainTag) {
+                    sim::Reply r;
+                    r.data = blob;
+                    if (code == 0x9107)
+                        r.data.resize(28);
+                    return r;
+                }
+                return c.api().handle(c, op);
+            });
+    }
+}
+
+sim::CapaEntry listEntry(uint32_t id, std::vector<uint32_t> values) {
+    sim::CapaEntry e;
+    e.id = id;
+    e.values = std::move(values);
+    return e;
+}
+
+}  // namespace
+
+TEST_F(CameraInUse, CapabilitiesWithPartsMissing) {
+    // The zoom capability without the tele-end range: the rest, A4 and A5 included, come.
+    serveCapability(cam(), 0x120100A0,
+                    sim::CapaBlob{{sim::rangeBlock(0x120100A1, 24, 105, 1, 24),
+                                   sim::rangeBlock(0x120100A3, 24, 105, 1, 24)}}
+                        .build());
+    KRV_STRUCT_LENSZOOM_CAPA zoom{};
+    ASSERT_EQ(KRV_func_api_LensZoomInfo_GetCapability(&zoom, uuid(), nullptr), 1);
+    EXPECT_EQ(zoom.range[0].valid, KRV_CAPA_VALID);
+    EXPECT_EQ(zoom.range[1].valid, 0);
+    EXPECT_EQ(zoom.current[1], 0) << "no range, no current value";
+    EXPECT_EQ(zoom.range[2].valid, KRV_CAPA_VALID);
+    EXPECT_EQ(zoom.current[2], 24);
+    EXPECT_EQ(zoom.current[4], 1) << "A5 comes in any case";
+
+    // The zoom control's capability: entry 1 missing decodes as empty; no block at all leaves
+    // both lists zero. The call succeeds either way.
+    struct Case {
+        const char* what;
+        std::vector<sim::CapaBlock> blocks;
+        uint8_t flag0, flag1;
+        uint16_t count0;
+    } cases[] = {
+        {"entry 0 only", {sim::CapaBlock{0x03000081, {listEntry(0, {0, 1})}, {}, {}}}, 1, 1, 2},
+        {"no block", {sim::enumBlock(0x03000099, {1})}, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        serveCapability(cam(), 0x03000081, sim::CapaBlob{c.blocks}.build());
+        KRV_STRUCT_REC_CTRL_LENS_CAPA lens{};
+        ASSERT_EQ(KRV_func_api_Rec_Ctrl_Lens_GetCapability(&lens, uuid(), nullptr), 1);
+        EXPECT_EQ(lens.entry0.valid, c.flag0);
+        EXPECT_EQ(lens.entry1.valid, c.flag1);
+        EXPECT_EQ(lens.entry0.count, c.count0);
+        EXPECT_EQ(lens.entry1.count, 0);
+    }
 }
