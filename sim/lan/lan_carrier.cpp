@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "model/camera_uuid.h"
+#include "model/sim_clock.h"
 
 namespace krv::sim {
 namespace {
@@ -92,7 +93,11 @@ void LanCarrier::start() {
     eventSink_ = camera_->addEventSink([this](const CameraEvent& e) {
         ptpip_->sendEvents({{e.code, e.params.empty() ? 0u : e.params[0]}});
     });
-    plugListener_ = camera_->addPlugListener([this](bool in, uint32_t) { plugged(in); });
+    plugListener_ = camera_->addPlugListener([this](bool in, uint32_t backAfterMs) {
+        plugged(in);
+        if (!in && backAfterMs != 0)
+            replugAfter(backAfterMs);
+    });
 }
 
 void LanCarrier::stop() {
@@ -101,6 +106,7 @@ void LanCarrier::stop() {
     if (plugListener_ != 0)
         camera_->removePlugListener(plugListener_);
     eventSink_ = plugListener_ = 0;
+    cancelReplug();
     if (liveView_)
         liveView_->stop();
     if (ssdp_)
@@ -132,6 +138,31 @@ void LanCarrier::setSsdpAnswer(const SsdpAnswer& answer) {
 int LanCarrier::descriptionFetches() const {
     std::lock_guard lock(mutex_);
     return descriptionFetches_;
+}
+
+void LanCarrier::replugAfter(uint32_t ms) {
+    cancelReplug();
+    {
+        std::lock_guard lock(replugMutex_);
+        replugCancelled_ = false;
+    }
+    replug_ = std::thread([this, ms] {
+        std::unique_lock lock(replugMutex_);
+        if (!replugWake_.wait_for(lock, simDuration(ms), [this] { return replugCancelled_; })) {
+            lock.unlock();
+            plugged(true);
+        }
+    });
+}
+
+void LanCarrier::cancelReplug() {
+    {
+        std::lock_guard lock(replugMutex_);
+        replugCancelled_ = true;
+    }
+    replugWake_.notify_all();
+    if (replug_.joinable() && replug_.get_id() != std::this_thread::get_id())
+        replug_.join();
 }
 
 // Off the network the camera answers nothing; back on it, as before.

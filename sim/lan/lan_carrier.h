@@ -7,10 +7,12 @@
 // waits for the data acknowledgements, see ptpip_server.h), "certificate" and "key".
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "lan/access_keepalive_cgi.h"
 #include "lan/device_description.h"
@@ -70,6 +72,9 @@ private:
     std::optional<CgiReply> answer(const std::string& request);
     LanReply operate(const LanOperation& operation, const LanWait& wait);
     void plugged(bool in);
+    // Back on the network after `ms` camera milliseconds (a restart), unless stopped first.
+    void replugAfter(uint32_t ms);
+    void cancelReplug();
 
     std::shared_ptr<Camera> camera_;
     LanCarrierOptions options_;
@@ -80,6 +85,10 @@ private:
     AccessKeepaliveCgi cgi_;
     int eventSink_ = 0;
     int plugListener_ = 0;
+    std::thread replug_;
+    std::mutex replugMutex_;  // guards replugCancelled_
+    std::condition_variable replugWake_;
+    bool replugCancelled_ = false;
     mutable std::mutex mutex_;  // guards the three below
     DescriptionOptions description_;
     int descriptionFetches_ = 0;

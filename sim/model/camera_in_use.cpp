@@ -53,7 +53,7 @@ uint32_t number(const nlohmann::json& j, const char* key, uint32_t fallback) {
     if (!j.contains(key))
         return fallback;
     const auto& v = j.at(key);
-    if (v.is_number_unsigned())
+    if (v.is_number_integer() && v.get<int64_t>() >= 0 && v.get<int64_t>() <= 0xFFFFFFFF)
         return v.get<uint32_t>();
     if (v.is_string()) {
         try {

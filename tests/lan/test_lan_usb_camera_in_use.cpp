@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -195,4 +197,38 @@ TEST_F(LanAndUsbInUse, EveryOperationPairGivesTheSameResults) {
     EXPECT_EQ(overLan.postureSize, 2u);
     EXPECT_EQ(overLan.pairSize, 4u);
     EXPECT_TRUE(lan.ptpip().violations().empty());
+}
+
+TEST_F(LanAndUsbInUse, PowerControlTakesTheCameraOffTheNetwork) {
+    // A restart long enough for the keep-alive to notice (2 s at the tests' time scale).
+    auto profile = sim::loadProfile(sim::builtinProfilePath("default"));
+    profile.document["inUse"]["restartMs"] = 40000;
+    profile.identity.friendlyName = "SIM-A";
+    profile.identity.serial = "SER0";
+    profile.identity.mac = "02:00:00:00:00:10";
+    addCamera(0, profile);
+    addCamera(1, "SIM-B");
+    search(4000, 4000);
+    const std::string restarted = connect("SIM-A");
+    const std::string off = connect("SIM-B");
+    ASSERT_FALSE(restarted.empty());
+    ASSERT_FALSE(off.empty());
+
+    // Off: the camera closes its connections and falls silent; the keep-alive reports it lost.
+    EXPECT_EQ(KRV_func_api_Power_Ctrl_PowerOff(off.c_str(), nullptr), 1);
+    ASSERT_TRUE(events.waitFor(4, 1));
+    EXPECT_EQ(events.of(4)[0].uuid, off);
+    // Restart: lost as well, and found again once it is back.
+    EXPECT_EQ(KRV_func_api_Power_Ctrl_DeviceRestart(restarted.c_str(), nullptr), 1);
+    ASSERT_TRUE(events.waitFor(4, 2));
+    EXPECT_EQ(events.of(4)[1].uuid, restarted);
+    for (int i = 0; i < 400 && cameras[0]->web().silent(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const size_t before = events.count(1);
+    search(2000, 2000);
+    std::set<std::string> found;
+    const auto all = events.of(1);
+    for (size_t i = before; i < all.size(); ++i)
+        found.insert(all[i].info.friendlyName);
+    EXPECT_EQ(found, std::set<std::string>{"SIM-A"});
 }
