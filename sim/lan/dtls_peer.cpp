@@ -14,6 +14,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "lan/wire_bytes.h"
+
 namespace krv::sim {
 namespace {
 
@@ -75,21 +77,9 @@ DtlsPeer::~DtlsPeer() {
 }
 
 void DtlsPeer::start() {
-    fd_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port_);
-    socklen_t length = sizeof a;
-    if (fd_ < 0 || inet_pton(AF_INET, address_.c_str(), &a.sin_addr) != 1 ||
-        bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &length) != 0) {
-        std::string why = std::strerror(errno);
-        if (fd_ >= 0)
-            close(fd_);
-        fd_ = -1;
-        throw std::runtime_error("DTLS peer on " + address_ + ": " + why);
-    }
-    port_ = ntohs(a.sin_port);
+    fd_ = bindUdp(address_, port_, &port_, SOCK_NONBLOCK);
+    if (fd_ < 0)
+        throw std::runtime_error("DTLS peer on " + address_ + ": " + std::strerror(errno));
     wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     stopping_ = false;
     thread_ = std::thread([this] { loop(); });

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "lan/wire_bytes.h"
 #include "model/api_operations.h"
 #include "model/byte_writer.h"
 
@@ -103,21 +104,9 @@ void LiveViewStreamer::start() {
         port_ = dtls_->port();
         return;
     }
-    fd_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port_);
-    socklen_t length = sizeof a;
-    if (fd_ < 0 || inet_pton(AF_INET, address_.c_str(), &a.sin_addr) != 1 ||
-        bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &length) != 0) {
-        const std::string why = std::strerror(errno);
-        if (fd_ >= 0)
-            close(fd_);
-        fd_ = -1;
-        throw std::runtime_error("live view on " + address_ + ": " + why);
-    }
-    port_ = ntohs(a.sin_port);
+    fd_ = bindUdp(address_, port_, &port_);
+    if (fd_ < 0)
+        throw std::runtime_error("live view on " + address_ + ": " + std::strerror(errno));
     wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     thread_ = std::thread([this] { plainLoop(); });
 }

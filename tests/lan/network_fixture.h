@@ -174,6 +174,16 @@ protected:
         }
     }
 
+    // One camera "SIM-A" at the first camera address, found, paired when secure, connected;
+    // its device_uuid ("" on failure).
+    std::string connectOne(bool secure = false) {
+        addCamera(0, "SIM-A", secure);
+        search(4000, 4000);
+        if (secure)
+            pinCertificate("SIM-A");
+        return connect("SIM-A");
+    }
+
     // Searches and connects the camera `n` found; returns its device_uuid ("" on failure).
     std::string connect(const std::string& friendlyName, uint16_t mode = 1) {
         const auto found = events.of(1);

@@ -30,13 +30,6 @@ struct Commands : test::UsbSim {
 
 class LanConnection : public test::NetworkTest {
 protected:
-    std::string connectOne(bool secure = false) {
-        addCamera(0, "SIM-A", secure);
-        search(4000, 4000);
-        if (secure)
-            pinCertificate("SIM-A");
-        return connect("SIM-A");
-    }
     sim::Camera& model() { return cameras[0]->camera(); }
 };
 

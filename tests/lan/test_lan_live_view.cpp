@@ -22,13 +22,6 @@ namespace {
 
 class LanLiveView : public test::NetworkTest {
 protected:
-    std::string connectOne(bool secure = false) {
-        addCamera(0, "SIM-A", secure);
-        search(4000, 4000);
-        if (secure)
-            pinCertificate("SIM-A");
-        return connect("SIM-A");
-    }
     sim::LiveViewStreamer& streamer() { return cameras[0]->liveView(); }
     sim::LiveViewSource& source() { return cameras[0]->camera().api().inUse().liveView(); }
 
@@ -187,41 +180,41 @@ TEST_F(LanLiveView, StopAndFetchWithoutALiveView) {
 TEST_F(LanLiveView, CloseLossAndFinishFreeTheLiveView) {
     std::string uuid = connectOne();
     ASSERT_FALSE(uuid.empty());
+    // A live view that runs (a fresh connection after the first round), and its record.
+    auto running = [&](bool reconnect) {
+        if (reconnect) {
+            search(4000, 4000, 1);
+            uuid = connect("SIM-A");
+        }
+        EXPECT_FALSE(uuid.empty());
+        EXPECT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), nullptr), 1);
+        EXPECT_TRUE(test::waitFrame(uuid.c_str()));
+        return ptpip::liveViewOf(uuid.c_str());
+    };
+    auto ended = [](const std::shared_ptr<ptpip::LiveViewRecord>& record) {
+        for (int i = 0; i < 400 && record->thread.running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return !record->thread.running();
+    };
 
-    // Close: the live view goes with the connection; a new connection starts again.
-    ASSERT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), nullptr), 1);
-    auto record = ptpip::liveViewOf(uuid.c_str());
+    // Close: the live view goes with the connection, and the camera is told to stop.
+    auto record = running(false);
     ASSERT_TRUE(record);
     ASSERT_EQ(KRV_func_api_CloseDevice(uuid.c_str(), nullptr), 1);
-    for (int i = 0; i < 400 && record->thread.running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_FALSE(record->thread.running());
-    EXPECT_FALSE(streamer().streaming()) << "the camera was told to stop";
-    search(4000, 4000, 1);
-    uuid = connect("SIM-A");
-    ASSERT_FALSE(uuid.empty());
-    ASSERT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), nullptr), 1);
-    ASSERT_TRUE(test::waitFrame(uuid.c_str()));
+    EXPECT_TRUE(ended(record));
+    EXPECT_FALSE(streamer().streaming());
 
     // Loss: the keep-alive frees it (without waiting on the lock it holds).
-    record = ptpip::liveViewOf(uuid.c_str());
+    record = running(true);
     ASSERT_TRUE(record);
     cameras[0]->cgi().setStateAnswer(StateAnswer::Error);
     ASSERT_TRUE(events.waitFor(4, 1));
-    for (int i = 0; i < 400 && record->thread.running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_FALSE(record->thread.running());
+    EXPECT_TRUE(ended(record));
     EXPECT_FALSE(ptpip::liveViewOf(uuid.c_str()));
 
-    cameras[0]->cgi().setStateAnswer(StateAnswer::Ok);
-    search(4000, 4000, 1);
-    uuid = connect("SIM-A");
-    ASSERT_FALSE(uuid.empty());
-    ASSERT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), nullptr), 1);
-    ASSERT_TRUE(test::waitFrame(uuid.c_str()));
-
     // Finish.
-    record = ptpip::liveViewOf(uuid.c_str());
+    cameras[0]->cgi().setStateAnswer(StateAnswer::Ok);
+    record = running(true);
     ASSERT_TRUE(record);
     KRV_func_api_Finish();
     EXPECT_FALSE(record->thread.running());

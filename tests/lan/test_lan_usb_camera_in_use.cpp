@@ -13,6 +13,7 @@
 #include "core/command.h"
 #include "model/api_operations.h"
 #include "network_fixture.h"
+#include "support/control_record.h"
 #include "support/live_view_fetch.h"
 #include "support/usb_sim.h"
 
@@ -42,15 +43,7 @@ std::vector<uint8_t> bytesOf(const T& record) {
     return v;
 }
 
-KRV_STRUCT_REC_CTRL* control(std::unique_ptr<KRV_STRUCT_REC_CTRL>& holder, uint32_t code,
-                             std::initializer_list<uint32_t> params = {}) {
-    holder = std::make_unique<KRV_STRUCT_REC_CTRL>();
-    std::memset(holder.get(), 0, sizeof(KRV_STRUCT_REC_CTRL));
-    holder->code = code;
-    for (uint32_t p : params)
-        holder->params[holder->count++] = p;
-    return holder.get();
-}
+using test::control;
 
 struct Outcome {
     std::vector<uint8_t> recInfo, battery, afInfo, lensZoom, transImg;

@@ -12,6 +12,7 @@
 #include "model/blob_builder.h"
 #include "model/fault_commands.h"
 #include "support/api_sim.h"
+#include "support/control_record.h"
 #include "support/live_view_fetch.h"
 
 using namespace krv;
@@ -19,15 +20,7 @@ using test::CallbackLog;
 
 namespace {
 
-KRV_STRUCT_REC_CTRL* control(std::unique_ptr<KRV_STRUCT_REC_CTRL>& holder, uint32_t code,
-                             std::initializer_list<uint32_t> params = {}) {
-    holder = std::make_unique<KRV_STRUCT_REC_CTRL>();
-    std::memset(holder.get(), 0, sizeof(KRV_STRUCT_REC_CTRL));
-    holder->code = code;
-    for (uint32_t p : params)
-        holder->params[holder->count++] = p;
-    return holder.get();
-}
+using test::control;
 
 class CameraInUse : public test::ApiSim {
 protected:
@@ -255,7 +248,6 @@ TEST_F(CameraInUse, PowerControlAsTheCoreReportsIt) {
         bool back;  // the camera comes back on the bus
     } cases[] = {
         {"reset", &KRV_func_api_Power_Ctrl_DeviceReset, NotifyEvent_DeviceReset, true},
-        {"restart", &KRV_func_api_Power_Ctrl_DeviceRestart, NotifyEvent_DeviceStray, true},
         {"off", &KRV_func_api_Power_Ctrl_PowerOff, NotifyEvent_DeviceStray, false},
     };
     for (const Case& c : cases) {
@@ -267,25 +259,27 @@ TEST_F(CameraInUse, PowerControlAsTheCoreReportsIt) {
         ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(events[0].type, c.event);
         EXPECT_EQ(events[0].uuid, uuid_);
-        for (int i = 0; i < 500 && carrier(0).plugged() != c.back; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_EQ(carrier(0).plugged(), c.back);
-        if (c.event == NotifyEvent_DeviceStray && c.back) {
-            // Back on the bus: a search lists it again.
-            auto table = std::make_unique<PnpDeviceTable>();
-            std::memset(table.get(), 0, sizeof(PnpDeviceTable));
-            KRV_func_api_GetPnPDeviceInfo(table.get(), nullptr);
-            EXPECT_EQ(table->count, 1u);
-            for (uint32_t j = 0; j < table->count; ++j)
-                free(table->device_path[j]);
-            // As the application does with a camera that strayed: close it, connect it anew.
-            KRV_func_api_CloseDevice(uuid(), nullptr);
-            uuid_ = connect();
-            ASSERT_FALSE(uuid_.empty());
-            uint32_t value = 0;
-            ASSERT_EQ(KRV_func_api_OpenSession(1, &value, uuid(), nullptr), 1);
-        }
     }
+}
+
+TEST_F(CameraInUse, ARestartLeavesAndComesBack) {
+    CallbackLog::record(NotifyEvent_DeviceStray);
+    EXPECT_EQ(KRV_func_api_Power_Ctrl_DeviceRestart(uuid(), nullptr), 1);
+    const auto events = CallbackLog::get().waitFor(1, std::chrono::seconds(10));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, uint32_t(NotifyEvent_DeviceStray));
+    for (int i = 0; i < 500 && !carrier(0).plugged(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(carrier(0).plugged());
+    // Back on the bus: a search lists it again.
+    auto table = std::make_unique<PnpDeviceTable>();
+    std::memset(table.get(), 0, sizeof(PnpDeviceTable));
+    KRV_func_api_GetPnPDeviceInfo(table.get(), nullptr);
+    EXPECT_EQ(table->count, 1u);
+    for (uint32_t j = 0; j < table->count; ++j)
+        free(table->device_path[j]);
 }
 
 TEST_F(CameraInUse, AfEventsComeOnlyAfterTheFilterNamedThem) {

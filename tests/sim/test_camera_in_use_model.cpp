@@ -103,6 +103,8 @@ TEST_F(InUseModel, RepliesStayWithinTheirBudgets) {
 }
 
 TEST_F(InUseModel, LiveViewOffOrNoNewFrameIsBusy) {
+    // One frame a second: the second fetch comes before the next frame is due.
+    camera = makeCamera(parseProfile(R"({"inUse": {"liveView": {"fps": 1}}})"));
     EXPECT_EQ(run(0x9706, {}).code, 0x2019);
     EXPECT_EQ(run(0x9412, {0x0D000010}).code, 0x2001);
     Reply frame;
