@@ -101,7 +101,10 @@ bool parseAfInfoReply(const uint8_t* reply, uint32_t received, KRV_STRUCT_AF_INF
 }
 
 uint32_t countDisplayedFrames(const KRV_STRUCT_AF_DISP_FRAME& frame) {
-    return uint32_t(std::count(std::begin(frame.states), std::end(frame.states), 1u));
+    uint32_t shown = 0;
+    for (size_t i = 0; i < std::size(frame.states); ++i)  // packed: no pointers into it
+        shown += frame.states[i] == 1 ? 1 : 0;
+    return shown;
 }
 
 uint32_t countDetectedFaces(const KRV_STRUCT_AF_FACE_INFO& face) {

@@ -28,23 +28,25 @@ bool storeDetailedFreeSpace(const ItemView& item, uint8_t* value, uint32_t width
     const uint32_t sent = reader.u16();
     const uint32_t kept = std::min(sent, kFreeSpaceListMax);
     // Every list on the wire has `sent` values; the reader yields 0 once the item has ended.
-    auto list = [&](uint32_t* out) {
+    // (The record is packed: its lists are filled element by element, never through a
+    // pointer.)
+    auto list = [&](auto&& store) {
         for (uint32_t i = 0; i < kept; ++i)
-            out[i] = reader.u32();
+            store(i, reader.u32());
         reader.skip(uint64_t(sent - kept) * 4);
     };
     KRV_STRUCT_DETAIL_FREE_SPACE spaces{};
     spaces.count = uint16_t(kept);
     spaces.total1 = reader.u32();
     spaces.total2 = reader.u32();
-    list(spaces.list1);
-    list(spaces.list2);
+    list([&](uint32_t i, uint32_t v) { spaces.list1[i] = v; });
+    list([&](uint32_t i, uint32_t v) { spaces.list2[i] = v; });
     spaces.total3 = reader.u32();
     spaces.total4 = reader.u32();
-    list(spaces.list3);
-    list(spaces.list4);
-    for (uint16_t& v : spaces.values)
-        v = reader.u16();
+    list([&](uint32_t i, uint32_t v) { spaces.list3[i] = v; });
+    list([&](uint32_t i, uint32_t v) { spaces.list4[i] = v; });
+    for (uint32_t i = 0; i < 4; ++i)
+        spaces.values[i] = reader.u16();
     std::memcpy(value, &spaces, sizeof spaces);
     return true;
 }

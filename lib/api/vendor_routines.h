@@ -50,6 +50,9 @@ uint32_t Krv_lib_ptpif_KrvExt_SinglePlay_Ctrl(const KRV_STRUCT_REC_CTRL* record,
 // 0x940F with `block` (the playback block that follows the record) as data-out. R1.
 uint32_t Krv_lib_ptpif_KrvExt_Play_Ctrl(const KRV_STRUCT_REC_CTRL* record, const uint8_t* block,
                                         uint32_t blockLength, const char* device_uuid);
+// The 30-byte GPS item with 0x9411, parameter 1 = 0. R1.
+uint32_t Krv_lib_ptpif_KrvExt_Set_GPS_Info(const uint8_t* item, uint32_t length,
+                                           const char* device_uuid);
 uint32_t Krv_lib_ptpif_KrvExt_MoveRec_Ctrl(const KRV_STRUCT_REC_CTRL* record,
                                            const char* device_uuid);  // 0x940C, R2
 uint32_t Krv_lib_ptpif_KrvExt_MovieFilter_Ctrl(const KRV_STRUCT_REC_CTRL* record,

@@ -77,21 +77,21 @@ TEST(AfInformation, SlotsCountsAndTheFaceRecord) {
                                  .raw(0x0100001D, grid(2))
                                  .bytes());
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.info->status.value, 7u);
-    EXPECT_EQ(r.info->disp_frame.count, 12u);  // as the camera said
+    EXPECT_EQ(+r.info->status.value, 7u);
+    EXPECT_EQ(+r.info->disp_frame.count, 12u);  // as the camera said
     EXPECT_EQ(countDisplayedFrames(r.info->disp_frame), 20u);
-    EXPECT_EQ(r.info->face.count, 99u);
+    EXPECT_EQ(+r.info->face.count, 99u);
     EXPECT_EQ(countDetectedFaces(r.info->face), 2u);
     // The direction stands after the aspect in the record.
-    EXPECT_EQ(r.info->face.aspect, 30);
-    EXPECT_EQ(r.info->face.direction, 5);
-    EXPECT_EQ(r.info->face.left_eye_x, 41);
-    EXPECT_EQ(r.info->face.right_eye_y, 44);
-    EXPECT_EQ(r.info->face.faces[1].x, 101u);
-    EXPECT_EQ(r.info->face.faces[2].state, 2);
-    EXPECT_EQ(r.info->af_type.value, 3);
-    EXPECT_EQ(r.info->pdaf_grid, 0x0A08);
-    EXPECT_EQ(r.info->pdaf_geometry[0], 0u);  // a 2-byte grid item brings no geometry
+    EXPECT_EQ(+r.info->face.aspect, 30);
+    EXPECT_EQ(+r.info->face.direction, 5);
+    EXPECT_EQ(+r.info->face.left_eye_x, 41);
+    EXPECT_EQ(+r.info->face.right_eye_y, 44);
+    EXPECT_EQ(+r.info->face.faces[1].x, 101u);
+    EXPECT_EQ(+r.info->face.faces[2].state, 2);
+    EXPECT_EQ(+r.info->af_type.value, 3);
+    EXPECT_EQ(+r.info->pdaf_grid, 0x0A08);
+    EXPECT_EQ(+r.info->pdaf_geometry[0], 0u);  // a 2-byte grid item brings no geometry
 }
 
 TEST(AfInformation, WalkRules) {
@@ -113,8 +113,8 @@ TEST(AfInformation, WalkRules) {
         EXPECT_EQ(parseAf(c.reply).ok, c.ok);
     }
     const AfRead full = parseAf(cases[0].reply);
-    EXPECT_EQ(full.info->pdaf_grid, 0x0A08);
-    EXPECT_EQ(full.info->pdaf_geometry[0], 0x0908070605040302u);
+    EXPECT_EQ(+full.info->pdaf_grid, 0x0A08);
+    EXPECT_EQ(+full.info->pdaf_geometry[0], 0x0908070605040302u);
     EXPECT_EQ(parseAf(cases[1].reply).info->eye_state.value, 2);
 }
 
@@ -163,7 +163,7 @@ TEST(AfFrames, UnknownTagsAreSkippedOnlyUnderTheMask) {
     uint32_t position = 0;
     std::memcpy(&position, w.info.one_point, 4);
     EXPECT_EQ(position, 0x00C80064u);  // X 100 in the low half, Y 200 in the high half
-    EXPECT_EQ(w.info.face_size.value, 9);
+    EXPECT_EQ(+w.info.face_size.value, 9);
 }
 
 namespace {
@@ -221,10 +221,10 @@ TEST(AfFrames, CapabilityFlagsComeInCoupledPairs) {
     const AfFrameInfo info = frameInfo();
     // Only entry 1 of the one-point block: neither of the first two flags, no position.
     const Capa only1 = fill({block(0x020001D1, {range(1, 0, 1000)})}, info);
-    EXPECT_EQ(only1.capa->one_point[0].valid, 0);
-    EXPECT_EQ(only1.capa->one_point[1].valid, 0);
-    EXPECT_EQ(only1.capa->current.one_point.x, 0);
-    EXPECT_EQ(only1.capa->current.one_point.value, 5);  // value and minimum come in any case
+    EXPECT_EQ(+only1.capa->one_point[0].valid, 0);
+    EXPECT_EQ(+only1.capa->one_point[1].valid, 0);
+    EXPECT_EQ(+only1.capa->current.one_point.x, 0);
+    EXPECT_EQ(+only1.capa->current.one_point.value, 5);  // value and minimum come in any case
 
     const Capa all = fill(
         {block(0x020001D1, {range(1, 0, 1000), range(2, 0, 1000), range(3, 1, 9), range(4, 1, 9)}),
@@ -232,27 +232,27 @@ TEST(AfFrames, CapabilityFlagsComeInCoupledPairs) {
          block(0x020001D8, {range(1, 1, 20)})},
         info);
     for (const KRV_STRUCT_CAPA_RANGE& r : all.capa->one_point)
-        EXPECT_EQ(r.valid, KRV_CAPA_VALID);
-    EXPECT_EQ(all.capa->one_point[1].max, 1000);
-    EXPECT_EQ(all.capa->current.one_point.x, 100);
-    EXPECT_EQ(all.capa->current.one_point.y, 200);
-    EXPECT_EQ(all.capa->current.one_point.width, 30);
-    EXPECT_EQ(all.capa->current.one_point.tag, 0u);  // tag and length words stay 0
-    EXPECT_EQ(all.capa->tracking[1].valid, KRV_CAPA_VALID);
-    EXPECT_EQ(all.capa->current.tracking_x, 7);
-    EXPECT_EQ(all.capa->current.tracking_y, 8);
-    EXPECT_EQ(all.capa->face_size.valid, KRV_CAPA_VALID);
-    EXPECT_EQ(all.capa->current.face_size.value, 12);
-    EXPECT_EQ(all.capa->pin_point_list.valid, 0);  // no pin-point block
+        EXPECT_EQ(+r.valid, KRV_CAPA_VALID);
+    EXPECT_EQ(+all.capa->one_point[1].max, 1000);
+    EXPECT_EQ(+all.capa->current.one_point.x, 100);
+    EXPECT_EQ(+all.capa->current.one_point.y, 200);
+    EXPECT_EQ(+all.capa->current.one_point.width, 30);
+    EXPECT_EQ(+all.capa->current.one_point.tag, 0u);  // tag and length words stay 0
+    EXPECT_EQ(+all.capa->tracking[1].valid, KRV_CAPA_VALID);
+    EXPECT_EQ(+all.capa->current.tracking_x, 7);
+    EXPECT_EQ(+all.capa->current.tracking_y, 8);
+    EXPECT_EQ(+all.capa->face_size.valid, KRV_CAPA_VALID);
+    EXPECT_EQ(+all.capa->current.face_size.value, 12);
+    EXPECT_EQ(+all.capa->pin_point_list.valid, 0);  // no pin-point block
 
     // One tracking range only: the tracking position stays 0.
     const Capa tracking1 = fill({block(0x020001D5, {range(2, 0, 480)})}, info);
-    EXPECT_EQ(tracking1.capa->tracking[0].valid, 0);
-    EXPECT_EQ(tracking1.capa->tracking[1].valid, 0);
-    EXPECT_EQ(tracking1.capa->current.tracking_x, 0);
+    EXPECT_EQ(+tracking1.capa->tracking[0].valid, 0);
+    EXPECT_EQ(+tracking1.capa->tracking[1].valid, 0);
+    EXPECT_EQ(+tracking1.capa->current.tracking_x, 0);
 
     const Capa lists = fill({block(0x020001D3, {range(1, 0, 48), list(2, {1, 2, 4})})}, info);
-    EXPECT_EQ(lists.capa->multi_range.valid, KRV_CAPA_VALID);
-    EXPECT_EQ(lists.capa->multi_list.count, 3);
-    EXPECT_EQ(lists.capa->multi_list.valid, KRV_CAPA_VALID);
+    EXPECT_EQ(+lists.capa->multi_range.valid, KRV_CAPA_VALID);
+    EXPECT_EQ(+lists.capa->multi_list.count, 3);
+    EXPECT_EQ(+lists.capa->multi_list.valid, KRV_CAPA_VALID);
 }

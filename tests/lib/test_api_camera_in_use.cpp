@@ -4,10 +4,13 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <thread>
 
 #include "api/vendor_routines.h"
+#include "core/debug_log.h"
 #include "model/api_operations.h"
 #include "model/blob_builder.h"
 #include "model/fault_commands.h"
@@ -107,9 +110,9 @@ TEST_F(CameraInUse, AfAeGoesWithItsPayloadOnlyWhenTabled) {
     // The backup request also carries its parameters as operation parameters.
     EXPECT_EQ(KRV_func_api_Rec_Ctrl_Backup_Req(control(ctrl, 0x03010021, {3, 4}), uuid(), nullptr), 1);
     const auto backup = sentOf(0x9416).back();
-    EXPECT_EQ(backup.params[0], 0x03010021u);
-    EXPECT_EQ(backup.params[1], 3u);
-    EXPECT_EQ(backup.params[2], 4u);
+    EXPECT_EQ(+backup.params[0], 0x03010021u);
+    EXPECT_EQ(+backup.params[1], 3u);
+    EXPECT_EQ(+backup.params[2], 4u);
 }
 
 TEST_F(CameraInUse, ZoomMovesTheFocalLengthBetweenItsEnds) {
@@ -129,38 +132,38 @@ TEST_F(CameraInUse, ZoomMovesTheFocalLengthBetweenItsEnds) {
 
     KRV_STRUCT_LENSZOOM_INFO info{};
     ASSERT_EQ(KRV_func_api_LensZoom_Get_Info(&info, 0x120100A0, uuid(), nullptr), 1);
-    EXPECT_EQ(info.item[1].value, 105);  // tele end
-    EXPECT_EQ(info.item[2].value, 24);   // wide end
-    EXPECT_EQ(info.item[4].value, 1);    // the PC may zoom
+    EXPECT_EQ(+info.item[1].value, 105);  // tele end
+    EXPECT_EQ(+info.item[2].value, 24);   // wide end
+    EXPECT_EQ(+info.item[4].value, 1);    // the PC may zoom
     KRV_STRUCT_LENSZOOM_CAPA capa{};
     ASSERT_EQ(KRV_func_api_LensZoomInfo_GetCapability(&capa, uuid(), nullptr), 1);
-    EXPECT_EQ(capa.range[0].valid, KRV_CAPA_VALID);
-    EXPECT_EQ(capa.range[0].min, 24);
-    EXPECT_EQ(capa.range[0].max, 105);
-    EXPECT_EQ(capa.current[0], 105);
-    EXPECT_EQ(capa.current[4], 1);
+    EXPECT_EQ(+capa.range[0].valid, KRV_CAPA_VALID);
+    EXPECT_EQ(+capa.range[0].min, 24);
+    EXPECT_EQ(+capa.range[0].max, 105);
+    EXPECT_EQ(+capa.current[0], 105);
+    EXPECT_EQ(+capa.current[4], 1);
 
     KRV_STRUCT_REC_CTRL_LENS_CAPA lens{};
     ASSERT_EQ(KRV_func_api_Rec_Ctrl_Lens_GetCapability(&lens, uuid(), nullptr), 1);
-    EXPECT_EQ(lens.entry0.valid, 1);
-    EXPECT_EQ(lens.entry0.count, 2);
-    EXPECT_EQ(lens.entry1.valid, 1);
-    EXPECT_EQ(lens.entry1.count, 6);
+    EXPECT_EQ(+lens.entry0.valid, 1);
+    EXPECT_EQ(+lens.entry0.count, 2);
+    EXPECT_EQ(+lens.entry1.valid, 1);
+    EXPECT_EQ(+lens.entry1.count, 6);
 }
 
 TEST_F(CameraInUse, TheStatusFollowsShootingAndRecording) {
     KRV_STRUCT_REC_INFO info{};
     ASSERT_EQ(KRV_func_api_Get_Rec_Info(&info, uuid(), nullptr), 1);
-    EXPECT_EQ(info.status.value, sim::status::kStandby);
-    EXPECT_EQ(info.cards.count, 1);
-    EXPECT_EQ(info.cards.status[0], 1);
-    EXPECT_EQ(info.free_space.count, 1);
-    EXPECT_EQ(info.free_space.total1, 999u);
-    EXPECT_EQ(info.shot_mode.tag, 0x1200001Du);
+    EXPECT_EQ(+info.status.value, sim::status::kStandby);
+    EXPECT_EQ(+info.cards.count, 1);
+    EXPECT_EQ(+info.cards.status[0], 1);
+    EXPECT_EQ(+info.free_space.count, 1);
+    EXPECT_EQ(+info.free_space.total1, 999u);
+    EXPECT_EQ(+info.shot_mode.tag, 0x1200001Du);
     KRV_STRUCT_BATTERY_INFO battery{};
     ASSERT_EQ(KRV_func_api_GetBatteryInfo(&battery, uuid(), nullptr), 1);
-    EXPECT_EQ(battery.tag, 0x16000011u);
-    EXPECT_EQ(battery.values[3], 80);
+    EXPECT_EQ(+battery.tag, 0x16000011u);
+    EXPECT_EQ(+battery.values[3], 80);
 
     ASSERT_EQ(recordMovie(true), 1);
     unsigned short status = 0;
@@ -178,7 +181,7 @@ TEST_F(CameraInUse, TheStatusFollowsShootingAndRecording) {
     ASSERT_EQ(events.size(), 1u);
     const auto movie = api().objects().find(events[0].param);
     ASSERT_TRUE(movie);
-    EXPECT_EQ(movie->format, 0x300D);
+    EXPECT_EQ(+movie->format, 0x300D);
     ASSERT_EQ(KRV_func_api_GetCameraStatus(&status, uuid(), nullptr), 1);
     EXPECT_EQ(status, sim::status::kStandby);
     int seconds = 0;
@@ -188,14 +191,23 @@ TEST_F(CameraInUse, TheStatusFollowsShootingAndRecording) {
     ASSERT_EQ(command("card 0 out"), "ok");
     KRV_STRUCT_CARD_STATUS cards{};
     ASSERT_EQ(KRV_func_api_GetStatusOfCards(&cards, uuid(), nullptr), 1);
-    EXPECT_EQ(cards.count, 0);
+    EXPECT_EQ(+cards.count, 0);
 }
 
 TEST_F(CameraInUse, LiveViewStartsDeliversGeneratedFramesAndStops) {
+    test::TempDir logs;
+    krv::core::dbg::setLogFolder(logs.str() + "/");
+    ASSERT_EQ(KRV_func_api_DbgLog_Config(DbgLogMode_File, nullptr), 1);
     test::FetchedFrame idle = test::fetchFrame(uuid());
-    EXPECT_EQ(idle.result, 0);
-    EXPECT_EQ(idle.err, KRV_ERR_BUSY) << "no live view yet: busy";
-    EXPECT_EQ(idle.imageLength, 0u);
+    EXPECT_EQ(+idle.result, 0);
+    EXPECT_EQ(+idle.err, KRV_ERR_BUSY) << "no live view yet: busy";
+    EXPECT_EQ(+idle.imageLength, 0u);
+    KRV_func_api_DbgLog_Config(DbgLogMode_Off, nullptr);
+    std::ifstream in(krv::core::dbg::currentLogFile(), std::ios::binary);
+    std::stringstream log;
+    log << in.rdbuf();
+    EXPECT_NE(log.str().find("LiveView BUSY!! \r\n"), std::string::npos);
+    KRV_func_api_DbgLog_Init();
 
     int err = -1;
     ASSERT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid(), &err), 1);
@@ -203,16 +215,16 @@ TEST_F(CameraInUse, LiveViewStartsDeliversGeneratedFramesAndStops) {
     for (int n = 0; n < 3; ++n) {
         const auto frame = test::waitFrame(uuid());
         ASSERT_TRUE(frame);
-        EXPECT_EQ(frame->infoSize, 88u);
-        EXPECT_EQ(frame->postureSize, 14u);
-        EXPECT_EQ(frame->pairSize, 16u);
+        EXPECT_EQ(+frame->infoSize, 88u);
+        EXPECT_EQ(+frame->postureSize, 14u);
+        EXPECT_EQ(+frame->pairSize, 16u);
         const test::Decoded decoded = test::decodeJpeg(frame->image);
         EXPECT_TRUE(decoded.ok);
-        EXPECT_EQ(decoded.width, 640u);
-        EXPECT_EQ(decoded.height, 480u);
+        EXPECT_EQ(+decoded.width, 640u);
+        EXPECT_EQ(+decoded.height, 480u);
         const auto sent = test::sentFrame(inUse().liveView(), frame->image);
         ASSERT_TRUE(sent) << "the bytes of a frame the camera made";
-        EXPECT_GT(sent->id, seen) << "each newer than the one before";
+        EXPECT_GT(+sent->id, seen) << "each newer than the one before";
         seen = sent->id;
         EXPECT_EQ(std::memcmp(&frame->info, sent->info.data(), 76), 0);
         EXPECT_EQ(int16_t(frame->posture), sent->posture);
@@ -223,20 +235,20 @@ TEST_F(CameraInUse, LiveViewStartsDeliversGeneratedFramesAndStops) {
     // A smaller transfer image: the next frames come at that size.
     KRV_STRUCT_LIVEVIEW_RECOM_IMG list{};
     ASSERT_EQ(KRV_func_api_LiveView_Str_Get_Recom_Img(&list, uuid(), nullptr), 1);
-    ASSERT_EQ(list.count2, 3);
+    ASSERT_EQ(+list.count2, 3);
     ASSERT_EQ(KRV_func_api_LiveView_Str_Set_Trans_Img(list.entries[0], uuid(), nullptr), 1);
     KRV_STRUCT_LIVEVIEW_TRANS_IMG current{};
     ASSERT_EQ(KRV_func_api_LiveView_Str_Get_Trans_Img(&current, uuid(), nullptr), 1);
-    EXPECT_EQ(current.resolution, (320u << 16) | 240u);
+    EXPECT_EQ(+current.resolution, (320u << 16) | 240u);
     const auto small = test::waitFrame(uuid());
     ASSERT_TRUE(small);
     EXPECT_EQ(test::decodeJpeg(small->image).width, 320u);
 
     ASSERT_EQ(KRV_func_api_Ctrl_LiveView_Stop(uuid(), &err), 1);
     const test::FetchedFrame after = test::fetchFrame(uuid());
-    EXPECT_EQ(after.result, 0);
-    EXPECT_EQ(after.err, KRV_ERR_BUSY);
-    EXPECT_EQ(after.imageLength, 0u);
+    EXPECT_EQ(+after.result, 0);
+    EXPECT_EQ(+after.err, KRV_ERR_BUSY);
+    EXPECT_EQ(+after.imageLength, 0u);
     EXPECT_EQ(sentOf(0x9412).size(), 2u);
 }
 
@@ -277,7 +289,7 @@ TEST_F(CameraInUse, ARestartLeavesAndComesBack) {
     auto table = std::make_unique<PnpDeviceTable>();
     std::memset(table.get(), 0, sizeof(PnpDeviceTable));
     KRV_func_api_GetPnPDeviceInfo(table.get(), nullptr);
-    EXPECT_EQ(table->count, 1u);
+    EXPECT_EQ(+table->count, 1u);
     for (uint32_t j = 0; j < table->count; ++j)
         free(table->device_path[j]);
 }
@@ -311,21 +323,21 @@ TEST_F(CameraInUse, AfInformationAndFramesAsTheCameraHasThem) {
     ASSERT_EQ(KRV_func_api_Rec_Ctrl_AF_AE(control(ctrl, 0x03000021), uuid(), nullptr), 1);
     auto info = std::make_unique<KRV_STRUCT_AF_INFO>();
     ASSERT_EQ(KRV_func_api_GetAFInfo(info.get(), 0x01000010, uuid(), nullptr), 1);
-    EXPECT_EQ(info->status.value, 1u);
-    EXPECT_EQ(info->face.count, 2u);
-    EXPECT_EQ(info->face.direction, 1) << "moved after the aspect";
-    EXPECT_EQ(info->pdaf_grid, 0x0C09);
-    EXPECT_NE(info->pdaf_geometry[0], 0u);
+    EXPECT_EQ(+info->status.value, 1u);
+    EXPECT_EQ(+info->face.count, 2u);
+    EXPECT_EQ(+info->face.direction, 1) << "moved after the aspect";
+    EXPECT_EQ(+info->pdaf_grid, 0x0C09);
+    EXPECT_NE(+info->pdaf_geometry[0], 0u);
     KRV_STRUCT_AF_FACE_INFO faces{};
     ASSERT_EQ(KRV_func_api_AF_Info_Get_FaceInfo(&faces, uuid(), nullptr), 1);
-    EXPECT_EQ(faces.count, 2u);
-    EXPECT_EQ(faces.faces[1].state, 2);
+    EXPECT_EQ(+faces.count, 2u);
+    EXPECT_EQ(+faces.faces[1].state, 2);
     KRV_STRUCT_AF_DISP_FRAME frames{};
     ASSERT_EQ(KRV_func_api_AF_Info_Get_Disp_Frame(&frames, uuid(), nullptr), 1);
-    EXPECT_EQ(frames.count, 9u);
+    EXPECT_EQ(+frames.count, 9u);
     KRV_STRUCT_AF_TRACKING_INFO tracking{};
     ASSERT_EQ(KRV_func_api_AF_Info_Get_TrackingInfo(&tracking, uuid(), nullptr), 1);
-    EXPECT_EQ(tracking.tag, 0x01000014u);
+    EXPECT_EQ(+tracking.tag, 0x01000014u);
 
     int position = 0, size = 0;
     unsigned short value = 0, minimum = 0;
@@ -349,15 +361,15 @@ TEST_F(CameraInUse, AfInformationAndFramesAsTheCameraHasThem) {
 
     auto capa = std::make_unique<KRV_STRUCT_AF_FRAME_CAPA>();
     ASSERT_EQ(KRV_func_api_RecInfo_AF_Frame_GetCapability(capa.get(), uuid(), nullptr), 1);
-    EXPECT_EQ(capa->one_point[0].valid, KRV_CAPA_VALID);
-    EXPECT_EQ(capa->one_point[3].max, 400);
-    EXPECT_EQ(capa->pin_point_list.count, 3);
-    EXPECT_EQ(capa->cmulti[1].valid, KRV_CAPA_VALID);
-    EXPECT_EQ(capa->current.cmulti_index, 3);
-    EXPECT_EQ(capa->current.face_size.value, 4);
+    EXPECT_EQ(+capa->one_point[0].valid, KRV_CAPA_VALID);
+    EXPECT_EQ(+capa->one_point[3].max, 400);
+    EXPECT_EQ(+capa->pin_point_list.count, 3);
+    EXPECT_EQ(+capa->cmulti[1].valid, KRV_CAPA_VALID);
+    EXPECT_EQ(+capa->current.cmulti_index, 3);
+    EXPECT_EQ(+capa->current.face_size.value, 4);
     KRV_STRUCT_AF_SMALL_FRAME small{};
     ASSERT_EQ(KRV_func_api_RecInfo_AF_Frame_Get_Small_Frame(&small, uuid(), nullptr), 1);
-    EXPECT_EQ(small.values[2], 200);
+    EXPECT_EQ(+small.values[2], 200);
 }
 
 TEST_F(CameraInUse, CommandsReachTheCameraAsSent) {
@@ -397,11 +409,11 @@ TEST_F(CameraInUse, CommandsReachTheCameraAsSent) {
     EXPECT_EQ(afmf, 1);
     KRV_STRUCT_LENS_CAPA lens{};
     EXPECT_EQ(KRV_func_api_Lens_GetCapability(&lens, uuid(), nullptr), 1);
-    EXPECT_EQ(lens.afmf_switch.count, 3);
-    EXPECT_EQ(lens.current_afmf_switch, 1);
+    EXPECT_EQ(+lens.afmf_switch.count, 3);
+    EXPECT_EQ(+lens.current_afmf_switch, 1);
     KRV_STRUCT_LV_COMPOSITE_INFO composite{};
     EXPECT_EQ(KRV_func_api_Get_Lv_Composite_Info(&composite, uuid(), nullptr), 1);
-    EXPECT_EQ(composite.status.tag, 0x12000071u);
+    EXPECT_EQ(+composite.status.tag, 0x12000071u);
 }
 
 TEST_F(CameraInUse, AStreamFrameIsAJpegOfTheSameGenerator) {
@@ -413,8 +425,8 @@ TEST_F(CameraInUse, AStreamFrameIsAJpegOfTheSameGenerator) {
     buffer.resize(length);
     const test::Decoded decoded = test::decodeJpeg(buffer);
     EXPECT_TRUE(decoded.ok);
-    EXPECT_EQ(decoded.width, 1920u);
-    EXPECT_EQ(decoded.height, 1080u);
+    EXPECT_EQ(+decoded.width, 1920u);
+    EXPECT_EQ(+decoded.height, 1080u);
 }
 
 namespace {
@@ -454,12 +466,12 @@ TEST_F(CameraInUse, CapabilitiesWithPartsMissing) {
                         .build());
     KRV_STRUCT_LENSZOOM_CAPA zoom{};
     ASSERT_EQ(KRV_func_api_LensZoomInfo_GetCapability(&zoom, uuid(), nullptr), 1);
-    EXPECT_EQ(zoom.range[0].valid, KRV_CAPA_VALID);
-    EXPECT_EQ(zoom.range[1].valid, 0);
-    EXPECT_EQ(zoom.current[1], 0) << "no range, no current value";
-    EXPECT_EQ(zoom.range[2].valid, KRV_CAPA_VALID);
-    EXPECT_EQ(zoom.current[2], 24);
-    EXPECT_EQ(zoom.current[4], 1) << "A5 comes in any case";
+    EXPECT_EQ(+zoom.range[0].valid, KRV_CAPA_VALID);
+    EXPECT_EQ(+zoom.range[1].valid, 0);
+    EXPECT_EQ(+zoom.current[1], 0) << "no range, no current value";
+    EXPECT_EQ(+zoom.range[2].valid, KRV_CAPA_VALID);
+    EXPECT_EQ(+zoom.current[2], 24);
+    EXPECT_EQ(+zoom.current[4], 1) << "A5 comes in any case";
 
     // The zoom control's capability: entry 1 missing decodes as empty; no block at all leaves
     // both lists zero. The call succeeds either way.
@@ -477,9 +489,9 @@ TEST_F(CameraInUse, CapabilitiesWithPartsMissing) {
         serveCapability(cam(), 0x03000081, sim::CapaBlob{c.blocks}.build());
         KRV_STRUCT_REC_CTRL_LENS_CAPA lens{};
         ASSERT_EQ(KRV_func_api_Rec_Ctrl_Lens_GetCapability(&lens, uuid(), nullptr), 1);
-        EXPECT_EQ(lens.entry0.valid, c.flag0);
-        EXPECT_EQ(lens.entry1.valid, c.flag1);
-        EXPECT_EQ(lens.entry0.count, c.count0);
-        EXPECT_EQ(lens.entry1.count, 0);
+        EXPECT_EQ(+lens.entry0.valid, c.flag0);
+        EXPECT_EQ(+lens.entry1.valid, c.flag1);
+        EXPECT_EQ(+lens.entry0.count, c.count0);
+        EXPECT_EQ(+lens.entry1.count, 0);
     }
 }

@@ -84,28 +84,28 @@ TEST(StatusReplies, WalkByTheRecordingInformationRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Walked w = walkStatus(c.reply);
-        EXPECT_EQ(w.ok, c.ok);
+        EXPECT_EQ(+w.ok, c.ok);
         // The shot mode is filled in whenever the camera did not send it, failed walk or not.
-        EXPECT_EQ(w.info.shot_mode.tag, 0x1200001Du);
-        EXPECT_EQ(w.info.shot_mode.length, 2u);
+        EXPECT_EQ(+w.info.shot_mode.tag, 0x1200001Du);
+        EXPECT_EQ(+w.info.shot_mode.length, 2u);
     }
-    EXPECT_EQ(walkStatus(cases[0].reply).info.shot_mode.value, 0xFFFF);
-    EXPECT_EQ(walkStatus(cases[0].reply).info.free_images.value, 42u);
+    EXPECT_EQ(+walkStatus(cases[0].reply).info.shot_mode.value, 0xFFFF);
+    EXPECT_EQ(+walkStatus(cases[0].reply).info.free_images.value, 42u);
 
     const Walked withCards = walkStatus(cases[1].reply);
-    EXPECT_EQ(withCards.info.cards.count, 16);
-    EXPECT_EQ(withCards.info.cards.status[15], 0x10F);
-    EXPECT_EQ(withCards.info.cards_length, 42u);  // as received
-    EXPECT_EQ(withCards.info.shot_mode.value, 5);  // the walk went on after the whole item
+    EXPECT_EQ(+withCards.info.cards.count, 16);
+    EXPECT_EQ(+withCards.info.cards.status[15], 0x10F);
+    EXPECT_EQ(+withCards.info.cards_length, 42u);  // as received
+    EXPECT_EQ(+withCards.info.shot_mode.value, 5);  // the walk went on after the whole item
 
     const Walked skipped = walkStatus(cases[2].reply);
-    EXPECT_EQ(skipped.info.afc_start.value, 1);
-    EXPECT_EQ(skipped.info.reserved_1c.tag, 0u);
-    EXPECT_EQ(skipped.info.shot_mode.value, 2);
+    EXPECT_EQ(+skipped.info.afc_start.value, 1);
+    EXPECT_EQ(+skipped.info.reserved_1c.tag, 0u);
+    EXPECT_EQ(+skipped.info.shot_mode.value, 2);
 
     const Walked overrun = walkStatus(cases[4].reply);
-    EXPECT_EQ(overrun.info.free_images.tag, 0x12000011u);
-    EXPECT_EQ(overrun.info.free_images.value, 77u);
+    EXPECT_EQ(+overrun.info.free_images.tag, 0x12000011u);
+    EXPECT_EQ(+overrun.info.free_images.value, 77u);
 }
 
 TEST(StatusReplies, DetailedFreeSpaceTakesItsFieldsFromTheCountAsSent) {
@@ -115,18 +115,18 @@ TEST(StatusReplies, DetailedFreeSpaceTakesItsFieldsFromTheCountAsSent) {
         ASSERT_TRUE(w.ok);
         const KRV_STRUCT_DETAIL_FREE_SPACE& f = w.info.free_space;
         const uint32_t kept = std::min<uint32_t>(n, 16);
-        EXPECT_EQ(f.count, kept);
-        EXPECT_EQ(f.total1, 1001u);
-        EXPECT_EQ(f.total2, 1002u);
-        EXPECT_EQ(f.total3, 1003u);
-        EXPECT_EQ(f.total4, 1004u);
-        EXPECT_EQ(f.list1[kept - 1], 100 + kept - 1);
-        EXPECT_EQ(f.list2[0], 200u);
-        EXPECT_EQ(f.list4[kept - 1], 400 + kept - 1);
-        EXPECT_EQ(f.values[0], 7);
-        EXPECT_EQ(f.values[3], 10);
+        EXPECT_EQ(+f.count, kept);
+        EXPECT_EQ(+f.total1, 1001u);
+        EXPECT_EQ(+f.total2, 1002u);
+        EXPECT_EQ(+f.total3, 1003u);
+        EXPECT_EQ(+f.total4, 1004u);
+        EXPECT_EQ(+f.list1[kept - 1], 100 + kept - 1);
+        EXPECT_EQ(+f.list2[0], 200u);
+        EXPECT_EQ(+f.list4[kept - 1], 400 + kept - 1);
+        EXPECT_EQ(+f.values[0], 7);
+        EXPECT_EQ(+f.values[3], 10);
         if (kept < 16) {
-            EXPECT_EQ(f.list1[kept], 0u);
+            EXPECT_EQ(+f.list1[kept], 0u);
         }
     }
     // An item that ends early leaves the fields past its end zero.
@@ -134,9 +134,9 @@ TEST(StatusReplies, DetailedFreeSpaceTakesItsFieldsFromTheCountAsSent) {
     cut.resize(2 + 8 + 12 + 4);
     const Walked w = walkStatus(ItemsBuilder().raw(0x12000016, cut).bytes());
     ASSERT_TRUE(w.ok);
-    EXPECT_EQ(w.info.free_space.list2[0], 200u);
-    EXPECT_EQ(w.info.free_space.list2[1], 0u);
-    EXPECT_EQ(w.info.free_space.total3, 0u);
+    EXPECT_EQ(+w.info.free_space.list2[0], 200u);
+    EXPECT_EQ(+w.info.free_space.list2[1], 0u);
+    EXPECT_EQ(+w.info.free_space.total3, 0u);
 }
 
 TEST(StatusReplies, RecommendedImagesKeepWhatTheItemHolds) {
@@ -167,11 +167,11 @@ TEST(StatusReplies, RecommendedImagesKeepWhatTheItemHolds) {
                                   reinterpret_cast<uint8_t*>(info.get()))
                       .ok(),
                   c.ok);
-        EXPECT_EQ(info->recom.count, c.count);
-        EXPECT_EQ(info->recom.count2, c.count2);
-        EXPECT_EQ(info->recom.entries[c.count - 1].resolution, 0x02800000u + c.count - 1);
+        EXPECT_EQ(+info->recom.count, c.count);
+        EXPECT_EQ(+info->recom.count2, c.count2);
+        EXPECT_EQ(+info->recom.entries[c.count - 1].resolution, 0x02800000u + c.count - 1);
         if (c.count < 1024) {
-            EXPECT_EQ(info->recom.entries[c.count].resolution, 0u);
+            EXPECT_EQ(+info->recom.entries[c.count].resolution, 0u);
         }
     }
     // Too short for its two counts: the strict walk refuses it.
@@ -246,22 +246,22 @@ TEST(LiveViewReplies, TheFrameReaderTakesWhatTheItemsSay) {
     Frame whole;
     whole.parse(frameReply(174 + 1012, 174, 1012 + 12));
     EXPECT_TRUE(whole.ok);
-    EXPECT_EQ(whole.infoSize, 88u);
-    EXPECT_EQ(whole.postureSize, 14u);
-    EXPECT_EQ(whole.pairSize, 16u);
-    EXPECT_EQ(whole.info.color, 1u);
-    EXPECT_EQ(whole.info.histogram[63], 189);
-    EXPECT_EQ(whole.posture, 0x0102);
+    EXPECT_EQ(+whole.infoSize, 88u);
+    EXPECT_EQ(+whole.postureSize, 14u);
+    EXPECT_EQ(+whole.pairSize, 16u);
+    EXPECT_EQ(+whole.info.color, 1u);
+    EXPECT_EQ(+whole.info.histogram[63], 189);
+    EXPECT_EQ(+whole.posture, 0x0102);
     EXPECT_EQ(uint32_t(whole.pair), 0x0014FFF6u);  // roll in the low half
-    EXPECT_EQ(whole.imageLength, 1012u);
-    EXPECT_EQ(whole.image[1011], uint8_t(1011));
+    EXPECT_EQ(+whole.imageLength, 1012u);
+    EXPECT_EQ(+whole.image[1011], uint8_t(1011));
 
     // Offset 64 and size 1012 in a 2000-byte reply: 1000 image bytes from reply offset 64.
     Frame cut;
     const std::vector<uint8_t> reply = frameReply(2000, 64, 1012);
     cut.parse(reply);
     EXPECT_TRUE(cut.ok);
-    EXPECT_EQ(cut.imageLength, 1000u);
+    EXPECT_EQ(+cut.imageLength, 1000u);
     EXPECT_EQ(std::memcmp(cut.image.data(), reply.data() + 64, 1000), 0);
 }
 
@@ -301,14 +301,14 @@ TEST(LiveViewReplies, RoomsAndItemLengthsDecideWhatIsWritten) {
         f.postureSize = c.postureRoom;
         f.pairSize = c.pairRoom;
         f.parse(c.reply);
-        EXPECT_EQ(f.ok, c.ok);
-        EXPECT_EQ(f.infoSize, c.infoSize);
-        EXPECT_EQ(f.postureSize, c.postureSize);
-        EXPECT_EQ(f.pairSize, c.pairSize);
-        EXPECT_EQ(f.imageLength, c.imageLength);
+        EXPECT_EQ(+f.ok, c.ok);
+        EXPECT_EQ(+f.infoSize, c.infoSize);
+        EXPECT_EQ(+f.postureSize, c.postureSize);
+        EXPECT_EQ(+f.pairSize, c.pairSize);
+        EXPECT_EQ(+f.imageLength, c.imageLength);
         EXPECT_EQ(f.info.color == 1u, c.infoWritten);
         if (c.pairRoom < 4) {
-            EXPECT_EQ(f.pair, 0x7EEEEEEE);
+            EXPECT_EQ(+f.pair, 0x7EEEEEEE);
         }
     }
 }
