@@ -757,9 +757,9 @@ TEST_F(ShootingReplies, WholeRecordReadsGoStraightIntoTheCallersRecord) {
     std::memset(&wb, 0x11, sizeof wb);
     ASSERT_EQ(KRV_func_api_Get_WB_Info(&wb, uuid(), nullptr), 1);
     EXPECT_EQ(last().params, std::vector<uint32_t>{0x02000050});
-    EXPECT_EQ(wb.item[0].tag, 0x02000051u);
+    EXPECT_EQ(+wb.item[0].tag, 0x02000051u);
     EXPECT_EQ(wb.item[2].value, 4);
-    EXPECT_EQ(wb.item[3].tag, 0x11111111u);
+    EXPECT_EQ(+wb.item[3].tag, 0x11111111u);
 
     answer(0x9402, cat({u16(0x020001C1, 2), u16(0x020001C2, 3)}));
     KRV_STRUCT_4K6K_INFO info{};
