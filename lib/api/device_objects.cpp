@@ -390,12 +390,15 @@ KRVPTPIF_API uint8_t KRV_func_api_Get_Partial_ObjectEx(uint32_t handle, uint8_t*
 
 KRVPTPIF_API uint8_t KRV_func_api_Skip_Object_Transfer(uint32_t handle, const char* device_uuid,
                                                        int* err) {
-    return exportFrame("KRV_func_api_Skip_Object_Transfer", err, [&] {
-        if (handle == 0)
-            return fail(KRV_ERR_BAD_ARGUMENT);
-        Exchange ex = exchangeNoData(Operation(0x9113, {handle}), device_uuid);
-        return ex.sent && ex.ok;
-    });
+    return exportFrame(
+        "KRV_func_api_Skip_Object_Transfer", err,
+        [&] {
+            if (handle == 0)
+                return fail(KRV_ERR_BAD_ARGUMENT);
+            Exchange ex = exchangeNoData(Operation(0x9113, {handle}), device_uuid);
+            return ex.sent && ex.ok;
+        },
+        FrameLog::EnterExitPlain);
 }
 
 }  // extern "C"

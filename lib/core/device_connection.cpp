@@ -1,6 +1,7 @@
 // Connecting a listed camera, the close thread, the connection queries and the device reset.
 #include <condition_variable>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 #include "core/debug_log.h"
@@ -10,8 +11,10 @@
 #include "core/library_state.h"
 #include "core/locks.h"
 #include "core/transport_hooks.h"
+#include "core/usb_command.h"
 #include "core/usb_connection.h"
 #include "platform/clock.h"
+#include "platform/library_thread.h"
 
 namespace krv::core {
 namespace {
@@ -228,6 +231,47 @@ void Krv_Thread_wpdif_CloseDevice_Proc(std::string uuid, ConnectionType type,
     job->ended.notify_all();
 }
 
+// Runs the close thread and waits for it a bounded time.
+void runClose(const char* uuid, ConnectionType type, const DeviceHandlerPtr& record) {
+    auto job = std::make_shared<CloseJob>();
+    const std::string copy = uuid != nullptr ? uuid : "";
+    const bool started = platform::startLibraryThread(
+        [copy, type, record, job] { Krv_Thread_wpdif_CloseDevice_Proc(copy, type, record, job); });
+    if (started) {
+        std::unique_lock wait(job->lock);
+        if (!job->ended.wait_for(wait, platform::realDuration(kCloseWaitMs),
+                                 [&] { return job->done; })) {
+            // The thread is left to finish on its own; the record goes now so that a new
+            // connection of the camera starts clean. A connect in progress owns the staging
+            // slots (and clears them itself): they are cleared only when none runs.
+            std::unique_lock connecting(connectLock(), std::try_to_lock);
+            if (connecting.owns_lock())
+                clearStaging();
+            if (record)
+                removeRecord(record);
+            if (type == ConnectionType::Lan)
+                removeNetworkLock(copy);
+            Krv_lib_dbg_Printf("TIME OUT !!! Krv_Thread_wpdif_CloseDevice_Proc Thread!!! \r\n");
+        } else {
+            Krv_lib_dbg_Printf("SUCCESS! Krv_Thread_wpdif_CloseDevice_Proc Thread! \r\n");
+        }
+    } else {
+        Krv_lib_dbg_Printf("Cannot create Krv_Thread_wpdif_CloseDevice_Proc Thread!!! \r\n");
+        platform::sleepMs(100);
+        Krv_Thread_wpdif_CloseDevice_Proc(copy, type, record, job);
+    }
+}
+
+void abortCommandsOf(const DeviceHandlerPtr& record, ConnectionType type, const char* uuid) {
+    if (type == ConnectionType::Lan) {
+        if (const auto abort = networkTransport().abortCommands;
+            abort != nullptr && uuid != nullptr)
+            abort(uuid);
+    } else if (record) {
+        abortUsbCommands(*record);
+    }
+}
+
 }  // namespace
 
 void releaseUsbObjects(DeviceHandler& record) {
@@ -269,47 +313,41 @@ uint8_t closeDevice(const char* uuid, int* err, bool forReconnect) {
         state.closing = 1;
     }
     std::shared_ptr<CommandLock> lock = record ? record->commandLock : nullptr;
-    KrvDllUtil_Wait_Event_Semaphore();
+    // A command in flight ends at once: the close never waits out its time-out holding the
+    // locks below. The reconnect runs inside that very command.
     if (!forReconnect)
-        Handler_WaitSemaphore(lock);
-
-    auto job = std::make_shared<CloseJob>();
-    const std::string copy = uuid != nullptr ? uuid : "";
-    bool started = true;
-    try {
-        std::thread(Krv_Thread_wpdif_CloseDevice_Proc, copy, type, record, job).detach();
-    } catch (...) {
-        started = false;
-    }
-    if (started) {
-        std::unique_lock wait(job->lock);
-        if (!job->ended.wait_for(wait, platform::realDuration(kCloseWaitMs),
-                                 [&] { return job->done; })) {
-            // The thread is left to finish on its own; the record goes now so that a new
-            // connection of the camera starts clean.
-            clearStaging();
-            if (record)
-                removeRecord(record);
-            if (type == ConnectionType::Lan)
-                removeNetworkLock(copy);
-            Krv_lib_dbg_Printf("TIME OUT !!! Krv_Thread_wpdif_CloseDevice_Proc Thread!!! \r\n");
-        } else {
-            Krv_lib_dbg_Printf("SUCCESS! Krv_Thread_wpdif_CloseDevice_Proc Thread! \r\n");
+        abortCommandsOf(record, type, uuid);
+    {
+        // Both locks are released on every way out of this block, exceptions included.
+        KrvDllUtil_Wait_Event_Semaphore();
+        struct Held {
+            std::shared_ptr<CommandLock> deviceLock;
+            ~Held() {
+                Handler_ReleaseSemaphore(deviceLock);
+                KrvDllUtil_Release_Event_Semaphore();
+            }
+        } held;
+        if (!forReconnect) {
+            Handler_WaitSemaphore(lock);
+            held.deviceLock = lock;
         }
-    } else {
-        Krv_lib_dbg_Printf("Cannot create Krv_Thread_wpdif_CloseDevice_Proc Thread!!! \r\n");
-        platform::sleepMs(100);
-        Krv_Thread_wpdif_CloseDevice_Proc(copy, type, record, job);
+        runClose(uuid, type, record);
     }
-    if (!forReconnect)
-        Handler_ReleaseSemaphore(lock);
-    KrvDllUtil_Release_Event_Semaphore();
     if (forReconnect) {
         Krv_lib_dbg_Printf("Exit %s \r\n", name);
     } else {
         Krv_lib_dbg_Printf("Exit KRV_func_api_CloseDevice\r\n");
     }
     return 1;
+}
+
+void abortAllCommands() {
+    for (const DeviceHandlerPtr& record : recordsSnapshot()) {
+        if (!record->usbKey.empty())
+            abortUsbCommands(*record);
+    }
+    if (const auto abort = networkTransport().abortCommands)
+        abort(nullptr);
 }
 
 void finishUsbDevices() {

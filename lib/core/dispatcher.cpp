@@ -49,7 +49,9 @@ uint32_t sendLan(const SendCmdRecord& cmd, uint32_t outLength, const uint8_t* ou
 uint32_t sendUsb(const SendCmdRecord& cmd, uint32_t outLength, const uint8_t* outBuffer,
                  SendCmdResponse& response, uint32_t inCapacity, uint8_t* inBuffer,
                  uint32_t* inReceived, const char* uuid) {
-    if (libraryState().closing.load() != 0 || !isDeviceOpened(uuid)) {
+    const DeviceHandlerPtr record = findFirstRecord(uuid, ConnectionType::Usb);
+    const bool recordClosing = record && record->closing;
+    if (libraryState().closing.load() != 0 || recordClosing || !isDeviceOpened(uuid)) {
         Krv_lib_dbg_Printf("Exit now device closed or not opened !!! \r\n");
         setError(KRV_ERR_DEVICE_CLOSING);
         return 0;

@@ -3,7 +3,8 @@
 // Lock order: the event lock before the command lock, and before a device command lock.
 // All are recursive for their owner, as the camera side relies on re-entering them.
 // A wait tries for one interval at a time and logs "ERROR 3 Looong wait" per interval that
-// passes; there is no overall limit.
+// passes; there is no overall limit. A lock whose owner thread ended holding it is taken over
+// with "ERROR 2 WAIT_ABANDONED".
 #pragma once
 
 #include <cstdint>

@@ -94,6 +94,10 @@ struct NetworkTransport {
     uint8_t (*startKeepAlive)(const char* device_uuid) = nullptr;
     // Closes the camera's network side (live view, command and event connections, keep-alive).
     uint8_t (*closeCamera)(const char* device_uuid) = nullptr;
+    // Shuts the command connection of the camera down without waiting for its lock, so that a
+    // command in flight ends at once; close and Finish call it before they take their locks.
+    // A null uuid (Finish): every camera's, and a running search ends too.
+    void (*abortCommands)(const char* device_uuid) = nullptr;
     // Ends the whole network side at Finish.
     void (*finish)() = nullptr;
     // LAN live view. Start and stop: 0 done (stop: also when none ran), 4 no connected camera

@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/device_path.h"
+#include "platform/library_thread.h"
 #include "platform/ptp_usb_transport.h"
 
 namespace krv::platform {
@@ -151,7 +152,11 @@ uint32_t PortableDevice::open(const std::u16string& path, const ClientInfo&) {
     shared_->path = path;
     shared_->transport = std::make_unique<PtpUsbTransport>(std::move(pipe));
     shared_->open = true;
-    std::thread(&PortableDevice::eventLoop, shared_).detach();
+    if (!startLibraryThread([shared = shared_] { eventLoop(shared); })) {
+        shared_->open = false;
+        shared_->transport->close();
+        return kStatusFailed;
+    }
 
     shared_->arm();
     uint32_t status = openSession(shared_->watchCancel);

@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/device_path.h"
 #include "platform/fd_io.h"
+#include "platform/library_thread.h"
 #include "platform/portable_device.h"
 
 namespace krv::platform {
@@ -129,13 +130,15 @@ int connectAndGreet(const std::string& socketPath, UsbIdentity& identity) {
 class SocketPipe final : public UsbPipe {
 public:
     explicit SocketPipe(int fd) : fd_(fd) {
-        reader_ = std::thread([this] { readLoop(); });
+        if (!reader_.start([this] { readLoop(); })) {
+            std::lock_guard lock(lock_);
+            disconnected_ = true;
+        }
     }
 
     ~SocketPipe() override {
         close();
-        if (reader_.joinable())
-            reader_.join();
+        reader_.wait();  // it reads into this object until the socket is shut down
         ::close(fd_);
     }
 
@@ -283,7 +286,7 @@ private:
     }
 
     const int fd_;
-    std::thread reader_;
+    LibraryThread reader_;
     std::mutex writeLock_;  // one frame at a time on the socket; guards cancelSeq_
     uint32_t cancelSeq_ = 0;
 

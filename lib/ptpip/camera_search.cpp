@@ -16,7 +16,7 @@
 #include "core/debug_log.h"
 #include "core/errors.h"
 #include "platform/clock.h"
-#include "ptpip/bounded_thread.h"
+#include "platform/library_thread.h"
 #include "ptpip/callbacks.h"
 #include "ptpip/camera_description.h"
 #include "ptpip/lan_devices.h"
@@ -33,7 +33,7 @@ constexpr const char* kSendMSearch = "Krv_lib_ptpip_Thread_Connect_Device_SendMS
 struct MSearchThreadSlot {
     std::mutex mutex;  // guards the fields below
     std::string localIp;
-    BoundedThread thread;
+    platform::LibraryThread thread;
     bool starting = false;
     // Set from the start until the thread raises its end callback: the search it runs counts
     // as over from then on, even while the thread still closes its socket.
@@ -340,13 +340,17 @@ PtpipSockAddrIn searchSlotLocalAddress(int32_t slotNumber) {
     return slot.boundAddress;
 }
 
+void cancelSearch() {
+    search().finishing = true;
+    core::libraryState().searchCancel = 1;
+}
+
 void stopSearchThreads(uint32_t ms) {
     SearchState& s = search();
-    s.finishing = true;
-    core::libraryState().searchCancel = 1;
+    cancelSearch();
     const uint32_t start = platform::tickCount();
     for (MSearchThreadSlot& slot : s.slots) {
-        BoundedThread thread;
+        platform::LibraryThread thread;
         {
             std::lock_guard lock(slot.mutex);
             thread = slot.thread;

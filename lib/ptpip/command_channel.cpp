@@ -8,6 +8,7 @@
 
 #include "core/debug_log.h"
 #include "core/device_records.h"
+#include "core/errors.h"
 #include "core/library_state.h"
 #include "platform/clock.h"
 #include "ptpip/camera_description.h"
@@ -69,8 +70,12 @@ uint8_t runCommand(Phase phase, const OperationRequest& request, OperationRespon
         Krv_lib_ptpip_Socket_Shutdown(&device->commandState);
         connectionLost(*device);
     }
-    if (!ok)
+    if (!ok) {
+        // A command ended by the library's own close or Finish says so.
+        if (device->closing)
+            core::setError(KRV_ERR_DEVICE_CLOSING);
         return 0;
+    }
     static_assert(sizeof(OperationResponse) == kResponseMaxSize);
     std::memcpy(&response, answer, sizeof response);
     device->keepAliveFailures = 0;

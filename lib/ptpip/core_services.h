@@ -20,6 +20,9 @@ using core::OperationResponse;
 
 // KRV_func_api_ptpip_Finish_Process: ends the network side.
 void finishProcess();
+// Shuts the command connection of device_uuid's camera (every camera's when null) down, so that
+// a command in flight ends at once; the camera is marked as being closed by the library.
+void abortCommands(const char* device_uuid);
 
 }  // namespace krv::ptpip
 

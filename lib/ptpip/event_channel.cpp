@@ -7,10 +7,10 @@
 #include <mutex>
 #include <vector>
 
-#include "api/firmware_update.h"
 #include "core/debug_log.h"
 #include "core/device_records.h"
 #include "core/event_callbacks.h"
+#include "core/firmware_hooks.h"
 #include "platform/clock.h"
 #include "ptpip/camera_description.h"
 #include "ptpip/lan_devices.h"
@@ -62,10 +62,6 @@ void EventThread(const EventChannelPtr& record) {
         if (record->state.tls) {
             n = record->state.tls->Receive(buffer.data(), static_cast<int>(buffer.size()),
                                            kEventPollMs);
-            if (n == 0)
-                open = false;
-            if (n <= 0)
-                continue;
         } else {
             pollfd p{record->state.socket, POLLIN, 0};
             const auto wait = platform::realDuration(kEventPollMs);
@@ -73,11 +69,17 @@ void EventThread(const EventChannelPtr& record) {
             if (::poll(&p, 1, timeoutMs) <= 0)
                 continue;
             n = ::recv(record->state.socket, buffer.data(), buffer.size(), 0);
-            if (n <= 0) {
-                if (n == 0 || (errno != EINTR && errno != EAGAIN))
-                    open = false;
-                continue;
+        }
+        if (n <= 0) {
+            if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+                open = false;
+                // Closed or reset by the camera, not by our stop: the camera is lost.
+                if (!record->stop) {
+                    if (const LanDevicePtr device = findLanDeviceByAddress(record->address))
+                        connectionLost(*device);
+                }
             }
+            continue;
         }
         std::vector<EventPacket> packets;
         assembler.feed(buffer.data(), static_cast<size_t>(n), packets);
@@ -134,14 +136,14 @@ void dispatchEvent(const EventPacket& packet, const std::string& device_uuid,
                                ip.c_str());
             break;
         case EventSender::FwupRcv:
-            Krv_func_api_fwup_Call_Event_FWUP_RCV();
+            core::firmwareReceived();
             break;
         case EventSender::FwupProgress:
-            Krv_func_api_fwup_Call_Event_FWUP_PROGRESS(uuid, param);
+            core::firmwareProgress(uuid, param);
             break;
         case EventSender::FwupResult:
-            Krv_func_api_fwup_Call_Event_FWUP_RESULT(nullptr, param);
-            Krv_func_api_fwup_Call_Event_FWUP_RCV();
+            core::firmwareResult(param);
+            core::firmwareReceived();
             break;
         case EventSender::VendorEvent:
             KRV_func_api_Send_NotifyMsg_Vendor_Event(param, uuid, nullptr);

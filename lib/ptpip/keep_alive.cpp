@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "api/firmware_update.h"
 #include "core/debug_log.h"
 #include "core/device_records.h"
+#include "core/firmware_hooks.h"
 #include "core/library_state.h"
 #include "platform/clock.h"
 #include "ptpip/callbacks.h"
@@ -29,9 +29,9 @@ void pause(LanDevice& device, uint32_t ms) {
 // The camera is lost: end a firmware update's wait, stop its events, retire its command lock
 // (after any running command) and tell the application.
 void reportLost(const std::string& uuid) {
-    if (api::fwup::running()) {
-        Krv_func_api_fwup_Call_Event_FWUP_RESULT(nullptr, 1);
-        Krv_func_api_fwup_Call_Event_FWUP_RCV();
+    if (core::firmwareRunning()) {
+        core::firmwareResult(1);
+        core::firmwareReceived();
     }
     Krv_lib_ptpip_Stop_Event_Thread(uuid.c_str());
     if (const std::shared_ptr<std::mutex> lock = core::networkLockOf(uuid.c_str())) {
@@ -81,18 +81,6 @@ void removeCamera(const LanDevicePtr& device, const std::string& uuid) {
 
 }  // namespace
 
-void connectionLost(LanDevice& device) {
-    if (device.closing || device.keepAliveStop)
-        return;
-    {
-        std::lock_guard lock(device.wakeMutex);
-        if (device.connectionLost.exchange(true))
-            return;
-    }
-    Krv_lib_dbg_Printf("connection closed by the camera >> pUuId=%s\r\n", device.uuid.c_str());
-    device.wake.notify_all();
-}
-
 void stopKeepAlive(LanDevice& device) {
     {
         std::lock_guard lock(device.wakeMutex);
@@ -102,7 +90,7 @@ void stopKeepAlive(LanDevice& device) {
 }
 
 bool waitForKeepAlive(LanDevice& device, uint32_t ms) {
-    BoundedThread thread;
+    platform::LibraryThread thread;
     {
         std::lock_guard lock(device.threadMutex);
         thread = device.keepAlive;
@@ -128,7 +116,6 @@ int Krv_lib_ptpip_Get_State_Sub(char* request, char* reply, const char* device_u
     Krv_lib_ptpip_Socket_Close(&state);
     if (exchanged != 0)
         return exchanged;
-    Krv_lib_dbg_Printf("Receive keep alive response1\n");
     if (!Krv_lib_ptpip_Check_Result_Ok(reply))
         return 1;
     device->keepAliveFailures = 0;

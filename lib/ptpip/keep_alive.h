@@ -22,11 +22,6 @@ int Krv_lib_ptpip_Get_State_Sub(char* request, char* reply, const char* device_u
 // The keep-alive thread's body.
 void Krv_lib_ptpip_Thread_Get_State_proc(std::string device_uuid);
 
-// One of the camera's connections was closed or reset by the camera, or cannot be read in step
-// any more: the keep-alive handles it as a loss (callback 4 once, the camera removed). Nothing
-// when the library is closing the camera itself.
-void connectionLost(LanDevice& device);
-
 // Asks the camera's keep-alive to end and wakes it from its pause.
 void stopKeepAlive(LanDevice& device);
 // Waits up to `ms` for the keep-alive thread to end; false when it still runs.

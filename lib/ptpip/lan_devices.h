@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "krvptpif.h"
-#include "ptpip/bounded_thread.h"
+#include "platform/library_thread.h"
 #include "ptpip/ptpip_transfer.h"
 #include "ptpip/socket.h"
 
@@ -45,7 +45,7 @@ struct LanDevice {
     // ended by us, not by the camera.
     std::atomic<bool> closing{false};
     std::mutex threadMutex;  // guards `keepAlive`
-    BoundedThread keepAlive;
+    platform::LibraryThread keepAlive;
     std::mutex wakeMutex;  // with `wake`: ends the keep-alive's pause early
     std::condition_variable wake;
 
@@ -55,6 +55,11 @@ struct LanDevice {
     std::shared_ptr<LiveViewRecord> liveView;
 };
 using LanDevicePtr = std::shared_ptr<LanDevice>;
+
+// One of the camera's connections was closed or reset by the camera, or cannot be read in step
+// any more: its keep-alive is woken and handles it as a loss (callback 4 once, the camera
+// removed). Nothing when the library is closing the camera itself.
+void connectionLost(LanDevice& device);
 
 // The record of device_uuid, or null.
 LanDevicePtr Krv_lib_ptpip_Find_Lan_Device(const char* device_uuid);

@@ -9,6 +9,7 @@
 #include "core/frame.h"
 #include "core/locks.h"
 #include "krvptpif.h"
+#include "platform/clock.h"
 #include "ptpip/camera_search.h"
 #include "ptpip/core_services.h"
 #include "ptpip/device_table.h"
@@ -28,6 +29,20 @@ constexpr uint32_t kFinishKeepAliveWaitMs = 10000;
 constexpr uint32_t kKeepAliveEndMs = 10000;
 
 }  // namespace
+
+void abortCommands(const char* device_uuid) {
+    std::vector<LanDevicePtr> devices;
+    if (device_uuid == nullptr) {
+        cancelSearch();  // Finish: a search runs no longer, whatever the connection type
+        devices = lanDevicesSnapshot();
+    } else if (LanDevicePtr device = Krv_lib_ptpip_Find_Lan_Device(device_uuid)) {
+        devices.push_back(device);
+    }
+    for (const LanDevicePtr& device : devices) {
+        device->closing = true;
+        Krv_lib_ptpip_Socket_Shutdown(&device->commandState);
+    }
+}
 
 void finishProcess() {
     Krv_lib_dbg_Printf("Enter %s \r\n", "KRV_func_api_ptpip_Finish_Process");

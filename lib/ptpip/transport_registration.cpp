@@ -18,6 +18,7 @@ const bool gRegistered = [] {
     t.openEvents = &Krv_lib_ptpip_Init_Event_Request;
     t.startKeepAlive = &Krv_lib_ptpip_Start_Get_State_Thread;
     t.closeCamera = &Krv_lib_ptpip_CommandSocket_Get_If;
+    t.abortCommands = &abortCommands;
     t.finish = &finishProcess;
     t.startLiveView = &Krv_lib_ptpip_Start_Liveview_Req;
     t.stopLiveView = &Krv_lib_ptpip_Stop_Liveview_Req;

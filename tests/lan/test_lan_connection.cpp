@@ -142,7 +142,32 @@ TEST_F(LanConnection, ASilentCameraTimesTheCommandOut) {
     EXPECT_EQ(r.response.responseCode, 0);
 }
 
-TEST_F(LanConnection, ARefusedOrHugeTransferFailsTheCommandOnly) {
+// The dispatcher takes 0x201E as an answer on the LAN; what each caller makes of it.
+TEST_F(LanConnection, AnswersOfSessionAlreadyOpen) {
+    const std::string uuid = connectOne();
+    model().clearHistory();
+    model().injectFault(0x9102, {Fault::Kind::Respond, 0, 0x201E, 0, 1});
+    uint32_t session = 7;
+    int err = 0;
+    EXPECT_EQ(KRV_func_api_OpenSession(0, &session, uuid.c_str(), &err), 0);
+    EXPECT_EQ(err, 0x41000);
+    EXPECT_EQ(session, 0u);
+    const auto ops = model().history();
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[0].code, 0x1002);
+    EXPECT_EQ(ops[0].transactionId, 0u);
+    EXPECT_EQ(ops[1].code, 0x9102);
+
+    // The size query succeeds with nothing copied: with a zero-filled head, as the family
+    // functions pass, the size of an empty blob.
+    model().injectFault(0x9107, {Fault::Kind::Respond, 0, 0x201E, 0, 1});
+    uint8_t head[512] = {};
+    uint32_t size = 0;
+    EXPECT_EQ(KRV_func_api_Get_Tag_CapabilityInfo_Size(0x02000040, head, &size, uuid.c_str()), 1);
+    EXPECT_EQ(size, 28u);
+}
+
+TEST_F(LanConnection, ARefusedOrHugeTransferFailsTheCommand) {
     const std::string uuid = connectOne();
     model().registerOperation(0x9402, DataPhase::In, [](auto&, auto&, const auto&) {
         Reply r;
@@ -184,12 +209,18 @@ TEST_F(LanConnection, ASecureCameraRunsOverTlsWithoutAcknowledgements) {
     EXPECT_EQ(KRV_func_api_CloseDevice(uuid.c_str(), nullptr), 1);
 }
 
-TEST_F(LanConnection, ModeTwoOnlyAsksForAccess) {
+TEST_F(LanConnection, ModeZeroIsRefusedAndModeTwoOnlyAsksForAccess) {
     addCamera(0, "SIM-A");
     search(4000, 4000);
     char uuid[37] = {};
     const auto found = events.of(1);
     ASSERT_EQ(found.size(), 1u);
+    int refused = 0;
+    EXPECT_EQ(KRV_func_api_SelectPnPDevice(found[0].info.index, nullptr, uuid, nullptr, nullptr, 0,
+                                           &refused),
+              0);
+    EXPECT_EQ(refused, 0x10000);
+    EXPECT_TRUE(cameras[0]->cgi().accessRequests().empty()) << "mode 0 asks nothing";
     EXPECT_EQ(KRV_func_api_SelectPnPDevice(found[0].info.index, nullptr, uuid, nullptr, nullptr, 2,
                                            nullptr),
               1);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "api/object_save.h"
 #include "model/object_store.h"
@@ -76,6 +77,10 @@ TEST_F(ObjectSave, PiecesOfTenMebibytesWithProgress) {
     EXPECT_EQ(result_.length, path.size());
     EXPECT_EQ(result_.valid, 1);
     EXPECT_TRUE(fileMatches(path, h, size));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "only the file itself, under its name";
     std::vector<uint32_t> params;
     for (const auto& e : CallbackLog::get().events())
         params.push_back(e.param);
@@ -138,14 +143,14 @@ TEST_F(ObjectSave, RefusedNamesAndPaths) {
     EXPECT_EQ(krv::api::objsave::transferState(), krv::api::objsave::kIdle);
 }
 
-TEST_F(ObjectSave, CancelAfterTheSecondPieceKeepsTwoPieces) {
+TEST_F(ObjectSave, ACancelledSaveLeavesNoFile) {
     KRV_func_api_Reg_NotifyCallback(kProgress, &cancelAfterSecondPiece);
     gCancelAfterSecond = true;
     const uint32_t h = store().addPicture(25ull << 20);
     int err = -1;
-    EXPECT_EQ(save(h, counted(folder_), "cut", &err), 1) << "a cancel ends as a success";
-    EXPECT_EQ(result_.valid, 1);
-    EXPECT_TRUE(fileMatches(folder_ + "/cut.JPG", h, 20ull << 20));
+    EXPECT_EQ(save(h, counted(folder_), "cut", &err), 0) << "a cancelled file is not complete";
+    EXPECT_EQ(result_.length, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(folder_)) << "nothing partial is left";
     EXPECT_EQ(krv::api::objsave::transferState(), krv::api::objsave::kIdle);
     // A cancel with nothing running changes nothing: the next transfer runs whole.
     gCancelAfterSecond = false;
@@ -154,14 +159,21 @@ TEST_F(ObjectSave, CancelAfterTheSecondPieceKeepsTwoPieces) {
     EXPECT_TRUE(fileMatches(folder_ + "/whole.JPG", h, 25ull << 20));
 }
 
-TEST_F(ObjectSave, AFailedPieceFailsTheSave) {
+TEST_F(ObjectSave, AFailedPieceFailsTheSaveAndLeavesTheFolderAsItWas) {
     const uint32_t h = store().addPicture(25ull << 20);
+    const std::string earlier = folder_ + "/broken.JPG";
+    std::ofstream(earlier) << "earlier";
     ApiFaults faults;
     faults.failPartialCall = 2;
     api().setFaults(faults);
     int err = -1;
     EXPECT_EQ(save(h, counted(folder_), "broken", &err), 0);
     EXPECT_EQ(result_.length, 0);
+    EXPECT_EQ(TempDir::read(earlier), "earlier") << "the file under that name is untouched";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "what the save wrote is gone";
     EXPECT_EQ(krv::api::objsave::transferState(), krv::api::objsave::kIdle);
 }
 
