@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/transport_hooks.h"
-#include "ptpip/bounded_thread.h"
+#include "platform/library_thread.h"
 #include "ptpip/socket.h"
 
 namespace krv::ptpip {
@@ -117,7 +117,7 @@ struct LiveViewRecord {
     uint32_t cameraAddress = 0;  // network order
     uint16_t sourcePort = 0;     // the camera's, host order
     LiveViewFrameRing ring;
-    BoundedThread thread;
+    platform::LibraryThread thread;
     std::atomic<bool> greeted{false};  // the "test" datagram went out
 };
 
