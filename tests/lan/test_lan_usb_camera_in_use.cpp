@@ -215,8 +215,9 @@ TEST_F(LanAndUsbInUse, PowerControlTakesTheCameraOffTheNetwork) {
     EXPECT_EQ(KRV_func_api_Power_Ctrl_DeviceRestart(restarted.c_str(), nullptr), 1);
     ASSERT_TRUE(events.waitFor(4, 2));
     EXPECT_EQ(events.of(4)[1].uuid, restarted);
-    for (int i = 0; i < 400 && cameras[0]->web().silent(); ++i)
+    for (int i = 0; i < 2000 && cameras[0]->web().silent(); ++i)  // a restart at any time scale
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_FALSE(cameras[0]->web().silent()) << "back after its restart";
     const size_t before = events.count(1);
     search(2000, 2000);
     std::set<std::string> found;
