@@ -35,17 +35,24 @@ enum class SlotLayout : uint8_t {
                     // setter's first argument goes to the high half, a getter gives the low
                     // half first, so (a, b) written reads back as (b, a)
     InOrder,        // `parts` values in the order of the wire, first at value byte 0
+    Bytes,          // a block of `width` bytes as they came (records, lists, tables)
 };
+
+// Takes an item into its slot's value bytes (`width` of them, zeroed) where the bytes cannot
+// simply be copied: counts to bound, lists to spread. False refuses the item (the read fails).
+using SlotStore = bool (*)(const ItemView& item, uint8_t* value, uint32_t width);
 
 // One item's place in the family record: {u32 tag, u32 length, value of `width` bytes}. The
 // slot may be wider than its value (the space after it stays zero).
 struct SlotDesc {
     uint32_t tag;
     uint16_t offset;  // of the slot's tag word in the record
-    uint8_t width;    // value bytes kept, and the most a written slot may claim
+    uint16_t width;   // value bytes kept, and the most a written slot may claim
     SlotLayout layout = SlotLayout::Plain;
     uint8_t parts = 1;         // values in the slot: 1; 2 for halves; 2 or 4 in order
     bool readsOwnTag = false;  // its getter reads with the item's own tag, not the family's
+    SlotStore store = nullptr;  // instead of copying the value bytes (and of the strict walk's
+                                // length check)
 };
 
 // Slots for `count` consecutive tags from `first`, each `width` value bytes, `stride` apart.
@@ -64,12 +71,14 @@ enum class Writer : uint8_t {
     SetMovieInfo,  // 0x9409, as SetRecInfo
     InfoWriter,    // 0x9403, parameter 1 = 0 (the item names itself), the dispatcher's result
     SetupWriter,   // 0x940B, parameter 1 = 0, the dispatcher's result
+    StreamWriter,  // 0x9415, parameter 1 = the item tag, response must be OK
 };
 
 enum class LogStyle : uint8_t {
     Fixed,   // "Enter <name>\r\n" (the Aperture family)
     Printf,  // "Enter %s \r\n"
-    None,    // the family's getters and setters log nothing
+    PrintfExitError,  // "Enter %s \r\n", on failure "Exit ERROR %d %s \r\n"
+    None,             // the family's getters and setters log nothing
 };
 
 // Capability parsers a step can run.
@@ -117,6 +126,7 @@ struct CapaDesc {
     uint32_t blobAllocError = KRV_ERR_NO_BUFFER;  // code when the blob cannot be had (0: none)
     std::span<const CapaStep> steps = {};
     std::span<const CapaCopy> copies = {};
+    int8_t firstStepError = 6;  // the number of the first step's "ERROR n" line
 };
 
 struct FamilyDesc {
@@ -132,6 +142,11 @@ struct FamilyDesc {
     LogStyle log = LogStyle::Printf;
     std::span<const SlotDesc> slots;
     const CapaDesc* capability = nullptr;
+    // Unknown tags with all these bits set are skipped, even at length 0 (0: no such rule).
+    uint32_t skipMask = 0;
+    // Runs after every walk, whether it succeeded or not (defaults for slots left empty).
+    void (*afterWalk)(uint8_t* record) = nullptr;
+    uint32_t writeFailError = 0;  // the setters' code when the write fails (0: none)
 };
 
 // The data-in block of every family read.
@@ -169,6 +184,13 @@ uint8_t familyGetU16s(const FamilyDesc& family, const char* name, uint32_t itemT
                       std::span<unsigned short* const> outs, const char* device_uuid, int* err);
 uint8_t familySet(const FamilyDesc& family, const char* name, uint32_t itemTag,
                   std::span<const int> args, const char* device_uuid, int* err);
+// The first `size` value bytes of a slot, read into a zeroed record of the export's own.
+uint8_t familyGetBytes(const FamilyDesc& family, const char* name, uint32_t itemTag, void* out,
+                       size_t size, const char* device_uuid, int* err);
+// The whole family record, read into a zeroed record of the export's own and copied out on
+// success.
+uint8_t familyGetRecord(const FamilyDesc& family, const char* name, void* record,
+                        const char* device_uuid, int* err);
 // Reads with `readTag` (the family's own read parameter, or the caller's tag) into the
 // caller's record, uncleared.
 uint8_t familyGetInfo(const FamilyDesc& family, const char* name, void* record, uint32_t readTag,
@@ -194,8 +216,12 @@ uint32_t writeFamilyItem(const FamilyDesc& family, const uint8_t* item, uint32_t
 // that exist.
 constexpr bool validFamily(const FamilyDesc& f) {
     for (const SlotDesc& s : f.slots) {
-        if (s.width == 0 || s.width > 8 || s.parts == 0 || s.width % s.parts != 0)
+        if (s.layout == SlotLayout::Bytes) {
+            if (s.width == 0 || s.parts != 1)
+                return false;
+        } else if (s.width == 0 || s.width > 8 || s.parts == 0 || s.width % s.parts != 0) {
             return false;
+        }
         if (uint32_t(s.offset) + kItemHeadSize + s.width > f.recordSize)
             return false;
         if (s.layout == SlotLayout::SwappedHalves && s.parts != 2)

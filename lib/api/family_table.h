@@ -20,6 +20,7 @@
 #include <cstddef>
 
 #include "api/family.h"
+#include "api/item_lists.h"
 #include "krvptpif.h"
 
 namespace krv::api::families {
@@ -664,11 +665,328 @@ inline constexpr FamilyDesc kHlShd{.name = "Hl_Shd",
                                    .capability = &kHlShdCapa};
 KRV_CHECK_FAMILY(kHlShd);
 
+// ==== Camera status, lens and zoom, live-view settings, maintenance and AF frames ====
+// Status reads (0x9414) of the recording information, battery, lens, zoom, composite live view
+// and stream settings, the network read (0x9417), the maintenance read (0x9703), and the
+// AF-frame family (0x9402). Item stores for the lists: item_lists.cpp.
+
+#pragma pack(push, 1)
+struct NetInfo {
+    KRV_STRUCT_TAG_VALUE_U16 streaming;  // 0x0E000021
+    KRV_STRUCT_TAG_VALUE value;          // 0x0E000022
+    uint8_t unused[81];                  // the read block is 1 MiB + 103 bytes
+};
+struct MntInfo {
+    KRV_STRUCT_TAG_VALUE_U16 version;  // 0x80030001
+    KRV_STRUCT_TAG_VALUE usb_mode;     // 0x80030002
+    uint8_t unused[6];                 // the read block is 1 MiB + 28 bytes
+};
+struct LiveViewStrInfo {
+    uint32_t trans_tag;  // 0x0D800011
+    uint32_t trans_length;
+    KRV_STRUCT_LIVEVIEW_TRANS_IMG trans;
+    uint32_t recom_tag;  // 0x0D800012
+    uint32_t recom_length;
+    KRV_STRUCT_LIVEVIEW_RECOM_IMG recom;  // count: the entries stored
+};
+struct AfFrameInfo {
+    uint32_t one_point_tag;  // 0x020001D1
+    uint32_t one_point_length;
+    uint8_t one_point[12];
+    uint32_t pin_point_tag;  // 0x020001D2
+    uint32_t pin_point_length;
+    KRV_STRUCT_AF_PINPOINT_FRAME pin_point;
+    uint32_t multi_tag;  // 0x020001D3
+    uint32_t multi_length;
+    uint16_t multi[2];
+    uint32_t cmulti_tag;  // 0x020001D4
+    uint32_t cmulti_length;
+    uint8_t cmulti[317];
+    uint32_t tracking_tag;  // 0x020001D5
+    uint32_t tracking_length;
+    uint32_t tracking;
+    uint32_t small_tag;  // 0x020001D6
+    uint32_t small_length;
+    KRV_STRUCT_AF_SMALL_FRAME small;
+    KRV_STRUCT_TAG_VALUE_U16 face_size;  // 0x020001D8
+};
+struct AfSmallFrameInfo {
+    uint32_t tag;  // 0x020001D6
+    uint32_t length;
+    KRV_STRUCT_AF_SMALL_FRAME small;
+};
+#pragma pack(pop)
+static_assert(sizeof(NetInfo) == 103 && sizeof(MntInfo) == 28);
+static_assert(sizeof(LiveViewStrInfo) == 8220);
+static_assert(sizeof(AfFrameInfo) == 445 && sizeof(AfSmallFrameInfo) == 24);
+static_assert(offsetof(AfFrameInfo, small_tag) == 411);
+
+// ---- Recording information (0x12000010): lenient; the getters of 0x14 to 0x17 read with the
+// item's own tag; 0x1C has no slot (skipped); the shot mode is 0xFFFF when the camera sent none.
+inline constexpr SlotDesc kRecInfoSlots[] = {
+    {.tag = 0x12000011, .offset = offsetof(KRV_STRUCT_REC_INFO, free_images), .width = 4},
+    {.tag = 0x12000012, .offset = offsetof(KRV_STRUCT_REC_INFO, free_seconds), .width = 4},
+    {.tag = 0x12000013, .offset = offsetof(KRV_STRUCT_REC_INFO, status), .width = 2},
+    {.tag = 0x12000014,
+     .offset = offsetof(KRV_STRUCT_REC_INFO, elapsed),
+     .width = 4,
+     .readsOwnTag = true},
+    {.tag = 0x12000015,
+     .offset = offsetof(KRV_STRUCT_REC_INFO, cards_tag),
+     .width = sizeof(KRV_STRUCT_CARD_STATUS),
+     .layout = SlotLayout::Bytes,
+     .readsOwnTag = true,
+     .store = storeCardStatus},
+    {.tag = 0x12000016,
+     .offset = offsetof(KRV_STRUCT_REC_INFO, free_space_tag),
+     .width = sizeof(KRV_STRUCT_DETAIL_FREE_SPACE),
+     .layout = SlotLayout::Bytes,
+     .readsOwnTag = true,
+     .store = storeDetailedFreeSpace},
+    {.tag = 0x12000017,
+     .offset = offsetof(KRV_STRUCT_REC_INFO, afae_tag),
+     .width = sizeof(KRV_STRUCT_AFAE_DISPLAY_STATE),
+     .layout = SlotLayout::Bytes,
+     .readsOwnTag = true},
+    {.tag = 0x12000018, .offset = offsetof(KRV_STRUCT_REC_INFO, afc_start), .width = 2},
+    {.tag = 0x12000019, .offset = offsetof(KRV_STRUCT_REC_INFO, nr_remaining), .width = 2},
+    {.tag = 0x1200001A, .offset = offsetof(KRV_STRUCT_REC_INFO, genlock), .width = 2},
+    {.tag = 0x1200001B, .offset = offsetof(KRV_STRUCT_REC_INFO, hdmi_sdi), .width = 2},
+    {.tag = 0x1200001D, .offset = offsetof(KRV_STRUCT_REC_INFO, shot_mode), .width = 2},
+};
+inline constexpr FamilyDesc kRecInfo{.name = "RecInfo",
+                                     .mainTag = 0x12000010,
+                                     .readOp = 0x9414,
+                                     .recordSize = sizeof(KRV_STRUCT_REC_INFO),
+                                     .walk = WalkMode::Lenient,
+                                     .writer = Writer::None,
+                                     .slots = kRecInfoSlots,
+                                     .afterWalk = defaultShotMode};
+KRV_CHECK_FAMILY(kRecInfo);
+
+// ---- Battery (0x16000010): the item 0x16000011, four 16-bit values. Lenient.
+inline constexpr SlotDesc kBatterySlots[] = {
+    {.tag = 0x16000011, .offset = 0, .width = 8, .layout = SlotLayout::Bytes},
+};
+inline constexpr FamilyDesc kBattery{.name = "Battery",
+                                     .mainTag = 0x16000010,
+                                     .readOp = 0x9414,
+                                     .recordSize = sizeof(KRV_STRUCT_BATTERY_INFO),
+                                     .walk = WalkMode::Lenient,
+                                     .writer = Writer::None,
+                                     .slots = kBatterySlots};
+KRV_CHECK_FAMILY(kBattery);
+
+// ---- Lens (0x12010040): MF bar 0x41, AF/MF switch 0x43, OIS switch 0x44; 0x42 is skipped.
+// The capability needs the read; a current value is written only when its list was found.
+inline constexpr SlotDesc kLensSlots[] = {
+    {.tag = 0x12010041, .offset = offsetof(KRV_STRUCT_LENS_INFO, mf_bar), .width = 2},
+    {.tag = 0x12010043, .offset = offsetof(KRV_STRUCT_LENS_INFO, afmf_switch), .width = 2},
+    {.tag = 0x12010044, .offset = offsetof(KRV_STRUCT_LENS_INFO, ois_switch), .width = 2},
+};
+inline constexpr CapaStep kLensCapaSteps[] = {
+    {.parser = CapaParser::EnumList,
+     .subTag = 0x12010043,
+     .offset = offsetof(KRV_STRUCT_LENS_CAPA, afmf_switch)},
+    {.parser = CapaParser::EnumList,
+     .subTag = 0x12010044,
+     .offset = offsetof(KRV_STRUCT_LENS_CAPA, ois_switch)},
+};
+inline constexpr CapaCopy kLensCapaCopies[] = {
+    {.capaOffset = offsetof(KRV_STRUCT_LENS_CAPA, current_afmf_switch),
+     .slotTag = 0x12010043,
+     .afterStep = 0},
+    {.capaOffset = offsetof(KRV_STRUCT_LENS_CAPA, current_ois_switch),
+     .slotTag = 0x12010044,
+     .afterStep = 1},
+};
+inline constexpr CapaDesc kLensCapa{.recordSize = sizeof(KRV_STRUCT_LENS_CAPA),
+                                    .preRead = true,
+                                    .steps = kLensCapaSteps,
+                                    .copies = kLensCapaCopies};
+inline constexpr FamilyDesc kLens{.name = "Lens",
+                                  .mainTag = 0x12010040,
+                                  .readOp = 0x9414,
+                                  .recordSize = sizeof(KRV_STRUCT_LENS_INFO),
+                                  .walk = WalkMode::Lenient,
+                                  .writer = Writer::None,
+                                  .log = LogStyle::PrintfExitError,
+                                  .slots = kLensSlots,
+                                  .capability = &kLensCapa};
+KRV_CHECK_FAMILY(kLens);
+
+// ---- Zoom (0x120100A0): focal length 0xA1, tele end A2, wide end A3, A4, zoom enable A5.
+// The capability has ranges for A1 to A3; the current values of A4 and A5 come always.
+inline constexpr auto kLensZoomSlots = consecutiveSlots<5>(0x120100A1, 2, 10);
+inline constexpr CapaStep kLensZoomCapaSteps[] = {
+    {.parser = CapaParser::Range, .subTag = 0x120100A1, .offset = 0},
+    {.parser = CapaParser::Range, .subTag = 0x120100A2, .offset = 8},
+    {.parser = CapaParser::Range, .subTag = 0x120100A3, .offset = 16},
+};
+inline constexpr CapaCopy kLensZoomCapaCopies[] = {
+    {.capaOffset = 24, .slotTag = 0x120100A1, .afterStep = 0},
+    {.capaOffset = 26, .slotTag = 0x120100A2, .afterStep = 1},
+    {.capaOffset = 28, .slotTag = 0x120100A3, .afterStep = 2},
+    {.capaOffset = 30, .slotTag = 0x120100A4},
+    {.capaOffset = 32, .slotTag = 0x120100A5},
+};
+inline constexpr CapaDesc kLensZoomCapa{.recordSize = sizeof(KRV_STRUCT_LENSZOOM_CAPA),
+                                        .preRead = true,
+                                        .steps = kLensZoomCapaSteps,
+                                        .copies = kLensZoomCapaCopies,
+                                        .firstStepError = 1};
+inline constexpr FamilyDesc kLensZoom{.name = "LensZoom",
+                                      .mainTag = 0x120100A0,
+                                      .readOp = 0x9414,
+                                      .recordSize = sizeof(KRV_STRUCT_LENSZOOM_INFO),
+                                      .walk = WalkMode::Lenient,
+                                      .writer = Writer::None,
+                                      .slots = kLensZoomSlots,
+                                      .capability = &kLensZoomCapa};
+KRV_CHECK_FAMILY(kLensZoom);
+
+// ---- Network streaming (operation 0x9417 with 0x0E000021): 0x21 u16, 0x22 u32. Lenient.
+inline constexpr SlotDesc kNetSlots[] = {
+    {.tag = 0x0E000021, .offset = offsetof(NetInfo, streaming), .width = 2},
+    {.tag = 0x0E000022, .offset = offsetof(NetInfo, value), .width = 4},
+};
+inline constexpr FamilyDesc kNet{.name = "Net",
+                                 .mainTag = 0x0E000020,
+                                 .readTag = 0x0E000021,
+                                 .readOp = 0x9417,
+                                 .recordSize = sizeof(NetInfo),
+                                 .walk = WalkMode::Lenient,
+                                 .writer = Writer::None,
+                                 .log = LogStyle::Fixed,
+                                 .slots = kNetSlots};
+KRV_CHECK_FAMILY(kNet);
+
+// ---- Composite live view (0x12000070): status 0x71 u16, information 0x72 {u16, u32, u32}.
+// Strict.
+inline constexpr SlotDesc kLvCompositeSlots[] = {
+    {.tag = 0x12000071, .offset = offsetof(KRV_STRUCT_LV_COMPOSITE_INFO, status), .width = 2},
+    {.tag = 0x12000072,
+     .offset = offsetof(KRV_STRUCT_LV_COMPOSITE_INFO, shooting_tag),
+     .width = sizeof(KRV_STRUCT_LV_COMPOSITE_SHOOTING),
+     .layout = SlotLayout::Bytes},
+};
+inline constexpr FamilyDesc kLvComposite{.name = "Lv_Composite",
+                                         .mainTag = 0x12000070,
+                                         .readOp = 0x9414,
+                                         .recordSize = sizeof(KRV_STRUCT_LV_COMPOSITE_INFO),
+                                         .writer = Writer::None,
+                                         .slots = kLvCompositeSlots};
+KRV_CHECK_FAMILY(kLvComposite);
+
+// ---- Live-view stream settings (0x0D800010, each item read with its own tag): the transfer
+// image 0x11 {u32, u16, u16}, written with 0x9415; the recommended images 0x12. Strict.
+inline constexpr SlotDesc kLiveViewStrSlots[] = {
+    {.tag = 0x0D800011,
+     .offset = offsetof(LiveViewStrInfo, trans_tag),
+     .width = sizeof(KRV_STRUCT_LIVEVIEW_TRANS_IMG),
+     .layout = SlotLayout::Bytes,
+     .readsOwnTag = true},
+    {.tag = 0x0D800012,
+     .offset = offsetof(LiveViewStrInfo, recom_tag),
+     .width = sizeof(KRV_STRUCT_LIVEVIEW_RECOM_IMG),
+     .layout = SlotLayout::Bytes,
+     .readsOwnTag = true,
+     .store = storeRecommendedImages},
+};
+inline constexpr FamilyDesc kLiveViewStr{.name = "LiveView_Str",
+                                         .mainTag = 0x0D800010,
+                                         .readOp = 0x9414,
+                                         .recordSize = sizeof(LiveViewStrInfo),
+                                         .writer = Writer::StreamWriter,
+                                         .slots = kLiveViewStrSlots};
+KRV_CHECK_FAMILY(kLiveViewStr);
+
+// ---- Maintenance (operation 0x9703 with the code): version 0x80030001 u16, USB mode
+// 0x80030002 u32. Strict.
+inline constexpr SlotDesc kMntSlots[] = {
+    {.tag = 0x80030001, .offset = offsetof(MntInfo, version), .width = 2, .readsOwnTag = true},
+    {.tag = 0x80030002, .offset = offsetof(MntInfo, usb_mode), .width = 4, .readsOwnTag = true},
+};
+inline constexpr FamilyDesc kMnt{.name = "Mnt",
+                                 .mainTag = 0x80030000,
+                                 .readOp = 0x9703,
+                                 .recordSize = sizeof(MntInfo),
+                                 .writer = Writer::None,
+                                 .log = LogStyle::Fixed,
+                                 .slots = kMntSlots};
+KRV_CHECK_FAMILY(kMnt);
+
+// ---- AF frames (0x020001D0): D1 to D6 and D8 at their fixed sizes; another tag with all
+// the bits of 0x020001D0 (such as D7) is skipped even at length 0, any other tag fails. The
+// setters fail with 0x100001. The capability is af_frame.cpp's own (its flags are coupled).
+inline constexpr SlotDesc kAfFrameSlots[] = {
+    {.tag = 0x020001D1,
+     .offset = offsetof(AfFrameInfo, one_point_tag),
+     .width = 12,
+     .layout = SlotLayout::Bytes},
+    {.tag = 0x020001D2,
+     .offset = offsetof(AfFrameInfo, pin_point_tag),
+     .width = sizeof(KRV_STRUCT_AF_PINPOINT_FRAME),
+     .layout = SlotLayout::Bytes},
+    {.tag = 0x020001D3,
+     .offset = offsetof(AfFrameInfo, multi_tag),
+     .width = 4,
+     .layout = SlotLayout::InOrder,
+     .parts = 2},
+    {.tag = 0x020001D4,
+     .offset = offsetof(AfFrameInfo, cmulti_tag),
+     .width = 317,
+     .layout = SlotLayout::Bytes},
+    {.tag = 0x020001D5, .offset = offsetof(AfFrameInfo, tracking_tag), .width = 4},
+    {.tag = 0x020001D6,
+     .offset = offsetof(AfFrameInfo, small_tag),
+     .width = sizeof(KRV_STRUCT_AF_SMALL_FRAME),
+     .layout = SlotLayout::Bytes},
+    {.tag = 0x020001D8, .offset = offsetof(AfFrameInfo, face_size), .width = 2},
+};
+inline constexpr FamilyDesc kAfFrame{.name = "AF_Frame",
+                                     .mainTag = 0x020001D0,
+                                     .recordSize = sizeof(AfFrameInfo),
+                                     .log = LogStyle::Fixed,
+                                     .slots = kAfFrameSlots,
+                                     .skipMask = 0x020001D0,
+                                     .writeFailError = KRV_ERR_AF_FRAME};
+KRV_CHECK_FAMILY(kAfFrame);
+// The small frame and the face-frame size are also read alone, with the item's own tag and a
+// block of 1 MiB plus that item, strictly (only that item). They share the AF-frame family's
+// main tag, so they are not listed in kAllFamilies.
+inline constexpr SlotDesc kAfSmallFrameSlots[] = {
+    {.tag = 0x020001D6,
+     .offset = 0,
+     .width = sizeof(KRV_STRUCT_AF_SMALL_FRAME),
+     .layout = SlotLayout::Bytes},
+};
+inline constexpr FamilyDesc kAfSmallFrame{.name = "AF_Small_Frame",
+                                          .mainTag = 0x020001D0,
+                                          .readTag = 0x020001D6,
+                                          .recordSize = sizeof(AfSmallFrameInfo),
+                                          .writer = Writer::None,
+                                          .slots = kAfSmallFrameSlots};
+KRV_CHECK_FAMILY(kAfSmallFrame);
+inline constexpr SlotDesc kAfFaceSizeSlots[] = {
+    {.tag = 0x020001D8, .offset = 0, .width = 2},
+};
+inline constexpr FamilyDesc kAfFaceSize{.name = "AF_Face_Size",
+                                        .mainTag = 0x020001D0,
+                                        .readTag = 0x020001D8,
+                                        .recordSize = sizeof(KRV_STRUCT_TAG_VALUE_U16),
+                                        .writer = Writer::None,
+                                        .slots = kAfFaceSizeSlots};
+KRV_CHECK_FAMILY(kAfFaceSize);
+
 // Every family, for the checks that walk them all (tests, fuzzing).
 inline constexpr const FamilyDesc* kAllFamilies[] = {
     &kAperture, &kStrobe,    &kIso,        &kSs,        &kExposure, &kSetupRangeSet, &kExpInShot,
     &kWb,       &kUsbSpeed,  &kCameraMode, &kMetering,  &kInterval, &kAfConfig,      &kAfmfCfg2,
     &kBurst,    &kSelfTimer, &k4K6K,       &kImageInfo, &kHlShd,
+    // status reads, live-view settings, maintenance, AF frames
+    &kRecInfo, &kBattery, &kLens, &kLensZoom, &kNet, &kLvComposite, &kLiveViewStr, &kMnt,
+    &kAfFrame,
 };
 
 }  // namespace krv::api::families
@@ -714,3 +1032,27 @@ uint32_t Krv_lib_ptpif_KrvExt_Get_ImageInfo(KRV_STRUCT_IMAGE_INFO* info, uint32_
                                             const char* device_uuid);
 uint32_t Krv_lib_ptpif_KrvExt_Get_Hl_Shd_Info(krv::api::families::HlShdInfo* info,
                                               const char* device_uuid);
+
+// The read routines of the status reads, the maintenance read and the AF-frame family.
+uint32_t Krv_lib_ptpif_KrvExt_Get_Rec_Info(KRV_STRUCT_REC_INFO* info, uint32_t tag,
+                                           const char* device_uuid);
+uint32_t Krv_lib_ptpif_KrvExt_Get_Battery_Info(KRV_STRUCT_BATTERY_INFO* info,
+                                               const char* device_uuid);
+uint32_t Krv_lib_ptpif_KrvExt_Get_Lens_Info(KRV_STRUCT_LENS_INFO* info, uint32_t tag,
+                                            const char* device_uuid);
+uint32_t Krv_lib_ptpif_KrvExt_Get_LensZoom_Info(KRV_STRUCT_LENSZOOM_INFO* info, uint32_t tag,
+                                                const char* device_uuid);
+uint32_t Krv_lib_ptpif_KrvExt_Get_Net_Info(krv::api::families::NetInfo* info,
+                                           const char* device_uuid);
+uint32_t Krv_lib_ptpif_KrvExt_Get_Lv_Composite_Info(KRV_STRUCT_LV_COMPOSITE_INFO* info,
+                                                    const char* device_uuid);
+uint32_t Krv_lib_ptpif_KrvExt_Get_LiveView_Str_Info(krv::api::families::LiveViewStrInfo* info,
+                                                    uint32_t tag, const char* device_uuid);
+uint32_t Krv_lib_ptpif_KrvExt_Get_Mnt_Info(krv::api::families::MntInfo* info, uint32_t code,
+                                           const char* device_uuid);
+uint32_t Krv_lib_ptpif_KrvExt_Get_AF_Frame_Info(krv::api::families::AfFrameInfo* info,
+                                                const char* device_uuid);
+uint32_t Krv_lib_ptpif_KrvExt_Get_AF_Small_Frame(krv::api::families::AfSmallFrameInfo* info,
+                                                 const char* device_uuid);
+uint32_t Krv_lib_ptpif_KrvExt_Get_AF_OnePoint_Face_Size(KRV_STRUCT_TAG_VALUE_U16* info,
+                                                        const char* device_uuid);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/library_state.h"
+#include "krvptpif.h"
 
 struct PtpipDeviceInfo;  // the found-camera record of the public header
 
@@ -49,6 +50,18 @@ struct FoundCamera {
     std::string caFilePath;
 };
 
+// Where a live-view frame goes: the caller's pointers, the rooms in the sizes on entry.
+struct LiveViewOutputs {
+    KRV_STRUCT_LIVEVIEW_INFO* info = nullptr;
+    uint32_t* infoSize = nullptr;
+    uint16_t* posture = nullptr;
+    uint32_t* postureSize = nullptr;
+    int* rollPitch = nullptr;
+    uint32_t* rollPitchSize = nullptr;
+    uint8_t* image = nullptr;  // holds 1 MiB
+    uint32_t* imageLength = nullptr;
+};
+
 struct NetworkTransport {
     // Each takes the camera's per-device network lock, sends the request and receives the
     // response (and the data phase); 1 on success with `response` filled, else 0 and
@@ -87,6 +100,13 @@ struct NetworkTransport {
     void (*abortCommands)(const char* device_uuid) = nullptr;
     // Ends the whole network side at Finish.
     void (*finish)() = nullptr;
+    // LAN live view. Start and stop: 0 done (stop: also when none ran), 4 no connected camera
+    // has the uuid, another value for a failure. The frame: 1 the newest frame was copied, 0
+    // none (*error 0x40004), 4 no connected camera has the uuid (outputs untouched).
+    uint32_t (*startLiveView)(const char* device_uuid) = nullptr;
+    uint32_t (*stopLiveView)(const char* device_uuid) = nullptr;
+    uint32_t (*liveViewFrame)(const LiveViewOutputs& out, const char* device_uuid,
+                              uint32_t* error) = nullptr;
 };
 
 // Called once by the network transport when the library is loaded.

@@ -1321,6 +1321,546 @@ KRVPTPIF_API uint8_t KRV_func_api_Get_Thumb_DataSize(uint32_t handle, int* size,
                                                      const char* device_uuid, int* err);
 
 /* ---------------------------------------------------------------------------------------- */
+/* Camera function API: recording control, camera status, live view, lens and commands,    */
+/* AF information and AF frames                                                              */
+/* ---------------------------------------------------------------------------------------- */
+
+#pragma pack(push, 1)
+
+/* Entries 0 and 1 of the capability of the zoom control 0x03000081; each list's valid flag is
+ * 1 (not KRV_CAPA_VALID) once filled. */
+typedef struct KRV_STRUCT_REC_CTRL_LENS_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST entry0;
+    KRV_STRUCT_CAPA_ENUM_LIST entry1;
+} KRV_STRUCT_REC_CTRL_LENS_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_REC_CTRL_LENS_CAPA) == 2056, "REC_CTRL_LENS_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_CTRL_LENS_CAPA, entry1) == 1028, "LENS_CAPA e1");
+
+/* The block of KRV_func_api_SetEventTypeFromCamera as the application fills it: the main tags
+ * whose change events the camera is to send (kind 1: 0x01000010 and 0x020001D0). */
+typedef struct KRV_STRUCT_EVENT_FILTER {
+    uint32_t count;
+    uint32_t tags[32];
+} KRV_STRUCT_EVENT_FILTER;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_EVENT_FILTER) == 132, "KRV_STRUCT_EVENT_FILTER");
+
+/* Camera status (0x12000010, operation 0x9414). Each slot keeps the item's tag and length as
+ * received. */
+typedef struct KRV_STRUCT_CARD_STATUS {
+    uint16_t count; /* at most 16 */
+    uint16_t status[16];
+} KRV_STRUCT_CARD_STATUS;
+typedef struct KRV_STRUCT_DETAIL_FREE_SPACE {
+    uint16_t count; /* values per list, at most 16 */
+    uint32_t total1;
+    uint32_t total2;
+    uint32_t list1[16];
+    uint32_t list2[16];
+    uint32_t total3;
+    uint32_t total4;
+    uint32_t list3[16];
+    uint32_t list4[16];
+    uint16_t values[4];
+} KRV_STRUCT_DETAIL_FREE_SPACE;
+typedef struct KRV_STRUCT_AFAE_DISPLAY_STATE {
+    uint16_t values[3];
+} KRV_STRUCT_AFAE_DISPLAY_STATE;
+typedef struct KRV_STRUCT_REC_INFO {
+    KRV_STRUCT_TAG_VALUE free_images;    /* 0x12000011 */
+    KRV_STRUCT_TAG_VALUE free_seconds;   /* 0x12000012 */
+    KRV_STRUCT_TAG_VALUE_U16 status;     /* 0x12000013, the camera status word */
+    KRV_STRUCT_TAG_VALUE elapsed;        /* 0x12000014, elapsed movie-recording time */
+    uint32_t cards_tag;                  /* 0x12000015 */
+    uint32_t cards_length;
+    KRV_STRUCT_CARD_STATUS cards;
+    uint32_t free_space_tag; /* 0x12000016 */
+    uint32_t free_space_length;
+    KRV_STRUCT_DETAIL_FREE_SPACE free_space;
+    uint32_t afae_tag; /* 0x12000017 */
+    uint32_t afae_length;
+    KRV_STRUCT_AFAE_DISPLAY_STATE afae;
+    KRV_STRUCT_TAG_VALUE_U16 afc_start;      /* 0x12000018 */
+    KRV_STRUCT_TAG_VALUE_U16 nr_remaining;   /* 0x12000019 */
+    KRV_STRUCT_TAG_VALUE_U16 genlock;        /* 0x1200001A */
+    KRV_STRUCT_TAG_VALUE_U16 hdmi_sdi;       /* 0x1200001B */
+    KRV_STRUCT_TAG_VALUE_U16 reserved_1c;    /* 0x1200001C: never filled */
+    KRV_STRUCT_TAG_VALUE_U16 shot_mode;      /* 0x1200001D; 0xFFFF when the camera sent none */
+} KRV_STRUCT_REC_INFO;
+/* Battery (0x16000010): the item 0x16000011 as sent; word 0 0xFFFF or 0xFFFA is mains power. */
+typedef struct KRV_STRUCT_BATTERY_INFO {
+    uint32_t tag;
+    uint32_t length;
+    uint16_t values[4];
+} KRV_STRUCT_BATTERY_INFO;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_CARD_STATUS) == 34, "KRV_STRUCT_CARD_STATUS");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_DETAIL_FREE_SPACE) == 282, "DETAIL_FREE_SPACE");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_DETAIL_FREE_SPACE, total3) == 138, "FREE_SPACE");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_DETAIL_FREE_SPACE, values) == 274, "FREE_SPACE");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_REC_INFO) == 452, "KRV_STRUCT_REC_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, free_seconds) == 12, "REC_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, status.value) == 32, "REC_INFO status");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, elapsed.value) == 42, "REC_INFO elapsed");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, cards) == 54, "REC_INFO cards");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, free_space) == 96, "REC_INFO free space");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, afae.values[0]) == 386, "REC_INFO AF");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, afae.values[2]) == 390, "REC_INFO AF/AE");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, afc_start.value) == 400, "REC_INFO AFC");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, nr_remaining.value) == 410, "REC_INFO NR");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, hdmi_sdi.value) == 430, "REC_INFO HDMI");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, reserved_1c) == 432, "REC_INFO 0x1C slot");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, shot_mode.value) == 450, "REC_INFO shot");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_BATTERY_INFO) == 16, "KRV_STRUCT_BATTERY_INFO");
+
+/* The information of one live-view frame. */
+typedef struct KRV_STRUCT_LIVEVIEW_INFO {
+    uint32_t color;     /* non-zero: the histogram is drawn coloured */
+    uint32_t word2;
+    uint32_t bar_count; /* histogram bars in use, at most 64 */
+    uint8_t histogram[64];
+} KRV_STRUCT_LIVEVIEW_INFO;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_LIVEVIEW_INFO) == 76, "KRV_STRUCT_LIVEVIEW_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_LIVEVIEW_INFO, bar_count) == 8, "LIVEVIEW_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_LIVEVIEW_INFO, histogram) == 12, "LIVEVIEW_INFO");
+
+/* Live-view stream settings (0x0D800011 transfer image, 0x0D800012 recommended images). */
+typedef struct KRV_STRUCT_LIVEVIEW_TRANS_IMG {
+    uint32_t resolution; /* width << 16 | height */
+    uint16_t value2;
+    uint16_t value3;
+} KRV_STRUCT_LIVEVIEW_TRANS_IMG;
+typedef struct KRV_STRUCT_LIVEVIEW_RECOM_IMG {
+    uint16_t count;  /* entries below that hold what the camera sent */
+    uint16_t count2; /* never above `count` */
+    KRV_STRUCT_LIVEVIEW_TRANS_IMG entries[1024];
+} KRV_STRUCT_LIVEVIEW_RECOM_IMG;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_LIVEVIEW_TRANS_IMG) == 8, "LIVEVIEW_TRANS_IMG");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_LIVEVIEW_RECOM_IMG) == 8196, "LIVEVIEW_RECOM_IMG");
+
+/* Composite live view (0x12000070). */
+typedef struct KRV_STRUCT_LV_COMPOSITE_SHOOTING {
+    uint16_t information;
+    uint32_t word1;
+    uint32_t word2;
+} KRV_STRUCT_LV_COMPOSITE_SHOOTING;
+typedef struct KRV_STRUCT_LV_COMPOSITE_INFO {
+    KRV_STRUCT_TAG_VALUE_U16 status; /* 0x12000071 */
+    uint32_t shooting_tag;           /* 0x12000072 */
+    uint32_t shooting_length;
+    KRV_STRUCT_LV_COMPOSITE_SHOOTING shooting;
+} KRV_STRUCT_LV_COMPOSITE_INFO;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_LV_COMPOSITE_SHOOTING) == 10, "LV_COMPOSITE_SHOOTING");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_LV_COMPOSITE_INFO) == 28, "KRV_STRUCT_LV_COMPOSITE_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_LV_COMPOSITE_INFO, shooting) == 18, "LV_COMPOSITE");
+
+/* Lens (0x12010040): the MF bar (0x12010041), the AF/MF switch (0x12010043) and the OIS switch
+ * (0x12010044); the item 0x12010042 is not kept. */
+typedef struct KRV_STRUCT_LENS_INFO {
+    KRV_STRUCT_TAG_VALUE_U16 mf_bar;
+    uint8_t reserved[10];
+    KRV_STRUCT_TAG_VALUE_U16 afmf_switch;
+    KRV_STRUCT_TAG_VALUE_U16 ois_switch;
+} KRV_STRUCT_LENS_INFO;
+typedef struct KRV_STRUCT_LENS_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST afmf_switch; /* entry 1 of 0x12010043 */
+    KRV_STRUCT_CAPA_ENUM_LIST ois_switch;  /* entry 1 of 0x12010044 */
+    uint16_t current_afmf_switch;
+    uint16_t current_ois_switch;
+} KRV_STRUCT_LENS_CAPA;
+/* Zoom (0x120100A0): focal length (0x120100A1), tele end (A2), wide end (A3), A4, zoom enable
+ * (A5). */
+typedef struct KRV_STRUCT_LENSZOOM_INFO {
+    KRV_STRUCT_TAG_VALUE_U16 item[5];
+} KRV_STRUCT_LENSZOOM_INFO;
+typedef struct KRV_STRUCT_LENSZOOM_CAPA {
+    KRV_STRUCT_CAPA_RANGE range[3]; /* entry 1 of 0x120100A1, A2, A3 */
+    uint16_t current[5];            /* 0x120100A1 to A5 */
+    uint16_t reserved;
+} KRV_STRUCT_LENSZOOM_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_LENS_INFO) == 40, "KRV_STRUCT_LENS_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_LENS_INFO, afmf_switch) == 20, "LENS_INFO afmf");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_LENS_CAPA) == 2060, "KRV_STRUCT_LENS_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_LENS_CAPA, current_afmf_switch) == 2056, "LENS_CAPA");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_LENSZOOM_INFO) == 50, "KRV_STRUCT_LENSZOOM_INFO");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_LENSZOOM_CAPA) == 36, "KRV_STRUCT_LENSZOOM_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_LENSZOOM_CAPA, current) == 24, "LENSZOOM_CAPA");
+
+/* AF information (0x01000010, operation 0x9401): one slot per item 0x01000011 to 0x0100001D,
+ * each {tag, length, value} as received. */
+typedef struct KRV_STRUCT_AF_DISP_FRAME {
+    uint32_t tag; /* 0x01000012 */
+    uint32_t length;
+    uint32_t count;
+    uint32_t states[315];
+} KRV_STRUCT_AF_DISP_FRAME;
+typedef struct KRV_STRUCT_AF_FACE {
+    uint32_t x;
+    uint32_t y;
+    uint16_t length_x;
+    uint16_t length_y;
+    uint16_t user_id;
+    uint16_t face_id;
+    uint32_t priority;
+    uint16_t state;
+} KRV_STRUCT_AF_FACE;
+/* The face direction stands after the aspect here; on the wire it follows the eyes. */
+typedef struct KRV_STRUCT_AF_FACE_INFO {
+    uint32_t tag; /* 0x01000013 */
+    uint32_t length;
+    uint16_t base_x;
+    uint16_t base_y;
+    uint16_t aspect;
+    uint16_t direction;
+    uint16_t left_eye_x;
+    uint16_t left_eye_y;
+    uint16_t right_eye_x;
+    uint16_t right_eye_y;
+    uint32_t count;
+    KRV_STRUCT_AF_FACE faces[15];
+} KRV_STRUCT_AF_FACE_INFO;
+typedef struct KRV_STRUCT_AF_TRACKING_INFO {
+    uint32_t tag; /* 0x01000014 */
+    uint32_t length;
+    uint32_t x;
+    uint32_t y;
+    uint16_t area_width;
+    uint16_t area_height;
+    uint16_t image_width;
+    uint16_t image_height;
+} KRV_STRUCT_AF_TRACKING_INFO;
+typedef struct KRV_STRUCT_AF_HUMAN {
+    uint32_t left_top_x;
+    uint32_t left_top_y;
+    uint32_t right_bottom_x;
+    uint32_t right_bottom_y;
+    uint16_t confidence;
+    uint16_t state;
+} KRV_STRUCT_AF_HUMAN;
+typedef struct KRV_STRUCT_AF_INFO {
+    KRV_STRUCT_TAG_VALUE status; /* 0x01000011 */
+    KRV_STRUCT_AF_DISP_FRAME disp_frame;
+    KRV_STRUCT_AF_FACE_INFO face;
+    KRV_STRUCT_AF_TRACKING_INFO tracking;
+    KRV_STRUCT_TAG_VALUE_U16 af_type;   /* 0x01000015 */
+    KRV_STRUCT_TAG_VALUE_U16 eye_state; /* 0x01000016 */
+    uint32_t human_tag;                 /* 0x01000017 */
+    uint32_t human_length;
+    uint16_t human_base_x;
+    uint16_t human_base_y;
+    KRV_STRUCT_AF_HUMAN humans[3];
+    KRV_STRUCT_TAG_VALUE_U16 first_human;    /* 0x01000018 */
+    KRV_STRUCT_TAG_VALUE_U16 subject_select; /* 0x01000019 */
+    KRV_STRUCT_TAG_VALUE_U16 pdaf;           /* 0x0100001A */
+    uint32_t pdaf_frame_tag;                 /* 0x0100001B */
+    uint32_t pdaf_frame_length;
+    uint32_t pdaf_frame_count;
+    uint32_t pdaf_frame_states[779];
+    KRV_STRUCT_TAG_VALUE_U16 grid_size; /* 0x0100001C: columns high byte, rows low byte */
+    uint32_t pdaf_grid_tag;             /* 0x0100001D */
+    uint32_t pdaf_grid_length;
+    uint16_t pdaf_grid;          /* columns high byte, rows low byte */
+    uint64_t pdaf_geometry[4];   /* zero when the item is shorter than 34 bytes */
+} KRV_STRUCT_AF_INFO;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_DISP_FRAME) == 1272, "KRV_STRUCT_AF_DISP_FRAME");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_FACE) == 22, "KRV_STRUCT_AF_FACE");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_FACE_INFO) == 358, "KRV_STRUCT_AF_FACE_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_FACE_INFO, direction) == 14, "AF_FACE_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_FACE_INFO, count) == 24, "AF_FACE_INFO count");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_TRACKING_INFO) == 24, "KRV_STRUCT_AF_TRACKING_INFO");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_HUMAN) == 20, "KRV_STRUCT_AF_HUMAN");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_INFO) == 4968, "KRV_STRUCT_AF_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_INFO, disp_frame) == 12, "AF_INFO disp");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_INFO, face) == 1284, "AF_INFO face");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_INFO, tracking) == 1642, "AF_INFO tracking");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_INFO, human_tag) == 1686, "AF_INFO humans");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_INFO, pdaf_frame_tag) == 1788, "AF_INFO PDAF");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_INFO, grid_size) == 4916, "AF_INFO grid");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_INFO, pdaf_grid_tag) == 4926, "AF_INFO PDAF grid");
+
+/* AF frames (0x020001D0). */
+typedef struct KRV_STRUCT_AF_PINPOINT_FRAME {
+    uint16_t x;
+    uint16_t y;
+    uint16_t width;
+    uint16_t height;
+    uint16_t mf_assist_mode;
+    uint16_t magnification; /* times 10 */
+    uint16_t cursor_x;
+    uint16_t cursor_y;
+    uint16_t upper_left_x;
+    uint16_t upper_left_y;
+    uint16_t lower_right_x;
+    uint16_t lower_right_y;
+    uint16_t centre_x;
+    uint16_t centre_y;
+    uint16_t area_width;
+    uint16_t area_height;
+    uint16_t assist_type;
+} KRV_STRUCT_AF_PINPOINT_FRAME;
+typedef struct KRV_STRUCT_AF_SMALL_FRAME {
+    uint16_t values[8];
+} KRV_STRUCT_AF_SMALL_FRAME;
+/* The slots of the AF-frame items in the current values of the capability: {tag, length,
+ * value}, the tag and length words left 0. */
+typedef struct KRV_STRUCT_AF_FRAME_ONEPOINT {
+    uint32_t tag;
+    uint32_t length;
+    uint16_t x;
+    uint16_t y;
+    uint16_t width;
+    uint16_t height;
+    uint16_t value;
+    uint16_t minimum;
+} KRV_STRUCT_AF_FRAME_ONEPOINT;
+typedef struct KRV_STRUCT_AF_FRAME_CURRENT {
+    KRV_STRUCT_AF_FRAME_ONEPOINT one_point; /* 0x020001D1 */
+    uint32_t pin_point_tag;                 /* 0x020001D2 */
+    uint32_t pin_point_length;
+    KRV_STRUCT_AF_PINPOINT_FRAME pin_point;
+    uint32_t multi_tag; /* 0x020001D3 */
+    uint32_t multi_length;
+    uint16_t multi_index;
+    uint16_t multi_size;
+    uint32_t cmulti_tag; /* 0x020001D4 */
+    uint32_t cmulti_length;
+    uint16_t cmulti_index;
+    uint8_t cmulti_table[315];
+    uint32_t tracking_tag; /* 0x020001D5 */
+    uint32_t tracking_length;
+    uint16_t tracking_x;
+    uint16_t tracking_y;
+    KRV_STRUCT_TAG_VALUE_U16 face_size; /* 0x020001D8 */
+} KRV_STRUCT_AF_FRAME_CURRENT;
+typedef struct KRV_STRUCT_AF_FRAME_CAPA {
+    KRV_STRUCT_CAPA_RANGE one_point[4];      /* entries 1-4 of 0x020001D1 */
+    KRV_STRUCT_CAPA_ENUM_LIST pin_point_list; /* entry 5 of 0x020001D2 */
+    KRV_STRUCT_CAPA_RANGE pin_point_range;   /* entry 6 of 0x020001D2 */
+    KRV_STRUCT_CAPA_RANGE multi_range;       /* entry 1 of 0x020001D3 */
+    KRV_STRUCT_CAPA_ENUM_LIST multi_list;    /* entry 2 of 0x020001D3 */
+    KRV_STRUCT_CAPA_ENUM_LIST cmulti[2];     /* entries 1 and 2 of 0x020001D4 */
+    KRV_STRUCT_CAPA_RANGE tracking[2];       /* entries 1 and 2 of 0x020001D5 */
+    KRV_STRUCT_CAPA_RANGE face_size;         /* entry 1 of 0x020001D8 */
+    KRV_STRUCT_AF_FRAME_CURRENT current;
+} KRV_STRUCT_AF_FRAME_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_PINPOINT_FRAME) == 34, "AF_PINPOINT_FRAME");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_SMALL_FRAME) == 16, "AF_SMALL_FRAME");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_FRAME_CURRENT) == 421, "AF_FRAME_CURRENT");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_FRAME_CURRENT, cmulti_tag) == 74, "AF_FRAME cm");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_FRAME_CURRENT, face_size) == 411, "AF_FRAME face");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_FRAME_CAPA) == 4605, "KRV_STRUCT_AF_FRAME_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_FRAME_CAPA, pin_point_list) == 32, "AF_FRAME_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_FRAME_CAPA, multi_list) == 1076, "AF_FRAME_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_FRAME_CAPA, current) == 4184, "AF_FRAME_CAPA");
+
+#pragma pack(pop)
+
+/* Recording control. Each takes a control record (code and parameters) and returns 1 when the
+ * camera answered OK. The release and an AF/AE code outside the payload table go with
+ * operations 0x9404 and 0x9405 with the parameters as operation parameters, and give 2 when the
+ * camera has no card; the 4K burst controls (Rec_Ctrl_4k) also give 2 then. The others send the
+ * code with 0x9416 and its parameters as a payload packed by the code's table row. */
+KRVPTPIF_API uint8_t KRV_func_api_SetEventTypeFromCamera(uint32_t kind, const void* block,
+                                                         uint32_t length, const char* device_uuid);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_Release(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                   const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_AF_AE(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                 const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_Other(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                 const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_4k(const KRV_STRUCT_REC_CTRL* ctrl,
+                                              const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_MF_Assist(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                     const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_Zoom(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_AF_Area(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                   const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_4K6K(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_AF_AE2(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                  const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_Lens(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                const char* device_uuid, int* err);
+/* As the tabled controls, with the parameters also as operation parameters 2 onwards. */
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_Backup_Req(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                      const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_Menu(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_Lens_GetCapability(KRV_STRUCT_REC_CTRL_LENS_CAPA* capa,
+                                                              const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_LV_Mag(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                  const char* device_uuid, int* err);
+
+/* Camera status (0x12000010). A getter whose read failed returns 0 with its err still 0. A
+ * reply that fills the library's receive block (1 MiB plus the record) counts as cut (0x40003).
+ * Get_Rec_Info reads into the caller's record without clearing it. */
+KRVPTPIF_API uint8_t KRV_func_api_GetFreeSpaceInImages(int* value, const char* device_uuid,
+                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetFreeSpaceInSec(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetCameraStatus(unsigned short* value, const char* device_uuid,
+                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetBatteryInfo(KRV_STRUCT_BATTERY_INFO* info,
+                                                 const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetElapsedInMovieRec(int* value, const char* device_uuid,
+                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetStatusOfCards(KRV_STRUCT_CARD_STATUS* cards,
+                                                   const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetDetailedFreeSpaces(KRV_STRUCT_DETAIL_FREE_SPACE* spaces,
+                                                        const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_AFAE_DisplayState(KRV_STRUCT_AFAE_DISPLAY_STATE* state,
+                                                        const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_AFC_StartPositionState(unsigned short* value,
+                                                             const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_NoiseReduction_RemainingTime(unsigned short* value,
+                                                                   const char* device_uuid,
+                                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_GenlockStatus(unsigned short* value, const char* device_uuid,
+                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_HDMI_SDI_Status(unsigned short* value,
+                                                      const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_Shot_Mode_Status(unsigned short* value,
+                                                       const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_Rec_Info(KRV_STRUCT_REC_INFO* info, const char* device_uuid,
+                                               int* err);
+
+/* Maintenance. Get_Version reports the interface version 0x20001 once both pointers are given,
+ * whatever the camera answers. */
+KRVPTPIF_API uint8_t KRV_func_api_Mnt_GetInfo_Get_Version(int* interface_version,
+                                                          int* camera_version,
+                                                          const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mnt_GetInfo_Get_UsbMode(int* mode, const char* device_uuid,
+                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mnt_Ctrl_LiveView(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                    const char* device_uuid, int* err);
+/* The camera's raw frame reply (at most 1 MiB) into `buffer`, which must hold 1 MiB. */
+KRVPTPIF_API uint8_t KRV_func_api_Mnt_Get_LiveView_data(uint8_t* buffer, uint32_t* length,
+                                                        const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mnt_Set_UsbMode(uint32_t mode, const char* device_uuid,
+                                                  int* err);
+
+/* Live view, over USB or the LAN by the connection type. Get_LiveView_data hands out the
+ * newest frame: the JPEG into `image` (which must hold 1 MiB) and its length, the frame's
+ * information record, the posture and the roll/pitch pair (roll in the low half). Each size
+ * is in/out: on entry the room the caller has (76, 2 and 4 bytes at least), on return the
+ * size of what was written, 0 for what the frame did not carry. The image length is 0
+ * whenever no image is delivered. No new frame: 0 with 0x40004. */
+KRVPTPIF_API uint8_t KRV_func_api_Ctrl_LiveView_Start(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Ctrl_LiveView_Stop(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_LiveView_data(KRV_STRUCT_LIVEVIEW_INFO* info,
+                                                    uint32_t* info_size, uint16_t* posture,
+                                                    uint32_t* posture_size, int* roll_pitch,
+                                                    uint32_t* roll_pitch_size, uint8_t* image,
+                                                    uint32_t* image_length,
+                                                    const char* device_uuid, int* err);
+/* Stream settings. Get_Recom_Img hands out at most the entries the camera sent. */
+KRVPTPIF_API uint8_t KRV_func_api_LiveView_Str_Get_Trans_Img(KRV_STRUCT_LIVEVIEW_TRANS_IMG* value,
+                                                             const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_LiveView_Str_Set_Trans_Img(KRV_STRUCT_LIVEVIEW_TRANS_IMG value,
+                                                             const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_LiveView_Str_Get_Recom_Img(KRV_STRUCT_LIVEVIEW_RECOM_IMG* list,
+                                                             const char* device_uuid, int* err);
+/* Composite live view (0x12000070). */
+KRVPTPIF_API uint8_t KRV_func_api_Lv_Composite_Get_Shooting_Status(unsigned short* value,
+                                                                   const char* device_uuid,
+                                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Lv_Composite_Get_Shooting_Information(
+    KRV_STRUCT_LV_COMPOSITE_SHOOTING* information, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_Lv_Composite_Info(KRV_STRUCT_LV_COMPOSITE_INFO* info,
+                                                        const char* device_uuid, int* err);
+
+/* Lens and zoom (status reads). GetLensInfo and LensZoom_Get_Info read the items of `tag` into
+ * the caller's record without clearing it. */
+KRVPTPIF_API uint8_t KRV_func_api_Lens_GetMFBar(unsigned short* value, const char* device_uuid,
+                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Lens_GetCapability(KRV_STRUCT_LENS_CAPA* capa,
+                                                     const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetLensInfo(KRV_STRUCT_LENS_INFO* info, int tag,
+                                              const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Lens_Get_AFMF_SW(unsigned short* value, const char* device_uuid,
+                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Lens_Get_OIS_SW(unsigned short* value, const char* device_uuid,
+                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_LensZoomInfo_GetCapability(KRV_STRUCT_LENSZOOM_CAPA* capa,
+                                                             const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_LensZoom_Get_Info(KRV_STRUCT_LENSZOOM_INFO* info, int tag,
+                                                    const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_LensZoom_Get_FocalLength(unsigned short* value,
+                                                           const char* device_uuid, int* err);
+
+/* GPS data (operation 0x9411); the fourth and fifth values go as their low 16 bits. */
+KRVPTPIF_API uint8_t KRV_func_api_GPS_Set_GPS_Data_Info(int value1, int value2, int value3,
+                                                        int value4, int value5,
+                                                        const char* device_uuid);
+KRVPTPIF_API uint8_t KRV_func_api_Net_Get_BasicStreaming_Function(unsigned short* value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+/* Playback and power. Each returns the result of the exchange. */
+KRVPTPIF_API uint8_t KRV_func_api_Play_Ctrl_SinglePlay_Current(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Play_Ctrl_SinglePlay_Next(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Play_Ctrl_SinglePlay_Prev(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Play_Ctrl_Play_Start(int value1, int value2, int value3,
+                                                       int value4, int value5,
+                                                       const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Play_Ctrl_Play_Stop(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Play_Ctrl_Play_Pause(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Play_Ctrl_Play_Restart(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Power_Ctrl_PowerOff(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Power_Ctrl_DeviceReset(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Power_Ctrl_DeviceRestart(const char* device_uuid, int* err);
+
+/* AF information (0x01000010). GetAFInfo reads the items of `tag` into the caller's record
+ * without clearing it and hands out the camera's counts; the display-frame getter counts the
+ * states equal to 1 instead, and the face getter the faces whose state is 1 or 2. */
+KRVPTPIF_API uint8_t KRV_func_api_GetAFInfo(KRV_STRUCT_AF_INFO* info, int tag,
+                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Info_Get_Status(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Info_Get_Disp_Frame(KRV_STRUCT_AF_DISP_FRAME* frame,
+                                                         const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Info_Get_FaceInfo(KRV_STRUCT_AF_FACE_INFO* face,
+                                                       const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Info_Get_TrackingInfo(KRV_STRUCT_AF_TRACKING_INFO* tracking,
+                                                           const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Info_Get_APType(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Info_Get_Eye_Info(int* value, const char* device_uuid,
+                                                       int* err);
+/* AF frames (0x020001D0). Positions and sizes come as one number each, the first field in the
+ * low half. The setters fail with 0x100001. */
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_GetCapability(KRV_STRUCT_AF_FRAME_CAPA* capa,
+                                                                 const char* device_uuid,
+                                                                 int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_Get_OnePoint_Frame(int* position, int* size,
+                                                                      unsigned short* value,
+                                                                      unsigned short* minimum,
+                                                                      const char* device_uuid,
+                                                                      int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_Get_PinPoint_Frame(
+    KRV_STRUCT_AF_PINPOINT_FRAME* frame, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_Get_Multi_AF_Frame(unsigned short* index,
+                                                                      unsigned short* size,
+                                                                      const char* device_uuid,
+                                                                      int* err);
+/* `table` receives the 315-byte block table. */
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_Get_CMulti_AF_Frame(unsigned short* index,
+                                                                       uint8_t* table,
+                                                                       const char* device_uuid,
+                                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_Get_Tracking_Frame(int* position,
+                                                                      const char* device_uuid,
+                                                                      int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_Get_Small_Frame(KRV_STRUCT_AF_SMALL_FRAME* frame,
+                                                                   const char* device_uuid,
+                                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_Get_OnePoint_Face_Size(unsigned short* size,
+                                                                          const char* device_uuid,
+                                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_Set_CMulti_AF_Frame(int index,
+                                                                       const uint8_t* table,
+                                                                       const char* device_uuid,
+                                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_Set_OnePoint_Face_Size(int size,
+                                                                          const char* device_uuid,
+                                                                          int* err);
+
+/* ---------------------------------------------------------------------------------------- */
 /* Firmware update and saving objects to files                                              */
 /* ---------------------------------------------------------------------------------------- */
 

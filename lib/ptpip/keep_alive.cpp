@@ -13,6 +13,7 @@
 #include "ptpip/device_table.h"
 #include "ptpip/event_channel.h"
 #include "ptpip/http_text.h"
+#include "ptpip/live_view.h"
 
 namespace krv::ptpip {
 namespace {
@@ -64,6 +65,8 @@ void removeCamera(const LanDevicePtr& device, const std::string& uuid) {
         core::removeRecord(record);
     }
     if (device) {
+        // Its live view goes first; the free takes no lock this thread may hold.
+        Krv_lib_ptpip_Free_Liveview(uuid.c_str());
         // Nothing may be dispatched for a camera that is no longer known.
         Krv_lib_ptpip_Stop_Event_Thread(uuid.c_str());
         if (const std::shared_ptr<std::mutex> lock = core::networkLockOf(uuid.c_str())) {

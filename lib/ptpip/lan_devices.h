@@ -21,6 +21,8 @@
 
 namespace krv::ptpip {
 
+struct LiveViewRecord;  // live_view.h
+
 struct LanDevice {
     std::string uuid;
     PtpipDeviceInfo info{};  // the found camera as it was when connected
@@ -46,6 +48,11 @@ struct LanDevice {
     platform::LibraryThread keepAlive;
     std::mutex wakeMutex;  // with `wake`: ends the keep-alive's pause early
     std::condition_variable wake;
+
+    // The running live view, null when none; guarded by its own lock, which is held only to
+    // read or swap the pointer (never while waiting).
+    std::mutex liveViewMutex;
+    std::shared_ptr<LiveViewRecord> liveView;
 };
 using LanDevicePtr = std::shared_ptr<LanDevice>;
 

@@ -16,6 +16,7 @@
 #include "ptpip/event_channel.h"
 #include "ptpip/keep_alive.h"
 #include "ptpip/lan_devices.h"
+#include "ptpip/live_view.h"
 
 namespace krv::ptpip {
 namespace {
@@ -51,6 +52,7 @@ void finishProcess() {
 
     const std::vector<LanDevicePtr> devices = lanDevicesSnapshot();
     for (const LanDevicePtr& device : devices) {
+        Krv_lib_ptpip_Free_Liveview(device->uuid.c_str());
         stopKeepAlive(*device);
         const std::shared_ptr<std::mutex> lock = core::networkLockOf(device->uuid.c_str());
         std::unique_lock<std::mutex> guard;
@@ -112,6 +114,8 @@ using namespace krv::ptpip;
 
 uint8_t Krv_lib_ptpip_CommandSocket_Get_If(const char* device_uuid) {
     const LanDevicePtr device = Krv_lib_ptpip_Find_Lan_Device(device_uuid);
+    if (device)
+        stopLiveViewOnClose(device_uuid);
     if (krv::core::connectionType() == krv::core::ConnectionType::Lan && device) {
         Krv_lib_dbg_Printf("%s size [%d] -> Found [%s]\r\n", "Krv_lib_ptpip_CommandSocket_Get_If",
                            static_cast<int>(krv::core::recordCount()), device_uuid);

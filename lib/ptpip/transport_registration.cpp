@@ -1,6 +1,7 @@
 // Hands the network transport's entry points to the library core when the library is loaded.
 #include "core/transport_hooks.h"
 #include "ptpip/core_services.h"
+#include "ptpip/live_view.h"
 
 namespace krv::ptpip {
 namespace {
@@ -19,6 +20,9 @@ const bool gRegistered = [] {
     t.closeCamera = &Krv_lib_ptpip_CommandSocket_Get_If;
     t.abortCommands = &abortCommands;
     t.finish = &finishProcess;
+    t.startLiveView = &Krv_lib_ptpip_Start_Liveview_Req;
+    t.stopLiveView = &Krv_lib_ptpip_Stop_Liveview_Req;
+    t.liveViewFrame = &Krv_lib_ptpip_Get_Liveview_Data;
     core::setNetworkTransport(t);
     return true;
 }();

@@ -41,6 +41,9 @@ const std::vector<Row>& rows() {
 #define KRV_FAMILY_GET_INFO(name, ordinal, family, Record) {#name, ordinal, &family, 0, 0},
 #define KRV_FAMILY_GET_INFO_TAG(name, ordinal, family, Record) {#name, ordinal, &family, 0, 0},
 #define KRV_FAMILY_SET_INFO(name, ordinal, family, Record) {#name, ordinal, &family, 0, 0},
+#define KRV_FAMILY_GET_BYTES(name, ordinal, family, itemTag, Record) \
+    {#name, ordinal, &family, itemTag, 1},
+#define KRV_FAMILY_GET_RECORD(name, ordinal, family, Record) {#name, ordinal, &family, 0, 0},
 #include "api/family_exports.inc"
     };
     return table;
