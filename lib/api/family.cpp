@@ -71,7 +71,7 @@ bool storeSlot(const SlotDesc& slot, const ItemView& item, uint8_t* record) {
         std::memcpy(region, item.value, std::min<uint32_t>(item.length, slot.width));
         return true;
     }
-    uint8_t value[8] = {};
+    uint8_t value[kMaxNumberSlot] = {};
     std::memcpy(value, item.value, std::min<uint32_t>(item.length, slot.width));
     if (slot.layout == SlotLayout::SwappedHalves) {
         const uint32_t half = slot.width / 2u;
@@ -136,7 +136,8 @@ bool runStep(const CapaStep& step, const TagCapabilityBlob& blob, const TagCapab
                                                                      step.entry, &list, &current);
             if (!ok)
                 return false;
-            list.valid = kValid;
+            if (!step.flagNeedsValues || list.count > 0)
+                list.valid = kValid;
             std::memcpy(at, &list, sizeof list);
             if (step.currentOffset >= 0)
                 putU16(record + step.currentOffset, current);
@@ -437,6 +438,58 @@ uint8_t familyGetBytes(const FamilyDesc& f, const char* name, uint32_t itemTag, 
         logExit(f, name);
         return true;
     });
+}
+
+uint8_t familyGetSlot(const FamilyDesc& f, const char* name, uint32_t itemTag, void* out,
+                      size_t size, const char* device_uuid, int* err) {
+    return shim(name, err, [&] {
+        logEnter(f, name);
+        const SlotDesc* slot = findSlot(f, itemTag);
+        if (out == nullptr || slot == nullptr || size != kItemHeadSize + slot->width)
+            return fail(KRV_ERR_BAD_ARGUMENT);
+        std::vector<uint8_t> record =
+            readRecord(f, slot->readsOwnTag ? slot->tag : familyReadTag(f), device_uuid);
+        if (record.empty()) {
+            logError(f, 1, name);
+            return false;
+        }
+        std::memcpy(out, record.data() + slot->offset, size);
+        logExit(f, name);
+        return true;
+    });
+}
+
+uint8_t familySetBytes(const FamilyDesc& f, const char* name, uint32_t itemTag,
+                       const void* bytes, size_t size, const char* device_uuid, int* err) {
+    return shim(name, err, [&] {
+        logEnter(f, name);
+        const SlotDesc* slot = findSlot(f, itemTag);
+        if (bytes == nullptr || slot == nullptr || size > slot->width)
+            return fail(KRV_ERR_BAD_ARGUMENT);
+        const uint32_t length = kItemHeadSize + slot->width;
+        Block item(length);
+        if (!item) {
+            if (f.writerAllocError != 0)
+                core::setError(f.writerAllocError);
+            logError(f, 1, name);
+            return false;
+        }
+        putU32(item.data(), slot->tag);
+        putU32(item.data() + 4, slot->width);
+        std::memcpy(item.data() + kItemHeadSize, bytes, size);
+        const bool ok = writeFamilyItem(f, item.data(), length, slot->tag, device_uuid) == 1;
+        if (ok) {
+            logExit(f, name);
+        } else {
+            logError(f, 2, name);
+        }
+        return ok;
+    });
+}
+
+const SlotDesc* groupSlot(const FamilyDesc& f, uint32_t kind, uint32_t group) {
+    const size_t index = 5 * size_t(kind) + (group & 0xFF) % 5;
+    return index < f.slots.size() ? &f.slots[index] : nullptr;
 }
 
 uint8_t familyGetRecord(const FamilyDesc& f, const char* name, void* out,
