@@ -60,6 +60,7 @@ CameraProfile parseProfile(const std::string& source) {
     id.serial = text(identity, "serial", id.serial);
     id.mac = text(identity, "mac", id.mac);
     id.firmware = text(identity, "firmware", id.firmware);
+    id.individualId = text(identity, "individualId", id.individualId);
     id.uuid = text(identity, "uuid", id.uuid);
     if (!id.uuid.empty() && !parseUuid(id.uuid))
         throw ProfileError("'uuid' must be written xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx");

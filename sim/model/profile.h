@@ -17,6 +17,7 @@ struct CameraIdentity {
     std::string serial = "000000000001";
     std::string mac = "02:00:00:00:00:01";
     std::string firmware = "1.0";
+    std::string individualId;  // empty: made from the serial
     std::string uuid;  // empty: derived from the serial (model/camera_uuid.h)
 };
 
