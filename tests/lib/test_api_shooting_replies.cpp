@@ -7,7 +7,7 @@
 #include "api/family_table.h"
 #include "model/blob_builder.h"
 #include "model/bytes.h"
-#include "support/api_sim.h"
+#include "support/scripted_replies.h"
 
 using namespace krv::test;
 using krv::sim::DataPhase;
@@ -17,79 +17,7 @@ using krv::sim::Reply;
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-Bytes cat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-Bytes u16(uint32_t tag, uint16_t v) {
-    return ItemsBuilder().u16(tag, v).bytes();
-}
-Bytes u32(uint32_t tag, uint32_t v) {
-    return ItemsBuilder().u32(tag, v).bytes();
-}
-Bytes raw(uint32_t tag, Bytes value, std::optional<uint32_t> length = std::nullopt) {
-    return ItemsBuilder().raw(tag, value, length).bytes();
-}
-
-class ShootingReplies : public ApiSim {
-protected:
-    void SetUp() override {
-        ApiSim::SetUp();
-        start();
-    }
-    // The camera answers `op` with these bytes (and response OK) from now on.
-    void answer(uint16_t op, Bytes bytes) {
-        cam().registerOperation(op, DataPhase::In, [bytes](auto&, auto&, const auto&) {
-            return Reply{0x2001, {}, bytes};
-        });
-    }
-    // The camera takes every write without looking at it.
-    void acceptWrites() {
-        for (uint16_t op : {0x9403, 0x940B})
-            cam().registerOperation(op, DataPhase::Out,
-                                    [](auto&, auto&, const auto&) { return Reply{}; });
-    }
-    krv::sim::Operation last() {
-        auto h = history();
-        return h.empty() ? krv::sim::Operation{} : h.back();
-    }
-};
-
-// One getter on one reply.
-struct GetCase {
-    const char* what;
-    uint16_t op;
-    Bytes reply;
-    std::function<uint8_t(const char*, int*, int*)> get;  // writes up to four values
-    uint8_t result;
-    std::vector<int> values;  // expected when result is 1
-    uint32_t param;           // parameter 1 the read must carry
-    int err = 0;
-};
-
-template <typename T>
-std::function<uint8_t(const char*, int*, int*)> one(uint8_t (*f)(T*, const char*, int*)) {
-    return [f](const char* u, int* out, int* err) {
-        T v{};
-        uint8_t r = f(&v, u, err);
-        out[0] = int(v);
-        return r;
-    };
-}
-template <typename T>
-std::function<uint8_t(const char*, int*, int*)> two(uint8_t (*f)(T*, T*, const char*, int*)) {
-    return [f](const char* u, int* out, int* err) {
-        T a{}, b{};
-        uint8_t r = f(&a, &b, u, err);
-        out[0] = int(a);
-        out[1] = int(b);
-        return r;
-    };
-}
+class ShootingReplies : public ScriptedReplies {};
 
 }  // namespace
 
