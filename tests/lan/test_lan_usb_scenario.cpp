@@ -14,6 +14,7 @@
 #include "model/api_operations.h"
 #include "network_fixture.h"
 #include "support/usb_sim.h"
+#include "usb_side.h"
 
 using namespace krv;
 using test::CallbackLog;
@@ -23,21 +24,7 @@ namespace {
 constexpr uint32_t kApertureTag = 0x02000041;  // F-number × 10
 constexpr int kNewAperture = 0x0140;           // the second value of the default profile
 
-// The default profile's camera on the simulated USB, with the USB tests' helpers.
-struct UsbSide : test::UsbSim {
-    void TestBody() override {}
-    sim::Camera& addDefaultCamera() {
-        test::SimCamera c;
-        c.camera = sim::makeCamera(sim::loadProfile(sim::builtinProfilePath("default")));
-        c.carrier = std::make_unique<sim::UsbCarrier>(c.camera, dir_.str() + "/scenario.sock");
-        EXPECT_TRUE(c.carrier->start());
-        cameras_.push_back(std::move(c));
-        publish();
-        return *cameras_.back().camera;
-    }
-    using UsbSim::connect;
-    using UsbSim::send;
-};
+using test::UsbSide;
 
 struct Outcome {
     uint8_t opened = 0;
