@@ -138,4 +138,12 @@ SettingsDataRead parseSettingsDataReply(const uint8_t* reply, uint32_t received,
     return SettingsDataRead::Ok;
 }
 
+bool copySettingsData(const SettingsData& data, uint8_t* buffer, uint32_t size) {
+    if (buffer == nullptr || data.dataLength > size)
+        return false;
+    if (data.dataLength != 0)
+        std::memcpy(buffer, data.data, data.dataLength);
+    return true;
+}
+
 }  // namespace krv::api

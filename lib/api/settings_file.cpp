@@ -123,9 +123,7 @@ KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfigSetting_Get_Info(
             return true;
         info->data_length = data.dataLength;
         // Only a buffer that holds the data takes it; otherwise the caller learns the size.
-        uint8_t* buffer = dataPointer(info);
-        if (buffer != nullptr && data.dataLength <= info->buffer_size && data.dataLength != 0)
-            std::memcpy(buffer, data.data, data.dataLength);
+        copySettingsData(data, dataPointer(info), info->buffer_size);
         return true;
     });
 }
@@ -150,9 +148,7 @@ KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfigSetting_Get_Data(
         }
         record->data_length = data.dataLength;
         std::memset(buffer, 0, size);
-        if (data.dataLength != 0)
-            std::memcpy(buffer, data.data, data.dataLength);
-        return true;
+        return copySettingsData(data, buffer, size);
     });
 }
 
