@@ -992,16 +992,16 @@ KRV_CHECK_FAMILY(kAfFaceSize);
 
 #pragma pack(push, 1)
 struct RecDispInfo {
-    KRV_STRUCT_TAG_VALUE_U16 histogram;          // 0x020000E1
-    KRV_STRUCT_TAG_VALUE_PAIR16 histogram_pos;   // E2
-    KRV_STRUCT_TAG_VALUE_U16 guideline;          // E3
-    KRV_STRUCT_TAG_VALUE_PAIR16 guideline_pos;   // E4
-    KRV_STRUCT_TAG_VALUE_U16 center_marker;      // E5
-    KRV_STRUCT_TAG_VALUE_U16 zebra;              // E7
-    KRV_STRUCT_TAG_VALUE_U16 zebra_threshold2;   // E9
-    KRV_STRUCT_TAG_VALUE_U16 zebra_threshold1;   // E8
-    KRV_STRUCT_TAG_VALUE_U16 peaking[3];         // EA to EC
-    KRV_STRUCT_TAG_VALUE_U16 highlight;          // ED
+    KRV_STRUCT_TAG_VALUE_U16 histogram;         // 0x020000E1
+    KRV_STRUCT_TAG_VALUE_PAIR16 histogram_pos;  // E2
+    KRV_STRUCT_TAG_VALUE_U16 guideline;         // E3
+    KRV_STRUCT_TAG_VALUE_PAIR16 guideline_pos;  // E4
+    KRV_STRUCT_TAG_VALUE_U16 center_marker;     // E5
+    KRV_STRUCT_TAG_VALUE_U16 zebra;             // E7
+    KRV_STRUCT_TAG_VALUE_U16 zebra_threshold2;  // E9
+    KRV_STRUCT_TAG_VALUE_U16 zebra_threshold1;  // E8
+    KRV_STRUCT_TAG_VALUE_U16 peaking[3];        // EA to EC
+    KRV_STRUCT_TAG_VALUE_U16 highlight;         // ED
 };
 struct RecPreviewInfo {
     KRV_STRUCT_TAG_VALUE_U16 slots[3];  // 0x02000171 to 0x02000173
@@ -1046,88 +1046,150 @@ static_assert(sizeof(SetupInfoRecord) == 1186);
 // family; the read wants response OK and reports a known item of length 0 as 0x40003. Pairs
 // read back in the order written. A setter's item that cannot be had gives 0x70001.
 inline constexpr SlotDesc kRecDispSlots[] = {
-    {.tag = 0x020000E1, .offset = offsetof(RecDispInfo, histogram), .width = 2,
+    {.tag = 0x020000E1,
+     .offset = offsetof(RecDispInfo, histogram),
+     .width = 2,
      .readsOwnTag = true},
-    {.tag = 0x020000E2, .offset = offsetof(RecDispInfo, histogram_pos), .width = 4,
-     .layout = SlotLayout::InOrder, .parts = 2, .readsOwnTag = true},
-    {.tag = 0x020000E3, .offset = offsetof(RecDispInfo, guideline), .width = 2,
+    {.tag = 0x020000E2,
+     .offset = offsetof(RecDispInfo, histogram_pos),
+     .width = 4,
+     .layout = SlotLayout::InOrder,
+     .parts = 2,
      .readsOwnTag = true},
-    {.tag = 0x020000E4, .offset = offsetof(RecDispInfo, guideline_pos), .width = 4,
-     .layout = SlotLayout::InOrder, .parts = 2, .readsOwnTag = true},
-    {.tag = 0x020000E5, .offset = offsetof(RecDispInfo, center_marker), .width = 2,
+    {.tag = 0x020000E3,
+     .offset = offsetof(RecDispInfo, guideline),
+     .width = 2,
+     .readsOwnTag = true},
+    {.tag = 0x020000E4,
+     .offset = offsetof(RecDispInfo, guideline_pos),
+     .width = 4,
+     .layout = SlotLayout::InOrder,
+     .parts = 2,
+     .readsOwnTag = true},
+    {.tag = 0x020000E5,
+     .offset = offsetof(RecDispInfo, center_marker),
+     .width = 2,
      .readsOwnTag = true},
     {.tag = 0x020000E7, .offset = offsetof(RecDispInfo, zebra), .width = 2, .readsOwnTag = true},
-    {.tag = 0x020000E9, .offset = offsetof(RecDispInfo, zebra_threshold2), .width = 2,
+    {.tag = 0x020000E9,
+     .offset = offsetof(RecDispInfo, zebra_threshold2),
+     .width = 2,
      .readsOwnTag = true},
-    {.tag = 0x020000E8, .offset = offsetof(RecDispInfo, zebra_threshold1), .width = 2,
+    {.tag = 0x020000E8,
+     .offset = offsetof(RecDispInfo, zebra_threshold1),
+     .width = 2,
      .readsOwnTag = true},
-    {.tag = 0x020000EA, .offset = offsetof(RecDispInfo, peaking[0]), .width = 2,
+    {.tag = 0x020000EA,
+     .offset = offsetof(RecDispInfo, peaking[0]),
+     .width = 2,
      .readsOwnTag = true},
-    {.tag = 0x020000EB, .offset = offsetof(RecDispInfo, peaking[1]), .width = 2,
+    {.tag = 0x020000EB,
+     .offset = offsetof(RecDispInfo, peaking[1]),
+     .width = 2,
      .readsOwnTag = true},
-    {.tag = 0x020000EC, .offset = offsetof(RecDispInfo, peaking[2]), .width = 2,
+    {.tag = 0x020000EC,
+     .offset = offsetof(RecDispInfo, peaking[2]),
+     .width = 2,
      .readsOwnTag = true},
-    {.tag = 0x020000ED, .offset = offsetof(RecDispInfo, highlight), .width = 2,
+    {.tag = 0x020000ED,
+     .offset = offsetof(RecDispInfo, highlight),
+     .width = 2,
      .readsOwnTag = true},
 };
 inline constexpr CapaStep kRecDispCapaSteps[] = {
-    {.parser = CapaParser::EnumList, .subTag = 0x020000E1,
+    {.parser = CapaParser::EnumList,
+     .subTag = 0x020000E1,
      .offset = offsetof(KRV_STRUCT_RECDISP_CAPA, histogram)},
-    {.parser = CapaParser::EnumList, .subTag = 0x020000E3,
+    {.parser = CapaParser::EnumList,
+     .subTag = 0x020000E3,
      .offset = offsetof(KRV_STRUCT_RECDISP_CAPA, guideline)},
-    {.parser = CapaParser::EnumList, .subTag = 0x020000E5,
+    {.parser = CapaParser::EnumList,
+     .subTag = 0x020000E5,
      .offset = offsetof(KRV_STRUCT_RECDISP_CAPA, center_marker)},
-    {.parser = CapaParser::Range, .subTag = 0x020000E2, .entry = 1,
+    {.parser = CapaParser::Range,
+     .subTag = 0x020000E2,
+     .entry = 1,
      .offset = offsetof(KRV_STRUCT_RECDISP_CAPA, histogram_pos[0])},
-    {.parser = CapaParser::Range, .subTag = 0x020000E2, .entry = 2,
+    {.parser = CapaParser::Range,
+     .subTag = 0x020000E2,
+     .entry = 2,
      .offset = offsetof(KRV_STRUCT_RECDISP_CAPA, histogram_pos[1])},
-    {.parser = CapaParser::Range, .subTag = 0x020000E4, .entry = 1,
+    {.parser = CapaParser::Range,
+     .subTag = 0x020000E4,
+     .entry = 1,
      .offset = offsetof(KRV_STRUCT_RECDISP_CAPA, guideline_pos[0])},
-    {.parser = CapaParser::Range, .subTag = 0x020000E4, .entry = 2,
+    {.parser = CapaParser::Range,
+     .subTag = 0x020000E4,
+     .entry = 2,
      .offset = offsetof(KRV_STRUCT_RECDISP_CAPA, guideline_pos[1])},
-    {.parser = CapaParser::EnumList, .subTag = 0x020000E7,
+    {.parser = CapaParser::EnumList,
+     .subTag = 0x020000E7,
      .offset = offsetof(KRV_STRUCT_RECDISP_CAPA, zebra)},
-    {.parser = CapaParser::EnumList, .subTag = 0x020000E9,
+    {.parser = CapaParser::EnumList,
+     .subTag = 0x020000E9,
      .offset = offsetof(KRV_STRUCT_RECDISP_CAPA, zebra_threshold2)},
-    {.parser = CapaParser::EnumList, .subTag = 0x020000E8,
+    {.parser = CapaParser::EnumList,
+     .subTag = 0x020000E8,
      .offset = offsetof(KRV_STRUCT_RECDISP_CAPA, zebra_threshold1)},
-    {.parser = CapaParser::EnumList, .subTag = 0x020000EA,
+    {.parser = CapaParser::EnumList,
+     .subTag = 0x020000EA,
      .offset = offsetof(KRV_STRUCT_RECDISP_CAPA, peaking)},
-    {.parser = CapaParser::EnumList, .subTag = 0x020000EB,
+    {.parser = CapaParser::EnumList,
+     .subTag = 0x020000EB,
      .offset = offsetof(KRV_STRUCT_RECDISP_CAPA, peaking_level)},
-    {.parser = CapaParser::EnumList, .subTag = 0x020000EC,
+    {.parser = CapaParser::EnumList,
+     .subTag = 0x020000EC,
      .offset = offsetof(KRV_STRUCT_RECDISP_CAPA, peaking_color)},
-    {.parser = CapaParser::EnumList, .subTag = 0x020000ED,
+    {.parser = CapaParser::EnumList,
+     .subTag = 0x020000ED,
      .offset = offsetof(KRV_STRUCT_RECDISP_CAPA, highlight)},
 };
 inline constexpr CapaCopy kRecDispCapaCopies[] = {
-    {.capaOffset = offsetof(KRV_STRUCT_RECDISP_CAPA, current_histogram), .slotTag = 0x020000E1,
+    {.capaOffset = offsetof(KRV_STRUCT_RECDISP_CAPA, current_histogram),
+     .slotTag = 0x020000E1,
      .afterStep = 0},
-    {.capaOffset = offsetof(KRV_STRUCT_RECDISP_CAPA, current_guideline), .slotTag = 0x020000E3,
+    {.capaOffset = offsetof(KRV_STRUCT_RECDISP_CAPA, current_guideline),
+     .slotTag = 0x020000E3,
      .afterStep = 1},
     {.capaOffset = offsetof(KRV_STRUCT_RECDISP_CAPA, current_center_marker),
-     .slotTag = 0x020000E5, .afterStep = 2},
+     .slotTag = 0x020000E5,
+     .afterStep = 2},
     {.capaOffset = offsetof(KRV_STRUCT_RECDISP_CAPA, current_histogram_pos[0]),
-     .slotTag = 0x020000E2, .part = 0, .afterStep = 3},
+     .slotTag = 0x020000E2,
+     .part = 0,
+     .afterStep = 3},
     {.capaOffset = offsetof(KRV_STRUCT_RECDISP_CAPA, current_histogram_pos[1]),
-     .slotTag = 0x020000E2, .part = 1, .afterStep = 4},
+     .slotTag = 0x020000E2,
+     .part = 1,
+     .afterStep = 4},
     {.capaOffset = offsetof(KRV_STRUCT_RECDISP_CAPA, current_guideline_pos[0]),
-     .slotTag = 0x020000E4, .part = 0, .afterStep = 5},
+     .slotTag = 0x020000E4,
+     .part = 0,
+     .afterStep = 5},
     {.capaOffset = offsetof(KRV_STRUCT_RECDISP_CAPA, current_guideline_pos[1]),
-     .slotTag = 0x020000E4, .part = 1, .afterStep = 6},
-    {.capaOffset = offsetof(KRV_STRUCT_RECDISP_CAPA, current_zebra), .slotTag = 0x020000E7,
+     .slotTag = 0x020000E4,
+     .part = 1,
+     .afterStep = 6},
+    {.capaOffset = offsetof(KRV_STRUCT_RECDISP_CAPA, current_zebra),
+     .slotTag = 0x020000E7,
      .afterStep = 7},
     {.capaOffset = offsetof(KRV_STRUCT_RECDISP_CAPA, current_zebra_threshold2),
-     .slotTag = 0x020000E9, .afterStep = 8},
+     .slotTag = 0x020000E9,
+     .afterStep = 8},
     {.capaOffset = offsetof(KRV_STRUCT_RECDISP_CAPA, current_zebra_threshold1),
-     .slotTag = 0x020000E8, .afterStep = 9},
-    {.capaOffset = offsetof(KRV_STRUCT_RECDISP_CAPA, current_peaking), .slotTag = 0x020000EA,
+     .slotTag = 0x020000E8,
+     .afterStep = 9},
+    {.capaOffset = offsetof(KRV_STRUCT_RECDISP_CAPA, current_peaking),
+     .slotTag = 0x020000EA,
      .afterStep = 10},
     {.capaOffset = offsetof(KRV_STRUCT_RECDISP_CAPA, current_peaking_level),
-     .slotTag = 0x020000EB, .afterStep = 11},
+     .slotTag = 0x020000EB,
+     .afterStep = 11},
     {.capaOffset = offsetof(KRV_STRUCT_RECDISP_CAPA, current_peaking_color),
-     .slotTag = 0x020000EC, .afterStep = 12},
-    {.capaOffset = offsetof(KRV_STRUCT_RECDISP_CAPA, current_highlight), .slotTag = 0x020000ED,
+     .slotTag = 0x020000EC,
+     .afterStep = 12},
+    {.capaOffset = offsetof(KRV_STRUCT_RECDISP_CAPA, current_highlight),
+     .slotTag = 0x020000ED,
      .afterStep = 13},
 };
 inline constexpr CapaDesc kRecDispCapa{.recordSize = sizeof(KRV_STRUCT_RECDISP_CAPA),
@@ -1186,19 +1248,33 @@ inline constexpr SlotDesc kMovConfigSlots[] = {
      .store = storeU16OrZero},
 };
 inline constexpr CapaStep kMovConfigCapaSteps[] = {
-    {.parser = CapaParser::EnumListEntry, .subTag = 0x06000011, .offset = listAt(0),
+    {.parser = CapaParser::EnumListEntry,
+     .subTag = 0x06000011,
+     .offset = listAt(0),
      .currentOffset = currentAfter(7, 0)},
-    {.parser = CapaParser::EnumListEntry, .subTag = 0x06000012, .offset = listAt(1),
+    {.parser = CapaParser::EnumListEntry,
+     .subTag = 0x06000012,
+     .offset = listAt(1),
      .currentOffset = currentAfter(7, 1)},
-    {.parser = CapaParser::EnumListEntry, .subTag = 0x06000013, .offset = listAt(2),
+    {.parser = CapaParser::EnumListEntry,
+     .subTag = 0x06000013,
+     .offset = listAt(2),
      .currentOffset = currentAfter(7, 2)},
-    {.parser = CapaParser::EnumListEntry, .subTag = 0x06000014, .offset = listAt(3),
+    {.parser = CapaParser::EnumListEntry,
+     .subTag = 0x06000014,
+     .offset = listAt(3),
      .currentOffset = currentAfter(7, 3)},
-    {.parser = CapaParser::EnumListEntry, .subTag = 0x06000015, .offset = listAt(4),
+    {.parser = CapaParser::EnumListEntry,
+     .subTag = 0x06000015,
+     .offset = listAt(4),
      .currentOffset = currentAfter(7, 4)},
-    {.parser = CapaParser::EnumListEntry, .subTag = 0x06000018, .offset = listAt(5),
+    {.parser = CapaParser::EnumListEntry,
+     .subTag = 0x06000018,
+     .offset = listAt(5),
      .currentOffset = currentAfter(7, 5)},
-    {.parser = CapaParser::EnumListEntry, .subTag = 0x0600001B, .offset = listAt(6),
+    {.parser = CapaParser::EnumListEntry,
+     .subTag = 0x0600001B,
+     .offset = listAt(6),
      .currentOffset = currentAfter(7, 6)},
 };
 inline constexpr CapaDesc kMovConfigCapa{.recordSize = sizeof(KRV_STRUCT_MOV_CONFIG_CAPA),
@@ -1234,39 +1310,49 @@ KRV_CHECK_FAMILY(kMovDisplay);
 // ---- Movie filter (0x06000030, movie operations): frame rate 0x31 (u32), 0x32 to 0x36 u16.
 // Strict; the capability needs the read and takes the current values from it.
 inline constexpr SlotDesc kMovFilterSlots[] = {
-    {.tag = 0x06000031, .offset = 0, .width = 4},
-    {.tag = 0x06000032, .offset = 12, .width = 2},
-    {.tag = 0x06000033, .offset = 22, .width = 2},
-    {.tag = 0x06000034, .offset = 32, .width = 2},
-    {.tag = 0x06000035, .offset = 42, .width = 2},
-    {.tag = 0x06000036, .offset = 52, .width = 2},
+    {.tag = 0x06000031, .offset = 0, .width = 4},  {.tag = 0x06000032, .offset = 12, .width = 2},
+    {.tag = 0x06000033, .offset = 22, .width = 2}, {.tag = 0x06000034, .offset = 32, .width = 2},
+    {.tag = 0x06000035, .offset = 42, .width = 2}, {.tag = 0x06000036, .offset = 52, .width = 2},
 };
 inline constexpr CapaStep kMovFilterCapaSteps[] = {
-    {.parser = CapaParser::EnumList32, .subTag = 0x06000031,
+    {.parser = CapaParser::EnumList32,
+     .subTag = 0x06000031,
      .offset = offsetof(KRV_STRUCT_MOV_FILTER_CAPA, frame_rate)},
-    {.parser = CapaParser::EnumList, .subTag = 0x06000032,
+    {.parser = CapaParser::EnumList,
+     .subTag = 0x06000032,
      .offset = offsetof(KRV_STRUCT_MOV_FILTER_CAPA, list[0])},
-    {.parser = CapaParser::EnumList, .subTag = 0x06000033,
+    {.parser = CapaParser::EnumList,
+     .subTag = 0x06000033,
      .offset = offsetof(KRV_STRUCT_MOV_FILTER_CAPA, list[1])},
-    {.parser = CapaParser::EnumList, .subTag = 0x06000034,
+    {.parser = CapaParser::EnumList,
+     .subTag = 0x06000034,
      .offset = offsetof(KRV_STRUCT_MOV_FILTER_CAPA, list[2])},
-    {.parser = CapaParser::EnumList, .subTag = 0x06000035,
+    {.parser = CapaParser::EnumList,
+     .subTag = 0x06000035,
      .offset = offsetof(KRV_STRUCT_MOV_FILTER_CAPA, list[3])},
-    {.parser = CapaParser::EnumList, .subTag = 0x06000036,
+    {.parser = CapaParser::EnumList,
+     .subTag = 0x06000036,
      .offset = offsetof(KRV_STRUCT_MOV_FILTER_CAPA, list[4])},
 };
 inline constexpr CapaCopy kMovFilterCapaCopies[] = {
     {.capaOffset = offsetof(KRV_STRUCT_MOV_FILTER_CAPA, current_frame_rate),
-     .slotTag = 0x06000031, .width = 4, .afterStep = 0},
-    {.capaOffset = offsetof(KRV_STRUCT_MOV_FILTER_CAPA, current[0]), .slotTag = 0x06000032,
+     .slotTag = 0x06000031,
+     .width = 4,
+     .afterStep = 0},
+    {.capaOffset = offsetof(KRV_STRUCT_MOV_FILTER_CAPA, current[0]),
+     .slotTag = 0x06000032,
      .afterStep = 1},
-    {.capaOffset = offsetof(KRV_STRUCT_MOV_FILTER_CAPA, current[1]), .slotTag = 0x06000033,
+    {.capaOffset = offsetof(KRV_STRUCT_MOV_FILTER_CAPA, current[1]),
+     .slotTag = 0x06000033,
      .afterStep = 2},
-    {.capaOffset = offsetof(KRV_STRUCT_MOV_FILTER_CAPA, current[2]), .slotTag = 0x06000034,
+    {.capaOffset = offsetof(KRV_STRUCT_MOV_FILTER_CAPA, current[2]),
+     .slotTag = 0x06000034,
      .afterStep = 3},
-    {.capaOffset = offsetof(KRV_STRUCT_MOV_FILTER_CAPA, current[3]), .slotTag = 0x06000035,
+    {.capaOffset = offsetof(KRV_STRUCT_MOV_FILTER_CAPA, current[3]),
+     .slotTag = 0x06000035,
      .afterStep = 4},
-    {.capaOffset = offsetof(KRV_STRUCT_MOV_FILTER_CAPA, current[4]), .slotTag = 0x06000036,
+    {.capaOffset = offsetof(KRV_STRUCT_MOV_FILTER_CAPA, current[4]),
+     .slotTag = 0x06000036,
      .afterStep = 5},
 };
 inline constexpr CapaDesc kMovFilterCapa{.recordSize = sizeof(KRV_STRUCT_MOV_FILTER_CAPA),
@@ -1290,12 +1376,11 @@ inline constexpr auto kPhotoStyleSlots = [] {
     const auto first = consecutiveSlots<12>(0x02000011, 2, 10);
     for (size_t i = 0; i < 12; ++i)
         slots[i] = first[i];
-    slots[12] = {.tag = 0x0200001D, .offset = offsetof(KRV_STRUCT_PHOTOSTYLE_INFO, iso),
-                 .width = 4};
-    slots[13] = {.tag = 0x0200001E, .offset = offsetof(KRV_STRUCT_PHOTOSTYLE_INFO, wb),
-                 .width = 2};
-    slots[14] = {.tag = 0x0200001F, .offset = offsetof(KRV_STRUCT_PHOTOSTYLE_INFO, base),
-                 .width = 2};
+    slots[12] = {
+        .tag = 0x0200001D, .offset = offsetof(KRV_STRUCT_PHOTOSTYLE_INFO, iso), .width = 4};
+    slots[13] = {.tag = 0x0200001E, .offset = offsetof(KRV_STRUCT_PHOTOSTYLE_INFO, wb), .width = 2};
+    slots[14] = {
+        .tag = 0x0200001F, .offset = offsetof(KRV_STRUCT_PHOTOSTYLE_INFO, base), .width = 2};
     return slots;
 }();
 inline constexpr auto kPhotoStyleCapaSteps = [] {
@@ -1365,18 +1450,26 @@ KRV_CHECK_FAMILY(kPhotoStyle2);
 // 0x11 (five u16), 0x12 and 0x13 u16, the home and travel areas 0x14 and 0x15 (two u16), 0x16
 // to 0x18 u16, the Fn lists 0x1A. Lenient (the written-only Fn item 0x19 is skipped).
 inline constexpr SlotDesc kSetupConfigSlots[] = {
-    {.tag = 0x08000011, .offset = offsetof(KRV_STRUCT_SETUPCONFIG_INFO, date_time_tag),
-     .width = 10, .layout = SlotLayout::InOrder, .parts = 5},
-    {.tag = 0x08000012, .offset = offsetof(KRV_STRUCT_SETUPCONFIG_INFO, hdmi_resolution),
+    {.tag = 0x08000011,
+     .offset = offsetof(KRV_STRUCT_SETUPCONFIG_INFO, date_time_tag),
+     .width = 10,
+     .layout = SlotLayout::InOrder,
+     .parts = 5},
+    {.tag = 0x08000012,
+     .offset = offsetof(KRV_STRUCT_SETUPCONFIG_INFO, hdmi_resolution),
      .width = 2},
-    {.tag = 0x08000013, .offset = offsetof(KRV_STRUCT_SETUPCONFIG_INFO, worldtime_cfg),
-     .width = 2},
-    {.tag = 0x08000014, .offset = offsetof(KRV_STRUCT_SETUPCONFIG_INFO, worldtime_home),
-     .width = 4, .layout = SlotLayout::InOrder, .parts = 2},
-    {.tag = 0x08000015, .offset = offsetof(KRV_STRUCT_SETUPCONFIG_INFO, worldtime_travel),
-     .width = 4, .layout = SlotLayout::InOrder, .parts = 2},
-    {.tag = 0x08000016, .offset = offsetof(KRV_STRUCT_SETUPCONFIG_INFO, system_freq),
-     .width = 2},
+    {.tag = 0x08000013, .offset = offsetof(KRV_STRUCT_SETUPCONFIG_INFO, worldtime_cfg), .width = 2},
+    {.tag = 0x08000014,
+     .offset = offsetof(KRV_STRUCT_SETUPCONFIG_INFO, worldtime_home),
+     .width = 4,
+     .layout = SlotLayout::InOrder,
+     .parts = 2},
+    {.tag = 0x08000015,
+     .offset = offsetof(KRV_STRUCT_SETUPCONFIG_INFO, worldtime_travel),
+     .width = 4,
+     .layout = SlotLayout::InOrder,
+     .parts = 2},
+    {.tag = 0x08000016, .offset = offsetof(KRV_STRUCT_SETUPCONFIG_INFO, system_freq), .width = 2},
     {.tag = 0x08000017, .offset = offsetof(KRV_STRUCT_SETUPCONFIG_INFO, evf), .width = 2},
     {.tag = 0x08000018, .offset = offsetof(KRV_STRUCT_SETUPCONFIG_INFO, lcd), .width = 2},
     {.tag = 0x0800001A,
@@ -1394,19 +1487,27 @@ inline constexpr auto kSetupConfigCapaSteps = [] {
                             .offset = uint16_t(offsetof(KRV_STRUCT_SETUPCONFIG_CAPA, date_time) +
                                                i * sizeof(KRV_STRUCT_CAPA_RANGE))};
     }
-    steps[5] = {.parser = CapaParser::EnumList, .subTag = 0x08000012,
+    steps[5] = {.parser = CapaParser::EnumList,
+                .subTag = 0x08000012,
                 .offset = offsetof(KRV_STRUCT_SETUPCONFIG_CAPA, hdmi_resolution)};
-    steps[6] = {.parser = CapaParser::EnumList, .subTag = 0x08000013,
+    steps[6] = {.parser = CapaParser::EnumList,
+                .subTag = 0x08000013,
                 .offset = offsetof(KRV_STRUCT_SETUPCONFIG_CAPA, worldtime_cfg)};
-    steps[7] = {.parser = CapaParser::EnumList, .subTag = 0x08000014,
+    steps[7] = {.parser = CapaParser::EnumList,
+                .subTag = 0x08000014,
                 .offset = offsetof(KRV_STRUCT_SETUPCONFIG_CAPA, area_first)};
-    steps[8] = {.parser = CapaParser::EnumListEntry, .subTag = 0x08000014, .entry = 2,
+    steps[8] = {.parser = CapaParser::EnumListEntry,
+                .subTag = 0x08000014,
+                .entry = 2,
                 .offset = offsetof(KRV_STRUCT_SETUPCONFIG_CAPA, area_second)};
-    steps[9] = {.parser = CapaParser::EnumList, .subTag = 0x08000016,
+    steps[9] = {.parser = CapaParser::EnumList,
+                .subTag = 0x08000016,
                 .offset = offsetof(KRV_STRUCT_SETUPCONFIG_CAPA, system_freq)};
-    steps[10] = {.parser = CapaParser::EnumList, .subTag = 0x08000017,
+    steps[10] = {.parser = CapaParser::EnumList,
+                 .subTag = 0x08000017,
                  .offset = offsetof(KRV_STRUCT_SETUPCONFIG_CAPA, evf)};
-    steps[11] = {.parser = CapaParser::EnumList, .subTag = 0x08000018,
+    steps[11] = {.parser = CapaParser::EnumList,
+                 .subTag = 0x08000018,
                  .offset = offsetof(KRV_STRUCT_SETUPCONFIG_CAPA, lcd)};
     return steps;
 }();
@@ -1419,24 +1520,30 @@ inline constexpr auto kSetupConfigCapaCopies = [] {
                              .part = int8_t(i),
                              .afterStep = int8_t(i)};
     }
-    copies[5] = {.capaOffset = offsetof(C, current_hdmi_resolution), .slotTag = 0x08000012,
-                 .afterStep = 5};
-    copies[6] = {.capaOffset = offsetof(C, current_worldtime_cfg), .slotTag = 0x08000013,
-                 .afterStep = 6};
-    copies[7] = {.capaOffset = offsetof(C, current_home[0]), .slotTag = 0x08000014, .part = 0,
+    copies[5] = {
+        .capaOffset = offsetof(C, current_hdmi_resolution), .slotTag = 0x08000012, .afterStep = 5};
+    copies[6] = {
+        .capaOffset = offsetof(C, current_worldtime_cfg), .slotTag = 0x08000013, .afterStep = 6};
+    copies[7] = {.capaOffset = offsetof(C, current_home[0]),
+                 .slotTag = 0x08000014,
+                 .part = 0,
                  .afterStep = 7};
-    copies[8] = {.capaOffset = offsetof(C, current_travel[0]), .slotTag = 0x08000015, .part = 0,
+    copies[8] = {.capaOffset = offsetof(C, current_travel[0]),
+                 .slotTag = 0x08000015,
+                 .part = 0,
                  .afterStep = 7};
-    copies[9] = {.capaOffset = offsetof(C, current_home[1]), .slotTag = 0x08000014, .part = 1,
+    copies[9] = {.capaOffset = offsetof(C, current_home[1]),
+                 .slotTag = 0x08000014,
+                 .part = 1,
                  .afterStep = 8};
-    copies[10] = {.capaOffset = offsetof(C, current_travel[1]), .slotTag = 0x08000015,
-                  .part = 1, .afterStep = 8};
-    copies[11] = {.capaOffset = offsetof(C, current_system_freq), .slotTag = 0x08000016,
-                  .afterStep = 9};
-    copies[12] = {.capaOffset = offsetof(C, current_evf), .slotTag = 0x08000017,
-                  .afterStep = 10};
-    copies[13] = {.capaOffset = offsetof(C, current_lcd), .slotTag = 0x08000018,
-                  .afterStep = 11};
+    copies[10] = {.capaOffset = offsetof(C, current_travel[1]),
+                  .slotTag = 0x08000015,
+                  .part = 1,
+                  .afterStep = 8};
+    copies[11] = {
+        .capaOffset = offsetof(C, current_system_freq), .slotTag = 0x08000016, .afterStep = 9};
+    copies[12] = {.capaOffset = offsetof(C, current_evf), .slotTag = 0x08000017, .afterStep = 10};
+    copies[13] = {.capaOffset = offsetof(C, current_lcd), .slotTag = 0x08000018, .afterStep = 11};
     return copies;
 }();
 inline constexpr CapaDesc kSetupConfigCapa{.recordSize = sizeof(KRV_STRUCT_SETUPCONFIG_CAPA),

@@ -134,14 +134,13 @@ KRVPTPIF_API uint8_t KRV_func_api_MovieFilter_Ctrl_End(uint8_t value, const char
 }
 
 // No err and no frame: the last error stays as the caller left it.
-KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Get_ColorNoise(int* value,
-                                                             const char* device_uuid) {
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Get_ColorNoise(int* value, const char* device_uuid) {
     return krv::core::noThrow<uint8_t>(0, [&]() -> uint8_t {
         if (value == nullptr)
             return 0;
         PhotoStyle2Info info{};
-        if (readFamily(kPhotoStyle2, familyReadTag(kPhotoStyle2),
-                       reinterpret_cast<uint8_t*>(&info), device_uuid) != 1)
+        if (readFamily(kPhotoStyle2, familyReadTag(kPhotoStyle2), reinterpret_cast<uint8_t*>(&info),
+                       device_uuid) != 1)
             return 0;
         *value = info.slots[1].value;  // 0x020001F2
         return 1;
@@ -149,18 +148,15 @@ KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Get_ColorNoise(int* value,
 }
 
 KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_DateTime_WorldTime_Area(
-    int travel, unsigned short* first, unsigned short* second, const char* device_uuid,
-    int* err) {
+    int travel, unsigned short* first, unsigned short* second, const char* device_uuid, int* err) {
     unsigned short* const outs[] = {first, second};
     return familyGetU16s(kSetupConfig, "KRV_func_api_SetupConfig_Get_DateTime_WorldTime_Area",
                          (travel & 0xFFFF) != 0 ? kWorldTimeTravel : kWorldTimeHome, outs,
                          device_uuid, err);
 }
 
-KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_DateTime_Area(int travel, int first,
-                                                                int second,
-                                                                const char* device_uuid,
-                                                                int* err) {
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_DateTime_Area(int travel, int first, int second,
+                                                                const char* device_uuid, int* err) {
     const int args[] = {first, second};
     return familySet(kSetupConfig, "KRV_func_api_SetupConfig_Set_DateTime_Area",
                      travel != 0 ? kWorldTimeTravel : kWorldTimeHome, args, device_uuid, err);
@@ -196,10 +192,9 @@ KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_MenuSave(const char* device_uuid, i
 KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_SD_Format(const char* device_uuid, int* err) {
     return setupCommand("KRV_func_api_Setup_Ctrl_SD_Format", 0x09000012, {}, device_uuid, err);
 }
-KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_SensorCleaning_Req(const char* device_uuid,
-                                                                int* err) {
-    return setupCommand("KRV_func_api_Setup_Ctrl_SensorCleaning_Req", 0x09000015, {},
-                        device_uuid, err);
+KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_SensorCleaning_Req(const char* device_uuid, int* err) {
+    return setupCommand("KRV_func_api_Setup_Ctrl_SensorCleaning_Req", 0x09000015, {}, device_uuid,
+                        err);
 }
 KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_PixelRefresh_Req(const char* device_uuid, int* err) {
     return setupCommand("KRV_func_api_Setup_Ctrl_PixelRefresh_Req", 0x09000016, {}, device_uuid,
@@ -211,17 +206,15 @@ KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_FirmUpAbort_Req(const char* device_
 }
 KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_ResetSetting_Req(int value, const char* device_uuid,
                                                               int* err) {
-    return setupCommand("KRV_func_api_Setup_Ctrl_ResetSetting_Req", 0x09000018,
-                        {uint32_t(value)}, device_uuid, err);
+    return setupCommand("KRV_func_api_Setup_Ctrl_ResetSetting_Req", 0x09000018, {uint32_t(value)},
+                        device_uuid, err);
 }
 KRVPTPIF_API uint8_t KRV_func_api_Setup_Exec_Menu_Save_Comp(const char* device_uuid, int* err) {
-    return setupCompletion("KRV_func_api_Setup_Exec_Menu_Save_Comp", 0x15C00021, device_uuid,
-                           err);
+    return setupCompletion("KRV_func_api_Setup_Exec_Menu_Save_Comp", 0x15C00021, device_uuid, err);
 }
-KRVPTPIF_API uint8_t KRV_func_api_Setup_Exec_Pixel_Refresh_Comp(const char* device_uuid,
-                                                                int* err) {
-    return setupCompletion("KRV_func_api_Setup_Exec_Pixel_Refresh_Comp", 0x15C00022,
-                           device_uuid, err);
+KRVPTPIF_API uint8_t KRV_func_api_Setup_Exec_Pixel_Refresh_Comp(const char* device_uuid, int* err) {
+    return setupCompletion("KRV_func_api_Setup_Exec_Pixel_Refresh_Comp", 0x15C00022, device_uuid,
+                           err);
 }
 
 }  // extern "C"

@@ -45,12 +45,11 @@ struct SettingsData {
 };
 enum class SettingsDataRead {
     Ok,
-    Refused,          // another tag, or an item running past the reply
-    LengthTooLarge,   // an item of 1 to 3 bytes, or a data length above the item's length - 4
+    Refused,         // another tag, or an item running past the reply
+    LengthTooLarge,  // an item of 1 to 3 bytes, or a data length above the item's length - 4
 };
 // Every item must carry 0x080000A2; the last one wins. An item of length 0 is taken as empty.
-SettingsDataRead parseSettingsDataReply(const uint8_t* reply, uint32_t received,
-                                        SettingsData* out);
+SettingsDataRead parseSettingsDataReply(const uint8_t* reply, uint32_t received, SettingsData* out);
 // Copies the data into `buffer` (`size` bytes) when there is a buffer that holds it; false,
 // with nothing written, otherwise.
 bool copySettingsData(const SettingsData& data, uint8_t* buffer, uint32_t size);

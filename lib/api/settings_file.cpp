@@ -75,8 +75,8 @@ Sent sendItem(uint32_t param, uint32_t tag, uint32_t length, const uint8_t* head
     if (valueLength != 0)
         std::memcpy(at, value, valueLength);
     const uint16_t op = param == kSettingsNameTag ? 0x9423 : 0x9422;
-    Exchange ex = exchangeOut(Operation(op, {param}), block.data(), uint32_t(block.size()),
-                              device_uuid);
+    Exchange ex =
+        exchangeOut(Operation(op, {param}), block.data(), uint32_t(block.size()), device_uuid);
     krv::core::clearCallError();
     return ex.sent && ex.r1() ? Sent::Ok : Sent::Failed;
 }
@@ -187,8 +187,7 @@ KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfigSetting_Set_Info(
             if (info->name_length > kNameField)
                 return fail(KRV_ERR_BAD_ARGUMENT);
             sent = sendItem(kSettingsNameTag, info->name_tag, info->name_length,
-                            reinterpret_cast<const uint8_t*>(&info->name), nullptr, 0,
-                            device_uuid);
+                            reinterpret_cast<const uint8_t*>(&info->name), nullptr, 0, device_uuid);
         } else if (uint32_t(tag) == kSettingsDataTag) {
             const uint8_t* buffer = dataPointer(info);
             if (buffer == nullptr || info->data_length > info->buffer_size ||

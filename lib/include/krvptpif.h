@@ -2337,8 +2337,9 @@ KRVPTPIF_API uint8_t KRV_func_api_RecPreview_Cfg_Info_Get_AutoPreview(int* value
 KRVPTPIF_API uint8_t KRV_func_api_RecPreview_Cfg_Info_Get_AlwayPreview(int* value,
                                                                        const char* device_uuid,
                                                                        int* err);
-KRVPTPIF_API uint8_t KRV_func_api_RecPreview_Cfg_Info_Set_AutoPreview_Param(
-    int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecPreview_Cfg_Info_Set_AutoPreview_Param(int value,
+                                                                            const char* device_uuid,
+                                                                            int* err);
 KRVPTPIF_API uint8_t KRV_func_api_RecPreview_Cfg_Info_Set_AlwayPreview_Param(
     int value, const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_RecPreview_Cfg_Info_Get_Monitor_Disp(int* value,
@@ -2358,25 +2359,21 @@ KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_C_Movie_mode_Param(int* value,
                                                                     const char* device_uuid,
                                                                     int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_HDMI_mode_Param(int* value,
-                                                                 const char* device_uuid,
-                                                                 int* err);
+                                                                 const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_C_Movie_mode_Param(int value,
                                                                     const char* device_uuid,
                                                                     int* err);
-KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_HDMI_mode_Param(int value,
-                                                                 const char* device_uuid,
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_HDMI_mode_Param(int value, const char* device_uuid,
                                                                  int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_Quality_mode_Param(int* value,
                                                                     const char* device_uuid,
                                                                     int* err);
-KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_Rec_mode_Param(int* value,
-                                                                const char* device_uuid,
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_Rec_mode_Param(int* value, const char* device_uuid,
                                                                 int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_Quality_mode_Param(int value,
                                                                     const char* device_uuid,
                                                                     int* err);
-KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_Rec_mode_Param(int value,
-                                                                const char* device_uuid,
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_Rec_mode_Param(int value, const char* device_uuid,
                                                                 int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_ExTelecon_mode_Param(int* value,
                                                                       const char* device_uuid,
@@ -2390,11 +2387,9 @@ KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_Quality_Detail_Display(
  * caller's record stays as it was. */
 KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_Quality_Detail_List(
     KRV_STRUCT_MOV_QUALITY_DETAIL_LIST* list, const char* device_uuid, int* err);
-KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_SS_Gain_Param(int* value,
-                                                               const char* device_uuid,
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_SS_Gain_Param(int* value, const char* device_uuid,
                                                                int* err);
-KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_SS_Gain_Param(int value,
-                                                               const char* device_uuid,
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_SS_Gain_Param(int value, const char* device_uuid,
                                                                int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_Photo_Shot_Param(int* value,
                                                                   const char* device_uuid,
@@ -2416,10 +2411,10 @@ KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_Set_Frame_rate_Param(int value,
                                                                   int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_Set_Pixel_Param(int value, const char* device_uuid,
                                                              int* err);
-KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_Set_Compression_method_Param(
-    int value, const char* device_uuid, int* err);
-KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_Set_Bit_rate_Param(int value,
-                                                                const char* device_uuid,
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_Set_Compression_method_Param(int value,
+                                                                          const char* device_uuid,
+                                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_Set_Bit_rate_Param(int value, const char* device_uuid,
                                                                 int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_Set_VFR_Param(int value, const char* device_uuid,
                                                            int* err);
@@ -2437,23 +2432,22 @@ KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_GetCapability(KRV_STRUCT_PHOTOSTYLE
                                                            const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_GetPhotoStyleInfo(KRV_STRUCT_PHOTOSTYLE_INFO* info, int tag,
                                                     const char* device_uuid, int* err);
-KRVPTPIF_API uint8_t KRV_func_api_SetPhotoStyleInfo(const KRV_STRUCT_PHOTOSTYLE_INFO* info,
-                                                    int tag, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetPhotoStyleInfo(const KRV_STRUCT_PHOTOSTYLE_INFO* info, int tag,
+                                                    const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_StyleMode(int* value, const char* device_uuid,
                                                            int* err);
 KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Contrast(int* value, const char* device_uuid,
                                                           int* err);
 KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Sharpness(int* value, const char* device_uuid,
                                                            int* err);
-KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_NoseReduction(int* value,
-                                                               const char* device_uuid,
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_NoseReduction(int* value, const char* device_uuid,
                                                                int* err);
 KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Saturation(int* value, const char* device_uuid,
                                                             int* err);
 KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Filter(int* value, const char* device_uuid,
                                                         int* err);
-KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Chroma_Phase(int* value,
-                                                              const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Chroma_Phase(int* value, const char* device_uuid,
+                                                              int* err);
 KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Grain(int* value, const char* device_uuid,
                                                        int* err);
 KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Knee_Mode(int* value, const char* device_uuid,
@@ -2464,10 +2458,8 @@ KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_High_Light(int* value, const ch
                                                             int* err);
 KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Shadow(int* value, const char* device_uuid,
                                                         int* err);
-KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_ISO(int* value, const char* device_uuid,
-                                                     int* err);
-KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_WB(int* value, const char* device_uuid,
-                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_ISO(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_WB(int* value, const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Base(int* value, const char* device_uuid,
                                                       int* err);
 KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_StyleMode(int value, const char* device_uuid,
@@ -2476,8 +2468,7 @@ KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Contrast(int value, const char*
                                                           int* err);
 KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Sharpness(int value, const char* device_uuid,
                                                            int* err);
-KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_NoseReduction(int value,
-                                                               const char* device_uuid,
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_NoseReduction(int value, const char* device_uuid,
                                                                int* err);
 KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Saturation(int value, const char* device_uuid,
                                                             int* err);
@@ -2495,11 +2486,9 @@ KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_High_Light(int value, const cha
                                                             int* err);
 KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Shadow(int value, const char* device_uuid,
                                                         int* err);
-KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_ISO(int value, const char* device_uuid,
-                                                     int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_ISO(int value, const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_WB(int value, const char* device_uuid, int* err);
-KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Base(int value, const char* device_uuid,
-                                                      int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Base(int value, const char* device_uuid, int* err);
 /* The second photo style (0x020001F0). The colour-noise getter has no err and leaves the last
  * error as it was; a null pointer or a failed read gives 0. */
 KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_GetCapability(KRV_STRUCT_PHOTOSTYLE2_CAPA* capa,
@@ -2507,12 +2496,10 @@ KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_GetCapability(KRV_STRUCT_PHOTOSTYL
 KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_Dual_Native_ISO(int value,
                                                                   const char* device_uuid,
                                                                   int* err);
-KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Get_ColorNoise(int* value,
-                                                             const char* device_uuid);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Get_ColorNoise(int* value, const char* device_uuid);
 KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_ColorNoise(int value, const char* device_uuid,
                                                              int* err);
-KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_LUT(int value, const char* device_uuid,
-                                                      int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_LUT(int value, const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_Gain(int value, const char* device_uuid,
                                                        int* err);
 KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_Base(int value, const char* device_uuid,
@@ -2529,12 +2516,9 @@ KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_DENSITY2(int value, const char
  * area for a non-zero flag (the getter looks at its low 16 bits), else the home area. */
 KRVPTPIF_API uint8_t KRV_func_api_SetupCfgInfo_GetCapability(KRV_STRUCT_SETUPCONFIG_CAPA* capa,
                                                              const char* device_uuid, int* err);
-KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_DateTime(unsigned short* first,
-                                                           unsigned short* second,
-                                                           unsigned short* third,
-                                                           unsigned short* fourth,
-                                                           unsigned short* fifth,
-                                                           const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_DateTime(
+    unsigned short* first, unsigned short* second, unsigned short* third, unsigned short* fourth,
+    unsigned short* fifth, const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_DateTime(int first, int second, int third,
                                                            int fourth, int fifth,
                                                            const char* device_uuid, int* err);
@@ -2543,19 +2527,17 @@ KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_HDMI_Mode(int* value, const ch
 KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_HDMI_Resolution(int value,
                                                                   const char* device_uuid,
                                                                   int* err);
-KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_DateTime_WorldTime_Mode(
-    unsigned short* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_DateTime_WorldTime_Mode(unsigned short* value,
+                                                                          const char* device_uuid,
+                                                                          int* err);
 KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_DateTime_WorldTime_Area(
     int travel, unsigned short* first, unsigned short* second, const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_GetSetupConfigInfo(KRV_STRUCT_SETUPCONFIG_INFO* info, int tag,
                                                      const char* device_uuid, int* err);
-KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_DateTime_Mode(int value,
-                                                                const char* device_uuid,
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_DateTime_Mode(int value, const char* device_uuid,
                                                                 int* err);
-KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_DateTime_Area(int travel, int first,
-                                                                int second,
-                                                                const char* device_uuid,
-                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_DateTime_Area(int travel, int first, int second,
+                                                                const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_SystemFreq_Mode(unsigned short* value,
                                                                   const char* device_uuid,
                                                                   int* err);
@@ -2563,16 +2545,12 @@ KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_SystemFreq_Mode(int value,
                                                                   const char* device_uuid,
                                                                   int* err);
 KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_EVF_Visibility(unsigned short* value,
-                                                                 const char* device_uuid,
-                                                                 int* err);
-KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_EVF_Visibility(int value,
-                                                                 const char* device_uuid,
+                                                                 const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_EVF_Visibility(int value, const char* device_uuid,
                                                                  int* err);
 KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_LCD_Visibility(unsigned short* value,
-                                                                 const char* device_uuid,
-                                                                 int* err);
-KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_LCD_Visibility(int value,
-                                                                 const char* device_uuid,
+                                                                 const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_LCD_Visibility(int value, const char* device_uuid,
                                                                  int* err);
 /* Sends {0x08000019, 4, first byte, second byte, value as u16}. */
 KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_Fn_Assign(int first, int second, int value,
@@ -2582,15 +2560,13 @@ KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_Fn_Assign(KRV_STRUCT_SETUPCONF
 /* Setup commands (operation 0x9406) and their completion reports (operation 0x9605). */
 KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_MenuSave(const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_SD_Format(const char* device_uuid, int* err);
-KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_SensorCleaning_Req(const char* device_uuid,
-                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_SensorCleaning_Req(const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_PixelRefresh_Req(const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_FirmUpAbort_Req(const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_ResetSetting_Req(int value, const char* device_uuid,
                                                               int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Setup_Exec_Menu_Save_Comp(const char* device_uuid, int* err);
-KRVPTPIF_API uint8_t KRV_func_api_Setup_Exec_Pixel_Refresh_Comp(const char* device_uuid,
-                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Setup_Exec_Pixel_Refresh_Comp(const char* device_uuid, int* err);
 
 /* The camera's settings file. Get_Info with 0x080000A2 stores the data length, and the data
  * only into a buffer the record names that holds it. Get_Data fills the caller's buffer (the
@@ -2671,17 +2647,13 @@ KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Wireless_Mode(int* value,
 KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Wireless_Mode(int value,
                                                                   const char* device_uuid,
                                                                   int* err);
-KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Wireless_Ch(int* value,
-                                                                const char* device_uuid,
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Wireless_Ch(int* value, const char* device_uuid,
                                                                 int* err);
-KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Wireless_Ch(int value,
-                                                                const char* device_uuid,
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Wireless_Ch(int value, const char* device_uuid,
                                                                 int* err);
-KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Wireless_FP(int* value,
-                                                                const char* device_uuid,
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Wireless_FP(int* value, const char* device_uuid,
                                                                 int* err);
-KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Wireless_FP(int value,
-                                                                const char* device_uuid,
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Wireless_FP(int value, const char* device_uuid,
                                                                 int* err);
 KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Wireless_ComPower(int* value,
                                                                       const char* device_uuid,
@@ -2712,13 +2684,10 @@ KRVPTPIF_API uint8_t KRV_func_api_BodySetting_GetCapability(KRV_STRUCT_BODYSETTI
 KRVPTPIF_API uint8_t KRV_func_api_GetBody_SettingInfo(KRV_STRUCT_BODYSETTING_INFO* info, int tag,
                                                       const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_SetBody_SettingInfo(const KRV_STRUCT_BODYSETTING_INFO* info,
-                                                      int tag, const char* device_uuid,
-                                                      int* err);
-KRVPTPIF_API uint8_t KRV_func_api_Body_SettingInfo_Get_Language(int* value,
-                                                                const char* device_uuid,
+                                                      int tag, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Body_SettingInfo_Get_Language(int* value, const char* device_uuid,
                                                                 int* err);
-KRVPTPIF_API uint8_t KRV_func_api_Body_SettingInfo_Set_Language(int value,
-                                                                const char* device_uuid,
+KRVPTPIF_API uint8_t KRV_func_api_Body_SettingInfo_Set_Language(int value, const char* device_uuid,
                                                                 int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Body_SettingInfo_Get_Firmware_Version(int* value,
                                                                         const char* device_uuid,
@@ -2738,18 +2707,19 @@ KRVPTPIF_API uint8_t KRV_func_api_PowerSaving_GetCapability(KRV_STRUCT_POWERSAVI
 KRVPTPIF_API uint8_t KRV_func_api_GetPower_SavingInfo(KRV_STRUCT_POWERSAVING_INFO* info, int tag,
                                                       const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_SetPower_SavingInfo(const KRV_STRUCT_POWERSAVING_INFO* info,
-                                                      int tag, const char* device_uuid,
-                                                      int* err);
+                                                      int tag, const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Power_SavingInfo_Get_Sleep_Mode(int* value,
                                                                   const char* device_uuid,
                                                                   int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Power_SavingInfo_Set_Sleep_Mode(int value,
                                                                   const char* device_uuid,
                                                                   int* err);
-KRVPTPIF_API uint8_t KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(
-    int* value, const char* device_uuid, int* err);
-KRVPTPIF_API uint8_t KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(
-    int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(int* value,
+                                                                           const char* device_uuid,
+                                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(int value,
+                                                                           const char* device_uuid,
+                                                                           int* err);
 
 /* ---------------------------------------------------------------------------------------- */
 /* Firmware update and saving objects to files                                              */

@@ -50,8 +50,8 @@ bool isSetupCommand(uint32_t c) {
 }  // namespace
 
 std::string individualIdOf(const CameraIdentity& identity) {
-    std::string id = identity.individualId.empty() ? "KRV-" + identity.serial
-                                                   : identity.individualId;
+    std::string id =
+        identity.individualId.empty() ? "KRV-" + identity.serial : identity.individualId;
     if (id.size() >= kIndividualIdSize)
         id.resize(kIndividualIdSize - 1);
     return id;
@@ -109,15 +109,15 @@ void PictureSetupOperations::defineOwnSettings(SettingsStore& settings) const {
     }
 }
 
-std::optional<Reply> PictureSetupOperations::handle(
-    const Operation& op, SettingsStore& settings, ObjectStore& objects,
-    const std::function<void(CameraEvent)>& later) {
+std::optional<Reply> PictureSetupOperations::handle(const Operation& op, SettingsStore& settings,
+                                                    ObjectStore& objects,
+                                                    const std::function<void(CameraEvent)>& later) {
     const uint32_t p1 = param(op, 0);
     switch (op.code) {
         case 0x9408:
             if (p1 == kMovieSettings) {
-                std::vector<uint8_t> items = settings.readItems(kMovieSettings).value_or(
-                    std::vector<uint8_t>{});
+                std::vector<uint8_t> items =
+                    settings.readItems(kMovieSettings).value_or(std::vector<uint8_t>{});
                 const std::vector<uint8_t> more = movies_.items(settings);
                 items.insert(items.end(), more.begin(), more.end());
                 return data(std::move(items));
@@ -152,11 +152,9 @@ std::optional<Reply> PictureSetupOperations::handle(
                 return code(kRspInvalidParameter);
             return data(files_.dataReply());
         case 0x9422:
-            return code(p1 == kSettingsFileData ? files_.writeData(op.data)
-                                                : kRspInvalidParameter);
+            return code(p1 == kSettingsFileData ? files_.writeData(op.data) : kRspInvalidParameter);
         case 0x9423:
-            return code(p1 == kSettingsFileName ? files_.writeName(op.data)
-                                                : kRspInvalidParameter);
+            return code(p1 == kSettingsFileName ? files_.writeName(op.data) : kRspInvalidParameter);
         case 0x9414:
             if (p1 == kSetupInformation)
                 return data(files_.setupInfoReply());
@@ -199,7 +197,9 @@ std::optional<Reply> PictureSetupOperations::setFn(const std::vector<uint8_t>& i
     const uint32_t position = item[9];
     const uint16_t assignment = uint16_t(item[10] | item[11] << 8);
     std::vector<uint8_t> bytes = lists->bytes;
-    auto u16 = [&](size_t at) { return at + 1 < bytes.size() ? bytes[at] | bytes[at + 1] << 8 : 0; };
+    auto u16 = [&](size_t at) {
+        return at + 1 < bytes.size() ? bytes[at] | bytes[at + 1] << 8 : 0;
+    };
     size_t head = 0;  // the count of the list written
     if (which == 2)
         head = 2 + 2 * size_t(u16(0));

@@ -48,8 +48,7 @@ public:
 
     // The operations of this part answered; nothing for any other. `later` sends an event
     // after the response.
-    std::optional<Reply> handle(const Operation& op, SettingsStore& settings,
-                                ObjectStore& objects,
+    std::optional<Reply> handle(const Operation& op, SettingsStore& settings, ObjectStore& objects,
                                 const std::function<void(CameraEvent)>& later);
 
     // The camera has new setup information for the host to read (0xC107 with 0x15C00010).

@@ -60,10 +60,10 @@ void SetupFiles::load(const nlohmann::json& document, uint32_t seed) {
     const uint32_t size = file.contains("size") ? number(file.at("size"), "size") : 3u << 20;
     if (size > kMaxData)
         throw ProfileError("'settingsFile' size is at most 16 MiB");
-    largestBlock_ = file.contains("largestBlock") ? number(file.at("largestBlock"), "largestBlock")
-                                                  : kMaxData;
-    compatible_ = uint16_t(file.contains("compatible") ? number(file.at("compatible"), "compatible")
-                                                       : 1);
+    largestBlock_ =
+        file.contains("largestBlock") ? number(file.at("largestBlock"), "largestBlock") : kMaxData;
+    compatible_ =
+        uint16_t(file.contains("compatible") ? number(file.at("compatible"), "compatible") : 1);
     // Deterministic bytes of the camera's own.
     data_.resize(size);
     uint32_t x = seed | 1;

@@ -49,8 +49,7 @@ void items(const std::vector<uint8_t>& bytes) {
 
 void settingsData(const std::vector<uint8_t>& bytes) {
     SettingsData data;
-    if (parseSettingsDataReply(bytes.data(), uint32_t(bytes.size()), &data) !=
-        SettingsDataRead::Ok)
+    if (parseSettingsDataReply(bytes.data(), uint32_t(bytes.size()), &data) != SettingsDataRead::Ok)
         return;
     std::vector<uint8_t> small(16);
     copySettingsData(data, small.data(), uint32_t(small.size()));
@@ -96,7 +95,8 @@ void lanLiveView(const std::vector<uint8_t>& bytes) {
     size_t at = 0;
     uint64_t tick = 0;
     while (at + 2 <= bytes.size()) {
-        const size_t length = std::min<size_t>(bytes[at] | bytes[at + 1] << 8, bytes.size() - at - 2);
+        const size_t length =
+            std::min<size_t>(bytes[at] | bytes[at + 1] << 8, bytes.size() - at - 2);
         at += 2;
         // Each datagram in a buffer of its own size, so that a read past it is caught.
         std::vector<uint8_t> datagram(bytes.begin() + long(at), bytes.begin() + long(at + length));

@@ -141,21 +141,21 @@ TEST_F(LanAndUsb, EveryPictureAndSetupOperationPairGivesTheSameResults) {
     const Outcome overLan = runPictureSetup(lanUuid, lan.camera());
 
     const std::vector<int64_t> expected = {
-        1, 1, 3, 7, 1, 80,            // recording display
-        1, 1, 1, 4, 5, 1, 1, 8, 1, 1, 2,  // filter mode, list, quality mode
-        1, 1, 1, 3200,                // photo style
-        1, 1, 1, 1, 1, 5, 0x0305, 3,  // setup
-        1, 1,                         // setup command and completion
-        1, 3 << 20,                   // settings file size
+        1, 1,       3, 7,    1, 80,                      // recording display
+        1, 1,       1, 4,    5, 1,  1,      8, 1, 1, 2,  // filter mode, list, quality mode
+        1, 1,       1, 3200,                             // photo style
+        1, 1,       1, 1,    1, 5,  0x0305, 3,           // setup
+        1, 1,                                            // setup command and completion
+        1, 3 << 20,                                      // settings file size
     };
     ASSERT_GT(overUsb.results.size(), expected.size());
     EXPECT_EQ(std::vector<int64_t>(overUsb.results.begin(),
                                    overUsb.results.begin() + ptrdiff_t(expected.size())),
               expected);
     const std::vector<int64_t> tail = {1, 1, 1, 0x24013115, 17, 1, 1, 32};
-    EXPECT_EQ(std::vector<int64_t>(overUsb.results.end() - ptrdiff_t(tail.size()),
-                                   overUsb.results.end()),
-              tail);
+    EXPECT_EQ(
+        std::vector<int64_t>(overUsb.results.end() - ptrdiff_t(tail.size()), overUsb.results.end()),
+        tail);
     for (uint16_t code : {0x9402, 0x9403, 0x9408, 0x9409, 0x940A, 0x940B, 0x940C, 0x9406, 0x9605,
                           0x9421, 0x9422, 0x9423, 0x9414}) {
         EXPECT_TRUE(std::any_of(overUsb.operations.begin(), overUsb.operations.end(),

@@ -50,9 +50,9 @@ Bytes settingsData(uint32_t n, uint32_t bytes, std::optional<uint32_t> length = 
 
 TEST_F(PictureSetupReplies, GettersReadTheirSlots) {
     const Bytes display14 = raw(0x06000019, {1, 0, 1, 0, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0});
-    const Bytes movie = cat({u16(0x06000011, 1), raw(0x06000099, {9, 9, 9}),
-                             raw(0x0600001A, qualities(2, 2)), u16(0x06000013, 2),
-                             raw(0x0600001B, {5})});
+    const Bytes movie =
+        cat({u16(0x06000011, 1), raw(0x06000099, {9, 9, 9}), raw(0x0600001A, qualities(2, 2)),
+             u16(0x06000013, 2), raw(0x0600001B, {5})});
     const Bytes filter = cat({u32(0x06000031, 0x8000176A), u16(0x06000032, 1)});
     const Bytes fnLists = [] {
         krv::sim::ByteWriter w;
@@ -70,52 +70,124 @@ TEST_F(PictureSetupReplies, GettersReadTheirSlots) {
     const Bytes power = cat({u16(0x08000051, 2), u16(0x08000099, 1), u16(0x08000052, 1)});
 
     const GetCase cases[] = {
-        {"histogram position in the order of the wire", 0x9402, raw(0x020000E2, {3, 0, 7, 0}),
-         two(KRV_func_api_RecDisp_Config_Get_Histgram_Pos_Param), 1, {3, 7}, 0x020000E2},
-        {"recording display reads its item's own tag; E6 is skipped", 0x9402,
+        {"histogram position in the order of the wire",
+         0x9402,
+         raw(0x020000E2, {3, 0, 7, 0}),
+         two(KRV_func_api_RecDisp_Config_Get_Histgram_Pos_Param),
+         1,
+         {3, 7},
+         0x020000E2},
+        {"recording display reads its item's own tag; E6 is skipped",
+         0x9402,
          cat({u16(0x020000E6, 9), u16(0x020000E5, 2)}),
-         one(KRV_func_api_RecDisp_Config_Get_Centermarker_Param), 1, {2}, 0x020000E5},
-        {"a known recording-display item of length 0", 0x9402,
+         one(KRV_func_api_RecDisp_Config_Get_Centermarker_Param),
+         1,
+         {2},
+         0x020000E5},
+        {"a known recording-display item of length 0",
+         0x9402,
          cat({u16(0x020000E1, 1), raw(0x020000E3, {})}),
-         one(KRV_func_api_RecDisp_Config_Get_Guidline_Param), 0, {}, 0x020000E3,
+         one(KRV_func_api_RecDisp_Config_Get_Guidline_Param),
+         0,
+         {},
+         0x020000E3,
          KRV_ERR_MALFORMED_REPLY},
-        {"an unknown recording-display item of length 0", 0x9402, raw(0x020000EF, {}),
-         one(KRV_func_api_RecDisp_Config_Get_Highlight_Disp), 0, {}, 0x020000ED},
-        {"zebra thresholds: 1 is E8", 0x9402, cat({u16(0x020000E9, 95), u16(0x020000E8, 60)}),
-         one(KRV_func_api_RecDisp_Config_Get_ZebraPattern_Threshold_1), 1, {60}, 0x020000E8},
-        {"preview is strict", 0x9402, cat({u16(0x02000171, 1), u16(0x02000174, 1)}),
-         one(KRV_func_api_RecPreview_Cfg_Info_Get_AutoPreview), 0, {}, 0x02000170},
-        {"monitor display", 0x9402, u16(0x02000173, 2),
-         one(KRV_func_api_RecPreview_Cfg_Info_Get_Monitor_Disp), 1, {2}, 0x02000170},
-        {"movie settings are lenient; the list is read past by its length", 0x9408, movie,
-         one(KRV_func_api_Mov_Config_Get_Quality_mode_Param), 1, {2}, 0x06000010},
-        {"shutter-speed/gain of one byte reads 0", 0x9408, movie,
-         one(KRV_func_api_Mov_Config_Get_SS_Gain_Param), 1, {0}, 0x06000010},
-        {"an item not carried reads 0", 0x9408, movie,
-         one(KRV_func_api_Mov_Config_Get_Rec_mode_Param), 1, {0}, 0x06000010},
-        {"style mode", 0x9402, style, one(KRV_func_api_PhotoStyle_Get_StyleMode), 1, {5},
+        {"an unknown recording-display item of length 0",
+         0x9402,
+         raw(0x020000EF, {}),
+         one(KRV_func_api_RecDisp_Config_Get_Highlight_Disp),
+         0,
+         {},
+         0x020000ED},
+        {"zebra thresholds: 1 is E8",
+         0x9402,
+         cat({u16(0x020000E9, 95), u16(0x020000E8, 60)}),
+         one(KRV_func_api_RecDisp_Config_Get_ZebraPattern_Threshold_1),
+         1,
+         {60},
+         0x020000E8},
+        {"preview is strict",
+         0x9402,
+         cat({u16(0x02000171, 1), u16(0x02000174, 1)}),
+         one(KRV_func_api_RecPreview_Cfg_Info_Get_AutoPreview),
+         0,
+         {},
+         0x02000170},
+        {"monitor display",
+         0x9402,
+         u16(0x02000173, 2),
+         one(KRV_func_api_RecPreview_Cfg_Info_Get_Monitor_Disp),
+         1,
+         {2},
+         0x02000170},
+        {"movie settings are lenient; the list is read past by its length",
+         0x9408,
+         movie,
+         one(KRV_func_api_Mov_Config_Get_Quality_mode_Param),
+         1,
+         {2},
+         0x06000010},
+        {"shutter-speed/gain of one byte reads 0",
+         0x9408,
+         movie,
+         one(KRV_func_api_Mov_Config_Get_SS_Gain_Param),
+         1,
+         {0},
+         0x06000010},
+        {"an item not carried reads 0",
+         0x9408,
+         movie,
+         one(KRV_func_api_Mov_Config_Get_Rec_mode_Param),
+         1,
+         {0},
+         0x06000010},
+        {"style mode",
+         0x9402,
+         style,
+         one(KRV_func_api_PhotoStyle_Get_StyleMode),
+         1,
+         {5},
          0x02000010},
-        {"style ISO, 32-bit", 0x9402, style, one(KRV_func_api_PhotoStyle_Get_ISO), 1, {6400},
+        {"style ISO, 32-bit",
+         0x9402,
+         style,
+         one(KRV_func_api_PhotoStyle_Get_ISO),
+         1,
+         {6400},
          0x02000010},
-        {"photo style is strict", 0x9402, cat({style, u16(0x02000020, 1)}),
-         one(KRV_func_api_PhotoStyle_Get_Base), 0, {}, 0x02000010},
-        {"the second style reads past everything but F2", 0x9402,
+        {"photo style is strict",
+         0x9402,
+         cat({style, u16(0x02000020, 1)}),
+         one(KRV_func_api_PhotoStyle_Get_Base),
+         0,
+         {},
+         0x02000010},
+        {"the second style reads past everything but F2",
+         0x9402,
          cat({u16(0x020001F9, 1), raw(0x02000077, {1, 2, 3}), u16(0x020001F2, 0x8001)}),
          [](const char* u, int* out, int*) {
              return KRV_func_api_PhotoStyle2_Get_ColorNoise(out, u);
          },
-         1, {0x8001}, 0x020001F0},
-        {"date and time, five words", 0x940A, setup,
+         1,
+         {0x8001},
+         0x020001F0},
+        {"date and time, five words",
+         0x940A,
+         setup,
          [](const char* u, int* out, int* e) {
              unsigned short f[5];
-             uint8_t r = KRV_func_api_SetupConfig_Get_DateTime(&f[0], &f[1], &f[2], &f[3], &f[4],
-                                                               u, e);
+             uint8_t r =
+                 KRV_func_api_SetupConfig_Get_DateTime(&f[0], &f[1], &f[2], &f[3], &f[4], u, e);
              for (int i = 0; i < 5; ++i)
                  out[i] = f[i];
              return r;
          },
-         1, {2024, 6, 1, 12, 30}, 0x08000010},
-        {"world time, flag 0: home", 0x940A, setup,
+         1,
+         {2024, 6, 1, 12, 30},
+         0x08000010},
+        {"world time, flag 0: home",
+         0x940A,
+         setup,
          [](const char* u, int* out, int* e) {
              unsigned short a, b;
              uint8_t r = KRV_func_api_SetupConfig_Get_DateTime_WorldTime_Area(0, &a, &b, u, e);
@@ -123,8 +195,12 @@ TEST_F(PictureSetupReplies, GettersReadTheirSlots) {
              out[1] = b;
              return r;
          },
-         1, {9, 1}, 0x08000010},
-        {"world time, flag 1: travel", 0x940A, setup,
+         1,
+         {9, 1},
+         0x08000010},
+        {"world time, flag 1: travel",
+         0x940A,
+         setup,
          [](const char* u, int* out, int* e) {
              unsigned short a, b;
              uint8_t r = KRV_func_api_SetupConfig_Get_DateTime_WorldTime_Area(1, &a, &b, u, e);
@@ -132,8 +208,12 @@ TEST_F(PictureSetupReplies, GettersReadTheirSlots) {
              out[1] = b;
              return r;
          },
-         1, {12, 0}, 0x08000010},
-        {"world time, flag 0x10000: its low 16 bits say home", 0x940A, setup,
+         1,
+         {12, 0},
+         0x08000010},
+        {"world time, flag 0x10000: its low 16 bits say home",
+         0x940A,
+         setup,
          [](const char* u, int* out, int* e) {
              unsigned short a, b;
              uint8_t r =
@@ -141,10 +221,19 @@ TEST_F(PictureSetupReplies, GettersReadTheirSlots) {
              out[0] = a;
              return r;
          },
-         1, {9}, 0x08000010},
-        {"system frequency; 0x19 is read past", 0x940A, setup,
-         one(KRV_func_api_SetupConfig_Get_SystemFreq_Mode), 1, {1}, 0x08000010},
-        {"Fn lists: count A of 30", 0x940A, setup,
+         1,
+         {9},
+         0x08000010},
+        {"system frequency; 0x19 is read past",
+         0x940A,
+         setup,
+         one(KRV_func_api_SetupConfig_Get_SystemFreq_Mode),
+         1,
+         {1},
+         0x08000010},
+        {"Fn lists: count A of 30",
+         0x940A,
+         setup,
          [](const char* u, int* out, int* e) {
              KRV_STRUCT_SETUPCONFIG_FN fn{};
              uint8_t r = KRV_func_api_SetupConfig_Get_Fn_Assign(&fn, u, e);
@@ -155,38 +244,82 @@ TEST_F(PictureSetupReplies, GettersReadTheirSlots) {
              out[4] = int(fn.length);
              return r;
          },
-         1, {21, 120, 2, 8, 68}, 0x08000010},
-        {"file target", 0x940A, u16(0x08000091, 2), one(KRV_func_api_SetupFilesConfig_Get_Target),
-         1, {2}, 0x08000090},
-        {"file target of another tag", 0x940A, u16(0x08000092, 2),
-         one(KRV_func_api_SetupFilesConfig_Get_Target), 0, {}, 0x08000090},
-        {"manual output of group 3 is 0x020001BC", 0x9402, strobe2,
+         1,
+         {21, 120, 2, 8, 68},
+         0x08000010},
+        {"file target",
+         0x940A,
+         u16(0x08000091, 2),
+         one(KRV_func_api_SetupFilesConfig_Get_Target),
+         1,
+         {2},
+         0x08000090},
+        {"file target of another tag",
+         0x940A,
+         u16(0x08000092, 2),
+         one(KRV_func_api_SetupFilesConfig_Get_Target),
+         0,
+         {},
+         0x08000090},
+        {"manual output of group 3 is 0x020001BC",
+         0x9402,
+         strobe2,
          [](const char* u, int* out, int* e) {
              return KRV_func_api_RecInfo_Flash2_Get_Manual(out, 3, u, e);
          },
-         1, {64}, 0x020001B0},
-        {"dimmer of group 9 is group 4's", 0x9402, strobe2,
+         1,
+         {64},
+         0x020001B0},
+        {"dimmer of group 9 is group 4's",
+         0x9402,
+         strobe2,
          [](const char* u, int* out, int* e) {
              return KRV_func_api_RecInfo_Flash2_Get_Dimmer(out, 9, u, e);
          },
-         1, {2}, 0x020001B0},
-        {"dimmer of group 0x105 is group 0's", 0x9402, strobe2,
+         1,
+         {2},
+         0x020001B0},
+        {"dimmer of group 0x105 is group 0's",
+         0x9402,
+         strobe2,
          [](const char* u, int* out, int* e) {
              return KRV_func_api_RecInfo_Flash2_Get_Dimmer(out, 0x105, u, e);
          },
-         1, {1}, 0x020001B0},
-        {"per-group flash is strict", 0x9402, cat({strobe2, u16(0x020001C0, 1)}),
+         1,
+         {1},
+         0x020001B0},
+        {"per-group flash is strict",
+         0x9402,
+         cat({strobe2, u16(0x020001C0, 1)}),
          [](const char* u, int* out, int* e) {
              return KRV_func_api_RecInfo_Flash2_Get_Adjust(out, 1, u, e);
          },
-         0, {}, 0x020001B0},
-        {"flash mode", 0x9402, u16(0x02000111, 3),
-         one(KRV_func_api_StrobeInfo_Get_StrobeMode_Param), 1, {3}, 0x02000110},
-        {"power saving reads past a foreign item", 0x940A, power,
-         one(KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode), 1, {1}, 0x08000050},
-        {"power saving: an empty reply", 0x940A, {},
-         one(KRV_func_api_Power_SavingInfo_Get_Sleep_Mode), 1, {0}, 0x08000050},
-        {"largest block behind a foreign item", 0x940A,
+         0,
+         {},
+         0x020001B0},
+        {"flash mode",
+         0x9402,
+         u16(0x02000111, 3),
+         one(KRV_func_api_StrobeInfo_Get_StrobeMode_Param),
+         1,
+         {3},
+         0x02000110},
+        {"power saving reads past a foreign item",
+         0x940A,
+         power,
+         one(KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode),
+         1,
+         {1},
+         0x08000050},
+        {"power saving: an empty reply",
+         0x940A,
+         {},
+         one(KRV_func_api_Power_SavingInfo_Get_Sleep_Mode),
+         1,
+         {0},
+         0x08000050},
+        {"largest block behind a foreign item",
+         0x940A,
          cat({u16(0x080000A4, 1), u32(0x080000A3, 8u << 20)}),
          [](const char* u, int* out, int* e) {
              KRV_STRUCT_TAG_VALUE record{};
@@ -195,16 +328,24 @@ TEST_F(PictureSetupReplies, GettersReadTheirSlots) {
              out[1] = int(record.length);
              return r;
          },
-         1, {8 << 20, 4}, 0x080000A3},
-        {"compatibility", 0x940A, u16(0x080000A4, 1),
+         1,
+         {8 << 20, 4},
+         0x080000A3},
+        {"compatibility",
+         0x940A,
+         u16(0x080000A4, 1),
          [](const char* u, int* out, int* e) {
              KRV_STRUCT_TAG_VALUE_U16 record{};
              uint8_t r = KRV_func_api_SetupFilesConfigSetting_Get_Compatible(&record, u, e);
              out[0] = record.value;
              return r;
          },
-         1, {1}, 0x080000A4},
-        {"quality display of 14 bytes", 0x9408, display14,
+         1,
+         {1},
+         0x080000A4},
+        {"quality display of 14 bytes",
+         0x9408,
+         display14,
          [](const char* u, int* out, int* e) {
              KRV_STRUCT_MOV_QUALITY_DETAIL_DISPLAY d{};
              uint8_t r = KRV_func_api_Mov_Config_Get_Quality_Detail_Display(&d, u, e);
@@ -212,8 +353,11 @@ TEST_F(PictureSetupReplies, GettersReadTheirSlots) {
              out[1] = d.sq;
              return r;
          },
-         1, {0, 1}, 0x06000019},
-        {"quality display of 12 bytes: SQ 0", 0x9408,
+         1,
+         {0, 1},
+         0x06000019},
+        {"quality display of 12 bytes: SQ 0",
+         0x9408,
          raw(0x06000019, {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0}),
          [](const char* u, int* out, int* e) {
              KRV_STRUCT_MOV_QUALITY_DETAIL_DISPLAY d;
@@ -223,13 +367,19 @@ TEST_F(PictureSetupReplies, GettersReadTheirSlots) {
              out[1] = d.sq;
              return r;
          },
-         1, {1, 0}, 0x06000019},
-        {"quality display takes only its own items", 0x9408, cat({display14, u16(0x06000011, 1)}),
+         1,
+         {1, 0},
+         0x06000019},
+        {"quality display takes only its own items",
+         0x9408,
+         cat({display14, u16(0x06000011, 1)}),
          [](const char* u, int*, int* e) {
              KRV_STRUCT_MOV_QUALITY_DETAIL_DISPLAY d{};
              return KRV_func_api_Mov_Config_Get_Quality_Detail_Display(&d, u, e);
          },
-         0, {}, 0x06000019},
+         0,
+         {},
+         0x06000019},
     };
     for (const GetCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -336,14 +486,16 @@ TEST_F(PictureSetupReplies, SettersSendTheirItems) {
          },
          0x9409, 0x06000031, u32(0x06000031, 0x80000BB5)},
         {"HLG of the filter",
-         [](const char* u) { return KRV_func_api_Mov_Filter_Set_HLG_Param(2, u, nullptr); },
-         0x9409, 0x06000036, u16(0x06000036, 2)},
+         [](const char* u) { return KRV_func_api_Mov_Filter_Set_HLG_Param(2, u, nullptr); }, 0x9409,
+         0x06000036, u16(0x06000036, 2)},
         {"quality mode",
-         [](const char* u) { return KRV_func_api_Mov_Config_Set_Quality_mode_Param(3, u, nullptr); },
+         [](const char* u) {
+             return KRV_func_api_Mov_Config_Set_Quality_mode_Param(3, u, nullptr);
+         },
          0x9409, 0x06000013, u16(0x06000013, 3)},
         {"style ISO, 12 bytes",
-         [](const char* u) { return KRV_func_api_PhotoStyle_Set_ISO(0x12345, u, nullptr); },
-         0x9403, 0, u32(0x0200001D, 0x12345)},
+         [](const char* u) { return KRV_func_api_PhotoStyle_Set_ISO(0x12345, u, nullptr); }, 0x9403,
+         0, u32(0x0200001D, 0x12345)},
         {"style contrast, 10 bytes",
          [](const char* u) { return KRV_func_api_PhotoStyle_Set_Contrast(0x8002, u, nullptr); },
          0x9403, 0, u16(0x02000012, 0x8002)},
@@ -369,7 +521,9 @@ TEST_F(PictureSetupReplies, SettersSendTheirItems) {
          },
          0x940B, 0, raw(0x08000015, {12, 0, 0, 0})},
         {"Fn (1, 2, 0x0305)",
-         [](const char* u) { return KRV_func_api_SetupConfig_Set_Fn_Assign(1, 2, 0x0305, u, nullptr); },
+         [](const char* u) {
+             return KRV_func_api_SetupConfig_Set_Fn_Assign(1, 2, 0x0305, u, nullptr);
+         },
          0x940B, 0, raw(0x08000019, {0x01, 0x02, 0x05, 0x03})},
         {"file target 2",
          [](const char* u) { return KRV_func_api_SetupFilesConfig_Set_Target(2, u, nullptr); },
@@ -378,8 +532,7 @@ TEST_F(PictureSetupReplies, SettersSendTheirItems) {
          [&](const char* u) {
              return KRV_func_api_SetupFilesConfigSetting_Set_Name(&name, u, nullptr);
          },
-         0x9423, 0x080000A1,
-         raw(0x080000A1, {5, 'B', 0, 'o', 0, 'o', 0, 't', 0, 'h', 0, 0, 0})},
+         0x9423, 0x080000A1, raw(0x080000A1, {5, 'B', 0, 'o', 0, 'o', 0, 't', 0, 'h', 0, 0, 0})},
         {"100 bytes of data: length 104, 112 bytes",
          [&](const char* u) {
              return KRV_func_api_SetupFilesConfigSetting_Set_Data(&data, u, nullptr);
@@ -432,29 +585,46 @@ TEST_F(PictureSetupReplies, MovieAndSetupControls) {
         std::vector<uint32_t> params;
         uint8_t noCard;  // the result when the camera answers 0x2013
     } cases[] = {
-        {"recording start", [](const char* u, int* e) { return KRV_func_api_MoveRec_Ctrl_Start(u, e); },
-         0x940C, {0x07000011}, 2},
+        {"recording start",
+         [](const char* u, int* e) { return KRV_func_api_MoveRec_Ctrl_Start(u, e); },
+         0x940C,
+         {0x07000011},
+         2},
         {"recording stop with its byte",
-         [](const char* u, int* e) { return KRV_func_api_MoveRec_Ctrl_Stop(0x81, u, e); }, 0x940C,
-         {0x07000012, 0x81}, 0},
+         [](const char* u, int* e) { return KRV_func_api_MoveRec_Ctrl_Stop(0x81, u, e); },
+         0x940C,
+         {0x07000012, 0x81},
+         0},
         {"still picture",
-         [](const char* u, int* e) { return KRV_func_api_MoveRec_Ctrl_StillCapt(u, e); }, 0x940C,
-         {0x07000013}, 0},
+         [](const char* u, int* e) { return KRV_func_api_MoveRec_Ctrl_StillCapt(u, e); },
+         0x940C,
+         {0x07000013},
+         0},
         {"filter mode start",
-         [](const char* u, int* e) { return KRV_func_api_MovieFilter_Ctrl_Start(u, e); }, 0x940C,
-         {0x07000021}, 0},
+         [](const char* u, int* e) { return KRV_func_api_MovieFilter_Ctrl_Start(u, e); },
+         0x940C,
+         {0x07000021},
+         0},
         {"filter mode end, cancelled",
-         [](const char* u, int* e) { return KRV_func_api_MovieFilter_Ctrl_End(1, u, e); }, 0x940C,
-         {0x07000022, 1}, 0},
+         [](const char* u, int* e) { return KRV_func_api_MovieFilter_Ctrl_End(1, u, e); },
+         0x940C,
+         {0x07000022, 1},
+         0},
         {"reset with its argument",
          [](const char* u, int* e) { return KRV_func_api_Setup_Ctrl_ResetSetting_Req(3, u, e); },
-         0x9406, {0x09000018, 3}, 0},
+         0x9406,
+         {0x09000018, 3},
+         0},
         {"card format",
-         [](const char* u, int* e) { return KRV_func_api_Setup_Ctrl_SD_Format(u, e); }, 0x9406,
-         {0x09000012}, 0},
+         [](const char* u, int* e) { return KRV_func_api_Setup_Ctrl_SD_Format(u, e); },
+         0x9406,
+         {0x09000012},
+         0},
         {"menu save completed",
          [](const char* u, int* e) { return KRV_func_api_Setup_Exec_Menu_Save_Comp(u, e); },
-         0x9605, {0x15C00021}, 0},
+         0x9605,
+         {0x15C00021},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -467,8 +637,9 @@ TEST_F(PictureSetupReplies, MovieAndSetupControls) {
         ASSERT_EQ(history().size(), 1u);
         EXPECT_EQ(last().code, c.op);
         EXPECT_EQ(last().params, c.params);
-        cam().registerOperation(c.op, cam().phaseOf(c.op),
-                                [](auto&, auto&, const auto&) { return Reply{0x2013, {}, {}}; });
+        cam().registerOperation(c.op, cam().phaseOf(c.op), [](auto&, auto&, const auto&) {
+            return Reply{0x2013, {}, {}};
+        });
         EXPECT_EQ(c.call(uuid(), &err), c.noCard);
     }
 }
@@ -477,10 +648,10 @@ TEST_F(PictureSetupReplies, SettingsDataNeverOutgrowsItsBuffer) {
     struct Case {
         const char* what;
         Bytes reply;
-        uint32_t buffer;    // bytes of the caller's buffer (0: none)
-        uint8_t getData;    // Get_Data's result
+        uint32_t buffer;  // bytes of the caller's buffer (0: none)
+        uint8_t getData;  // Get_Data's result
         int getDataErr;
-        uint8_t getInfo;    // Get_Info's result with the same buffer
+        uint8_t getInfo;      // Get_Info's result with the same buffer
         uint32_t infoLength;  // the data length Get_Info stores
         bool infoCopies;      // Get_Info copies the data into the buffer
     } cases[] = {
@@ -490,8 +661,8 @@ TEST_F(PictureSetupReplies, SettingsDataNeverOutgrowsItsBuffer) {
          false},
         {"no buffer: the size only", settingsData(100, 100), 0, 0, KRV_ERR_BAD_ARGUMENT, 1, 100,
          false},
-        {"a data length above its item", settingsData(200, 100), 4096, 0,
-         KRV_ERR_MALFORMED_REPLY, 0, 0xEEEEEEEE, false},
+        {"a data length above its item", settingsData(200, 100), 4096, 0, KRV_ERR_MALFORMED_REPLY,
+         0, 0xEEEEEEEE, false},
         {"an item too short for its data length", settingsData(0, 0, 3), 4096, 0,
          KRV_ERR_MALFORMED_REPLY, 0, 0xEEEEEEEE, false},
         {"another tag", u32(0x080000A3, 1), 4096, 0, 0, 0, 0xEEEEEEEE, false},
@@ -524,9 +695,9 @@ TEST_F(PictureSetupReplies, SettingsDataNeverOutgrowsItsBuffer) {
         std::fill(buffer.begin(), buffer.end(), 0xEE);
         info->data = c.buffer != 0 ? buffer.data() : nullptr;
         info->buffer_size = c.buffer;
-        EXPECT_EQ(KRV_func_api_SetupFilesConfigSetting_Get_Info(info.get(), 0x080000A2, uuid(),
-                                                                nullptr),
-                  c.getInfo);
+        EXPECT_EQ(
+            KRV_func_api_SetupFilesConfigSetting_Get_Info(info.get(), 0x080000A2, uuid(), nullptr),
+            c.getInfo);
         EXPECT_EQ(info->data_length, c.infoLength);
         if (c.buffer != 0) {
             EXPECT_EQ(buffer[1] == 7, c.infoCopies);
@@ -564,8 +735,9 @@ TEST_F(PictureSetupReplies, SettingsWritesCheckTheCallersRecord) {
         {"a name as long as its field", [](auto& i) { i.name_length = 258; }, 0x080000A1, 1, 0},
         {"data without a buffer", [](auto& i) { i.data = nullptr; }, 0x080000A2, 0,
          KRV_ERR_BAD_ARGUMENT},
-        {"data longer than its buffer", [](auto& i) { i.data_length = 65, i.data_item_length = 69; },
-         0x080000A2, 0, KRV_ERR_BAD_ARGUMENT},
+        {"data longer than its buffer",
+         [](auto& i) { i.data_length = 65, i.data_item_length = 69; }, 0x080000A2, 0,
+         KRV_ERR_BAD_ARGUMENT},
         {"an item length other than data length + 4", [](auto& i) { i.data_item_length = 64; },
          0x080000A2, 0, KRV_ERR_BAD_ARGUMENT},
         {"another tag", [](auto&) {}, 0x080000A3, 0, 0},
@@ -629,29 +801,55 @@ TEST_F(PictureSetupReplies, SlotLengthsComeFromTheRecordUpToTheSlotsWidth) {
         Bytes sent;
     } cases[] = {
         {"style ISO of 4 bytes",
-         [&](const char* u, int* e) { return KRV_func_api_SetPhotoStyleInfo(&style, 0x0200001D, u, e); },
+         [&](const char* u, int* e) {
+             return KRV_func_api_SetPhotoStyleInfo(&style, 0x0200001D, u, e);
+         },
          1, 0, u32(0x0200001D, 800)},
         {"style contrast claiming 3 bytes",
-         [&](const char* u, int* e) { return KRV_func_api_SetPhotoStyleInfo(&style, 0x02000012, u, e); },
-         0, KRV_ERR_BAD_ARGUMENT, {}},
+         [&](const char* u, int* e) {
+             return KRV_func_api_SetPhotoStyleInfo(&style, 0x02000012, u, e);
+         },
+         0,
+         KRV_ERR_BAD_ARGUMENT,
+         {}},
         {"style WB of length 0: the head alone",
-         [&](const char* u, int* e) { return KRV_func_api_SetPhotoStyleInfo(&style, 0x0200001E, u, e); },
+         [&](const char* u, int* e) {
+             return KRV_func_api_SetPhotoStyleInfo(&style, 0x0200001E, u, e);
+         },
          1, 0, raw(0x0200001E, {})},
         {"a tag of no style slot",
-         [&](const char* u, int* e) { return KRV_func_api_SetPhotoStyleInfo(&style, 0x02000010, u, e); },
-         0, 0, {}},
+         [&](const char* u, int* e) {
+             return KRV_func_api_SetPhotoStyleInfo(&style, 0x02000010, u, e);
+         },
+         0,
+         0,
+         {}},
         {"an id claiming 34 bytes",
-         [&](const char* u, int* e) { return KRV_func_api_SetBody_SettingInfo(&body, 0x08000073, u, e); },
-         0, KRV_ERR_BAD_ARGUMENT, {}},
+         [&](const char* u, int* e) {
+             return KRV_func_api_SetBody_SettingInfo(&body, 0x08000073, u, e);
+         },
+         0,
+         KRV_ERR_BAD_ARGUMENT,
+         {}},
         {"language",
-         [&](const char* u, int* e) { return KRV_func_api_SetBody_SettingInfo(&body, 0x08000071, u, e); },
+         [&](const char* u, int* e) {
+             return KRV_func_api_SetBody_SettingInfo(&body, 0x08000071, u, e);
+         },
          1, 0, u16(0x08000071, 4)},
         {"sleep claiming 5 bytes",
-         [&](const char* u, int* e) { return KRV_func_api_SetPower_SavingInfo(&power, 0x08000051, u, e); },
-         0, KRV_ERR_BAD_ARGUMENT, {}},
+         [&](const char* u, int* e) {
+             return KRV_func_api_SetPower_SavingInfo(&power, 0x08000051, u, e);
+         },
+         0,
+         KRV_ERR_BAD_ARGUMENT,
+         {}},
         {"the power-saving main tag",
-         [&](const char* u, int* e) { return KRV_func_api_SetPower_SavingInfo(&power, 0x08000050, u, e); },
-         0, 0, {}},
+         [&](const char* u, int* e) {
+             return KRV_func_api_SetPower_SavingInfo(&power, 0x08000050, u, e);
+         },
+         0,
+         0,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -699,7 +897,7 @@ TEST_F(PictureSetupReplies, ReceiveBlocksHoldMoreThanTheRecord) {
         uint16_t op;
         uint32_t block;
         uint32_t fillerTag;  // foreign for lenient families, a known item for strict ones
-        Bytes known;  // a known item that must still be read behind the long filler
+        Bytes known;         // a known item that must still be read behind the long filler
         std::function<uint8_t(const char*, int*, int*)> get;
         int value;
     } cases[] = {
@@ -711,8 +909,7 @@ TEST_F(PictureSetupReplies, ReceiveBlocksHoldMoreThanTheRecord) {
          one(KRV_func_api_Body_SettingInfo_Get_Language), 6},
         {"power saving", 0x940A, 0x100000 + 20, 0x7F000001, u16(0x08000052, 1),
          one(KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode), 1},
-        {"movie settings: 1 MiB + 28778", 0x9408, 0x100000 + 28778, 0x7F000001,
-         u16(0x06000014, 2),
+        {"movie settings: 1 MiB + 28778", 0x9408, 0x100000 + 28778, 0x7F000001, u16(0x06000014, 2),
          one(KRV_func_api_Mov_Config_Get_Rec_mode_Param), 2},
         {"largest block", 0x940A, 0x100000 + 12, 0x7F000001, u32(0x080000A3, 77),
          [](const char* u, int* out, int* e) {
@@ -817,10 +1014,14 @@ TEST_F(PictureSetupReplies, NullPointersSendNothing) {
     int a = 0;
     unsigned short s = 0;
     const std::function<uint8_t(int*)> calls[] = {
-        [&](int* e) { return KRV_func_api_RecDisp_Config_Get_Histgram_Pos_Param(&a, nullptr, uuid(), e); },
+        [&](int* e) {
+            return KRV_func_api_RecDisp_Config_Get_Histgram_Pos_Param(&a, nullptr, uuid(), e);
+        },
         [&](int* e) { return KRV_func_api_RecDisp_Config_GetCapability(nullptr, uuid(), e); },
         [&](int* e) { return KRV_func_api_Mov_Config_Get_Quality_Detail_List(nullptr, uuid(), e); },
-        [&](int* e) { return KRV_func_api_Mov_Config_Get_Quality_Detail_Display(nullptr, uuid(), e); },
+        [&](int* e) {
+            return KRV_func_api_Mov_Config_Get_Quality_Detail_Display(nullptr, uuid(), e);
+        },
         [&](int* e) { return KRV_func_api_Mov_Config_Get_Quality_mode_Param(nullptr, uuid(), e); },
         [&](int* e) { return KRV_func_api_Mov_Filter_GetCapability(nullptr, uuid(), e); },
         [&](int* e) { return KRV_func_api_GetPhotoStyleInfo(nullptr, 0x02000010, uuid(), e); },
@@ -842,7 +1043,9 @@ TEST_F(PictureSetupReplies, NullPointersSendNothing) {
         [&](int* e) {
             return KRV_func_api_SetupFilesConfigSetting_Set_Info(nullptr, 0x080000A2, uuid(), e);
         },
-        [&](int* e) { return KRV_func_api_SetupFilesConfigSetting_Get_MaxRecvBuff(nullptr, uuid(), e); },
+        [&](int* e) {
+            return KRV_func_api_SetupFilesConfigSetting_Get_MaxRecvBuff(nullptr, uuid(), e);
+        },
         [&](int* e) { return KRV_func_api_SetupFilesConfig_Get_Target(nullptr, uuid(), e); },
         [&](int* e) { return KRV_func_api_GetSetupInfoError(nullptr, uuid(), e); },
         [&](int* e) { return KRV_func_api_GetSetupInfo_DbgCode(nullptr, uuid(), e); },

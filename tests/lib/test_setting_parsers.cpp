@@ -55,7 +55,7 @@ TEST(SettingParsers, QualityListEntrySizesAndCounts) {
         const char* what;
         Bytes value;
         bool taken;
-        uint16_t count;     // kept
+        uint16_t count;                   // kept
         uint16_t sq, ssd, sd, cfexpress;  // of the first entry
         uint32_t lastFrameRate;           // of the last entry kept
     } cases[] = {
@@ -63,31 +63,30 @@ TEST(SettingParsers, QualityListEntrySizesAndCounts) {
          0, 1, 1, 0x8000176A},
         {"18-byte entries: the camera's SQ", qualityList(2, 18, 2, 18), true, 2, 2, 0, 1, 1,
          0x8000176A},
-        {"24-byte entries: all four", qualityList(2, 24, 2, 24), true, 2, 2, 2, 2, 2,
-         0x8000176A},
+        {"24-byte entries: all four", qualityList(2, 24, 2, 24), true, 2, 2, 2, 2, 2, 0x8000176A},
         {"size 17 steps 18", qualityList(2, 17, 2, 18), true, 2, 2, 0, 1, 1, 0x8000176A},
         {"size 10 steps 16", qualityList(2, 10, 2, 16), true, 2, 0, 0, 1, 1, 0x8000176A},
         {"size 20 steps 24", qualityList(2, 20, 2, 24), true, 2, 2, 2, 2, 2, 0x8000176A},
         {"count 0", qualityList(0, 24, 0, 24), true, 0, 0, 0, 0, 0, 0},
-        {"a count past the item keeps what it holds", qualityList(40, 24, 3, 24), true, 3, 2, 2,
-         2, 2, 0x8000176A},
-        {"part of an entry is no entry", [] {
+        {"a count past the item keeps what it holds", qualityList(40, 24, 3, 24), true, 3, 2, 2, 2,
+         2, 0x8000176A},
+        {"part of an entry is no entry",
+         [] {
              Bytes b = qualityList(2, 24, 2, 24);
              b.resize(b.size() - 1);
              return b;
          }(),
          true, 1, 2, 2, 2, 2, 0x8000176A},
-        {"more than 1024: the first 1024", qualityList(1100, 16, 1100, 16), true, 1024, 0, 0, 1,
-         1, 0x8000176A},
+        {"more than 1024: the first 1024", qualityList(1100, 16, 1100, 16), true, 1024, 0, 0, 1, 1,
+         0x8000176A},
         {"too short for its head", Bytes{2, 0, 24, 0}, false, 0, 0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto list = std::make_unique<KRV_STRUCT_MOV_QUALITY_DETAIL_LIST>();
         std::memset(list.get(), 0xCD, sizeof *list);
-        const bool taken = storeMovQualityList(view(0x0600001A, c.value),
-                                               reinterpret_cast<uint8_t*>(list.get()),
-                                               sizeof *list);
+        const bool taken = storeMovQualityList(
+            view(0x0600001A, c.value), reinterpret_cast<uint8_t*>(list.get()), sizeof *list);
         ASSERT_EQ(taken, c.taken);
         if (!taken)
             continue;
@@ -124,7 +123,8 @@ TEST(SettingParsers, DisplayFlagsOfEveryLength) {
         {"12 bytes: SQ 0", {1, 0, 1, 0, 0, 0, 1, 0, 2, 0, 1, 0}, {1, 1, 0, 1, 2, 1, 0}},
         {"13 bytes: the first six", {1, 0, 1, 0, 0, 0, 1, 0, 2, 0, 1, 0, 1}, {1, 1, 0, 1, 2, 1, 0}},
         {"4 bytes: what it holds", {1, 0, 1, 0}, {1, 1, 0, 0, 0, 0, 0}},
-        {"16 bytes: seven, the rest ignored", {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 9, 9},
+        {"16 bytes: seven, the rest ignored",
+         {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 9, 9},
          {1, 1, 1, 1, 1, 1, 1}},
     };
     for (const auto& c : cases) {

@@ -57,7 +57,7 @@ TEST_F(Model, QualityListOnTheWire) {
         const char* what;
         nlohmann::json section;
         MovieCatalogueFaults faults;
-        uint16_t count;   // as the item claims it
+        uint16_t count;    // as the item claims it
         size_t valueSize;  // of the list item
     } cases[] = {
         {"the default: eight 24-byte entries", nlohmann::json::object(), {}, 8, 6 + 8 * 24},
@@ -117,9 +117,9 @@ TEST_F(Model, WideSettings) {
     const Bytes date = item(0x08000011, {0xE9, 7, 2, 0, 29, 0, 23, 0, 59, 0});
     EXPECT_EQ(store().write(0x08000011, date).response, 0x2001);
     EXPECT_EQ(store().get(0x08000011)->part(2), 29u);
-    EXPECT_EQ(store().write(0x08000011, item(0x08000011, {0xE9, 7, 2, 0, 29, 0, 24, 0, 59, 0}))
-                  .response,
-              kRspInvalidParameter)
+    EXPECT_EQ(
+        store().write(0x08000011, item(0x08000011, {0xE9, 7, 2, 0, 29, 0, 24, 0, 59, 0})).response,
+        kRspInvalidParameter)
         << "hour 24";
     EXPECT_EQ(store().write(0x08000011, item(0x08000011, {0xE9, 7, 2, 0})).response,
               kRspInvalidParameter)
@@ -137,8 +137,9 @@ TEST_F(Model, WideSettings) {
     }
     EXPECT_EQ(run(0x940B, {0}, item(0x0800001A, Bytes(20, 0))).code, kRspInvalidParameter)
         << "the lists themselves cannot be written";
-    EXPECT_THROW(withProfile({{"settings", {{{"tag", "0x08000073"}, {"width", 9}, {"text", "123456789"}}}}}),
-                 ProfileError)
+    EXPECT_THROW(
+        withProfile({{"settings", {{{"tag", "0x08000073"}, {"width", 9}, {"text", "123456789"}}}}}),
+        ProfileError)
         << "no room for the zero byte";
 }
 
@@ -175,9 +176,9 @@ TEST_F(Model, SettingsFileAndItsName) {
     const Bytes name = item(0x080000A1, {2, 'O', 0, 'K', 0, 0, 0});
     EXPECT_EQ(run(0x9423, {0x080000A1}, name).code, 0x2001);
     EXPECT_EQ(files.name(), u"OK");
-    for (const Bytes& bad : {item(0x080000A1, {2, 'O', 0, 'K', 0, 1, 0}),
-                             item(0x080000A1, {3, 'O', 0, 'K', 0, 0, 0}),
-                             item(0x080000A2, {2, 'O', 0, 'K', 0, 0, 0})}) {
+    for (const Bytes& bad :
+         {item(0x080000A1, {2, 'O', 0, 'K', 0, 1, 0}), item(0x080000A1, {3, 'O', 0, 'K', 0, 0, 0}),
+          item(0x080000A2, {2, 'O', 0, 'K', 0, 0, 0})}) {
         EXPECT_EQ(run(0x9423, {0x080000A1}, bad).code, kRspInvalidParameter);
     }
     EXPECT_EQ(files.name(), u"OK");
