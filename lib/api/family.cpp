@@ -391,6 +391,37 @@ uint8_t familyGetU16s(const FamilyDesc& f, const char* name, uint32_t itemTag,
                    [&](size_t i, uint32_t value) { *outs[i] = uint16_t(value); });
 }
 
+namespace {
+
+// Sends the item of `slot` at its full width, its value bytes filled by `fill`; the body of
+// the setters.
+template <typename Fill>
+bool sendSlotItem(const FamilyDesc& f, const char* name, const SlotDesc& slot, Fill&& fill,
+                  const char* device_uuid) {
+    const uint32_t length = kItemHeadSize + slot.width;
+    Block item(length);
+    if (!item) {
+        if (f.writerAllocError != 0)
+            core::setError(f.writerAllocError);
+        logError(f, 1, name);
+        return false;
+    }
+    putU32(item.data(), slot.tag);
+    putU32(item.data() + 4, slot.width);
+    fill(item.data() + kItemHeadSize);
+    const bool ok = writeFamilyItem(f, item.data(), length, slot.tag, device_uuid) == 1;
+    if (ok) {
+        logExit(f, name);
+    } else {
+        logError(f, 2, name);
+        if (f.writeFailError != 0)
+            core::setError(f.writeFailError);
+    }
+    return ok;
+}
+
+}  // namespace
+
 uint8_t familySet(const FamilyDesc& f, const char* name, uint32_t itemTag,
                   std::span<const int> args, const char* device_uuid, int* err) {
     return shim(name, err, [&] {
@@ -398,35 +429,22 @@ uint8_t familySet(const FamilyDesc& f, const char* name, uint32_t itemTag,
         const SlotDesc* slot = findSlot(f, itemTag);
         if (slot == nullptr || args.size() != slot->parts)
             return fail(KRV_ERR_BAD_ARGUMENT);
-        const uint32_t length = kItemHeadSize + slot->width;
-        Block item(length);
-        if (!item) {
-            if (f.writerAllocError != 0)
-                core::setError(f.writerAllocError);
-            logError(f, 1, name);
-            return false;
-        }
-        putU32(item.data(), slot->tag);
-        putU32(item.data() + 4, slot->width);
-        slotBytes(*slot, args.data(), item.data() + kItemHeadSize);
-        const bool ok = writeFamilyItem(f, item.data(), length, slot->tag, device_uuid) == 1;
-        if (ok) {
-            logExit(f, name);
-        } else {
-            logError(f, 2, name);
-            if (f.writeFailError != 0)
-                core::setError(f.writeFailError);
-        }
-        return ok;
+        return sendSlotItem(
+            f, name, *slot, [&](uint8_t* value) { slotBytes(*slot, args.data(), value); },
+            device_uuid);
     });
 }
 
-uint8_t familyGetBytes(const FamilyDesc& f, const char* name, uint32_t itemTag, void* out,
-                       size_t size, const char* device_uuid, int* err) {
+namespace {
+
+// Reads the family and copies `size` bytes of the slot of `itemTag` from `skip` bytes into
+// it: its value bytes (skip 8), or the whole slot with its tag and length (skip 0).
+uint8_t copySlot(const FamilyDesc& f, const char* name, uint32_t itemTag, uint32_t skip,
+                 void* out, size_t size, const char* device_uuid, int* err) {
     return shim(name, err, [&] {
         logEnter(f, name);
         const SlotDesc* slot = findSlot(f, itemTag);
-        if (out == nullptr || slot == nullptr || size > slot->width)
+        if (out == nullptr || slot == nullptr || size + skip > kItemHeadSize + slot->width)
             return fail(KRV_ERR_BAD_ARGUMENT);
         std::vector<uint8_t> record =
             readRecord(f, slot->readsOwnTag ? slot->tag : familyReadTag(f), device_uuid);
@@ -434,29 +452,22 @@ uint8_t familyGetBytes(const FamilyDesc& f, const char* name, uint32_t itemTag, 
             logError(f, 1, name);
             return false;
         }
-        std::memcpy(out, record.data() + slot->offset + kItemHeadSize, size);
+        std::memcpy(out, record.data() + slot->offset + skip, size);
         logExit(f, name);
         return true;
     });
+}
+
+}  // namespace
+
+uint8_t familyGetBytes(const FamilyDesc& f, const char* name, uint32_t itemTag, void* out,
+                       size_t size, const char* device_uuid, int* err) {
+    return copySlot(f, name, itemTag, kItemHeadSize, out, size, device_uuid, err);
 }
 
 uint8_t familyGetSlot(const FamilyDesc& f, const char* name, uint32_t itemTag, void* out,
                       size_t size, const char* device_uuid, int* err) {
-    return shim(name, err, [&] {
-        logEnter(f, name);
-        const SlotDesc* slot = findSlot(f, itemTag);
-        if (out == nullptr || slot == nullptr || size != kItemHeadSize + slot->width)
-            return fail(KRV_ERR_BAD_ARGUMENT);
-        std::vector<uint8_t> record =
-            readRecord(f, slot->readsOwnTag ? slot->tag : familyReadTag(f), device_uuid);
-        if (record.empty()) {
-            logError(f, 1, name);
-            return false;
-        }
-        std::memcpy(out, record.data() + slot->offset, size);
-        logExit(f, name);
-        return true;
-    });
+    return copySlot(f, name, itemTag, 0, out, size, device_uuid, err);
 }
 
 uint8_t familySetBytes(const FamilyDesc& f, const char* name, uint32_t itemTag,
@@ -466,24 +477,9 @@ uint8_t familySetBytes(const FamilyDesc& f, const char* name, uint32_t itemTag,
         const SlotDesc* slot = findSlot(f, itemTag);
         if (bytes == nullptr || slot == nullptr || size > slot->width)
             return fail(KRV_ERR_BAD_ARGUMENT);
-        const uint32_t length = kItemHeadSize + slot->width;
-        Block item(length);
-        if (!item) {
-            if (f.writerAllocError != 0)
-                core::setError(f.writerAllocError);
-            logError(f, 1, name);
-            return false;
-        }
-        putU32(item.data(), slot->tag);
-        putU32(item.data() + 4, slot->width);
-        std::memcpy(item.data() + kItemHeadSize, bytes, size);
-        const bool ok = writeFamilyItem(f, item.data(), length, slot->tag, device_uuid) == 1;
-        if (ok) {
-            logExit(f, name);
-        } else {
-            logError(f, 2, name);
-        }
-        return ok;
+        return sendSlotItem(
+            f, name, *slot, [&](uint8_t* value) { std::memcpy(value, bytes, size); },
+            device_uuid);
     });
 }
 

@@ -193,8 +193,8 @@ uint8_t familySet(const FamilyDesc& family, const char* name, uint32_t itemTag,
 // The first `size` value bytes of a slot, read into a zeroed record of the export's own.
 uint8_t familyGetBytes(const FamilyDesc& family, const char* name, uint32_t itemTag, void* out,
                        size_t size, const char* device_uuid, int* err);
-// The whole slot (tag, length and value bytes; `size` = 8 + its width), read into a zeroed
-// record of the export's own.
+// The slot from its tag word (tag, length, value bytes; `size` at most 8 + its width), read
+// into a zeroed record of the export's own.
 uint8_t familyGetSlot(const FamilyDesc& family, const char* name, uint32_t itemTag, void* out,
                       size_t size, const char* device_uuid, int* err);
 // Writes {tag, width, `size` bytes from `bytes`, zeros to the width}; `size` at most the

@@ -58,21 +58,7 @@ bool isWrite(uint16_t code) {
     return code == 0x9403 || code == 0x9409 || code == 0x940B || code == 0x9415;
 }
 
-uint32_t param(const Operation& op, size_t i) {
-    return i < op.params.size() ? op.params[i] : 0;
-}
-
-Reply data(std::vector<uint8_t> bytes) {
-    Reply r;
-    r.data = std::move(bytes);
-    return r;
-}
-
-Reply code(uint16_t response) {
-    Reply r;
-    r.code = response;
-    return r;
-}
+using namespace replies;
 
 }  // namespace
 

@@ -16,19 +16,7 @@ constexpr uint32_t kFilterLast = 0x06000036;
 constexpr uint16_t kOk = 0x2001;
 
 uint32_t number(const nlohmann::json& j, const char* what) {
-    if (j.is_number_unsigned() && j.get<uint64_t>() <= 0xFFFFFFFFu)
-        return j.get<uint32_t>();
-    if (j.is_string()) {
-        try {
-            size_t used = 0;
-            const std::string text = j.get<std::string>();
-            const unsigned long long v = std::stoull(text, &used, 0);
-            if (used == text.size() && v <= 0xFFFFFFFFu)
-                return uint32_t(v);
-        } catch (const std::logic_error&) {
-        }
-    }
-    throw ProfileError(std::string("movie quality ") + what + " must be a 32-bit number");
+    return profileNumber32(j, std::string("movie quality ") + what);
 }
 
 uint16_t number16(const nlohmann::json& o, const char* key, uint16_t fallback) {

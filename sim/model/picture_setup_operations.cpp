@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/blob_builder.h"
+#include "model/bytes.h"
 #include "model/object_store.h"
 #include "model/profile.h"
 #include "model/settings_store.h"
@@ -22,25 +23,10 @@ constexpr uint32_t kTetherConnect = 0x08000052;
 constexpr uint32_t kSdFormat = 0x09000012;
 constexpr uint32_t kResetSettings = 0x09000018;
 
-uint32_t param(const Operation& op, size_t i) {
-    return i < op.params.size() ? op.params[i] : 0;
-}
+using namespace replies;
 
 uint32_t word(const std::vector<uint8_t>& b, size_t at) {
-    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 |
-           uint32_t(b[at + 3]) << 24;
-}
-
-Reply data(std::vector<uint8_t> bytes) {
-    Reply r;
-    r.data = std::move(bytes);
-    return r;
-}
-
-Reply code(uint16_t response) {
-    Reply r;
-    r.code = response;
-    return r;
+    return getU32(b.data() + at);
 }
 
 bool isSetupCommand(uint32_t c) {

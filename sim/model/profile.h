@@ -32,6 +32,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A number of a profile: a JSON number or a text in C notation ("0x8000", "12"). Throws
+// ProfileError naming `what` when it is neither, or when it does not fit 32 bits.
+uint64_t profileNumber(const nlohmann::json& j, const std::string& what);
+uint32_t profileNumber32(const nlohmann::json& j, const std::string& what);
+
 // Parses a profile; unknown keys are kept in `document`. Throws ProfileError.
 CameraProfile parseProfile(const std::string& text);
 CameraProfile loadProfile(const std::string& path);

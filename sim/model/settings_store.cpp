@@ -26,26 +26,11 @@ bool isMember(uint32_t tag, uint32_t mainTag) {
 }
 
 uint64_t number(const nlohmann::json& j, const char* what) {
-    if (j.is_number_unsigned())
-        return j.get<uint64_t>();
-    if (j.is_string()) {
-        try {
-            size_t used = 0;
-            const std::string text = j.get<std::string>();
-            const uint64_t v = std::stoull(text, &used, 0);
-            if (used == text.size())
-                return v;
-        } catch (const std::logic_error&) {
-        }
-    }
-    throw ProfileError(std::string("setting ") + what + " must be a number");
+    return profileNumber(j, std::string("setting ") + what);
 }
 
 uint32_t number32(const nlohmann::json& j, const char* what) {
-    const uint64_t v = number(j, what);
-    if (v > 0xFFFFFFFFu)
-        throw ProfileError(std::string("setting ") + what + " must fit 32 bits");
-    return uint32_t(v);
+    return profileNumber32(j, std::string("setting ") + what);
 }
 
 SettingCapability loadEntry(const nlohmann::json& j, uint32_t defaultId) {

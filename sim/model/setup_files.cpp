@@ -4,6 +4,7 @@
 
 #include "model/blob_builder.h"
 #include "model/byte_writer.h"
+#include "model/bytes.h"
 #include "model/profile.h"
 
 namespace krv::sim {
@@ -18,19 +19,7 @@ constexpr uint32_t kErrorItemLength = 146;
 constexpr uint32_t kDebugItemLength = 1024;
 
 uint32_t number(const nlohmann::json& j, const char* what) {
-    if (j.is_number_unsigned() && j.get<uint64_t>() <= 0xFFFFFFFFu)
-        return j.get<uint32_t>();
-    if (j.is_string()) {
-        try {
-            size_t used = 0;
-            const std::string text = j.get<std::string>();
-            const unsigned long long v = std::stoull(text, &used, 0);
-            if (used == text.size() && v <= 0xFFFFFFFFu)
-                return uint32_t(v);
-        } catch (const std::logic_error&) {
-        }
-    }
-    throw ProfileError(std::string(what) + " must be a 32-bit number");
+    return profileNumber32(j, what);
 }
 
 template <size_t N, typename T>
@@ -45,8 +34,7 @@ void numbers(const nlohmann::json& section, const char* key, T (&out)[N]) {
 }
 
 uint32_t word(const std::vector<uint8_t>& b, size_t at) {
-    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 |
-           uint32_t(b[at + 3]) << 24;
+    return getU32(b.data() + at);
 }
 
 }  // namespace

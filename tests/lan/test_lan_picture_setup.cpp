@@ -1,8 +1,7 @@
 // The recording-display, movie, photo-style, setup, settings-file, setup-information and
 // per-group flash families run once with the camera on USB and once with the same camera on
 // the LAN, one family through each pair of operations; both runs must give the same results
-// and the camera must see the same operations. Over the LAN the transport also accepts
-// "session already open" (0x201E): the recording display wants OK and fails on it.
+// and the camera must see the same operations.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,13 +106,7 @@ Outcome runPictureSetup(const std::string& uuid, sim::Camera& camera) {
     r.push_back(KRV_func_api_RecInfo_Flash2_Get_Manual(&a, 9, u, nullptr));
     r.push_back(a);
 
-    // PTP/IP requests always carry five parameter fields: compare without the trailing zeros.
-    for (const auto& op : camera.history()) {
-        std::vector<uint32_t> params = op.params;
-        while (!params.empty() && params.back() == 0)
-            params.pop_back();
-        o.operations.push_back({op.code, params});
-    }
+    o.operations = test::operationsOf(camera);
     KRV_func_api_CloseSession(u, nullptr);
     KRV_func_api_CloseDevice(u, nullptr);
     return o;
@@ -157,45 +150,10 @@ TEST_F(LanAndUsb, EveryPictureAndSetupOperationPairGivesTheSameResults) {
         std::vector<int64_t>(overUsb.results.end() - ptrdiff_t(tail.size()), overUsb.results.end()),
         tail);
     for (uint16_t code : {0x9402, 0x9403, 0x9408, 0x9409, 0x940A, 0x940B, 0x940C, 0x9406, 0x9605,
-                          0x9421, 0x9422, 0x9423, 0x9414}) {
-        EXPECT_TRUE(std::any_of(overUsb.operations.begin(), overUsb.operations.end(),
-                                [&](const auto& op) { return op.first == code; }))
-            << std::hex << code;
-    }
+                          0x9421, 0x9422, 0x9423, 0x9414})
+        EXPECT_TRUE(test::received(overUsb.operations, code)) << std::hex << code;
 
     EXPECT_EQ(overLan.results, overUsb.results);
     EXPECT_EQ(overLan.operations, overUsb.operations);
     EXPECT_TRUE(lan.ptpip().violations().empty());
-}
-
-TEST_F(LanAndUsb, SessionAlreadyOpenFailsARecordingDisplayRead) {
-    sim::LanCarrier& lan = addCamera(0, sim::loadProfile(sim::builtinProfilePath("default")));
-    search(4000, 4000);
-    const std::string uuid = connect("KV-S1");
-    ASSERT_FALSE(uuid.empty());
-    const char* u = uuid.c_str();
-    uint32_t sessionValue = 0;
-    ASSERT_EQ(KRV_func_api_OpenSession(0, &sessionValue, u, nullptr), 1);
-    auto answer201E = [&](uint16_t op) {
-        lan.camera().injectFault(op, {sim::Fault::Kind::Respond, 0, 0x201E, 0, 1});
-    };
-
-    int value = -1, err = -1;
-    answer201E(0x9402);
-    EXPECT_EQ(KRV_func_api_RecDisp_Config_Get_Histgram_Param(&value, u, &err), 0);
-    EXPECT_EQ(value, -1);
-    // The preview takes the transport's word for it: an empty reply reads 0.
-    answer201E(0x9402);
-    EXPECT_EQ(KRV_func_api_RecPreview_Cfg_Info_Get_AutoPreview(&value, u, &err), 1);
-    EXPECT_EQ(value, 0);
-    // So do the whole-record writers; the item writers want OK.
-    answer201E(0x940B);
-    EXPECT_EQ(KRV_func_api_SetupConfig_Set_LCD_Visibility(1, u, nullptr), 1);
-    answer201E(0x9403);
-    EXPECT_EQ(KRV_func_api_RecDisp_Config_Set_Peaking_Param(1, u, nullptr), 0);
-    // Recording start: the no-card answer alone gives 2.
-    answer201E(0x940C);
-    EXPECT_EQ(KRV_func_api_MoveRec_Ctrl_Start(u, nullptr), 0);
-    answer201E(0x940C);
-    EXPECT_EQ(KRV_func_api_MovieFilter_Ctrl_Start(u, nullptr), 1);
 }

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/api_operations.h"
 #include "support/usb_sim.h"
@@ -24,5 +26,28 @@ struct UsbSide : UsbSim {
     using UsbSim::connect;
     using UsbSim::send;
 };
+
+// The operations a camera received, each with its parameters; PTP/IP requests always carry
+// five parameter fields, so the trailing zeros are left out to compare the two carriers.
+inline std::vector<std::pair<uint16_t, std::vector<uint32_t>>> operationsOf(
+    const sim::Camera& camera) {
+    std::vector<std::pair<uint16_t, std::vector<uint32_t>>> out;
+    for (const auto& op : camera.history()) {
+        std::vector<uint32_t> params = op.params;
+        while (!params.empty() && params.back() == 0)
+            params.pop_back();
+        out.push_back({op.code, params});
+    }
+    return out;
+}
+
+inline bool received(const std::vector<std::pair<uint16_t, std::vector<uint32_t>>>& operations,
+                     uint16_t code) {
+    for (const auto& op : operations) {
+        if (op.first == code)
+            return true;
+    }
+    return false;
+}
 
 }  // namespace krv::test

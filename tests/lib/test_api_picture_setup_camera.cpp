@@ -12,47 +12,15 @@
 
 #include "model/picture_setup_operations.h"
 #include "support/api_sim.h"
+#include "support/camera_events.h"
+#include "support/setting_cases.h"
 
 using namespace krv::test;
-using Values = std::vector<int>;
 
 namespace {
 
-class PictureSetupCamera : public ApiSim {
+class PictureSetupCamera : public ApiSimWithEvents {
 protected:
-    void SetUp() override {
-        ApiSim::SetUp();
-        start();
-        listen();
-    }
-    void TearDown() override {
-        cam().removeEventSink(sink_);
-        ApiSim::TearDown();
-    }
-    void listen() {
-        sink_ = cam().addEventSink([this](const krv::sim::CameraEvent& e) {
-            std::lock_guard lock(mutex_);
-            events_.push_back(e);
-        });
-    }
-    // Waits (real time) for the camera to raise 0xC107 with `tag`.
-    bool changeRaised(uint32_t tag) {
-        for (int i = 0; i < 200; ++i) {
-            {
-                std::lock_guard lock(mutex_);
-                for (const auto& e : events_) {
-                    if (e.code == 0xC107 && !e.params.empty() && e.params[0] == tag)
-                        return true;
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
-    }
-    void forgetEvents() {
-        std::lock_guard lock(mutex_);
-        events_.clear();
-    }
     std::vector<uint16_t> qualityIds() {
         auto list = std::make_unique<KRV_STRUCT_MOV_QUALITY_DETAIL_LIST>();
         EXPECT_EQ(KRV_func_api_Mov_Config_Get_Quality_Detail_List(list.get(), uuid(), nullptr), 1);
@@ -61,38 +29,8 @@ protected:
             ids.push_back(list->entries[i].quality_id);
         return ids;
     }
-
-    std::mutex mutex_;
-    std::vector<krv::sim::CameraEvent> events_;
-    int sink_ = 0;
 };
 
-using Set = std::function<uint8_t(const Values&, const char*)>;
-using Get = std::function<uint8_t(Values&, const char*)>;
-
-Set setInt(uint8_t (*f)(int, const char*, int*)) {
-    return [f](const Values& v, const char* u) { return f(v[0], u, nullptr); };
-}
-Set setPair(uint8_t (*f)(int, int, const char*, int*)) {
-    return [f](const Values& v, const char* u) { return f(v[0], v[1], u, nullptr); };
-}
-template <typename T>
-Get getOne(uint8_t (*f)(T*, const char*, int*)) {
-    return [f](Values& out, const char* u) {
-        T v{};
-        uint8_t r = f(&v, u, nullptr);
-        out = {int(v)};
-        return r;
-    };
-}
-Get getPair(uint8_t (*f)(int*, int*, const char*, int*)) {
-    return [f](Values& out, const char* u) {
-        int a = 0, b = 0;
-        uint8_t r = f(&a, &b, u, nullptr);
-        out = {a, b};
-        return r;
-    };
-}
 Set setInGroup(uint8_t (*f)(int, unsigned, const char*, int*), unsigned group) {
     return [f, group](const Values& v, const char* u) { return f(v[0], group, u, nullptr); };
 }
@@ -108,181 +46,203 @@ Get getInGroup(uint8_t (*f)(int*, unsigned, const char*, int*), unsigned group) 
 }  // namespace
 
 TEST_F(PictureSetupCamera, EveryFamilyGetsSetsAndRefuses) {
-    struct Case {
-        const char* what;
-        uint32_t tag;  // the item whose change the camera reports
-        Set set;
-        Get get;
-        Values good;
-        Values bad;  // empty: the item has no capability to refuse with
-    } cases[] = {
+    // Each value reads back as written.
+    std::vector<SettingCase> cases = {
         {"histogram",
          0x020000E1,
          setInt(KRV_func_api_RecDisp_Config_Set_Histgram_Mode_Param),
          getOne(KRV_func_api_RecDisp_Config_Get_Histgram_Param),
          {1},
+         {},
          {2}},
         {"histogram position in the order written",
          0x020000E2,
          setPair(KRV_func_api_RecDisp_Config_Set_Histgram_Pos_Param),
          getPair(KRV_func_api_RecDisp_Config_Get_Histgram_Pos_Param),
          {3, 7},
+         {},
          {3, 101}},
         {"guide lines",
          0x020000E3,
          setInt(KRV_func_api_RecDisp_Config_Set_Guidline_Mode_Param),
          getOne(KRV_func_api_RecDisp_Config_Get_Guidline_Param),
          {3},
+         {},
          {4}},
         {"guide-line position",
          0x020000E4,
          setPair(KRV_func_api_RecDisp_Config_Set_Guideline_Pos_Param),
          getPair(KRV_func_api_RecDisp_Config_Get_Guidline_Pos_Param),
          {90, 10},
+         {},
          {101, 10}},
         {"centre marker",
          0x020000E5,
          setInt(KRV_func_api_RecDisp_Config_Set_CenterMarker_Mode_Param),
          getOne(KRV_func_api_RecDisp_Config_Get_Centermarker_Param),
          {2},
+         {},
          {3}},
         {"zebra",
          0x020000E7,
          setInt(KRV_func_api_RecDisp_Config_Set_ZebraPattern_Param),
          getOne(KRV_func_api_RecDisp_Config_Get_ZebraPattern_Param),
          {3},
+         {},
          {4}},
         {"zebra threshold 1",
          0x020000E8,
          setInt(KRV_func_api_RecDisp_Config_Set_ZebraPattern_Threshold_1),
          getOne(KRV_func_api_RecDisp_Config_Get_ZebraPattern_Threshold_1),
          {55},
+         {},
          {52}},
         {"zebra threshold 2",
          0x020000E9,
          setInt(KRV_func_api_RecDisp_Config_Set_ZebraPattern_Threshold_2),
          getOne(KRV_func_api_RecDisp_Config_Get_ZebraPattern_Threshold_2),
          {105},
+         {},
          {110}},
         {"peaking",
          0x020000EA,
          setInt(KRV_func_api_RecDisp_Config_Set_Peaking_Param),
          getOne(KRV_func_api_RecDisp_Config_Get_Peaking_Param),
          {1},
+         {},
          {2}},
         {"peaking level",
          0x020000EB,
          setInt(KRV_func_api_RecDisp_Config_Set_Peaking_Detection_Level),
          getOne(KRV_func_api_RecDisp_Config_Get_Peaking_Detection_Level),
          {2},
+         {},
          {3}},
         {"peaking colour",
          0x020000EC,
          setInt(KRV_func_api_RecDisp_Config_Set_Peaking_Color),
          getOne(KRV_func_api_RecDisp_Config_Get_Peaking_Color),
          {5},
+         {},
          {6}},
         {"highlight display",
          0x020000ED,
          setInt(KRV_func_api_RecDisp_Config_Set_Highlight_Disp),
          getOne(KRV_func_api_RecDisp_Config_Get_Highlight_Disp),
          {1},
+         {},
          {2}},
         {"auto preview",
          0x02000171,
          setInt(KRV_func_api_RecPreview_Cfg_Info_Set_AutoPreview_Param),
          getOne(KRV_func_api_RecPreview_Cfg_Info_Get_AutoPreview),
          {4},
+         {},
          {5}},
         {"always preview",
          0x02000172,
          setInt(KRV_func_api_RecPreview_Cfg_Info_Set_AlwayPreview_Param),
          getOne(KRV_func_api_RecPreview_Cfg_Info_Get_AlwayPreview),
          {1},
+         {},
          {2}},
         {"monitor display",
          0x02000173,
          setInt(KRV_func_api_RecPreview_Cfg_Info_Set_Monitor_Disp),
          getOne(KRV_func_api_RecPreview_Cfg_Info_Get_Monitor_Disp),
          {2},
+         {},
          {3}},
         {"C movie",
          0x06000011,
          setInt(KRV_func_api_Mov_Config_Set_C_Movie_mode_Param),
          getOne(KRV_func_api_Mov_Config_Get_C_Movie_mode_Param),
          {1},
+         {},
          {2}},
         {"HDMI mode",
          0x06000012,
          setInt(KRV_func_api_Mov_Config_Set_HDMI_mode_Param),
          getOne(KRV_func_api_Mov_Config_Get_HDMI_mode_Param),
          {2},
+         {},
          {3}},
         {"quality mode: only a quality of the list",
          0x06000013,
          setInt(KRV_func_api_Mov_Config_Set_Quality_mode_Param),
          getOne(KRV_func_api_Mov_Config_Get_Quality_mode_Param),
          {7},
+         {},
          {9}},
         {"recording mode",
          0x06000014,
          setInt(KRV_func_api_Mov_Config_Set_Rec_mode_Param),
          getOne(KRV_func_api_Mov_Config_Get_Rec_mode_Param),
          {2},
+         {},
          {3}},
         {"tele conversion",
          0x06000015,
          setInt(KRV_func_api_Mov_Config_Set_ExTelecon_mode_Param),
          getOne(KRV_func_api_Mov_Config_Get_ExTelecon_mode_Param),
          {1},
+         {},
          {2}},
         {"photo shot",
          0x06000018,
          setInt(KRV_func_api_Mov_Config_Set_Photo_Shot_Param),
          getOne(KRV_func_api_Mov_Config_Get_Photo_Shot_Param),
          {1},
+         {},
          {2}},
         {"shutter-speed/gain mode",
          0x0600001B,
          setInt(KRV_func_api_Mov_Config_Set_SS_Gain_Param),
          getOne(KRV_func_api_Mov_Config_Get_SS_Gain_Param),
          {2},
+         {},
          {3}},
         {"photo style",
          0x02000011,
          setInt(KRV_func_api_PhotoStyle_Set_StyleMode),
          getOne(KRV_func_api_PhotoStyle_Get_StyleMode),
          {11},
+         {},
          {12}},
         {"contrast",
          0x02000012,
          setInt(KRV_func_api_PhotoStyle_Set_Contrast),
          getOne(KRV_func_api_PhotoStyle_Get_Contrast),
          {0x8005},
+         {},
          {6}},
         {"noise reduction",
          0x02000014,
          setInt(KRV_func_api_PhotoStyle_Set_NoseReduction),
          getOne(KRV_func_api_PhotoStyle_Get_NoseReduction),
          {5},
+         {},
          {0x8006}},
         {"shadow",
          0x0200001C,
          setInt(KRV_func_api_PhotoStyle_Set_Shadow),
          getOne(KRV_func_api_PhotoStyle_Get_Shadow),
          {2},
+         {},
          {9}},
         {"style ISO, 32-bit",
          0x0200001D,
          setInt(KRV_func_api_PhotoStyle_Set_ISO),
          getOne(KRV_func_api_PhotoStyle_Get_ISO),
          {6400},
+         {},
          {123}},
         {"style base",
          0x0200001F,
          setInt(KRV_func_api_PhotoStyle_Set_Base),
          getOne(KRV_func_api_PhotoStyle_Get_Base),
          {10},
+         {},
          {11}},
         {"colour noise",
          0x020001F2,
@@ -294,6 +254,7 @@ TEST_F(PictureSetupCamera, EveryFamilyGetsSetsAndRefuses) {
              return r;
          },
          {0x8002},
+         {},
          {3}},
         {"date and time",
          0x08000011,
@@ -308,18 +269,21 @@ TEST_F(PictureSetupCamera, EveryFamilyGetsSetsAndRefuses) {
              return r;
          },
          {2025, 12, 31, 23, 59},
+         {},
          {2025, 13, 1, 0, 0}},
         {"HDMI resolution",
          0x08000012,
          setInt(KRV_func_api_SetupConfig_Set_HDMI_Resolution),
          getOne(KRV_func_api_SetupConfig_Get_HDMI_Mode),
          {4},
+         {},
          {5}},
         {"world-time mode",
          0x08000013,
          setInt(KRV_func_api_SetupConfig_Set_DateTime_Mode),
          getOne(KRV_func_api_SetupConfig_Get_DateTime_WorldTime_Mode),
          {1},
+         {},
          {2}},
         {"travel area",
          0x08000015,
@@ -334,106 +298,110 @@ TEST_F(PictureSetupCamera, EveryFamilyGetsSetsAndRefuses) {
              return r;
          },
          {30, 1},
+         {},
          {31, 0}},
         {"system frequency",
          0x08000016,
          setInt(KRV_func_api_SetupConfig_Set_SystemFreq_Mode),
          getOne(KRV_func_api_SetupConfig_Get_SystemFreq_Mode),
          {2},
+         {},
          {3}},
         {"viewfinder",
          0x08000017,
          setInt(KRV_func_api_SetupConfig_Set_EVF_Visibility),
          getOne(KRV_func_api_SetupConfig_Get_EVF_Visibility),
          {1},
+         {},
          {3}},
         {"monitor",
          0x08000018,
          setInt(KRV_func_api_SetupConfig_Set_LCD_Visibility),
          getOne(KRV_func_api_SetupConfig_Get_LCD_Visibility),
          {2},
+         {},
          {3}},
         {"file target",
          0x08000091,
          setInt(KRV_func_api_SetupFilesConfig_Set_Target),
          getOne(KRV_func_api_SetupFilesConfig_Get_Target),
          {2},
+         {},
          {3}},
         {"flash mode",
          0x02000111,
          setInt(KRV_func_api_StrobeInfo_Set_StrobeMode_Param),
          getOne(KRV_func_api_StrobeInfo_Get_StrobeMode_Param),
          {4},
+         {},
          {5}},
         {"flash adjustment",
          0x02000115,
          setInt(KRV_func_api_RecInfo_Flash_Set_Adjust),
          getOne(KRV_func_api_RecInfo_Flash_Get_Adjust),
          {0x8003},
+         {},
          {4}},
         {"wireless power",
          0x0200011B,
          setInt(KRV_func_api_RecInfo_Flash_Set_Wireless_ComPower),
          getOne(KRV_func_api_RecInfo_Flash_Get_Wireless_ComPower),
          {2},
+         {},
          {3}},
         {"dimmer of group 4",
          0x020001BD,
          setInGroup(KRV_func_api_RecInfo_Flash2_Set_Dimmer, 4),
          getInGroup(KRV_func_api_RecInfo_Flash2_Get_Dimmer, 4),
          {3},
+         {},
          {4}},
         {"adjustment of group 1",
          0x020001B6,
          setInGroup(KRV_func_api_RecInfo_Flash2_Set_Adjust, 1),
          getInGroup(KRV_func_api_RecInfo_Flash2_Get_Adjust, 1),
          {2},
+         {},
          {3}},
         {"manual output of group 3",
          0x020001BC,
          setInGroup(KRV_func_api_RecInfo_Flash2_Set_Manual, 3),
          getInGroup(KRV_func_api_RecInfo_Flash2_Get_Manual, 3),
          {128},
+         {},
          {3}},
         {"language",
          0x08000071,
          setInt(KRV_func_api_Body_SettingInfo_Set_Language),
          getOne(KRV_func_api_Body_SettingInfo_Get_Language),
          {9},
+         {},
          {10}},
         {"firmware version",
          0x08000072,
          setInt(KRV_func_api_Body_SettingInfo_Set_Firmware_Version),
          getOne(KRV_func_api_Body_SettingInfo_Get_Firmware_Version),
          {0x0201},
+         {},
          {}},
         {"sleep",
          0x08000051,
          setInt(KRV_func_api_Power_SavingInfo_Set_Sleep_Mode),
          getOne(KRV_func_api_Power_SavingInfo_Get_Sleep_Mode),
          {3},
+         {},
          {4}},
         {"tether connect",
          0x08000052,
          setInt(KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode),
          getOne(KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode),
          {1},
+         {},
          {2}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        forgetEvents();
-        EXPECT_EQ(c.set(c.good, uuid()), 1);
-        Values got;
-        ASSERT_EQ(c.get(got, uuid()), 1);
-        EXPECT_EQ(got, c.good);
-        EXPECT_TRUE(changeRaised(c.tag));
-        if (c.bad.empty())
-            continue;
-        EXPECT_EQ(c.set(c.bad, uuid()), 0);
-        ASSERT_EQ(c.get(got, uuid()), 1);
-        EXPECT_EQ(got, c.good) << "unchanged";
-    }
+    for (SettingCase& c : cases)
+        c.readBack = c.good;
+    expectSetsGetsAndRefuses(cases, uuid(), events_);
 }
 
 TEST_F(PictureSetupCamera, TextAndListItems) {

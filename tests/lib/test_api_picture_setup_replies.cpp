@@ -69,7 +69,7 @@ TEST_F(PictureSetupReplies, GettersReadTheirSlots) {
     const Bytes strobe2 = cat({u16(0x020001BC, 64), u16(0x020001BD, 2), u16(0x020001B1, 1)});
     const Bytes power = cat({u16(0x08000051, 2), u16(0x08000099, 1), u16(0x08000052, 1)});
 
-    const GetCase cases[] = {
+    const std::vector<GetCase> cases = {
         {"histogram position in the order of the wire",
          0x9402,
          raw(0x020000E2, {3, 0, 7, 0}),
@@ -381,22 +381,7 @@ TEST_F(PictureSetupReplies, GettersReadTheirSlots) {
          {},
          0x06000019},
     };
-    for (const GetCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        answer(c.op, c.reply);
-        cam().clearHistory();
-        int values[5] = {-7, -7, -7, -7, -7};
-        int err = -1;
-        EXPECT_EQ(c.get(uuid(), values, &err), c.result);
-        if (err != -1) {
-            EXPECT_EQ(err, c.err);
-        }
-        for (size_t i = 0; i < c.values.size(); ++i)
-            EXPECT_EQ(values[i], c.values[i]) << i;
-        ASSERT_EQ(history().size(), 1u);
-        EXPECT_EQ(last().code, c.op);
-        EXPECT_EQ(last().params, std::vector<uint32_t>{c.param});
-    }
+    expectGot(cases);
 }
 
 TEST_F(PictureSetupReplies, TheQualityListAsTheCallerSeesIt) {
@@ -458,13 +443,7 @@ TEST_F(PictureSetupReplies, SettersSendTheirItems) {
     data.buffer_size = 0xF00000;  // the caller's buffer is larger than its data
     char id[33];
     std::memset(id, 'I', sizeof id);
-    struct Case {
-        const char* what;
-        std::function<uint8_t(const char*)> set;
-        uint16_t op;
-        uint32_t param;
-        Bytes sent;
-    } cases[] = {
+    const std::vector<SetCase> cases = {
         {"histogram position (3, 7)",
          [](const char* u) {
              return KRV_func_api_RecDisp_Config_Set_Histgram_Pos_Param(3, 7, u, nullptr);
@@ -566,15 +545,7 @@ TEST_F(PictureSetupReplies, SettersSendTheirItems) {
          },
          0x940B, 0, u16(0x08000052, 1)},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        cam().clearHistory();
-        EXPECT_EQ(c.set(uuid()), 1);
-        ASSERT_EQ(history().size(), 1u);
-        EXPECT_EQ(last().code, c.op);
-        EXPECT_EQ(last().params, std::vector<uint32_t>{c.param});
-        EXPECT_EQ(last().data, c.sent);
-    }
+    expectSent(cases);
 }
 
 TEST_F(PictureSetupReplies, MovieAndSetupControls) {

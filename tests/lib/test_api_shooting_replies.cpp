@@ -52,7 +52,7 @@ TEST_F(ShootingReplies, GettersReadTheirSlots) {
                              u16(0x020000A4, 2), u16(0x020000A6, 1)});
     const Bytes hlShd = cat({u16(0x020001E1, 2), u16(0x020001E9, 1)});
 
-    const GetCase cases[] = {
+    const std::vector<GetCase> cases = {
         {"ISO value", 0x9402, iso, one(KRV_func_api_ISO_GetParam), 1, {1600}, 0x02000020},
         {"ISO upper limit",
          0x9402,
@@ -388,20 +388,7 @@ TEST_F(ShootingReplies, GettersReadTheirSlots) {
          {},
          0x020001E0},
     };
-    for (const GetCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        answer(c.op, c.reply);
-        cam().clearHistory();
-        int values[4] = {-7, -7, -7, -7};
-        int err = -1;
-        EXPECT_EQ(c.get(uuid(), values, &err), c.result);
-        EXPECT_EQ(err, c.err);
-        for (size_t i = 0; i < c.values.size(); ++i)
-            EXPECT_EQ(values[i], c.values[i]) << i;
-        ASSERT_EQ(history().size(), 1u);
-        EXPECT_EQ(last().code, c.op);
-        EXPECT_EQ(last().params, std::vector<uint32_t>{c.param});
-    }
+    expectGot(cases);
 }
 
 TEST_F(ShootingReplies, UnsignedShortGettersWriteTwoBytes) {
@@ -421,13 +408,7 @@ TEST_F(ShootingReplies, UnsignedShortGettersWriteTwoBytes) {
 
 TEST_F(ShootingReplies, SettersSendTheirItems) {
     acceptWrites();
-    struct Case {
-        const char* what;
-        std::function<uint8_t(const char*)> set;
-        uint16_t op;
-        uint32_t param;
-        Bytes sent;
-    } cases[] = {
+    const std::vector<SetCase> cases = {
         {"SS range limit (3, 7)",
          [](const char* u) { return KRV_func_api_SS_SetRangeLimit(3, 7, u, nullptr); },
          0x9403,
@@ -503,15 +484,7 @@ TEST_F(ShootingReplies, SettersSendTheirItems) {
          [](const char* u) { return KRV_func_api_RecInfo_4K6K_Set_RecFormat_Param(1, u, nullptr); },
          0x9403, 0x020001C1, u16(0x020001C1, 1)},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        cam().clearHistory();
-        EXPECT_EQ(c.set(uuid()), 1);
-        ASSERT_EQ(history().size(), 1u);
-        EXPECT_EQ(last().code, c.op);
-        EXPECT_EQ(last().params, std::vector<uint32_t>{c.param});
-        EXPECT_EQ(last().data, c.sent);
-    }
+    expectSent(cases);
 }
 
 TEST_F(ShootingReplies, WholeRecordWriters) {

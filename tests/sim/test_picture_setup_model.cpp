@@ -10,6 +10,7 @@
 #include "model/camera.h"
 #include "model/picture_setup_operations.h"
 #include "model/profile.h"
+#include "model_fixture.h"
 
 using namespace krv::sim;
 
@@ -32,15 +33,7 @@ std::optional<Bytes> valueOf(const Bytes& reply, uint32_t tag) {
     return std::nullopt;
 }
 
-struct Model : ::testing::Test {
-    std::shared_ptr<Camera> camera = makeCamera(loadProfile(builtinProfilePath("default")));
-    Session session;
-    ApiOperations& api() { return camera->api(); }
-    SettingsStore& store() { return api().settings(); }
-    Reply run(uint16_t code, std::vector<uint32_t> params, Bytes data = {}) {
-        return camera->execute(session, {code, 0, params, data}, [](uint32_t) { return true; })
-            .reply;
-    }
+struct Model : krv::test::ModelTest {
     Bytes qualityList() { return *valueOf(run(0x9408, {0x06000010}).data, 0x0600001A); }
     std::shared_ptr<Camera> withProfile(const nlohmann::json& changes) {
         CameraProfile base = loadProfile(builtinProfilePath("default"));

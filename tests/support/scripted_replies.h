@@ -32,6 +32,18 @@ inline Bytes raw(uint32_t tag, Bytes value, std::optional<uint32_t> length = std
     return sim::ItemsBuilder().raw(tag, value, length).bytes();
 }
 
+// One getter on one reply.
+struct GetCase {
+    const char* what;
+    uint16_t op;
+    Bytes reply;
+    std::function<uint8_t(const char*, int*, int*)> get;  // writes up to five values
+    uint8_t result;
+    std::vector<int> values;  // expected when result is 1
+    uint32_t param;           // parameter 1 the read must carry
+    int err = 0;
+};
+
 class ScriptedReplies : public ApiSim {
 protected:
     void SetUp() override {
@@ -54,18 +66,47 @@ protected:
         auto h = history();
         return h.empty() ? sim::Operation{} : h.back();
     }
-};
 
-// One getter on one reply.
-struct GetCase {
-    const char* what;
-    uint16_t op;
-    Bytes reply;
-    std::function<uint8_t(const char*, int*, int*)> get;  // writes up to five values
-    uint8_t result;
-    std::vector<int> values;  // expected when result is 1
-    uint32_t param;           // parameter 1 the read must carry
-    int err = 0;
+    // Each getter on its reply: its result, err (a getter without err leaves it -1), values
+    // and the one read it sends.
+    void expectGot(const std::vector<GetCase>& cases) {
+        for (const GetCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            answer(c.op, c.reply);
+            cam().clearHistory();
+            int values[5] = {-7, -7, -7, -7, -7};
+            int err = -1;
+            EXPECT_EQ(c.get(uuid(), values, &err), c.result);
+            if (err != -1) {
+                EXPECT_EQ(err, c.err);
+            }
+            for (size_t i = 0; i < c.values.size(); ++i)
+                EXPECT_EQ(values[i], c.values[i]) << i;
+            ASSERT_EQ(history().size(), 1u);
+            EXPECT_EQ(last().code, c.op);
+            EXPECT_EQ(last().params, std::vector<uint32_t>{c.param});
+        }
+    }
+
+    // One setter and the one operation it must send.
+    struct SetCase {
+        const char* what;
+        std::function<uint8_t(const char*)> set;
+        uint16_t op;
+        uint32_t param;
+        Bytes sent;
+    };
+    void expectSent(const std::vector<SetCase>& cases) {
+        for (const SetCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            cam().clearHistory();
+            EXPECT_EQ(c.set(uuid()), 1);
+            ASSERT_EQ(history().size(), 1u);
+            EXPECT_EQ(last().code, c.op);
+            EXPECT_EQ(last().params, std::vector<uint32_t>{c.param});
+            EXPECT_EQ(last().data, c.sent);
+        }
+    }
 };
 
 template <typename T>
