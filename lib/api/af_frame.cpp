@@ -239,27 +239,11 @@ KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_GetCapability(KRV_STRUCT_AF_F
             Krv_lib_dbg_Printf("ERROR 2 %s \r\n", name);
             return false;
         }
-        uint32_t size = 0;
-        const bool sized = KRV_func_api_Get_Tag_CapabilityInfo_Size(kAfFrame.mainTag, head.data(),
-                                                                    &size, device_uuid) == 1;
-        krv::core::clearCallError();
-        if (!sized) {
-            Krv_lib_dbg_Printf("ERROR 3 %s \r\n", name);
-            return false;
-        }
-        Block blob(size);
-        if (!blob) {
-            Krv_lib_dbg_Printf("ERROR 4 %s \r\n", name);
-            return fail(KRV_ERR_NO_BUFFER);
-        }
-        uint32_t received = 0;
-        const bool fetched = KRV_func_api_Get_Tag_CapabilityInfo(kAfFrame.mainTag, blob.data(),
-                                                                 size, &received, device_uuid) == 1;
-        krv::core::clearCallError();
+        const std::optional<FetchedCapability> fetched =
+            fetchCapability(kAfFrame.mainTag, head.data(), KRV_ERR_NO_BUFFER, name, device_uuid);
         if (!fetched)
             return false;
-        fillAfFrameCapability({blob.data(), received}, capaHeadFromBuffer(head.data()), *info, capa,
-                              name);
+        fillAfFrameCapability(fetched->view(), fetched->head, *info, capa, name);
         return true;
     });
 }

@@ -565,30 +565,12 @@ uint8_t familyGetCapability(const FamilyDesc& f, const char* name, void* out,
                     return false;
                 }
             }
-            uint32_t size = 0;
-            const bool sized = KRV_func_api_Get_Tag_CapabilityInfo_Size(f.mainTag, head.data(),
-                                                                        &size, device_uuid) == 1;
-            keepTransportCodeOutOfErr();
-            if (!sized) {
-                Krv_lib_dbg_Printf("ERROR 3 %s \r\n", name);
+            const std::optional<FetchedCapability> fetched =
+                fetchCapability(f.mainTag, head.data(), c.blobAllocError, name, device_uuid);
+            if (!fetched)
                 return false;
-            }
-            Block blob(size);
-            if (!blob) {
-                Krv_lib_dbg_Printf("ERROR 4 %s \r\n", name);
-                return c.blobAllocError != 0 ? fail(c.blobAllocError) : false;
-            }
-            uint32_t received = 0;
-            const bool fetched = KRV_func_api_Get_Tag_CapabilityInfo(f.mainTag, blob.data(), size,
-                                                                     &received, device_uuid) == 1;
-            keepTransportCodeOutOfErr();
-            if (!fetched) {
-                Krv_lib_dbg_Printf("ERROR Capa-2 %s \r\n", name);
-                return false;
-            }
-
-            const TagCapabilityBlob view{blob.data(), received};
-            const TagCapabilityHead blobHead = capaHeadFromBuffer(head.data());
+            const TagCapabilityBlob view = fetched->view();
+            const TagCapabilityHead& blobHead = fetched->head;
             for (size_t i = 0; i < c.steps.size(); ++i) {
                 const CapaStep& step = c.steps[i];
                 if (!runStep(step, view, blobHead, record)) {

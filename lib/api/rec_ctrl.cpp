@@ -208,27 +208,12 @@ KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_Lens_GetCapability(KRV_STRUCT_REC_CTR
             Krv_lib_dbg_Printf("ERROR 0 %s \r\n", name);
             return false;
         }
-        uint32_t size = 0;
-        const bool sized = KRV_func_api_Get_Tag_CapabilityInfo_Size(kZoomControl, head.data(),
-                                                                    &size, device_uuid) == 1;
-        krv::core::clearCallError();
-        if (!sized) {
-            Krv_lib_dbg_Printf("ERROR 3 %s \r\n", name);
-            return false;
-        }
-        Block blob(size);
-        if (!blob) {
-            Krv_lib_dbg_Printf("ERROR 4 %s \r\n", name);
-            return fail(KRV_ERR_NO_BUFFER);
-        }
-        uint32_t received = 0;
-        const bool fetched = KRV_func_api_Get_Tag_CapabilityInfo(kZoomControl, blob.data(), size,
-                                                                 &received, device_uuid) == 1;
-        krv::core::clearCallError();
+        const std::optional<FetchedCapability> fetched =
+            fetchCapability(kZoomControl, head.data(), KRV_ERR_NO_BUFFER, name, device_uuid);
         if (!fetched)
             return false;
-        const TagCapabilityBlob view{blob.data(), received};
-        const TagCapabilityHead blobHead = capaHeadFromBuffer(head.data());
+        const TagCapabilityBlob view = fetched->view();
+        const TagCapabilityHead& blobHead = fetched->head;
         if (!lensEntry(view, blobHead, 0, &capa->entry0))
             Krv_lib_dbg_Printf("ERROR 6 %s \r\n", name);
         if (!lensEntry(view, blobHead, 1, &capa->entry1))

@@ -4,9 +4,10 @@ namespace krv::core {
 namespace {
 
 // Written once while the library is loaded, before any of its threads runs; read only after.
+// Plain pointers: nothing to destroy at exit, nothing left behind when the library unloads.
 NetworkTransport& hooks() {
-    static NetworkTransport* t = new NetworkTransport;
-    return *t;
+    static NetworkTransport t;
+    return t;
 }
 
 }  // namespace

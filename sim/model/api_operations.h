@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "model/camera.h"
+#include "model/camera_in_use.h"
 #include "model/control_payloads.h"
 #include "model/delayed_events.h"
 #include "model/firmware_target.h"
@@ -29,7 +30,7 @@ struct ApiFaults {
 
 class ApiOperations {
 public:
-    ApiOperations() = default;
+    ApiOperations() : inUse_(objects_, events_) {}
     ~ApiOperations() { stop(); }
     ApiOperations(const ApiOperations&) = delete;
     ApiOperations& operator=(const ApiOperations&) = delete;
@@ -54,12 +55,15 @@ public:
     // A 4K/6K burst of `frames` frames is in place: the cutting read reports it, 0xC106 is
     // raised, and 0x9707 hands out one frame per call, then answers busy.
     void startBurst(Camera& camera, uint32_t frames);
-    // Byte `offset` of stream frame `frame` (a JPEG start and end around a fixed pattern).
-    static uint8_t frameByte(uint32_t frame, uint64_t offset, uint64_t size);
+    // Stream frame `frame` of `size` bytes: a JPEG of the live-view generator, then filler.
+    static std::vector<uint8_t> streamFrameBytes(uint32_t frame, uint32_t size);
     uint32_t frameSize() const { return frameSize_; }
 
     // The 0x9416 control records received, decoded by the payload table.
     std::vector<ControlRecord> controls() const;
+
+    // Shooting, recording, live view, status and the other commands of a camera in use.
+    CameraInUse& inUse() { return inUse_; }
 
     SettingsStore& settings() { return settings_; }
     ObjectStore& objects() { return objects_; }
@@ -79,13 +83,14 @@ private:
     FirmwareTarget firmware_;
     PictureSetupOperations pictureSetup_;
     DelayedEvents events_;    // change events, sent after the write's response
+    CameraInUse inUse_;
     std::mutex faultsMutex_;  // guards faults_ and partialCalls_
     ApiFaults faults_;
     uint32_t partialCalls_ = 0;
 
     Reply cuttingReply();
     Reply streamFrame();
-    Reply control(const Operation& op);
+    Reply control(Camera& camera, const Operation& op);
     mutable std::mutex burstMutex_;  // guards the burst and the control records
     uint32_t burstFrames_ = 0;
     uint32_t framesHandedOut_ = 0;

@@ -30,25 +30,6 @@ struct Commands : test::UsbSim {
 
 class LanConnection : public test::NetworkTest {
 protected:
-    std::string connectOne(bool secure = false) {
-        addCamera(0, "SIM-A", secure);
-        search(4000, 4000);
-        if (secure)
-            pinCertificate("SIM-A");
-        return connect("SIM-A");
-    }
-    // Pins the certificate fetched at discovery, as the application does on first pairing.
-    void pinCertificate(const std::string& friendlyName) {
-        for (const auto& e : events.of(1)) {
-            if (std::string(e.info.friendlyName) != friendlyName)
-                continue;
-            const char* pem = KRV_func_api_ptpip_GetCertPEM(e.info.index, nullptr);
-            ASSERT_NE(pem, nullptr);
-            const std::string path = (dir.path() / (friendlyName + ".pem")).string();
-            std::ofstream(path) << pem;
-            ASSERT_EQ(KRV_func_api_ptpip_SetCerFilePath(e.info.index, path.c_str(), nullptr), 1);
-        }
-    }
     sim::Camera& model() { return cameras[0]->camera(); }
 };
 

@@ -25,11 +25,6 @@ struct Commands : test::UsbSim {
 
 class LanKeepAlive : public test::NetworkTest {
 protected:
-    std::string connectOne() {
-        addCamera(0, "SIM-A");
-        search(4000, 4000);
-        return connect("SIM-A");
-    }
     size_t stateRequests() { return cameras[0]->cgi().stateRequests().size(); }
     bool waitForStateRequests(size_t n) {
         for (int i = 0; i < 1000 && stateRequests() < n; ++i) {

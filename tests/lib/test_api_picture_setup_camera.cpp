@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "model/camera_in_use.h"
 #include "model/picture_setup_operations.h"
 #include "support/api_sim.h"
 #include "support/camera_events.h"
@@ -588,20 +589,25 @@ TEST_F(PictureSetupCamera, FilterModeNarrowsTheQualityListAndPutsItBack) {
 TEST_F(PictureSetupCamera, MovieRecordingAndNoCard) {
     const char* u = uuid();
     int err = -1;
-    EXPECT_EQ(KRV_func_api_MoveRec_Ctrl_Start(u, &err), 1);
+    const size_t objects = api().objects().handles(0xFFFFFFFF, 0).size();
+    ASSERT_EQ(KRV_func_api_MoveRec_Ctrl_Start(u, &err), 1);
+    EXPECT_EQ(api().inUse().statusWord(), krv::sim::status::kRecording);
     EXPECT_EQ(KRV_func_api_MoveRec_Ctrl_StillCapt(u, &err), 1);
-    EXPECT_EQ(KRV_func_api_MoveRec_Ctrl_Stop(0, u, &err), 1);
+    ASSERT_EQ(KRV_func_api_MoveRec_Ctrl_Stop(0, u, &err), 1);
     const auto h = history();
     ASSERT_GE(h.size(), 3u);
     EXPECT_EQ(h[h.size() - 3].params, (std::vector<uint32_t>{0x07000011}));
     EXPECT_EQ(h[h.size() - 2].params, (std::vector<uint32_t>{0x07000013}));
     EXPECT_EQ(h[h.size() - 1].params, (std::vector<uint32_t>{0x07000012, 0}));
+    EXPECT_EQ(api().objects().handles(0xFFFFFFFF, 0x300D).size(), 1u) << "the movie";
+    EXPECT_GT(api().objects().handles(0xFFFFFFFF, 0).size(), objects);
 
-    // No card: the start gives 2, the other commands 0.
-    cam().injectFault(0x940C, {krv::sim::Fault::Kind::Respond, 0, 0x2013});
+    // Without a card the camera answers "store not available": the start gives 2.
+    api().inUse().setCard(false);
     EXPECT_EQ(KRV_func_api_MoveRec_Ctrl_Start(u, &err), 2);
-    EXPECT_EQ(KRV_func_api_MoveRec_Ctrl_Stop(0, u, &err), 0);
-    EXPECT_EQ(KRV_func_api_MovieFilter_Ctrl_Start(u, &err), 0);
+    api().inUse().setCard(true);
+    EXPECT_EQ(KRV_func_api_MoveRec_Ctrl_Start(u, &err), 1);
+    EXPECT_EQ(KRV_func_api_MoveRec_Ctrl_Stop(0, u, &err), 1);
 }
 
 TEST_F(PictureSetupCamera, SetupCommandsAndCompletions) {

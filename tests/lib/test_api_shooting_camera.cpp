@@ -2,6 +2,7 @@
 // family's getter and setter, a value the camera refuses, the change event; the white set and
 // the control payloads as the camera decodes them; a 4K/6K burst and its stream frames; the
 // simulator's set and burst commands.
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -578,10 +579,8 @@ TEST_F(ShootingCamera, ABurstIsReportedAndHandedOutFrameByFrame) {
             1);
         EXPECT_EQ(err, 0);
         ASSERT_EQ(length, size);
-        size_t wrong = 0;
-        for (size_t i = 0; i < size; ++i)
-            wrong += buffer[i] != krv::sim::ApiOperations::frameByte(frame, i, size);
-        EXPECT_EQ(wrong, 0u) << frame;
+        const std::vector<uint8_t> expected = krv::sim::ApiOperations::streamFrameBytes(frame, size);
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), buffer.begin())) << frame;
         EXPECT_EQ(buffer[size], 0xCC) << "nothing beyond the frame";
     }
     ASSERT_EQ(KRV_func_api_4k6k_Cutting_GetResult(&result, uuid(), nullptr), 1);
