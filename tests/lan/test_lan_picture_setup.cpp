@@ -118,8 +118,9 @@ class LanAndUsb : public test::NetworkTest {};
 
 TEST_F(LanAndUsb, EveryPictureAndSetupOperationPairGivesTheSameResults) {
     KRV_func_api_ptpip_Set_Connection_Type(0, nullptr);
-    // Room for the settings file: the USB time limits have tests of their own.
+    // Room for the settings file: the time limits have tests of their own.
     KRV_func_api_Set_SendCommand_TimeOutVal_Config(30000, nullptr);
+    KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config(30000, nullptr);
     test::UsbSide usb;
     sim::Camera& usbCamera = usb.addDefaultCamera();
     const std::string usbUuid = usb.connect();
@@ -153,7 +154,9 @@ TEST_F(LanAndUsb, EveryPictureAndSetupOperationPairGivesTheSameResults) {
                           0x9421, 0x9422, 0x9423, 0x9414})
         EXPECT_TRUE(test::received(overUsb.operations, code)) << std::hex << code;
 
-    EXPECT_EQ(overLan.results, overUsb.results);
+    ASSERT_EQ(overLan.results.size(), overUsb.results.size());
+    for (size_t i = 0; i < overUsb.results.size(); ++i)
+        EXPECT_EQ(overLan.results[i], overUsb.results[i]) << "result " << i;
     EXPECT_EQ(overLan.operations, overUsb.operations);
     EXPECT_TRUE(lan.ptpip().violations().empty());
 }
