@@ -71,7 +71,7 @@ bool storeSlot(const SlotDesc& slot, const ItemView& item, uint8_t* record) {
         std::memcpy(region, item.value, std::min<uint32_t>(item.length, slot.width));
         return true;
     }
-    uint8_t value[8] = {};
+    uint8_t value[kMaxNumberSlot] = {};
     std::memcpy(value, item.value, std::min<uint32_t>(item.length, slot.width));
     if (slot.layout == SlotLayout::SwappedHalves) {
         const uint32_t half = slot.width / 2u;
@@ -136,7 +136,8 @@ bool runStep(const CapaStep& step, const TagCapabilityBlob& blob, const TagCapab
                                                                      step.entry, &list, &current);
             if (!ok)
                 return false;
-            list.valid = kValid;
+            if (!step.flagNeedsValues || list.count > 0)
+                list.valid = kValid;
             std::memcpy(at, &list, sizeof list);
             if (step.currentOffset >= 0)
                 putU16(record + step.currentOffset, current);
@@ -390,6 +391,37 @@ uint8_t familyGetU16s(const FamilyDesc& f, const char* name, uint32_t itemTag,
                    [&](size_t i, uint32_t value) { *outs[i] = uint16_t(value); });
 }
 
+namespace {
+
+// Sends the item of `slot` at its full width, its value bytes filled by `fill`; the body of
+// the setters.
+template <typename Fill>
+bool sendSlotItem(const FamilyDesc& f, const char* name, const SlotDesc& slot, Fill&& fill,
+                  const char* device_uuid) {
+    const uint32_t length = kItemHeadSize + slot.width;
+    Block item(length);
+    if (!item) {
+        if (f.writerAllocError != 0)
+            core::setError(f.writerAllocError);
+        logError(f, 1, name);
+        return false;
+    }
+    putU32(item.data(), slot.tag);
+    putU32(item.data() + 4, slot.width);
+    fill(item.data() + kItemHeadSize);
+    const bool ok = writeFamilyItem(f, item.data(), length, slot.tag, device_uuid) == 1;
+    if (ok) {
+        logExit(f, name);
+    } else {
+        logError(f, 2, name);
+        if (f.writeFailError != 0)
+            core::setError(f.writeFailError);
+    }
+    return ok;
+}
+
+}  // namespace
+
 uint8_t familySet(const FamilyDesc& f, const char* name, uint32_t itemTag,
                   std::span<const int> args, const char* device_uuid, int* err) {
     return shim(name, err, [&] {
@@ -397,35 +429,22 @@ uint8_t familySet(const FamilyDesc& f, const char* name, uint32_t itemTag,
         const SlotDesc* slot = findSlot(f, itemTag);
         if (slot == nullptr || args.size() != slot->parts)
             return fail(KRV_ERR_BAD_ARGUMENT);
-        const uint32_t length = kItemHeadSize + slot->width;
-        Block item(length);
-        if (!item) {
-            if (f.writerAllocError != 0)
-                core::setError(f.writerAllocError);
-            logError(f, 1, name);
-            return false;
-        }
-        putU32(item.data(), slot->tag);
-        putU32(item.data() + 4, slot->width);
-        slotBytes(*slot, args.data(), item.data() + kItemHeadSize);
-        const bool ok = writeFamilyItem(f, item.data(), length, slot->tag, device_uuid) == 1;
-        if (ok) {
-            logExit(f, name);
-        } else {
-            logError(f, 2, name);
-            if (f.writeFailError != 0)
-                core::setError(f.writeFailError);
-        }
-        return ok;
+        return sendSlotItem(
+            f, name, *slot, [&](uint8_t* value) { slotBytes(*slot, args.data(), value); },
+            device_uuid);
     });
 }
 
-uint8_t familyGetBytes(const FamilyDesc& f, const char* name, uint32_t itemTag, void* out,
-                       size_t size, const char* device_uuid, int* err) {
+namespace {
+
+// Reads the family and copies `size` bytes of the slot of `itemTag` from `skip` bytes into
+// it: its value bytes (skip 8), or the whole slot with its tag and length (skip 0).
+uint8_t copySlot(const FamilyDesc& f, const char* name, uint32_t itemTag, uint32_t skip,
+                 void* out, size_t size, const char* device_uuid, int* err) {
     return shim(name, err, [&] {
         logEnter(f, name);
         const SlotDesc* slot = findSlot(f, itemTag);
-        if (out == nullptr || slot == nullptr || size > slot->width)
+        if (out == nullptr || slot == nullptr || size + skip > kItemHeadSize + slot->width)
             return fail(KRV_ERR_BAD_ARGUMENT);
         std::vector<uint8_t> record =
             readRecord(f, slot->readsOwnTag ? slot->tag : familyReadTag(f), device_uuid);
@@ -433,10 +452,40 @@ uint8_t familyGetBytes(const FamilyDesc& f, const char* name, uint32_t itemTag, 
             logError(f, 1, name);
             return false;
         }
-        std::memcpy(out, record.data() + slot->offset + kItemHeadSize, size);
+        std::memcpy(out, record.data() + slot->offset + skip, size);
         logExit(f, name);
         return true;
     });
+}
+
+}  // namespace
+
+uint8_t familyGetBytes(const FamilyDesc& f, const char* name, uint32_t itemTag, void* out,
+                       size_t size, const char* device_uuid, int* err) {
+    return copySlot(f, name, itemTag, kItemHeadSize, out, size, device_uuid, err);
+}
+
+uint8_t familyGetSlot(const FamilyDesc& f, const char* name, uint32_t itemTag, void* out,
+                      size_t size, const char* device_uuid, int* err) {
+    return copySlot(f, name, itemTag, 0, out, size, device_uuid, err);
+}
+
+uint8_t familySetBytes(const FamilyDesc& f, const char* name, uint32_t itemTag,
+                       const void* bytes, size_t size, const char* device_uuid, int* err) {
+    return shim(name, err, [&] {
+        logEnter(f, name);
+        const SlotDesc* slot = findSlot(f, itemTag);
+        if (bytes == nullptr || slot == nullptr || size > slot->width)
+            return fail(KRV_ERR_BAD_ARGUMENT);
+        return sendSlotItem(
+            f, name, *slot, [&](uint8_t* value) { std::memcpy(value, bytes, size); },
+            device_uuid);
+    });
+}
+
+const SlotDesc* groupSlot(const FamilyDesc& f, uint32_t kind, uint32_t group) {
+    const size_t index = 5 * size_t(kind) + (group & 0xFF) % 5;
+    return index < f.slots.size() ? &f.slots[index] : nullptr;
 }
 
 uint8_t familyGetRecord(const FamilyDesc& f, const char* name, void* out,

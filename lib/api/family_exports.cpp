@@ -207,6 +207,47 @@ uint32_t Krv_lib_ptpif_KrvExt_Get_AF_OnePoint_Face_Size(KRV_STRUCT_TAG_VALUE_U16
     KRVPTPIF_API uint8_t name(RecordType* out, const char* device_uuid, int* err) {     \
         return familyGetRecord(family, #name, out, device_uuid, err);                   \
     }
+#define KRV_FAMILY_GET_FIVE_U16(name, ordinal, family, itemTag)                         \
+    KRVPTPIF_API uint8_t name(unsigned short* first, unsigned short* second,            \
+                              unsigned short* third, unsigned short* fourth,            \
+                              unsigned short* fifth, const char* device_uuid, int* err) { \
+        unsigned short* const outs[] = {first, second, third, fourth, fifth};           \
+        return familyGetU16s(family, #name, itemTag, outs, device_uuid, err);           \
+    }
+#define KRV_FAMILY_SET_FIVE(name, ordinal, family, itemTag)                                \
+    KRVPTPIF_API uint8_t name(int first, int second, int third, int fourth, int fifth,     \
+                              const char* device_uuid, int* err) {                         \
+        const int args[] = {first, second, third, fourth, fifth};                          \
+        return familySet(family, #name, itemTag, args, device_uuid, err);                  \
+    }
+#define KRV_FAMILY_GET_SLOT(name, ordinal, family, itemTag, RecordType)                    \
+    KRVPTPIF_API uint8_t name(RecordType* out, const char* device_uuid, int* err) {        \
+        return familyGetSlot(family, #name, itemTag, out, sizeof(RecordType), device_uuid, \
+                             err);                                                         \
+    }
+#define KRV_FAMILY_GET_TEXT(name, ordinal, family, itemTag, size)                        \
+    KRVPTPIF_API uint8_t name(char* out, const char* device_uuid, int* err) {            \
+        return familyGetBytes(family, #name, itemTag, out, size, device_uuid, err);      \
+    }
+#define KRV_FAMILY_SET_TEXT(name, ordinal, family, itemTag, size)                        \
+    KRVPTPIF_API uint8_t name(const char* value, const char* device_uuid, int* err) {    \
+        return familySetBytes(family, #name, itemTag, value, size, device_uuid, err);    \
+    }
+// Grouped families: the getter's or setter's slot is kind * 5 + (group & 0xFF) % 5.
+#define KRV_FAMILY_GET_IN_GROUP(name, ordinal, family, kind)                                 \
+    KRVPTPIF_API uint8_t name(int* value, unsigned int group, const char* device_uuid,       \
+                              int* err) {                                                    \
+        int* const outs[] = {value};                                                         \
+        return familyGetInts(family, #name, groupSlot(family, kind, group)->tag, outs,       \
+                             device_uuid, err);                                              \
+    }
+#define KRV_FAMILY_SET_IN_GROUP(name, ordinal, family, kind)                                 \
+    KRVPTPIF_API uint8_t name(int value, unsigned int group, const char* device_uuid,        \
+                              int* err) {                                                    \
+        const int args[] = {value};                                                          \
+        return familySet(family, #name, groupSlot(family, kind, group)->tag, args,           \
+                         device_uuid, err);                                                  \
+    }
 
 extern "C" {
 #include "api/family_exports.inc"

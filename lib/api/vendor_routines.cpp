@@ -222,6 +222,10 @@ uint32_t Krv_lib_ptpif_KrvExt_MoveRec_Ctrl(const KRV_STRUCT_REC_CTRL* record,
     return control(0x940C, record, Rule::R2, device_uuid);
 }
 
+uint32_t moveRecCtrlNoCard(const KRV_STRUCT_REC_CTRL* record, const char* device_uuid) {
+    return control(0x940C, record, Rule::R3, device_uuid);
+}
+
 uint32_t Krv_lib_ptpif_KrvExt_MovieFilter_Ctrl(const KRV_STRUCT_REC_CTRL* record,
                                                const char* device_uuid) {
     return control(0x940C, record, Rule::R1, device_uuid);

@@ -55,6 +55,8 @@ uint32_t Krv_lib_ptpif_KrvExt_Set_GPS_Info(const uint8_t* item, uint32_t length,
                                            const char* device_uuid);
 uint32_t Krv_lib_ptpif_KrvExt_MoveRec_Ctrl(const KRV_STRUCT_REC_CTRL* record,
                                            const char* device_uuid);  // 0x940C, R2
+// As MoveRec_Ctrl, R3: 2 when the camera has no card to record to.
+uint32_t moveRecCtrlNoCard(const KRV_STRUCT_REC_CTRL* record, const char* device_uuid);
 uint32_t Krv_lib_ptpif_KrvExt_MovieFilter_Ctrl(const KRV_STRUCT_REC_CTRL* record,
                                                const char* device_uuid);  // 0x940C, R1
 uint32_t Krv_lib_ptpif_KrvExt_LiveView_Ctrl(const KRV_STRUCT_REC_CTRL* record,

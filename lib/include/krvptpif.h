@@ -1861,6 +1861,867 @@ KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_Set_OnePoint_Face_Size(int si
                                                                           int* err);
 
 /* ---------------------------------------------------------------------------------------- */
+/* Camera function API: recording display and preview, movie settings and recording, photo */
+/* style, setup, settings files, flash, body setting and power saving                       */
+/* ---------------------------------------------------------------------------------------- */
+
+#pragma pack(push, 1)
+
+/* Recording display (0x020000E0): histogram 0x020000E1 and its position E2 (a pair), guide
+ * lines E3 and their position E4 (a pair), centre marker E5, zebra E7 with its thresholds E8
+ * and E9, peaking EA with its detection level EB and colour EC, highlight display ED. Lists
+ * and ranges in this order; the zebra thresholds stand as threshold 2, threshold 1. */
+typedef struct KRV_STRUCT_RECDISP_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST histogram;
+    KRV_STRUCT_CAPA_ENUM_LIST guideline;
+    KRV_STRUCT_CAPA_ENUM_LIST center_marker;
+    KRV_STRUCT_CAPA_RANGE histogram_pos[2]; /* entries 1 and 2 of E2 */
+    KRV_STRUCT_CAPA_RANGE guideline_pos[2]; /* entries 1 and 2 of E4 */
+    uint16_t current_histogram;
+    uint16_t current_histogram_pos[2];
+    uint16_t current_guideline;
+    uint16_t current_guideline_pos[2];
+    uint16_t current_center_marker;
+    KRV_STRUCT_CAPA_ENUM_LIST zebra;
+    KRV_STRUCT_CAPA_ENUM_LIST zebra_threshold2;
+    KRV_STRUCT_CAPA_ENUM_LIST zebra_threshold1;
+    KRV_STRUCT_CAPA_ENUM_LIST peaking;
+    KRV_STRUCT_CAPA_ENUM_LIST peaking_level;
+    KRV_STRUCT_CAPA_ENUM_LIST peaking_color;
+    KRV_STRUCT_CAPA_ENUM_LIST highlight;
+    uint16_t current_zebra;
+    uint16_t current_zebra_threshold2;
+    uint16_t current_zebra_threshold1;
+    uint16_t current_peaking;
+    uint16_t current_peaking_level;
+    uint16_t current_peaking_color;
+    uint16_t current_highlight;
+} KRV_STRUCT_RECDISP_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_RECDISP_CAPA) == 10340, "KRV_STRUCT_RECDISP_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_RECDISP_CAPA, histogram_pos) == 3084, "RECDISP_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_RECDISP_CAPA, current_histogram) == 3116,
+                       "RECDISP_CAPA current");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_RECDISP_CAPA, zebra) == 3130, "RECDISP_CAPA zebra");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_RECDISP_CAPA, current_zebra) == 10326,
+                       "RECDISP_CAPA current zebra");
+
+/* Recording preview (0x02000170): auto preview 0x02000171, always preview 172, monitor
+ * display 173. */
+typedef struct KRV_STRUCT_RECPREVIEW_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[3];
+    uint16_t current[3];
+} KRV_STRUCT_RECPREVIEW_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_RECPREVIEW_CAPA) == 3090, "KRV_STRUCT_RECPREVIEW_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_RECPREVIEW_CAPA, current) == 3084, "RECPREVIEW_CAPA");
+
+/* One movie recording quality. Frame rates: the low 28 bits are frames per second times 100,
+ * bit 31 set means progressive. An entry the camera sent shorter has SQ 0, SSD 0, SD 1 and
+ * CFexpress 1. */
+typedef struct KRV_STRUCT_MOV_QUALITY_DETAIL {
+    uint16_t quality_id; /* the value of 0x06000013 that selects this quality */
+    uint32_t frame_rate;
+    uint16_t pixels;
+    uint16_t compression;
+    uint16_t bit_rate;
+    uint16_t vfr;       /* 0 impossible, 1 possible */
+    uint16_t hlg;       /* 0 impossible, 1 possible, 2 HDMI output only */
+    uint16_t sq;        /* 0 impossible, 1 possible */
+    uint16_t ssd;       /* 0 impossible, 1 possible, 2 not supported */
+    uint16_t sd;        /* as ssd */
+    uint16_t cfexpress; /* as ssd */
+} KRV_STRUCT_MOV_QUALITY_DETAIL;
+/* The camera's movie qualities: `count` entries are filled (at most 1024). `entry_size` and
+ * `extra` are as the camera sent them. */
+typedef struct KRV_STRUCT_MOV_QUALITY_DETAIL_LIST {
+    uint16_t count;
+    uint16_t entry_size;
+    uint16_t extra;
+    KRV_STRUCT_MOV_QUALITY_DETAIL entries[1024];
+} KRV_STRUCT_MOV_QUALITY_DETAIL_LIST;
+/* The columns the camera shows in its quality list: 1 shown, anything else not. */
+typedef struct KRV_STRUCT_MOV_QUALITY_DETAIL_DISPLAY {
+    uint16_t frame_rate;
+    uint16_t pixels;
+    uint16_t compression;
+    uint16_t bit_rate;
+    uint16_t vfr;
+    uint16_t hlg;
+    uint16_t sq;
+} KRV_STRUCT_MOV_QUALITY_DETAIL_DISPLAY;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_MOV_QUALITY_DETAIL) == 24, "MOV_QUALITY_DETAIL");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_MOV_QUALITY_DETAIL, frame_rate) == 2, "DETAIL rate");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_MOV_QUALITY_DETAIL, pixels) == 6, "DETAIL pixels");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_MOV_QUALITY_DETAIL, hlg) == 14, "DETAIL hlg");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_MOV_QUALITY_DETAIL, sq) == 16, "DETAIL sq");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_MOV_QUALITY_DETAIL, cfexpress) == 22, "DETAIL cfx");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_MOV_QUALITY_DETAIL_LIST) == 24582, "MOV_QUALITY_LIST");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_MOV_QUALITY_DETAIL_LIST, entries) == 6, "LIST entries");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_MOV_QUALITY_DETAIL_DISPLAY) == 14, "MOV_QUALITY_DISPLAY");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_MOV_QUALITY_DETAIL_DISPLAY, sq) == 12, "DISPLAY sq");
+
+/* Movie settings (0x06000010): C_Movie mode 0x06000011, HDMI mode 12, quality mode 13,
+ * recording mode 14, extended tele conversion 15, photo shot 18, shutter-speed/gain mode 1B. */
+typedef struct KRV_STRUCT_MOV_CONFIG_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[7];
+    uint16_t current[7];
+} KRV_STRUCT_MOV_CONFIG_CAPA;
+/* Movie filter (0x06000030): frame rate 0x06000031 (32-bit values), pixels 32, compression 33,
+ * bit rate 34, VFR 35, HLG 36. */
+typedef struct KRV_STRUCT_MOV_FILTER_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST32 frame_rate;
+    KRV_STRUCT_CAPA_ENUM_LIST list[5];
+    uint32_t current_frame_rate;
+    uint16_t current[5];
+} KRV_STRUCT_MOV_FILTER_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_MOV_CONFIG_CAPA) == 7210, "KRV_STRUCT_MOV_CONFIG_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_MOV_CONFIG_CAPA, current) == 7196, "MOV_CONFIG_CAPA");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_MOV_FILTER_CAPA) == 7210, "KRV_STRUCT_MOV_FILTER_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_MOV_FILTER_CAPA, list) == 2056, "MOV_FILTER_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_MOV_FILTER_CAPA, current_frame_rate) == 7196,
+                       "MOV_FILTER_CAPA current");
+
+/* Photo style (0x02000010): style 0x02000011, contrast 12, sharpness 13, noise reduction 14,
+ * saturation 15, filter 16, chroma phase 17, grain 18, knee mode 19, colour tone 1A,
+ * highlight 1B, shadow 1C, ISO 1D (32-bit), white balance 1E, base 1F. A slot that is written
+ * must claim at most its value bytes (2, 4 for the ISO). */
+typedef struct KRV_STRUCT_PHOTOSTYLE_INFO {
+    KRV_STRUCT_TAG_VALUE_U16 item[12]; /* 0x02000011 to 0x0200001C */
+    KRV_STRUCT_TAG_VALUE iso;
+    KRV_STRUCT_TAG_VALUE_U16 wb;
+    KRV_STRUCT_TAG_VALUE_U16 base;
+} KRV_STRUCT_PHOTOSTYLE_INFO;
+typedef struct KRV_STRUCT_PHOTOSTYLE_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[12];
+    KRV_STRUCT_CAPA_ENUM_LIST32 iso;
+    KRV_STRUCT_CAPA_ENUM_LIST wb;
+    KRV_STRUCT_CAPA_ENUM_LIST base;
+    uint16_t current[12];
+    uint32_t current_iso;
+    uint16_t current_wb;
+    uint16_t current_base;
+} KRV_STRUCT_PHOTOSTYLE_CAPA;
+/* The second photo style (0x020001F0): dual native ISO 0x020001F1, colour noise F2, LUT F3,
+ * gain F6, base F7, second LUT F8, density F9, second density FA. */
+typedef struct KRV_STRUCT_PHOTOSTYLE2_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[8];
+    uint16_t current[8];
+} KRV_STRUCT_PHOTOSTYLE2_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_PHOTOSTYLE_INFO) == 152, "KRV_STRUCT_PHOTOSTYLE_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE_INFO, iso) == 120, "PHOTOSTYLE_INFO iso");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE_INFO, wb) == 132, "PHOTOSTYLE_INFO wb");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE_INFO, base) == 142, "PHOTOSTYLE_INFO");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_PHOTOSTYLE_CAPA) == 16480, "KRV_STRUCT_PHOTOSTYLE_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE_CAPA, iso) == 12336, "PHOTOSTYLE_CAPA iso");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE_CAPA, wb) == 14392, "PHOTOSTYLE_CAPA wb");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE_CAPA, base) == 15420, "PHOTOSTYLE_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE_CAPA, current) == 16448, "PHOTOSTYLE_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE_CAPA, current_iso) == 16472,
+                       "PHOTOSTYLE_CAPA current ISO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE_CAPA, current_wb) == 16476,
+                       "PHOTOSTYLE_CAPA current WB");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE_CAPA, current_base) == 16478,
+                       "PHOTOSTYLE_CAPA current base");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_PHOTOSTYLE2_CAPA) == 8240, "KRV_STRUCT_PHOTOSTYLE2_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE2_CAPA, current) == 8224, "PHOTOSTYLE2_CAPA");
+
+/* Setup items (0x08000010, setup operations). */
+#define KRV_DEF_LIB_TAG_SETUP_INFO_DATE_TIME 0x08000011u
+#define KRV_DEF_LIB_TAG_SETUP_INFO_HDMI_RESOLUSION 0x08000012u
+#define KRV_DEF_LIB_TAG_SETUP_INFO_DATE_TIME_WORLDTIME_CFG 0x08000013u
+#define KRV_DEF_LIB_TAG_SETUP_INFO_DATE_TIME_WORLDTIME_HOME 0x08000014u
+#define KRV_DEF_LIB_TAG_SETUP_INFO_DATE_TIME_WORLDTIME_TRAVEL 0x08000015u
+#define KRV_DEF_LIB_TAG_SETUP_INFO_SYSTE_FREQ 0x08000016u
+#define KRV_DEF_LIB_TAG_SETUP_INFO_EVF 0x08000017u
+#define KRV_DEF_LIB_TAG_SETUP_INFO_LCD 0x08000018u
+#define KRV_DEF_LIB_TAG_SETUP_INFO_FN 0x0800001Au
+
+/* The Fn button assignments as read (0x0800001A): two counted lists of at most 21 values; a
+ * count is the number of values kept. */
+typedef struct KRV_STRUCT_SETUPCONFIG_FN {
+    uint32_t tag;
+    uint32_t length;
+    uint16_t count_a;
+    uint16_t values_a[21];
+    uint16_t count_b;
+    uint16_t values_b[21];
+} KRV_STRUCT_SETUPCONFIG_FN;
+/* The setup record. The Fn assignment is written through 0x08000019 {byte, byte, u16} and
+ * read back through 0x0800001A. */
+typedef struct KRV_STRUCT_SETUPCONFIG_INFO {
+    uint32_t date_time_tag;
+    uint32_t date_time_length;
+    uint16_t date_time[5];
+    uint8_t reserved1[2];
+    KRV_STRUCT_TAG_VALUE_U16 hdmi_resolution;
+    KRV_STRUCT_TAG_VALUE_U16 worldtime_cfg;
+    KRV_STRUCT_TAG_VALUE_PAIR16 worldtime_home;
+    KRV_STRUCT_TAG_VALUE_PAIR16 worldtime_travel;
+    KRV_STRUCT_TAG_VALUE_U16 system_freq; /* 0 NTSC, 1 PAL, 2 cinema */
+    KRV_STRUCT_TAG_VALUE_U16 evf;
+    KRV_STRUCT_TAG_VALUE_U16 lcd;
+    uint32_t fn_set_tag;
+    uint32_t fn_set_length;
+    uint8_t fn_set_first;
+    uint8_t fn_set_second;
+    uint16_t fn_set_value;
+    KRV_STRUCT_SETUPCONFIG_FN fn;
+    uint8_t reserved2[10];
+} KRV_STRUCT_SETUPCONFIG_INFO;
+/* Ranges of the five date and time fields, lists of the HDMI resolution, world-time mode,
+ * area first and second value (home and travel share them), system frequency, viewfinder and
+ * monitor, then the current values. */
+typedef struct KRV_STRUCT_SETUPCONFIG_CAPA {
+    KRV_STRUCT_CAPA_RANGE date_time[5];
+    KRV_STRUCT_CAPA_ENUM_LIST hdmi_resolution;
+    KRV_STRUCT_CAPA_ENUM_LIST worldtime_cfg;
+    KRV_STRUCT_CAPA_ENUM_LIST area_first;
+    KRV_STRUCT_CAPA_ENUM_LIST area_second;
+    KRV_STRUCT_CAPA_ENUM_LIST system_freq;
+    KRV_STRUCT_CAPA_ENUM_LIST evf;
+    KRV_STRUCT_CAPA_ENUM_LIST lcd;
+    uint16_t current_hdmi_resolution;
+    uint16_t current_date_time[5];
+    uint16_t current_worldtime_cfg;
+    uint16_t current_home[2];
+    uint16_t current_travel[2];
+    uint16_t current_system_freq;
+    uint16_t current_evf;
+    uint16_t current_lcd;
+} KRV_STRUCT_SETUPCONFIG_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SETUPCONFIG_FN) == 96, "KRV_STRUCT_SETUPCONFIG_FN");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_FN, count_b) == 52, "SETUPCONFIG_FN");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SETUPCONFIG_INFO) == 212, "KRV_STRUCT_SETUPCONFIG_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, reserved1) == 18, "SETUPCONFIG");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, hdmi_resolution) == 20, "SETUPCONFIG");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, worldtime_cfg) == 30, "SETUPCONFIG");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, worldtime_home) == 40, "SETUPCONFIG");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, worldtime_travel) == 52,
+                       "SETUPCONFIG");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, system_freq) == 64, "SETUPCONFIG");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, evf) == 74, "SETUPCONFIG");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, lcd) == 84, "SETUPCONFIG");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, fn_set_tag) == 94, "SETUPCONFIG");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, fn) == 106, "SETUPCONFIG fn");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, reserved2) == 202, "SETUPCONFIG");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SETUPCONFIG_CAPA) == 7264, "KRV_STRUCT_SETUPCONFIG_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_CAPA, hdmi_resolution) == 40,
+                       "SETUPCONFIG_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_CAPA, system_freq) == 4152,
+                       "SETUPCONFIG_CAPA system frequency");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_CAPA, current_hdmi_resolution) == 7236,
+                       "SETUPCONFIG_CAPA current");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_CAPA, current_system_freq) == 7258,
+                       "SETUPCONFIG_CAPA current system frequency");
+
+/* The file target (0x08000091): 0 camera only, 1 computer only, 2 computer and camera. */
+typedef struct KRV_STRUCT_SETUPFILES_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST target;
+    uint16_t current_target;
+    uint8_t reserved[2];
+} KRV_STRUCT_SETUPFILES_CAPA;
+/* A settings-file name: `count` characters (at most 127) and a zero character after them. */
+typedef struct KRV_STRUCT_SETUPFILES_SETTING_NAME {
+    uint8_t count;
+    char16_t name[128];
+    uint8_t reserved;
+} KRV_STRUCT_SETUPFILES_SETTING_NAME;
+/* The name item (0x080000A1, length 2n + 3) and the data item (0x080000A2, length data length
+ * + 4) of the camera's settings file. `data` is the caller's buffer of `buffer_size` bytes.
+ * The read stores the data only into a buffer that holds it (else only the lengths); the
+ * write sends `data_length` bytes from `data`. */
+typedef struct KRV_STRUCT_SETUPFILES_SETTING_INFO {
+    uint32_t name_tag;
+    uint32_t name_length;
+    KRV_STRUCT_SETUPFILES_SETTING_NAME name;
+    uint32_t data_tag;
+    uint32_t data_item_length;
+    uint32_t data_length;
+    uint8_t* data;
+    uint32_t buffer_size;
+} KRV_STRUCT_SETUPFILES_SETTING_INFO;
+/* The caller's buffer for the settings data (the application's holds 15 MiB). */
+typedef struct KRV_STRUCT_SETUPFILES_SETTING_DATA {
+    uint32_t reserved1;
+    uint32_t reserved2;
+    uint32_t data_length;
+    uint8_t* data;
+    uint32_t buffer_size;
+} KRV_STRUCT_SETUPFILES_SETTING_DATA;
+/* The camera's setup error history (0x15C00011): date-times whose hexadecimal digits spell
+ * yyMMddhh, error codes and five further words. */
+typedef struct KRV_STRUCT_SETUPINFO_ERROR {
+    uint32_t tag;
+    uint32_t length;
+    uint32_t date_time[16];
+    uint32_t error_code[18];
+    uint16_t extra[5];
+} KRV_STRUCT_SETUPINFO_ERROR;
+/* The camera's setup debug code (0x15C00012). */
+typedef struct KRV_STRUCT_SETUPINFO_DBGCODE {
+    uint32_t tag;
+    uint32_t length;
+    uint8_t code[1024];
+} KRV_STRUCT_SETUPINFO_DBGCODE;
+/* The records carry the data pointer in 64 bits. */
+KRVPTPIF_STATIC_ASSERT(sizeof(void*) == 8, "64-bit pointers in the settings-file records");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SETUPFILES_CAPA) == 1032, "KRV_STRUCT_SETUPFILES_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_CAPA, current_target) == 1028,
+                       "SETUPFILES_CAPA current");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SETUPFILES_SETTING_NAME) == 258, "SETTING_NAME");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_SETTING_NAME, name) == 1, "SETTING_NAME");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SETUPFILES_SETTING_INFO) == 290, "SETTING_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_SETTING_INFO, name) == 8, "SETTING_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_SETTING_INFO, data_tag) == 266,
+                       "SETTING_INFO data tag");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_SETTING_INFO, data_item_length) == 270,
+                       "SETTING_INFO data item length");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_SETTING_INFO, data_length) == 274,
+                       "SETTING_INFO data length");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_SETTING_INFO, data) == 278,
+                       "SETTING_INFO data");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_SETTING_INFO, buffer_size) == 286,
+                       "SETTING_INFO buffer size");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SETUPFILES_SETTING_DATA) == 24, "SETTING_DATA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_SETTING_DATA, data_length) == 8,
+                       "SETTING_DATA data length");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_SETTING_DATA, data) == 12,
+                       "SETTING_DATA data");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_SETTING_DATA, buffer_size) == 20,
+                       "SETTING_DATA buffer size");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SETUPINFO_ERROR) == 154, "KRV_STRUCT_SETUPINFO_ERROR");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPINFO_ERROR, error_code) == 72, "SETUPINFO_ERROR");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SETUPINFO_DBGCODE) == 1032, "SETUPINFO_DBGCODE");
+
+/* Flash (0x02000110): mode 0x02000111, red-eye compensation 112, dimmer 113, synchronisation
+ * 114, adjustment 115, exposure link 116, manual output 117, wireless mode 118, channel 119, FP
+ * 11A, communication power 11B. */
+typedef struct KRV_STRUCT_STROBE_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[11];
+    uint16_t current[11];
+} KRV_STRUCT_STROBE_CAPA;
+/* Flash per group (0x020001B0): dimmer of groups 0 to 4 (0x020001B1 to B4, BD), adjustment
+ * (B5 to B8, BE), manual output (B9 to BC, BF), in this order. */
+typedef struct KRV_STRUCT_STROBE2_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[15];
+    uint16_t current[15];
+} KRV_STRUCT_STROBE2_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_STROBE_CAPA) == 11330, "KRV_STRUCT_STROBE_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_STROBE_CAPA, current) == 11308, "STROBE_CAPA");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_STROBE2_CAPA) == 15450, "KRV_STRUCT_STROBE2_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_STROBE2_CAPA, current) == 15420, "STROBE2_CAPA");
+
+/* Body setting (0x08000070): menu language 0x08000071, firmware version 72, and the camera's
+ * individual id 73 (33 bytes of text; it need not end in a zero byte, so read at most 33). A
+ * slot that is written must claim at most its value bytes (2, 33 for the id). */
+typedef struct KRV_STRUCT_BODYSETTING_INFO {
+    KRV_STRUCT_TAG_VALUE_U16 language;
+    KRV_STRUCT_TAG_VALUE_U16 firmware_version;
+    uint32_t individual_id_tag;
+    uint32_t individual_id_length;
+    char individual_id[33];
+} KRV_STRUCT_BODYSETTING_INFO;
+/* Power saving (0x08000050): sleep mode 0x08000051, tether-connect mode 52 (0 off, 1 on,
+ * 2 changing). A slot that is written must claim at most 2 value bytes. */
+typedef struct KRV_STRUCT_POWERSAVING_INFO {
+    KRV_STRUCT_TAG_VALUE_U16 sleep;
+    KRV_STRUCT_TAG_VALUE_U16 tether_connect;
+} KRV_STRUCT_POWERSAVING_INFO;
+typedef struct KRV_STRUCT_BODYSETTING_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST language;
+    uint16_t current_language;
+} KRV_STRUCT_BODYSETTING_CAPA;
+/* The tether-connect list's valid flag stays 0 when the camera offers no value: the camera
+ * then does not support power saving. */
+typedef struct KRV_STRUCT_POWERSAVING_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST sleep;
+    KRV_STRUCT_CAPA_ENUM_LIST tether_connect;
+    uint16_t current_sleep;
+    uint16_t current_tether_connect;
+} KRV_STRUCT_POWERSAVING_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_BODYSETTING_INFO) == 61, "KRV_STRUCT_BODYSETTING_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_BODYSETTING_INFO, individual_id) == 28,
+                       "BODYSETTING_INFO id");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_POWERSAVING_INFO) == 20, "KRV_STRUCT_POWERSAVING_INFO");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_BODYSETTING_CAPA) == 1030, "KRV_STRUCT_BODYSETTING_CAPA");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_POWERSAVING_CAPA) == 2060, "KRV_STRUCT_POWERSAVING_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_POWERSAVING_CAPA, tether_connect) == 1028,
+                       "POWERSAVING_CAPA tether list");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_POWERSAVING_CAPA, tether_connect.valid) == 2054,
+                       "POWERSAVING_CAPA tether flag");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_POWERSAVING_CAPA, current_sleep) == 2056,
+                       "POWERSAVING_CAPA current sleep");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_POWERSAVING_CAPA, current_tether_connect) == 2058,
+                       "POWERSAVING_CAPA current tether");
+
+#pragma pack(pop)
+
+/* These families follow the shooting families above (getters of one item, setters of one
+ * item, capabilities that zero their record, whole records where a family has them). */
+
+/* Recording display (0x020000E0). Each getter reads its item by the item's own tag and wants
+ * response OK; a known item of length 0 fails the read with 0x40003. The positions read back
+ * in the order they were written. A setter whose item cannot be had fails with 0x70001. */
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_GetCapability(KRV_STRUCT_RECDISP_CAPA* capa,
+                                                               const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_Histgram_Param(int* value,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_Histgram_Pos_Param(int* first, int* second,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_Guidline_Param(int* value,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_Guidline_Pos_Param(int* first, int* second,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_Centermarker_Param(int* value,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_Histgram_Mode_Param(int value,
+                                                                         const char* device_uuid,
+                                                                         int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_Histgram_Pos_Param(int first, int second,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_Guidline_Mode_Param(int value,
+                                                                         const char* device_uuid,
+                                                                         int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_Guideline_Pos_Param(int first, int second,
+                                                                         const char* device_uuid,
+                                                                         int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_CenterMarker_Mode_Param(
+    int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_ZebraPattern_Param(int* value,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_ZebraPattern_Threshold_1(
+    int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_ZebraPattern_Threshold_2(
+    int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_Peaking_Param(int* value,
+                                                                   const char* device_uuid,
+                                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_Peaking_Detection_Level(
+    int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_Peaking_Color(int* value,
+                                                                   const char* device_uuid,
+                                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_Highlight_Disp(int* value,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_ZebraPattern_Param(int value,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_ZebraPattern_Threshold_1(
+    int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_ZebraPattern_Threshold_2(
+    int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_Peaking_Param(int value,
+                                                                   const char* device_uuid,
+                                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_Peaking_Detection_Level(
+    int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_Peaking_Color(int value,
+                                                                   const char* device_uuid,
+                                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_Highlight_Disp(int value,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+/* Recording preview (0x02000170). */
+KRVPTPIF_API uint8_t KRV_func_api_RecPreview_Cfg_GetCapability(KRV_STRUCT_RECPREVIEW_CAPA* capa,
+                                                               const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecPreview_Cfg_Info_Get_AutoPreview(int* value,
+                                                                      const char* device_uuid,
+                                                                      int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecPreview_Cfg_Info_Get_AlwayPreview(int* value,
+                                                                       const char* device_uuid,
+                                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecPreview_Cfg_Info_Set_AutoPreview_Param(int value,
+                                                                            const char* device_uuid,
+                                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecPreview_Cfg_Info_Set_AlwayPreview_Param(
+    int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecPreview_Cfg_Info_Get_Monitor_Disp(int* value,
+                                                                       const char* device_uuid,
+                                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecPreview_Cfg_Info_Set_Monitor_Disp(int value,
+                                                                       const char* device_uuid,
+                                                                       int* err);
+
+/* Movie settings (0x06000010, movie operations 0x9408/0x9409). The quality list holds the
+ * entries the camera sent that fit its item (at most 1024); `count` is their number. While
+ * the filter mode runs (MovieFilter_Ctrl_Start), the filter setters narrow that list;
+ * MovieFilter_Ctrl_End with 0 keeps the filter, with 1 cancels it. */
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_GetCapability(KRV_STRUCT_MOV_CONFIG_CAPA* capa,
+                                                           const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_C_Movie_mode_Param(int* value,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_HDMI_mode_Param(int* value,
+                                                                 const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_C_Movie_mode_Param(int value,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_HDMI_mode_Param(int value, const char* device_uuid,
+                                                                 int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_Quality_mode_Param(int* value,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_Rec_mode_Param(int* value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_Quality_mode_Param(int value,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_Rec_mode_Param(int value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_ExTelecon_mode_Param(int* value,
+                                                                      const char* device_uuid,
+                                                                      int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_ExTelecon_mode_Param(int value,
+                                                                      const char* device_uuid,
+                                                                      int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_Quality_Detail_Display(
+    KRV_STRUCT_MOV_QUALITY_DETAIL_DISPLAY* display, const char* device_uuid, int* err);
+/* Writes `count`, `entry_size`, `extra` and the first `count` entries; the rest of the
+ * caller's record stays as it was. */
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_Quality_Detail_List(
+    KRV_STRUCT_MOV_QUALITY_DETAIL_LIST* list, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_SS_Gain_Param(int* value, const char* device_uuid,
+                                                               int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_SS_Gain_Param(int value, const char* device_uuid,
+                                                               int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_Photo_Shot_Param(int* value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_Photo_Shot_Param(int value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+/* Movie recording (operation 0x940C). Start gives 2 when the camera has no card to record to
+ * ("store not available"); Stop and StillCapt give 1 or 0. */
+KRVPTPIF_API uint8_t KRV_func_api_MoveRec_Ctrl_Start(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_MoveRec_Ctrl_Stop(uint8_t value, const char* device_uuid,
+                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_MoveRec_Ctrl_StillCapt(const char* device_uuid, int* err);
+/* Movie filter (0x06000030). */
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_GetCapability(KRV_STRUCT_MOV_FILTER_CAPA* capa,
+                                                           const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_Set_Frame_rate_Param(int value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_Set_Pixel_Param(int value, const char* device_uuid,
+                                                             int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_Set_Compression_method_Param(int value,
+                                                                          const char* device_uuid,
+                                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_Set_Bit_rate_Param(int value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_Set_VFR_Param(int value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_Set_HLG_Param(int value, const char* device_uuid,
+                                                           int* err);
+/* 0 submits the filter, 1 cancels it. */
+KRVPTPIF_API uint8_t KRV_func_api_MovieFilter_Ctrl_Start(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_MovieFilter_Ctrl_End(uint8_t value, const char* device_uuid,
+                                                       int* err);
+
+/* Photo style (0x02000010). Writes go as one item with parameter 0 and succeed on whatever
+ * response the transport accepts. Backing up, restoring and deleting a style are control
+ * commands (KRV_func_api_Rec_Ctrl_Backup_Req). */
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_GetCapability(KRV_STRUCT_PHOTOSTYLE_CAPA* capa,
+                                                           const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetPhotoStyleInfo(KRV_STRUCT_PHOTOSTYLE_INFO* info, int tag,
+                                                    const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetPhotoStyleInfo(const KRV_STRUCT_PHOTOSTYLE_INFO* info, int tag,
+                                                    const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_StyleMode(int* value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Contrast(int* value, const char* device_uuid,
+                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Sharpness(int* value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_NoseReduction(int* value, const char* device_uuid,
+                                                               int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Saturation(int* value, const char* device_uuid,
+                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Filter(int* value, const char* device_uuid,
+                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Chroma_Phase(int* value, const char* device_uuid,
+                                                              int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Grain(int* value, const char* device_uuid,
+                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Knee_Mode(int* value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Color_Tone(int* value, const char* device_uuid,
+                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_High_Light(int* value, const char* device_uuid,
+                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Shadow(int* value, const char* device_uuid,
+                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_ISO(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_WB(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Base(int* value, const char* device_uuid,
+                                                      int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_StyleMode(int value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Contrast(int value, const char* device_uuid,
+                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Sharpness(int value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_NoseReduction(int value, const char* device_uuid,
+                                                               int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Saturation(int value, const char* device_uuid,
+                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Filter(int value, const char* device_uuid,
+                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Chroma_Phase(int value, const char* device_uuid,
+                                                              int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Grain(int value, const char* device_uuid,
+                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Knee_Mode(int value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Color_Tone(int value, const char* device_uuid,
+                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_High_Light(int value, const char* device_uuid,
+                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Shadow(int value, const char* device_uuid,
+                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_ISO(int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_WB(int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Base(int value, const char* device_uuid, int* err);
+/* The second photo style (0x020001F0). The colour-noise getter has no err and leaves the last
+ * error as it was; a null pointer or a failed read gives 0. */
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_GetCapability(KRV_STRUCT_PHOTOSTYLE2_CAPA* capa,
+                                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_Dual_Native_ISO(int value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Get_ColorNoise(int* value, const char* device_uuid);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_ColorNoise(int value, const char* device_uuid,
+                                                             int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_LUT(int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_Gain(int value, const char* device_uuid,
+                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_Base(int value, const char* device_uuid,
+                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_LUT2(int value, const char* device_uuid,
+                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_DENSITY(int value, const char* device_uuid,
+                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_DENSITY2(int value, const char* device_uuid,
+                                                           int* err);
+
+/* Setup (0x08000010, setup operations; writes succeed on whatever response the transport
+ * accepts). The unsigned short getters write two bytes. The area functions choose the travel
+ * area for a non-zero flag (the getter looks at its low 16 bits), else the home area. */
+KRVPTPIF_API uint8_t KRV_func_api_SetupCfgInfo_GetCapability(KRV_STRUCT_SETUPCONFIG_CAPA* capa,
+                                                             const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_DateTime(
+    unsigned short* first, unsigned short* second, unsigned short* third, unsigned short* fourth,
+    unsigned short* fifth, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_DateTime(int first, int second, int third,
+                                                           int fourth, int fifth,
+                                                           const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_HDMI_Mode(int* value, const char* device_uuid,
+                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_HDMI_Resolution(int value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_DateTime_WorldTime_Mode(unsigned short* value,
+                                                                          const char* device_uuid,
+                                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_DateTime_WorldTime_Area(
+    int travel, unsigned short* first, unsigned short* second, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetSetupConfigInfo(KRV_STRUCT_SETUPCONFIG_INFO* info, int tag,
+                                                     const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_DateTime_Mode(int value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_DateTime_Area(int travel, int first, int second,
+                                                                const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_SystemFreq_Mode(unsigned short* value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_SystemFreq_Mode(int value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_EVF_Visibility(unsigned short* value,
+                                                                 const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_EVF_Visibility(int value, const char* device_uuid,
+                                                                 int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_LCD_Visibility(unsigned short* value,
+                                                                 const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_LCD_Visibility(int value, const char* device_uuid,
+                                                                 int* err);
+/* Sends {0x08000019, 4, first byte, second byte, value as u16}. */
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_Fn_Assign(int first, int second, int value,
+                                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_Fn_Assign(KRV_STRUCT_SETUPCONFIG_FN* fn,
+                                                            const char* device_uuid, int* err);
+/* Setup commands (operation 0x9406) and their completion reports (operation 0x9605). */
+KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_MenuSave(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_SD_Format(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_SensorCleaning_Req(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_PixelRefresh_Req(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_FirmUpAbort_Req(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_ResetSetting_Req(int value, const char* device_uuid,
+                                                              int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Setup_Exec_Menu_Save_Comp(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Setup_Exec_Pixel_Refresh_Comp(const char* device_uuid, int* err);
+
+/* The camera's settings file. Get_Info with 0x080000A2 stores the data length, and the data
+ * only into a buffer the record names that holds it. Get_Data fills the caller's buffer (the
+ * rest zeroed); data longer than the buffer fails with 0x40003 and changes nothing. Set_Data
+ * and Set_Info refuse (0x10000, nothing sent) a data length above the buffer size, a data
+ * part without a buffer, a data item length other than data length + 4, and a name longer
+ * than its field; Set_Name refuses more than 127 characters. */
+KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfigSetting_Set_Name(
+    const KRV_STRUCT_SETUPFILES_SETTING_NAME* name, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfigSetting_Get_Data(
+    KRV_STRUCT_SETUPFILES_SETTING_DATA* data, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfigSetting_Set_Data(
+    const KRV_STRUCT_SETUPFILES_SETTING_DATA* data, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfigSetting_Get_Info(
+    KRV_STRUCT_SETUPFILES_SETTING_INFO* info, int tag, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfigSetting_Set_Info(
+    const KRV_STRUCT_SETUPFILES_SETTING_INFO* info, int tag, const char* device_uuid, int* err);
+/* {0x080000A3, 4, the largest block the camera receives}. */
+KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfigSetting_Get_MaxRecvBuff(
+    KRV_STRUCT_TAG_VALUE* record, const char* device_uuid, int* err);
+/* {0x080000A4, 2, 1 when a settings file fits this camera}. */
+KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfigSetting_Get_Compatible(
+    KRV_STRUCT_TAG_VALUE_U16* record, const char* device_uuid, int* err);
+/* The file target (0x08000090). */
+KRVPTPIF_API uint8_t KRV_func_api_SetupFilesCfgInfo_GetCapability(KRV_STRUCT_SETUPFILES_CAPA* capa,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfig_Get_Target(unsigned short* value,
+                                                              const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfig_Set_Target(int value, const char* device_uuid,
+                                                              int* err);
+/* The setup information (0x15C00010); an item the camera sent shorter leaves the rest zero. */
+KRVPTPIF_API uint8_t KRV_func_api_GetSetupInfoError(KRV_STRUCT_SETUPINFO_ERROR* info,
+                                                    const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetSetupInfo_DbgCode(KRV_STRUCT_SETUPINFO_DBGCODE* info,
+                                                       const char* device_uuid, int* err);
+
+/* Flash (0x02000110). */
+KRVPTPIF_API uint8_t KRV_func_api_Strobe_GetCapability(KRV_STRUCT_STROBE_CAPA* capa,
+                                                       const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_StrobeInfo_Get_StrobeMode_Param(int* value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_StrobeInfo_Set_StrobeMode_Param(int value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_RedEye_Compensation(int* value,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_RedEye_Compensation(int value,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Dimmer(int* value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Dimmer(int value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Sync(int* value, const char* device_uuid,
+                                                         int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Sync(int value, const char* device_uuid,
+                                                         int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Adjust(int* value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Adjust(int value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Exposure_Link(int* value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Exposure_Link(int value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Manual(int* value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Manual(int value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Wireless_Mode(int* value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Wireless_Mode(int value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Wireless_Ch(int* value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Wireless_Ch(int value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Wireless_FP(int* value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Wireless_FP(int value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Wireless_ComPower(int* value,
+                                                                      const char* device_uuid,
+                                                                      int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Wireless_ComPower(int value,
+                                                                      const char* device_uuid,
+                                                                      int* err);
+/* Flash per group (0x020001B0): the group counts modulo 5 of its low 8 bits. */
+KRVPTPIF_API uint8_t KRV_func_api_Strobe2_GetCapability(KRV_STRUCT_STROBE2_CAPA* capa,
+                                                        const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash2_Get_Dimmer(int* value, unsigned int group,
+                                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash2_Set_Dimmer(int value, unsigned int group,
+                                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash2_Get_Adjust(int* value, unsigned int group,
+                                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash2_Set_Adjust(int value, unsigned int group,
+                                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash2_Get_Manual(int* value, unsigned int group,
+                                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash2_Set_Manual(int value, unsigned int group,
+                                                            const char* device_uuid, int* err);
+
+/* Body setting (0x08000070, setup operations). The id getter copies the 33 bytes of the id;
+ * the setter sends 33 bytes from `id`. */
+KRVPTPIF_API uint8_t KRV_func_api_BodySetting_GetCapability(KRV_STRUCT_BODYSETTING_CAPA* capa,
+                                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetBody_SettingInfo(KRV_STRUCT_BODYSETTING_INFO* info, int tag,
+                                                      const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetBody_SettingInfo(const KRV_STRUCT_BODYSETTING_INFO* info,
+                                                      int tag, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Body_SettingInfo_Get_Language(int* value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Body_SettingInfo_Set_Language(int value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Body_SettingInfo_Get_Firmware_Version(int* value,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Body_SettingInfo_Set_Firmware_Version(int value,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Body_SettingInfo_Get_Individual_Id(char* id,
+                                                                     const char* device_uuid,
+                                                                     int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Body_SettingInfo_Set_Individual_Id(const char* id,
+                                                                     const char* device_uuid,
+                                                                     int* err);
+/* Power saving (0x08000050, setup operations). */
+KRVPTPIF_API uint8_t KRV_func_api_PowerSaving_GetCapability(KRV_STRUCT_POWERSAVING_CAPA* capa,
+                                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetPower_SavingInfo(KRV_STRUCT_POWERSAVING_INFO* info, int tag,
+                                                      const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetPower_SavingInfo(const KRV_STRUCT_POWERSAVING_INFO* info,
+                                                      int tag, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Power_SavingInfo_Get_Sleep_Mode(int* value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Power_SavingInfo_Set_Sleep_Mode(int value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(int* value,
+                                                                           const char* device_uuid,
+                                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(int value,
+                                                                           const char* device_uuid,
+                                                                           int* err);
+
+/* ---------------------------------------------------------------------------------------- */
 /* Firmware update and saving objects to files                                              */
 /* ---------------------------------------------------------------------------------------- */
 

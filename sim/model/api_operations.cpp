@@ -45,6 +45,8 @@ constexpr PhaseRow kPhases[] = {
     {0x9603, DataPhase::None}, {0x9605, DataPhase::In},   {0x9606, DataPhase::Out},
     {0x9607, DataPhase::Out},  {0x9704, DataPhase::Out},  {0x9705, DataPhase::None},
     {0x9706, DataPhase::In},   {0x9707, DataPhase::In},
+    // the settings file
+    {0x9421, DataPhase::In},   {0x9422, DataPhase::Out},  {0x9423, DataPhase::Out},
 };
 
 bool isRead(uint16_t code) {
@@ -56,27 +58,14 @@ bool isWrite(uint16_t code) {
     return code == 0x9403 || code == 0x9409 || code == 0x940B || code == 0x9415;
 }
 
-uint32_t param(const Operation& op, size_t i) {
-    return i < op.params.size() ? op.params[i] : 0;
-}
-
-Reply data(std::vector<uint8_t> bytes) {
-    Reply r;
-    r.data = std::move(bytes);
-    return r;
-}
-
-Reply code(uint16_t response) {
-    Reply r;
-    r.code = response;
-    return r;
-}
+using namespace replies;
 
 }  // namespace
 
-void ApiOperations::load(const nlohmann::json& document) {
+void ApiOperations::load(const nlohmann::json& document, const CameraIdentity& identity) {
     if (document.contains("settings"))
         settings_.load(document.at("settings"));
+    pictureSetup_.load(document, identity, settings_);
     // The camera never sends a family more than its budget: a profile that would is refused.
     for (const FamilyRead& f : familyReads()) {
         const size_t size = settings_.plainFamilyItems(f.mainTag).size();
@@ -152,6 +141,9 @@ void ApiOperations::setFaults(const ApiFaults& faults) {
 Reply ApiOperations::handle(Camera& camera, const Operation& op) {
     const EventSink sink = [&camera](const CameraEvent& e) { camera.emitEvent(e.code, e.params); };
     auto object = [&]() { return objects_.find(param(op, 0)); };
+    if (std::optional<Reply> r = pictureSetup_.handle(
+            op, settings_, objects_, [&](CameraEvent e) { events_.schedule(1, e, sink); }))
+        return *r;
     if (std::optional<Reply> own = inUse_.handle(camera, op))
         return *own;
 

@@ -17,6 +17,7 @@
 #include "model/delayed_events.h"
 #include "model/firmware_target.h"
 #include "model/object_store.h"
+#include "model/picture_setup_operations.h"
 #include "model/settings_store.h"
 
 namespace krv::sim {
@@ -37,8 +38,9 @@ public:
     // Settings ("settings"), storages ("storages"; one when none is listed), objects
     // ("objects": size, format, name, protected) and the size of a 4K/6K stream frame
     // ("streamFrameSize", at most 10 MiB) from a profile document. Throws ProfileError, also
-    // when a family's reply would take more than the family's budget (family_reads.h).
-    void load(const nlohmann::json& document);
+    // when a family's reply would take more than the family's budget (family_reads.h). The
+    // identity gives the camera's individual id (picture_setup_operations.h).
+    void load(const nlohmann::json& document, const CameraIdentity& identity = {});
 
     // Puts every operation of this part into the camera's table.
     void registerWith(Camera& camera);
@@ -66,6 +68,7 @@ public:
     SettingsStore& settings() { return settings_; }
     ObjectStore& objects() { return objects_; }
     FirmwareTarget& firmware() { return firmware_; }
+    PictureSetupOperations& pictureSetup() { return pictureSetup_; }
     void setFaults(const ApiFaults& faults);
 
     // Stops the delayed events; called before the camera goes away.
@@ -78,6 +81,7 @@ private:
     SettingsStore settings_;
     ObjectStore objects_;
     FirmwareTarget firmware_;
+    PictureSetupOperations pictureSetup_;
     DelayedEvents events_;    // change events, sent after the write's response
     CameraInUse inUse_;
     std::mutex faultsMutex_;  // guards faults_ and partialCalls_
