@@ -31,6 +31,9 @@ struct Setting {
     uint32_t width = 2;  // value bytes of the item: 2, 4 or 8
     uint64_t value = 0;
     SettingCapability capability;
+    // An item that is not a number (a text, a record of the camera's): its bytes as sent, and
+    // width is their count. Empty for numeric items.
+    std::vector<uint8_t> bytes{};
 };
 
 // Ways the store misbehaves on purpose.
@@ -48,7 +51,8 @@ class SettingsStore {
 public:
     void define(const Setting& setting);
     // Settings from a profile's "settings" array (see profiles/default.json). Throws
-    // ProfileError on a malformed entry.
+    // ProfileError on a malformed entry. An entry with "text" (zero-padded to "width" when
+    // given) or "bytes" (hexadecimal, blanks ignored) is an item of those bytes.
     void load(const nlohmann::json& settings);
 
     std::optional<Setting> get(uint32_t tag) const;
