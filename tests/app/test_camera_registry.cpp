@@ -517,6 +517,16 @@ TEST_F(Registry, HlgTypesOfTheCurrentOrANamedCamera) {
     }
 }
 
+TEST(AdapterFrame, IsMultiviewModeIsAPropertyAndAMethod) {
+    const QMetaObject& mo = DeviceAdapter::staticMetaObject;
+    EXPECT_GE(mo.indexOfProperty("isMultiviewMode"), 0);
+    EXPECT_GE(mo.indexOfMethod("isMultiviewMode()"), 0);
+    DeviceAdapter adapter;
+    bool multi = true;
+    ASSERT_TRUE(QMetaObject::invokeMethod(&adapter, "isMultiviewMode", Q_RETURN_ARG(bool, multi)));
+    EXPECT_FALSE(multi);
+}
+
 TEST(FileTargetMap, StoreLocationAndTheCamerasFileTarget) {
     // 0 memory card, 1 memory card and PC, 2 PC <-> camera 0 camera only, 1 PC only,
     // 2 PC and camera; anything else goes as "camera only".
