@@ -198,12 +198,12 @@ void DeviceAdapterCallback::setDispatchRecorder(DispatchRecorder recorder) {
 }
 
 void DeviceAdapterCallback::doWork() {
+    registerEnumMetaTypes();
+    registerCallbacks();
     {
         QMutexLocker locker(&workMutex_);
         working_ = true;
     }
-    registerEnumMetaTypes();
-    registerCallbacks();
     // A stop requested before this point is cancelled; the adapter's final stop is not.
     stop_ = false;
     while (!stop_.load() && !finalStop_.load()) {

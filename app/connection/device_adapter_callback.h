@@ -71,8 +71,10 @@ public:
     // The adapter's own stop before it goes: unlike RequestInterruption, the start of doWork
     // does not cancel it.
     void requestFinalStop();
-    // Waits until doWork is not running (never started, or returned). False when `ms` passed.
+    // Waits until the loop of doWork is not running (never started, or returned). False when
+    // `ms` passed. The destruction's thread join covers a doWork that is only starting.
     bool waitForWorkEnd(int ms);
+    // The loop runs: the callbacks are registered and items are taken.
     bool isWorking() const { return working_.load(); }
 
     // Runs the member of one item; false when its code has no row (the item is dropped).
