@@ -1,5 +1,7 @@
 #include "model/settings_store.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "model/blob_builder.h"
@@ -54,6 +56,22 @@ SettingCapability loadEntry(const nlohmann::json& j, uint32_t defaultId) {
         c.step = number32(r[2], "range");
     }
     return c;
+}
+
+std::vector<uint8_t> hexBytes(const std::string& text) {
+    std::vector<uint8_t> out;
+    std::string digits;
+    for (char c : text) {
+        if (std::isxdigit(static_cast<unsigned char>(c)))
+            digits.push_back(c);
+        else if (c != ' ')
+            throw ProfileError("'bytes' holds hexadecimal digits and blanks");
+    }
+    if (digits.size() % 2 != 0)
+        throw ProfileError("'bytes' needs two digits per byte");
+    for (size_t i = 0; i < digits.size(); i += 2)
+        out.push_back(uint8_t(std::stoul(digits.substr(i, 2), nullptr, 16)));
+    return out;
 }
 
 std::vector<uint8_t> valueBytes(const Setting& s) {
@@ -115,7 +133,19 @@ void SettingsStore::load(const nlohmann::json& settings) {
             throw ProfileError("a setting needs a tag");
         Setting s;
         s.tag = number32(j.at("tag"), "tag");
-        s.width = j.contains("width") ? number32(j.at("width"), "width") : 2;
+        // "bytes" (hexadecimal, blanks ignored) gives the value as the camera sends it; its
+        // count is the width unless one is given.
+        std::vector<uint8_t> hex;
+        if (j.contains("bytes")) {
+            if (!j.at("bytes").is_string())
+                throw ProfileError("'bytes' must be a string");
+            hex = hexBytes(j.at("bytes").get<std::string>());
+            if (hex.empty())
+                throw ProfileError("an item of bytes needs at least one");
+        }
+        s.width = j.contains("width")  ? number32(j.at("width"), "width")
+                  : !hex.empty()       ? uint32_t(hex.size())
+                                       : 2;
         if (s.width != 2 && s.width != 4 && s.width != 8 && (s.width < 9 || s.width > 1024))
             throw ProfileError("width 2, 4, 8, or 9 to 1024 for a wide item");
         if (j.contains("entries")) {
@@ -149,6 +179,16 @@ void SettingsStore::load(const nlohmann::json& settings) {
                 }
                 for (uint32_t b = 0; b < partWidth; ++b)
                     s.bytes.push_back(uint8_t(v >> (8 * b)));
+            }
+        } else if (!hex.empty()) {
+            if (hex.size() > s.width)
+                throw ProfileError("'bytes' holds more than the width");
+            if (s.wide()) {
+                s.bytes = hex;
+                s.bytes.resize(s.width, 0);
+            } else {
+                for (size_t i = 0; i < hex.size(); ++i)
+                    s.value |= uint64_t(hex[i]) << (8 * i);
             }
         } else if (j.contains("text")) {
             // A zero-terminated text of a wide item.

@@ -74,7 +74,8 @@ class SettingsStore {
 public:
     void define(const Setting& setting);
     // Settings from a profile's "settings" array (see profiles/default.json). Throws
-    // ProfileError on a malformed entry.
+    // ProfileError on a malformed entry. An entry with "text" (zero-padded to "width" when
+    // given) or "bytes" (hexadecimal, blanks ignored) is an item of those bytes.
     void load(const nlohmann::json& settings);
 
     std::optional<Setting> get(uint32_t tag) const;
