@@ -141,7 +141,8 @@ int LanCarrier::descriptionFetches() const {
 }
 
 void LanCarrier::replugAfter(uint32_t ms) {
-    cancelReplug();
+    std::lock_guard thread(replugThreadMutex_);
+    cancelReplugLocked();
     {
         std::lock_guard lock(replugMutex_);
         replugCancelled_ = false;
@@ -156,6 +157,11 @@ void LanCarrier::replugAfter(uint32_t ms) {
 }
 
 void LanCarrier::cancelReplug() {
+    std::lock_guard thread(replugThreadMutex_);
+    cancelReplugLocked();
+}
+
+void LanCarrier::cancelReplugLocked() {
     {
         std::lock_guard lock(replugMutex_);
         replugCancelled_ = true;

@@ -74,6 +74,7 @@ private:
     void plugged(bool in);
     // Back on the network after `ms` camera milliseconds (a restart), unless stopped first.
     void replugAfter(uint32_t ms);
+    void cancelReplugLocked();  // under replugThreadMutex_
     void cancelReplug();
 
     std::shared_ptr<Camera> camera_;
@@ -85,6 +86,9 @@ private:
     AccessKeepaliveCgi cgi_;
     int eventSink_ = 0;
     int plugListener_ = 0;
+    // The plug listener runs on the camera's threads, stop() on the owner's: replug_ is
+    // touched only under replugThreadMutex_ (taken before replugMutex_).
+    std::mutex replugThreadMutex_;
     std::thread replug_;
     std::mutex replugMutex_;  // guards replugCancelled_
     std::condition_variable replugWake_;
