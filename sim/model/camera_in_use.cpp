@@ -31,8 +31,10 @@ constexpr uint32_t kPowerReset = 0x0A000012;
 constexpr uint32_t kPowerRestart = 0x0A000013;
 constexpr uint32_t kPictureSize = 6u << 20;
 constexpr uint32_t kMovieBytesPerSecond = 12u << 20;
-// How long after its answer the camera acts on a power command.
-constexpr uint32_t kPowerDelayMs = 50;
+// How long after the command the camera acts on a power command. The delay runs from the
+// handler, not from the answer's send, so it is long enough (also at the tests' time scales,
+// on a loaded machine) for the answer to reach the PC before the camera leaves.
+constexpr uint32_t kPowerDelayMs = 2000;
 
 uint32_t param(const Operation& op, size_t i) {
     return i < op.params.size() ? op.params[i] : 0;
