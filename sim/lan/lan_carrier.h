@@ -87,6 +87,8 @@ private:
     AccessKeepaliveCgi cgi_;
     int eventSink_ = 0;
     int plugListener_ = 0;
+    // The plug listener runs on the camera's threads, stop() on the owner's: replug_ is
+    // touched only under replugMutex_.
     std::thread replug_;
     std::mutex replugMutex_;  // guards replug_, replugCancelled_ and stopped_
     std::condition_variable replugWake_;

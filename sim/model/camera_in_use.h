@@ -22,6 +22,7 @@
 #include "model/delayed_events.h"
 #include "model/live_view_source.h"
 #include "model/object_store.h"
+#include "model/settings_store.h"
 
 namespace krv::sim {
 
@@ -38,7 +39,8 @@ constexpr uint16_t kEventDeviceReset = 0x400B;
 
 class CameraInUse {
 public:
-    CameraInUse(ObjectStore& objects, DelayedEvents& events) : objects_(objects), events_(events) {}
+    CameraInUse(ObjectStore& objects, DelayedEvents& events, SettingsStore& settings)
+        : objects_(objects), events_(events), settings_(settings) {}
 
     // Reads the profile's "inUse" section. Throws ProfileError.
     void load(const nlohmann::json& document);
@@ -75,6 +77,11 @@ private:
     // A change event of a main tag the PC must name with 0x9116 before it gets it.
     void raiseFiltered(Camera& camera, uint32_t mainTag);
     void power(Camera& camera, uint32_t code);
+    // Sets the status word; a profile that lists the status word as a setting keeps it there
+    // too, so that the camera's state and a test's direct setting are one value.
+    void setStatus(uint16_t word);
+    // The status word as reported: the setting when the profile lists one, else the state's.
+    uint16_t reportedStatus() const;
 
     std::vector<uint8_t> statusItems(uint32_t tag) const;
     std::vector<uint8_t> batteryItems() const;
@@ -87,6 +94,7 @@ private:
 
     ObjectStore& objects_;
     DelayedEvents& events_;
+    SettingsStore& settings_;
     LiveViewSource liveView_;
     AfModel af_;
 

@@ -311,12 +311,12 @@ TEST_F(PictureSetupReplies, GettersReadTheirSlots) {
          1,
          {1},
          0x08000050},
-        {"power saving: an empty reply",
+        {"power saving: OK without the data fails",
          0x940A,
          {},
          one(KRV_func_api_Power_SavingInfo_Get_Sleep_Mode),
-         1,
-         {0},
+         0,
+         {},
          0x08000050},
         {"largest block behind a foreign item",
          0x940A,
@@ -599,8 +599,11 @@ TEST_F(PictureSetupReplies, MovieAndSetupControls) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        cam().registerOperation(c.op, cam().phaseOf(c.op),
-                                [](auto&, auto&, const auto&) { return Reply{}; });
+        // A data-in operation is answered with data (its content unused): OK alone fails it.
+        const bool dataIn = cam().phaseOf(c.op) == DataPhase::In;
+        cam().registerOperation(c.op, cam().phaseOf(c.op), [dataIn](auto&, auto&, const auto&) {
+            return Reply{0x2001, {}, dataIn ? std::vector<uint8_t>(8, 0) : std::vector<uint8_t>{}};
+        });
         cam().clearHistory();
         int err = -1;
         EXPECT_EQ(c.call(uuid(), &err), 1);
