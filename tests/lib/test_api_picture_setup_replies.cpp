@@ -311,12 +311,19 @@ TEST_F(PictureSetupReplies, GettersReadTheirSlots) {
          1,
          {1},
          0x08000050},
-        {"power saving: an empty reply",
+        {"power saving: a reply without its items reads zeros",
          0x940A,
-         {},
+         u16(0x08000099, 1),
          one(KRV_func_api_Power_SavingInfo_Get_Sleep_Mode),
          1,
          {0},
+         0x08000050},
+        {"power saving: OK without the data fails",
+         0x940A,
+         {},
+         one(KRV_func_api_Power_SavingInfo_Get_Sleep_Mode),
+         0,
+         {},
          0x08000050},
         {"largest block behind a foreign item",
          0x940A,
@@ -599,8 +606,11 @@ TEST_F(PictureSetupReplies, MovieAndSetupControls) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        cam().registerOperation(c.op, cam().phaseOf(c.op),
-                                [](auto&, auto&, const auto&) { return Reply{}; });
+        // Data of its own for a data-in operation: over USB an OK without it fails.
+        const DataPhase phase = cam().phaseOf(c.op);
+        cam().registerOperation(c.op, phase, [phase](auto&, auto&, const auto&) {
+            return phase == DataPhase::In ? Reply{0x2001, {}, {1, 2, 3, 4}} : Reply{};
+        });
         cam().clearHistory();
         int err = -1;
         EXPECT_EQ(c.call(uuid(), &err), 1);
