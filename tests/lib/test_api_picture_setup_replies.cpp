@@ -660,13 +660,13 @@ TEST_F(PictureSetupReplies, SettingsDataNeverOutgrowsItsBuffer) {
         EXPECT_EQ(KRV_func_api_SetupFilesConfigSetting_Get_Data(&data, uuid(), &err), c.getData);
         EXPECT_EQ(err, c.getDataErr);
         if (c.getData == 1) {
-            EXPECT_EQ(data.data_length, 100u);
+            EXPECT_EQ(+data.data_length, 100u);
             EXPECT_EQ(buffer[99], uint8_t(99 * 7));
             if (c.buffer > 100) {
                 EXPECT_EQ(buffer[100], 0) << "the rest zeroed";
             }
         } else {
-            EXPECT_EQ(data.data_length, 0xEEEEEEEEu) << "untouched";
+            EXPECT_EQ(+data.data_length, 0xEEEEEEEEu) << "untouched";
             EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 0xEE), ptrdiff_t(c.buffer));
         }
 
@@ -679,7 +679,7 @@ TEST_F(PictureSetupReplies, SettingsDataNeverOutgrowsItsBuffer) {
         EXPECT_EQ(
             KRV_func_api_SetupFilesConfigSetting_Get_Info(info.get(), 0x080000A2, uuid(), nullptr),
             c.getInfo);
-        EXPECT_EQ(info->data_length, c.infoLength);
+        EXPECT_EQ(+info->data_length, c.infoLength);
         if (c.buffer != 0) {
             EXPECT_EQ(buffer[1] == 7, c.infoCopies);
         }
