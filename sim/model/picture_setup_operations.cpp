@@ -177,7 +177,14 @@ std::optional<Reply> PictureSetupOperations::handle(const Operation& op, Setting
                 std::lock_guard lock(mutex_);
                 commands_.push_back({op.code, p1, param(op, 1)});
             }
-            return data(std::vector<uint8_t>(8, 0));  // content the PC does not use
+            {
+                // Its data are not read, but a data-in phase answered OK with no data at all
+                // fails over USB: an empty item of the code.
+                std::vector<uint8_t> item;
+                putU32(item, p1);
+                putU32(item, 0);
+                return data(std::move(item));
+            }
         default:
             return std::nullopt;
     }

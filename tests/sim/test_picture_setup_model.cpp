@@ -200,7 +200,8 @@ TEST_F(Model, SetupInformationAndCommands) {
     EXPECT_EQ(store().get(0x08000073)->bytes[0], 'K') << "the id stays the camera's own";
     const Reply completion = run(0x9605, {0x15C00022});
     EXPECT_EQ(completion.code, 0x2001);
-    EXPECT_FALSE(completion.data.empty()) << "a data-in: answered with data the PC does not use";
+    EXPECT_EQ(completion.data, (std::vector<uint8_t>{0x22, 0, 0xC0, 0x15, 0, 0, 0, 0}))
+        << "an empty item: over USB an OK without data fails";
     const auto commands = api().pictureSetup().setupCommands();
     ASSERT_EQ(commands.size(), 3u);
     EXPECT_EQ(commands[1].param, 1u);
