@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "lan/camera_commands.h"
 #include "lan/lan_carrier.h"
 #include "model/camera.h"
 #include "model/fault_commands.h"
@@ -35,7 +36,9 @@ void usage() {
                  "  --lan ADDR         serve the next camera on the LAN at this address\n"
                  "  --secure           the LAN camera before it takes TLS everywhere\n"
                  "  commands on standard input: fault, clear, event, unplug, replug, list,\n"
-                 "  keepalive N ok|error|silent|close, drop N, ptpip N split|whole|short|huge\n");
+                 "  keepalive N ok|error|silent|close, drop N, ptpip N split|whole|short|huge,\n"
+                 "  password N TEXT|none, cert N valid|notyet|expired|replace,\n"
+                 "  firmware N restart MS|stay\n");
 }
 
 struct Carrier {
@@ -215,6 +218,8 @@ int main(int argc, char** argv) {
             continue;
         }
         std::string answer = runLanCommand(lanByCamera, line);
+        if (answer.empty())
+            answer = krv::sim::runCameraCommand(cameras, lanByCamera, line);
         if (answer.empty())
             answer = krv::sim::runFaultCommand(cameras, line);
         std::printf("%s\n", answer.c_str());

@@ -38,6 +38,10 @@ uint16_t FirmwareTarget::setupControl(uint32_t code, uint32_t param, const Event
             events_.schedule(b.eventDelayMs, {kEventProgress, {p}}, sink);
         if (b.sendResultEvent)
             events_.schedule(b.eventDelayMs, {kEventResult, {b.resultValue}}, sink);
+        if (b.sendResultEvent && b.resultValue == 0 && restart_) {
+            events_.schedule(b.eventDelayMs, {},
+                             [restart = restart_](const CameraEvent&) { restart(); });
+        }
         return kOk;
     }
     return kOk;
@@ -86,6 +90,11 @@ uint16_t FirmwareTarget::data(const std::vector<uint8_t>& piece) {
     record_.pieceSizes.push_back(uint32_t(piece.size()));
     record_.image.insert(record_.image.end(), piece.begin(), piece.end());
     return kOk;
+}
+
+void FirmwareTarget::setRestart(std::function<void()> restart) {
+    std::lock_guard lock(mutex_);
+    restart_ = std::move(restart);
 }
 
 void FirmwareTarget::reset() {
