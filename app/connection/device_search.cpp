@@ -51,6 +51,9 @@ bool DeviceSearch::startSearch(bool background, bool addSearchMode, DeviceSearch
     Q_EMIT backgroundSearchChanged();
     Q_EMIT addSearchModeChanged();
     searchMode_ = searchMode;
+    // Searching from the moment the start returns: a caller that polls the status must not read
+    // the previous search's Stop before the thread has run.
+    status_ = background ? DEVSEARCH_STATUS_SearchingBackground : DEVSEARCH_STATUS_Searching;
     searchThread_ = std::thread([this] { searchLoop(); });
     return true;
 }

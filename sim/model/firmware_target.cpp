@@ -34,12 +34,15 @@ uint16_t FirmwareTarget::setupControl(uint32_t code, uint32_t param, const Event
         if (b.refuseStart)
             return kGeneralError;
         record_.started = true;
+        // One event per step, each its delay after the one before, as a camera writing its
+        // flash reports its progress: a host polling the progress sees the steps.
+        uint32_t at = 0;
         for (uint32_t p : b.progress)
-            events_.schedule(b.eventDelayMs, {kEventProgress, {p}}, sink);
+            events_.schedule(at += b.eventDelayMs, {kEventProgress, {p}}, sink);
         if (b.sendResultEvent)
-            events_.schedule(b.eventDelayMs, {kEventResult, {b.resultValue}}, sink);
+            events_.schedule(at += b.eventDelayMs, {kEventResult, {b.resultValue}}, sink);
         if (b.sendResultEvent && b.resultValue == 0 && restart_) {
-            events_.schedule(b.eventDelayMs, {},
+            events_.schedule(at += b.eventDelayMs, {},
                              [restart = restart_](const CameraEvent&) { restart(); });
         }
         return kOk;
