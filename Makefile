@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps configure build test run bench clean
 
 all: build
 
@@ -23,6 +23,11 @@ test: deps
 run: deps
 	$(MAKE) build
 	scripts/run-demo $(BUILD)
+
+# The benchmarks of bench/ (not part of test or run); each prints its figures beside a baseline.
+bench:
+	cmake -S . -B $(BUILD) -G Ninja -DKRV_BUILD_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target bench
 
 clean:
 	rm -rf $(BUILD)

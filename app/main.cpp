@@ -17,6 +17,7 @@
 #include "shell/settings/application_settings.h"
 #include "shell/startup/command_line.h"
 #include "shell/startup/globals.h"
+#include "shell/startup/graphics_fallback.h"
 #include "shell/startup/power_keeper.h"
 #include "shell/startup/quit_on_signal.h"
 #include "shell/startup/single_instance.h"
@@ -55,6 +56,11 @@ int main(int argc, char** argv) {
 
     // 5.
     QApplication app(argc, argv);
+    // The requested API may not exist here at run time; OpenGL is published only when it was
+    // asked for and runs.
+    const QSGRendererInterface::GraphicsApi apiInUse = ensureUsableGraphicsApi();
+    const bool openGLMode =
+        graphicsApi == GraphicsApi::OpenGL && apiInUse == QSGRendererInterface::OpenGL;
     QApplication::setStartDragDistance(0);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/451_appicon_1.ico")));
     QuitOnSignal quitOnSignal;
@@ -95,7 +101,7 @@ int main(int argc, char** argv) {
     publishBackEnd(engine,
                    {&applicationSettings, &utilities, &versionData, &logCollector, &deviceAdapter,
                     &flashAdapter, &objectCopy, &previewImageInfo},
-                   graphicsApi == GraphicsApi::OpenGL);
+                   openGLMode);
 
     // 15. From here on only the QML ends the application.
     QApplication::setQuitOnLastWindowClosed(true);

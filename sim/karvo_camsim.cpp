@@ -1,20 +1,24 @@
 // karvo-camsim: plays one or more KARVO cameras until it is stopped by SIGINT or SIGTERM. Each
 // carrier option serves the next camera: --usb-socket on a unix socket, --lan at an IPv4 address
-// of this host (SSDP, the web interface on 80 and 443, PTP/IP on 15740). The i-th carrier plays
-// the i-th profile (the last profile again, with a numbered serial and, on the LAN, a numbered
+// of this host (SSDP, the web interface on 80 and 443, PTP/IP on 15740, and for a secure camera
+// DTLS live view on its live-view source port). The i-th carrier plays the i-th profile (the
+// last profile again, with a numbered serial, a UUID of its own and, on the LAN, a numbered
 // friendly name, when there are more carriers). Fault commands are read from standard input, one
-// per line (see model/fault_commands.h, and keepalive below).
+// per line, every line of a read carried out (see model/fault_commands.h, and keepalive below).
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,7 @@
 #include "lan/lan_carrier.h"
 #include "model/camera.h"
 #include "model/fault_commands.h"
+#include "model/picture_setup_operations.h"
 #include "model/profile.h"
 #include "usb/usb_carrier.h"
 
@@ -34,8 +39,10 @@ void usage() {
                  "  --profile FILE     a JSON camera profile (default: the built-in one)\n"
                  "  --usb-socket PATH  serve the next camera on this unix socket\n"
                  "  --lan ADDR         serve the next camera on the LAN at this address\n"
-                 "  --secure           the LAN camera before it takes TLS everywhere\n"
-                 "  commands on standard input: fault, clear, event, unplug, replug, list,\n"
+                 "  --secure           the LAN camera before it takes TLS everywhere (DTLS for\n"
+                 "                     its live view)\n"
+                 "  commands on standard input: fault, clear, event, set, burst, card N in|out, unplug,\n"
+                 "  replug, list,\n"
                  "  keepalive N ok|error|silent|close, drop N, ptpip N split|whole|short|huge,\n"
                  "  password N TEXT|none, cert N valid|notyet|expired|replace,\n"
                  "  firmware N restart MS|stay\n");
@@ -45,6 +52,47 @@ struct Carrier {
     bool lan = false;
     std::string where;  // socket path or address
     bool secure = false;
+};
+
+// Standard input cut into lines as it comes; a read may hold several.
+class InputLines {
+public:
+    explicit InputLines(int fd) : fd_(fd) {}
+
+    // Reads what is there (after poll said so); false at the end of the input.
+    bool read() {
+        char buffer[4096];
+        const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+        if (n < 0)
+            return errno == EINTR || errno == EAGAIN;
+        if (n == 0) {
+            ended_ = true;
+            return false;
+        }
+        pending_.append(buffer, static_cast<size_t>(n));
+        return true;
+    }
+    // The next whole line without its end; at the end of the input, the unended rest too.
+    bool next(std::string& line) {
+        const size_t end = pending_.find('\n');
+        if (end == std::string::npos) {
+            if (!ended_ || pending_.empty())
+                return false;
+            line.swap(pending_);
+            pending_.clear();
+            return true;
+        }
+        line = pending_.substr(0, end);
+        pending_.erase(0, end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        return true;
+    }
+
+private:
+    int fd_;
+    bool ended_ = false;
+    std::string pending_;
 };
 
 // The LAN commands: how camera N answers the keep-alive, dropping its PTP/IP connections, and
@@ -98,6 +146,20 @@ std::string runLanCommand(const std::vector<krv::sim::LanCarrier*>& byCamera,
     return "ok";
 }
 
+// The default profile: beside the installed program, else the one of the source tree it was
+// built from.
+std::string defaultProfilePath() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path installed =
+            program.parent_path() / KRV_SIM_INSTALLED_PROFILE_DIR / "default.json";
+        if (std::filesystem::is_regular_file(installed, error))
+            return installed.lexically_normal().string();
+    }
+    return krv::sim::builtinProfilePath("default");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,7 +184,11 @@ int main(int argc, char** argv) {
         }
     }
     if (profilePaths.empty())
-        profilePaths.push_back(krv::sim::builtinProfilePath("default"));
+        profilePaths.push_back(defaultProfilePath());
+
+    // OpenSSL writes to its sockets with plain write(): a TLS or DTLS peer that hangs up early
+    // (the library's certificate fetch does) must cost that connection, not the program.
+    ::signal(SIGPIPE, SIG_IGN);
 
     // Block the stop signals before any thread starts, then wait for one of them here.
     sigset_t stopSignals;
@@ -144,15 +210,21 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<krv::sim::UsbCarrier>> usbCarriers;
     std::vector<std::unique_ptr<krv::sim::LanCarrier>> lanCarriers;
     std::vector<krv::sim::LanCarrier*> lanByCamera;
+    std::set<std::string> individualIds;  // the application tells cameras apart by them
     for (size_t i = 0; i < count; ++i) {
         const Carrier* carrier = i < carriers.size() ? &carriers[i] : nullptr;
         krv::sim::CameraProfile profile = profiles[i < profiles.size() ? i : profiles.size() - 1];
         if (i >= profiles.size()) {
             profile.identity.serial += "-" + std::to_string(i);
+            profile.identity.uuid.clear();  // derived from the numbered serial
             // Found LAN cameras are told apart by their friendly names.
             if (carrier != nullptr && carrier->lan)
                 profile.identity.friendlyName += "-" + std::to_string(i);
         }
+        if (individualIds.count(krv::sim::individualIdOf(profile.identity)) != 0)
+            profile.identity.individualId =
+                krv::sim::individualIdOf(profile.identity) + "-" + std::to_string(i);
+        individualIds.insert(krv::sim::individualIdOf(profile.identity));
         try {
             cameras.push_back(krv::sim::makeCamera(profile));
         } catch (const krv::sim::ProfileError& e) {
@@ -173,6 +245,7 @@ int main(int argc, char** argv) {
             krv::sim::LanCarrierOptions options;
             options.address = carrier->where;
             options.secure = carrier->secure;
+            options.dtlsLiveView = carrier->secure;
             try {
                 auto lan = std::make_unique<krv::sim::LanCarrier>(cameras.back(), options);
                 lan->start();
@@ -194,6 +267,7 @@ int main(int argc, char** argv) {
     // Commands from standard input until it ends; a signal stops the program at any time.
     int signal = 0;
     bool inputOpen = true;
+    InputLines input(STDIN_FILENO);
     for (;;) {
         timespec now{0, 0};
         if (int got = sigtimedwait(&stopSignals, nullptr, &now); got > 0) {
@@ -212,17 +286,15 @@ int main(int argc, char** argv) {
         pollfd p{STDIN_FILENO, POLLIN, 0};
         if (::poll(&p, 1, 100) <= 0)
             continue;
-        std::string line;
-        if (!std::getline(std::cin, line)) {
-            inputOpen = false;  // no more commands; keep serving until a signal
-            continue;
+        inputOpen = input.read();  // at its end: no more commands, keep serving until a signal
+        for (std::string line; input.next(line);) {
+            std::string answer = runLanCommand(lanByCamera, line);
+            if (answer.empty())
+                answer = krv::sim::runCameraCommand(cameras, lanByCamera, line);
+            if (answer.empty())
+                answer = krv::sim::runFaultCommand(cameras, line);
+            std::printf("%s\n", answer.c_str());
         }
-        std::string answer = runLanCommand(lanByCamera, line);
-        if (answer.empty())
-            answer = krv::sim::runCameraCommand(cameras, lanByCamera, line);
-        if (answer.empty())
-            answer = krv::sim::runFaultCommand(cameras, line);
-        std::printf("%s\n", answer.c_str());
         std::fflush(stdout);
     }
     for (auto& carrier : usbCarriers)

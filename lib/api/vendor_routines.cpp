@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "api/byte_reader.h"
 #include "api/command_io.h"
+#include "api/rec_ctrl_payloads.h"
 #include "core/debug_log.h"
 #include "core/errors.h"
 
@@ -102,6 +104,64 @@ uint32_t Krv_lib_ptpif_KrvExt_SetMovieInfo(const void* item, uint32_t length, ui
     return writeItem(0x9409, item, length, tag, device_uuid, &ex);
 }
 
+std::vector<uint8_t> recCtrlPayloadBlock(const KRV_STRUCT_REC_CTRL& record) {
+    const RecCtrlPayload row = findRecCtrlPayload(record.code)
+                                   .value_or(RecCtrlPayload{record.code, 0, PayloadPacking::None});
+    std::vector<uint8_t> block(8 + row.length, 0);
+    putU32(block.data(), record.code);
+    putU32(block.data() + 4, row.length);
+    const uint32_t width = row.packing == PayloadPacking::Bits16   ? 2
+                           : row.packing == PayloadPacking::Bits32 ? 4
+                                                                   : 0;
+    if (width == 0)
+        return block;
+    // As many parameters as the record counts (it holds 513), never beyond the payload.
+    const uint32_t count = std::min<uint32_t>({record.count, 513u, row.length / width});
+    for (uint32_t i = 0; i < count; ++i) {
+        uint8_t* at = block.data() + 8 + i * width;
+        if (width == 2) {
+            putU16(at, uint16_t(record.params[i]));
+        } else {
+            putU32(at, record.params[i]);
+        }
+    }
+    return block;
+}
+
+namespace {
+
+// 0x9416 with the payload block; `withParams` also puts at most four of the record's
+// parameters after the code as operation parameters.
+uint32_t recCtrlPayload(const KRV_STRUCT_REC_CTRL* record, bool withParams, Rule rule,
+                        const char* device_uuid) {
+    if (record == nullptr)
+        return 0;
+    std::vector<uint8_t> block = recCtrlPayloadBlock(*record);
+    const Operation op =
+        withParams ? controlOperation(0x9416, *record) : Operation(0x9416, {record->code});
+    Exchange ex = exchangeOut(op, block.data(), uint32_t(block.size()), device_uuid);
+    if (!ex.sent)
+        return 0;
+    logResponse(ex);
+    return applyRule(ex, rule);
+}
+
+}  // namespace
+
+uint32_t Krv_lib_ptpif_KrvExt_Rec_Ctrl_Ext(const KRV_STRUCT_REC_CTRL* record,
+                                           const char* device_uuid) {
+    return recCtrlPayload(record, false, Rule::R2, device_uuid);
+}
+
+uint32_t recCtrlExtNoCard(const KRV_STRUCT_REC_CTRL* record, const char* device_uuid) {
+    return recCtrlPayload(record, false, Rule::R3, device_uuid);
+}
+
+uint32_t Krv_lib_ptpif_KrvExt_Rec_Ctrl_Backup(const KRV_STRUCT_REC_CTRL* record,
+                                              const char* device_uuid) {
+    return recCtrlPayload(record, true, Rule::R2, device_uuid);
+}
+
 uint32_t Krv_lib_ptpif_KrvExt_Rec_Ctrl(uint16_t opCode, const KRV_STRUCT_REC_CTRL* record,
                                        const char* device_uuid) {
     if (record == nullptr)
@@ -160,6 +220,10 @@ uint32_t Krv_lib_ptpif_KrvExt_Play_Ctrl(const KRV_STRUCT_REC_CTRL* record, const
 uint32_t Krv_lib_ptpif_KrvExt_MoveRec_Ctrl(const KRV_STRUCT_REC_CTRL* record,
                                            const char* device_uuid) {
     return control(0x940C, record, Rule::R2, device_uuid);
+}
+
+uint32_t moveRecCtrlNoCard(const KRV_STRUCT_REC_CTRL* record, const char* device_uuid) {
+    return control(0x940C, record, Rule::R3, device_uuid);
 }
 
 uint32_t Krv_lib_ptpif_KrvExt_MovieFilter_Ctrl(const KRV_STRUCT_REC_CTRL* record,

@@ -29,7 +29,7 @@ bool hasCallback(int32_t id);
 bool knownIdMarked(int32_t id);
 uint16_t callbackCount();
 
-// Held by raiseCallback around the call; network Parts that log around a raise hold it too.
+// Held by raiseCallback around the call; network code that logs around a raise holds it too.
 std::recursive_mutex& callbackMutex();
 
 // Calls the function registered for id with (id, p1, p2, user data) under the callback mutex,

@@ -1,5 +1,7 @@
 #include "lan/device_description.h"
 
+#include "model/camera_uuid.h"
+
 namespace krv::sim {
 
 std::string escapeXmlText(const std::string& text) {
@@ -32,6 +34,7 @@ DescriptionOptions describe(const CameraIdentity& identity, uint16_t ptpPort, bo
     d.model = identity.model;
     d.serial = identity.serial;
     d.mac = identity.mac;
+    d.uuid = uuidText(cameraUuid(identity));
     d.ptpPort = ptpPort;
     d.camCapability = secure ? 2 : 0;
     return d;
@@ -48,7 +51,7 @@ std::string descriptionXml(const DescriptionOptions& o) {
     xml += "<manufacturer>" + escapeXmlText(o.manufacturer) + "</manufacturer>";
     xml += "<modelNumber>" + escapeXmlText(o.model) + "</modelNumber>";
     xml += "<serialNumber>" + escapeXmlText(o.serial) + "</serialNumber>";
-    xml += "<UDN>uuid:4b520000-0000-4000-8000-" + escapeXmlText(o.serial) + "</UDN>";
+    xml += "<UDN>uuid:" + escapeXmlText(o.uuid) + "</UDN>";
     xml += "<vemo:X_MacAddress>" + escapeXmlText(o.mac) + "</vemo:X_MacAddress>";
     if (o.ptpPort)
         xml += "<vemo:X_PTPPortNo>" + std::to_string(*o.ptpPort) + "</vemo:X_PTPPortNo>";

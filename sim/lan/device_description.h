@@ -17,6 +17,7 @@ struct DescriptionOptions {
     std::string model = "KV-S1";
     std::string serial = "000000000001";
     std::string mac = "02:00:00:00:00:01";
+    std::string uuid = "4b520000-0000-4000-8000-000000000001";
     std::optional<uint16_t> ptpPort = 15740;  // nothing: the element is left out
     std::string additionalFunction = "PTPRemoteView";
     int camCapability = 0;                // bit 1: the camera takes TLS

@@ -2,7 +2,26 @@
 
 #include <stdexcept>
 
+#include "model/camera_uuid.h"
+#include "model/sim_clock.h"
+
 namespace krv::sim {
+namespace {
+
+// A wait of the "lan" section in milliseconds, or `fallback` when it is not given.
+uint32_t lanWait(const nlohmann::json& document, const char* key, uint32_t fallback) {
+    const nlohmann::json lan = document.value("lan", nlohmann::json::object());
+    if (!lan.is_object())
+        throw ProfileError("'lan' must be an object");
+    if (!lan.contains(key))
+        return fallback;
+    const nlohmann::json& value = lan.at(key);
+    if (!value.is_number_unsigned() || value.get<uint64_t>() > 600000)
+        throw ProfileError(std::string("'lan.") + key + "' must be 0 to 600000 milliseconds");
+    return value.get<uint32_t>();
+}
+
+}  // namespace
 
 LanCarrier::LanCarrier(std::shared_ptr<Camera> camera, LanCarrierOptions options)
     : camera_(std::move(camera)), options_(std::move(options)) {
@@ -15,10 +34,14 @@ LanCarrier::LanCarrier(std::shared_ptr<Camera> camera, LanCarrierOptions options
     web_ = std::make_unique<LanCameraServer>(profile, web);
     web_->setRequestHook([this](const std::string& request) { return answer(request); });
 
+    const Uuid uuid = cameraUuid(profile.identity);
     PtpipServerOptions ptpip;
     ptpip.address = options_.address;
     ptpip.port = options_.ptpipPort;
     ptpip.cameraName = profile.identity.friendlyName;
+    ptpip.guid = uuid;
+    ptpip.dataAckWaitMs = lanWait(profile.document, "dataAckWaitMs", ptpip.dataAckWaitMs);
+    ptpip.dataAckProbeMs = lanWait(profile.document, "dataAckProbeMs", ptpip.dataAckProbeMs);
     if (options_.secure) {
         ptpip.tls = [this] { return makeCameraContext(TLS_server_method(), web_->certificate()); };
     }
@@ -30,7 +53,7 @@ LanCarrier::LanCarrier(std::shared_ptr<Camera> camera, LanCarrierOptions options
     if (options_.ssdp) {
         ssdp_ = std::make_unique<SsdpResponder>(
             SsdpResponderOptions{options_.address, "239.255.255.250", 1900});
-        ssdp_->setAnswers({{location(), "4b520000-0000-4000-8000-" + id.serial}});
+        ssdp_->setAnswers({{location(), uuidText(uuid)}});
     }
     // "password": a text, or null while none is set. Without it the camera takes every access
     // request as the access answer says.
@@ -58,10 +81,31 @@ void LanCarrier::start() {
         web_->stop();
         throw std::runtime_error("SSDP port 1900 cannot be had");
     }
+    try {
+        const bool secure = options_.secure || options_.dtlsLiveView;
+        const CameraCertificate certificate = web_->certificate();
+        if (secure && certificate.leaf.certificatePem.empty())
+            throw std::runtime_error("live view over DTLS needs the camera's certificate");
+        liveView_ = std::make_unique<LiveViewStreamer>(camera_, options_.address,
+                                                       web_->options().liveViewSourcePort,
+                                                       secure ? &certificate : nullptr);
+        liveView_->start();
+    } catch (...) {
+        liveView_.reset();
+        if (ssdp_)
+            ssdp_->stop();
+        ptpip_->stop();
+        web_->stop();
+        throw;
+    }
     eventSink_ = camera_->addEventSink([this](const CameraEvent& e) {
         ptpip_->sendEvents({{e.code, e.params.empty() ? 0u : e.params[0]}});
     });
-    plugListener_ = camera_->addPlugListener([this](bool in, uint32_t) { plugged(in); });
+    plugListener_ = camera_->addPlugListener([this](bool in, uint32_t backAfterMs) {
+        plugged(in);
+        if (!in && backAfterMs != 0)
+            replugAfter(backAfterMs);
+    });
 }
 
 void LanCarrier::stop() {
@@ -70,6 +114,9 @@ void LanCarrier::stop() {
     if (plugListener_ != 0)
         camera_->removePlugListener(plugListener_);
     eventSink_ = plugListener_ = 0;
+    cancelReplug();
+    if (liveView_)
+        liveView_->stop();
     if (ssdp_)
         ssdp_->stop();
     ptpip_->stop();
@@ -101,9 +148,36 @@ int LanCarrier::descriptionFetches() const {
     return descriptionFetches_;
 }
 
+void LanCarrier::replugAfter(uint32_t ms) {
+    cancelReplug();
+    {
+        std::lock_guard lock(replugMutex_);
+        replugCancelled_ = false;
+    }
+    replug_ = std::thread([this, ms] {
+        std::unique_lock lock(replugMutex_);
+        if (!replugWake_.wait_for(lock, simDuration(ms), [this] { return replugCancelled_; })) {
+            lock.unlock();
+            plugged(true);
+        }
+    });
+}
+
+void LanCarrier::cancelReplug() {
+    {
+        std::lock_guard lock(replugMutex_);
+        replugCancelled_ = true;
+    }
+    replugWake_.notify_all();
+    if (replug_.joinable() && replug_.get_id() != std::this_thread::get_id())
+        replug_.join();
+}
+
 // Off the network the camera answers nothing; back on it, as before.
 void LanCarrier::plugged(bool in) {
     web_->setSilent(!in);
+    if (liveView_)
+        liveView_->setOnline(in);
     if (!in)
         ptpip_->dropConnections();
 }
@@ -117,8 +191,13 @@ std::optional<CgiReply> LanCarrier::answer(const std::string& request) {
         ++descriptionFetches_;
         return CgiReply{CgiReply::Kind::Answer, descriptionReply(description_)};
     }
-    if (parsed->target.rfind("/cam.cgi?", 0) == 0)
+    if (parsed->target.rfind("/cam.cgi?", 0) == 0) {
+        if (liveView_) {
+            if (std::optional<CgiReply> reply = liveView_->handle(*parsed))
+                return reply;
+        }
         return cgi_.handle(*parsed);
+    }
     return std::nullopt;
 }
 

@@ -1,15 +1,23 @@
 // The camera on the LAN: the SSDP responder on its interface, the web server (device
-// description, cam.cgi) on 80 and 443, and the PTP/IP server on 15740, all at the camera's own
-// address, carrying the operations and events of the transport-neutral camera model.
+// description, cam.cgi) on 80 and 443, the PTP/IP server on 15740 and, when asked for, the
+// DTLS end of secure live view on the live-view source port, all at the camera's own address,
+// carrying the operations and events of the transport-neutral camera model.
+//
+// From the profile's "lan" section: "dataAckWaitMs" and "dataAckProbeMs" (the PTP/IP server's
+// waits for the data acknowledgements, see ptpip_server.h), "certificate" and "key".
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "lan/access_keepalive_cgi.h"
 #include "lan/device_description.h"
+#include "lan/dtls_peer.h"
+#include "lan/live_view_streamer.h"
 #include "lan/lan_camera.h"
 #include "lan/ptpip_server.h"
 #include "lan/ssdp_responder.h"
@@ -23,16 +31,19 @@ struct LanCarrierOptions {
     uint16_t ptpipPort = 15740;
     uint16_t httpsPort = 443;  // 0: no HTTPS server at all
     bool ssdp = true;          // answer searches (joined on the camera's own interface)
+    // Serve DTLS on the live-view source port with the camera's certificate (needs HTTPS).
+    bool dtlsLiveView = false;
 };
 
 class LanCarrier {
 public:
+    // Throws ProfileError when the profile's "lan" section is malformed.
     LanCarrier(std::shared_ptr<Camera> camera, LanCarrierOptions options);
     ~LanCarrier();
     LanCarrier(const LanCarrier&) = delete;
     LanCarrier& operator=(const LanCarrier&) = delete;
 
-    // Starts the three servers. Throws std::runtime_error.
+    // Starts the servers. Throws std::runtime_error.
     void start();
     void stop();
 
@@ -52,21 +63,32 @@ public:
     LanCameraServer& web() { return *web_; }
     PtpipServer& ptpip() { return *ptpip_; }
     SsdpResponder* ssdp() { return ssdp_.get(); }
+    // The live view on the camera's source port: plain UDP, or DTLS for a secure camera.
+    LiveViewStreamer& liveView() { return *liveView_; }
+    DtlsPeer* liveViewDtls() { return liveView_ ? liveView_->dtls() : nullptr; }
     AccessKeepaliveCgi& cgi() { return cgi_; }
 
 private:
     std::optional<CgiReply> answer(const std::string& request);
     LanReply operate(const LanOperation& operation, const LanWait& wait);
     void plugged(bool in);
+    // Back on the network after `ms` camera milliseconds (a restart), unless stopped first.
+    void replugAfter(uint32_t ms);
+    void cancelReplug();
 
     std::shared_ptr<Camera> camera_;
     LanCarrierOptions options_;
     std::unique_ptr<LanCameraServer> web_;
     std::unique_ptr<PtpipServer> ptpip_;
     std::unique_ptr<SsdpResponder> ssdp_;
+    std::unique_ptr<LiveViewStreamer> liveView_;
     AccessKeepaliveCgi cgi_;
     int eventSink_ = 0;
     int plugListener_ = 0;
+    std::thread replug_;
+    std::mutex replugMutex_;  // guards replugCancelled_
+    std::condition_variable replugWake_;
+    bool replugCancelled_ = false;
     mutable std::mutex mutex_;  // guards the three below
     DescriptionOptions description_;
     int descriptionFetches_ = 0;

@@ -27,12 +27,17 @@ constexpr uint32_t kEvent = 8;
 constexpr uint32_t kStartData = 9;
 constexpr uint32_t kData = 10;
 constexpr uint32_t kEndData = 12;
+constexpr uint32_t kProbeRequest = 13;
+constexpr uint32_t kProbeResponse = 14;
 constexpr uint32_t kDataAck = 0xFFFFFFFF;
 
 constexpr size_t kMaxPacket = 65535;
 constexpr uint64_t kMaxDataOut = 64ull << 20;  // a test peer keeps at most this much
 constexpr size_t kDataInChunk = 65536;
-constexpr int kAckWaitMs = 2000;
+// An Operation Request: the header, data-phase info, code and transaction id, then 0 to 5
+// parameters, as many as its length holds.
+constexpr uint32_t kRequestMinLength = 18;
+constexpr uint32_t kRequestMaxLength = 38;
 
 }  // namespace
 
@@ -44,6 +49,13 @@ struct PtpipServer::Link {
     std::shared_ptr<SSL_CTX> context;  // kept while `ssl` lives
     SSL* ssl = nullptr;
     std::mutex io;  // every use of `ssl`, and plain writes
+    // Whole packets on the event connection, however many writes one takes; before `io`.
+    std::mutex order;
+
+    // Command connections, used by their own thread only: whether the client acknowledges
+    // data, and how many late acknowledgements are still taken from one held to be standard.
+    enum class Acks { Unknown, Sent, None } acks = Acks::Unknown;
+    int lateAcks = 0;
 
     ~Link() {
         if (ssl != nullptr)
@@ -242,8 +254,8 @@ void PtpipServer::serveFirstPacket(const std::shared_ptr<Link>& link) {
         }
         Bytes ack;
         ack.u32(0).u32(kInitCommandAck).u32(number);
-        for (int i = 0; i < 16; ++i)
-            ack.u8(0x11);
+        for (uint8_t byte : options_.guid)
+            ack.u8(byte);
         for (char c : options_.cameraName)
             ack.u16(static_cast<uint8_t>(c));
         ack.u16(0).u32(0x00010000);
@@ -296,27 +308,45 @@ void PtpipServer::serveCommand(const std::shared_ptr<Link>& link, uint32_t numbe
         const uint32_t length = le32(head);
         const uint32_t type = le32(head + 4);
         if (type == kDataAck) {
+            if (length == 8 && link->lateAcks > 0) {
+                // Taken for a standard client, it acknowledges after all, only late.
+                --link->lateAcks;
+                link->acks = Link::Acks::Sent;
+                ++dataAcks_;
+                continue;
+            }
             violation("data acknowledgement outside a data phase");
             if (length != 8)
                 return;
             continue;
         }
-        if (type != kOperationRequest || length != 38) {
+        if (type == kProbeRequest && length == 8) {
+            Bytes probe;
+            probe.u32(8).u32(kProbeResponse);
+            if (!sendPacket(*link, probe.bytes(), false))
+                return;
+            continue;
+        }
+        if (type != kOperationRequest || length < kRequestMinLength || length > kRequestMaxLength ||
+            (length - kRequestMinLength) % 4 != 0) {
             violation("command connection: packet type " + std::to_string(type) + " length " +
                       std::to_string(length));
             return;
         }
-        uint8_t body[30];
-        if (!link->readExact(body, sizeof body))
+        uint8_t body[kRequestMaxLength - 8] = {};
+        if (!link->readExact(body, length - 8))
             return;
         LanOperation op;
         op.connection = number;
         op.dataPhaseInfo = le32(body);
         op.code = le16(body + 4);
         op.transactionId = le32(body + 6);
+        op.paramCount = (length - kRequestMinLength) / 4;
         for (int i = 0; i < 5; ++i)
             op.params[i] = le32(body + 10 + 4 * i);
-        if (op.code == 0x1001 || op.code == 0x1002) {
+        // Outside a session (and always from the library) GetDeviceInfo carries 0; inside one
+        // a standard client gives it the next id like any other operation.
+        if (op.code == 0x1002 || (op.code == 0x1001 && op.transactionId == 0)) {
             if (op.transactionId != 0) {
                 violation("operation " + hex16(op.code) + " with transaction id " +
                           std::to_string(op.transactionId));
@@ -331,6 +361,10 @@ void PtpipServer::serveCommand(const std::shared_ptr<Link>& link, uint32_t numbe
         }
         if (op.dataPhaseInfo != 1 && op.dataPhaseInfo != 2) {
             violation("data phase info " + std::to_string(op.dataPhaseInfo));
+        }
+        if (op.dataPhaseInfo == 2 && faults().stopReadingAtDataOut) {
+            wait(*link, 0);  // reads nothing more until the library hangs up
+            return;
         }
         if (op.dataPhaseInfo == 2 && !receiveDataOut(*link, op))
             return;
@@ -368,20 +402,31 @@ void PtpipServer::serveCommand(const std::shared_ptr<Link>& link, uint32_t numbe
 }
 
 void PtpipServer::serveEvent(const std::shared_ptr<Link>& link, uint32_t number) {
-    // The library sends nothing more on this connection; wait for it to close.
+    // The library sends nothing more on this connection; a standard client may probe it.
     while (!stopping_) {
         if (!link->waitReadable(100))
             continue;
-        uint8_t byte;
-        ssize_t r;
-        {
-            std::lock_guard lock(link->io);
-            r = link->ssl != nullptr ? SSL_read(link->ssl, &byte, 1)
-                                     : ::recv(link->fd, &byte, 1, 0);
-        }
-        if (r <= 0)
+        uint8_t head[8];
+        if (!link->readExact(head, sizeof head))
             break;
-        violation("data on the event connection");
+        const uint32_t length = le32(head);
+        const uint32_t type = le32(head + 4);
+        if (length < 8 || length > kMaxPacket) {
+            violation("event connection: packet length " + std::to_string(length));
+            break;
+        }
+        std::vector<uint8_t> rest(length - 8);
+        if (!rest.empty() && !link->readExact(rest.data(), rest.size()))
+            break;
+        if (type == kProbeRequest && length == 8) {
+            Bytes probe;
+            probe.u32(8).u32(kProbeResponse);
+            std::lock_guard order(link->order);
+            if (!link->writeAll(probe.data(), probe.size()))
+                break;
+            continue;
+        }
+        violation("event connection: packet type " + std::to_string(type));
     }
     std::lock_guard lock(mutex_);
     if (activeNumber_ == number && activeEvent_ == link)
@@ -451,8 +496,16 @@ bool PtpipServer::answer(Link& link, const LanOperation& op, const LanReply& rep
         start.u32(20).u32(kStartData).u32(op.transactionId).u64(total);
         if (!sendPacket(link, start.bytes(), split))
             return false;
-        if (plain && !readAck(link))
-            violation("no acknowledgement after Start_Data");
+        // The first acknowledgement: waited for from a client that sends them, looked for a
+        // little while it is not yet known whether this one does.
+        if (plain && link.acks == Link::Acks::Sent) {
+            ++dataAckWaits_;
+            if (!readAck(link))
+                violation("no acknowledgement after Start_Data");
+        } else if (plain && link.acks == Link::Acks::Unknown &&
+                   takeAckIfSent(link, options_.dataAckProbeMs)) {
+            link.acks = Link::Acks::Sent;
+        }
 
         auto dataPacket = [&](uint32_t type, const uint8_t* bytes, size_t n) {
             Bytes packet;
@@ -483,11 +536,26 @@ bool PtpipServer::answer(Link& link, const LanOperation& op, const LanReply& rep
         }
         if (!dataPacket(kEndData, data.data() + offset, data.size() - offset))
             return false;
-        if (plain && !readAck(link))
-            violation("no acknowledgement after the data");
+        if (plain && link.acks == Link::Acks::Unknown) {
+            // The connection's first data phase is over: a client that has acknowledged
+            // nothing by now is a standard one and is not waited for again.
+            if (takeAckIfSent(link, 0)) {
+                link.acks = Link::Acks::Sent;
+            } else {
+                link.acks = Link::Acks::None;
+                link.lateAcks = 2;
+            }
+        }
+        if (plain && link.acks == Link::Acks::Sent) {
+            ++dataAckWaits_;
+            if (!readAck(link))
+                violation("no acknowledgement after the data");
+        }
     }
     Bytes response;
-    response.u32(0).u32(kOperationResponse).u16(reply.code).u32(op.transactionId);
+    const uint32_t answeredId =
+        f.responseTransactionId != 0 ? f.responseTransactionId : op.transactionId;
+    response.u32(0).u32(kOperationResponse).u16(reply.code).u32(answeredId);
     for (size_t i = 0; i < reply.params.size() && i < 5; ++i)
         response.u32(reply.params[i]);
     response.patch32(0, static_cast<uint32_t>(response.size()));
@@ -519,7 +587,7 @@ void PtpipServer::dropConnections() {
 
 bool PtpipServer::readAck(Link& link) {
     uint8_t ack[8];
-    if (!link.readExact(ack, sizeof ack, kAckWaitMs))
+    if (!link.readExact(ack, sizeof ack, static_cast<int>(options_.dataAckWaitMs)))
         return false;
     if (le32(ack) != 8 || le32(ack + 4) != kDataAck) {
         violation("expected a data acknowledgement");
@@ -527,6 +595,35 @@ bool PtpipServer::readAck(Link& link) {
     }
     ++dataAcks_;
     return true;
+}
+
+bool PtpipServer::takeAckIfSent(Link& link, uint32_t ms) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        // Only looked at: whatever else the client sent stays for the command loop.
+        uint8_t head[8];
+        const ssize_t n = ::recv(link.fd, head, sizeof head, MSG_PEEK | MSG_DONTWAIT);
+        if (n == static_cast<ssize_t>(sizeof head)) {
+            if (le32(head) != 8 || le32(head + 4) != kDataAck)
+                return false;
+            if (::recv(link.fd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head))
+                return false;
+            ++dataAcks_;
+            return true;
+        }
+        if (n == 0)
+            return false;  // the client hung up
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            until - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        if (n > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a part is here
+            continue;
+        }
+        pollfd p{link.fd, POLLIN, 0};
+        ::poll(&p, 1, static_cast<int>(left.count()));
+    }
 }
 
 bool PtpipServer::sendPacket(Link& link, const std::vector<uint8_t>& packet, bool split) {
@@ -559,10 +656,12 @@ bool PtpipServer::sendEvents(const std::vector<LanEvent>& events, EventWrite how
             Bytes all;
             for (const Bytes& p : packets)
                 all.append(p.data(), p.size());
+            std::lock_guard order(link->order);
             return link->writeAll(all.data(), all.size());
         }
         case EventWrite::Split:
             for (const Bytes& p : packets) {
+                std::lock_guard order(link->order);
                 const size_t cut = std::min<size_t>(7, p.size());
                 if (!link->writeAll(p.data(), cut))
                     return false;
@@ -573,8 +672,10 @@ bool PtpipServer::sendEvents(const std::vector<LanEvent>& events, EventWrite how
             return true;
         case EventWrite::Separate:
             for (const Bytes& p : packets) {
+                std::unique_lock order(link->order);
                 if (!link->writeAll(p.data(), p.size()))
                     return false;
+                order.unlock();
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
             return true;
@@ -602,6 +703,7 @@ PtpipFaults PtpipServer::takeFaults() {
     faults_.overrunDataNext = false;
     faults_.totalInDataNext = false;
     faults_.responseLength = 0;
+    faults_.responseTransactionId = 0;
     return taken;
 }
 

@@ -1,14 +1,20 @@
 // The camera's PTP/IP server: the command and event connections on one TCP port (15740 by
 // default), plain or over TLS. It plays the camera side of the framing (Init requests and
-// acks with the connection numbering, Operation Request and Response, Start_Data, Data and
-// End_Data in both directions, the library's data acknowledgements, events) and hands every
-// operation to a handler, which is the camera model. It checks what the library sends and
-// keeps a record of it for the tests, and it can be told to misbehave.
+// acks with the connection numbering, Operation Requests of 0 to 5 parameters and Responses,
+// Start_Data, Data and End_Data in both directions, the library's data acknowledgements,
+// Probe Requests, events) and hands every operation to a handler, which is the camera model.
+// It checks what the library sends and keeps a record of it for the tests, and it can be told
+// to misbehave.
+//
+// Data acknowledgements are the vendor's: the library sends one after Start_Data and one after
+// the data, and the camera waits for each. A standard PTP/IP client sends none; a client that
+// has sent none by the end of its connection's first data phase is not waited for again.
 #pragma once
 
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -26,6 +32,7 @@ struct LanOperation {
     uint16_t code = 0;
     uint32_t transactionId = 0;
     uint32_t params[5] = {};
+    uint32_t paramCount = 0;       // how many the request carried (the rest are 0)
     uint32_t dataPhaseInfo = 0;    // 1 none or data-in, 2 data-out
     std::vector<uint8_t> dataOut;  // the data the library sent (data-out)
     // The data-out packets as (type, payload length), Start_Data first with its total.
@@ -75,6 +82,8 @@ struct PtpipFaults {
     bool overrunDataNext = false;        // one-shot: a Data packet longer than the announced total
     bool totalInDataNext = false;        // one-shot: all data in Data packets, End_Data empty
     uint32_t responseLength = 0;         // non-zero: the next response announces this length
+    uint32_t responseTransactionId = 0;  // non-zero: the next response carries this id instead
+    bool stopReadingAtDataOut = false;   // at a data-out the camera stops reading the connection
     uint32_t initAckLength = 0;          // non-zero: the Init_Command_Ack announces this length
     uint32_t initCommandFail = 0;        // non-zero: Init_Fail with this reason for commands
     uint32_t initEventFail = 0;          // non-zero: Init_Fail with this reason for events
@@ -86,6 +95,14 @@ struct PtpipServerOptions {
     // When set, both connections run over TLS with the context it gives for each connection.
     std::function<std::shared_ptr<SSL_CTX>()> tls;
     std::string cameraName = "SIM";  // the name in the Init_Command_Ack
+    std::array<uint8_t, 16> guid = {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
+                                    0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11};
+    // A client that acknowledges data is waited for this long for each acknowledgement (real
+    // milliseconds: a bound, not a camera delay).
+    uint32_t dataAckWaitMs = 2000;
+    // In a connection's first data phase, how long the first acknowledgement is looked for
+    // after Start_Data before the data goes out regardless.
+    uint32_t dataAckProbeMs = 250;
 };
 
 class PtpipServer {
@@ -117,6 +134,8 @@ public:
     std::vector<std::string> violations() const;  // protocol rules the library broke
     std::vector<std::string> pcNames() const;     // the names of each Init_Command_Request
     uint32_t dataAcks() const { return dataAcks_; }
+    // How often the server waited for an acknowledgement of a client known to send them.
+    uint32_t dataAckWaits() const { return dataAckWaits_; }
     uint32_t commandConnections() const { return commandConnections_; }
     uint32_t eventConnections() const { return eventConnections_; }
     bool sessionOpen() const;  // a command connection is up
@@ -135,6 +154,7 @@ private:
     bool receiveDataOut(Link& link, LanOperation& op);
     bool sendPacket(Link& link, const std::vector<uint8_t>& packet, bool split);
     bool readAck(Link& link);
+    bool takeAckIfSent(Link& link, uint32_t ms);
     bool wait(Link& link, uint32_t ms);
     void violation(std::string text);
     PtpipFaults takeFaults();
@@ -159,6 +179,7 @@ private:
     std::shared_ptr<Link> activeCommand_;
     std::shared_ptr<Link> activeEvent_;
     std::atomic<uint32_t> dataAcks_{0};
+    std::atomic<uint32_t> dataAckWaits_{0};
     std::atomic<uint32_t> commandConnections_{0};
     std::atomic<uint32_t> eventConnections_{0};
 };

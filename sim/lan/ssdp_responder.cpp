@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 
 namespace krv::sim {
 
@@ -58,6 +59,7 @@ bool SsdpResponder::start() {
     ip_mreq join{};
     ::inet_pton(AF_INET, options_.group.c_str(), &join.imr_multiaddr);
     ::inet_pton(AF_INET, options_.interfaceAddress.c_str(), &join.imr_interface);
+    source_ = join.imr_interface;
     // A host without a multicast route still answers searches sent to it directly.
     ::setsockopt(fd_, IPPROTO_IP, IP_ADD_MEMBERSHIP, &join, sizeof join);
     thread_ = std::thread([this] { loop(); });
@@ -115,12 +117,35 @@ void SsdpResponder::loop() {
                 std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
             }
             const std::string reply = ssdpAnswerText(answer);
-            for (int i = 0; i < answer.copies; ++i) {
-                ::sendto(fd_, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&from),
-                         sizeof from);
-            }
+            for (int i = 0; i < answer.copies; ++i)
+                this->answer(reply, from);
         }
     }
+}
+
+// The socket listens on every address (the search comes to the group); the camera's own address
+// is set per datagram, else the route would choose one, which on a host with several cameras
+// is not this camera's.
+void SsdpResponder::answer(const std::string& text, const sockaddr_in& to) {
+    iovec part{const_cast<char*>(text.data()), text.size()};
+    msghdr message{};
+    message.msg_name = const_cast<sockaddr_in*>(&to);
+    message.msg_namelen = sizeof to;
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
+    if (source_.s_addr != htonl(INADDR_ANY)) {
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        cmsghdr* header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = IPPROTO_IP;
+        header->cmsg_type = IP_PKTINFO;
+        header->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
+        in_pktinfo info{};
+        info.ipi_spec_dst = source_;
+        std::memcpy(CMSG_DATA(header), &info, sizeof info);
+    }
+    ::sendmsg(fd_, &message, 0);
 }
 
 }  // namespace krv::sim

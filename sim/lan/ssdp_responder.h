@@ -1,7 +1,10 @@
 // The camera's SSDP responder: it joins 239.255.255.250 on its interface, listens on port 1900
-// and answers each M-SEARCH for media servers unicast to the sender, one datagram per camera it
-// speaks for. It counts the searches it saw and can answer in ways the library must ignore.
+// and answers each M-SEARCH for media servers unicast to the sender, from the camera's own
+// address, one datagram per camera it speaks for. It counts the searches it saw and can answer
+// in ways the library must ignore.
 #pragma once
+
+#include <netinet/in.h>
 
 #include <atomic>
 #include <cstdint>
@@ -35,7 +38,9 @@ struct SsdpSearch {
 };
 
 struct SsdpResponderOptions {
-    std::string interfaceAddress = "0.0.0.0";  // the group is joined here ("0.0.0.0": any)
+    // The group is joined here, and answers leave from it ("0.0.0.0": any, and answers from
+    // whatever address the route gives).
+    std::string interfaceAddress = "0.0.0.0";
     std::string group = "239.255.255.250";
     uint16_t port = 1900;  // 0: any, see port()
 };
@@ -56,10 +61,12 @@ public:
 
 private:
     void loop();
+    void answer(const std::string& text, const sockaddr_in& to);
 
     SsdpResponderOptions options_;
     int fd_ = -1;
     uint16_t port_ = 0;
+    in_addr source_{};  // INADDR_ANY: no choice of source
     std::atomic<bool> stopping_{false};
     std::thread thread_;
     mutable std::mutex mutex_;  // guards the two lists

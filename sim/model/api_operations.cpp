@@ -1,8 +1,11 @@
 #include "model/api_operations.h"
 
 #include <algorithm>
+#include <string>
 
+#include "model/blob_builder.h"
 #include "model/byte_writer.h"
+#include "model/family_reads.h"
 
 namespace krv::sim {
 namespace {
@@ -12,9 +15,13 @@ constexpr uint16_t kGeneralError = 0x2002;
 constexpr uint16_t kInvalidObjectHandle = 0x2009;
 constexpr uint16_t kInvalidStorageId = 0x2008;
 constexpr uint16_t kEventChanged = 0xC107;
-// The largest object the camera puts into one whole-object reply; larger declared sizes exist
-// for the library's limit checks and are only read in parts.
-constexpr uint64_t kMaxWholeObject = 256ull << 20;
+constexpr uint16_t kEvent4K6KReady = 0xC106;
+constexpr uint16_t kDeviceBusy = 0x2019;
+constexpr uint32_t kCuttingTag = 0x12800110;
+constexpr uint32_t kCuttingFrames = 0x12800111;
+constexpr uint32_t kCuttingResult = 0x12800113;
+constexpr uint32_t kCuttingDone = 1;  // the result once every frame was handed out
+constexpr uint64_t kMaxStreamFrame = 10u << 20;
 
 struct PhaseRow {
     uint16_t code;
@@ -22,23 +29,24 @@ struct PhaseRow {
 };
 
 // The operations this part of the camera answers, with the phase the camera expects. The
-// device information (0x1001) and the session operations are the standard ones.
+// device information, the session and the standard storage and object operations are
+// registered apart (standard_operations.cpp, storage_operations.cpp).
 constexpr PhaseRow kPhases[] = {
-    {0x1006, DataPhase::None}, {0x1007, DataPhase::In},   {0x1008, DataPhase::In},
-    {0x1009, DataPhase::In},   {0x100A, DataPhase::In},   {0x100B, DataPhase::None},
-    {0x101B, DataPhase::In},   {0x9107, DataPhase::In},   {0x9108, DataPhase::In},
-    {0x9110, DataPhase::In},   {0x9112, DataPhase::In},   {0x9113, DataPhase::None},
-    {0x9114, DataPhase::In},   {0x9115, DataPhase::In},   {0x9116, DataPhase::Out},
-    {0x9117, DataPhase::None}, {0x9118, DataPhase::None}, {0x9401, DataPhase::In},
-    {0x9402, DataPhase::In},   {0x9403, DataPhase::Out},  {0x9404, DataPhase::None},
-    {0x9405, DataPhase::None}, {0x9406, DataPhase::None}, {0x9408, DataPhase::In},
-    {0x9409, DataPhase::Out},  {0x940A, DataPhase::In},   {0x940B, DataPhase::Out},
-    {0x940C, DataPhase::None}, {0x940D, DataPhase::None}, {0x940E, DataPhase::None},
-    {0x940F, DataPhase::Out},  {0x9410, DataPhase::None}, {0x9412, DataPhase::None},
-    {0x9414, DataPhase::In},   {0x9415, DataPhase::Out},  {0x9416, DataPhase::Out},
-    {0x9417, DataPhase::In},   {0x9603, DataPhase::None}, {0x9605, DataPhase::In},
-    {0x9606, DataPhase::Out},  {0x9607, DataPhase::Out},  {0x9704, DataPhase::Out},
-    {0x9705, DataPhase::None}, {0x9706, DataPhase::In},   {0x9707, DataPhase::In},
+    {0x9107, DataPhase::In},   {0x9108, DataPhase::In},   {0x9110, DataPhase::In},
+    {0x9112, DataPhase::In},   {0x9113, DataPhase::None}, {0x9114, DataPhase::In},
+    {0x9115, DataPhase::In},   {0x9116, DataPhase::Out},  {0x9117, DataPhase::None},
+    {0x9118, DataPhase::None}, {0x9401, DataPhase::In},   {0x9402, DataPhase::In},
+    {0x9403, DataPhase::Out},  {0x9404, DataPhase::None}, {0x9405, DataPhase::None},
+    {0x9406, DataPhase::None}, {0x9408, DataPhase::In},   {0x9409, DataPhase::Out},
+    {0x940A, DataPhase::In},   {0x940B, DataPhase::Out},  {0x940C, DataPhase::None},
+    {0x940D, DataPhase::None}, {0x940E, DataPhase::None}, {0x940F, DataPhase::Out},
+    {0x9410, DataPhase::None}, {0x9412, DataPhase::None}, {0x9414, DataPhase::In},
+    {0x9415, DataPhase::Out},  {0x9416, DataPhase::Out},  {0x9417, DataPhase::In},
+    {0x9603, DataPhase::None}, {0x9605, DataPhase::In},   {0x9606, DataPhase::Out},
+    {0x9607, DataPhase::Out},  {0x9704, DataPhase::Out},  {0x9705, DataPhase::None},
+    {0x9706, DataPhase::In},   {0x9707, DataPhase::In},
+    // the settings file
+    {0x9421, DataPhase::In},   {0x9422, DataPhase::Out},  {0x9423, DataPhase::Out},
 };
 
 bool isRead(uint16_t code) {
@@ -50,27 +58,41 @@ bool isWrite(uint16_t code) {
     return code == 0x9403 || code == 0x9409 || code == 0x940B || code == 0x9415;
 }
 
-uint32_t param(const Operation& op, size_t i) {
-    return i < op.params.size() ? op.params[i] : 0;
-}
-
-Reply data(std::vector<uint8_t> bytes) {
-    Reply r;
-    r.data = std::move(bytes);
-    return r;
-}
-
-Reply code(uint16_t response) {
-    Reply r;
-    r.code = response;
-    return r;
-}
+using namespace replies;
 
 }  // namespace
 
-void ApiOperations::load(const nlohmann::json& document) {
+void ApiOperations::load(const nlohmann::json& document, const CameraIdentity& identity) {
     if (document.contains("settings"))
         settings_.load(document.at("settings"));
+    pictureSetup_.load(document, identity, settings_);
+    // The camera never sends a family more than its budget: a profile that would is refused.
+    for (const FamilyRead& f : familyReads()) {
+        const size_t size = settings_.plainFamilyItems(f.mainTag).size();
+        if (size > f.budget) {
+            throw ProfileError("the reply of family " + std::to_string(f.mainTag) + " takes " +
+                               std::to_string(size) + " bytes, more than its " +
+                               std::to_string(f.budget));
+        }
+    }
+    for (const ReadOverride& o : readOverrides()) {
+        const std::optional<Setting> item = settings_.get(o.param);
+        const size_t size = o.wholeFamily ? settings_.plainFamilyItems(o.mainTag).size()
+                            : item        ? 8 + item->width
+                                          : 0;
+        if (size > o.budget) {
+            throw ProfileError("the reply of " + std::to_string(o.param) + " takes " +
+                               std::to_string(size) + " bytes, more than its " +
+                               std::to_string(o.budget));
+        }
+    }
+    if (document.contains("streamFrameSize")) {
+        const auto& size = document.at("streamFrameSize");
+        if (!size.is_number_unsigned() || size.get<uint64_t>() == 0 ||
+            size.get<uint64_t>() > kMaxStreamFrame)
+            throw ProfileError("'streamFrameSize' is 1 to 10 MiB");
+        frameSize_ = size.get<uint32_t>();
+    }
     const nlohmann::json storages = document.value("storages", nlohmann::json::array());
     if (!storages.is_array())
         throw ProfileError("'storages' must be an array");
@@ -84,18 +106,25 @@ void ApiOperations::load(const nlohmann::json& document) {
     }
     if (objects_.storageIds().empty())
         objects_.addStorage();
+    inUse_.load(document);
     const nlohmann::json objects = document.value("objects", nlohmann::json::array());
     if (!objects.is_array())
         throw ProfileError("'objects' must be an array");
     for (const auto& o : objects) {
         if (!o.is_object() || !o.contains("size") || !o.at("size").is_number_unsigned())
             throw ProfileError("an object needs a size");
-        objects_.addPicture(o.at("size").get<uint64_t>(), o.value("format", uint16_t(0x3801)),
-                            o.value("name", std::string()));
+        const uint32_t handle =
+            objects_.addPicture(o.at("size").get<uint64_t>(), o.value("format", uint16_t(0x3801)),
+                                o.value("name", std::string()));
+        if (o.value("protected", false))
+            objects_.setProtection(handle, 1);
     }
 }
 
 void ApiOperations::registerWith(Camera& camera) {
+    inUse_.registerWith(camera, [this](Camera& c, const Operation& op) { return handle(c, op); });
+    camera.declareEvents({kEventChanged});
+    camera.declareEvents(FirmwareTarget::kEvents);
     for (const PhaseRow& row : kPhases) {
         camera.registerOperation(
             row.code, row.phase,
@@ -112,39 +141,19 @@ void ApiOperations::setFaults(const ApiFaults& faults) {
 Reply ApiOperations::handle(Camera& camera, const Operation& op) {
     const EventSink sink = [&camera](const CameraEvent& e) { camera.emitEvent(e.code, e.params); };
     auto object = [&]() { return objects_.find(param(op, 0)); };
+    if (std::optional<Reply> r = pictureSetup_.handle(
+            op, settings_, objects_, [&](CameraEvent e) { events_.schedule(1, e, sink); }))
+        return *r;
+    if (std::optional<Reply> own = inUse_.handle(camera, op))
+        return *own;
 
     switch (op.code) {
-        case 0x1006: {
-            Reply r;
-            r.params = {uint32_t(objects_.handles(param(op, 0), param(op, 1)).size())};
-            return r;
-        }
-        case 0x1007:
-            return data(buildU32List(objects_.handles(param(op, 0), param(op, 1))));
-        case 0x1008:
         case 0x9110: {
             auto o = object();
             if (!o)
                 return code(kInvalidObjectHandle);
-            return data(op.code == 0x1008 ? objects_.objectInfo(*o) : objects_.objectInfoEx(*o));
+            return data(objects_.objectInfoEx(*o));
         }
-        case 0x1009:
-        case 0x100A: {
-            auto o = object();
-            if (!o)
-                return code(kInvalidObjectHandle);
-            if (op.code == 0x1009 && o->size > kMaxWholeObject)
-                return code(kGeneralError);
-            return data(op.code == 0x1009 ? ObjectStore::content(*o, 0, o->size)
-                                          : ObjectStore::thumbnail(*o));
-        }
-        case 0x100B:
-            if (param(op, 0) == 0xFFFFFFFF) {
-                objects_.removeAll(uint16_t(param(op, 1)));
-                return code(kOk);
-            }
-            return code(objects_.remove(param(op, 0)) ? kOk : kInvalidObjectHandle);
-        case 0x101B:
         case 0x9112: {
             auto o = object();
             if (!o)
@@ -154,10 +163,8 @@ Reply ApiOperations::handle(Camera& camera, const Operation& op) {
                 if (faults_.failPartialCall && ++partialCalls_ == *faults_.failPartialCall)
                     return code(kGeneralError);
             }
-            const uint64_t offset =
-                op.code == 0x9112 ? (uint64_t(param(op, 2)) << 32 | param(op, 1)) : param(op, 1);
-            const uint32_t size = op.code == 0x9112 ? param(op, 3) : param(op, 2);
-            return data(ObjectStore::content(*o, offset, size));
+            const uint64_t offset = uint64_t(param(op, 2)) << 32 | param(op, 1);
+            return data(ObjectStore::content(*o, offset, param(op, 3)));
         }
         case 0x9113:
             return code(object() ? kOk : kInvalidObjectHandle);
@@ -178,6 +185,10 @@ Reply ApiOperations::handle(Camera& camera, const Operation& op) {
             return data(settings_.capabilityBlob(param(op, 0)));
         case 0x9406:
             return code(firmware_.setupControl(param(op, 0), param(op, 1), sink));
+        case 0x9416:
+            return control(camera, op);
+        case 0x9707:
+            return streamFrame();
         case 0x9605:
             if (param(op, 0) == 0x41000013)
                 return data(firmware_.readyInfo());
@@ -194,7 +205,12 @@ Reply ApiOperations::handle(Camera& camera, const Operation& op) {
             break;
     }
     if (isRead(op.code)) {
-        auto items = settings_.readItems(param(op, 0));
+        const ReadRoute route = routeRead(op.code, param(op, 0));
+        if (route.kind == ReadRoute::Kind::Refused)
+            return code(kRspInvalidParameter);
+        if (route.kind == ReadRoute::Kind::Family && route.tag == kCuttingTag)
+            return cuttingReply();
+        auto items = settings_.readItems(route.tag);
         if (!items)
             return code(kRspInvalidParameter);
         return data(std::move(*items));
@@ -211,9 +227,81 @@ Reply ApiOperations::handle(Camera& camera, const Operation& op) {
             events_.schedule(1, {kEventChanged, {tag}}, sink);
         return code(w.response);
     }
-    // Control commands, live-view and stream frames (empty unless a test registers its own):
-    // accepted.
+    // Other control commands and live view (empty unless a test registers its own): accepted.
     return code(kOk);
+}
+
+bool ApiOperations::dial(Camera& camera, uint32_t tag, uint64_t value) {
+    const SettingsStore::WriteResult w = settings_.change(tag, value);
+    if (w.changed)
+        camera.emitEvent(kEventChanged, {tag});
+    return w.response == kOk;
+}
+
+void ApiOperations::startBurst(Camera& camera, uint32_t frames) {
+    {
+        std::lock_guard lock(burstMutex_);
+        burstFrames_ = frames;
+        framesHandedOut_ = 0;
+    }
+    camera.emitEvent(kEvent4K6KReady, {frames});
+}
+
+std::vector<uint8_t> ApiOperations::streamFrameBytes(uint32_t frame, uint32_t size) {
+    // A frame of the live-view generator at full HD, then filler up to the frame's size (a
+    // decoder stops at the JPEG's end marker).
+    constexpr uint32_t kWidth = 1920, kHeight = 1080;
+    std::vector<uint8_t> bytes = LiveViewSource::render(frame + 1, kWidth, kHeight, 90).jpeg;
+    if (bytes.size() > size)
+        bytes = LiveViewSource::render(frame + 1, kWidth / 4, kHeight / 4, 50).jpeg;
+    const size_t jpeg = bytes.size();
+    bytes.resize(std::max<size_t>(size, jpeg));
+    for (size_t i = jpeg; i < bytes.size(); ++i)
+        bytes[i] = uint8_t((i * 31 + frame * 7) ^ (i >> 9));
+    return bytes;
+}
+
+Reply ApiOperations::cuttingReply() {
+    bool both = false;
+    {
+        std::lock_guard lock(faultsMutex_);
+        both = faults_.cuttingBothItems;
+    }
+    std::lock_guard lock(burstMutex_);
+    const bool done = burstFrames_ != 0 && framesHandedOut_ >= burstFrames_;
+    // One item per reply, as the record the camera fills holds one.
+    ItemsBuilder items;
+    if (!done || both)
+        items.u32(kCuttingFrames, burstFrames_);
+    if (done || both)
+        items.u32(kCuttingResult, kCuttingDone);
+    return data(items.bytes());
+}
+
+Reply ApiOperations::streamFrame() {
+    uint32_t frame = 0;
+    {
+        std::lock_guard lock(burstMutex_);
+        if (framesHandedOut_ >= burstFrames_)
+            return code(kDeviceBusy);
+        frame = framesHandedOut_++;
+    }
+    return data(streamFrameBytes(frame, frameSize_));
+}
+
+Reply ApiOperations::control(Camera& camera, const Operation& op) {
+    std::optional<ControlRecord> record = decodeControlPayload(param(op, 0), op.data);
+    if (!record)
+        return code(kRspInvalidParameter);
+    const uint16_t response = inUse_.control(camera, *record);
+    std::lock_guard lock(burstMutex_);
+    controls_.push_back(std::move(*record));
+    return code(response);
+}
+
+std::vector<ControlRecord> ApiOperations::controls() const {
+    std::lock_guard lock(burstMutex_);
+    return controls_;
 }
 
 }  // namespace krv::sim

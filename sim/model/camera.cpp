@@ -1,6 +1,7 @@
 #include "model/camera.h"
 
 #include "model/api_operations.h"
+#include "model/storage_operations.h"
 
 namespace krv::sim {
 
@@ -25,6 +26,24 @@ DataPhase Camera::phaseOf(uint16_t code) const {
     std::lock_guard lock(lock_);
     auto it = operations_.find(code);
     return it == operations_.end() ? DataPhase::None : it->second.phase;
+}
+
+std::vector<uint16_t> Camera::operationCodes() const {
+    std::lock_guard lock(lock_);
+    std::vector<uint16_t> codes;
+    for (const auto& [code, entry] : operations_)
+        codes.push_back(code);
+    return codes;
+}
+
+void Camera::declareEvents(const std::vector<uint16_t>& codes) {
+    std::lock_guard lock(lock_);
+    events_.insert(codes.begin(), codes.end());
+}
+
+std::vector<uint16_t> Camera::eventCodes() const {
+    std::lock_guard lock(lock_);
+    return {events_.begin(), events_.end()};
 }
 
 void Camera::injectFault(uint16_t code, Fault fault) {
@@ -193,8 +212,9 @@ void Camera::replug() {
 std::shared_ptr<Camera> makeCamera(CameraProfile profile) {
     auto camera = std::make_shared<Camera>(std::move(profile));
     registerStandardOperations(*camera);
-    camera->api().load(camera->document());
+    camera->api().load(camera->document(), camera->identity());
     camera->api().registerWith(*camera);
+    registerStorageOperations(*camera, camera->api().objects());
     return camera;
 }
 

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "model/profile.h"
@@ -43,6 +44,26 @@ struct Reply {
     std::vector<uint32_t> params;
     std::vector<uint8_t> data;  // the data-in phase (sent when the operation has one)
 };
+
+// Short forms the operation handlers share.
+namespace replies {
+// Parameter `i` of `op`, 0 when it carried fewer.
+inline uint32_t param(const Operation& op, size_t i) {
+    return i < op.params.size() ? op.params[i] : 0;
+}
+// Response OK with a data-in phase of `bytes`.
+inline Reply data(std::vector<uint8_t> bytes) {
+    Reply r;
+    r.data = std::move(bytes);
+    return r;
+}
+// Response `response` without data.
+inline Reply code(uint16_t response) {
+    Reply r;
+    r.code = response;
+    return r;
+}
+}  // namespace replies
 
 // The state of one connection's session with the camera.
 struct Session {
@@ -103,6 +124,13 @@ public:
     void registerOperation(uint16_t code, DataPhase phase, Handler handler);
     bool knows(uint16_t code) const;
     DataPhase phaseOf(uint16_t code) const;
+    // Every code of the table, ascending: what the camera's DeviceInfo lists.
+    std::vector<uint16_t> operationCodes() const;
+
+    // The events the camera sends of its own accord, declared by the parts that send them
+    // (emitEvent itself takes any code, as injected events may be anything).
+    void declareEvents(const std::vector<uint16_t>& codes);
+    std::vector<uint16_t> eventCodes() const;  // ascending
 
     // Faults by operation code; code 0 hits every operation. A newer fault for a code replaces
     // the older one.
@@ -143,6 +171,7 @@ private:
     CameraProfile profile_;
     mutable std::mutex lock_;  // guards everything below
     std::map<uint16_t, Entry> operations_;
+    std::set<uint16_t> events_;
     std::map<uint16_t, Fault> faults_;
     std::vector<Operation> history_;
     std::map<int, EventSink> eventSinks_;
@@ -154,6 +183,10 @@ private:
 
 // The standard PTP operations and the vendor session operations every camera answers.
 void registerStandardOperations(Camera& camera);
+
+// The camera's DeviceInfo dataset: its identity, and the operations and events of its tables
+// as they stand when asked, so that the lists never drift from what it answers.
+std::vector<uint8_t> deviceInfoDataset(const Camera& camera);
 
 // Makes a camera from a profile with the standard and the API operations registered. Throws
 // ProfileError when the profile's settings, storages or objects are malformed.

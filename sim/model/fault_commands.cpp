@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "model/api_operations.h"
+
 namespace krv::sim {
 namespace {
 
@@ -54,6 +56,25 @@ std::string runFaultCommand(const std::vector<std::shared_ptr<Camera>>& cameras,
     }
     if (words[0] == "replug") {
         camera.replug();
+        return "ok";
+    }
+    if (words[0] == "set" && words.size() == 4) {
+        unsigned long tag = 0, value = 0;
+        if (!number(words[2], tag) || tag > 0xFFFFFFFF || !number(words[3], value))
+            return "error: set N TAG VALUE";
+        if (!camera.api().dial(camera, static_cast<uint32_t>(tag), value))
+            return "error: the camera refuses that value";
+        return "ok";
+    }
+    if (words[0] == "card" && words.size() == 3 && (words[2] == "in" || words[2] == "out")) {
+        camera.api().inUse().setCard(words[2] == "in");
+        return "ok";
+    }
+    if (words[0] == "burst" && words.size() == 3) {
+        unsigned long frames = 0;
+        if (!number(words[2], frames) || frames > 0xFFFFFFFF)
+            return "error: burst N FRAMES";
+        camera.api().startBurst(camera, static_cast<uint32_t>(frames));
         return "ok";
     }
     if (words[0] == "event" && words.size() >= 3) {

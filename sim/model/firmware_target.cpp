@@ -8,9 +8,6 @@ namespace krv::sim {
 namespace {
 constexpr uint16_t kOk = 0x2001;
 constexpr uint16_t kGeneralError = 0x2002;
-constexpr uint16_t kEventReady = 0xC201;
-constexpr uint16_t kEventProgress = 0xC203;
-constexpr uint16_t kEventResult = 0xC204;
 }  // namespace
 
 FirmwareRecord FirmwareTarget::record() const {
@@ -39,9 +36,11 @@ uint16_t FirmwareTarget::setupControl(uint32_t code, uint32_t param, const Event
         uint32_t at = 0;
         for (uint32_t p : b.progress)
             events_.schedule(at += b.eventDelayMs, {kEventProgress, {p}}, sink);
-        if (b.sendResultEvent)
+        if (b.doneEventOnly)
+            events_.schedule(at += b.eventDelayMs, {kEventReady, {0}}, sink);
+        else if (b.sendResultEvent)
             events_.schedule(at += b.eventDelayMs, {kEventResult, {b.resultValue}}, sink);
-        if (b.sendResultEvent && b.resultValue == 0 && restart_) {
+        if (!b.doneEventOnly && b.sendResultEvent && b.resultValue == 0 && restart_) {
             events_.schedule(at += b.eventDelayMs, {},
                              [restart = restart_](const CameraEvent&) { restart(); });
         }

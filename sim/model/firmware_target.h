@@ -30,6 +30,7 @@ struct FirmwareBehaviour {
     bool sendReadyEvent = true;
     bool refuseStart = false;
     bool sendResultEvent = true;
+    bool doneEventOnly = false;  // the update ends with the "done" event 0xC201, no result
     uint32_t resultValue = 0;
     std::vector<uint32_t> progress = {0, 25, 50, 75, 100};
     uint32_t eventDelayMs = 200;  // camera milliseconds before each event
@@ -47,6 +48,11 @@ struct FirmwareRecord {
 
 class FirmwareTarget {
 public:
+    static constexpr uint16_t kEventReady = 0xC201;
+    static constexpr uint16_t kEventProgress = 0xC203;
+    static constexpr uint16_t kEventResult = 0xC204;
+    static inline const std::vector<uint16_t> kEvents = {kEventReady, kEventProgress, kEventResult};
+
     FirmwareBehaviour& behaviour() { return behaviour_; }
     FirmwareRecord record() const;
 

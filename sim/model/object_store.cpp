@@ -59,12 +59,33 @@ bool ObjectStore::remove(uint32_t handle) {
     return true;
 }
 
-uint32_t ObjectStore::removeAll(uint16_t format) {
+uint32_t ObjectStore::removeAll(uint16_t format, uint32_t* kept) {
     std::lock_guard lock(mutex_);
     const size_t before = objects_.size();
-    std::erase_if(objects_,
-                  [&](const CameraObject& o) { return format == 0 || o.format == format; });
+    uint32_t protectedOnes = 0;
+    std::erase_if(objects_, [&](const CameraObject& o) {
+        if (format != 0 && o.format != format)
+            return false;
+        if (o.protection != 0) {
+            ++protectedOnes;
+            return false;
+        }
+        return true;
+    });
+    if (kept != nullptr)
+        *kept = protectedOnes;
     return uint32_t(before - objects_.size());
+}
+
+bool ObjectStore::setProtection(uint32_t handle, uint16_t protection) {
+    std::lock_guard lock(mutex_);
+    for (CameraObject& o : objects_) {
+        if (o.handle == handle) {
+            o.protection = protection;
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<uint32_t> ObjectStore::storageIds() const {
@@ -84,13 +105,17 @@ std::optional<StorageInfoData> ObjectStore::storage(uint32_t id) const {
     return std::nullopt;
 }
 
-std::vector<uint32_t> ObjectStore::handles(uint32_t storageId, uint32_t format) const {
+std::vector<uint32_t> ObjectStore::handles(uint32_t storageId, uint32_t format,
+                                           uint32_t parent) const {
     std::lock_guard lock(mutex_);
     std::vector<uint32_t> out;
     for (const CameraObject& o : objects_) {
         if (storageId != 0xFFFFFFFF && o.storageId != storageId)
             continue;
-        if (format != 0 && o.format != format)
+        if (format == 0xFFFFFFFF ? (o.format & 0xFF00) != 0x3800
+                                 : format != 0 && o.format != format)
+            continue;
+        if (parent != 0 && o.parent != (parent == 0xFFFFFFFF ? 0 : parent))
             continue;
         out.push_back(o.handle);
     }
@@ -109,6 +134,7 @@ ObjectInfoData infoData(const CameraObject& o) {
     d.associationType = o.associationType;
     d.associationDesc = o.associationDesc;
     d.fileName = o.fileName;
+    d.protection = o.protection;
     return d;
 }
 

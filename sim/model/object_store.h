@@ -23,6 +23,7 @@ struct CameraObject {
     uint16_t associationType = 0;
     uint32_t associationDesc = 0;
     uint32_t thumbSize = 0;
+    uint16_t protection = 0;  // 0 none, 1 read-only: DeleteObject refuses it
 };
 
 class ObjectStore {
@@ -39,12 +40,17 @@ public:
 
     std::optional<CameraObject> find(uint32_t handle) const;
     bool remove(uint32_t handle);
-    // Deletes every object of `format` (0: all). Returns how many went.
-    uint32_t removeAll(uint16_t format);
+    // Deletes every object of `format` (0: all) that is not protected. Returns how many went;
+    // `kept` (when given) counts the protected ones that stayed.
+    uint32_t removeAll(uint16_t format, uint32_t* kept = nullptr);
+    // Marks an object read-only (1) or not (0); false for an unknown handle.
+    bool setProtection(uint32_t handle, uint16_t protection);
     std::vector<uint32_t> storageIds() const;
     std::optional<StorageInfoData> storage(uint32_t id) const;
-    // Handles of a storage (0xFFFFFFFF: all) and format (0: all), in creation order.
-    std::vector<uint32_t> handles(uint32_t storageId, uint32_t format) const;
+    // Handles of a storage (0xFFFFFFFF: all) and format (0: all; 0xFFFFFFFF: the image formats
+    // 0x38xx), in creation order; `parent` 0 takes every level, 0xFFFFFFFF the storage's root
+    // only, any other handle the objects in that folder.
+    std::vector<uint32_t> handles(uint32_t storageId, uint32_t format, uint32_t parent = 0) const;
 
     std::vector<uint8_t> objectInfo(const CameraObject& o) const;
     std::vector<uint8_t> objectInfoEx(const CameraObject& o) const;

@@ -44,31 +44,15 @@ std::vector<uint8_t> extDeviceId(const Camera& camera, uint32_t which) {
     return out;
 }
 
-Reply deviceInfo(Camera& camera, Session&, const Operation&) {
-    const CameraIdentity& id = camera.identity();
-    Reply reply;
-    std::vector<uint8_t>& d = reply.data;
-    putU16(d, 100);         // standard version
-    putU32(d, 0x00000006);  // vendor extension id
-    putU16(d, 100);
-    putPtpString(d, "krv: 1.0");
-    putU16(d, 0);  // functional mode
-    putU16Array(d, {0x1001, 0x1002, 0x1003, 0x1010, 0x9102, 0x9103, 0x9104});
-    putU16Array(d, {0x4002, 0x4009, 0x400B, 0xC003, 0xC004, 0xC006, 0xC107, 0xC108, 0xC109});
-    putU16Array(d, {});
-    putU16Array(d, {});
-    putU16Array(d, {0x3801});
-    putPtpString(d, id.manufacturer);
-    putPtpString(d, id.model);
-    putPtpString(d, id.firmware);
-    putPtpString(d, id.serial);
-    return reply;
-}
-
 }  // namespace
 
 void registerStandardOperations(Camera& camera) {
-    camera.registerOperation(0x1001, DataPhase::In, deviceInfo);
+    camera.registerOperation(0x1001, DataPhase::In, [](Camera& c, Session&, const Operation&) {
+        return Reply{rsp::kOk, {}, deviceInfoDataset(c)};
+    });
+    // What the camera reports as it works (storages, objects, changes); the tests and the
+    // program's "event" command play them.
+    camera.declareEvents({0x4002, 0x4009, 0x400B, 0xC003, 0xC004, 0xC006, 0xC108, 0xC109});
     camera.registerOperation(0x1002, DataPhase::None, [](Camera&, Session& s, const Operation& op) {
         if (op.params.empty() || op.params[0] == 0)
             return Reply{0x201D, {}, {}};

@@ -1,6 +1,9 @@
 #pragma once
 // Helpers for tests that answer modal windows: a nested loop runs while they are shown, so the
-// answer comes from a timer.
+// answer comes from a timer. A watcher that is still waiting when its test ends is dropped, so
+// that it never answers (with the references of a finished test) a window of the next one.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -9,17 +12,34 @@
 
 namespace karvotether::test {
 
+// Owns the watchers that are still waiting.
+inline QObject& modalWatchers() {
+    static QObject owner;
+    return owner;
+}
+
+inline void cancelModalWatchers() {
+    for (QTimer* timer : modalWatchers().findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+        delete timer;
+}
+
+struct CancelModalWatchersAtTestEnd : testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override { cancelModalWatchers(); }
+};
+inline const bool kModalWatchersCancelled = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new CancelModalWatchersAtTestEnd);
+    return true;
+}();
+
 // Calls f with the first modal widget that appears (polled every 5 ms, for at most 5 s).
 inline void whenModal(std::function<void(QWidget*)> f) {
-    auto* timer = new QTimer;
-    auto* tries = new int(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, f]() {
+    auto* timer = new QTimer(&modalWatchers());
+    QObject::connect(timer, &QTimer::timeout, [timer, f, tries = 0]() mutable {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && ++*tries < 1000)
+        if (!modal && ++tries < 1000)
             return;
         timer->stop();
         timer->deleteLater();
-        delete tries;
         if (modal)
             f(modal);
     });

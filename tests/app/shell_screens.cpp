@@ -1,7 +1,9 @@
-// Shows one dialog of the shell in English for a screenshot under Xvfb (see screenshot.sh):
-// "version" (the version-up dialog offering 2.13), "password" (the password dialog in change
-// mode) or "notice" (the firmware-update question). Quits after two seconds.
+// Shows one dialog of the shell for a screenshot under Xvfb (see screenshot.sh): "version" (the
+// version-up dialog offering 2.13), "password" (the password dialog in change mode) or "notice"
+// (the firmware-update question), in the language of the second argument (default English)
+// with the font start-up chooses for it. Quits after twenty seconds.
 #include <QApplication>
+#include <QFont>
 #include <QQmlApplicationEngine>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -12,6 +14,7 @@
 #include "shell/dialogs/custom_dialog.h"
 #include "shell/dialogs/password_input.h"
 #include "shell/settings/application_settings.h"
+#include "shell/startup/command_line.h"
 #include "shell/startup/startup.h"
 #include "shell/usagelog/log_tether_collector.h"
 #include "shell/versioncheck/version_data.h"
@@ -49,18 +52,21 @@ int main(int argc, char** argv) {
     QTemporaryDir settingsDir;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("version");
+    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("en");
     QTranslator translator;
-    if (translator.load(QStringLiteral(":/translations/translation_en.qm")))
+    if (translator.load(QStringLiteral(":/translations/translation_%1.qm").arg(language)))
         QCoreApplication::installTranslator(&translator);
     ApplicationSettings settings;
     // No request leaves this tool: the document is handed over as a finished download would.
     settings.setVersionCheckType(ApplicationSettings::VerChkType_Off);
     Utilities utilities;
-    utilities.setFontFamily(QApplication::font().family());
+    const QString family = chooseFontFamily(QLocale(language).language(), collectFontFamilies());
+    utilities.setFontFamily(family);
+    QApplication::setFont(QFont(family, 10));
     VersionData versionData;
     LogTetherCollector logCollector;
     NoCamera camera;
-    QTimer::singleShot(2000, &app, &QCoreApplication::quit);
+    QTimer::singleShot(20000, &app, &QCoreApplication::quit);
 
     QQmlApplicationEngine engine;
     registerQmlTypes();

@@ -18,104 +18,147 @@ QMetaEnum metaEnum(const char* name) {
     return mo.enumerator(mo.indexOfEnumerator(name));
 }
 
-// Number of choices of an enumeration: members from 0 up to (not including) the first value
-// that is not the next one, i.e. without the unknown and count members.
-int choiceCount(const QMetaEnum& e) {
-    int n = 0;
-    while (e.valueToKey(n) != nullptr && !QByteArray(e.valueToKey(n)).toUpper().endsWith("_MAX"))
-        ++n;
-    return n;
-}
-
-struct TableRow {
+// One conversion table, written out independently of the application's own tables: its
+// number of entries and (index, camera code) pairs. Tables that the application lists value by
+// value are written out whole; tables made by a rule (identity, index + 1, signed steps, ...)
+// by their first and last entries and the edge cases worth a look.
+struct TableVector {
     const char* method;
-    const char* enumeration;
-    std::span<const quint32> table;
     std::function<quint32(Utilities&, int)> call;
-    quint32 mask;  // the part of a table entry the method returns
+    int entries;
+    std::vector<std::pair<int, quint32>> codes;
 };
 
-#define ROW(method, Enum, table)                                                                   \
-    {                                                                                              \
-#method, #Enum, tables::table, [](Utilities & u, int i) { return quint32(u.method(i)); },  \
-                                                                                               ~0u \
-    }
+std::vector<std::pair<int, quint32>> all(std::initializer_list<quint32> codes) {
+    std::vector<std::pair<int, quint32>> pairs;
+    int index = 0;
+    for (quint32 code : codes)
+        pairs.emplace_back(index++, code);
+    return pairs;
+}
 
-const std::vector<TableRow>& tableRows() {
-    static const std::vector<TableRow> rows = {
-        ROW(enumRecordingModeToVal, RecordingMode, kRecordingMode),
-        ROW(enumDriveModeToVal, DriveMode, kDriveMode),
-        ROW(enumCreativeControlFilterToVal, CreativeControlFilter, kCreativeControlFilter),
-        ROW(enumIntelligentAutoModeToVal, IntelligentAutoMode, kIntelligentAutoMode),
-        ROW(enumCreativeVideoAEToVal, CreativeVideoAE, kCreativeVideoAE),
-        ROW(enumSSGainToVal, SSGain, kSSGain),
-        ROW(enumCustom3SetToVal, Custom3Set, kCustom3Set),
-        ROW(enumPhotoExposureToVal, PhotoExposure, kPhotoExposure),
-        {"enumPicture4K6KToType", "Picture4K6K", tables::kPicture4K6K,
-         [](Utilities& u, int i) { return quint32(u.enumPicture4K6KToType(i)); }, 0xFFFFu},
-        ROW(enumBurstSpeedToVal, BurstSpeed, kBurstSpeed),
-        ROW(enumSelfTimerToVal, SelfTimer, kSelfTimer),
-        ROW(enumSelfTimerCustomToVal, SelfTimerCustom, kSelfTimerCustom),
-        ROW(enumIntervalModeToVal, IntervalMode, kIntervalMode),
-        ROW(enumFocusSelectToVal, FocusSelect, kFocusSelect),
-        ROW(enumRecPreviewModeToVal, RecPreviewMode, kRecPreviewMode),
-        ROW(enumAFMFModeToVal, AFMFMode, kAFMFMode),
-        ROW(enumMFAssistModeToVal, MFAssistMode, kMFAssistMode),
-        ROW(enumPinpointModeToVal, PinpointMode, kPinpointMode),
-        ROW(enumLVMagModeToVal, LVMagMode, kLVMagMode),
-        ROW(enumSsToVal, ShutterSpeed, kShutterSpeed),
-        ROW(enumIsoToVal, Iso, kIso),
-        ROW(enumFocusModeToVal, FocusMode, kFocusMode),
-        ROW(enumAutoFocusToVal, AutoFocusMode, kAutoFocus),
-        ROW(enumCustomMultiToVal, CustomMulti, kCustomMulti),
-        ROW(enumTetherModeToVal, PowerSavingTetherMode, kTetherMode),
-        ROW(enumMetModeToVal, MeteringMode, kMeteringMode),
-        ROW(enumExTeleconToVal, ExTelecon, kExTelecon),
-        ROW(enumPhotoStyToVal, PhotoStyle, kPhotoStyle),
-        ROW(enumPhotoFilterToVal, PhotoFilter, kPhotoFilter),
-        ROW(enumPhotoGrainToVal, PhotoGrain, kPhotoGrain),
-        ROW(enumPhotoKneeModeToVal, PhotoKneeMode, kPhotoKneeMode),
-        ROW(enumExposureToVal, Exposure, kExposure),
-        ROW(enumPhotoDualISOToVal, PhotoDualISO, kPhotoDualISO),
-        ROW(enumPhotoColorNoiseToVal, PhotoColorNoise, kPhotoColorNoise),
-        ROW(enumPhotoLUTToVal, PhotoLUT, kPhotoLUT),
-        ROW(enumPhotoLUT2ToVal, PhotoLUT, kPhotoLUT),
-        ROW(enumWbToVal, WhiteBalance, kWhiteBalance),
-        ROW(enumWbAdjToVal, WhiteBalanceAdjust, kWhiteBalanceAdjust),
-        ROW(enumWbKSetToVal, WhiteBalanceKSet, kWhiteBalanceKSet),
-        ROW(enumMotionPictureFormatToVal, MotionPictureFormat, kMotionPictureFormat),
-        ROW(enumSystemFrequencyToVal, SystemFrequency, kSystemFrequency),
-        ROW(enumFileTargetToVal, FileTarget, kFileTarget),
-        ROW(enumImgInfoSizeToVal, ImgInfoSize, kImgInfoSize),
-        ROW(enumImgInfoQualityToVal, ImgInfoQuality, kImgInfoQuality),
-        ROW(enumImgInfoAspectToVal, ImgInfoAspect, kImgInfoAspect),
-        ROW(enumImgInfoFormatToVal, ImgInfoFormat, kImgInfoFormat),
-        ROW(enumImgInfoJpegHeifModeToVal, ImgInfoJpegHeifMode, kImgInfoJpegHeifMode),
-        ROW(enumImgInfoJpegHeifQualityToVal, ImgInfoJpegHeifQuality, kImgInfoJpegHeifQuality),
-        ROW(enumFlashModeToVal, FlashMode, kFlashMode),
-        ROW(enumFlashDimToVal, FlashDimmer, kFlashDimmer),
-        ROW(enumFlashSyncToVal, FlashSync, kFlashSync),
-        ROW(enumFlashAdjToVal, FlashAdjust, kFlashAdjust),
-        ROW(enumFlashManualToVal, FlashManual, kFlashManual),
-        ROW(enumExpoLinkToVal, ExposureLink, kExposureLink),
-        ROW(enumWirModeToVal, WirelessMode, kWirelessMode),
-        ROW(enumWirChToVal, WirelessChannel, kWirelessChannel),
-        ROW(enumWirFPToVal, WirelessFP, kWirelessFP),
-        ROW(enumWirCPToVal, WirelessComPower, kWirelessComPower),
-        ROW(enumBuildInFlashDimToVal, BuildInFlashDimmer, kBuildInFlashDimmer),
-        ROW(enumGroupFlashDimToVal, GroupFlashDimmer, kGroupFlashDimmer),
-        ROW(enumGroupFlashTarToVal, GroupFlashTarget, kGroupFlashTarget),
-        ROW(enumUsbModeToVal, UsbMode, kUsbMode),
-        ROW(enumAutoRecognizeAnimalToVal, AutoRecognizeAnimal, kAutoRecognizeAnimal),
-        ROW(enumAutoRecognizeGeneralToVal, AutoRecognizeGeneral, kAutoRecognizeGeneral),
-        ROW(enumAutoRecognizePartsToVal, AutoRecognizeParts, kAutoRecognizeParts),
-        ROW(enumHDMI_SDI_StatusToVal, HDMI_SDI_Status, kHDMI_SDI_Status),
-        ROW(enumShot_Mode_StatusToVal, Shot_Mode_Status, kShot_Mode_Status),
-        ROW(enumAutomaticRecoToVal, AutomaticReco, kAutomaticReco),
+#define CALL(method) [](Utilities& u, int i) { return quint32(u.method(i)); }
+#define ROW(method, entries, ...) \
+    { #method, CALL(method), entries, __VA_ARGS__ }
+
+const std::vector<TableVector>& tableVectors() {
+    using U = Utilities;
+    static const std::vector<TableVector> rows = {
+        ROW(enumRecordingModeToVal, 20,
+            all({7, 0, 1, 2, 3, 5, 8, 9, 10, 4, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21})),
+        ROW(enumDriveModeToVal, 12, all({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 4})),
+        ROW(enumCreativeControlFilterToVal, 22,
+            all({0, 1, 15, 2, 3, 4, 11, 9, 21, 20, 10, 5, 12, 6, 18, 17, 7, 8, 19, 14, 13, 16})),
+        ROW(enumIntelligentAutoModeToVal, 2, all({0, 1})),
+        // Index 0 gives the camera's value 1 as well, which the camera reads back as it.
+        ROW(enumSSGainToVal, 3, all({1, 2, 3})),
+        ROW(enumCreativeVideoAEToVal, 5, {{0, 0}, {U::RM_CV_Dial, 4}}),
+        ROW(enumCustom3SetToVal, 11, {{0, 0}, {U::RM_C3_Set10, 10}}),
+        ROW(enumPhotoExposureToVal, 5, {{0, 0}, {U::RM_PE_Dial, 4}}),
+        ROW(enumPicture4K6KToType, 9, all({2, 3, 1, 2, 3, 1, 2, 3, 1})),
+        ROW(enumPicture4K6KToFps, 9, all({2, 2, 2, 1, 1, 1, 0, 0, 0})),
+        ROW(enumBurstSpeedToVal, 49, {{0, 1}, {U::BS_6K4K, 15}, {U::BS_EleFastPreLiveView40, 49}}),
+        ROW(enumSelfTimerToVal, 4, all({1, 2, 3, 4})),
+        ROW(enumSelfTimerCustomToVal, 9, {{U::SFT_C_2s, 0}, {U::SFT_C_10s, 8}}),
+        ROW(enumIntervalModeToVal, 2, all({0, 1})),
+        ROW(enumFocusSelectToVal, 2, all({3, 2})),
+        ROW(enumRecPreviewModeToVal, 3, all({0, 1, 2})),
+        ROW(enumAFMFModeToVal, 2, all({0, 1})),
+        ROW(enumMFAssistModeToVal, 2, all({0, 1})),
+        ROW(enumPinpointModeToVal, 2, all({0, 1})),
+        ROW(enumLVMagModeToVal, 2, all({0, 1})),
+        ROW(enumSsToVal, 70,
+            {{U::SS_Bulb, 0xFFFFFFFFu},
+             {U::SS_Time, 0xFFFFFFFEu},
+             {U::SS_Sec_60, 0x8000EA60u},
+             {U::SS_Sec_3_2, 0x80000C80u},
+             {U::SS_Sec_1_3, 0x80000514u},
+             {U::SS_Sec_1, 0x800003E8u},
+             {U::SS_1_3, 1300},
+             {U::SS_250, 250000},
+             {U::SS_51200, 51200000},
+             {U::SS_64000, 64000000}}),
+        ROW(enumIsoToVal, 2, all({0xFFFFFFFFu, 0xFFFFFFFEu})),
+        ROW(enumFocusModeToVal, 5, all({0, 4, 6, 5, 3})),
+        ROW(enumAutoFocusToVal, 19,
+            all({1, 2, 6, 5, 5, 5, 5, 5, 5, 0, 3, 14, 15, 16, 17, 18, 19, 20, 21})),
+        ROW(enumCustomMultiToVal, 6, all({0, 1, 2, 4, 5, 6})),
+        ROW(enumTetherModeToVal, 3, all({0, 1, 2})),
+        ROW(enumMetModeToVal, 4, all({1, 2, 0, 3})),
+        ROW(enumExTeleconToVal, 3, all({0, 1, 2})),
+        ROW(enumPhotoStyToVal, 54, {{0, 0}, {27, 27}, {53, 53}}),
+        ROW(enumPhotoFilterToVal, 5, {{U::PF_Off, 0}, {U::PF_Green, 4}}),
+        ROW(enumPhotoGrainToVal, 4, {{U::PG_Off, 0}, {U::PG_High, 3}}),
+        ROW(enumPhotoKneeModeToVal, 3, all({0, 1, 2})),
+        ROW(enumExposureToVal, 31,
+            {{U::Expo_M15_3, 0x800F},
+             {U::Expo_M14_3, 0x800E},
+             {U::Expo_M1_3, 0x8001},
+             {U::Expo_0_3, 0},
+             {U::Expo_P1_3, 1},
+             {U::Expo_P15_3, 15}}),
+        ROW(enumPhotoDualISOToVal, 3, all({0, 1, 2})),
+        ROW(enumPhotoColorNoiseToVal, 2, all({0, 1})),
+        ROW(enumPhotoLUTToVal, 2, all({0, 1})),
+        ROW(enumPhotoLUT2ToVal, 2, all({0, 1})),
+        ROW(enumWbToVal, 19,
+            all({0x0002, 0x8014, 0x0004, 0x8008, 0x800F, 0x0006, 0x8009, 0x0007, 0x0005, 0x800A,
+                 0x800B, 0x800C, 0x800D, 0x800E, 0x8010, 0x8011, 0x8012, 0x8013, 0x8015})),
+        ROW(enumWbAdjToVal, 21,
+            {{U::WBAdj_M10, 0x800A},
+             {U::WBAdj_M9, 0x8009},
+             {U::WBAdj_M1, 0x8001},
+             {U::WBAdj_Zero, 0},
+             {U::WBAdj_P1, 1},
+             {U::WBAdj_P10, 10}}),
+        ROW(enumWbKSetToVal, 80,
+            {{U::WBK_2500, 2500},
+             {U::WBK_2700, 2700},
+             {U::WBK_2800, 2800},
+             {U::WBK_3000, 3000},
+             {U::WBK_9900, 9900},
+             {U::WBK_100000, 10000}}),
+        ROW(enumMotionPictureFormatToVal, 7, all({0, 2, 4, 3, 5, 6, 7})),
+        ROW(enumSystemFrequencyToVal, 3, all({0, 1, 2})),
+        ROW(enumFileTargetToVal, 3, all({0, 2, 1})),
+        ROW(enumImgInfoSizeToVal, 4, all({0, 1, 2, 3})),
+        ROW(enumImgInfoQualityToVal, 10, all({0, 1, 4, 5, 3, 12, 13, 14, 15, 16})),
+        ROW(enumImgInfoAspectToVal, 10, {{U::ImgInfoA_Error, 0}, {U::ImgInfoA_Check, 9}}),
+        ROW(enumImgInfoFormatToVal, 3, all({0, 1, 2})),
+        ROW(enumImgInfoJpegHeifModeToVal, 2, all({0, 1})),
+        ROW(enumImgInfoJpegHeifQualityToVal, 2, all({0, 1})),
+        ROW(enumFlashModeToVal, 6, all({1, 3, 6, 7, 4, 5})),
+        ROW(enumFlashDimToVal, 2, all({1, 2})),
+        ROW(enumFlashSyncToVal, 2, all({1, 2})),
+        ROW(enumFlashAdjToVal, 19,
+            {{U::FlshAdj_M3, 0x8009},
+             {U::FlshAdj_M2_2_3, 0x8008},
+             {U::FlshAdj_M1_3, 0x8001},
+             {U::FlshAdj_0, 0},
+             {U::FlshAdj_1_3, 1},
+             {U::FlshAdj_3, 9}}),
+        ROW(enumFlashManualToVal, 22, all({1280, 1000, 800, 640, 500, 400, 320, 250, 200, 160, 130,
+                                           100,  80,   64,  50,  40,  32,  25,  20,  17,  13,  0})),
+        ROW(enumExpoLinkToVal, 2, all({1, 2})),
+        ROW(enumWirModeToVal, 2, all({1, 2})),
+        ROW(enumWirChToVal, 4, all({1, 2, 3, 4})),
+        ROW(enumWirFPToVal, 2, all({1, 2})),
+        ROW(enumWirCPToVal, 3, all({1, 2, 3})),
+        ROW(enumBuildInFlashDimToVal, 4, all({0, 1, 2, 3})),
+        ROW(enumGroupFlashDimToVal, 4, all({0, 1, 2, 3})),
+        ROW(enumGroupFlashTarToVal, 4, all({4, 1, 2, 3})),
+        ROW(enumUsbModeToVal, 4, all({0, 1, 2, 3})),
+        ROW(enumAutoRecognizeAnimalToVal, 2, all({0, 1})),
+        ROW(enumAutoRecognizeGeneralToVal, 11, {{0, 0}, {U::AR_GENERAL_TARGET_BICYCLE, 10}}),
+        ROW(enumAutoRecognizePartsToVal, 15, {{0, 0}, {U::AR_PARTS_HUMAN_STREET, 14}}),
+        ROW(enumHDMI_SDI_StatusToVal, 4, all({0, 1, 2, 3})),
+        ROW(enumShot_Mode_StatusToVal, 3, all({0, 1, 2})),
+        ROW(enumAutomaticRecoToVal, 2, all({0, 1})),
     };
     return rows;
 }
 #undef ROW
+#undef CALL
 
 }  // namespace
 
@@ -167,77 +210,47 @@ TEST(CameraValues, MemberCountsOfEveryEnumeration) {
     }
 }
 
-TEST(CameraValues, EveryTableCoversTheChoicesAndRoundTrips) {
+TEST(CameraValues, EveryTableGivesTheCameraCodes) {
     Utilities u;
-    for (const TableRow& row : tableRows()) {
+    for (const TableVector& row : tableVectors()) {
         SCOPED_TRACE(row.method);
-        const QMetaEnum e = metaEnum(row.enumeration);
-        ASSERT_TRUE(e.isValid());
-        // ISO has slots for every choice although only two carry a code.
-        EXPECT_EQ(int(row.table.size()), choiceCount(e));
-        for (int i = 0; i < int(row.table.size()); ++i) {
-            EXPECT_EQ(row.call(u, i), row.table[i] & row.mask) << i;
-            // index → camera value → index: the first index with that value.
-            const int back = tables::toIndex(row.table, row.table[i]);
-            ASSERT_GE(back, 0);
-            EXPECT_LE(back, i);
-            EXPECT_EQ(row.table[back], row.table[i]);
-        }
-        // Unknown, count and out-of-range indexes give 0.
+        for (const auto& [index, code] : row.codes)
+            EXPECT_EQ(row.call(u, index), code) << "index " << index;
+        // The unknown member, the count member and anything beyond the table give 0.
         EXPECT_EQ(row.call(u, -1), 0u);
-        EXPECT_EQ(row.call(u, int(row.table.size())), 0u);
+        EXPECT_EQ(row.call(u, row.entries), 0u);
         EXPECT_EQ(row.call(u, 1 << 30), 0u);
     }
 }
 
-TEST(CameraValues, EdgeCases) {
+TEST(CameraValues, CameraCodeBackToTheFirstIndex) {
+    const struct {
+        const char* table;
+        int index;
+        int expected;
+    } cases[] = {
+        {"recording mode 7", tables::toIndex(tables::kRecordingMode, 7),
+         Utilities::RM_IntelligentAuto},
+        {"drive mode 4", tables::toIndex(tables::kDriveMode, 4), Utilities::DM_Interval},
+        {"AF mode 5", tables::toIndex(tables::kAutoFocus, 5), Utilities::AFM_CustomVertical},
+        {"white balance 0x8015", tables::toIndex(tables::kWhiteBalance, 0x8015),
+         Utilities::WB_Auto_Warm},
+        {"ISO auto", tables::toIndex(tables::kIso, 0xFFFFFFFFu), Utilities::ISO_Auto},
+        // The numeric sensitivities have no code here; 0 is not ISO 100.
+        {"ISO 0", tables::toIndex(tables::kIso, 0), -1},
+        {"flash mode 2", tables::toIndex(tables::kFlashMode, 2), -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.index, c.expected) << c.table;
+}
+
+TEST(CameraValues, MovieQualityFields) {
     Utilities u;
     const struct {
         const char* name;
         quint32 got;
         quint32 expected;
     } cases[] = {
-        {"RM_IntelligentAuto", u.enumRecordingModeToVal(Utilities::RM_IntelligentAuto), 7},
-        {"RM_CreativeControl", u.enumRecordingModeToVal(Utilities::RM_CreativeControl), 4},
-        {"RM_Unknown", u.enumRecordingModeToVal(Utilities::RM_Unknown), 0},
-        {"RM_Max", u.enumRecordingModeToVal(Utilities::RM_Max), 0},
-        {"DM_Komadori", u.enumDriveModeToVal(Utilities::DM_Komadori), 4},
-        {"ISO_Auto", u.enumIsoToVal(Utilities::ISO_Auto), 0xFFFFFFFFu},
-        {"ISO_I_Iso", u.enumIsoToVal(Utilities::ISO_I_Iso), 0xFFFFFFFEu},
-        {"ISO_100", u.enumIsoToVal(Utilities::ISO_100), 0},
-        {"SS_Bulb", u.enumSsToVal(Utilities::SS_Bulb), 0xFFFFFFFFu},
-        {"SS_Time", u.enumSsToVal(Utilities::SS_Time), 0xFFFFFFFEu},
-        {"SS_Sec_60", u.enumSsToVal(Utilities::SS_Sec_60), 0x8000EA60u},
-        {"SS_Sec_3_2", u.enumSsToVal(Utilities::SS_Sec_3_2), 0x80000C80u},
-        {"SS_Sec_1", u.enumSsToVal(Utilities::SS_Sec_1), 0x800003E8u},
-        {"SS_1_3", u.enumSsToVal(Utilities::SS_1_3), 1300},
-        {"SS_250", u.enumSsToVal(Utilities::SS_250), 250000},
-        {"SS_64000", u.enumSsToVal(Utilities::SS_64000), 64000000},
-        {"WBK_2800", u.enumWbKSetToVal(Utilities::WBK_2800), 2800},
-        {"WBK_100000", u.enumWbKSetToVal(Utilities::WBK_100000), 10000},
-        {"Expo_M15_3", u.enumExposureToVal(Utilities::Expo_M15_3), 0x800F},
-        {"Expo_M1_3", u.enumExposureToVal(Utilities::Expo_M1_3), 0x8001},
-        {"Expo_0_3", u.enumExposureToVal(Utilities::Expo_0_3), 0},
-        {"Expo_P15_3", u.enumExposureToVal(Utilities::Expo_P15_3), 15},
-        {"WBAdj_M10", u.enumWbAdjToVal(Utilities::WBAdj_M10), 0x800A},
-        {"WBAdj_P10", u.enumWbAdjToVal(Utilities::WBAdj_P10), 10},
-        {"FlshAdj_M3", u.enumFlashAdjToVal(Utilities::FlshAdj_M3), 0x8009},
-        {"FlshAdj_3", u.enumFlashAdjToVal(Utilities::FlshAdj_3), 9},
-        {"FlshManual_Full", u.enumFlashManualToVal(Utilities::FlshManual_Full), 0},
-        {"FlshManual_1280", u.enumFlashManualToVal(Utilities::FlshManual_1280), 1280},
-        {"GFT_External", u.enumGroupFlashTarToVal(Utilities::GFT_External), 4},
-        {"UsbMode_Super", u.enumUsbModeToVal(Utilities::UsbMode_Super), 3},
-        {"SSGain_Sec_n_ISO", u.enumSSGainToVal(Utilities::SSGain_Sec_n_ISO), 1},
-        {"SSGain_Sec_n_dB", u.enumSSGainToVal(Utilities::SSGain_Sec_n_dB), 3},
-        {"PQQ_Max type", u.enumPicture4K6KToType(Utilities::PQQ_Max), 0},
-        {"-1 fps", u.enumPicture4K6KToFps(-1), 0},
-        {"6K burst SS type", u.enumPicture4K6KToType(Utilities::PQQ_6K_30p_Burst_SS), 3},
-        {"6K burst SS fps", u.enumPicture4K6KToFps(Utilities::PQQ_6K_30p_Burst_SS), 2},
-        {"4K 30p pre-burst type", u.enumPicture4K6KToType(Utilities::PQQ_4K_30p_PreBurst), 1},
-        {"4K 60p fps", u.enumPicture4K6KToFps(Utilities::PQQ_4K_60p_Burst), 1},
-        {"FLTG_PcAndCamera", u.enumFileTargetToVal(Utilities::FLTG_PcAndCamera), 2},
-        {"FM_MF", u.enumFocusModeToVal(Utilities::FM_MF), 3},
-        {"AFM_1Point", u.enumAutoFocusToVal(Utilities::AFM_1Point), 0},
         {"frame rate scanning", u.movieFrameRateToVal(0x80001770u, true), 1},
         {"frame rate interlaced", u.movieFrameRateToVal(0x00001770u, true), 0},
         {"frame rate value", u.movieFrameRateToVal(0x80001770u), 6000},

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -129,6 +131,10 @@ TEST(CommandLine, FontFamilyCandidates) {
         {QLocale::Japanese, Set{"Yu Gothic UI", "Segoe UI"}, "Yu Gothic UI"},
         {QLocale::Japanese, Set{"Meiryo UI", "Yu Gothic UI"}, "Meiryo UI"},
         {QLocale::Japanese, Set{"Segoe UI"}, "Tahoma"},
+        {QLocale::Japanese, Set{"Noto Sans CJK JP", "Noto Sans CJK SC"}, "Noto Sans CJK JP"},
+        {QLocale::Japanese, Set{"Yu Gothic UI", "Noto Sans CJK JP"}, "Yu Gothic UI"},
+        {QLocale::Chinese, Set{"Noto Sans CJK JP", "Noto Sans CJK SC"}, "Noto Sans CJK SC"},
+        {QLocale::German, Set{"Noto Sans CJK JP"}, "Tahoma"},
         {QLocale::Chinese, Set{"Microsoft YaHei"}, "Microsoft YaHei"},
         {QLocale::Chinese, Set{"Microsoft YaHei UI", "Microsoft YaHei"}, "Microsoft YaHei UI"},
         {QLocale::German, Set{"Segoe UI"}, "Segoe UI"},
@@ -137,5 +143,38 @@ TEST(CommandLine, FontFamilyCandidates) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(chooseFontFamily(c.language, c.installed), QString::fromLatin1(c.expected));
+    }
+}
+
+// After scripts/install-deps, the family chosen for Japanese and for Chinese holds a glyph for
+// every character of that language's catalogue.
+TEST(CommandLine, CatalogueGlyphsInTheChosenFamily) {
+    const struct {
+        const char* name;
+        QLocale::Language language;
+    } cases[] = {{"ja", QLocale::Japanese}, {"zh", QLocale::Chinese}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString family = chooseFontFamily(c.language, collectFontFamilies());
+        ASSERT_NE(family, QStringLiteral("Tahoma")) << "no font for the language is installed";
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral(":/translations/translation_%1.qm").arg(c.name)));
+        const QFontMetrics metrics(QFont(family, 10));
+        int checked = 0;
+        for (const auto& [context, key] :
+             {std::pair{"KTVersionUpDialog", "open_web_page1"},
+              std::pair{"KTVersionUpDialog", "Yes_Button"},
+              std::pair{"karvotether::PasswordInput", "Condition Info"},
+              std::pair{"karvotether::CustomDialog", "firmware_update_confirmation"}}) {
+            const QString text = catalogue.translate(context, key);
+            for (const QChar ch : text) {
+                if (ch.isPrint() && !ch.isSpace()) {
+                    EXPECT_TRUE(metrics.inFont(ch))
+                        << key << " U+" << std::hex << int(ch.unicode());
+                    ++checked;
+                }
+            }
+        }
+        EXPECT_GT(checked, 0);
     }
 }

@@ -72,6 +72,8 @@ protected:
         karvotether::test::answerMessageBoxes(
             1, [&](QMessageBox* box) { texts.push_back(box->text()); });
         dialog->buttonOkClicked();
+        // No box came: the watcher must not answer a later one into `texts`.
+        karvotether::test::cancelModalWatchers();
         return texts;
     }
 

@@ -1,6 +1,6 @@
 // The program as a process: one instance at a time, a clean quit on SIGTERM, and no stale
-// mark after a killed instance. Each test gets its own temporary folder, so the instance keys
-// (made from files in the temporary folder) do not meet those of other tests.
+// mark after a killed instance. Each test gets its own runtime and temporary folder, so the
+// instance keys (made from files in the runtime folder) do not meet those of other tests.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -23,13 +23,14 @@ protected:
         env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
     }
 
-    std::unique_ptr<QProcess> start() {
+    std::unique_ptr<QProcess> start(const QProcessEnvironment& env) {
         auto p = std::make_unique<QProcess>();
-        p->setProcessEnvironment(env_);
+        p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
         p->start(QStringLiteral(KARVOTETHER_BIN), {QStringLiteral("-graph=soft")});
         return p;
     }
+    std::unique_ptr<QProcess> start() { return start(env_); }
 
     // Waits until the program has loaded its root document and runs its event loop.
     static bool waitRunning(QProcess& p) {
@@ -92,4 +93,35 @@ TEST_F(ProcessTest, KilledInstanceDoesNotBlockTheNextStart) {
     ASSERT_TRUE(blocked->waitForFinished(20000));
     EXPECT_EQ(blocked->exitCode(), 1);
     EXPECT_EQ(stop(*next), 0);
+}
+
+TEST_F(ProcessTest, TheMarkIsTheUsersWhateverTheTemporaryFolder) {
+    // Two starts that differ only in TMPDIR meet in the runtime folder.
+    QTemporaryDir otherTmp;
+    ASSERT_TRUE(otherTmp.isValid());
+    QProcessEnvironment otherEnv = env_;
+    otherEnv.insert(QStringLiteral("TMPDIR"), otherTmp.path());
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    otherEnv.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    auto first = start();
+    ASSERT_TRUE(waitRunning(*first));
+    auto second = start(otherEnv);
+    ASSERT_TRUE(second->waitForFinished(20000));
+    EXPECT_EQ(second->exitCode(), 1);
+    EXPECT_EQ(stop(*first), 0);
+
+    // Without a runtime folder the temporary folder holds the mark.
+    env_.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    otherEnv.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    auto third = start();
+    ASSERT_TRUE(waitRunning(*third));
+    auto fourth = start();
+    ASSERT_TRUE(fourth->waitForFinished(20000));
+    EXPECT_EQ(fourth->exitCode(), 1);
+    auto elsewhere = start(otherEnv);  // another temporary folder, no runtime folder: its own
+    ASSERT_TRUE(waitRunning(*elsewhere));
+    EXPECT_EQ(stop(*elsewhere), 0);
+    EXPECT_EQ(stop(*third), 0);
 }

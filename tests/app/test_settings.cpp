@@ -1,10 +1,13 @@
 // ApplicationSettings on a temporary INI store (see app_test_main.cpp).
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QMetaProperty>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QThread>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -15,76 +18,118 @@ using AS = ApplicationSettings;
 
 namespace {
 
+const QString kOrganisation = QStringLiteral("(KARVOTether x64)");
+const QString kApplication = QStringLiteral("KARVOTether");
+
+// Every test starts from an empty store, so that the suite passes in any order.
+class ApplicationSettingsTest : public testing::Test {
+protected:
+    void SetUp() override { clearStore(); }
+    void TearDown() override { clearStore(); }
+
+    static void clearStore() {
+        QSettings raw(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kApplication);
+        raw.clear();
+        raw.sync();
+    }
+    // The INI file itself, as other versions of the program read it.
+    static QString iniPath() {
+        QSettings raw(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kApplication);
+        return raw.fileName();
+    }
+    static QString iniText() {
+        QFile file(iniPath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+};
+
 QMetaProperty property(const char* name) {
     const QMetaObject& mo = AS::staticMetaObject;
     return mo.property(mo.indexOfProperty(name));
 }
 
-// Every property with a key, and what a fresh profile reads.
-struct DefaultCase {
+// The key table in its order: the key, the property that stores it (none for the three keys
+// without one), whether it is read with a default, what a fresh profile reads, and another
+// value that the test writes.
+struct KeyCase {
+    const char* key;
     const char* property;
-    QVariant expected;
+    bool withDefault;
+    QVariant fresh;
+    QVariant other;
 };
 
-const std::vector<DefaultCase>& defaults() {
-    static const std::vector<DefaultCase> cases = {
-        {"windowSize", AS::WindowExpanded},
-        {"flashWindowSize", AS::WindowExpanded},
-        {"versionUpCheck", false},
-        {"imageViewerUrl", QString()},
-        {"imageViewerType", AS::ImageViewerType_Std},
-        {"storeFolderUrl", QString()},
-        {"storeFolderType", AS::StoFolderType_Default},
-        {"storeFolderDate", AS::StoFolderDate_Off},
-        {"storeFolderCamera", AS::StoFolderCamera_Off},
-        {"folderNameType", AS::FolNameType_Default},
-        {"storeFileNameCamera", AS::StoFileNameCamera_Off},
-        {"folderNamePrefix", QStringLiteral("IMG_")},
-        {"rawTransferType", AS::RawTransType_ON},
-        {"hlgTransferType", AS::HlgTransType_ON},
-        {"displayReviewType", AS::DisRevType_On},
-        {"versionCheckType", AS::VerChkType_On},
-        {"winStateX", QVariantList()},
-        {"winStateY", QVariantList()},
-        {"winStateWidth", QVariantList()},
-        {"winStateHeight", QVariantList()},
-        {"winStateMaximised", QVariantList()},
-        {"winStateVisible", QVariantList()},
-        {"fileNumber", 0},
-        {"logPermission", AS::LogPer_Unknown},
-        {"logFileList", QVariantList()},
-        {"debugEnable", false},
-        {"sdkDbgType", AS::SdkDbgType_File},
-        {"transConfirmDlgType", AS::ConfirmDlgType_ON},
-        {"lvWbSetMode", false},
-        {"lvLevelIndicator", false},
-        {"lvGridIndicator", false},
-        {"lvGLineIndicator", false},
-        {"lvHistogramIndicator", false},
-        {"lvRotationMode", false},
-        {"lvRotation", 0},
-        {"lvRotationAuto", 0},
-        {"lvImageQuality", 1},
-        {"gridHorizon", true},
-        {"gridVertical", true},
-        {"gridDiagonal", false},
-        {"gridHorNum", 2},
-        {"gridVerNum", 2},
-        {"gridThickness", 2},
-        {"gridColor", QStringLiteral("#808080")},
-        {"gridCustom", false},
-        {"grid3x3", true},
-        {"grid2x2Diagonal", false},
-        {"gLineHor1", true},
-        {"gLineHor2", true},
-        {"gLineVer1", true},
-        {"gLineVer2", true},
-        {"gLineHor1Pos", 25},
-        {"gLineHor2Pos", 75},
-        {"gLineVer1Pos", 25},
-        {"gLineVer2Pos", 75},
-        {"gLineThickness", 2},
-        {"gLineColor", QStringLiteral("#0080ff")},
+const QVariantList kSomeList = {10, 20.5, 30, 0, 0, 1};
+
+const std::vector<KeyCase>& keyTable() {
+    static const std::vector<KeyCase> cases = {
+        {"WindowSize", "windowSize", true, AS::WindowExpanded, AS::WindowShrinked},
+        {"FlashWindowSize", "flashWindowSize", false, AS::WindowExpanded, AS::WindowShrinked},
+        {"VersionUpCheck", "versionUpCheck", false, false, true},
+        {"ImageViewerUrl", "imageViewerUrl", false, QString(), QStringLiteral("/usr/bin/viewer")},
+        {"ImageViewerType", "imageViewerType", false, AS::ImageViewerType_Std,
+         AS::ImageViewerType_Ext},
+        {"StoreLocationType", nullptr, true, AS::StoLocType_SdCardPc, QVariant()},
+        {"StoreFolderUrl", "storeFolderUrl", false, QString(), QStringLiteral("/home/u/Pictures")},
+        {"StoreFolderType", "storeFolderType", true, AS::StoFolderType_Default,
+         AS::StoFolderType_User},
+        {"StoreFolderDate", "storeFolderDate", true, AS::StoFolderDate_Off, AS::StoFolderDate_On},
+        {"StoreFolderCamera", "storeFolderCamera", true, AS::StoFolderCamera_Off,
+         AS::StoFolderCamera_On},
+        {"folderNameType", "folderNameType", true, AS::FolNameType_Default, AS::FolNameType_User},
+        {"folderNamePrefix", "folderNamePrefix", true, QStringLiteral("IMG_"),
+         QStringLiteral("P_")},
+        {"StoreFileNameCamera", "storeFileNameCamera", true, AS::StoFileNameCamera_Off,
+         AS::StoFileNameCamera_On},
+        {"rawTransferType", "rawTransferType", true, AS::RawTransType_ON, AS::RawTransType_OFF},
+        {"hlgTransferType", "hlgTransferType", true, AS::HlgTransType_ON, AS::HlgTransType_OFF},
+        {"displayReviewType", "displayReviewType", true, AS::DisRevType_On, AS::DisRevType_Off},
+        {"versionCheckType", "versionCheckType", true, AS::VerChkType_On, AS::VerChkType_Off},
+        {"winStateX", "winStateX", false, QVariantList(), kSomeList},
+        {"winStateY", "winStateY", false, QVariantList(), kSomeList},
+        {"winStateWidth", "winStateWidth", false, QVariantList(), kSomeList},
+        {"winStateHeight", "winStateHeight", false, QVariantList(), kSomeList},
+        {"winStateMaximised", "winStateMaximised", false, QVariantList(), kSomeList},
+        {"winStateVisible", "winStateVisible", false, QVariantList(), kSomeList},
+        {"fileNumber", "fileNumber", true, 0, 41},
+        {"logPermission", "logPermission", true, AS::LogPer_Unknown, AS::LogPer_Off},
+        {"logFileList", "logFileList", false, QVariantList(),
+         QVariantList{QStringLiteral("a.log"), QStringLiteral("b.log")}},
+        {"debugEnable", "debugEnable", true, false, true},
+        {"sdkDbgType", "sdkDbgType", true, AS::SdkDbgType_File, AS::SdkDbgType_DbgOutput},
+        {"transConfirmDlgType", "transConfirmDlgType", true, AS::ConfirmDlgType_ON,
+         AS::ConfirmDlgType_OFF},
+        {"lvWbSetMode", "lvWbSetMode", true, false, true},
+        {"lvLevelIndicator", "lvLevelIndicator", true, false, true},
+        {"lvGridIndicator", "lvGridIndicator", true, false, true},
+        {"lvGLineIndicator", "lvGLineIndicator", true, false, true},
+        {"lvHistogramIndicator", "lvHistogramIndicator", true, false, true},
+        {"lvRotationMode", "lvRotationMode", true, false, true},
+        {"lvRotation", "lvRotation", true, 0, 90},
+        {"lvRotationAuto", "lvRotationAuto", true, 0, 1},
+        {"gridHorizon", "gridHorizon", true, true, false},
+        {"gridVertical", "gridVertical", true, true, false},
+        {"gridDiagonal", "gridDiagonal", true, false, true},
+        {"gridHorNum", "gridHorNum", true, 2, 5},
+        {"gridVerNum", "gridVerNum", true, 2, 4},
+        {"gridThickness", "gridThickness", true, 2, 3},
+        {"gridColor", "gridColor", true, QStringLiteral("#808080"), QStringLiteral("#ff0000")},
+        {"gridCustom", "gridCustom", true, false, true},
+        {"grid3x3", "grid3x3", true, true, false},
+        {"grid2x2Diagonal", "grid2x2Diagonal", true, false, true},
+        {"gLineAll", nullptr, false, QVariant(), QVariant()},
+        {"gLineHor1", "gLineHor1", true, true, false},
+        {"gLineHor2", "gLineHor2", true, true, false},
+        {"gLineVer1", "gLineVer1", true, true, false},
+        {"gLineVer2", "gLineVer2", true, true, false},
+        {"gLineHor1Pos", "gLineHor1Pos", true, 25, 30},
+        {"gLineHor2Pos", "gLineHor2Pos", true, 75, 70},
+        {"gLineVer1Pos", "gLineVer1Pos", true, 25, 20},
+        {"gLineVer2Pos", "gLineVer2Pos", true, 75, 80},
+        {"gLineThickness", "gLineThickness", true, 2, 4},
+        {"gLineColor", "gLineColor", true, QStringLiteral("#0080ff"), QStringLiteral("#00ff00")},
+        {"gLineCustom", nullptr, false, QVariant(), QVariant()},
+        {"lvImageQuality", "lvImageQuality", true, 1, 2},
     };
     return cases;
 }
@@ -93,15 +138,25 @@ bool isList(const QVariant& v) {
     return v.typeId() == QMetaType::QVariantList;
 }
 
-// Compares a property value with the expected one by the expected value's type.
+// Compares a value with the expected one by the expected value's type.
 bool sameValue(const QVariant& got, const QVariant& expected) {
     switch (expected.typeId()) {
         case QMetaType::Bool:
             return got.toBool() == expected.toBool();
         case QMetaType::QString:
             return got.toString() == expected.toString();
-        case QMetaType::QVariantList:
-            return got.toList() == expected.toList();
+        case QMetaType::QVariantList: {
+            // INI files keep list elements as texts.
+            const QVariantList a = got.toList();
+            const QVariantList b = expected.toList();
+            if (a.size() != b.size())
+                return false;
+            for (int i = 0; i < a.size(); ++i) {
+                if (a[i].toString() != b[i].toString())
+                    return false;
+            }
+            return true;
+        }
         default:
             return got.toInt() == expected.toInt();
     }
@@ -121,57 +176,105 @@ QVariant otherValue(const QVariant& v) {
 
 }  // namespace
 
-TEST(ApplicationSettings, EveryPropertyIsCoveredAndDefaultsOnAFreshProfile) {
-    AS settings;
-    // 58 properties: the table above plus hlgShootingType, which has no key.
-    EXPECT_EQ(AS::staticMetaObject.propertyCount() - AS::staticMetaObject.propertyOffset(), 58);
-    EXPECT_EQ(defaults().size(), 57u);
-    for (const DefaultCase& c : defaults()) {
-        const QMetaProperty p = property(c.property);
-        ASSERT_TRUE(p.isValid()) << c.property;
-        EXPECT_TRUE(sameValue(p.read(&settings), c.expected)) << c.property;
-    }
-    EXPECT_EQ(settings.hlgShootingType(), 0);
-    EXPECT_EQ(settings.winStateXForWindow(AS::WinList_Live), 0);
-    EXPECT_FALSE(settings.winStateVisibleForWindow(AS::WinList_Main));
-}
-
-TEST(ApplicationSettings, KeyTableNamesAndDefaults) {
-    const struct {
-        AS::Key key;
-        const char* name;
-        QVariant defaultValue;
-    } cases[] = {
-        {AS::kWindowSize, "WindowSize", 0},
-        {AS::kStoreLocationType, "StoreLocationType", 1},
-        {AS::kStoreFolderType, "StoreFolderType", 0},
-        {AS::kFolderNameType, "folderNameType", 0},
-        {AS::kGLineAll, "gLineAll", QVariant()},
-        {AS::kGLineCustom, "gLineCustom", QVariant()},
-        {AS::kLvImageQuality, "lvImageQuality", 1},
-    };
-    for (const auto& c : cases) {
-        EXPECT_STREQ(AS::keyInfo(c.key).name, c.name);
-        EXPECT_EQ(AS::keyInfo(c.key).defaultValue.isValid(), c.defaultValue.isValid()) << c.name;
-        if (c.defaultValue.isValid()) {
-            EXPECT_EQ(AS::keyInfo(c.key).defaultValue.toInt(), c.defaultValue.toInt());
+TEST_F(ApplicationSettingsTest, KeyTableInItsOrder) {
+    ASSERT_EQ(keyTable().size(), std::size_t(AS::kKeyCount));
+    for (int k = 0; k < AS::kKeyCount; ++k) {
+        const KeyCase& c = keyTable()[std::size_t(k)];
+        SCOPED_TRACE(c.key);
+        EXPECT_STREQ(AS::keyInfo(AS::Key(k)).name, c.key);
+        EXPECT_EQ(AS::keyInfo(AS::Key(k)).defaultValue.isValid(), c.withDefault);
+        if (c.withDefault) {
+            EXPECT_TRUE(sameValue(AS::keyInfo(AS::Key(k)).defaultValue, c.fresh));
         }
     }
+    // 58 properties: one per key with a property, and hlgShootingType, which has no key.
+    const int withProperty = int(std::count_if(keyTable().begin(), keyTable().end(),
+                                               [](const KeyCase& c) { return c.property; }));
+    EXPECT_EQ(AS::staticMetaObject.propertyCount() - AS::staticMetaObject.propertyOffset(),
+              withProperty + 1);
 }
 
-TEST(ApplicationSettings, OneSignalPerRealChangeAndStored) {
-    AS settings;
-    for (const DefaultCase& c : defaults()) {
-        if (isList(c.expected))
+TEST_F(ApplicationSettingsTest, AFreshProfileReadsTheDefaultsAndWritesNothing) {
+    {
+        AS settings;
+        for (const KeyCase& c : keyTable()) {
+            if (!c.property)
+                continue;
+            SCOPED_TRACE(c.key);
+            const QMetaProperty p = property(c.property);
+            ASSERT_TRUE(p.isValid());
+            EXPECT_TRUE(sameValue(p.read(&settings), c.fresh));
+        }
+        EXPECT_EQ(settings.hlgShootingType(), 0);
+        EXPECT_EQ(settings.winStateXForWindow(AS::WinList_Live), 0);
+        EXPECT_FALSE(settings.winStateVisibleForWindow(AS::WinList_Main));
+        EXPECT_EQ(settings.getStoreLocationTypeFromFile(QStringLiteral("SN9")),
+                  AS::StoLocType_SdCardPc);
+    }
+    QSettings raw(iniPath(), QSettings::IniFormat);
+    EXPECT_TRUE(raw.allKeys().isEmpty()) << raw.allKeys().join(',').toStdString();
+}
+
+TEST_F(ApplicationSettingsTest, EveryPropertyIsStoredUnderItsKeyInTheIniFile) {
+    {
+        AS settings;
+        for (const KeyCase& c : keyTable()) {
+            if (c.property) {
+                ASSERT_TRUE(property(c.property).write(&settings, c.other)) << c.key;
+            }
+        }
+    }  // the store is written out when the object goes
+    QSettings raw(iniPath(), QSettings::IniFormat);
+    const QString text = iniText();
+    QStringList expectedKeys;
+    for (const KeyCase& c : keyTable()) {
+        if (!c.property)
             continue;
-        SCOPED_TRACE(c.property);
+        SCOPED_TRACE(c.key);
+        expectedKeys << QString::fromLatin1(c.key);
+        EXPECT_TRUE(text.contains(QStringLiteral("\n%1=").arg(QLatin1String(c.key))));
+        EXPECT_TRUE(sameValue(raw.value(QLatin1String(c.key)), c.other))
+            << raw.value(QLatin1String(c.key)).toString().toStdString();
+    }
+    // Nothing else: the keys without a property are never written.
+    QStringList keys = raw.allKeys();
+    keys.sort();
+    expectedKeys.sort();
+    EXPECT_EQ(keys, expectedKeys);
+}
+
+TEST_F(ApplicationSettingsTest, ValuesInTheIniFileAreRead) {
+    {
+        QSettings raw(iniPath(), QSettings::IniFormat);
+        for (const KeyCase& c : keyTable()) {
+            if (c.property)
+                raw.setValue(QLatin1String(c.key), c.other);
+        }
+        raw.setValue(QStringLiteral("StoreLocationType_SN7"), AS::StoLocType_Pc);
+    }
+    AS settings;
+    for (const KeyCase& c : keyTable()) {
+        if (!c.property)
+            continue;
+        SCOPED_TRACE(c.key);
+        EXPECT_TRUE(sameValue(property(c.property).read(&settings), c.other));
+    }
+    EXPECT_EQ(settings.getStoreLocationTypeFromFile(QStringLiteral("SN7")), AS::StoLocType_Pc);
+}
+
+TEST_F(ApplicationSettingsTest, OneSignalPerRealChangeAndStored) {
+    AS settings;
+    for (const KeyCase& c : keyTable()) {
+        if (!c.property || isList(c.fresh))
+            continue;
+        SCOPED_TRACE(c.key);
         const QMetaProperty p = property(c.property);
         QSignalSpy spy(&settings, p.notifySignal());
         ASSERT_TRUE(spy.isValid());
         // The same value as stored: nothing.
         ASSERT_TRUE(p.write(&settings, p.read(&settings)));
         EXPECT_EQ(spy.count(), 0);
-        const QVariant changed = otherValue(c.expected);
+        const QVariant changed = otherValue(c.fresh);
         ASSERT_TRUE(p.write(&settings, changed));
         ASSERT_EQ(spy.count(), 1);
         EXPECT_TRUE(sameValue(spy.at(0).value(0), changed));
@@ -183,7 +286,7 @@ TEST(ApplicationSettings, OneSignalPerRealChangeAndStored) {
     }
 }
 
-TEST(ApplicationSettings, LogPermissionEmitsBothSignals) {
+TEST_F(ApplicationSettingsTest, LogPermissionEmitsBothSignals) {
     AS settings;
     QSignalSpy withValue(&settings, qOverload<AS::LogPermission>(&AS::logPermissionChanged));
     QSignalSpy withoutValue(&settings, qOverload<>(&AS::logPermissionChanged));
@@ -194,7 +297,7 @@ TEST(ApplicationSettings, LogPermissionEmitsBothSignals) {
     EXPECT_EQ(settings.logPermission(), AS::LogPer_Off);
 }
 
-TEST(ApplicationSettings, ListsAlwaysWrite) {
+TEST_F(ApplicationSettingsTest, ListsAlwaysWrite) {
     AS settings;
     QSignalSpy files(&settings, &AS::logFileListChanged);
     QSignalSpy widths(&settings, &AS::winStateWidthChanged);
@@ -212,7 +315,7 @@ TEST(ApplicationSettings, ListsAlwaysWrite) {
     EXPECT_EQ(other.logFileList(), QVariantList{QStringLiteral("only.log")});
 }
 
-TEST(ApplicationSettings, WindowStateLists) {
+TEST_F(ApplicationSettingsTest, WindowStateLists) {
     AS settings;
     QSignalSpy spy(&settings, &AS::winStateWidthChanged);
     settings.setWinStateWidthForWindow(AS::WinList_Preview, 584);
@@ -246,7 +349,7 @@ TEST(ApplicationSettings, WindowStateLists) {
     EXPECT_TRUE(settings.winStateY().isEmpty());
 }
 
-TEST(ApplicationSettings, PendingStorageLocations) {
+TEST_F(ApplicationSettingsTest, PendingStorageLocations) {
     AS settings;
     EXPECT_EQ(settings.getStoreLocationTypeFromList(QStringLiteral("SN1")), -1);
     settings.setTargetCameraListLength(2);
@@ -277,17 +380,16 @@ TEST(ApplicationSettings, PendingStorageLocations) {
     EXPECT_EQ(settings.getStoreLocationTypeFromList(QStringLiteral("SN1")), -1);
 }
 
-TEST(ApplicationSettings, UnconvertibleStoredValueReadsEmpty) {
+TEST_F(ApplicationSettingsTest, UnconvertibleStoredValueReadsEmpty) {
     {
-        QSettings raw(QSettings::IniFormat, QSettings::UserScope,
-                      QStringLiteral("(KARVOTether x64)"), QStringLiteral("KARVOTether"));
+        QSettings raw(iniPath(), QSettings::IniFormat);
         raw.setValue(QStringLiteral("gridHorNum"), QStringLiteral("many"));
     }
     AS settings;
     EXPECT_EQ(settings.gridHorNum(), 0);
 }
 
-TEST(ApplicationSettings, WorkerThreadWriteSignalsOnOwnThread) {
+TEST_F(ApplicationSettingsTest, WorkerThreadWriteSignalsOnOwnThread) {
     AS settings;
     QThread* signalledOn = nullptr;
     QObject::connect(
@@ -301,7 +403,7 @@ TEST(ApplicationSettings, WorkerThreadWriteSignalsOnOwnThread) {
     EXPECT_EQ(signalledOn, settings.thread());
 }
 
-TEST(ApplicationSettings, ConcurrentReadersAndWriters) {
+TEST_F(ApplicationSettingsTest, ConcurrentReadersAndWriters) {
     AS settings;
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {

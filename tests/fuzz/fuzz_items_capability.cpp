@@ -7,6 +7,7 @@
 #include "api/capability.h"
 #include "api/family.h"
 #include "api/family_table.h"
+#include "api/shooting_extras.h"
 
 using namespace krv::api;
 
@@ -47,23 +48,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Krv_func_tag_capa_Get_CurrVal_from_buf(blob, &head, &current32);
     }
 
-    KRV_STRUCT_APERTURE_INFO aperture{};
-    walkFamilyReply(families::kAperture, bytes.data(), uint32_t(bytes.size()),
-                    reinterpret_cast<uint8_t*>(&aperture));
-    constexpr FamilyDesc lenient{"Fuzz",
-                                 0x02000110,
-                                 0x9402,
-                                 110,
-                                 110,
-                                 WalkMode::Lenient,
-                                 false,
-                                 Writer::None,
-                                 0,
-                                 LogStyle::Printf,
-                                 families::kStrobeSlots,
-                                 nullptr};
+    // Every family's walk, into a record of its size.
+    for (const FamilyDesc* family : families::kAllFamilies) {
+        std::vector<uint8_t> record(family->recordSize, 0);
+        walkFamilyReply(*family, bytes.data(), uint32_t(bytes.size()), record.data());
+    }
+    constexpr FamilyDesc lenient{.name = "Fuzz",
+                                 .mainTag = 0x02000110,
+                                 .recordSize = 110,
+                                 .walk = WalkMode::Lenient,
+                                 .writer = Writer::None,
+                                 .slots = families::kStrobeSlots};
     families::StrobeInfo strobe{};
     walkFamilyReply(lenient, bytes.data(), uint32_t(bytes.size()),
                     reinterpret_cast<uint8_t*>(&strobe));
+    CuttingInfo cutting{};
+    parseCuttingReply(bytes.data(), uint32_t(bytes.size()), &cutting);
+    uint16_t abSep = 0;
+    parseAbSepReply(bytes.data(), uint32_t(bytes.size()), &abSep);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,20 +21,43 @@ struct Row {
     std::string name;
     int ordinal;
     const FamilyDesc* family;
-    uint32_t itemTag;  // 0 for capabilities
+    uint32_t itemTag;  // 0 for capabilities and whole records
+    size_t values;     // values the export passes (0 for capabilities and whole records)
+    bool writes = false;  // a setter of one item
 };
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> table = {
-#define KRV_FAMILY_CAPABILITY(name, ordinal, family, Record) {#name, ordinal, &family, 0},
-#define KRV_FAMILY_GET_INT(name, ordinal, family, readTag, itemTag) \
-    {#name, ordinal, &family, itemTag},
-#define KRV_FAMILY_GET_U16(name, ordinal, family, readTag, itemTag) \
-    {#name, ordinal, &family, itemTag},
-#define KRV_FAMILY_GET_RANGE(name, ordinal, family, readTag, itemTag) \
-    {#name, ordinal, &family, itemTag},
-#define KRV_FAMILY_SET_INT(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag},
-#define KRV_FAMILY_SET_RANGE(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag},
+#define KRV_FAMILY_CAPABILITY(name, ordinal, family, Record) {#name, ordinal, &family, 0, 0},
+#define KRV_FAMILY_GET_INT(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag, 1},
+#define KRV_FAMILY_GET_U16(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag, 1},
+#define KRV_FAMILY_GET_PAIR(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag, 2},
+#define KRV_FAMILY_GET_PAIR_U16(name, ordinal, family, itemTag) \
+    {#name, ordinal, &family, itemTag, 2},
+#define KRV_FAMILY_GET_FOUR_U16(name, ordinal, family, itemTag) \
+    {#name, ordinal, &family, itemTag, 4},
+#define KRV_FAMILY_SET_INT(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag, 1, true},
+#define KRV_FAMILY_SET_PAIR(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag, 2, true},
+#define KRV_FAMILY_SET_FOUR(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag, 4, true},
+#define KRV_FAMILY_GET_INFO(name, ordinal, family, Record) {#name, ordinal, &family, 0, 0},
+#define KRV_FAMILY_GET_INFO_TAG(name, ordinal, family, Record) {#name, ordinal, &family, 0, 0},
+#define KRV_FAMILY_SET_INFO(name, ordinal, family, Record) {#name, ordinal, &family, 0, 0},
+#define KRV_FAMILY_GET_BYTES(name, ordinal, family, itemTag, Record) \
+    {#name, ordinal, &family, itemTag, 1},
+#define KRV_FAMILY_GET_RECORD(name, ordinal, family, Record) {#name, ordinal, &family, 0, 0},
+#define KRV_FAMILY_GET_FIVE_U16(name, ordinal, family, itemTag) \
+    {#name, ordinal, &family, itemTag, 5},
+#define KRV_FAMILY_SET_FIVE(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag, 5, true},
+#define KRV_FAMILY_GET_SLOT(name, ordinal, family, itemTag, Record) \
+    {#name, ordinal, &family, itemTag, 1},
+#define KRV_FAMILY_GET_TEXT(name, ordinal, family, itemTag, size) \
+    {#name, ordinal, &family, itemTag, 1},
+#define KRV_FAMILY_SET_TEXT(name, ordinal, family, itemTag, size) \
+    {#name, ordinal, &family, itemTag, 1, true},
+#define KRV_FAMILY_GET_IN_GROUP(name, ordinal, family, kind) \
+    {#name, ordinal, &family, groupSlot(family, kind, 0)->tag, 1},
+#define KRV_FAMILY_SET_IN_GROUP(name, ordinal, family, kind) \
+    {#name, ordinal, &family, groupSlot(family, kind, 0)->tag, 1, true},
 #include "api/family_exports.inc"
     };
     return table;
@@ -68,12 +92,32 @@ TEST(FamilyTable, OrdinalsMatchTheDefFile) {
     }
 }
 
-TEST(FamilyTable, EveryExportNamesASlotOfItsFamily) {
+TEST(FamilyTable, EveryExportNamesASlotOfItsFamilyWithItsShape) {
     for (const Row& row : rows()) {
         if (row.itemTag == 0) {
-            EXPECT_NE(row.family->capability, nullptr) << row.name;
-        } else {
-            EXPECT_NE(findSlot(*row.family, row.itemTag), nullptr) << row.name;
+            if (row.name.find("Capability") != std::string::npos) {
+                EXPECT_NE(row.family->capability, nullptr) << row.name;
+            }
+            continue;
+        }
+        const SlotDesc* slot = findSlot(*row.family, row.itemTag);
+        ASSERT_NE(slot, nullptr) << row.name;
+        EXPECT_EQ(row.values, size_t(slot->parts)) << row.name;
+        EXPECT_TRUE(!row.writes || row.family->writer != Writer::None)
+            << row.name << " writes a read-only family";
+    }
+}
+
+TEST(FamilyTable, DescriptionsAreSoundAndDistinct) {
+    std::set<uint32_t> mainTags;
+    for (const FamilyDesc* f : kAllFamilies) {
+        EXPECT_TRUE(validFamily(*f)) << f->name;
+        EXPECT_TRUE(mainTags.insert(f->mainTag).second) << f->name;
+        EXPECT_EQ(f->mainTag & 0xF, 0u) << f->name;
+        std::set<uint32_t> tags;
+        for (const SlotDesc& s : f->slots) {
+            EXPECT_TRUE(tags.insert(s.tag).second) << f->name;
+            EXPECT_EQ(s.tag & ~0xFFu, f->mainTag & ~0xFFu) << f->name << " " << std::hex << s.tag;
         }
     }
 }

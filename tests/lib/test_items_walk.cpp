@@ -17,10 +17,17 @@ using namespace krv::sim;
 namespace {
 
 // A made-up family of each walk mode: one 16-bit slot and one swapped pair of 32-bit halves.
-constexpr SlotDesc kSlots[] = {{0x09000001, 0, 2}, {0x09000002, 10, 8, SlotLayout::SwappedHalves}};
+constexpr SlotDesc kSlots[] = {
+    {.tag = 0x09000001, .offset = 0, .width = 2},
+    {.tag = 0x09000002, .offset = 10, .width = 8, .layout = SlotLayout::SwappedHalves, .parts = 2},
+};
 constexpr FamilyDesc family(WalkMode walk) {
-    return FamilyDesc{"Test",       0x09000000, 0x9402,           26,     26,     walk, false,
-                      Writer::None, 0,          LogStyle::Printf, kSlots, nullptr};
+    return FamilyDesc{.name = "Test",
+                      .mainTag = 0x09000000,
+                      .recordSize = 26,
+                      .walk = walk,
+                      .writer = Writer::None,
+                      .slots = kSlots};
 }
 static_assert(validFamily(family(WalkMode::Strict)));
 
@@ -91,15 +98,15 @@ TEST(ItemsWalk, SlotsKeepTagLengthAndTheirBytesOnly) {
     w = walk(WalkMode::Strict, ItemsBuilder().raw(0x09000002, {1, 0, 0, 0, 2, 0, 0, 0}).bytes());
     ASSERT_TRUE(w.result.ok());
     const SlotDesc& pair = kSlots[1];
-    EXPECT_EQ(slotValue(pair, w.record.data(), SlotPart::High), 2u);
-    EXPECT_EQ(slotValue(pair, w.record.data(), SlotPart::Low), 1u);
+    EXPECT_EQ(slotValue(pair, w.record.data(), 1), 2u);
+    EXPECT_EQ(slotValue(pair, w.record.data(), 0), 1u);
 
     // Lenient: a short pair fills only the bytes it carries; nothing comes from the next item.
     w = walk(WalkMode::Lenient,
              ItemsBuilder().raw(0x09000002, {9, 0}).u16(0x09000001, 0x7777).bytes());
     ASSERT_TRUE(w.result.ok());
-    EXPECT_EQ(slotValue(pair, w.record.data(), SlotPart::Low), 9u);
-    EXPECT_EQ(slotValue(pair, w.record.data(), SlotPart::High), 0u);
+    EXPECT_EQ(slotValue(pair, w.record.data(), 0), 9u);
+    EXPECT_EQ(slotValue(pair, w.record.data(), 1), 0u);
     EXPECT_EQ(u32At(w.record, 14), 2u) << "length as received";
 }
 

@@ -59,6 +59,30 @@ Item {
             compare(clicked.count, 2)
         }
 
+        // The diameter keeps following the size after completion; setting it sets both.
+        function test_roundButtonFollowsItsSize() {
+            const b = createTemporaryObject(roundButton, top)
+            compare(b.diameter, 60)
+            b.width = 80
+            b.height = 80
+            compare(b.diameter, 80)
+            compare(findChild(b, "circle").width, 80)
+            b.width = 40
+            compare(b.diameter, 40)
+            compare(b.width, 40)
+            compare(b.height, 40)
+            compare(findChild(b, "circle").width, 40)
+            b.diameter = 50
+            compare(b.width, 50)
+            compare(b.height, 50)
+            compare(findChild(b, "circle").radius, 25)
+            b.width = 90  // a diameter that was set stays
+            compare(b.diameter, 50)
+            const given = createTemporaryObject(roundButton, top, { diameter: 30 })
+            compare(given.width, 30)
+            compare(given.height, 30)
+        }
+
         function test_roundButtonDisabledIconIsDarkened() {
             const b = createTemporaryObject(roundButton, top, { source: "qrc:/images/497_level_middle.png" })
             const dark = findChild(b, "darkImg")
@@ -201,6 +225,29 @@ Item {
             compare(d.title, "Please choose a color")
             d.cancel()
             compare(cancelled, 1)
+        }
+
+        // Accepting reports the colour once, whether it changed or not; rejecting reports none.
+        function test_colorDialogAccept_data() {
+            return [
+                { tag: "unchanged", pick: "#808080", answer: "accept", reports: 1 },
+                { tag: "changed", pick: "#00ff00", answer: "accept", reports: 1 },
+                { tag: "rejected", pick: "#00ff00", answer: "reject", reports: 0 }
+            ]
+        }
+        function test_colorDialogAccept(data) {
+            const d = colorDialog.createObject(top, { color: "#808080" })
+            d.open()
+            d.currentColor = data.pick
+            let reports = 0
+            d.colorChanged.connect(function() { reports++ })
+            if (data.answer === "accept")
+                d.accept()
+            else
+                d.reject()
+            compare(reports, data.reports)
+            if (data.reports > 0)
+                verify(Qt.colorEqual(d.color, data.pick))
         }
 
         function test_messageBoxValues() {

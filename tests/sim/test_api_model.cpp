@@ -95,7 +95,7 @@ TEST(ApiModel, FamilyReadsAndBlobs) {
     ASSERT_TRUE(items);
     EXPECT_EQ(items->size(), 10u + 12u);
     EXPECT_EQ(settings.readItems(0x02000041)->size(), 10u) << "one item by its own tag";
-    EXPECT_FALSE(settings.readItems(0x02000050));
+    EXPECT_FALSE(settings.readItems(0x02000090)) << "no such family in this profile";
     auto blob = settings.capabilityBlob(0x02000040);
     ASSERT_GE(blob.size(), 28u + 28u);
     EXPECT_EQ(blob[20], 1) << "one block: the range limit has no capability";
@@ -141,8 +141,12 @@ TEST(ApiModel, ObjectsAndTheirContent) {
     auto part = api.handle(*camera, {0x9112, 0, {mp4, 0, 1, 16}, {}});
     ASSERT_EQ(part.data.size(), 16u);
     EXPECT_EQ(part.data[3], ObjectStore::contentAt(mp4, (1ull << 32) + 3));
-    EXPECT_EQ(api.handle(*camera, {0x1009, 0, {jpeg}, {}}).data.size(), 1000u);
-    EXPECT_EQ(api.handle(*camera, {0x1009, 0, {mp4}, {}}).code, 0x2002) << "too big to send whole";
+    Session session;
+    auto run = [&](Operation op) {
+        return camera->execute(session, op, [](uint32_t) { return true; }).reply;
+    };
+    EXPECT_EQ(run({0x1009, 0, {jpeg}, {}}).data.size(), 1000u);
+    EXPECT_EQ(run({0x1009, 0, {mp4}, {}}).code, 0x2002) << "too big to send whole";
     api.setFaults({2});
     EXPECT_EQ(api.handle(*camera, {0x9112, 0, {jpeg, 0, 0, 10}, {}}).code, 0x2001);
     EXPECT_EQ(api.handle(*camera, {0x9112, 0, {jpeg, 10, 0, 10}, {}}).code, 0x2002);

@@ -68,6 +68,30 @@ TEST(SimSsdp, AnswersEachSearchUnicastOncePerCopy) {
     EXPECT_EQ(searches[0].sender.rfind("127.0.0.1:", 0), 0u);
 }
 
+// Several cameras of one host listen on one port; each answers from its own address.
+TEST(SimSsdp, AnswersLeaveFromTheCamerasAddress) {
+    SsdpResponder responder(SsdpResponderOptions{"127.0.0.2", "239.255.255.250", 0});
+    ASSERT_TRUE(responder.start());
+    responder.setAnswers({{"http://127.0.0.2:80/desc.xml", "a"}});
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(responder.port());
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::sendto(fd, kSearch.data(), kSearch.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    pollfd p{fd, POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 2000), 1);
+    char buffer[2048];
+    sockaddr_in from{};
+    socklen_t length = sizeof from;
+    ASSERT_GT(::recvfrom(fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length),
+              0);
+    ::close(fd);
+    char source[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, &from.sin_addr, source, sizeof source);
+    EXPECT_STREQ(source, "127.0.0.2") << "not the address the search was sent to";
+}
+
 TEST(SimSsdp, AnswerStyles) {
     SsdpAnswer answer{"http://10.77.0.2/desc.xml", "u", SsdpStyle::MixedCaseLocation};
     const std::string text = ssdpAnswerText(answer);

@@ -2,6 +2,7 @@
 
 #include "model/api_operations.h"
 #include "model/camera.h"
+#include "model/camera_uuid.h"
 #include "model/profile.h"
 
 using namespace krv::sim;
@@ -35,6 +36,31 @@ TEST(Profile, MalformedProfilesAreRefused) {
     for (const char* text :
          {"not json", "[]", R"({"identity": 3})", R"({"identity": {"usbVendorId": "0x12345"}})",
           R"({"identity": {"usbVendorId": "zz"}})", R"({"identity": {"model": 5}})"}) {
+        EXPECT_THROW(parseProfile(text), ProfileError) << text;
+    }
+}
+
+// A camera keeps its UUID (its UDN and its PTP/IP GUID) from run to run: given in the profile,
+// or made from its serial number the same way every time.
+TEST(Profile, CameraUuidFromTheProfileOrFromTheSerial) {
+    const CameraProfile given =
+        parseProfile(R"({"identity": {"uuid": "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0"}})");
+    EXPECT_EQ(uuidText(cameraUuid(given.identity)), "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0");
+
+    CameraIdentity first, second;
+    first.serial = "KV0000000001";
+    second.serial = "KV0000000001-1";
+    const Uuid derived = cameraUuid(first);
+    EXPECT_EQ(uuidText(derived), "c3cc36db-991f-5278-a89c-af0c406c77f6")
+        << "changing it re-identifies every camera";
+    EXPECT_EQ(derived[6] >> 4, 5) << "name-based";
+    EXPECT_EQ(derived[8] & 0xC0, 0x80) << "the standard variant";
+    EXPECT_NE(cameraUuid(second), derived);
+    EXPECT_EQ(parseUuid(uuidText(derived)), derived);
+
+    for (const char* text : {R"({"identity": {"uuid": "0f1e2d3c4b5a69788796a5b4c3d2e1f0"}})",
+                             R"({"identity": {"uuid": "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1fg"}})",
+                             R"({"identity": {"uuid": 7}})"}) {
         EXPECT_THROW(parseProfile(text), ProfileError) << text;
     }
 }

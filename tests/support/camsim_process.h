@@ -64,10 +64,13 @@ public:
         return buffer;
     }
     std::string command(const std::string& text) {
-        std::string withEnd = text + "\n";
-        if (::write(toChild_, withEnd.data(), withEnd.size()) < 0)
+        if (!write(text + "\n"))
             return "";
         return line();
+    }
+    // Writes to the program's standard input in one write, as it stands.
+    bool write(const std::string& text) {
+        return ::write(toChild_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     }
 
 private:

@@ -84,24 +84,30 @@ Item {
         visible: false
     }
 
-    ToolTip {
-        id: toolTip
-        objectName: "toolTip"
-        text: root.toolTipText
-        delay: 500
-        visible: root.mouseInside && root.toolTipText !== ""
-        font.family: utilities.getFontFamily()
-        font.pixelSize: 12
-        background: Rectangle { color: "white"; border.color: "#808080" }
-        contentItem: Text {
-            text: toolTip.text
-            font: toolTip.font
-            color: "black"
-        }
-        // Placed where the mouse is when it appears, then left there.
-        onAboutToShow: {
-            x = root.mouseX
-            y = root.mouseY + 20
+    // The tool tip is made when the mouse comes in with a text to show, not with every button.
+    Loader {
+        id: toolTipLoader
+        active: root.mouseInside && root.toolTipText !== ""
+        sourceComponent: ToolTip {
+            id: toolTip
+            objectName: "toolTip"
+            parent: root
+            text: root.toolTipText
+            delay: 500
+            visible: true
+            font.family: utilities.getFontFamily()
+            font.pixelSize: 12
+            background: Rectangle { color: "white"; border.color: "#808080" }
+            contentItem: Text {
+                text: toolTip.text
+                font: toolTip.font
+                color: "black"
+            }
+            // Placed where the mouse is when it appears, then left there.
+            onAboutToShow: {
+                x = root.mouseX
+                y = root.mouseY + 20
+            }
         }
     }
 }

@@ -2,7 +2,8 @@ import QtQuick
 import Qt.labs.platform
 
 // The colour chooser of the grid and guide-line popups. It destroys itself after every answer;
-// callers create a new one for each use and read `color` on colorChanged().
+// callers create a new one for each use and read `color` on colorChanged(), which accepting
+// emits also when the colour stays as it was.
 ColorDialog {
     id: root
     title: "Please choose a color"
@@ -10,6 +11,9 @@ ColorDialog {
     visible: false
 
     signal onCancelClicked()
+
+    // Whether colorChanged() has come since the dialog was shown.
+    property bool colorReported: false
 
     function cancel() {
         root.onCancelClicked()
@@ -19,6 +23,15 @@ ColorDialog {
         close()
         root.destroy()
     }
-    onAccepted: root.destroy()
+    onVisibleChanged: {
+        if (visible)
+            colorReported = false
+    }
+    onColorChanged: colorReported = true
+    onAccepted: {
+        if (!colorReported)
+            root.colorChanged()
+        root.destroy()
+    }
     onRejected: root.destroy()
 }

@@ -3,7 +3,7 @@ import Qt5Compat.GraphicalEffects
 import KT 1.0 as KT
 
 // The rectangular button of every window. `type` chooses the layout: which of the label, the
-// main text and the state text show, where, and in which fonts (see `layouts`).
+// main text and the state text show, where, and in which fonts (see KTStyle.buttonLayouts).
 KTAbstractButton {
     id: root
 
@@ -33,98 +33,14 @@ KTAbstractButton {
     property string logText: ""
     property bool logEnable: true
 
-    // Layouts. Fonts are [pixel size, bold, family] with family "" for the UI font, "Tahoma",
-    // or "default"; -1 as size takes `fontPixelSize` (21 when that is -1).
-    // label: "none", "left" (14 from the left, centred), "topLeft" (6, 6), "top" (top left 14)
-    // main: "none", "fill" (centred over the button), "left" (14 from the left)
-    // state: "none", "right" / "leftAligned" (from 14), "centre", "top10", "halfRight",
-    //        "halfCentre"
-    readonly property var layouts: {
-        const ui = "", tahoma = "Tahoma"
-        function f(size, bold, family) { return [size, bold === true, family === undefined ? ui : family] }
-        function layout(label, main, state, lf, mf, sf, format) {
-            return { label: label, main: main, state: state, labelFont: lf, mainFont: mf,
-                     stateFont: sf, format: format === undefined ? Text.PlainText : format }
-        }
-        const action = layout("none", "fill", "none", f(12, true), f(13, true), f(13, true))
-        const checkable = layout("none", "left", "none", f(13), f(13), f(13))
-        const imageOnly = layout("none", "none", "none", f(14), f(14), f(14))
-        const optionText = layout("left", "none", "right", f(12), f(14, false, "default"), f(13))
-        const real = layout("topLeft", "none", "centre", f(12), f(14), f(18, true), Text.RichText)
-        const rich = layout("topLeft", "none", "centre", f(12), f(14), f(14), Text.RichText)
-        const styled = layout("topLeft", "none", "centre", f(12), f(14), f(17, true),
-                              Text.StyledText)
-        const styledReal = layout("topLeft", "none", "centre", f(12), f(14), f(-1, true),
-                                  Text.StyledText)
-        const image = layout("topLeft", "none", "top10", f(12), f(13), f(13))
-        const toText = layout("left", "none", "none", f(14), f(14), f(14))
-        return {
-            "action": action,
-            "action_small": layout("none", "fill", "none", f(12, true), f(12, true), f(12, true)),
-            "action_smaller": layout("none", "fill", "none", f(10, true), f(10, true),
-                                     f(10, true)),
-            "action_halfSize": layout("none", "fill", "none", f(12, true, tahoma),
-                                      f(13, true, tahoma), f(13, true, tahoma)),
-            "action_noBold": layout("none", "fill", "none", f(12), f(13), f(13)),
-            "action_left": layout("none", "left", "none", f(12), f(13), f(13)),
-            "checkableWithText": checkable,
-            "radioWithText": checkable,
-            "checkableWithImage": imageOnly,
-            "radioWithImage": imageOnly,
-            "checkableWithImageAndText": layout("none", "left", "none", f(14, true), f(14, true),
-                                                f(14, true)),
-            "checkableWithImageAndTextLv": layout("none", "left", "none", f(13, true),
-                                                  f(13, true), f(13, true)),
-            "optionWithText": optionText,
-            "optionWithTextPref": optionText,
-            "optionWithDynamicText": layout("left", "none", "leftAligned", f(12),
-                                            f(14, false, "default"), f(13)),
-            "optionWithTextReal": real,
-            "optionWithTextRealPs": real,
-            "optionWithRichSelectedText": real,
-            "optionWithRichText": rich,
-            "optionWithRichTextPs": rich,
-            "optionWithStyledText": styled,
-            "optionWithStyledTextPs": styled,
-            "optionWithStyledTextReal": styledReal,
-            "optionWithStyledTextRealPs": styledReal,
-            "optionWithStyledSelectedText": styledReal,
-            "optionWithStyledTextPictureSize": layout("topLeft", "none", "centre", f(12), f(14),
-                                                      f(26, true), Text.StyledText),
-            "optionWithImage": image,
-            "optionWithImagePopup": image,
-            "optionWithImageAndText": layout("none", "none", "halfRight", f(12, true),
-                                             f(13, true), f(13, true)),
-            "optionWithImageAndTextPopup": layout("none", "none", "halfCentre", f(12, true),
-                                                  f(13, true), f(13, true), Text.StyledText),
-            "optionWithImagetoText": toText,
-            "optionWithImagetoTextCc": toText,
-            "optionWithImagetoText_dm": toText,
-            "progress": layout("top", "none", "none", f(14), f(14, false, "default"), f(14))
-        }
-    }
-    readonly property var layout: layouts[type] !== undefined ? layouts[type] : layouts["action"]
-
-    // Option types whose checked background is amber: their checked text is black.
-    readonly property var darkTextTypes: ["optionWithText", "optionWithTextReal",
-        "optionWithTextRealPs", "optionWithTextPref", "optionWithRichText", "optionWithRichTextPs",
-        "optionWithDynamicText", "optionWithImageAndText", "optionWithImageAndTextPopup",
-        "optionWithStyledText", "optionWithStyledTextPs", "optionWithStyledTextReal",
-        "optionWithStyledTextRealPs", "optionWithStyledSelectedText",
-        "optionWithStyledTextPictureSize"]
-    // State texts that start below a label when there is one.
-    readonly property var topMarginTypes: ["optionWithText", "optionWithTextReal",
-        "optionWithRichSelectedText", "optionWithStyledTextReal", "optionWithStyledTextPictureSize",
-        "optionWithStyledSelectedText"]
-    readonly property bool isCheckable: type === "checkableWithText"
-                                        || type === "checkableWithImageAndText"
-                                        || type === "checkableWithImageAndTextLv"
-                                        || type === "checkableWithImage"
-    readonly property bool isCheckOrRadio: type.startsWith("checkable") || type.startsWith("radio")
+    // The layout of `type` from the shared table: which of the label, the main text and the
+    // state text show, where and in which fonts, and what else the type decides.
+    readonly property var layout: KT.KTStyle.buttonLayout(type)
+    readonly property bool isCheckable: layout.checkable
+    readonly property bool isCheckOrRadio: layout.checkOrRadio
 
     readonly property color textColor: !enabled ? "#646464"
-                                       : checked ? (darkTextTypes.indexOf(type) >= 0 ? "#000000"
-                                                                                     : "#ffbf1f")
+                                       : checked ? (layout.darkText ? "#000000" : "#ffbf1f")
                                        : "#dddddd"
     checkedColor: isCheckOrRadio ? "transparent" : "#ffbf1f"
 
@@ -140,16 +56,7 @@ KTAbstractButton {
 
     // Icons. Without OpenGL the disabled and checked forms come from the brightness provider;
     // on OpenGL an effect darkens the normal icon instead.
-    readonly property string mainIconMode: {
-        if (type === "optionWithImage" || type === "optionWithImagePopup")
-            return "full"
-        if ((type.startsWith("action") && type !== "action_left" && type !== "action_noBold")
-                || type === "checkableWithImage" || type === "radioWithImage")
-            return "disabledOnly"
-        if (type === "optionWithImagetoText")
-            return "normal"
-        return "none"
-    }
+    readonly property string mainIconMode: layout.mainIcon
     function iconFor(icon, mode) {
         if (openGLMode || mode === "normal")
             return icon
@@ -159,8 +66,7 @@ KTAbstractButton {
             return derived(icon, 0)
         return icon
     }
-    readonly property bool hasStateIcon: type === "optionWithImageAndText"
-                                         || type === "optionWithImageAndTextPopup"
+    readonly property bool hasStateIcon: layout.stateIcon
 
     mainImg.source: mainIconMode === "none" ? "" : iconFor(source, mainIconMode)
     mainImg.visible: mainIconMode !== "none"
@@ -193,7 +99,7 @@ KTAbstractButton {
         width: 4
         height: root.height - 4
         color: root.textColor
-        visible: root.checked && (root.type === "checkableWithText" || root.type === "radioWithText")
+        visible: root.checked && root.layout.checkBar
     }
 
     Text {
@@ -232,8 +138,7 @@ KTAbstractButton {
     Text {
         id: optionTextItem
         objectName: "optionTextItem"
-        readonly property bool belowLabel: root.labelText !== ""
-                                           && root.topMarginTypes.indexOf(root.type) >= 0
+        readonly property bool belowLabel: root.labelText !== "" && root.layout.topMargin
         readonly property string mode: root.layout.state === "top10" && String(root.source) === ""
                                        ? "top10" : root.layout.state === "top10" ? "none"
                                        : root.layout.state
@@ -264,8 +169,8 @@ KTAbstractButton {
         source: root.hasStateIcon ? root.iconFor(root.optionImage, "full") : ""
         fillMode: Image.PreserveAspectFit
         height: root.height
-        width: root.type === "optionWithImageAndTextPopup" ? optionTextItem.x : implicitWidth
-        x: root.type === "optionWithImageAndTextPopup" ? 0 : optionTextItem.x - width
+        width: root.layout.popupIcon ? optionTextItem.x : implicitWidth
+        x: root.layout.popupIcon ? 0 : optionTextItem.x - width
     }
     Loader {
         anchors.fill: stateIcon
@@ -279,8 +184,7 @@ KTAbstractButton {
     Image {
         id: checkIcon
         objectName: "checkIcon"
-        visible: root.checked && (root.type === "checkableWithImageAndText"
-                                  || root.type === "checkableWithImageAndTextLv")
+        visible: root.checked && root.layout.checkIcon
         source: visible ? root.checkedImage : ""
         anchors.right: parent.right
         anchors.rightMargin: 14

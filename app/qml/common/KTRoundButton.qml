@@ -5,10 +5,14 @@ import Qt5Compat.GraphicalEffects
 KTAbstractButton {
     id: root
 
-    // Setting it sets width and height; by default the smaller of the two. The default binding
-    // is dropped once the button is complete, since setting the size would re-evaluate it.
-    property real diameter: Math.min(width, height)
+    // The circle. Until it is set it follows the smaller of width and height, also after the
+    // button is complete; setting it sets both. (Followed by handlers, not by a binding: the
+    // square it applies changes the size it would be bound to.)
+    property real diameter: -1
     property bool diameterApplied: false
+    property bool diameterFollowsSize: true
+    property bool followingSize: false
+    property real followedDiameter: -1
     // The mouse is over the circle (not only over the bounding square).
     readonly property bool containsMouse: mouseInside
 
@@ -30,12 +34,28 @@ KTAbstractButton {
         if (height !== diameter)
             height = diameter
     }
+    function followSize() {
+        const smaller = Math.min(width, height)
+        if (!diameterFollowsSize || smaller === diameter)
+            return
+        followingSize = true
+        followedDiameter = smaller
+        diameter = smaller
+        followingSize = false
+    }
+    onWidthChanged: followSize()
+    onHeightChanged: followSize()
     onDiameterChanged: {
+        if (!followingSize)
+            diameterFollowsSize = false
         if (diameterApplied)
             applyDiameter()
     }
     Component.onCompleted: {
-        diameter = Math.min(width, height)
+        // A diameter given with the button is kept.
+        if (diameter >= 0 && diameter !== followedDiameter)
+            diameterFollowsSize = false
+        followSize()
         diameterApplied = true
         applyDiameter()
     }
@@ -44,6 +64,7 @@ KTAbstractButton {
 
     Rectangle {
         id: rectangle
+        objectName: "circle"
         z: -1
         anchors.centerIn: parent
         width: root.diameter

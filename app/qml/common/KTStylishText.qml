@@ -1,4 +1,5 @@
 import QtQuick
+import KT 1.0 as KT
 
 // A text in one of the application's named styles: font size and weight, palette colour and
 // alignment come from `type`. Any other value gives 12 px, the default colour, left, centre.
@@ -54,86 +55,15 @@ Text {
 
     property int type: text_style_normal
 
-    readonly property var paletteText: ({
-        backgroundDark: "#07090d",
-        backgroundLight: "#292b2d",
-        foregroundDark: "#808080",
-        foregroundLight: "#c6c6c6",
-        hovered: "#434343",
-        pressed: "#5c5c5c",
-        checked: "#000000",
-        unchecked: "#dddddd",
-        disabled: "#646464",
-        ligtGray: "#9c9c9c",
-        darkGray: "#505050",
-        white: "#ffffff",
-        black: "#000000"
-    })
-
-    // value: [pixel size, bold, Tahoma, palette colour ("" keeps the default), horizontal,
-    // vertical]. The slider values grow to 22 px on OpenGL.
-    readonly property var styleTable: {
-        const L = Text.AlignLeft, C = Text.AlignHCenter, R = Text.AlignRight
-        const M = Text.AlignVCenter, T = Text.AlignTop, B = Text.AlignBottom
-        return {
-            0: [14, false, false, "unchecked", L, M],
-            1: [18, true, false, "unchecked", L, M],
-            2: [12, false, false, "unchecked", L, M],
-            3: [14, false, true, "unchecked", L, M],
-            100: [12, false, false, "unchecked", L, M],
-            200: [14, false, false, "", L, M],
-            201: [14, false, false, "", C, M],
-            202: [18, true, false, "", C, M],
-            300: [14, false, false, "", L, M],
-            301: [14, false, false, "", L, M],
-            310: [12, false, false, "", L, M],
-            311: [12, false, false, "darkGray", R, M],
-            400: [12, false, false, "unchecked", L, M],
-            401: [20, true, true, "unchecked", R, T],
-            402: [20, true, true, "unchecked", C, M],
-            403: [20, true, true, "unchecked", C, B],
-            500: [14, false, false, "white", C, M],
-            600: [13, false, false, "", L, M],
-            601: [13, false, false, "foregroundDark", L, T],
-            602: [25, false, false, "white", L, M],
-            603: [14, false, false, "white", L, M],
-            700: [35, false, false, "black", L, M],
-            701: [25, false, false, "black", L, M],
-            702: [15, false, false, "black", L, M],
-            800: [10, false, false, "ligtGray", L, M],
-            801: [12, false, false, "ligtGray", L, M],
-            802: [14, false, false, "ligtGray", L, M],
-            803: [16, false, false, "ligtGray", L, M],
-            804: [20, false, false, "ligtGray", L, M],
-            810: [10, false, false, "ligtGray", L, M],
-            820: [16, false, false, "white", L, M],
-            830: [10, false, false, "ligtGray", L, M],
-            831: [12, false, false, "ligtGray", L, M],
-            832: [14, false, false, "", L, M],
-            833: [16, false, false, "ligtGray", L, M],
-            834: [22, false, false, "ligtGray", L, M],
-            835: [24, false, false, "ligtGray", L, M],
-            836: [21, false, false, "ligtGray", L, M],
-            837: [14, true, false, "ligtGray", L, M],
-            900: [17, false, false, "black", L, M],
-            901: [25, false, false, "white", L, M],
-            902: [10, false, false, "ligtGray", L, M],
-            903: [12, false, false, "ligtGray", L, M],
-            904: [35, true, false, "black", L, M],
-            905: [25, true, false, "black", L, M],
-            906: [11, false, false, "black", L, M]
-        }
-    }
-    readonly property var style: styleTable[type] !== undefined
-                                 ? styleTable[type]
-                                 : [12, false, false, "", Text.AlignLeft, Text.AlignVCenter]
+    readonly property var paletteText: KT.KTStyle.palette
+    // The entry of `type` in the shared table of text styles.
+    readonly property var style: KT.KTStyle.textStyle(type)
     readonly property bool openGLMode: typeof isOpenGLMode !== "undefined" && isOpenGLMode === "true"
 
-    font.family: style[2] ? "Tahoma" : utilities.getFontFamily()
-    font.pixelSize: (openGLMode && type >= text_style_sliderValue && type <= text_style_sliderVal_ps)
-                    ? 22 : style[0]
-    font.bold: style[1]
-    color: style[3] !== "" ? paletteText[style[3]] : "black"
-    horizontalAlignment: style[4]
-    verticalAlignment: style[5]
+    font.family: style.tahoma ? "Tahoma" : utilities.getFontFamily()
+    font.pixelSize: openGLMode ? style.glSize : style.size
+    font.bold: style.bold
+    color: style.colour !== "" ? style.colour : "black"
+    horizontalAlignment: style.h
+    verticalAlignment: style.v
 }

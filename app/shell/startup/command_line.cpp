@@ -102,11 +102,15 @@ QString translationFileBaseName(const QString& /*folder*/, const QString& langua
 }
 
 QString chooseFontFamily(QLocale::Language language, const QSet<QString>& installedFamilies) {
+    // The Windows families first; Linux seldom has them, and its Japanese and Chinese glyphs
+    // come from the Noto CJK families (fonts-noto-cjk).
     QStringList candidates;
     if (language == QLocale::Japanese) {
-        candidates = {QStringLiteral("Meiryo UI"), QStringLiteral("Yu Gothic UI")};
+        candidates = {QStringLiteral("Meiryo UI"), QStringLiteral("Yu Gothic UI"),
+                      QStringLiteral("Noto Sans CJK JP")};
     } else if (language == QLocale::Chinese) {
-        candidates = {QStringLiteral("Microsoft YaHei UI"), QStringLiteral("Microsoft YaHei")};
+        candidates = {QStringLiteral("Microsoft YaHei UI"), QStringLiteral("Microsoft YaHei"),
+                      QStringLiteral("Noto Sans CJK SC")};
     } else {
         candidates = {QStringLiteral("Segoe UI")};
     }

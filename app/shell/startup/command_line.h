@@ -51,8 +51,8 @@ QString selectUiLanguage(const QStringList& args, QLocale::Language defaultLangu
 QString translationFileBaseName(const QString& folder, const QString& languageName);
 
 // The user-interface family for a language among the installed families (case-sensitive):
-// Japanese "Meiryo UI", "Yu Gothic UI"; Chinese "Microsoft YaHei UI", "Microsoft YaHei";
-// others "Segoe UI"; "Tahoma" when none is installed.
+// Japanese "Meiryo UI", "Yu Gothic UI", "Noto Sans CJK JP"; Chinese "Microsoft YaHei UI",
+// "Microsoft YaHei", "Noto Sans CJK SC"; others "Segoe UI"; "Tahoma" when none is installed.
 QString chooseFontFamily(QLocale::Language language, const QSet<QString>& installedFamilies);
 
 // "-fontsize=" and "-font=": every argument with a non-empty value counts, the last one wins.

@@ -1,10 +1,22 @@
 #include "shell/startup/single_instance.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace karvotether {
 
+QString SingleInstanceGuard::folder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+        return runtime;
+    return QDir::tempPath();
+}
+
 SingleInstanceGuard::SingleInstanceGuard()
-    : semaphore_(QStringLiteral("KARVOTether_sema"), 1, QSystemSemaphore::Open),
-      memory_(QStringLiteral("KARVOTether_shmem")) {}
+    : lock_(folder() + QStringLiteral("/KARVOTether_sema.lock")) {
+    // The mark's key is a file of the runtime folder, not one of the temporary folder.
+    memory_.setNativeKey(folder() + QStringLiteral("/KARVOTether_shmem"));
+}
 
 SingleInstanceGuard::~SingleInstanceGuard() {
     if (memory_.isAttached())
@@ -12,7 +24,8 @@ SingleInstanceGuard::~SingleInstanceGuard() {
 }
 
 bool SingleInstanceGuard::acquire() {
-    semaphore_.acquire();
+    // A lock that cannot be taken (a folder without write access) leaves the check unserialised.
+    const bool locked = lock_.lock();
     // Attaching and detaching once removes a segment that only a dead process had attached
     // (the last detach destroys it); a live instance keeps it attached.
     if (memory_.attach(QSharedMemory::ReadWrite))
@@ -24,7 +37,8 @@ bool SingleInstanceGuard::acquire() {
         // A mark that cannot be made is ignored: the instance runs without it.
         memory_.create(1, QSharedMemory::ReadWrite);
     }
-    semaphore_.release();
+    if (locked)
+        lock_.unlock();
     return !otherInstance;
 }
 

@@ -154,8 +154,9 @@ inline constexpr std::array<quint32, 70> kShutterSpeed = {0xFFFFFFFFu,
                                                           51200000,
                                                           64000000};
 // Only automatic and intelligent ISO have codes here; the numeric sensitivities are sent by
-// the ISO family itself, so their slots stay 0 (30 slots, one per choice).
-inline constexpr std::array<quint32, 30> kIso = {0xFFFFFFFFu, 0xFFFFFFFEu};
+// the ISO family itself and give 0 as any index beyond the table does (so that no camera code
+// looks back to a numeric sensitivity).
+inline constexpr std::array<quint32, 2> kIso = {0xFFFFFFFFu, 0xFFFFFFFEu};
 inline constexpr std::array<quint32, 5> kFocusMode = {0, 4, 6, 5, 3};
 inline constexpr std::array<quint32, 19> kAutoFocus = {1, 2,  6,  5,  5,  5,  5,  5,  5, 0,
                                                        3, 14, 15, 16, 17, 18, 19, 20, 21};
