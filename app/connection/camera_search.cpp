@@ -142,6 +142,18 @@ void DeviceAdapter::handOverSearchEntries(const QList<SearchEntry>& entries) {
     d_->searchHandedOver.fetch_add(int(entries.size()));
     onGui([this, entries] {
         for (const SearchEntry& entry : entries) {
+            if (entry.lan) {
+                // The library reports a camera again for each answer it hears during one search:
+                // a camera already listed is refreshed in place, keeping the user's check.
+                const PtpipDeviceInfo info = ptpipInfoFromCopy(entry.ptpip);
+                if (SearchCameraListItemObject* listed = listedLanItem(ptpipSerial(info))) {
+                    listed->refreshFromPtpipDeviceInfo(&info);
+                    if (!entry.caFilePath.isEmpty())
+                        listed->setCaFilePath(entry.caFilePath);
+                    listed->setAuthorize(entry.authorize);
+                    continue;
+                }
+            }
             auto* item = new SearchCameraListItemObject;
             if (entry.lan) {
                 const PtpipDeviceInfo info = ptpipInfoFromCopy(entry.ptpip);
@@ -161,6 +173,20 @@ void DeviceAdapter::handOverSearchEntries(const QList<SearchEntry>& entries) {
 }
 
 // --- the list (GUI thread) ----------------------------------------------------------------------
+
+SearchCameraListItemObject* DeviceAdapter::listedLanItem(const QString& serialNo) const {
+    if (serialNo.isEmpty())
+        return nullptr;
+    QMutexLocker locker(&d_->searchListMutex);
+    for (QObject* o : std::as_const(d_->searchList)) {
+        auto* item = qobject_cast<SearchCameraListItemObject*>(o);
+        if (item != nullptr && item->connectMode() == SearchCameraListItemObject::CONNECT_LAN &&
+            item->devSerialNo() == serialNo) {
+            return item;
+        }
+    }
+    return nullptr;
+}
 
 int DeviceAdapter::cameraListIndexOfSerial(const QString& serialNo) {
     std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);

@@ -512,6 +512,8 @@ public:
     // the list there.
     void handOverSearchEntries(const QList<SearchEntry>& entries);
     void handOverSearchClear();
+    // The LAN item of the search list with this serial, or null (GUI thread).
+    SearchCameraListItemObject* listedLanItem(const QString& serialNo) const;
 
     // =========================================================================================
     // Connecting cameras (connection/camera_connect.cpp)

@@ -154,6 +154,22 @@ void SearchCameraListItemObject::setFromPtpipDeviceInfo(const PtpipDeviceInfo* i
     devicePathText_.clear();
 }
 
+void SearchCameraListItemObject::refreshFromPtpipDeviceInfo(const PtpipDeviceInfo* info) {
+    if (info == nullptr)
+        return;
+    const bool enabled = enable_;
+    const bool authorized = authorize_;
+    const QString ip = ip_;
+    const int index = devIndex_;
+    setFromPtpipDeviceInfo(info);
+    enable_ = enabled;
+    authorize_ = authorized;
+    if (ip_ != ip)
+        Q_EMIT ipChanged();
+    if (devIndex_ != index)
+        Q_EMIT devIndexChanged();
+}
+
 void SearchCameraListItemObject::copyUsbDeviceInfo(UsbDeviceInfo* destination) const {
     if (destination != nullptr)
         *destination = usb_;

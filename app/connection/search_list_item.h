@@ -102,6 +102,8 @@ public:
     void setFromUsbDeviceInfo(const UsbDeviceInfo* info, const char16_t* devicePath,
                               const QString& individualId);
     void setFromPtpipDeviceInfo(const PtpipDeviceInfo* info);
+    // The record of a LAN camera heard again: the check marks stay as the user left them.
+    void refreshFromPtpipDeviceInfo(const PtpipDeviceInfo* info);
     // Copy the stored record out; nothing for a null destination. The LAN copy writes the
     // first kPtpipInfoCopyBytes bytes only.
     void copyUsbDeviceInfo(UsbDeviceInfo* destination) const;

@@ -46,6 +46,15 @@ SearchEntry lanEntry(uint32_t index, const std::string& serial) {
     return entry;
 }
 
+SearchEntry usbEntry(uint32_t index, const std::string& serial) {
+    SearchEntry entry;
+    entry.usb.index = index;
+    entry.devicePath = QString::fromStdString("usb:1-" + std::to_string(index) +
+                                              "#vid_4b52&pid_2382#" + serial)
+                           .toStdU16String();
+    return entry;
+}
+
 QStringList serialsOf(const DeviceAdapter& adapter) {
     QStringList serials;
     for (QObject* o : adapter.searchList())
@@ -127,9 +136,9 @@ TEST(SearchList, KnownCamerasFirstInCameraListOrderThenByArrival) {
         adapter.data().cameraListCount = 3;
     }
     QSignalSpy changed(&adapter, &DeviceAdapter::searchListChanged);
-    // Positions 2 and 0 and an unknown camera, in that order; then another of position 2.
+    // Positions 2 and 0 and an unknown camera, in that order; then position 2 again, over USB.
     adapter.handOverSearchEntries({lanEntry(0, "KVPOS2"), lanEntry(1, "KVPOS0"),
-                                   lanEntry(2, "KVNEW"), lanEntry(3, "KVPOS2")});
+                                   lanEntry(2, "KVNEW"), usbEntry(3, "KVPOS2")});
     EXPECT_EQ(serialsOf(adapter), (QStringList{"KVPOS0", "KVPOS2", "KVPOS2", "KVNEW"}));
     const auto list = adapter.searchList();
     EXPECT_EQ(qobject_cast<SearchCameraListItemObject*>(list[1])->devIndex(), 0)
@@ -145,6 +154,22 @@ TEST(SearchList, KnownCamerasFirstInCameraListOrderThenByArrival) {
     EXPECT_TRUE(first.isNull());
     adapter.clearSearchList();
     EXPECT_EQ(changed.count(), 2) << "an empty list emits nothing";
+}
+
+TEST(SearchList, ALanCameraHeardAgainStaysOneItemWithTheUsersCheck) {
+    DeviceAdapter adapter;
+    adapter.handOverSearchEntries({lanEntry(0, "KVAGAIN"), lanEntry(1, "KVOTHER")});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(serialsOf(adapter), (QStringList{"KVAGAIN", "KVOTHER"}));
+    auto* item = qobject_cast<SearchCameraListItemObject*>(adapter.searchList().at(0));
+    item->setEnable(false);
+    SearchEntry again = lanEntry(0, "KVAGAIN");
+    again.enable = true;
+    adapter.handOverSearchEntries({again});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(serialsOf(adapter), (QStringList{"KVAGAIN", "KVOTHER"}));
+    EXPECT_EQ(adapter.searchList().at(0), item) << "the same item, refreshed";
+    EXPECT_FALSE(item->enable()) << "unchecked as the user left it";
 }
 
 TEST(LanSecurity, CertificateFileNamesComeFromTheSerialAndStayInTheFolder) {
