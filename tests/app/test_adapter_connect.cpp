@@ -140,8 +140,8 @@ TEST_F(AdapterConnect, AnAddSearchWithoutCamerasMakesOnePass) {
 }
 
 TEST_F(AdapterConnect, OnlyTheCheckedCameraIsConnected) {
-    addProfileCamera("power_saving", "KVCHECKA");
-    addProfileCamera("power_saving", "KVCHECKB");
+    addProfileCamera("default", "KVCHECKA");
+    addProfileCamera("default", "KVCHECKB");
     startWorker();
     ASSERT_EQ(searchUsb().size(), 2);
     QSignalSpy connected(adapter.get(), &DeviceAdapter::isCamerasConnectedChanged);

@@ -53,11 +53,11 @@ protected:
             camera->stop();
     }
 
-    // A camera of the power-saving profile on the harness's next camera address.
+    // A camera of the default profile on the harness's next camera address.
     krv::sim::LanCarrier& serveCamera(const krv::test::LanNamespace& ns, const std::string& serial,
                                       const std::string& mac) {
         krv::sim::CameraProfile profile =
-            krv::sim::loadProfile(krv::sim::builtinProfilePath("power_saving"));
+            krv::sim::loadProfile(krv::sim::builtinProfilePath("default"));
         // The library tells found cameras apart by their friendly names.
         const std::string name = "KV-" + serial;
         profile.identity.serial = serial;
@@ -164,6 +164,15 @@ TEST_F(LanConnect, TwoCamerasAreListedConnectedAndTheirLossesReported) {
     EXPECT_EQ(uuidOf(currentSerial), current);
     pumpUntil([&] { return cameraList.count() >= 2; });
     EXPECT_GE(cameraList.count(), 2) << "one list change per camera";
+    // The current camera's capabilities and state are read.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            const int s = adapter->camConnectStatus();
+            return s == CameraValues::CamConnectSts_Success ||
+                   s == CameraValues::CamConnectSts_Error;
+        },
+        20000));
+    EXPECT_EQ(adapter->camConnectStatus(), CameraValues::CamConnectSts_Success);
 
     // The other camera's connection drops: it goes, no search is queued, the current one stays.
     const QString otherSerial = currentSerial == "KVLANA" ? "KVLANB" : "KVLANA";
