@@ -416,6 +416,11 @@ uint16_t CameraInUse::statusWord() const {
     return status_;
 }
 
+void CameraInUse::setStatusWord(uint16_t status) {
+    std::lock_guard lock(mutex_);
+    status_ = status;
+}
+
 uint16_t CameraInUse::focalLength() const {
     std::lock_guard lock(mutex_);
     return focal_;

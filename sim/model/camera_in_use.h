@@ -56,6 +56,9 @@ public:
     void setCard(bool present);
     bool card() const;
     uint16_t statusWord() const;
+    // Puts the camera in a state of its own (busy in a menu, writing, ...) until an action of the
+    // PC changes it again.
+    void setStatusWord(uint16_t status);
     uint16_t focalLength() const;
     // The event filter the PC sent last (kind, main tags).
     std::pair<uint32_t, std::set<uint32_t>> eventFilter() const;
