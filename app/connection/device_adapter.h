@@ -597,6 +597,36 @@ public:
     Q_INVOKABLE Ternary adp_KRV_func_api_LensZoomInfo_GetCapability();
     Q_INVOKABLE Ternary adp_KRV_func_api_LensZoom_Get_Info();
 
+    // Object access for file reception (capture/object_access.cpp): an empty uuid is the
+    // current camera; the out pointers are written on success only. The tag read and the 4K/6K
+    // frame calls address the current camera.
+    Ternary adp_KRV_func_api_Get_Object_FormatType(quint32 handle, quint32* formatType,
+                                                   const QString& device_uuid = QString());
+    Ternary adp_KRV_func_api_Get_Object_AssociatType(quint32 handle, quint32* associatType,
+                                                     const QString& device_uuid = QString());
+    Ternary adp_KRV_func_api_Get_Object_AssociatDesc(quint32 handle, quint32* associatDesc,
+                                                     const QString& device_uuid = QString());
+    Ternary adp_KRV_func_api_Get_Object_DataSize(quint32 handle, quint64* dataSize,
+                                                 const QString& device_uuid = QString());
+    Ternary adp_KRV_func_api_Get_Object_FileName(quint32 handle,
+                                                 KRV_STRUCT_PTP_ARRAY_STRING* fileName,
+                                                 const QString& device_uuid = QString());
+    Ternary adp_KRV_func_api_Get_Object(quint32 handle, uint8_t* buffer, quint32 bufferSize,
+                                        const QString& device_uuid = QString());
+    // At most `size` bytes are written into the buffer.
+    Ternary adp_KRV_func_api_Get_Partial_Object(quint32 handle, uint8_t* buffer, quint32 offset,
+                                                quint32 size,
+                                                const QString& device_uuid = QString());
+    Ternary adp_KRV_func_api_Get_Partial_ObjectEx(quint32 handle, uint8_t* buffer, quint64 offset,
+                                                  quint32 size,
+                                                  const QString& device_uuid = QString());
+    Q_INVOKABLE Ternary adp_KRV_func_api_Skip_Object_Transfer(
+        quint32 handle, const QString& device_uuid = QString());
+    Ternary adp_KRV_func_api_GetEventTag(quint32* value, quint32 tag);
+    Ternary adp_KRV_func_api_4k6k_Cutting_GetNumOfFrames(quint32* frames);
+    // jpegSize: the buffer's room in, the frame's size out.
+    Ternary adp_KRV_func_api_4k6k_Cutting_Get_StreamFrame_data(uint8_t* jpeg, quint32* jpegSize);
+
     // Exposure (capture/exposure_settings.cpp).
     Q_INVOKABLE Ternary adp_KRV_func_api_Aperture_GetParam();
     Q_INVOKABLE Ternary adp_KRV_func_api_SS_GetParam();
@@ -865,6 +895,7 @@ private:
                       const std::function<void(int)>& changed,
                       const std::function<void(int)>& succeeded);
     void writeRecordCurrent(RecordField field, quint32 cameraValue);
+    QString cameraOrCurrent(const QString& device_uuid) const;
     // Commands: one recording-control record to the current camera (and the followers when
     // mirrored); a 2 with `noCard` runs `recovery`, then memoryCardNothingNotify.
     enum class CommandFailure { Silent, SettingError, MfAssistStartError };
