@@ -1,0 +1,571 @@
+// Capture control against simulated cameras: the setter shape with its rollback, the mirroring
+// of commands to the following cameras, the no-card recovery, the capability walks of exposure
+// and drive, the status reads and the object calls of file reception.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <functional>
+
+#include "connection/device_adapter.h"
+#include "connection/device_adapter_callback.h"
+#include "connection/device_adapter_data.h"
+#include "model/camera_in_use.h"
+#include "support/adapter_sim.h"
+
+using namespace karvotether;
+using krv::test::pumpUntil;
+using DA = DeviceAdapter;
+
+namespace {
+
+constexpr uint16_t kSetItem = 0x9403;
+constexpr uint16_t kReleaseOp = 0x9404;
+
+class CaptureControl : public krv::test::AdapterSim {
+protected:
+    // Operations of `code` (with first parameter `param` when given) the camera received.
+    static size_t received(krv::sim::Camera& camera, uint16_t code, int64_t param = -1) {
+        size_t n = 0;
+        for (const auto& op : camera.history()) {
+            if (op.code == code &&
+                (param < 0 || (!op.params.empty() && op.params[0] == uint32_t(param))))
+                ++n;
+        }
+        return n;
+    }
+    static uint64_t setting(krv::sim::Camera& camera, uint32_t tag) {
+        auto s = camera.api().settings().get(tag);
+        return s ? s->value : ~uint64_t(0);
+    }
+    static void setSetting(krv::sim::Camera& camera, uint32_t tag, uint64_t value) {
+        auto s = camera.api().settings().get(tag);
+        ASSERT_TRUE(s.has_value()) << std::hex << tag;
+        s->value = value;
+        camera.api().settings().define(*s);
+    }
+    static void setChoices(krv::sim::Camera& camera, uint32_t tag, std::vector<uint32_t> values) {
+        auto s = camera.api().settings().get(tag);
+        ASSERT_TRUE(s.has_value()) << std::hex << tag;
+        s->capability.values = std::move(values);
+        camera.api().settings().define(*s);
+    }
+    // The next set operation answers `code` once.
+    static void refuseNextSet(krv::sim::Camera& camera, uint16_t code = 0x201D) {
+        krv::sim::Fault fault;
+        fault.kind = krv::sim::Fault::Kind::Respond;
+        fault.code = code;
+        fault.times = 1;
+        camera.injectFault(kSetItem, fault);
+    }
+    // Lets queued signals reach the GUI thread.
+    static void settle() { pumpUntil([] { return false; }, 50); }
+
+    void setFollower(const QString& uuid, bool sendCmdEnable, bool powerMode = true) {
+        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
+        CameraRecord& r = adapter->data().connectedCameras[uuid];
+        r.sendCmdEnable = sendCmdEnable;
+        r.powerMode = powerMode;
+    }
+    void listSerials(const QStringList& serials) {
+        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
+        for (int i = 0; i < serials.size(); ++i)
+            adapter->data().cameraList[size_t(i)].serialNo = serials[i];
+        adapter->data().cameraListCount = int(serials.size());
+    }
+};
+
+// One row of the setter table: how the current value is read, the member, the camera's item,
+// an accepted value with its camera value, a refused value (or a refusing camera).
+struct SetterCase {
+    const char* name;
+    std::function<void(DA&)> refresh;
+    std::function<DA::Ternary(DA&, int)> set;
+    std::function<int(DA&)> read;
+    const char* changedSignal;
+    uint32_t tag;
+    int accepted;
+    uint64_t acceptedCamera;
+    int refused;
+    bool refusedByCamera;  // the camera answers the write with an error
+};
+
+TEST_F(CaptureControl, SettersCompareStoreCallAndRollBack) {
+    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KVSET001");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    setSetting(camera, 0x020001A1, 3);  // self-timer 3: index 2
+    const std::vector<SetterCase> cases = {
+        {"iso, a camera value", [](DA& a) { a.adp_KRV_func_api_ISO_GetCapability(); },
+         [](DA& a, int v) { return a.adp_KRV_func_api_ISO_SetParam(v); },
+         [](DA& a) { return a.iso(); }, SIGNAL(isoChanged(int)), 0x02000021, 400, 400, 123,
+         false},
+        {"shutter speed through its table; an index outside it sends 0",
+         [](DA& a) { a.adp_KRV_func_api_SS_Get_Capability(); },
+         [](DA& a, int v) { return a.adp_KRV_func_api_SS_SetParam(v); },
+         [](DA& a) { return a.shutterSpeed(); }, SIGNAL(shutterSpeedChanged(int)), 0x02000031, 2,
+         0x8000EA60, 80, false},
+        {"exposure compensation index 0 is 0x800F",
+         [](DA& a) { a.adp_KRV_func_api_Exposure_GetCapability(); },
+         [](DA& a, int v) { return a.adp_KRV_func_api_Exposure_Set_Param(v); },
+         [](DA& a) { return a.exposureVal(); }, SIGNAL(exposureValChanged(int)), 0x02000061, 0,
+         0x800F, 30, true},
+        {"self-timer, refused by the camera",
+         [](DA& a) { a.adp_KRV_func_api_RecInfo_SelfTimer_GetCapability(); },
+         [](DA& a, int v) { return a.adp_KRV_func_api_RecInfo_SelfTimer_Set_Param(v); },
+         [](DA& a) { return a.selfTimer(); }, SIGNAL(selfTimerChanged(int)), 0x020001A1, 3, 4, 2,
+         true},
+        {"recording mode, synchronous", [](DA& a) {
+             a.adp_KRV_func_api_CameraMode_GetCapability();
+         },
+         [](DA& a, int v) {
+             const int before = a.recordingMode();
+             a.setRecordingMode(v);
+             return a.recordingMode() == v && before != v ? DA::Ternary_True : DA::Ternary_False;
+         },
+         [](DA& a) { return a.recordingMode(); }, SIGNAL(recordingModeChanged(int)), 0x02000082,
+         4, 3, 1, true},
+    };
+    for (const SetterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DA& a = *adapter;
+        c.refresh(a);
+        settle();
+        const int old = c.read(a);
+        QSignalSpy changed(adapter.get(), c.changedSignal);
+        QSignalSpy error(adapter.get(), &DA::settingErrorNotify);
+        camera.clearHistory();
+
+        // The cached value: no call, nothing emitted.
+        EXPECT_EQ(c.set(a, old), DA::Ternary_False);
+        settle();
+        EXPECT_EQ(received(camera, kSetItem), 0u);
+        EXPECT_EQ(changed.count(), 0);
+
+        // Accepted: the camera has it; the setter itself emits nothing (the camera's change
+        // event brings the value back, and no worker runs here).
+        ASSERT_NE(c.accepted, old);
+        EXPECT_EQ(c.set(a, c.accepted), DA::Ternary_True);
+        settle();
+        EXPECT_EQ(setting(camera, c.tag), c.acceptedCamera);
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(error.count(), 0);
+        EXPECT_EQ(c.read(a), c.accepted);
+
+        // Refused: reported, the old value back and signalled.
+        if (c.refusedByCamera)
+            refuseNextSet(camera);
+        EXPECT_EQ(c.set(a, c.refused), DA::Ternary_False);
+        settle();
+        EXPECT_EQ(error.count(), 1);
+        ASSERT_EQ(changed.count(), 1);
+        EXPECT_EQ(changed.at(0).at(0).toInt(), c.accepted);
+        EXPECT_EQ(c.read(a), c.accepted);
+        EXPECT_EQ(setting(camera, c.tag), c.acceptedCamera);
+    }
+}
+
+TEST_F(CaptureControl, AFailedSetWritesTheOldCameraValueIntoItsRecord) {
+    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KVREC002");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    setSetting(camera, 0x020001A1, 3);
+    DA& a = *adapter;
+    ASSERT_EQ(a.adp_KRV_func_api_RecInfo_SelfTimer_GetCapability(), DA::Ternary_True);
+    ASSERT_EQ(a.selfTimer(), 2);
+    refuseNextSet(camera);
+    EXPECT_EQ(a.adp_KRV_func_api_RecInfo_SelfTimer_Set_Param(0), DA::Ternary_False);
+    EXPECT_EQ(a.data().capture.selfTimerRecord.newest()->current[0], 3);
+}
+
+TEST_F(CaptureControl, AutoIsoRollsBackItsOwnValue) {
+    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KVISO003");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    a.adp_KRV_func_api_ISO_GetCapability();
+    settle();
+    const int iso = a.iso();
+    EXPECT_EQ(a.isoAutoCapability(), DA::Ternary_True);
+    EXPECT_EQ(a.isoAutoCapabilityValue(0), a.isoCapabilityValue(0));
+
+    EXPECT_EQ(a.adp_KRV_func_api_ISO_SetParam_Auto(800), DA::Ternary_True);
+    EXPECT_EQ(setting(camera, 0x02000021), 800u) << "the ISO setter's export";
+    EXPECT_EQ(a.isoAutoCapability(), DA::Ternary_False);
+    EXPECT_EQ(a.isoAutoCapabilityValue(0), -1);
+
+    QSignalSpy isoAuto(adapter.get(), SIGNAL(isoAutoChanged(int)));
+    QSignalSpy isoSpy(adapter.get(), SIGNAL(isoChanged(int)));
+    EXPECT_EQ(a.adp_KRV_func_api_ISO_SetParam_Auto(123), DA::Ternary_False);
+    settle();
+    ASSERT_EQ(isoAuto.count(), 1);
+    EXPECT_EQ(isoAuto.at(0).at(0).toInt(), 800);
+    EXPECT_EQ(isoSpy.count(), 0);
+    EXPECT_EQ(a.iso(), iso);
+}
+
+TEST_F(CaptureControl, FourKSixKSetterSendsBothHalvesAndRestoresWhenOneFails) {
+    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KV4K6K01");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    camera.clearHistory();
+    // An index outside the nine pairs sends nothing and changes nothing.
+    const int before = a.picture4K6K();
+    EXPECT_EQ(a.adp_KRV_func_api_CameraMode_Set_4k_Mode(9), DA::Ternary_False);
+    EXPECT_EQ(a.adp_KRV_func_api_CameraMode_Set_4k_Mode(-1), DA::Ternary_False);
+    EXPECT_EQ(received(camera, kSetItem), 0u);
+    EXPECT_EQ(a.picture4K6K(), before);
+
+    // Pair 4: 4K mode 3, record format 1.
+    EXPECT_EQ(a.adp_KRV_func_api_CameraMode_Set_4k_Mode(4), DA::Ternary_True);
+    EXPECT_EQ(received(camera, kSetItem), 2u);
+    EXPECT_EQ(setting(camera, 0x02000085), 3u);
+    EXPECT_EQ(setting(camera, 0x020001C1), 1u);
+
+    // Pair 7 (3, 0) with a camera that takes no record format 0: reported and restored.
+    setChoices(camera, 0x020001C1, {1, 2});
+    QSignalSpy error(adapter.get(), &DA::settingErrorNotify);
+    QSignalSpy changed(adapter.get(), SIGNAL(picture4K6KChanged(int)));
+    EXPECT_EQ(a.adp_KRV_func_api_CameraMode_Set_4k_Mode(7), DA::Ternary_False);
+    settle();
+    EXPECT_EQ(error.count(), 1);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 4);
+    EXPECT_EQ(a.picture4K6K(), 4);
+}
+
+TEST_F(CaptureControl, RecordingModeSuccessReflectsTheFocusMode) {
+    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KVRM0001");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    a.adp_KRV_func_api_CameraMode_GetCapability();
+    settle();
+    QSignalSpy reflect(adapter.get(), SIGNAL(reflectFocusMode(int)));
+    QSignalSpy changed(adapter.get(), SIGNAL(recordingModeChanged(int)));
+    a.setRecordingMode(4);  // M: camera value 3, set at once on the caller's thread
+    EXPECT_EQ(setting(camera, 0x02000082), 3u);
+    settle();
+    ASSERT_EQ(reflect.count(), 1);
+    EXPECT_EQ(reflect.at(0).at(0).toInt(), 4);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(CaptureControl, PostedRequestsNeedTheWorker) {
+    addProfileCamera("no_power_saving", "KVPOST01");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    EXPECT_EQ(adapter->adp_KRV_func_api_ISO_SetParam_Start(400), DA::Ternary_False);
+    EXPECT_EQ(adapter->adp_KRV_func_api_ISO_GetCapability_Start(), DA::Ternary_False);
+}
+
+TEST_F(CaptureControl, AQmlWriteReachesTheCameraThroughTheWorker) {
+    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KVQML001");
+    startWorker();
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    a.adp_KRV_func_api_ISO_GetCapability();
+    QSignalSpy isoSpy(adapter.get(), SIGNAL(isoChanged(int)));
+    ASSERT_TRUE(adapter->setProperty("iso", 1600));
+    ASSERT_TRUE(pumpUntil([&] { return setting(camera, 0x02000021) == 1600u; }));
+    // The camera's change event brings the value back to the QML.
+    ASSERT_TRUE(pumpUntil([&] {
+        return !isoSpy.isEmpty() && isoSpy.last().at(0).toInt() == 1600;
+    }));
+    EXPECT_EQ(adapter->property("iso").toInt(), 1600);
+
+    // A refused value comes back as the old one.
+    QSignalSpy error(adapter.get(), &DA::settingErrorNotify);
+    ASSERT_TRUE(adapter->setProperty("iso", 123));
+    ASSERT_TRUE(pumpUntil([&] { return error.count() == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return isoSpy.last().at(0).toInt() == 1600; }));
+    EXPECT_EQ(adapter->property("iso").toInt(), 1600);
+}
+
+// --- mirroring and capture commands ------------------------------------------------------------
+
+TEST_F(CaptureControl, CommandsReachEachFollowingCameraOnce) {
+    krv::sim::Camera& current = addProfileCamera("no_power_saving", "KVMIR001");
+    krv::sim::Camera& follower = addProfileCamera("no_power_saving", "KVMIR002");
+    krv::sim::Camera& listed = addProfileCamera("no_power_saving", "KVMIR003");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    const QString followerUuid = connectCamera(1);
+    const QString listedUuid = connectCamera(2);
+    ASSERT_FALSE(followerUuid.isEmpty());
+    ASSERT_FALSE(listedUuid.isEmpty());
+    setFollower(followerUuid, true);
+    setFollower(listedUuid, false);
+    listSerials({"KVMIR001", "KVMIR002", "KVMIR003"});
+    DA& a = *adapter;
+    struct Case {
+        const char* name;
+        int allCameras;
+        bool listedPowered;
+        size_t toFollower, toListed;
+    };
+    const Case cases[] = {
+        {"send targets only", 0, true, 1, 0},
+        {"all cameras: every powered camera of the list, each once", 1, true, 1, 1},
+        {"a camera that takes no commands gets none", 1, false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        a.data().btnAllCameraStatus = c.allCameras;
+        setFollower(listedUuid, false, c.listedPowered);
+        for (auto* cam : {&current, &follower, &listed})
+            cam->clearHistory();
+        EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Release_one_shot(), DA::Ternary_True);
+        EXPECT_EQ(received(current, kReleaseOp, 0x03000011), 1u);
+        EXPECT_EQ(received(follower, kReleaseOp, 0x03000011), c.toFollower);
+        EXPECT_EQ(received(listed, kReleaseOp, 0x03000011), c.toListed);
+    }
+    // Commands of the current camera alone never reach another one.
+    a.data().btnAllCameraStatus = 1;
+    setFollower(listedUuid, false, true);
+    for (auto* cam : {&current, &follower, &listed})
+        cam->clearHistory();
+    a.adp_KRV_func_api_Rec_Ctrl_Other_REC_TO_PLAY();
+    a.adp_KRV_def_lib_tag_rec_Ctrl_AfAe_af_onesht();
+    EXPECT_EQ(follower.history().size() + listed.history().size(), 0u);
+    EXPECT_GT(current.history().size(), 0u);
+}
+
+TEST_F(CaptureControl, NoCardStopsTheStartedRecordingEverywhereThenNotifies) {
+    krv::sim::Camera& current = addProfileCamera("no_power_saving", "KVCARD01");
+    krv::sim::Camera& follower = addProfileCamera("no_power_saving", "KVCARD02");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    const QString followerUuid = connectCamera(1);
+    setFollower(followerUuid, true);
+    current.api().inUse().setCard(false);
+    DA& a = *adapter;
+    QSignalSpy noCard(adapter.get(), &DA::memoryCardNothingNotify);
+    QSignalSpy error(adapter.get(), &DA::settingErrorNotify);
+
+    EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Release_cont_start(), DA::Ternary_False);
+    settle();
+    EXPECT_EQ(noCard.count(), 1);
+    EXPECT_EQ(error.count(), 0);
+    EXPECT_EQ(received(current, kReleaseOp, 0x03000013), 1u) << "the end to the current camera";
+    EXPECT_EQ(received(follower, kReleaseOp, 0x03000013), 1u) << "and to the follower";
+
+    EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Release_one_shot(), DA::Ternary_False);
+    settle();
+    EXPECT_EQ(noCard.count(), 2);
+}
+
+TEST_F(CaptureControl, MovieStartRefusedForAnotherReasonIsASettingError) {
+    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KVMOV001");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    krv::sim::Fault fault;
+    fault.kind = krv::sim::Fault::Kind::Respond;
+    fault.code = 0x2002;  // a general error, not busy: no retries
+    camera.injectFault(0x940C, fault);
+    QSignalSpy noCard(adapter.get(), &DA::memoryCardNothingNotify);
+    QSignalSpy error(adapter.get(), &DA::settingErrorNotify);
+    EXPECT_EQ(adapter->adp_KRV_func_api_MoveRec_Ctrl_Start(), DA::Ternary_False);
+    settle();
+    EXPECT_EQ(error.count(), 1);
+    EXPECT_EQ(noCard.count(), 0);
+    EXPECT_EQ(received(camera, 0x940C, 0x07000012), 0u) << "no stop";
+}
+
+TEST_F(CaptureControl, TouchPositionsOutsideTheGridSendNothing) {
+    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KVTCH001");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    camera.clearHistory();
+    DA& a = *adapter;
+    EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Menu_Touch_Down_Menu(1000, 10), DA::Ternary_False);
+    EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Menu_Touch_Down_Menu(-1, 10), DA::Ternary_False);
+    EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Menu_Touch_Up_Menu(10, -1), DA::Ternary_False);
+    EXPECT_EQ(camera.history().size(), 0u);
+    a.adp_KRV_func_api_Rec_Ctrl_Menu_Touch_Down_Menu(999, 5000);
+    EXPECT_EQ(camera.history().size(), 1u) << "the camera judges the vertical bound";
+}
+
+// --- capability walks ----------------------------------------------------------------------------
+
+TEST_F(CaptureControl, ApertureListIsSortedWithoutDuplicatesAndKeepsTheReportedCount) {
+    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KVAP0001");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    setChoices(camera, 0x02000041, {28, 40, 28, 56});
+    setSetting(camera, 0x02000041, 40);
+    DA& a = *adapter;
+    ASSERT_EQ(a.adp_KRV_func_api_Aperture_GetCapability(), DA::Ternary_True);
+    EXPECT_EQ(a.apertureCapabilityNum(), 4);
+    EXPECT_EQ(a.apertureCapabilityValue(0), 28);
+    EXPECT_EQ(a.apertureCapabilityValue(1), 40);
+    EXPECT_EQ(a.apertureCapabilityValue(2), 56);
+    EXPECT_EQ(a.apertureCapabilityValue(3), 0);
+    EXPECT_EQ(a.apertureCapabilityValue(4), -1);
+    EXPECT_EQ(a.apertureCapability(56), DA::Ternary_True);
+    EXPECT_EQ(a.apertureCapability(35), DA::Ternary_False);
+    EXPECT_EQ(a.aperture(), 40);
+}
+
+TEST_F(CaptureControl, AnAutomaticModeTakesTheExposureInEffect) {
+    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KVAUTO01");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    setChoices(camera, 0x02000041, {});
+    setChoices(camera, 0x02000031, {});
+    DA& a = *adapter;
+    ASSERT_EQ(a.adp_KRV_func_api_Aperture_GetCapability(), DA::Ternary_True);
+    EXPECT_EQ(a.apertureCapabilityNum(), 0);
+    ASSERT_EQ(a.adp_KRV_func_api_SS_Get_Capability(), DA::Ternary_True);
+    EXPECT_EQ(a.shutterSpeedCapabilityNum(), 0);
+    int flagged = 0;
+    for (int i = 0; i < 70; ++i)
+        flagged += a.shutterSpeedCapability(i) == DA::Ternary_True ? 1 : 0;
+    EXPECT_LE(flagged, 1) << "only the speed in effect";
+    if (a.shutterSpeed() >= 0) {
+        EXPECT_EQ(a.shutterSpeedCapability(a.shutterSpeed()), DA::Ternary_True);
+    }
+}
+
+TEST_F(CaptureControl, QueriesOutsideTheirRangesAreFalse) {
+    addProfileCamera("no_power_saving", "KVQRY001");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    ASSERT_EQ(a.adp_KRV_func_api_ISO_GetCapability(), DA::Ternary_True);
+    EXPECT_EQ(a.isoCapability(30), DA::Ternary_False);
+    EXPECT_EQ(a.isoCapability(-1), DA::Ternary_False);
+    EXPECT_EQ(a.isoCapabilityValue(512), -1);
+    EXPECT_EQ(a.isoCapabilityValue(-1), -1);
+    EXPECT_EQ(a.isoCapabilityNum(), 30);
+    EXPECT_EQ(a.isoCapabilityValue(2), 50);
+    EXPECT_EQ(a.isoCapability(0), DA::Ternary_True) << "automatic ISO is listed";
+}
+
+TEST_F(CaptureControl, TheDriveModeFollowsTheIntervalMode) {
+    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KVDRV001");
+    krv::sim::Camera& other = addProfileCamera("no_power_saving", "KVDRV002");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    const QString otherUuid = connectCamera(1);
+    DA& a = *adapter;
+    setSetting(camera, 0x02000081, 4);
+    setSetting(camera, 0x020000C1, 1);
+    ASSERT_EQ(a.adp_KRV_func_api_IntervalInfo_GetCapability(), DA::Ternary_True);
+    ASSERT_EQ(a.adp_KRV_func_api_CameraMode_GetCapability(), DA::Ternary_True);
+    settle();
+    EXPECT_EQ(a.intervalMode(), 1);
+    EXPECT_EQ(a.driveMode(), 11) << "drive 4 with frame by frame";
+    EXPECT_EQ(a.driveModeCapability(4), DA::Ternary_True);
+    EXPECT_EQ(a.driveModeCapability(11), DA::Ternary_True);
+    EXPECT_EQ(a.recordingModeCapabilityNum(), 20);
+
+    // The interval mode changes back: the interval signal, then the drive mode's.
+    std::vector<QString> order;
+    QObject::connect(adapter.get(), &DA::intervalModeChanged, [&](int v) {
+        order.push_back(QStringLiteral("interval %1").arg(v));
+    });
+    QObject::connect(adapter.get(), &DA::driveModeChanged,
+                     [&](int v) { order.push_back(QStringLiteral("drive %1").arg(v)); });
+    setSetting(camera, 0x020000C1, 0);
+    ASSERT_EQ(a.adp_KRV_func_api_IntervalInfo_GetCapability(), DA::Ternary_True);
+    settle();
+    EXPECT_EQ(order, (std::vector<QString>{"interval 0", "drive 4"}));
+
+    // A list of only the interval mode withdraws frame by frame from the drive modes.
+    setChoices(camera, 0x020000C1, {0});
+    ASSERT_EQ(a.adp_KRV_func_api_IntervalInfo_GetCapability(), DA::Ternary_True);
+    EXPECT_EQ(a.driveModeCapability(4), DA::Ternary_True);
+    EXPECT_EQ(a.driveModeCapability(11), DA::Ternary_False);
+
+    // Another camera's drive mode is named by that camera's own interval mode.
+    setSetting(other, 0x02000081, 4);
+    setSetting(other, 0x020000C1, 1);
+    int drive = -5;
+    ASSERT_EQ(a.adp_KRV_func_api_CameraMode_Get_DriveMode(&drive, otherUuid), DA::Ternary_True);
+    EXPECT_EQ(drive, 11);
+    setSetting(other, 0x020000C1, 0);
+    ASSERT_EQ(a.adp_KRV_func_api_CameraMode_Get_DriveMode(&drive, otherUuid), DA::Ternary_True);
+    EXPECT_EQ(drive, 4);
+}
+
+TEST_F(CaptureControl, IsExpMovieModeByShotModeAndRecordingMode) {
+    DA& a = *adapter;
+    struct Case {
+        int shotMode, recordingMode;
+        bool expected;
+    };
+    const Case cases[] = {{-1, 5, true},  {-1, 10, true}, {-1, 1, false}, {1, 1, true},
+                          {2, 4, true},   {1, 5, false},  {0, 5, false},  {0, 1, false}};
+    for (const Case& c : cases) {
+        a.data().capture.shotModeStatus = c.shotMode;
+        a.data().capture.recordingMode = c.recordingMode;
+        EXPECT_EQ(a.isExpMovieMode(), c.expected) << c.shotMode << " " << c.recordingMode;
+    }
+}
+
+// --- status reads --------------------------------------------------------------------------------
+
+TEST_F(CaptureControl, TheCardRule) {
+    struct Case {
+        int count;
+        std::vector<uint16_t> states;
+        int expected;
+    };
+    const Case cases[] = {
+        {2, {0, 1}, DA::STOC_Normal}, {1, {2}, DA::STOC_Protected}, {0, {1}, DA::STOC_Nocard},
+        {1, {5}, DA::STOC_Undef},     {1, {3}, DA::STOC_Error},     {1, {0}, DA::STOC_Nocard},
+        // Every slot is looked at, whatever the count.
+        {1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, DA::STOC_Normal},
+    };
+    for (const Case& c : cases) {
+        uint16_t states[16] = {};
+        for (size_t i = 0; i < c.states.size(); ++i)
+            states[i] = c.states[i];
+        EXPECT_EQ(DA::cardStatusFromSlots(c.count, states), c.expected) << c.count;
+    }
+}
+
+TEST_F(CaptureControl, StatusReadsOfTheCamera) {
+    krv::sim::CameraProfile profile =
+        krv::sim::loadProfile(krv::sim::builtinProfilePath("no_power_saving"));
+    profile.identity.serial = "KVSTAT01";
+    profile.document["identity"]["serial"] = "KVSTAT01";
+    profile.document["inUse"]["battery"] = {3, 2, 40, 80};
+    serveCamera(profile);
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    EXPECT_EQ(a.batteryLevel(), 65535u);
+    EXPECT_EQ(a.adp_KRV_func_api_GetBatteryInfo(), DA::Ternary_True);
+    EXPECT_EQ(a.batteryLevel(), 80u) << "w1 = 2: w3";
+    EXPECT_FALSE(a.isBatteryLevelAC(0));
+
+    QSignalSpy cards(adapter.get(), &DA::statusOfCardsChanged);
+    QSignalSpy status(adapter.get(), &DA::cameraStatusChanged);
+    EXPECT_EQ(a.adp_KRV_func_api_Get_Rec_Info(), DA::Ternary_True);
+    EXPECT_EQ(a.statusOfCards(), DA::STOC_Normal);
+    EXPECT_GT(a.imageFreeSpace(), 0u);
+    settle();
+    // Read again unchanged: no signal.
+    const int cardSignals = cards.count();
+    const int statusSignals = status.count();
+    EXPECT_EQ(a.adp_KRV_func_api_Get_Rec_Info(), DA::Ternary_True);
+    settle();
+    EXPECT_EQ(cards.count(), cardSignals);
+    EXPECT_EQ(status.count(), statusSignals);
+}
+
+// --- object access and the saved-file path -------------------------------------------------------
+
+TEST_F(CaptureControl, ObjectCallsOfAnEmptyCameraFail) {
+    DA& a = *adapter;
+    quint64 size = 7;
+    EXPECT_EQ(a.adp_KRV_func_api_Get_Object_DataSize(1, &size), DA::Ternary_False);
+    EXPECT_EQ(size, 7u);
+    EXPECT_EQ(a.adp_KRV_func_api_Skip_Object_Transfer(1), DA::Ternary_False);
+}
+
+TEST_F(CaptureControl, TheSavedFilePathSignalsOncePerPath) {
+    DA& a = *adapter;
+    QSignalSpy path(adapter.get(), &DA::pcSavedFilePathChanged);
+    a.setPcSavedFilePath(QStringLiteral("/tmp/a.jpg"));
+    a.setPcSavedFilePath(QStringLiteral("/tmp/a.jpg"));
+    settle();
+    EXPECT_EQ(path.count(), 1);
+    EXPECT_EQ(a.pcSavedFilePath(), QStringLiteral("/tmp/a.jpg"));
+    // While commands are mirrored to all cameras the path follows without a signal.
+    a.data().btnAllCameraStatus = 1;
+    a.setPcSavedFilePath(QStringLiteral("/tmp/b.jpg"));
+    settle();
+    EXPECT_EQ(path.count(), 1);
+    EXPECT_EQ(a.pcSavedFilePath(), QStringLiteral("/tmp/b.jpg"));
+}
+
+}  // namespace
