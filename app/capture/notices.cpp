@@ -141,4 +141,15 @@ int DeviceAdapter::hlgShootingTypeCapability(int feature, const QString& device_
     return it->hlgTypes[feature] ? Ternary_True : Ternary_False;
 }
 
+#define KT_NO_OP_BODY(member)            \
+    DeviceAdapter::Ternary DeviceAdapter::member() { \
+        return Ternary_True;             \
+    }
+KT_NO_OP_MEMBERS(KT_NO_OP_BODY)
+#undef KT_NO_OP_BODY
+
+DeviceAdapter::Ternary DeviceAdapter::movieConfigQualityCapability(int /*feature*/) {
+    return Ternary_True;
+}
+
 }  // namespace karvotether

@@ -627,6 +627,29 @@ public:
     // jpegSize: the buffer's room in, the frame's size out.
     Ternary adp_KRV_func_api_4k6k_Cutting_Get_StreamFrame_data(uint8_t* jpeg, quint32* jpegSize);
 
+    // Members the application publishes and that call nothing (capture/notices.cpp).
+#define KT_NO_OP_MEMBERS(X)                                 \
+    X(adp_KRV_func_api_RecDisp_Config_GetCapability)        \
+    X(adp_KRV_func_api_RecDisp_Config_Get_Histgram_Param)   \
+    X(adp_KRV_func_api_RecDisp_Config_Set_Histgram_Mode_Param) \
+    X(adp_KRV_func_api_RecDisp_Config_Get_Histgram_Pos_Param) \
+    X(adp_KRV_func_api_RecDisp_Config_Set_Histgram_Pos_Param) \
+    X(adp_KRV_func_api_RecDisp_Config_Get_Guidline_Param)   \
+    X(adp_KRV_func_api_RecDisp_Config_Set_Guidline_Mode_Param) \
+    X(adp_KRV_func_api_RecDisp_Config_Get_Guidline_Pos_Param) \
+    X(adp_KRV_func_api_RecDisp_Config_Set_Guideline_Pos_Param) \
+    X(adp_KRV_func_api_RecDisp_Config_Get_Centermarker_Param) \
+    X(adp_KRV_func_api_RecDisp_Config_Set_CenterMarker_Mode_Param) \
+    X(adp_KRV_func_api_AFMF_Cfg2_Info_Get_MFAssist_Param)   \
+    X(adp_KRV_func_api_AFMF_Cfg2_Info_Get_MFAssist_Guide)   \
+    X(adp_KRV_func_api_RecPreview_Cfg_Info_Get_AutoPreview) \
+    X(adp_KRV_func_api_RecPreview_Cfg_Info_Get_AlwayPreview) \
+    X(adp_KRV_func_api_WB_Set_WSET_Set_Req_Param)
+#define KT_D_NO_OP(member) Q_INVOKABLE Ternary member();
+    KT_NO_OP_MEMBERS(KT_D_NO_OP)
+#undef KT_D_NO_OP
+    Q_INVOKABLE Ternary movieConfigQualityCapability(int feature);
+
     // Exposure (capture/exposure_settings.cpp).
     Q_INVOKABLE Ternary adp_KRV_func_api_Aperture_GetParam();
     Q_INVOKABLE Ternary adp_KRV_func_api_SS_GetParam();
