@@ -114,9 +114,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_RecInfo_BurstBracket_GetCapability() {
     trace("adp_KRV_func_api_RecInfo_BurstBracket_GetCapability");
     auto record = std::make_unique<KRV_STRUCT_BURSTBRACKET_CAPA>();
     std::memset(record.get(), 0, sizeof *record);
-    if (callCamera(currentUuid(), [&](const char* u) {
-            return KRV_func_api_RecInfo_BurstBracket_GetCapability(record.get(), u, nullptr);
-        }) != 1)
+    if (!readCurrent(*this, &::KRV_func_api_RecInfo_BurstBracket_GetCapability, *record))
         return Ternary_False;
     publishChoices(Choice::BurstSpeed,
                    markedChoices(record->burst, tables::kBurstSpeed),
@@ -130,9 +128,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_RecInfo_SelfTimer_GetCapability() {
     trace("adp_KRV_func_api_RecInfo_SelfTimer_GetCapability");
     auto record = std::make_unique<KRV_STRUCT_SELFTIMER_CAPA>();
     std::memset(record.get(), 0, sizeof *record);
-    if (callCamera(currentUuid(), [&](const char* u) {
-            return KRV_func_api_RecInfo_SelfTimer_GetCapability(record.get(), u, nullptr);
-        }) != 1)
+    if (!readCurrent(*this, &::KRV_func_api_RecInfo_SelfTimer_GetCapability, *record))
         return Ternary_False;
     CaptureState& c = d_->capture;
     publishGroup(c.selfTimerRecord, *record, [] {});
@@ -153,9 +149,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_IntervalInfo_GetCapability() {
     trace("adp_KRV_func_api_IntervalInfo_GetCapability");
     auto record = std::make_unique<KRV_STRUCT_INTERVAL_CAPA>();
     std::memset(record.get(), 0, sizeof *record);
-    if (callCamera(currentUuid(), [&](const char* u) {
-            return KRV_func_api_IntervalInfo_GetCapability(record.get(), u, nullptr);
-        }) != 1)
+    if (!readCurrent(*this, &::KRV_func_api_IntervalInfo_GetCapability, *record))
         return Ternary_False;
     const Choices interval =
         markedChoices(record->mode, tables::kIntervalMode);
@@ -266,9 +260,7 @@ KT_MODE_GETTER(adp_KRV_func_api_CameraMode_Get_Exposure_Param,
 Ternary DeviceAdapter::adp_KRV_func_api_CameraMode_Get_4k_Mode() {
     trace("adp_KRV_func_api_CameraMode_Get_4k_Mode");
     int value = 0;
-    if (callCamera(currentUuid(), [&](const char* u) {
-            return KRV_func_api_CameraMode_Get_4k_Mode(&value, u, nullptr);
-        }) != 1)
+    if (!readCurrent(*this, &::KRV_func_api_CameraMode_Get_4k_Mode, value))
         return Ternary_False;
     KRV_STRUCT_CAMERAMODE_CAPA next = d_->capture.cameraModeRecord.copy();
     next.current[kCm4kMode] = uint16_t(value);
@@ -326,9 +318,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_CameraMode_Get_DriveMode(int* pDriveMode
 Ternary DeviceAdapter::adp_KRV_func_api_IntervalInfo_Get_Interval_Mode() {
     trace("adp_KRV_func_api_IntervalInfo_Get_Interval_Mode");
     unsigned short value = 0;
-    if (callCamera(currentUuid(), [&](const char* u) {
-            return KRV_func_api_IntervalInfo_Get_Interval_Mode(&value, u, nullptr);
-        }) != 1)
+    if (!readCurrent(*this, &::KRV_func_api_IntervalInfo_Get_Interval_Mode, value))
         return Ternary_False;
     setIntervalModeValue(indexOf(tables::kIntervalMode, value));
     return Ternary_True;
@@ -337,9 +327,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_IntervalInfo_Get_Interval_Mode() {
 Ternary DeviceAdapter::adp_KRV_func_api_MeteringInfo_Get_Mode() {
     trace("adp_KRV_func_api_MeteringInfo_Get_Mode");
     int value = 0;
-    if (callCamera(currentUuid(), [&](const char* u) {
-            return KRV_func_api_MeteringInfo_Get_Mode(&value, u, nullptr);
-        }) != 1)
+    if (!readCurrent(*this, &::KRV_func_api_MeteringInfo_Get_Mode, value))
         return Ternary_False;
     storeIndex(d_->capture.meteringMode, indexOf(tables::kMeteringMode, quint32(uint16_t(value))),
                &DeviceAdapter::meteringModeChanged);
@@ -349,9 +337,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_MeteringInfo_Get_Mode() {
 Ternary DeviceAdapter::adp_KRV_func_api_RecInfo_ExTelecon_Get_Cfg() {
     trace("adp_KRV_func_api_RecInfo_ExTelecon_Get_Cfg");
     int value = 0;
-    if (callCamera(currentUuid(), [&](const char* u) {
-            return KRV_func_api_RecInfo_ExTelecon_Get_Cfg(&value, u, nullptr);
-        }) != 1)
+    if (!readCurrent(*this, &::KRV_func_api_RecInfo_ExTelecon_Get_Cfg, value))
         return Ternary_False;
     storeIndex(d_->capture.exTelecon, indexOf(tables::kExTelecon, quint32(uint16_t(value))),
                &DeviceAdapter::exTeleconChanged);

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "capture/capture_state.h"
+#include "connection/device_adapter.h"
 #include "shell/values/camera_value_tables.h"
 
 namespace karvotether {
@@ -18,6 +19,13 @@ inline quint32 cameraValueOf(std::span<const quint32> table, int index) {
 }
 inline int indexOf(std::span<const quint32> table, quint32 value) {
     return tables::toIndex(table, value);
+}
+
+// One read of the current camera under its mutex: true when the library returned exactly 1.
+template <typename V>
+bool readCurrent(const DeviceAdapter& adapter, uint8_t (*read)(V*, const char*, int*), V& out) {
+    return adapter.callCamera(adapter.currentUuid(),
+                              [&](const char* u) { return read(&out, u, nullptr); }) == 1;
 }
 
 // Flags from the first `count` values of a capability list (at most 512): the first table

@@ -54,9 +54,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_Aperture_GetCapability() {
 Ternary DeviceAdapter::adp_KRV_func_api_Aperture_GetParam() {
     trace("adp_KRV_func_api_Aperture_GetParam");
     int value = 0;
-    if (callCamera(currentUuid(), [&](const char* u) {
-            return KRV_func_api_Aperture_GetParam(&value, u, nullptr);
-        }) != 1)
+    if (!readCurrent(*this, &::KRV_func_api_Aperture_GetParam, value))
         return Ternary_False;
     d_->capture.aperture.store(short(value));
     onGui([this, value] { Q_EMIT apertureChanged(short(value)); });
@@ -104,9 +102,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_SS_Get_Capability() {
 Ternary DeviceAdapter::adp_KRV_func_api_SS_GetParam() {
     trace("adp_KRV_func_api_SS_GetParam");
     int value = 0;
-    if (callCamera(currentUuid(), [&](const char* u) {
-            return KRV_func_api_SS_GetParam(&value, u, nullptr);
-        }) != 1)
+    if (!readCurrent(*this, &::KRV_func_api_SS_GetParam, value))
         return Ternary_False;
     const int index = indexOf(tables::kShutterSpeed, quint32(value));
     d_->capture.shutterSpeed.store(index);
@@ -118,9 +114,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_ISO_GetCapability() {
     trace("adp_KRV_func_api_ISO_GetCapability");
     KRV_STRUCT_ISO_CAPA record;
     std::memset(&record, 0, sizeof record);
-    if (callCamera(currentUuid(), [&](const char* u) {
-            return KRV_func_api_ISO_GetCapability(&record, u, nullptr);
-        }) != 1)
+    if (!readCurrent(*this, &::KRV_func_api_ISO_GetCapability, record))
         return Ternary_False;
     // Flags from the first count slots; the list keeps all 512.
     Choices isos = markedChoices(record.iso, tables::kIso);
@@ -143,9 +137,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_ISO_GetCapability() {
 Ternary DeviceAdapter::adp_KRV_func_api_ISO_GetParam() {
     trace("adp_KRV_func_api_ISO_GetParam");
     int value = 0;
-    if (callCamera(currentUuid(), [&](const char* u) {
-            return KRV_func_api_ISO_GetParam(&value, u, nullptr);
-        }) != 1)
+    if (!readCurrent(*this, &::KRV_func_api_ISO_GetParam, value))
         return Ternary_False;
     d_->capture.iso.store(value);
     onGui([this, value] { Q_EMIT isoChanged(value); });
@@ -155,9 +147,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_ISO_GetParam() {
 Ternary DeviceAdapter::adp_KRV_func_api_ExpInShot_GetAutoISO() {
     trace("adp_KRV_func_api_ExpInShot_GetAutoISO");
     int value = 0;
-    if (callCamera(currentUuid(), [&](const char* u) {
-            return KRV_func_api_ExpInShot_GetAutoISO(&value, u, nullptr);
-        }) != 1)
+    if (!readCurrent(*this, &::KRV_func_api_ExpInShot_GetAutoISO, value))
         return Ternary_False;
     d_->capture.isoAuto.store(value);
     onGui([this, value] { Q_EMIT isoAutoChanged(value); });
@@ -168,9 +158,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_Exposure_GetCapability() {
     trace("adp_KRV_func_api_Exposure_GetCapability");
     KRV_STRUCT_EXPOSURE_CAPA record;
     std::memset(&record, 0, sizeof record);
-    if (callCamera(currentUuid(), [&](const char* u) {
-            return KRV_func_api_Exposure_GetCapability(&record, u, nullptr);
-        }) != 1)
+    if (!readCurrent(*this, &::KRV_func_api_Exposure_GetCapability, record))
         return Ternary_False;
     publishChoices(Choice::Exposure,
                    markedChoices(record.list, tables::kExposure),
@@ -190,9 +178,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_Exposure_GetCapability() {
 Ternary DeviceAdapter::adp_KRV_func_api_Exposure_GetParam() {
     trace("adp_KRV_func_api_Exposure_GetParam");
     int value = 0;
-    if (callCamera(currentUuid(), [&](const char* u) {
-            return KRV_func_api_Exposure_GetParam(&value, u, nullptr);
-        }) != 1)
+    if (!readCurrent(*this, &::KRV_func_api_Exposure_GetParam, value))
         return Ternary_False;
     storeIndex(d_->capture.exposureVal, indexOf(tables::kExposure, quint32(uint16_t(value))),
                &DeviceAdapter::exposureValChanged);

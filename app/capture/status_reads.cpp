@@ -34,9 +34,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_GetBatteryInfo() {
     trace("adp_KRV_func_api_GetBatteryInfo");
     KRV_STRUCT_BATTERY_INFO battery;
     std::memset(&battery, 0, sizeof battery);
-    if (callCamera(currentUuid(), [&](const char* u) {
-            return KRV_func_api_GetBatteryInfo(&battery, u, nullptr);
-        }) != 1)
+    if (!readCurrent(*this, &::KRV_func_api_GetBatteryInfo, battery))
         return Ternary_False;
     for (size_t i = 0; i < 4; ++i)
         d_->capture.batteryWords[i] = battery.values[i];
@@ -76,9 +74,7 @@ bool DeviceAdapter::applyCameraStatus(int status) {
 Ternary DeviceAdapter::adp_KRV_func_api_GetCameraStatus() {
     trace("adp_KRV_func_api_GetCameraStatus");
     unsigned short status = 0;
-    if (callCamera(currentUuid(), [&](const char* u) {
-            return KRV_func_api_GetCameraStatus(&status, u, nullptr);
-        }) != 1)
+    if (!readCurrent(*this, &::KRV_func_api_GetCameraStatus, status))
         return Ternary_False;
     if (applyCameraStatus(status))
         updateLiveviewSelectCamera();
@@ -100,9 +96,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_GetDetailedFreeSpaces() {
     trace("adp_KRV_func_api_GetDetailedFreeSpaces");
     KRV_STRUCT_DETAIL_FREE_SPACE spaces;
     std::memset(&spaces, 0, sizeof spaces);
-    if (callCamera(currentUuid(), [&](const char* u) {
-            return KRV_func_api_GetDetailedFreeSpaces(&spaces, u, nullptr);
-        }) != 1)
+    if (!readCurrent(*this, &::KRV_func_api_GetDetailedFreeSpaces, spaces))
         return Ternary_False;
     applyFreeSpaces(spaces);
     return Ternary_True;
@@ -112,9 +106,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_Get_AFAE_DisplayState() {
     trace("adp_KRV_func_api_Get_AFAE_DisplayState");
     KRV_STRUCT_AFAE_DISPLAY_STATE state;
     std::memset(&state, 0, sizeof state);
-    if (callCamera(currentUuid(), [&](const char* u) {
-            return KRV_func_api_Get_AFAE_DisplayState(&state, u, nullptr);
-        }) != 1)
+    if (!readCurrent(*this, &::KRV_func_api_Get_AFAE_DisplayState, state))
         return Ternary_False;
     KT_STORE_STATUS(afState, state.values[0]);
     KT_STORE_STATUS(afaeState, state.values[2]);
@@ -146,9 +138,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_Get_Rec_Info() {
     trace("adp_KRV_func_api_Get_Rec_Info");
     KRV_STRUCT_REC_INFO info;
     std::memset(&info, 0, sizeof info);
-    if (callCamera(currentUuid(), [&](const char* u) {
-            return KRV_func_api_Get_Rec_Info(&info, u, nullptr);
-        }) != 1)
+    if (!readCurrent(*this, &::KRV_func_api_Get_Rec_Info, info))
         return Ternary_False;
     uint16_t cardSlots[16];
     for (int i = 0; i < 16; ++i)
@@ -178,9 +168,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_Get_Rec_Info_Start() {
 Ternary DeviceAdapter::adp_KRV_func_api_GetElapsedInMovieRec() {
     trace("adp_KRV_func_api_GetElapsedInMovieRec");
     int elapsed = 0;
-    if (callCamera(currentUuid(), [&](const char* u) {
-            return KRV_func_api_GetElapsedInMovieRec(&elapsed, u, nullptr);
-        }) != 1)
+    if (!readCurrent(*this, &::KRV_func_api_GetElapsedInMovieRec, elapsed))
         return Ternary_False;
     if (elapsed > 0)
         d_->movieRecTicks.fetch_add(1);

@@ -91,7 +91,7 @@ struct SetterCase {
 };
 
 TEST_F(CaptureControl, SettersCompareStoreCallAndRollBack) {
-    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KVSET001");
+    krv::sim::Camera& camera = addProfileCamera("default", "KVSET001");
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
     setSetting(camera, 0x020001A1, 3);  // self-timer 3: index 2
     const std::vector<SetterCase> cases = {
@@ -165,7 +165,7 @@ TEST_F(CaptureControl, SettersCompareStoreCallAndRollBack) {
 }
 
 TEST_F(CaptureControl, AFailedSetWritesTheOldCameraValueIntoItsRecord) {
-    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KVREC002");
+    krv::sim::Camera& camera = addProfileCamera("default", "KVREC002");
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
     setSetting(camera, 0x020001A1, 3);
     DA& a = *adapter;
@@ -177,7 +177,7 @@ TEST_F(CaptureControl, AFailedSetWritesTheOldCameraValueIntoItsRecord) {
 }
 
 TEST_F(CaptureControl, AutoIsoRollsBackItsOwnValue) {
-    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KVISO003");
+    krv::sim::Camera& camera = addProfileCamera("default", "KVISO003");
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
     DA& a = *adapter;
     a.adp_KRV_func_api_ISO_GetCapability();
@@ -202,7 +202,7 @@ TEST_F(CaptureControl, AutoIsoRollsBackItsOwnValue) {
 }
 
 TEST_F(CaptureControl, FourKSixKSetterSendsBothHalvesAndRestoresWhenOneFails) {
-    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KV4K6K01");
+    krv::sim::Camera& camera = addProfileCamera("default", "KV4K6K01");
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
     DA& a = *adapter;
     camera.clearHistory();
@@ -232,7 +232,7 @@ TEST_F(CaptureControl, FourKSixKSetterSendsBothHalvesAndRestoresWhenOneFails) {
 }
 
 TEST_F(CaptureControl, RecordingModeSuccessReflectsTheFocusMode) {
-    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KVRM0001");
+    krv::sim::Camera& camera = addProfileCamera("default", "KVRM0001");
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
     DA& a = *adapter;
     a.adp_KRV_func_api_CameraMode_GetCapability();
@@ -248,14 +248,14 @@ TEST_F(CaptureControl, RecordingModeSuccessReflectsTheFocusMode) {
 }
 
 TEST_F(CaptureControl, PostedRequestsNeedTheWorker) {
-    addProfileCamera("no_power_saving", "KVPOST01");
+    addProfileCamera("default", "KVPOST01");
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
     EXPECT_EQ(adapter->adp_KRV_func_api_ISO_SetParam_Start(400), DA::Ternary_False);
     EXPECT_EQ(adapter->adp_KRV_func_api_ISO_GetCapability_Start(), DA::Ternary_False);
 }
 
 TEST_F(CaptureControl, AQmlWriteReachesTheCameraThroughTheWorker) {
-    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KVQML001");
+    krv::sim::Camera& camera = addProfileCamera("default", "KVQML001");
     startWorker();
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
     DA& a = *adapter;
@@ -280,9 +280,9 @@ TEST_F(CaptureControl, AQmlWriteReachesTheCameraThroughTheWorker) {
 // --- mirroring and capture commands ------------------------------------------------------------
 
 TEST_F(CaptureControl, CommandsReachEachFollowingCameraOnce) {
-    krv::sim::Camera& current = addProfileCamera("no_power_saving", "KVMIR001");
-    krv::sim::Camera& follower = addProfileCamera("no_power_saving", "KVMIR002");
-    krv::sim::Camera& listed = addProfileCamera("no_power_saving", "KVMIR003");
+    krv::sim::Camera& current = addProfileCamera("default", "KVMIR001");
+    krv::sim::Camera& follower = addProfileCamera("default", "KVMIR002");
+    krv::sim::Camera& listed = addProfileCamera("default", "KVMIR003");
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
     const QString followerUuid = connectCamera(1);
     const QString listedUuid = connectCamera(2);
@@ -326,8 +326,8 @@ TEST_F(CaptureControl, CommandsReachEachFollowingCameraOnce) {
 }
 
 TEST_F(CaptureControl, NoCardStopsTheStartedRecordingEverywhereThenNotifies) {
-    krv::sim::Camera& current = addProfileCamera("no_power_saving", "KVCARD01");
-    krv::sim::Camera& follower = addProfileCamera("no_power_saving", "KVCARD02");
+    krv::sim::Camera& current = addProfileCamera("default", "KVCARD01");
+    krv::sim::Camera& follower = addProfileCamera("default", "KVCARD02");
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
     const QString followerUuid = connectCamera(1);
     setFollower(followerUuid, true);
@@ -349,7 +349,7 @@ TEST_F(CaptureControl, NoCardStopsTheStartedRecordingEverywhereThenNotifies) {
 }
 
 TEST_F(CaptureControl, MovieStartRefusedForAnotherReasonIsASettingError) {
-    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KVMOV001");
+    krv::sim::Camera& camera = addProfileCamera("default", "KVMOV001");
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
     krv::sim::Fault fault;
     fault.kind = krv::sim::Fault::Kind::Respond;
@@ -365,7 +365,7 @@ TEST_F(CaptureControl, MovieStartRefusedForAnotherReasonIsASettingError) {
 }
 
 TEST_F(CaptureControl, TouchPositionsOutsideTheGridSendNothing) {
-    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KVTCH001");
+    krv::sim::Camera& camera = addProfileCamera("default", "KVTCH001");
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
     camera.clearHistory();
     DA& a = *adapter;
@@ -380,7 +380,7 @@ TEST_F(CaptureControl, TouchPositionsOutsideTheGridSendNothing) {
 // --- capability walks ----------------------------------------------------------------------------
 
 TEST_F(CaptureControl, ApertureListIsSortedWithoutDuplicatesAndKeepsTheReportedCount) {
-    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KVAP0001");
+    krv::sim::Camera& camera = addProfileCamera("default", "KVAP0001");
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
     setChoices(camera, 0x02000041, {28, 40, 28, 56});
     setSetting(camera, 0x02000041, 40);
@@ -398,7 +398,7 @@ TEST_F(CaptureControl, ApertureListIsSortedWithoutDuplicatesAndKeepsTheReportedC
 }
 
 TEST_F(CaptureControl, AnAutomaticModeTakesTheExposureInEffect) {
-    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KVAUTO01");
+    krv::sim::Camera& camera = addProfileCamera("default", "KVAUTO01");
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
     setChoices(camera, 0x02000041, {});
     setChoices(camera, 0x02000031, {});
@@ -417,7 +417,7 @@ TEST_F(CaptureControl, AnAutomaticModeTakesTheExposureInEffect) {
 }
 
 TEST_F(CaptureControl, QueriesOutsideTheirRangesAreFalse) {
-    addProfileCamera("no_power_saving", "KVQRY001");
+    addProfileCamera("default", "KVQRY001");
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
     DA& a = *adapter;
     ASSERT_EQ(a.adp_KRV_func_api_ISO_GetCapability(), DA::Ternary_True);
@@ -431,8 +431,8 @@ TEST_F(CaptureControl, QueriesOutsideTheirRangesAreFalse) {
 }
 
 TEST_F(CaptureControl, TheDriveModeFollowsTheIntervalMode) {
-    krv::sim::Camera& camera = addProfileCamera("no_power_saving", "KVDRV001");
-    krv::sim::Camera& other = addProfileCamera("no_power_saving", "KVDRV002");
+    krv::sim::Camera& camera = addProfileCamera("default", "KVDRV001");
+    krv::sim::Camera& other = addProfileCamera("default", "KVDRV002");
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
     const QString otherUuid = connectCamera(1);
     DA& a = *adapter;
@@ -515,10 +515,10 @@ TEST_F(CaptureControl, TheCardRule) {
 
 TEST_F(CaptureControl, StatusReadsOfTheCamera) {
     krv::sim::CameraProfile profile =
-        krv::sim::loadProfile(krv::sim::builtinProfilePath("no_power_saving"));
+        krv::sim::loadProfile(krv::sim::builtinProfilePath("default"));
     profile.identity.serial = "KVSTAT01";
     profile.document["identity"]["serial"] = "KVSTAT01";
-    profile.document["inUse"]["battery"] = {3, 2, 40, 80};
+    profile.document["inUse"]["battery"] = nlohmann::json::array({3u, 2u, 40u, 80u});
     serveCamera(profile);
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
     DA& a = *adapter;
