@@ -63,8 +63,8 @@ void DeviceAdapter::setMsgDisplayed(bool flg) {
         }
         shown = d_->msgDisplayedCount.load() > 0;
     }
-    if (d_->msgDisplayed.exchange(shown) != shown)
-        onGui([this] { Q_EMIT msgDisplayedChanged(); });
+    // The flag is read when a dialog chooses its modality; msgDisplayedChanged stays silent.
+    d_->msgDisplayed = shown;
 }
 
 int DeviceAdapter::msgDisplayed() const {

@@ -274,12 +274,15 @@ TEST_F(AdapterCameras, EachEventRunsItsReadersInOrder) {
          [&] { adapter->data().zoomRunning = false; },
          {"Aperture_GetCapability", "SS_Get_Capability", "ExpInShot_GetAutoISO"}},
         {0x12000020,
-         [&] { adapter->data().iso = 100; },
+         [&] { adapter->data().capture.iso = 100; },
          {"Aperture_GetCapability", "SS_Get_Capability", "ISO_GetCapability"}},
         {0x02000080,
          {},
-         {"CameraMode_GetCapability", "Aperture_GetCapability", "SS_Get_Capability",
-          "ISO_GetCapability", "Exposure_GetCapability"}},
+         // The camera-mode walk reads the recording information first and the burst
+         // capability with the drive mode.
+         {"CameraMode_GetCapability", "Get_Rec_Info", "RecInfo_BurstBracket_GetCapability",
+          "Aperture_GetCapability", "SS_Get_Capability", "ISO_GetCapability",
+          "Exposure_GetCapability"}},
         {0x020000A0,
          {},
          imageInfo ? QStringList{"ImageInfo_GetCapability"}

@@ -5,12 +5,14 @@
 
 #include <QSignalSpy>
 
+#include <cstring>
 #include <functional>
 
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_callback.h"
 #include "connection/device_adapter_data.h"
 #include "model/camera_in_use.h"
+#include "model/control_payloads.h"
 #include "support/adapter_sim.h"
 
 using namespace karvotether;
@@ -377,6 +379,97 @@ TEST_F(CaptureControl, TouchPositionsOutsideTheGridSendNothing) {
     EXPECT_EQ(camera.history().size(), 1u) << "the camera judges the vertical bound";
 }
 
+// The decoded parameters of every 0x9416 control `code` the camera received.
+std::vector<std::vector<uint32_t>> controls(krv::sim::Camera& camera, uint32_t code) {
+    std::vector<std::vector<uint32_t>> out;
+    for (const auto& op : camera.history()) {
+        if (op.code != 0x9416 || op.params.empty() || op.params[0] != code)
+            continue;
+        auto record = krv::sim::decodeControlPayload(code, op.data);
+        out.push_back(record ? record->params : std::vector<uint32_t>{0xDEADu});
+    }
+    return out;
+}
+
+TEST_F(CaptureControl, FocusDriveAndLensCommandsCarryTheirParameters) {
+    krv::sim::Camera& current = addProfileCamera("default", "KVLENS01");
+    krv::sim::Camera& first = addProfileCamera("default", "KVLENS02");
+    krv::sim::Camera& second = addProfileCamera("default", "KVLENS03");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    setFollower(connectCamera(1), true);
+    setFollower(connectCamera(2), true);
+    DA& a = *adapter;
+    QSignalSpy error(adapter.get(), &DA::settingErrorNotify);
+    QSignalSpy mfError(adapter.get(), &DA::mfAssistStartErrorNotify);
+
+    // Focus drive is repeated: each camera once, with its parameter.
+    EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Far_Fast(), DA::Ternary_True);
+    for (auto* cam : {&current, &first, &second})
+        EXPECT_EQ(controls(*cam, 0x03010011), (std::vector<std::vector<uint32_t>>{{1}}));
+    for (auto* cam : {&current, &first, &second})
+        cam->clearHistory();
+    krv::sim::Fault fault;
+    fault.kind = krv::sim::Fault::Kind::Respond;
+    fault.code = 0x2002;
+    current.injectFault(0x9416, fault);
+    EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Lens_stop(), DA::Ternary_False);
+    EXPECT_EQ(controls(first, 0x03010011), (std::vector<std::vector<uint32_t>>{{0}}));
+    settle();
+    EXPECT_EQ(error.count(), 0) << "the stop stays silent";
+
+    // Magnification: a refused start is an MF-assist error, a refused ratio a setting error.
+    EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_LV_Mag_START_REQ(1), DA::Ternary_False);
+    EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_LV_Mag_SETRATIO_REQ(1, 2), DA::Ternary_False);
+    settle();
+    EXPECT_EQ(mfError.count(), 1);
+    EXPECT_EQ(error.count(), 1);
+    current.clearFaults();
+
+    // Parameters read from the positions and the pinpoint mode at the moment of the call.
+    for (auto* cam : {&current, &first, &second})
+        cam->clearHistory();
+    a.setAfFrame_pos_pin_X(120);
+    a.setAfFrame_pos_pin_Y(340);
+    a.setPinpointMode(0);
+    a.adp_KRV_func_api_Rec_Ctrl_AF_AE2_PINPOINT_ZOOMSTART();
+    a.setPinpointMode(1);
+    a.adp_KRV_func_api_Rec_Ctrl_AF_AE2_PINPOINT_ZOOMSTART();
+    EXPECT_EQ(controls(current, 0x030000C1),
+              (std::vector<std::vector<uint32_t>>{{0, 120, 340}, {1, 120, 340}}));
+    a.adp_KRV_func_api_Rec_Ctrl_MF_Assist_START_REQ(2);
+    EXPECT_EQ(controls(current, 0x03000051),
+              (std::vector<std::vector<uint32_t>>{{2, 0, 50, 50, 0}}));
+    EXPECT_EQ(first.history().size() + second.history().size(), 0u) << "not repeated";
+
+    // The menu end without a camera named goes to the current one.
+    EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu(QString()), DA::Ternary_True);
+    EXPECT_EQ(received(current, 0x9416, 0x09000022), 1u);
+}
+
+TEST_F(CaptureControl, TheFourKSixKRecordGoesUnchangedToEveryFollower) {
+    krv::sim::Camera& current = addProfileCamera("default", "KVPASS01");
+    krv::sim::Camera& follower = addProfileCamera("default", "KVPASS02");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    setFollower(connectCamera(1), true);
+    KRV_STRUCT_REC_CTRL record;
+    std::memset(&record, 0, sizeof record);
+    record.code = 0x03000031;
+    record.count = 1;
+    record.params[0] = 7;
+    const KRV_STRUCT_REC_CTRL copy = record;
+    EXPECT_EQ(adapter->adp_KRV_func_api_Rec_Ctrl_4K6K(&record), DA::Ternary_True);
+    EXPECT_EQ(std::memcmp(&record, &copy, sizeof record), 0);
+    auto sent = [](krv::sim::Camera& camera) {
+        for (const auto& op : camera.history()) {
+            if (!op.params.empty() && op.params[0] == 0x03000031)
+                return op.data;
+        }
+        return std::vector<uint8_t>{};
+    };
+    EXPECT_FALSE(sent(current).empty());
+    EXPECT_EQ(sent(current), sent(follower));
+}
+
 // --- capability walks ----------------------------------------------------------------------------
 
 TEST_F(CaptureControl, ApertureListIsSortedWithoutDuplicatesAndKeepsTheReportedCount) {
@@ -540,6 +633,79 @@ TEST_F(CaptureControl, StatusReadsOfTheCamera) {
     settle();
     EXPECT_EQ(cards.count(), cardSignals);
     EXPECT_EQ(status.count(), statusSignals);
+}
+
+// --- camera identity and selection ----------------------------------------------------------------
+
+// The permission bytes of the extended device information: 0 no, 1 yes, firmware also 2, any
+// other value only with power saving.
+TEST_F(CaptureControl, SelectionDerivesThePermissionsFromTheirBytes) {
+    struct Case {
+        quint8 byte;
+        bool powerSaving;
+        bool menu, firmware;
+    };
+    const Case cases[] = {
+        {0, true, false, false}, {1, false, true, true},  {2, true, true, true},
+        {2, false, false, true}, {3, true, true, true},   {3, false, false, false},
+    };
+    DA& a = *adapter;
+    int n = 0;
+    for (const Case& c : cases) {
+        CameraRecord r;
+        r.devIndex = n;
+        r.serialNo = QStringLiteral("KVSEL%1").arg(n);
+        r.supportsPowerSaving = c.powerSaving;
+        r.recCtrlMenu = c.byte;
+        r.setupFilesCfgSet = c.byte;
+        r.firmUp = c.byte;
+        const QString uuid = QStringLiteral("uuid-%1").arg(n++);
+        a.insertConnectedCamera(uuid, r);
+        std::lock_guard<QRecursiveMutex> map(a.data().cameraMapMutex);
+        ASSERT_TRUE(a.setCurrentCamera(uuid));
+        EXPECT_EQ(a.recCtrlMenuEnable(), c.menu) << int(c.byte) << c.powerSaving;
+        EXPECT_EQ(a.setupFilesCfgSetEnable(), c.menu) << int(c.byte) << c.powerSaving;
+        EXPECT_EQ(a.camFirmUpEnable(), c.firmware) << int(c.byte) << c.powerSaving;
+        EXPECT_EQ(a.currentUuid(), uuid);
+    }
+}
+
+TEST_F(CaptureControl, SelectingTheSameCameraAgainSignalsNothing) {
+    DA& a = *adapter;
+    CameraRecord r;
+    r.serialNo = QStringLiteral("KVSAME01");
+    r.vendorName = QStringLiteral("KARVO");
+    r.modelName = QStringLiteral("KV-G9");
+    a.insertConnectedCamera(QStringLiteral("uuid-a"), r);
+    a.insertConnectedCamera(QStringLiteral("uuid-b"), r);
+    std::lock_guard<QRecursiveMutex> map(a.data().cameraMapMutex);
+    EXPECT_FALSE(a.setCurrentCamera(QStringLiteral("uuid-none")));
+    ASSERT_TRUE(a.setCurrentCamera(QStringLiteral("uuid-a")));
+    EXPECT_TRUE(a.data().connectedCameras[QStringLiteral("uuid-a")].liveViewEnable)
+        << "the first selection shows the camera in live view";
+    QSignalSpy serial(adapter.get(), &DA::camSerialNoChanged);
+    QSignalSpy model(adapter.get(), &DA::camModelNameChanged);
+    ASSERT_TRUE(a.setCurrentCamera(QStringLiteral("uuid-b")));
+    ASSERT_TRUE(a.setCurrentCamera(QStringLiteral("uuid-b")));
+    settle();
+    EXPECT_EQ(serial.count() + model.count(), 0);
+    EXPECT_FALSE(a.data().connectedCameras[QStringLiteral("uuid-b")].liveViewEnable)
+        << "later selections never mark";
+}
+
+TEST_F(CaptureControl, MessageNestingAndFirmwareProgress) {
+    DA& a = *adapter;
+    a.setMsgDisplayed(true);
+    a.setMsgDisplayed(true);
+    a.setMsgDisplayed(false);
+    EXPECT_EQ(a.msgDisplayed(), 1);
+    a.setMsgDisplayed(false);
+    EXPECT_EQ(a.msgDisplayed(), 0);
+    a.data().fwupProgress = 40;
+    a.firmware_update_finish_progress();
+    EXPECT_EQ(a.firmware_update_get_data_frame(), 0);
+    EXPECT_FALSE(a.firmware_update_get_result());
+    EXPECT_FALSE(a.isCustomDialogVisible());
 }
 
 // --- object access and the saved-file path -------------------------------------------------------
