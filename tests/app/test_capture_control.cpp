@@ -718,6 +718,31 @@ TEST_F(CaptureControl, ObjectCallsOfAnEmptyCameraFail) {
     EXPECT_EQ(a.adp_KRV_func_api_Skip_Object_Transfer(1), DA::Ternary_False);
 }
 
+TEST_F(CaptureControl, ObjectCallsOfFileReception) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVOBJ001");
+    const QString uuid = connectCamera(0);
+    ASSERT_FALSE(uuid.isEmpty());
+    const uint32_t handle =
+        camera.api().objects().addPicture(5000, 0x3801, "P1000001.JPG");
+    DA& a = *adapter;
+    quint64 size = 0;
+    EXPECT_EQ(a.adp_KRV_func_api_Get_Object_DataSize(handle, &size, uuid), DA::Ternary_True);
+    EXPECT_EQ(size, 5000u);
+    KRV_STRUCT_PTP_ARRAY_STRING name;
+    std::memset(&name, 0, sizeof name);
+    EXPECT_EQ(a.adp_KRV_func_api_Get_Object_FileName(handle, &name, uuid), DA::Ternary_True);
+    EXPECT_STREQ(name.text, "P1000001.JPG");
+    std::vector<uint8_t> chunk(100, 0xEE), whole(5000);
+    EXPECT_EQ(a.adp_KRV_func_api_Get_Partial_Object(handle, chunk.data(), 10, 90, uuid),
+              DA::Ternary_True);
+    EXPECT_EQ(chunk[90], 0xEE) << "nothing past the size asked for";
+    EXPECT_EQ(a.adp_KRV_func_api_Get_Object(handle, whole.data(), 5000, uuid), DA::Ternary_True);
+    EXPECT_EQ(whole[10], chunk[0]);
+
+    // Without a current camera the empty uuid names none.
+    EXPECT_EQ(a.adp_KRV_func_api_Get_Object_DataSize(handle, &size), DA::Ternary_False);
+}
+
 TEST_F(CaptureControl, TheSavedFilePathSignalsOncePerPath) {
     DA& a = *adapter;
     QSignalSpy path(adapter.get(), &DA::pcSavedFilePathChanged);
