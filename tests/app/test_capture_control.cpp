@@ -6,6 +6,9 @@
 #include <QSignalSpy>
 
 #include <cstring>
+#include <QThread>
+
+#include <atomic>
 #include <functional>
 
 #include "connection/device_adapter.h"
@@ -277,6 +280,34 @@ TEST_F(CaptureControl, AQmlWriteReachesTheCameraThroughTheWorker) {
     ASSERT_TRUE(pumpUntil([&] { return error.count() == 1; }));
     ASSERT_TRUE(pumpUntil([&] { return isoSpy.last().at(0).toInt() == 1600; }));
     EXPECT_EQ(adapter->property("iso").toInt(), 1600);
+}
+
+TEST_F(CaptureControl, TheSameWriteTwiceBeforeTheWorkerRunsQueuesOneRequest) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVTWICE1");
+    startWorker();
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DeviceAdapterCallback* worker = adapter->callbackWorker();
+    // The worker waits inside a marker request while the QML writes.
+    std::atomic<bool> inside{false}, release{false};
+    worker->setDispatchRecorder([&](const DispatchRow&, const QueuedRequest& item) {
+        if (item.code == qint32(0xFFFF0219)) {
+            inside = true;
+            while (!release.load())
+                QThread::msleep(1);
+        }
+        return false;
+    });
+    adapter->postRequest(qint32(0xFFFF0219));
+    ASSERT_TRUE(pumpUntil([&] { return inside.load(); }));
+    adapter->setProperty("iso", 3200);
+    adapter->setProperty("iso", 3200);
+    int queued = 0;
+    for (const QueuedRequest& item : worker->queue().items())
+        queued += item.code == qint32(0xFFFF010D) ? 1 : 0;
+    release = true;
+    EXPECT_EQ(queued, 1);
+    ASSERT_TRUE(pumpUntil([&] { return setting(camera, 0x02000021) == 3200u; }));
+    worker->setDispatchRecorder({});
 }
 
 // --- mirroring and capture commands ------------------------------------------------------------
