@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
-
-#include <cstring>
 #include <QThread>
 
 #include <atomic>
+#include <cstring>
 #include <functional>
 
 #include "connection/device_adapter.h"
