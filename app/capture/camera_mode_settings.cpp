@@ -186,26 +186,23 @@ Ternary DeviceAdapter::adp_KRV_func_api_RecInfo_Metering_GetCapability() {
                    markedChoices(record->list[1], tables::kExTelecon),
                    &DeviceAdapter::exTeleconFlgNumChanged);
     const KRV_STRUCT_CAPA_ENUM_LIST& types = record->list[3];
-    if (types.valid != 0) {
-        if (!d_->pscSupportHLG.exchange(true))
-            onGui([this] { Q_EMIT pscSupportHLGChanged(); });
-        int next = -1;
-        if (types.count != 0) {
-            d_->pscEnableHLG = true;
-            const int n = qBound(0, int(types.count), kValueListSize);
-            for (int i = 0; i < n; ++i) {
-                if (types.values[i] <= 3)
-                    hlg.flags[types.values[i]] = true;
-            }
-            hlg.count = types.count;
-            next = record->current[3];
-        } else {
-            next = 0;
+    if (types.valid != 0 && !d_->pscSupportHLG.exchange(true))
+        onGui([this] { Q_EMIT pscSupportHLGChanged(); });
+    // A camera without HLG types (no list, or an empty one) shoots without HLG.
+    int hlgType = 0;
+    if (types.valid != 0 && types.count != 0) {
+        d_->pscEnableHLG = true;
+        const int n = qBound(0, int(types.count), kValueListSize);
+        for (int i = 0; i < n; ++i) {
+            if (types.values[i] <= 3)
+                hlg.flags[types.values[i]] = true;
         }
-        if (d_->pscHlgShootingType.exchange(next) != next) {
-            onGui([this] { Q_EMIT hlgShootingTypeChanged(); });
-            updateCopyPcMask();
-        }
+        hlg.count = types.count;
+        hlgType = record->current[3];
+    }
+    if (d_->pscHlgShootingType.exchange(hlgType) != hlgType) {
+        onGui([this] { Q_EMIT hlgShootingTypeChanged(); });
+        updateCopyPcMask();
     }
     publishChoices(Choice::HlgShootingType, hlg, nullptr);
     {

@@ -599,6 +599,23 @@ TEST_F(CaptureControl, TheDriveModeFollowsTheIntervalMode) {
     EXPECT_EQ(drive, 4);
 }
 
+TEST_F(CaptureControl, MeteringWithoutHlgWithdrawsIt) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVHLG001");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    a.data().pscSupportHLG = true;
+    a.data().pscHlgShootingType = 2;
+    camera.api().settings().faults().missingFromBlob.insert(0x020000B8);
+    QSignalSpy type(adapter.get(), &DA::hlgShootingTypeChanged);
+    ASSERT_EQ(a.adp_KRV_func_api_RecInfo_Metering_GetCapability(), DA::Ternary_True);
+    settle();
+    EXPECT_FALSE(a.pscSupportHLG());
+    EXPECT_FALSE(a.pscEnableHLG());
+    EXPECT_EQ(a.pscHlgShootingType(), 0);
+    EXPECT_EQ(type.count(), 1);
+    EXPECT_GT(a.meteringModeCapabilityNum(), 0);
+}
+
 TEST_F(CaptureControl, IsExpMovieModeByShotModeAndRecordingMode) {
     DA& a = *adapter;
     struct Case {
