@@ -278,11 +278,11 @@ TEST_F(AdapterCameras, EachEventRunsItsReadersInOrder) {
          {"Aperture_GetCapability", "SS_Get_Capability", "ISO_GetCapability"}},
         {0x02000080,
          {},
-         // The camera-mode walk reads the recording information first and the burst
-         // capability with the drive mode.
-         {"CameraMode_GetCapability", "Get_Rec_Info", "RecInfo_BurstBracket_GetCapability",
-          "Aperture_GetCapability", "SS_Get_Capability", "ISO_GetCapability",
-          "Exposure_GetCapability"}},
+         // The camera-mode walk reads the recording information whatever its own read
+         // gave; this camera lists no camera modes, so the walk (and its burst read) ends
+         // there.
+         {"CameraMode_GetCapability", "Get_Rec_Info", "Aperture_GetCapability",
+          "SS_Get_Capability", "ISO_GetCapability", "Exposure_GetCapability"}},
         {0x020000A0,
          {},
          imageInfo ? QStringList{"ImageInfo_GetCapability"}
