@@ -788,6 +788,18 @@ TEST_F(CaptureControl, ObjectCallsOfFileReception) {
 
     // Without a current camera the empty uuid names none.
     EXPECT_EQ(a.adp_KRV_func_api_Get_Object_DataSize(handle, &size), DA::Ternary_False);
+
+    // A busy camera is asked again: three busy answers pass, four do not.
+    for (const auto& [busy, expected] : {std::pair{3, DA::Ternary_True},
+                                         std::pair{4, DA::Ternary_False}}) {
+        krv::sim::Fault fault;
+        fault.kind = krv::sim::Fault::Kind::Respond;
+        fault.code = 0x2019;
+        fault.times = busy;
+        camera.injectFault(0x9110, fault);
+        EXPECT_EQ(a.adp_KRV_func_api_Get_Object_DataSize(handle, &size, uuid), expected) << busy;
+        camera.clearFaults();
+    }
 }
 
 TEST_F(CaptureControl, TheSavedFilePathSignalsOncePerPath) {
