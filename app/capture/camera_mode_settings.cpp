@@ -52,8 +52,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_CameraMode_GetCapability() {
     if (drive.flags[kDmInterval])
         drive.flags[kDmKomadori] = true;
     publishChoices(Choice::DriveMode, drive, &DeviceAdapter::driveModeFlgNumChanged);
-    publishChoices(Choice::RecordingMode,
-                   markedChoices(r.list[kCmModePos], tables::kRecordingMode),
+    publishChoices(Choice::RecordingMode, markedChoices(r.list[kCmModePos], tables::kRecordingMode),
                    &DeviceAdapter::recordingModeCapabilityFlgNumChanged);
     publishChoices(Choice::CreativeControlFilter,
                    markedChoices(r.list[kCmCreative], tables::kCreativeControlFilter),
@@ -76,8 +75,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_CameraMode_GetCapability() {
     types.count = r.list[kCm4kMode].count;
     publishChoices(Choice::Picture4K6KType, types, &DeviceAdapter::picture4K6KTypeFlgNumChanged);
 
-    publishChoices(Choice::Custom3Set,
-                   markedChoices(r.list[kCmCustom], tables::kCustom3Set),
+    publishChoices(Choice::Custom3Set, markedChoices(r.list[kCmCustom], tables::kCustom3Set),
                    &DeviceAdapter::custom3SetFlgNumChanged);
     publishChoices(Choice::PhotoExposure,
                    markedChoices(r.list[kCmPhotoExposure], tables::kPhotoExposure),
@@ -116,8 +114,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_RecInfo_BurstBracket_GetCapability() {
     std::memset(record.get(), 0, sizeof *record);
     if (!readCurrent(*this, &::KRV_func_api_RecInfo_BurstBracket_GetCapability, *record))
         return Ternary_False;
-    publishChoices(Choice::BurstSpeed,
-                   markedChoices(record->burst, tables::kBurstSpeed),
+    publishChoices(Choice::BurstSpeed, markedChoices(record->burst, tables::kBurstSpeed),
                    &DeviceAdapter::burstSpeedFlgNumChanged);
     storeIndex(d_->capture.burstSpeed, indexOf(tables::kBurstSpeed, record->current_burst),
                &DeviceAdapter::burstSpeedChanged);
@@ -132,8 +129,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_RecInfo_SelfTimer_GetCapability() {
         return Ternary_False;
     CaptureState& c = d_->capture;
     publishGroup(c.selfTimerRecord, *record, [] {});
-    publishChoices(Choice::SelfTimer,
-                   markedChoices(record->list[0], tables::kSelfTimer),
+    publishChoices(Choice::SelfTimer, markedChoices(record->list[0], tables::kSelfTimer),
                    &DeviceAdapter::selfTimerFlgNumChanged);
     publishChoices(Choice::SelfTimerCustom,
                    markedChoices(record->list[1], tables::kSelfTimerCustom),
@@ -151,8 +147,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_IntervalInfo_GetCapability() {
     std::memset(record.get(), 0, sizeof *record);
     if (!readCurrent(*this, &::KRV_func_api_IntervalInfo_GetCapability, *record))
         return Ternary_False;
-    const Choices interval =
-        markedChoices(record->mode, tables::kIntervalMode);
+    const Choices interval = markedChoices(record->mode, tables::kIntervalMode);
     publishChoices(Choice::IntervalMode, interval, &DeviceAdapter::intervalModeFlgNumChanged);
     // The interval and frame-by-frame drive modes are offered only with their interval mode.
     Choices drive = d_->capture.choice(Choice::DriveMode).copy();
@@ -179,11 +174,9 @@ Ternary DeviceAdapter::adp_KRV_func_api_RecInfo_Metering_GetCapability() {
         publishChoices(Choice::HlgShootingType, hlg, nullptr);
         return Ternary_False;
     }
-    publishChoices(Choice::MeteringMode,
-                   markedChoices(record->list[0], tables::kMeteringMode),
+    publishChoices(Choice::MeteringMode, markedChoices(record->list[0], tables::kMeteringMode),
                    &DeviceAdapter::meteringModeFlgNumChanged);
-    publishChoices(Choice::ExTelecon,
-                   markedChoices(record->list[1], tables::kExTelecon),
+    publishChoices(Choice::ExTelecon, markedChoices(record->list[1], tables::kExTelecon),
                    &DeviceAdapter::exTeleconFlgNumChanged);
     const KRV_STRUCT_CAPA_ENUM_LIST& types = record->list[3];
     if (types.valid != 0 && !d_->pscSupportHLG.exchange(true))
@@ -225,20 +218,19 @@ Ternary DeviceAdapter::adp_KRV_func_api_RecInfo_Metering_GetCapability() {
 
 // --- getters ---------------------------------------------------------------------------------
 
-#define KT_MODE_GETTER(member, exportName, slot, table, prop)                              \
-    Ternary DeviceAdapter::member() {                                                      \
-        trace(#member);                                                                    \
-        int value = 0;                                                                     \
-        if (callCamera(currentUuid(), [&](const char* u) {                                 \
-                return ::exportName(&value, u, nullptr);                                   \
-            }) != 1)                                                                       \
-            return Ternary_False;                                                          \
-        KRV_STRUCT_CAMERAMODE_CAPA next = d_->capture.cameraModeRecord.copy();             \
-        next.current[slot] = uint16_t(value);                                              \
-        publishGroup(d_->capture.cameraModeRecord, next, [] {});                           \
-        storeIndex(d_->capture.prop, indexOf(tables::table, quint32(uint16_t(value))),     \
-                   &DeviceAdapter::prop##Changed);                                         \
-        return Ternary_True;                                                               \
+#define KT_MODE_GETTER(member, exportName, slot, table, prop)                                 \
+    Ternary DeviceAdapter::member() {                                                         \
+        trace(#member);                                                                       \
+        int value = 0;                                                                        \
+        if (callCamera(currentUuid(),                                                         \
+                       [&](const char* u) { return ::exportName(&value, u, nullptr); }) != 1) \
+            return Ternary_False;                                                             \
+        KRV_STRUCT_CAMERAMODE_CAPA next = d_->capture.cameraModeRecord.copy();                \
+        next.current[slot] = uint16_t(value);                                                 \
+        publishGroup(d_->capture.cameraModeRecord, next, [] {});                              \
+        storeIndex(d_->capture.prop, indexOf(tables::table, quint32(uint16_t(value))),        \
+                   &DeviceAdapter::prop##Changed);                                            \
+        return Ternary_True;                                                                  \
     }
 KT_MODE_GETTER(adp_KRV_func_api_CameraMode_Get_Mode_Pos, KRV_func_api_CameraMode_Get_Mode_Pos,
                kCmModePos, kRecordingMode, recordingMode)
@@ -392,9 +384,8 @@ Ternary DeviceAdapter::adp_KRV_func_api_CameraMode_Set_4k_Mode(int value) {
     const int type = pairType(value);
     const int format = pairFormat(value);
     const QString uuid = currentUuid();
-    const uint8_t first = callCamera(uuid, [&](const char* u) {
-        return KRV_func_api_CameraMode_Set_4k_Mode(type, u, nullptr);
-    });
+    const uint8_t first = callCamera(
+        uuid, [&](const char* u) { return KRV_func_api_CameraMode_Set_4k_Mode(type, u, nullptr); });
     const uint8_t second = callCamera(uuid, [&](const char* u) {
         return KRV_func_api_RecInfo_4K6K_Set_RecFormat_Param(format, u, nullptr);
     });
@@ -424,10 +415,13 @@ void DeviceAdapter::setSceneGuideScene(int value) {
 bool DeviceAdapter::isExpMovieMode() {
     const int mode = d_->capture.recordingMode.load();
     switch (d_->capture.shotModeStatus.load()) {
-        case -1: return mode == 5 || mode == 10;  // RM_CreativeVideo, RM_SQMotion
+        case -1:
+            return mode == 5 || mode == 10;  // RM_CreativeVideo, RM_SQMotion
         case 1:
-        case 2: return mode >= 1 && mode <= 4;  // program, aperture, shutter, manual
-        default: return false;
+        case 2:
+            return mode >= 1 && mode <= 4;  // program, aperture, shutter, manual
+        default:
+            return false;
     }
 }
 
@@ -466,9 +460,8 @@ Ternary DeviceAdapter::adp_KRV_func_api_Get_4K6K_Info() {
     trace("adp_KRV_func_api_Get_4K6K_Info");
     KRV_STRUCT_4K6K_INFO info;
     std::memset(&info, 0, sizeof info);
-    callCamera(currentUuid(), [&](const char* u) {
-        return KRV_func_api_Get_4K6K_Info(&info, u, nullptr);
-    });
+    callCamera(currentUuid(),
+               [&](const char* u) { return KRV_func_api_Get_4K6K_Info(&info, u, nullptr); });
     CaptureState& c = d_->capture;
     const int format = info.rec_format.value;
     const int focus = info.focus_select.value;

@@ -48,8 +48,7 @@ Ternary DeviceAdapter::recCtrlCommand(const char* member, RecCtrlExport send, qu
 }
 
 Ternary DeviceAdapter::commandResult(uint8_t result, bool noCard,
-                                     Ternary (DeviceAdapter::*recovery)(),
-                                     CommandFailure failure) {
+                                     Ternary (DeviceAdapter::*recovery)(), CommandFailure failure) {
     if (result == 1)
         return Ternary_True;
     if (result == 2 && noCard) {
@@ -137,17 +136,16 @@ Ternary DeviceAdapter::adp_KRV_func_api_Rec_Ctrl_MF_Assist_END_REQ() {
     // The camera needs a moment after the last assist move before it takes the end.
     QThread::msleep(50);
     return recCtrlCommand("adp_KRV_func_api_Rec_Ctrl_MF_Assist_END_REQ",
-                          &KRV_func_api_Rec_Ctrl_MF_Assist, 0x03000054, {}, false, false,
-                          nullptr, CommandFailure::Silent);
+                          &KRV_func_api_Rec_Ctrl_MF_Assist, 0x03000054, {}, false, false, nullptr,
+                          CommandFailure::Silent);
 }
 
 Ternary DeviceAdapter::adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu(const QString& device_uuid) {
     trace("adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu");
     const QString uuid = device_uuid.isEmpty() ? currentUuid() : device_uuid;
     const KRV_STRUCT_REC_CTRL record = recCtrlRecord(0x09000022, {});
-    const uint8_t result = callCamera(uuid, [&](const char* u) {
-        return KRV_func_api_Rec_Ctrl_Menu(&record, u, nullptr);
-    });
+    const uint8_t result = callCamera(
+        uuid, [&](const char* u) { return KRV_func_api_Rec_Ctrl_Menu(&record, u, nullptr); });
     return result == 1 ? Ternary_True : Ternary_False;
 }
 
@@ -180,9 +178,10 @@ Ternary DeviceAdapter::adp_KRV_func_api_LensZoomInfo_GetCapability() {
     trace("adp_KRV_func_api_LensZoomInfo_GetCapability");
     KRV_STRUCT_LENSZOOM_CAPA capa;
     std::memset(&capa, 0, sizeof capa);
-    return callCamera(currentUuid(), [&](const char* u) {
-               return KRV_func_api_LensZoomInfo_GetCapability(&capa, u, nullptr);
-           }) == 1
+    return callCamera(currentUuid(),
+                      [&](const char* u) {
+                          return KRV_func_api_LensZoomInfo_GetCapability(&capa, u, nullptr);
+                      }) == 1
                ? Ternary_True
                : Ternary_False;
 }

@@ -133,7 +133,7 @@ struct CaptureState {
 
     // The cache of every property of the member table.
 #define KT_STATE_SETTING(Type, prop, Write, kind, member, exportName, table, code, init, record, \
-                         okSignal)                                                             \
+                         okSignal)                                                               \
     std::atomic<int> prop{init};
 #define KT_STATE_BY_HAND(Type, prop, Write, member, code, init) std::atomic<int> prop{init};
 #define KT_STATE_VALUE(Type, prop, Write, init) std::atomic<int> prop{init};

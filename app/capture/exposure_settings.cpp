@@ -160,8 +160,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_Exposure_GetCapability() {
     std::memset(&record, 0, sizeof record);
     if (!readCurrent(*this, &::KRV_func_api_Exposure_GetCapability, record))
         return Ternary_False;
-    publishChoices(Choice::Exposure,
-                   markedChoices(record.list, tables::kExposure),
+    publishChoices(Choice::Exposure, markedChoices(record.list, tables::kExposure),
                    &DeviceAdapter::exposureValFlgNumChanged);
     // A limit of 0 means none and leaves the range as it was.
     const int upper = indexOf(tables::kExposure, record.range_limit_high);

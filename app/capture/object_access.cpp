@@ -75,8 +75,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_Get_Object_FileName(quint32 handle,
 }
 
 Ternary DeviceAdapter::adp_KRV_func_api_Get_Object(quint32 handle, uint8_t* buffer,
-                                                   quint32 bufferSize,
-                                                   const QString& device_uuid) {
+                                                   quint32 bufferSize, const QString& device_uuid) {
     // The caller's size is 32-bit; the library takes it widened.
     return nonZero(callCamera(cameraOrCurrent(device_uuid), [&](const char* u) {
         return KRV_func_api_Get_Object(handle, buffer, uint64_t(bufferSize), u, nullptr);

@@ -84,12 +84,23 @@ void DeviceAdapter::writeRecordCurrent(RecordField field, quint32 cameraValue) {
     }
     int slot = -1;
     switch (field) {
-        case ModePosRecord: slot = kCmModePos; break;
-        case IntelligentAutoRecord: slot = kCmIntelligentAuto; break;
-        case CustomSetRecord: slot = kCmCustom; break;
-        case CreativeFilterRecord: slot = kCmCreative; break;
-        case PhotoExposureRecord: slot = kCmPhotoExposure; break;
-        default: return;
+        case ModePosRecord:
+            slot = kCmModePos;
+            break;
+        case IntelligentAutoRecord:
+            slot = kCmIntelligentAuto;
+            break;
+        case CustomSetRecord:
+            slot = kCmCustom;
+            break;
+        case CreativeFilterRecord:
+            slot = kCmCreative;
+            break;
+        case PhotoExposureRecord:
+            slot = kCmPhotoExposure;
+            break;
+        default:
+            return;
     }
     KRV_STRUCT_CAMERAMODE_CAPA next = c.cameraModeRecord.copy();
     next.current[slot] = v;
@@ -133,29 +144,28 @@ quint32 toCamera(std::span<const quint32> table, int index) {
 }
 }  // namespace
 
-#define KT_POSTED(Write, member, code) \
-    postRequest(qint32(code), int(value))
+#define KT_POSTED(Write, member, code) postRequest(qint32(code), int(value))
 #define KT_SYNC(Write, member, code) member(int(value))
 
-#define KT_B_SETTING(Type, prop, Write, kind, member, exportName, table, code, init, record,      \
-                     okSignal)                                                                   \
-    Type DeviceAdapter::prop() const {                                                           \
-        return Type(d_->capture.prop.load());                                                    \
-    }                                                                                            \
-    void DeviceAdapter::Write(Type value) {                                                      \
-        kind(Write, member, code);                                                               \
-    }                                                                                            \
-    Ternary DeviceAdapter::member(int value) {                                                   \
-        using namespace tables;                                                                  \
-        const int old = d_->capture.prop.load();                                                 \
-        return runSetter(                                                                        \
-            #member, d_->capture.prop, value, toCamera(table, value), toCamera(table, old),      \
-            record, &::exportName,                                                               \
-            [this](int v) { onGui([this, v] { Q_EMIT prop##Changed(Type(v)); }); },              \
-            KT_OK_SIGNAL_##okSignal);                                                            \
-    }                                                                                            \
-    Ternary DeviceAdapter::member##_Start(int value) {                                           \
-        return postRequest(qint32(code), value);                                                 \
+#define KT_B_SETTING(Type, prop, Write, kind, member, exportName, table, code, init, record, \
+                     okSignal)                                                               \
+    Type DeviceAdapter::prop() const {                                                       \
+        return Type(d_->capture.prop.load());                                                \
+    }                                                                                        \
+    void DeviceAdapter::Write(Type value) {                                                  \
+        kind(Write, member, code);                                                           \
+    }                                                                                        \
+    Ternary DeviceAdapter::member(int value) {                                               \
+        using namespace tables;                                                              \
+        const int old = d_->capture.prop.load();                                             \
+        return runSetter(                                                                    \
+            #member, d_->capture.prop, value, toCamera(table, value), toCamera(table, old),  \
+            record, &::exportName,                                                           \
+            [this](int v) { onGui([this, v] { Q_EMIT prop##Changed(Type(v)); }); },          \
+            KT_OK_SIGNAL_##okSignal);                                                        \
+    }                                                                                        \
+    Ternary DeviceAdapter::member##_Start(int value) {                                       \
+        return postRequest(qint32(code), value);                                             \
     }
 #define KT_OK_SIGNAL_noSignal nullptr
 #define KT_OK_SIGNAL_reflectFocusMode \
@@ -179,28 +189,28 @@ quint32 toCamera(std::span<const quint32> table, int index) {
     void DeviceAdapter::Write(Type value) {        \
         postRequest(qint32(code), int(value));     \
     }
-#define KT_B_VALUE(Type, prop, Write, init)                                         \
-    Type DeviceAdapter::prop() const {                                              \
-        return Type(d_->capture.prop.load());                                       \
-    }                                                                               \
-    void DeviceAdapter::Write(Type value) {                                         \
-        if (d_->capture.prop.exchange(int(value)) != int(value))                    \
-            onGui([this, value] { Q_EMIT prop##Changed(value); });                  \
+#define KT_B_VALUE(Type, prop, Write, init)                        \
+    Type DeviceAdapter::prop() const {                             \
+        return Type(d_->capture.prop.load());                      \
+    }                                                              \
+    void DeviceAdapter::Write(Type value) {                        \
+        if (d_->capture.prop.exchange(int(value)) != int(value))   \
+            onGui([this, value] { Q_EMIT prop##Changed(value); }); \
     }
-#define KT_B_STATUS(Type, prop, init)        \
-    Type DeviceAdapter::prop() const {       \
-        return d_->capture.prop.load();      \
+#define KT_B_STATUS(Type, prop, init)   \
+    Type DeviceAdapter::prop() const {  \
+        return d_->capture.prop.load(); \
     }
 #define KT_B_CAPABILITY(member, code)         \
     Ternary DeviceAdapter::member##_Start() { \
         return postRequest(qint32(code));     \
     }
-#define KT_B_CHOICES(prop, flags, countSignal)                  \
-    Ternary DeviceAdapter::prop##Capability(int feature) {      \
+#define KT_B_CHOICES(prop, flags, countSignal)                                            \
+    Ternary DeviceAdapter::prop##Capability(int feature) {                                \
         return feature < (flags) ? choiceFlag(KT_CHOICE_##prop, feature) : Ternary_False; \
-    }                                                           \
-    int DeviceAdapter::prop##CapabilityNum() {                  \
-        return choiceCount(KT_CHOICE_##prop);                   \
+    }                                                                                     \
+    int DeviceAdapter::prop##CapabilityNum() {                                            \
+        return choiceCount(KT_CHOICE_##prop);                                             \
     }
 #define KT_CHOICE_shutterSpeed Choice::ShutterSpeed
 #define KT_CHOICE_iso Choice::Iso

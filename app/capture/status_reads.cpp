@@ -22,12 +22,12 @@ int rawIndex(int value, int count) {
 }
 }  // namespace
 
-#define KT_STORE_STATUS(prop, value)                                                         \
-    do {                                                                                     \
-        using V = decltype(d_->capture.prop.load());                                         \
-        const V v_ = V(value);                                                               \
-        if (d_->capture.prop.exchange(v_) != v_)                                             \
-            onGui([this, v_] { Q_EMIT prop##Changed(v_); });                                 \
+#define KT_STORE_STATUS(prop, value)                         \
+    do {                                                     \
+        using V = decltype(d_->capture.prop.load());         \
+        const V v_ = V(value);                               \
+        if (d_->capture.prop.exchange(v_) != v_)             \
+            onGui([this, v_] { Q_EMIT prop##Changed(v_); }); \
     } while (false)
 
 Ternary DeviceAdapter::adp_KRV_func_api_GetBatteryInfo() {
@@ -113,23 +113,22 @@ Ternary DeviceAdapter::adp_KRV_func_api_Get_AFAE_DisplayState() {
     return Ternary_True;
 }
 
-#define KT_U16_STATUS(member, exportName, prop, convert)                  \
-    Ternary DeviceAdapter::member() {                                     \
-        trace(#member);                                                   \
-        unsigned short value = 0;                                         \
-        if (callCamera(currentUuid(), [&](const char* u) {                \
-                return ::exportName(&value, u, nullptr);                  \
-            }) != 1)                                                      \
-            return Ternary_False;                                         \
-        KT_STORE_STATUS(prop, convert);                                   \
-        return Ternary_True;                                              \
+#define KT_U16_STATUS(member, exportName, prop, convert)                                      \
+    Ternary DeviceAdapter::member() {                                                         \
+        trace(#member);                                                                       \
+        unsigned short value = 0;                                                             \
+        if (callCamera(currentUuid(),                                                         \
+                       [&](const char* u) { return ::exportName(&value, u, nullptr); }) != 1) \
+            return Ternary_False;                                                             \
+        KT_STORE_STATUS(prop, convert);                                                       \
+        return Ternary_True;                                                                  \
     }
 KT_U16_STATUS(adp_KRV_func_api_Get_AFC_StartPositionState, KRV_func_api_Get_AFC_StartPositionState,
               afcStartPosState, value)
 KT_U16_STATUS(adp_KRV_func_api_Get_NoiseReduction_RemainingTime,
               KRV_func_api_Get_NoiseReduction_RemainingTime, nrRemainingTime, value)
-KT_U16_STATUS(adp_KRV_func_api_Get_HDMI_SDI_Status, KRV_func_api_Get_HDMI_SDI_Status,
-              hdmiSdiStatus, rawIndex(value, 4))
+KT_U16_STATUS(adp_KRV_func_api_Get_HDMI_SDI_Status, KRV_func_api_Get_HDMI_SDI_Status, hdmiSdiStatus,
+              rawIndex(value, 4))
 KT_U16_STATUS(adp_KRV_func_api_Get_Shot_Mode_Status, KRV_func_api_Get_Shot_Mode_Status,
               shotModeStatus, rawIndex(value, 3))
 #undef KT_U16_STATUS

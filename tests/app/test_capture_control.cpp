@@ -63,7 +63,9 @@ protected:
         camera.injectFault(kSetItem, fault);
     }
     // Lets queued signals reach the GUI thread.
-    static void settle() { pumpUntil([] { return false; }, 50); }
+    static void settle() {
+        pumpUntil([] { return false; }, 50);
+    }
 
     void setFollower(const QString& uuid, bool sendCmdEnable, bool powerMode = true) {
         std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
@@ -101,8 +103,7 @@ TEST_F(CaptureControl, SettersCompareStoreCallAndRollBack) {
     const std::vector<SetterCase> cases = {
         {"iso, a camera value", [](DA& a) { a.adp_KRV_func_api_ISO_GetCapability(); },
          [](DA& a, int v) { return a.adp_KRV_func_api_ISO_SetParam(v); },
-         [](DA& a) { return a.iso(); }, SIGNAL(isoChanged(int)), 0x02000021, 400, 400, 123,
-         false},
+         [](DA& a) { return a.iso(); }, SIGNAL(isoChanged(int)), 0x02000021, 400, 400, 123, false},
         {"shutter speed through its table; an index outside it sends 0",
          [](DA& a) { a.adp_KRV_func_api_SS_Get_Capability(); },
          [](DA& a, int v) { return a.adp_KRV_func_api_SS_SetParam(v); },
@@ -118,16 +119,15 @@ TEST_F(CaptureControl, SettersCompareStoreCallAndRollBack) {
          [](DA& a, int v) { return a.adp_KRV_func_api_RecInfo_SelfTimer_Set_Param(v); },
          [](DA& a) { return a.selfTimer(); }, SIGNAL(selfTimerChanged(int)), 0x020001A1, 3, 4, 2,
          true},
-        {"recording mode, synchronous", [](DA& a) {
-             a.adp_KRV_func_api_CameraMode_GetCapability();
-         },
+        {"recording mode, synchronous",
+         [](DA& a) { a.adp_KRV_func_api_CameraMode_GetCapability(); },
          [](DA& a, int v) {
              const int before = a.recordingMode();
              a.setRecordingMode(v);
              return a.recordingMode() == v && before != v ? DA::Ternary_True : DA::Ternary_False;
          },
-         [](DA& a) { return a.recordingMode(); }, SIGNAL(recordingModeChanged(int)), 0x02000082,
-         4, 3, 1, true},
+         [](DA& a) { return a.recordingMode(); }, SIGNAL(recordingModeChanged(int)), 0x02000082, 4,
+         3, 1, true},
     };
     for (const SetterCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,9 +268,8 @@ TEST_F(CaptureControl, AQmlWriteReachesTheCameraThroughTheWorker) {
     ASSERT_TRUE(adapter->setProperty("iso", 1600));
     ASSERT_TRUE(pumpUntil([&] { return setting(camera, 0x02000021) == 1600u; }));
     // The camera's change event brings the value back to the QML.
-    ASSERT_TRUE(pumpUntil([&] {
-        return !isoSpy.isEmpty() && isoSpy.last().at(0).toInt() == 1600;
-    }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return !isoSpy.isEmpty() && isoSpy.last().at(0).toInt() == 1600; }));
     EXPECT_EQ(adapter->property("iso").toInt(), 1600);
 
     // A refused value comes back as the old one.
@@ -572,9 +571,8 @@ TEST_F(CaptureControl, TheDriveModeFollowsTheIntervalMode) {
 
     // The interval mode changes back: the interval signal, then the drive mode's.
     std::vector<QString> order;
-    QObject::connect(adapter.get(), &DA::intervalModeChanged, [&](int v) {
-        order.push_back(QStringLiteral("interval %1").arg(v));
-    });
+    QObject::connect(adapter.get(), &DA::intervalModeChanged,
+                     [&](int v) { order.push_back(QStringLiteral("interval %1").arg(v)); });
     QObject::connect(adapter.get(), &DA::driveModeChanged,
                      [&](int v) { order.push_back(QStringLiteral("drive %1").arg(v)); });
     setSetting(camera, 0x020000C1, 0);
@@ -622,8 +620,8 @@ TEST_F(CaptureControl, IsExpMovieModeByShotModeAndRecordingMode) {
         int shotMode, recordingMode;
         bool expected;
     };
-    const Case cases[] = {{-1, 5, true},  {-1, 10, true}, {-1, 1, false}, {1, 1, true},
-                          {2, 4, true},   {1, 5, false},  {0, 5, false},  {0, 1, false}};
+    const Case cases[] = {{-1, 5, true}, {-1, 10, true}, {-1, 1, false}, {1, 1, true},
+                          {2, 4, true},  {1, 5, false},  {0, 5, false},  {0, 1, false}};
     for (const Case& c : cases) {
         a.data().capture.shotModeStatus = c.shotMode;
         a.data().capture.recordingMode = c.recordingMode;
@@ -640,8 +638,12 @@ TEST_F(CaptureControl, TheCardRule) {
         int expected;
     };
     const Case cases[] = {
-        {2, {0, 1}, DA::STOC_Normal}, {1, {2}, DA::STOC_Protected}, {0, {1}, DA::STOC_Nocard},
-        {1, {5}, DA::STOC_Undef},     {1, {3}, DA::STOC_Error},     {1, {0}, DA::STOC_Nocard},
+        {2, {0, 1}, DA::STOC_Normal},
+        {1, {2}, DA::STOC_Protected},
+        {0, {1}, DA::STOC_Nocard},
+        {1, {5}, DA::STOC_Undef},
+        {1, {3}, DA::STOC_Error},
+        {1, {0}, DA::STOC_Nocard},
         // Every slot is looked at, whatever the count.
         {1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, DA::STOC_Normal},
     };
@@ -682,7 +684,8 @@ TEST_F(CaptureControl, StatusReadsOfTheCamera) {
     EXPECT_EQ(status.count(), statusSignals);
 }
 
-// --- camera identity and selection ----------------------------------------------------------------
+// --- camera identity and selection
+// ----------------------------------------------------------------
 
 // The permission bytes of the extended device information: 0 no, 1 yes, firmware also 2, any
 // other value only with power saving.
@@ -693,8 +696,8 @@ TEST_F(CaptureControl, SelectionDerivesThePermissionsFromTheirBytes) {
         bool menu, firmware;
     };
     const Case cases[] = {
-        {0, true, false, false}, {1, false, true, true},  {2, true, true, true},
-        {2, false, false, true}, {3, true, true, true},   {3, false, false, false},
+        {0, true, false, false}, {1, false, true, true}, {2, true, true, true},
+        {2, false, false, true}, {3, true, true, true},  {3, false, false, false},
     };
     DA& a = *adapter;
     int n = 0;
@@ -769,8 +772,7 @@ TEST_F(CaptureControl, ObjectCallsOfFileReception) {
     krv::sim::Camera& camera = addProfileCamera("default", "KVOBJ001");
     const QString uuid = connectCamera(0);
     ASSERT_FALSE(uuid.isEmpty());
-    const uint32_t handle =
-        camera.api().objects().addPicture(5000, 0x3801, "P1000001.JPG");
+    const uint32_t handle = camera.api().objects().addPicture(5000, 0x3801, "P1000001.JPG");
     DA& a = *adapter;
     quint64 size = 0;
     EXPECT_EQ(a.adp_KRV_func_api_Get_Object_DataSize(handle, &size, uuid), DA::Ternary_True);
@@ -790,8 +792,8 @@ TEST_F(CaptureControl, ObjectCallsOfFileReception) {
     EXPECT_EQ(a.adp_KRV_func_api_Get_Object_DataSize(handle, &size), DA::Ternary_False);
 
     // A busy camera is asked again: three busy answers pass, four do not.
-    for (const auto& [busy, expected] : {std::pair{3, DA::Ternary_True},
-                                         std::pair{4, DA::Ternary_False}}) {
+    for (const auto& [busy, expected] :
+         {std::pair{3, DA::Ternary_True}, std::pair{4, DA::Ternary_False}}) {
         krv::sim::Fault fault;
         fault.kind = krv::sim::Fault::Kind::Respond;
         fault.code = 0x2019;
