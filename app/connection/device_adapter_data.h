@@ -26,6 +26,7 @@
 
 #include <krvptpif.h>
 
+#include "capture/capture_state.h"
 #include "connection/camera_record.h"
 #include "connection/device_mutex_map.h"
 #include "connection/lan_security.h"
@@ -51,8 +52,8 @@ struct DeviceAdapterData {
     QSettings passwordStore;     // "Cpl"
     QSettings certificateStore;  // "Rcl"
 
-    // --- 2. setting caches the connection reads (the rest join with capture control) ------
-    std::atomic<int> iso{-1};
+    // --- 2. the caches of capture control (capture/capture_state.h) -----------------------
+    CaptureState capture;
 
     // --- 4. HLG and power saving of the current camera ---------------------------------------
     std::atomic<bool> pscSupportHLG{false};

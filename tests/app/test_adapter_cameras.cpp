@@ -274,12 +274,15 @@ TEST_F(AdapterCameras, EachEventRunsItsReadersInOrder) {
          [&] { adapter->data().zoomRunning = false; },
          {"Aperture_GetCapability", "SS_Get_Capability", "ExpInShot_GetAutoISO"}},
         {0x12000020,
-         [&] { adapter->data().iso = 100; },
+         [&] { adapter->data().capture.iso = 100; },
          {"Aperture_GetCapability", "SS_Get_Capability", "ISO_GetCapability"}},
         {0x02000080,
          {},
-         {"CameraMode_GetCapability", "Aperture_GetCapability", "SS_Get_Capability",
-          "ISO_GetCapability", "Exposure_GetCapability"}},
+         // The camera-mode walk reads the recording information whatever its own read
+         // gave; this camera lists no camera modes, so the walk (and its burst read) ends
+         // there.
+         {"CameraMode_GetCapability", "Get_Rec_Info", "Aperture_GetCapability",
+          "SS_Get_Capability", "ISO_GetCapability", "Exposure_GetCapability"}},
         {0x020000A0,
          {},
          imageInfo ? QStringList{"ImageInfo_GetCapability"}
