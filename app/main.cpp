@@ -8,6 +8,10 @@
 
 #include <krvptpif.h>
 
+#include "camerasettings/flash_adapter.h"
+#include "connection/device_adapter.h"
+#include "liveview/object_copy.h"
+#include "liveview/preview_image_info.h"
 #include "shell/desktop/utilities.h"
 #include "shell/log.h"
 #include "shell/settings/application_settings.h"
@@ -28,8 +32,12 @@ namespace {
 // Clears the process-wide pointers before the objects go, whatever path leaves main().
 struct GlobalPointers {
     ~GlobalPointers() {
+        setGlobalObjectCopy(nullptr);
+        setGlobalPreviewImageInfo(nullptr);
         setGlobalVersionData(nullptr);
         setGlobalUtilities(nullptr);
+        setGlobalFlashAdapter(nullptr);
+        setGlobalDeviceAdapter(nullptr);
         setGlobalApplicationSettings(nullptr);
     }
 };
@@ -63,10 +71,12 @@ int main(int argc, char** argv) {
     // 6. Back-end objects in their fixed order; each later subsystem adds its object at its
     //    place. Destroyed in reverse order when main() returns.
     ApplicationSettings applicationSettings;
-    // DeviceAdapter, FlashAdapter: with the camera connection and the flash settings.
+    DeviceAdapter deviceAdapter;
+    FlashAdapter flashAdapter;
     Utilities utilities;
     VersionData versionData;
-    // PreviewImageInfo, ObjectCopy: with the live view.
+    PreviewImageInfo previewImageInfo;
+    ObjectCopy objectCopy;
     GlobalPointers globalPointers;
     QQmlApplicationEngine engine;
     QTranslator translator;
@@ -88,8 +98,15 @@ int main(int argc, char** argv) {
     // 12.-14. The usage-log collector is made just before it is published, and goes first.
     registerQmlTypes();
     LogTetherCollector logCollector;
+<<<<<<< HEAD
     publishBackEnd(engine, {&applicationSettings, &utilities, &versionData, &logCollector},
                    openGLMode);
+=======
+    publishBackEnd(engine,
+                   {&applicationSettings, &utilities, &versionData, &logCollector, &deviceAdapter,
+                    &flashAdapter, &objectCopy, &previewImageInfo},
+                   graphicsApi == GraphicsApi::OpenGL);
+>>>>>>> issue18
 
     // 15. From here on only the QML ends the application.
     QApplication::setQuitOnLastWindowClosed(true);
@@ -105,8 +122,13 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, [] { qCInfo(lcShell, "running"); });
     const int result = QApplication::exec();
 
-    // Shut-down: a running camera search is stopped here once DeviceSearch exists; then the
-    // power state comes back and the objects go in reverse order.
+    // Shut-down: a running camera search stops; the adapters' threads are joined before any
+    // object they use goes; then the power state comes back and the objects go in reverse order.
+    DeviceSearch* search = deviceAdapter.deviceSearch();
+    if (search->devSearchStatus() != DeviceSearch::DEVSEARCH_STATUS_Stop)
+        search->stopSearch();
+    deviceAdapter.shutdownWorkers();
+    flashAdapter.stopCallbackThread();
     power.restore();
     return result;
 }

@@ -1,5 +1,7 @@
 #include "model/settings_store.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "model/blob_builder.h"
@@ -41,6 +43,7 @@ uint64_t number(const nlohmann::json& j, const char* what) {
     throw ProfileError(std::string("setting ") + what + " must be a number");
 }
 
+<<<<<<< HEAD
 uint32_t number32(const nlohmann::json& j, const char* what) {
     const uint64_t v = number(j, what);
     if (v > 0xFFFFFFFFu)
@@ -75,6 +78,36 @@ std::vector<uint8_t> valueBytes(const Setting& s) {
     ByteWriter value;
     value.le(s.value, s.width);
     return value.take();
+=======
+std::vector<uint8_t> hexBytes(const std::string& text) {
+    std::vector<uint8_t> out;
+    std::string digits;
+    for (char c : text) {
+        if (std::isxdigit(static_cast<unsigned char>(c)))
+            digits.push_back(c);
+        else if (c != ' ')
+            throw ProfileError("'bytes' holds hexadecimal digits and blanks");
+    }
+    if (digits.size() % 2 != 0)
+        throw ProfileError("'bytes' needs two digits per byte");
+    for (size_t i = 0; i < digits.size(); i += 2)
+        out.push_back(uint8_t(std::stoul(digits.substr(i, 2), nullptr, 16)));
+    return out;
+}
+
+std::vector<uint8_t> itemBytes(const Setting& s, std::optional<uint32_t> length) {
+    std::vector<uint8_t> bytes = s.bytes;
+    if (bytes.empty()) {
+        ByteWriter value;
+        value.le(s.value, s.width);
+        bytes = value.take();
+    }
+    if (length)
+        bytes.resize(*length, 0);
+    ItemsBuilder items;
+    items.raw(s.tag, bytes);
+    return items.bytes();
+>>>>>>> issue18
 }
 
 }  // namespace
@@ -116,8 +149,32 @@ void SettingsStore::load(const nlohmann::json& settings) {
         if (!j.is_object() || !j.contains("tag"))
             throw ProfileError("a setting needs a tag");
         Setting s;
+<<<<<<< HEAD
         s.tag = number32(j.at("tag"), "tag");
         s.width = j.contains("width") ? number32(j.at("width"), "width") : 2;
+=======
+        s.tag = number(j.at("tag"), "tag");
+        if (j.contains("text") || j.contains("bytes")) {
+            if (j.contains("text")) {
+                if (!j.at("text").is_string())
+                    throw ProfileError("'text' must be a string");
+                const std::string text = j.at("text").get<std::string>();
+                s.bytes.assign(text.begin(), text.end());
+                if (j.contains("width"))
+                    s.bytes.resize(std::max<size_t>(s.bytes.size(), number(j.at("width"), "width")));
+            } else {
+                if (!j.at("bytes").is_string())
+                    throw ProfileError("'bytes' must be a string");
+                s.bytes = hexBytes(j.at("bytes").get<std::string>());
+            }
+            if (s.bytes.empty())
+                throw ProfileError("an item of bytes needs at least one");
+            s.width = uint32_t(s.bytes.size());
+            define(s);
+            continue;
+        }
+        s.width = j.contains("width") ? number(j.at("width"), "width") : 2;
+>>>>>>> issue18
         if (s.width != 2 && s.width != 4 && s.width != 8)
             throw ProfileError("width 2, 4 or 8");
         if (j.contains("entries")) {
@@ -270,6 +327,13 @@ SettingsStore::WriteResult SettingsStore::write(uint32_t tag, const std::vector<
     if (itemTag != tag || !s || s->readOnly || s->capabilityOnly || length != item.size() - 8 ||
         length != s->width)
         return result;
+    if (!it->second.bytes.empty()) {
+        std::vector<uint8_t> bytes(item.begin() + 8, item.end());
+        result.response = kRspOk;
+        result.changed = it->second.bytes != bytes;
+        it->second.bytes = std::move(bytes);
+        return result;
+    }
     uint64_t value = 0;
     for (uint32_t i = 0; i < length; ++i)
         value |= uint64_t(item[8 + i]) << (8 * i);

@@ -35,6 +35,7 @@ struct SettingCapability {
 struct Setting {
     uint32_t tag = 0;
     uint32_t width = 2;  // value bytes of the item: 2, 4 or 8
+<<<<<<< HEAD
     uint64_t value = 0;  // the value bytes, little-endian
     SettingCapability capability;  // the entry of the value (of its first part)
     // Items of several values (pairs, four values) split their bytes evenly into parts: one
@@ -48,6 +49,13 @@ struct Setting {
     const SettingCapability& entryOfPart(uint32_t index) const {
         return index == 0 ? capability : moreEntries.at(index - 1);
     }
+=======
+    uint64_t value = 0;
+    SettingCapability capability;
+    // An item that is not a number (a text, a record of the camera's): its bytes as sent, and
+    // width is their count. Empty for numeric items.
+    std::vector<uint8_t> bytes{};
+>>>>>>> issue18
 };
 
 // Ways the store misbehaves on purpose.
@@ -71,7 +79,8 @@ class SettingsStore {
 public:
     void define(const Setting& setting);
     // Settings from a profile's "settings" array (see profiles/default.json). Throws
-    // ProfileError on a malformed entry.
+    // ProfileError on a malformed entry. An entry with "text" (zero-padded to "width" when
+    // given) or "bytes" (hexadecimal, blanks ignored) is an item of those bytes.
     void load(const nlohmann::json& settings);
 
     std::optional<Setting> get(uint32_t tag) const;

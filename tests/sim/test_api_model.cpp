@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -167,4 +168,38 @@ TEST(ApiModel, FirmwareSequenceEvents) {
     EXPECT_EQ(fw.record().image.size(), 3u);
     fw.behaviour().refusePrepare = true;
     EXPECT_NE(fw.setupControl(0x09000013, 1, events.sink()), 0x2001);
+}
+
+// Items that are not numbers: texts padded to their width and records given as bytes.
+TEST(ApiModel, ItemsOfBytes) {
+    SettingsStore store;
+    store.load(nlohmann::json::parse(R"([
+        {"tag": "0x08000073", "text": "KVID-1", "width": 33},
+        {"tag": "0x0D800012", "bytes": "01 00 01 00 d0 02 00 05 32 00 00 00"}])"));
+    auto id = store.readItems(0x08000070);
+    ASSERT_TRUE(id);
+    ASSERT_EQ(id->size(), 8u + 33u) << "the text zero-padded to its width";
+    EXPECT_EQ(std::string(id->begin() + 8, id->begin() + 14), "KVID-1");
+    EXPECT_EQ((*id)[8 + 6], 0);
+    auto list = store.readItems(0x0D800012);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->size(), 8u + 12u);
+    EXPECT_EQ((*list)[4], 12) << "the length is the byte count";
+
+    std::vector<uint8_t> same(8 + 33, 0);
+    const uint32_t tag = 0x08000073;
+    std::memcpy(same.data(), &tag, 4);
+    const uint32_t length = 33;
+    std::memcpy(same.data() + 4, &length, 4);
+    same[8] = 'X';
+    EXPECT_EQ(store.write(tag, same).response, kRspOk);
+    EXPECT_EQ(store.get(tag)->bytes.at(0), 'X');
+    same.pop_back();
+    EXPECT_EQ(store.write(tag, same).response, kRspInvalidParameter) << "another length";
+
+    for (const char* bad : {R"([{"tag": 1, "bytes": "0g"}])", R"([{"tag": 1, "bytes": "012"}])",
+                            R"([{"tag": 1, "text": ""}])", R"([{"tag": 1, "text": 5}])"}) {
+        SettingsStore s;
+        EXPECT_THROW(s.load(nlohmann::json::parse(bad)), ProfileError) << bad;
+    }
 }

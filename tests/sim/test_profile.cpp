@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "model/api_operations.h"
+#include "model/camera.h"
 #include "model/camera_uuid.h"
 #include "model/profile.h"
 
@@ -10,6 +12,16 @@ TEST(Profile, BuiltinDefaultLoads) {
     EXPECT_EQ(p.identity.usbVendorId, 0x4B52);
     EXPECT_EQ(p.identity.usbProductId, 0x2382);
     EXPECT_FALSE(p.identity.serial.empty());
+}
+
+// Every profile shipped with the simulator makes a camera.
+TEST(Profile, BuiltinProfilesMakeCameras) {
+    for (const char* name : {"default", "power_saving", "no_power_saving"}) {
+        CameraProfile p = loadProfile(builtinProfilePath(name));
+        auto camera = makeCamera(p);
+        EXPECT_TRUE(camera->api().settings().knows(0x02000041)) << name;
+        camera->api().stop();
+    }
 }
 
 TEST(Profile, IdentityDefaultsAndOverrides) {

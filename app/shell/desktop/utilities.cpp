@@ -17,7 +17,9 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "connection/device_adapter.h"
 #include "shell/desktop/password_scrambler.h"
+#include "shell/startup/globals.h"
 #include "shell/values/camera_value_tables.h"
 
 namespace karvotether {
@@ -373,8 +375,10 @@ void Utilities::activateWindow() {
 }
 
 void Utilities::showMessage(BoxKind kind, const QString& title, const QString& text, bool topmost) {
-    // DeviceAdapter::setMsgDisplayed(true) goes here once the camera adapter exists: the
-    // camera side must know that a modal box is on screen.
+    // The camera side must know that a modal box is on screen.
+    DeviceAdapter* adapter = globalDeviceAdapter();
+    if (adapter != nullptr)
+        adapter->setMsgDisplayed(true);
     const QMessageBox::Icon icon = kind == BoxKind::Warning    ? QMessageBox::Warning
                                    : kind == BoxKind::Critical ? QMessageBox::Critical
                                                                : QMessageBox::Information;
@@ -384,7 +388,8 @@ void Utilities::showMessage(BoxKind kind, const QString& title, const QString& t
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
     box.exec();
-    // ... and DeviceAdapter::setMsgDisplayed(false) here, on every path out.
+    if (adapter != nullptr)
+        adapter->setMsgDisplayed(false);
 }
 
 void Utilities::warningMessage(const QString& arg) {
@@ -527,11 +532,13 @@ int Utilities::selectCameraSetting(const QString& uuid, int fileType) {
     }
     if (path.isEmpty())
         return CST_Unknown;
-    // The camera-settings file is written and read by the camera adapter
-    // (setup_file_config_setting_save_setting / _restore_setting with uuid and path); until it
-    // exists there is no camera to save from or restore to.
-    Q_UNUSED(uuid);
-    return CST_Unknown;
+    DeviceAdapter* adapter = globalDeviceAdapter();
+    if (adapter == nullptr)
+        return CST_Unknown;
+    const bool done = fileType == CameraSettingFile_Restore
+                          ? adapter->setup_file_config_setting_restore_setting(uuid, path)
+                          : adapter->setup_file_config_setting_save_setting(uuid, path);
+    return done ? CST_Success : CST_Unknown;
 }
 
 int Utilities::getLanguageType() {

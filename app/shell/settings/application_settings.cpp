@@ -4,6 +4,9 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include "connection/device_adapter.h"
+#include "shell/startup/globals.h"
+
 namespace karvotether {
 
 namespace {
@@ -88,22 +91,34 @@ QVariantList toList(const QVariant& v) {
 }
 
 // --- the camera adapter --------------------------------------------------------------------
-// DeviceAdapter (the camera connection) lands in its own change. Until then no camera is
-// connected: the selected camera has no serial, a file target cannot be sent or read back
-// (-1), and the HLG shooting type is off. Each function below is the one place to wire it.
+// The camera side of the preferences, through DeviceAdapter; with no adapter (no camera can be
+// connected) the selected camera has no serial, a file target cannot be sent or read back (-1),
+// and the HLG shooting type is off.
 
 QString currentCameraSerial() {
-    return QString();
+    DeviceAdapter* adapter = globalDeviceAdapter();
+    return adapter != nullptr ? adapter->camCurrentSelectedSerialNo() : QString();
 }
-void sendFileTargetToCurrentCamera(int /*storeLocation*/) {}
-void sendFileTargetToCamera(const QString& /*serial*/, int /*storeLocation*/) {}
-int cameraStoreLocation(const QString& /*serial*/) {
-    return -1;
+void sendFileTargetToCurrentCamera(int storeLocation) {
+    if (DeviceAdapter* adapter = globalDeviceAdapter())
+        adapter->setFileTarget(storeLocation);
+}
+void sendFileTargetToCamera(const QString& serial, int storeLocation) {
+    if (DeviceAdapter* adapter = globalDeviceAdapter())
+        adapter->setFileTargetForCamera(serial, storeLocation);
+}
+int cameraStoreLocation(const QString& serial) {
+    DeviceAdapter* adapter = globalDeviceAdapter();
+    return adapter != nullptr ? adapter->getFileTargetBySerialNo(serial) : -1;
 }
 int cameraHlgShootingType() {
-    return 0;
+    DeviceAdapter* adapter = globalDeviceAdapter();
+    return adapter != nullptr ? adapter->pscHlgShootingType() : 0;
 }
-void sendHlgShootingType(int /*value*/) {}
+void sendHlgShootingType(int value) {
+    if (DeviceAdapter* adapter = globalDeviceAdapter())
+        adapter->setPscHlgShootingType(value);
+}
 
 }  // namespace
 

@@ -4,6 +4,11 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 
+#include "camerasettings/flash_adapter.h"
+#include "connection/device_adapter.h"
+#include "liveview/image_providers.h"
+#include "liveview/object_copy.h"
+#include "liveview/preview_image_info.h"
 #include "shell/desktop/utilities.h"
 #include "shell/dialogs/standard_pixmap_provider.h"
 #include "shell/settings/application_settings.h"
@@ -32,13 +37,26 @@ void publishBackEnd(QQmlEngine& engine, const BackEnd& backEnd, bool openGLMode)
     // 1
     setGlobalApplicationSettings(backEnd.applicationSettings);
     root->setContextProperty(QStringLiteral("applicationSettings"), backEnd.applicationSettings);
-    // 2 setGlobalDeviceAdapter; "deviceAdapter"; then camera_list_load_setting_file and
-    //   ptpip_enhance_security_load_pw_list.
-    // 3 setGlobalFlashAdapter; "flashAdapter".
+    // 2
+    if (backEnd.deviceAdapter != nullptr) {
+        setGlobalDeviceAdapter(backEnd.deviceAdapter);
+        root->setContextProperty(QStringLiteral("deviceAdapter"), backEnd.deviceAdapter);
+        backEnd.deviceAdapter->camera_list_load_setting_file();
+        backEnd.deviceAdapter->ptpip_enhance_security_load_pw_list();
+    }
+    // 3
+    if (backEnd.flashAdapter != nullptr) {
+        setGlobalFlashAdapter(backEnd.flashAdapter);
+        root->setContextProperty(QStringLiteral("flashAdapter"), backEnd.flashAdapter);
+    }
     // 4
     setGlobalUtilities(backEnd.utilities);
     root->setContextProperty(QStringLiteral("utilities"), backEnd.utilities);
-    // 5 setGlobalObjectCopy; "objectcopy".
+    // 5
+    if (backEnd.objectCopy != nullptr) {
+        setGlobalObjectCopy(backEnd.objectCopy);
+        root->setContextProperty(QStringLiteral("objectcopy"), backEnd.objectCopy);
+    }
     // 6
     root->setContextProperty(QStringLiteral("appPath"), QCoreApplication::applicationDirPath());
     // 7
@@ -46,14 +64,27 @@ void publishBackEnd(QQmlEngine& engine, const BackEnd& backEnd, bool openGLMode)
     root->setContextProperty(QStringLiteral("versionData"), backEnd.versionData);
     // 8
     root->setContextProperty(QStringLiteral("logCollector"), backEnd.logCollector);
-    // 9 setGlobalPreviewImageInfo; provider "histgramCapture".
-    // 10 provider "previewCapture".
-    // 11 "videoImageInfo" (the adapter's LiveViewManager).
-    // 12 "previewImageInfo".
-    // 13 provider "overlayPhoto".
-    // 14 (the engine owns the provider)
+    // 9 (the engine owns the providers)
+    if (backEnd.previewImageInfo != nullptr)
+        setGlobalPreviewImageInfo(backEnd.previewImageInfo);
+    engine.addImageProvider(QStringLiteral("histgramCapture"), new HistgramImageProvider);
+    // 10
+    engine.addImageProvider(QStringLiteral("previewCapture"), new PreviewImageProvider);
+    // 11
+    if (backEnd.deviceAdapter != nullptr) {
+        root->setContextProperty(QStringLiteral("videoImageInfo"),
+                                 backEnd.deviceAdapter->liveViewManager());
+    }
+    // 12
+    if (backEnd.previewImageInfo != nullptr)
+        root->setContextProperty(QStringLiteral("previewImageInfo"), backEnd.previewImageInfo);
+    // 13
+    engine.addImageProvider(QStringLiteral("overlayPhoto"), new OverlayImageProvider);
+    // 14
     engine.addImageProvider(QStringLiteral("standard"), new StandardPixmapProvider);
-    // 15 provider "brightnessChg", 16 provider "colorizeChg".
+    // 15, 16
+    engine.addImageProvider(QStringLiteral("brightnessChg"), new BrightnessChgImageProvider);
+    engine.addImageProvider(QStringLiteral("colorizeChg"), new ColorizeChgImageProvider);
 }
 
 bool loadRootDocument(QQmlApplicationEngine& engine, const QUrl& url) {

@@ -10,7 +10,11 @@ class QQmlApplicationEngine;
 namespace karvotether {
 
 class ApplicationSettings;
+class DeviceAdapter;
+class FlashAdapter;
 class LogTetherCollector;
+class ObjectCopy;
+class PreviewImageInfo;
 class Utilities;
 class VersionData;
 
@@ -25,10 +29,15 @@ struct BackEnd {
     Utilities* utilities = nullptr;
     VersionData* versionData = nullptr;
     LogTetherCollector* logCollector = nullptr;
+    DeviceAdapter* deviceAdapter = nullptr;
+    FlashAdapter* flashAdapter = nullptr;
+    ObjectCopy* objectCopy = nullptr;
+    PreviewImageInfo* previewImageInfo = nullptr;
 };
 
 // Publishes "isOpenGLMode" (the text "true" or "false") and the back-end objects and image
 // providers in their fixed order, storing each process-wide pointer before its publication.
+// Objects left null are not published (their image providers still are).
 void publishBackEnd(QQmlEngine& engine, const BackEnd& backEnd, bool openGLMode);
 
 // Loads the root document; false when no root object came of it.

@@ -1,0 +1,213 @@
+// The per-camera getters of the picture, movie and setup settings that the connection and the
+// PC copy mask read (file target, image quality, HLG type, tether connect mode, card status),
+// the HLG members of the current camera, and the stand-ins of the settings file and of the
+// built-in movie-quality list.
+#include <cstring>
+
+#include "connection/device_adapter.h"
+#include "connection/device_adapter_callback.h"
+#include "connection/device_adapter_data.h"
+#include "connection/library_pending.h"
+#include "shell/values/camera_value_tables.h"
+
+namespace karvotether {
+
+using Ternary = DeviceAdapter::Ternary;
+
+namespace {
+
+// An empty uuid means the current camera.
+QString cameraOf(const DeviceAdapter& adapter, const QString& uuid) {
+    return uuid.isEmpty() ? adapter.currentUuid() : uuid;
+}
+
+}  // namespace
+
+Ternary DeviceAdapter::adp_KRV_func_api_SetupFilesConfig_Get_Target(int* out,
+                                                                    const QString& device_uuid) {
+    trace("adp_KRV_func_api_SetupFilesConfig_Get_Target");
+    const QString uuid = cameraOf(*this, device_uuid);
+    const QByteArray uuid8 = uuid.toLatin1();
+    uint16_t target = 0;
+    uint8_t ok = 0;
+    {
+        DeviceLock lock = lockDevice(uuid);
+        ok = pending::KRV_func_api_SetupFilesConfig_Get_Target(&target, uuid8.constData(),
+                                                               nullptr);
+    }
+    if (ok != 1)
+        return Ternary_False;
+    if (out != nullptr)
+        *out = tables::fileTargetToStoreLocation(target);
+    return Ternary_True;
+}
+
+Ternary DeviceAdapter::adp_KRV_func_api_ImageInfo_Get_ImageQuality(int* out,
+                                                                   const QString& device_uuid) {
+    trace("adp_KRV_func_api_ImageInfo_Get_ImageQuality");
+    const QString uuid = cameraOf(*this, device_uuid);
+    const QByteArray uuid8 = uuid.toLatin1();
+    int quality = 0;
+    uint8_t ok = 0;
+    {
+        DeviceLock lock = lockDevice(uuid);
+        ok = pending::KRV_func_api_ImageInfo_Get_ImageQuality(&quality, uuid8.constData(),
+                                                              nullptr);
+    }
+    if (ok != 1)
+        return Ternary_False;
+    if (out != nullptr)
+        *out = tables::toIndex(tables::kImgInfoQuality, quint32(quality));
+    return Ternary_True;
+}
+
+Ternary DeviceAdapter::adp_KRV_func_api_RecInfo_HLG_Get_Cfg(int* out, const QString& device_uuid) {
+    trace("adp_KRV_func_api_RecInfo_HLG_Get_Cfg");
+    const QString uuid = cameraOf(*this, device_uuid);
+    const QByteArray uuid8 = uuid.toLatin1();
+    int type = 0;
+    uint8_t ok = 0;
+    {
+        DeviceLock lock = lockDevice(uuid);
+        ok = pending::KRV_func_api_RecInfo_HLG_Get_Cfg(&type, uuid8.constData(), nullptr);
+    }
+    if (ok == 1 && out != nullptr)
+        *out = type;
+    // True whatever the camera answered; a failed read leaves out as it was.
+    return Ternary_True;
+}
+
+Ternary DeviceAdapter::adp_KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(
+    const QString& device_uuid, int* out) {
+    trace("adp_KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode");
+    const QString uuid = cameraOf(*this, device_uuid);
+    const QByteArray uuid8 = uuid.toLatin1();
+    int mode = 0;
+    uint8_t ok = 0;
+    {
+        DeviceLock lock = lockDevice(uuid);
+        ok = pending::KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(&mode,
+                                                                            uuid8.constData(),
+                                                                            nullptr);
+    }
+    if (ok != 1)
+        return Ternary_False;
+    if (out != nullptr)
+        *out = mode;
+    return Ternary_True;
+}
+
+Ternary DeviceAdapter::adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(
+    const QString& device_uuid, int value) {
+    trace("adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode");
+    const QString uuid = cameraOf(*this, device_uuid);
+    const QByteArray uuid8 = uuid.toLatin1();
+    DeviceLock lock = lockDevice(uuid);
+    return pending::KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(
+               value, uuid8.constData(), nullptr) == 1
+               ? Ternary_True
+               : Ternary_False;
+}
+
+int DeviceAdapter::cardStatusFromSlots(int count, const uint16_t states[16]) {
+    if (count == 0)
+        return STOC_Nocard;
+    for (int i = 0; i < 16; ++i) {
+        if (states[i] == 1)
+            return STOC_Normal;
+    }
+    switch (states[0]) {
+        case 0:
+            return STOC_Nocard;
+        case 2:
+            return STOC_Protected;
+        case 3:
+            return STOC_Error;
+        default:
+            return STOC_Undef;
+    }
+}
+
+Ternary DeviceAdapter::adp_KRV_func_api_GetStatusOfCards(int* out, const QString& device_uuid) {
+    trace("adp_KRV_func_api_GetStatusOfCards");
+    const QString uuid = cameraOf(*this, device_uuid);
+    const QByteArray uuid8 = uuid.toLatin1();
+    pending::CardStatusRecord record;
+    std::memset(&record, 0, sizeof record);
+    uint8_t ok = 0;
+    {
+        DeviceLock lock = lockDevice(uuid);
+        ok = pending::KRV_func_api_GetStatusOfCards(&record, uuid8.constData(), nullptr);
+    }
+    if (ok != 1)
+        return Ternary_False;
+    const int status = cardStatusFromSlots(record.count, record.status);
+    if (out != nullptr) {
+        *out = status;
+        return Ternary_True;
+    }
+    if (d_->statusOfCards.exchange(status) != status) {
+        onGui([this] { Q_EMIT statusOfCardsChanged(); });
+        updateCopyPcMask();
+    }
+    return Ternary_True;
+}
+
+Ternary DeviceAdapter::adp_KRV_func_api_GetStatusOfCards() {
+    return adp_KRV_func_api_GetStatusOfCards(nullptr, QString());
+}
+
+Ternary DeviceAdapter::adp_KRV_func_api_GetStatusOfCards_Start() {
+    return postRequest(request::kGetStatusOfCards);
+}
+
+Ternary DeviceAdapter::adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data() {
+    trace("adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data");
+    return Ternary_False;
+}
+
+// --- HLG -------------------------------------------------------------------------------------
+
+Ternary DeviceAdapter::adp_KRV_func_api_HLG_Set_Cfg(int /*value*/, const QString& /*uuid*/) {
+    trace("adp_KRV_func_api_HLG_Set_Cfg");
+    return Ternary_False;
+}
+
+Ternary DeviceAdapter::adp_KRV_func_api_HLG_Set_Cfg_Start(int value, const QString& device_uuid) {
+    return postRequest(request::kHlgSetCfg, value, device_uuid);
+}
+
+void DeviceAdapter::setPscHlgShootingType(int value) {
+    if (value != d_->pscHlgShootingType.load())
+        postRequest(request::kHlgSetCfg, value);
+}
+
+void DeviceAdapter::setPscHlgShootingTypeByUUID(const QString& device_uuid, int value) {
+    postRequest(request::kHlgSetCfg, value, device_uuid);
+}
+
+bool DeviceAdapter::pscSupportHLG() const {
+    return d_->pscSupportHLG.load();
+}
+
+bool DeviceAdapter::pscEnableHLG() const {
+    return d_->pscEnableHLG.load();
+}
+
+int DeviceAdapter::pscHlgShootingType() const {
+    return d_->pscHlgShootingType.load();
+}
+
+// --- the camera-settings file ----------------------------------------------------------------
+
+bool DeviceAdapter::setup_file_config_setting_save_setting(const QString& /*device_uuid*/,
+                                                           const QString& /*file_path*/) {
+    return false;
+}
+
+bool DeviceAdapter::setup_file_config_setting_restore_setting(const QString& /*device_uuid*/,
+                                                              const QString& /*file_path*/) {
+    return false;
+}
+
+}  // namespace karvotether

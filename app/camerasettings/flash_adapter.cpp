@@ -1,0 +1,125 @@
+#include "camerasettings/flash_adapter.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QLoggingCategory>
+#include <QTimer>
+
+#include <array>
+#include <vector>
+
+#include "connection/library_pending.h"
+#include "shell/startup/globals.h"
+
+namespace karvotether {
+
+Q_LOGGING_CATEGORY(lcFlash, "karvotether.camerasettings")
+
+namespace {
+constexpr int kJoinLimitMs = 15000;
+}
+
+// The flash settings' record: every property value -1 and the capability records zeroed until
+// the flash settings are built.
+struct FlashAdapterData {
+    std::array<int, 32> properties;
+    FlashAdapterData() { properties.fill(-1); }
+};
+
+void FlashAdapterCallback::requestStop() {
+    stop_ = true;
+}
+
+bool FlashAdapterCallback::waitForWorkEnd(int ms) {
+    QDeadlineTimer deadline(ms);
+    QMutexLocker locker(&workMutex_);
+    while (working_.load()) {
+        if (!workEnded_.wait(&workMutex_, deadline))
+            return !working_.load();
+    }
+    return true;
+}
+
+void FlashAdapterCallback::doWork() {
+    {
+        QMutexLocker locker(&workMutex_);
+        working_ = true;
+    }
+    while (!stop_.load()) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QMutexLocker locker(&workMutex_);
+    working_ = false;
+    workEnded_.wakeAll();
+}
+
+FlashAdapter::FlashAdapter(QObject* parent)
+    : QObject(parent), d_(std::make_unique<FlashAdapterData>()) {}
+
+FlashAdapter::~FlashAdapter() {
+    if (worker_ != nullptr) {
+        worker_->requestStop();
+        if (!worker_->waitForWorkEnd(kJoinLimitMs))
+            qCCritical(lcFlash, "the flash worker did not stop in time");
+    }
+    if (thread_ != nullptr) {
+        thread_->quit();
+        if (thread_->wait(QDeadlineTimer(kJoinLimitMs))) {
+            delete thread_;  // the worker went with the thread's end (deleteLater)
+        } else {
+            qCCritical(lcFlash, "the flash thread did not end in time; it is left behind");
+        }
+    }
+}
+
+DeviceAdapter::Ternary FlashAdapter::adp_KRV_func_api_Reg_NotifyCallback() {
+    if (worker_ == nullptr)
+        worker_ = new FlashAdapterCallback;
+    if (thread_ == nullptr)
+        thread_ = new QThread;
+    worker_->moveToThread(thread_);
+    connect(thread_, &QThread::finished, worker_, &QObject::deleteLater, Qt::UniqueConnection);
+    connect(this, &FlashAdapter::operateFlashAdapterCallback, worker_,
+            &FlashAdapterCallback::doWork,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    thread_->start(QThread::InheritPriority);
+    Q_EMIT operateFlashAdapterCallback();
+    return DeviceAdapter::Ternary_True;
+}
+
+void FlashAdapter::stopCallbackThread() {
+    if (worker_ != nullptr)
+        worker_->requestStop();
+}
+
+namespace {
+// A thin reader of the current camera of the camera adapter.
+DeviceAdapter::Ternary readStrobe(const char* exportName) {
+    DeviceAdapter* adapter = globalDeviceAdapter();
+    if (adapter == nullptr)
+        return DeviceAdapter::Ternary_False;
+    const QString uuid = adapter->currentUuid();
+    const QByteArray uuid8 = uuid.toLatin1();
+    std::vector<uint8_t> record(pending::kReaderRecordBytes, 0);
+    DeviceLock lock = adapter->lockDevice(uuid);
+    const uint8_t ok = pending::callReader(exportName, record.data(), uuid8.constData());
+    return ok == 1 ? DeviceAdapter::Ternary_True : DeviceAdapter::Ternary_False;
+}
+}  // namespace
+
+DeviceAdapter::Ternary FlashAdapter::adp_KRV_func_api_Strobe_GetCapability() {
+    return readStrobe("KRV_func_api_Strobe_GetCapability");
+}
+
+DeviceAdapter::Ternary FlashAdapter::adp_KRV_func_api_Strobe2_GetCapability() {
+    return readStrobe("KRV_func_api_Strobe2_GetCapability");
+}
+
+int FlashAdapter::propertyValue(int index) const {
+    QMutexLocker locker(&mutex_);
+    return index >= 0 && index < int(d_->properties.size()) ? d_->properties[size_t(index)] : -1;
+}
+
+}  // namespace karvotether

@@ -1,0 +1,184 @@
+// The current camera: making a connected camera current, its feature switches, and the
+// per-camera reads capture control leans on (power saving, mains power, status), with the
+// firmware-update state and the caches the connection reads.
+#include <cstring>
+
+#include "connection/device_adapter.h"
+#include "connection/device_adapter_data.h"
+#include "connection/library_pending.h"
+
+namespace karvotether {
+
+using Ternary = DeviceAdapter::Ternary;
+
+bool DeviceAdapter::setCurrentCamera(const QString& device_uuid) {
+    std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);
+    auto it = d_->connectedCameras.find(device_uuid);
+    if (it == d_->connectedCameras.end())
+        return false;
+    const CameraRecord record = *it;
+    setCamMaker(record.vendorName);
+    setCamFirmVer(record.versionInfo);
+    setCamSerialNo(record.serialNo);
+    setCamCurrentSelectedSerialNo(record.serialNo);
+    setCamIndividualId(record.individualId);
+    setCamModelName(record.modelName);
+
+    const bool powerSaving = record.supportsPowerSaving;
+    if (d_->camSupportPowerSaving.exchange(powerSaving) != powerSaving)
+        onGui([this, powerSaving] { Q_EMIT camSupportPowerSavingChanged(powerSaving); });
+    int mode = -1;
+    if (powerSaving && adp_KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(
+                           device_uuid, &mode) != Ternary_True) {
+        mode = -1;
+    }
+    if (d_->pwTetherConnectMode.exchange(mode) != mode)
+        onGui([this] { Q_EMIT pwTetherConnectModeChanged(); });
+
+    setFeatureSwitchesFrom(record);
+    d_->movieQualityDisplayState = -1;
+
+    // The first camera made current after a connection shows in live view unless one does.
+    if (!d_->liveViewEnableInitialised.load()) {
+        bool anyShown = false;
+        for (const CameraRecord& c : d_->connectedCameras)
+            anyShown = anyShown || c.liveViewEnable;
+        if (!anyShown)
+            it->liveViewEnable = true;
+        d_->liveViewEnableInitialised = true;
+    }
+    setCurrent(device_uuid, record.devIndex);
+    LiveViewTile tile;
+    if (describeConnectedCamera(device_uuid, &tile))
+        liveViewManager_.setSelectedCamera(tile);
+    return true;
+}
+
+void DeviceAdapter::setFeatureSwitchesFrom(const CameraRecord& r) {
+    auto store = [this](std::atomic<bool>& field, bool value, void (DeviceAdapter::*signal)()) {
+        if (field.exchange(value) != value)
+            onGui([this, signal] { (this->*signal)(); });
+    };
+    const bool ps = r.supportsPowerSaving;
+    store(d_->afPointScopeEnable, r.afPointScope, &DeviceAdapter::afPointScopeEnableChanged);
+    store(d_->afAnimalRecognitionEnable, r.afAnimalRecognition,
+          &DeviceAdapter::afAnimalRecognitionEnableChanged);
+    store(d_->changeSystemFreqEnable, r.changeSystemFreq,
+          &DeviceAdapter::changeSystemFreqEnableChanged);
+    if (d_->afFramesMax.exchange(r.afFramesMax) != r.afFramesMax)
+        onGui([this] { Q_EMIT afFramesMaxChanged(); });
+    store(d_->recCtrlMenuEnable, r.recCtrlMenu == 1 || (r.recCtrlMenu != 0 && ps),
+          &DeviceAdapter::recCtrlMenuEnableChanged);
+    store(d_->setupFilesCfgSetEnable, setupFilesPermitted(r.setupFilesCfgSet, ps),
+          &DeviceAdapter::setupFilesCfgSetEnableChanged);
+    store(d_->camFirmUpEnable, firmwareUpdatePermitted(r.firmUp, ps),
+          &DeviceAdapter::camFirmUpEnableChanged);
+    store(d_->lvMagEnable, r.lvMag, &DeviceAdapter::lvMagEnableChanged);
+    store(d_->afPDAFEnable, r.afPDAF, &DeviceAdapter::afPDAFEnableChanged);
+}
+
+bool DeviceAdapter::isSupportPowerSaving(const QString& device_uuid) {
+    const QByteArray uuid8 = device_uuid.toLatin1();
+    pending::PowerSavingCapa capa;
+    std::memset(&capa, 0, sizeof capa);
+    uint8_t ok = 0;
+    {
+        DeviceLock lock = lockDevice(device_uuid);
+        ok = pending::KRV_func_api_PowerSaving_GetCapability(&capa, uuid8.constData(), nullptr);
+    }
+    return ok == 1 && capa.tether.valid != 0 && capa.tether.count != 0;
+}
+
+bool DeviceAdapter::isBatteryLevelAC(int dev_index) {
+    QString uuid;
+    {
+        std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);
+        for (auto it = d_->connectedCameras.cbegin(); it != d_->connectedCameras.cend(); ++it) {
+            if (it->devIndex == dev_index) {
+                uuid = it.key();
+                break;
+            }
+        }
+    }
+    if (uuid.isEmpty())
+        return false;
+    const QByteArray uuid8 = uuid.toLatin1();
+    pending::BatteryRecord battery;
+    std::memset(&battery, 0, sizeof battery);
+    uint8_t ok = 0;
+    {
+        DeviceLock lock = lockDevice(uuid);
+        ok = pending::KRV_func_api_GetBatteryInfo(&battery, uuid8.constData(), nullptr);
+    }
+    const int level = int16_t(battery.values[0]);
+    return ok == 1 && (level == -1 || level == -6);
+}
+
+quint16 DeviceAdapter::adp_KRV_func_api_GetCameraStatus_UUID(const QString& device_uuid) {
+    const QByteArray uuid8 = device_uuid.toLatin1();
+    uint16_t status = 0;
+    DeviceLock lock = lockDevice(device_uuid);
+    if (pending::KRV_func_api_GetCameraStatus(&status, uuid8.constData(), nullptr) != 1)
+        return 0;
+    return status;
+}
+
+bool DeviceAdapter::afPointScopeEnable() const {
+    return d_->afPointScopeEnable.load();
+}
+bool DeviceAdapter::afAnimalRecognitionEnable() const {
+    return d_->afAnimalRecognitionEnable.load();
+}
+int DeviceAdapter::afFramesMax() const {
+    return d_->afFramesMax.load();
+}
+bool DeviceAdapter::recCtrlMenuEnable() const {
+    return d_->recCtrlMenuEnable.load();
+}
+bool DeviceAdapter::setupFilesCfgSetEnable() const {
+    return d_->setupFilesCfgSetEnable.load();
+}
+bool DeviceAdapter::lvMagEnable() const {
+    return d_->lvMagEnable.load();
+}
+bool DeviceAdapter::afPDAFEnable() const {
+    return d_->afPDAFEnable.load();
+}
+int DeviceAdapter::sceneGuideScene() const {
+    return d_->sceneGuideScene.load();
+}
+int DeviceAdapter::sceneGuideSceneCapability(int feature) {
+    if (feature < 0 || feature > 23)
+        return Ternary_False;
+    return d_->sceneGuideSceneFlags[size_t(feature)].load() ? Ternary_True : Ternary_False;
+}
+int DeviceAdapter::sceneGuideSceneCapabilityNum() {
+    return d_->sceneGuideSceneFlgNum.load();
+}
+qulonglong DeviceAdapter::secondFreeSpace() const {
+    return d_->secondFreeSpace.load();
+}
+qulonglong DeviceAdapter::second4KFreeSpace() const {
+    return d_->second4KFreeSpace.load();
+}
+
+// --- firmware-update state -------------------------------------------------------------------
+
+bool DeviceAdapter::isFwupProcessing() {
+    return d_->fwupRunning.load();
+}
+void DeviceAdapter::setFwupDeviceStray(bool stray) {
+    d_->fwupDeviceStray = stray;
+}
+int DeviceAdapter::firmware_update_get_data_frame() {
+    return d_->fwupProgress.load();
+}
+bool DeviceAdapter::firmware_update_get_result() {
+    return d_->fwupResult.load();
+}
+void DeviceAdapter::firmware_update_finish_progress() {
+    d_->fwupProgress = 0;
+    d_->fwupResult = false;
+}
+
+}  // namespace karvotether

@@ -1,0 +1,135 @@
+// Notices to the windows: connect errors, the setup-information error record, the count of
+// message boxes on screen, the last saved file, the adapter's own notice dialog, and which HLG
+// shooting types a camera offers.
+#include <QDateTime>
+
+#include "connection/device_adapter.h"
+#include "connection/device_adapter_data.h"
+#include "shell/desktop/utilities.h"
+#include "shell/startup/globals.h"
+
+namespace karvotether {
+
+void DeviceAdapter::reportConnectError(const QString& cameraName) {
+    onGui([this, cameraName] { Q_EMIT notifyConnectErrorMessage(0, cameraName, 0); });
+}
+
+namespace {
+quint32 u32At(const std::array<uint8_t, kSetupInfoErrorBytes>& r, size_t at) {
+    return quint32(r[at]) | quint32(r[at + 1]) << 8 | quint32(r[at + 2]) << 16 |
+           quint32(r[at + 3]) << 24;
+}
+}  // namespace
+
+quint32 DeviceAdapter::setup_info_error_code(int index) {
+    if (index < 0 || index > 15)
+        return 0;
+    QMutexLocker locker(&d_->setupInfoErrorMutex);
+    return u32At(d_->setupInfoError, size_t(72 + 4 * index));
+}
+
+QString DeviceAdapter::setup_info_error_date_time(int index) {
+    if (index < 0 || index > 15)
+        return QString();
+    quint32 value = 0;
+    {
+        QMutexLocker locker(&d_->setupInfoErrorMutex);
+        value = u32At(d_->setupInfoError, size_t(8 + 4 * index));
+    }
+    if (value == 0)
+        return QString();
+    // The date and time are BCD: their hexadecimal digits read as "yyMMddhh".
+    const QDateTime at =
+        QDateTime::fromString(QString::number(value, 16), QStringLiteral("yyMMddhh"));
+    return at.isValid() ? at.toString(QStringLiteral("yy/MM/dd hh")) : QString();
+}
+
+void DeviceAdapter::setSetupInfoErrorRecord(const uint8_t* record, size_t size) {
+    QMutexLocker locker(&d_->setupInfoErrorMutex);
+    d_->setupInfoError.fill(0);
+    std::memcpy(d_->setupInfoError.data(), record,
+                std::min(size, d_->setupInfoError.size()));
+}
+
+void DeviceAdapter::setMsgDisplayed(bool flg) {
+    bool shown = false;
+    if (flg) {
+        d_->msgDisplayedCount.fetch_add(1);
+        shown = true;
+    } else {
+        // Never below zero: a closing box without an opening one must not hide the next.
+        int count = d_->msgDisplayedCount.load();
+        while (count > 0 && !d_->msgDisplayedCount.compare_exchange_weak(count, count - 1)) {
+        }
+        shown = d_->msgDisplayedCount.load() > 0;
+    }
+    if (d_->msgDisplayed.exchange(shown) != shown)
+        onGui([this] { Q_EMIT msgDisplayedChanged(); });
+}
+
+int DeviceAdapter::msgDisplayed() const {
+    return d_->msgDisplayed.load() ? 1 : 0;
+}
+
+void DeviceAdapter::setPcSavedFilePath(const QString& filePath) {
+    Utilities* utilities = globalUtilities();
+    if (utilities != nullptr && utilities->getHoldingShutterFlg())
+        return;
+    {
+        QMutexLocker locker(&d_->identityMutex);
+        d_->pcSavedFilePath = filePath;
+    }
+    onGui([this] { Q_EMIT pcSavedFilePathChanged(); });
+}
+
+QString DeviceAdapter::pcSavedFilePath() const {
+    QMutexLocker locker(&d_->identityMutex);
+    return d_->pcSavedFilePath;
+}
+
+void DeviceAdapter::trigger_window_dialog(int dlgType, int icon, bool isNoBtnFocus) {
+    onGui([this, dlgType, icon, isNoBtnFocus] {
+        if (!customDialog_.isNull())
+            return;
+        auto* dialog = new CustomDialog(this);
+        customDialog_ = dialog;
+        dialog->setupDialog(dlgType, icon, isNoBtnFocus);
+        dialog->showCentered();
+    });
+}
+
+void DeviceAdapter::customDialogAccepted() {
+    if (customDialog_.isNull())
+        return;
+    switch (customDialog_->dialogType()) {
+        case CustomDialog::PowerSaving_ConfirmationDialog:
+            Q_EMIT customDialogPowerSavingOnAcceptedSignal();
+            break;
+        case CustomDialog::FirmwareUpdate_ConfirmationDialog:
+            Q_EMIT customDialogFWOnAcceptedSignal();
+            break;
+        default:
+            break;
+    }
+}
+
+void DeviceAdapter::customDialogClosed() {
+    customDialog_.clear();
+}
+
+bool DeviceAdapter::isCustomDialogVisible() {
+    return !customDialog_.isNull() && customDialog_->isVisible();
+}
+
+int DeviceAdapter::hlgShootingTypeCapability(int feature, const QString& device_uuid) {
+    if (feature < 0 || feature > 3)
+        return Ternary_False;
+    const QString uuid = device_uuid.isEmpty() ? currentUuid() : device_uuid;
+    std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);
+    auto it = d_->connectedCameras.constFind(uuid);
+    if (it == d_->connectedCameras.cend())
+        return Ternary_False;
+    return it->hlgTypes[feature] ? Ternary_True : Ternary_False;
+}
+
+}  // namespace karvotether

@@ -1,0 +1,195 @@
+// The readers of the current camera and the posted setters, until capture control and the
+// picture settings are built: thin readers pass the camera's record through (thin_readers.inc);
+// the readers below keep what the connection itself reads (the camera status, the movie tick
+// counter, the power-saving capability); the setters (posted_setters.inc) are posted and
+// dispatched and answer Ternary_False.
+#include <cstring>
+#include <vector>
+
+#include "connection/device_adapter.h"
+#include "connection/device_adapter_callback.h"
+#include "connection/device_adapter_data.h"
+#include "connection/library_pending.h"
+
+namespace karvotether {
+
+using Ternary = DeviceAdapter::Ternary;
+
+Ternary DeviceAdapter::readThin(const char* exportName, const char* member) {
+    trace(member);
+    const QString uuid = currentUuid();
+    const QByteArray uuid8 = uuid.toLatin1();
+    std::vector<uint8_t> record(pending::kReaderRecordBytes, 0);
+    DeviceLock lock = lockDevice(uuid);
+    return pending::callReader(exportName, record.data(), uuid8.constData()) == 1 ? Ternary_True
+                                                                                 : Ternary_False;
+}
+
+Ternary DeviceAdapter::readTagged(const char* exportName, uint32_t tag, const char* member) {
+    trace(member);
+    const QString uuid = currentUuid();
+    const QByteArray uuid8 = uuid.toLatin1();
+    std::vector<uint8_t> record(pending::kReaderRecordBytes, 0);
+    DeviceLock lock = lockDevice(uuid);
+    return pending::callTaggedReader(exportName, record.data(), tag, uuid8.constData()) == 1
+               ? Ternary_True
+               : Ternary_False;
+}
+
+#define KT_THIN_READER(member, exportName, code)          \
+    Ternary DeviceAdapter::member() {                     \
+        return readThin(#exportName, #member);            \
+    }                                                     \
+    Ternary DeviceAdapter::member##_Start() {             \
+        return postRequest(qint32(code));                 \
+    }
+#define KT_TAGGED_READER(member, exportName, tag, code)   \
+    Ternary DeviceAdapter::member() {                     \
+        return readTagged(#exportName, tag, #member);     \
+    }                                                     \
+    Ternary DeviceAdapter::member##_Start() {             \
+        return postRequest(qint32(code));                 \
+    }
+#define KT_THIN_READER_ONLY(member, exportName) \
+    Ternary DeviceAdapter::member() {           \
+        return readThin(#exportName, #member);  \
+    }
+#define KT_TAGGED_READER_ONLY(member, exportName, tag) \
+    Ternary DeviceAdapter::member() {                  \
+        return readTagged(#exportName, tag, #member);  \
+    }
+#include "capture/thin_readers.inc"
+#undef KT_TAGGED_READER_ONLY
+#undef KT_THIN_READER_ONLY
+#undef KT_TAGGED_READER
+#undef KT_THIN_READER
+
+#define KT_POSTED_SETTER(member, code)                      \
+    Ternary DeviceAdapter::member(int /*value*/) {          \
+        trace(#member);                                     \
+        return Ternary_False;                               \
+    }                                                       \
+    Ternary DeviceAdapter::member##_Start(int value) {      \
+        return postRequest(qint32(code), value);            \
+    }
+#include "capture/posted_setters.inc"
+#undef KT_POSTED_SETTER
+
+Ternary DeviceAdapter::adp_KRV_func_api_AF_Config_Set_AF_Mode_Param(int value) {
+    return postRequest(request::kAfModeParam, value);
+}
+
+Ternary DeviceAdapter::adp_KRV_func_api_AF_Config_Set_AF_Mode_Param_Start(int /*value*/) {
+    trace("adp_KRV_func_api_AF_Config_Set_AF_Mode_Param_Start");
+    return Ternary_False;
+}
+
+// --- readers that keep what the connection reads ---------------------------------------------
+
+Ternary DeviceAdapter::adp_KRV_func_api_Get_Rec_Info() {
+    trace("adp_KRV_func_api_Get_Rec_Info");
+    const QString uuid = currentUuid();
+    const QByteArray uuid8 = uuid.toLatin1();
+    pending::RecInfoRecord record;
+    std::memset(&record, 0, sizeof record);
+    uint8_t ok = 0;
+    {
+        DeviceLock lock = lockDevice(uuid);
+        ok = pending::KRV_func_api_Get_Rec_Info(&record, uuid8.constData(), nullptr);
+    }
+    if (ok != 1)
+        return Ternary_False;
+    if (record.elapsed != 0)
+        d_->movieRecTicks.fetch_add(1);
+    const int status = record.cameraStatus;
+    if (d_->cameraStatus.exchange(status) != status)
+        onGui([this] { Q_EMIT cameraStatusChanged(); });
+    return Ternary_True;
+}
+
+Ternary DeviceAdapter::adp_KRV_func_api_Get_Rec_Info_Start() {
+    return postRequest(request::kGetRecInfo);
+}
+
+Ternary DeviceAdapter::adp_KRV_func_api_GetElapsedInMovieRec() {
+    trace("adp_KRV_func_api_GetElapsedInMovieRec");
+    const QString uuid = currentUuid();
+    const QByteArray uuid8 = uuid.toLatin1();
+    int elapsed = 0;
+    uint8_t ok = 0;
+    {
+        DeviceLock lock = lockDevice(uuid);
+        ok = pending::KRV_func_api_GetElapsedInMovieRec(&elapsed, uuid8.constData(), nullptr);
+    }
+    if (ok != 1)
+        return Ternary_False;
+    if (elapsed != 0)
+        d_->movieRecTicks.fetch_add(1);
+    return Ternary_True;
+}
+
+Ternary DeviceAdapter::adp_KRV_func_api_GetElapsedInMovieRec_Start() {
+    return postRequest(request::kGetElapsedInMovieRec);
+}
+
+Ternary DeviceAdapter::adp_KRV_func_api_PowerSaving_GetCapability() {
+    trace("adp_KRV_func_api_PowerSaving_GetCapability");
+    if (d_->camSupportPowerSaving.exchange(false))
+        onGui([this] { Q_EMIT camSupportPowerSavingChanged(false); });
+    const QString uuid = currentUuid();
+    const QByteArray uuid8 = uuid.toLatin1();
+    pending::PowerSavingCapa capa;
+    std::memset(&capa, 0, sizeof capa);
+    uint8_t ok = 0;
+    {
+        DeviceLock lock = lockDevice(uuid);
+        ok = pending::KRV_func_api_PowerSaving_GetCapability(&capa, uuid8.constData(), nullptr);
+    }
+    if (ok != 1)
+        return Ternary_False;
+    if (capa.tether.valid != 0 && !d_->camSupportPowerSaving.exchange(true))
+        onGui([this] { Q_EMIT camSupportPowerSavingChanged(true); });
+    const int count = qMin<int>(capa.tether.count, 512);
+    if (count != 0) {
+        bool flags[3] = {false, false, false};
+        for (int i = 0; i < count; ++i) {
+            if (capa.tether.values[i] < 3)
+                flags[capa.tether.values[i]] = true;
+        }
+        for (int i = 0; i < 3; ++i)
+            d_->pwTetherConnectModeFlags[size_t(i)] = flags[i];
+        if (d_->pwTetherConnectModeFlgNum.exchange(count) != count)
+            onGui([this] { Q_EMIT pwTetherConnectModeFlgNumChanged(); });
+        const int mode = capa.currentTether <= 2 ? int(capa.currentTether) : -1;
+        if (d_->pwTetherConnectMode.exchange(mode) != mode)
+            onGui([this] { Q_EMIT pwTetherConnectModeChanged(); });
+    }
+    return Ternary_True;
+}
+
+Ternary DeviceAdapter::adp_KRV_func_api_PowerSaving_GetCapability_Start() {
+    return postRequest(request::kPowerSavingCapability);
+}
+
+// The single-camera live-view fetch comes with the live view.
+Ternary DeviceAdapter::adp_KRV_func_api_Get_LiveView_data() {
+    trace("adp_KRV_func_api_Get_LiveView_data");
+    return Ternary_False;
+}
+
+Ternary DeviceAdapter::adp_KRV_func_api_Get_LiveView_data_Start() {
+    return postRequestIfAbsent(request::kGetLiveViewData);
+}
+
+// The white-set end and the menu end are capture-control commands.
+Ternary DeviceAdapter::adp_KRV_func_api_WB_Ctrl_WBSET_END_REQ() {
+    trace("adp_KRV_func_api_WB_Ctrl_WBSET_END_REQ");
+    return Ternary_False;
+}
+
+Ternary DeviceAdapter::adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu(const QString& /*device_uuid*/) {
+    trace("adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu");
+    return Ternary_False;
+}
+
+}  // namespace karvotether

@@ -1,0 +1,5 @@
+#include "connection/connection_log.h"
+
+namespace karvotether {
+Q_LOGGING_CATEGORY(lcConnection, "karvotether.connection")
+}

@@ -1,0 +1,703 @@
+// DeviceAdapter: the application's camera back end, the one object through which the QML
+// reaches the cameras. One instance per process, made by main() on the GUI thread and published
+// as "deviceAdapter". It derives from CameraValues, so the Utilities enumerations are reachable
+// as KT.DeviceAdapter.<name> too; where an unscoped name exists in both (AR_Unknown, AR_Max) the
+// adapter's own enumeration wins.
+//
+// The header is organised by area; each area's members are implemented in the folder named at
+// its heading. Later issues extend an area in place (the capture and picture settings through
+// their member tables).
+//
+// Threads (see DeviceAdapterData for the locks and their order):
+// - the GUI thread: QML calls, property accessors, the connect paths, dialogs;
+// - the event worker (DeviceAdapterCallback::doWork): queued requests and the event slots;
+// - library threads: notifyEventCallback / ptpipEventCallback and the few members they call
+//   directly (registerAddEventReceivedNotify, registerEventFWUPStatusProc, the PTP/IP procs);
+// - live view, the found-device worker and the search threads.
+// Every NOTIFY signal and every signal the QML connects to leaves on the GUI thread: a member
+// running elsewhere re-emits it queued. No adapter thread ever waits for the GUI thread; the
+// GUI thread joins them.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QByteArray>
+#include <QEvent>
+#include <QList>
+#include <QMetaObject>
+#include <QMutex>
+#include <QPointer>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "connection/camera_record.h"
+#include "connection/device_mutex_map.h"
+#include "connection/device_search.h"
+#include "liveview/live_view_manager.h"
+#include "liveview/live_view_tile.h"
+#include "liveview/video_adapter.h"
+#include "shell/dialogs/custom_dialog.h"
+#include "shell/values/camera_values.h"
+
+namespace karvotether {
+
+class DeviceAdapterCallback;
+struct DeviceAdapterData;
+class PasswordInput;
+
+class DeviceAdapter : public CameraValues, public CustomDialogHost {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(DeviceAdapter)
+    QML_UNCREATABLE("Uncreatable")
+
+    // --- frame (connection/device_adapter.cpp) -----------------------------------------------
+    Q_PROPERTY(VideoAdapter* videoSource READ videoSource CONSTANT)
+    Q_PROPERTY(LiveViewManager* liveViewManager READ liveViewManager CONSTANT)
+    Q_PROPERTY(DeviceSearch* deviceSearch READ deviceSearch CONSTANT)
+    Q_PROPERTY(QList<QObject*> searchList READ searchList NOTIFY searchListChanged)
+    Q_PROPERTY(bool isMultiviewMode READ isMultiviewMode NOTIFY isMultiviewModeChanged)
+    Q_PROPERTY(bool isCamerasConnected READ isCamerasConnected NOTIFY isCamerasConnectedChanged)
+
+    // --- identity and connection of the current camera (connection/camera_registry.cpp) -----
+    Q_PROPERTY(QString camName READ camName WRITE setCamName NOTIFY camNameChanged)
+    Q_PROPERTY(QString camFirmVer READ camFirmVer WRITE setCamFirmVer NOTIFY camFirmVerChanged)
+    Q_PROPERTY(QString camMaker READ camMaker WRITE setCamMaker NOTIFY camMakerChanged)
+    Q_PROPERTY(QString camModelName READ camModelName WRITE setCamModelName NOTIFY
+                   camModelNameChanged)
+    Q_PROPERTY(QString camSerialNo READ camSerialNo NOTIFY camSerialNoChanged)
+    Q_PROPERTY(QString camIndividualId READ camIndividualId NOTIFY camIndividualIdChanged)
+    Q_PROPERTY(QString camCurrentSelectedSerialNo READ camCurrentSelectedSerialNo WRITE
+                   setCamCurrentSelectedSerialNo NOTIFY camCurrentSelectedSerialNoChanged)
+    Q_PROPERTY(int camConnectStatus READ camConnectStatus WRITE setCamConnectStatus NOTIFY
+                   camConnectStatusChanged)
+    Q_PROPERTY(bool camSupportPowerSaving READ camSupportPowerSaving NOTIFY
+                   camSupportPowerSavingChanged)
+    Q_PROPERTY(bool camFirmUpEnable READ camFirmUpEnable NOTIFY camFirmUpEnableChanged)
+    Q_PROPERTY(bool changeSystemFreqEnable READ changeSystemFreqEnable NOTIFY
+                   changeSystemFreqEnableChanged)
+    Q_PROPERTY(int cameraStatus READ cameraStatus NOTIFY cameraStatusChanged)
+    Q_PROPERTY(int connectionType READ connectionType NOTIFY connectionTypeChanged)
+    Q_PROPERTY(int pwTetherConnectMode READ pwTetherConnectMode NOTIFY pwTetherConnectModeChanged)
+    Q_PROPERTY(int btnAllCameraStatus READ btnAllCameraStatus WRITE setBtnAllCameraStatus NOTIFY
+                   btnAllCameraStatusChanged)
+
+    // --- feature switches, dialogs and caches of capture control (capture/) ----------------
+    Q_PROPERTY(bool afPointScopeEnable READ afPointScopeEnable NOTIFY afPointScopeEnableChanged)
+    Q_PROPERTY(bool afAnimalRecognitionEnable READ afAnimalRecognitionEnable NOTIFY
+                   afAnimalRecognitionEnableChanged)
+    Q_PROPERTY(int afFramesMax READ afFramesMax NOTIFY afFramesMaxChanged)
+    Q_PROPERTY(bool recCtrlMenuEnable READ recCtrlMenuEnable NOTIFY recCtrlMenuEnableChanged)
+    Q_PROPERTY(bool setupFilesCfgSetEnable READ setupFilesCfgSetEnable NOTIFY
+                   setupFilesCfgSetEnableChanged)
+    Q_PROPERTY(bool lvMagEnable READ lvMagEnable NOTIFY lvMagEnableChanged)
+    Q_PROPERTY(bool afPDAFEnable READ afPDAFEnable NOTIFY afPDAFEnableChanged)
+    Q_PROPERTY(int msgDisplayed READ msgDisplayed NOTIFY msgDisplayedChanged)
+    Q_PROPERTY(QString pcSavedFilePath READ pcSavedFilePath NOTIFY pcSavedFilePathChanged)
+    Q_PROPERTY(int fileTarget READ fileTarget NOTIFY fileTargetChanged)
+    Q_PROPERTY(int statusOfCards READ statusOfCards NOTIFY statusOfCardsChanged)
+    Q_PROPERTY(int sceneGuideScene READ sceneGuideScene NOTIFY sceneGuideSceneChanged)
+    Q_PROPERTY(qulonglong secondFreeSpace READ secondFreeSpace NOTIFY secondFreeSpaceChanged)
+    Q_PROPERTY(qulonglong second4KFreeSpace READ second4KFreeSpace NOTIFY
+                   second4KFreeSpaceChanged)
+
+    // --- HLG of picture settings (camerasettings/) -----------------------------------------
+    Q_PROPERTY(bool pscSupportHLG READ pscSupportHLG NOTIFY pscSupportHLGChanged)
+    Q_PROPERTY(bool pscEnableHLG READ pscEnableHLG NOTIFY pscSupportHLGChanged)
+    Q_PROPERTY(int pscHlgShootingType READ pscHlgShootingType WRITE setPscHlgShootingType NOTIFY
+                   hlgShootingTypeChanged)
+
+public:
+    // --- enumerations ------------------------------------------------------------------------
+    enum Ternary { Ternary_Unknown = -1, Ternary_False = 0, Ternary_True = 1 };
+    Q_ENUM(Ternary)
+    enum AspectRatio {
+        AR_Unknown = -1,
+        AR_Error = 0,
+        AR_Nomal_4_3,
+        AR_Film_3_2,
+        AR_Hdtv_16_9,
+        AR_Blog_1_1,
+        AR_Multi_MULTI,
+        AR_Cinema_4k,
+        AR_7_5,
+        AR_3_1,
+        AR_Check,
+        AR_65_24,
+        AR_2_1,
+        AR_Max
+    };
+    Q_ENUM(AspectRatio)
+    enum BatteryLevel {
+        BL_Undef = 65535,
+        BL_Full = 100,
+        BL_Empty = 5,
+        BL_PreUnder = 65532,
+        BL_Under = 65534,
+        BL_Ac = 65530
+    };
+    Q_ENUM(BatteryLevel)
+    enum StatusOfCards {
+        STOC_Undef = -1,
+        STOC_Normal = 0,
+        STOC_Nocard,
+        STOC_Protected,
+        STOC_Error,
+        STOC_Max
+    };
+    Q_ENUM(StatusOfCards)
+    enum CardFreeSpace { FrSpc_Undef = -1, FrSpc_Error = -1, FrSpc_Max = 0 };
+    Q_ENUM(CardFreeSpace)
+    enum HlgShootingType {
+        HlgShootingType_Unknown = -1,
+        HlgShootingType_OFF = 0,
+        HlgShootingType_8K,
+        HlgShootingType_Full,
+        HlgShootingType_4K,
+        HlgShootingType_Max
+    };
+    Q_ENUM(HlgShootingType)
+    enum PcCopyMode {
+        CM_NOT = 0,
+        CM_JPEG = 1,
+        CM_RAW = 2,
+        CM_JPEG_RAW = 3,
+        CM_HLG = 4,
+        CM_JPEG_HLG = 5,
+        CM_HEIF = 8,
+        CM_HEIF_RAW = 10
+    };
+    Q_ENUM(PcCopyMode)
+    // Movie recording qualities; the names are the system's own, spelling included.
+    enum MovieConfigQuality {
+        MovCfgQ_Unknown = -1,
+#include "connection/movie_config_quality.inc"
+        MovCfgQ_Max
+    };
+    Q_ENUM(MovieConfigQuality)
+
+    // =========================================================================================
+    // Frame: object, state record, per-camera locks (connection/device_adapter.cpp)
+    // =========================================================================================
+    explicit DeviceAdapter(QObject* parent = nullptr);
+    ~DeviceAdapter() override;
+
+    bool event(QEvent* event) override;
+
+    VideoAdapter* videoSource() { return &videoSource_; }
+    LiveViewManager* liveViewManager() { return &liveViewManager_; }
+    DeviceSearch* deviceSearch() { return &deviceSearch_; }
+    QList<QObject*> searchList() const;
+    bool isCamerasConnected() const;
+    void setIsCamerasConnected(bool connected);
+
+    // The camera's lock, held until the guard goes; nothing is locked for an empty uuid or a
+    // camera without a mutex. Call with the same uuid text the library call receives.
+    DeviceLock lockDevice(const QString& device_uuid) const;
+    std::shared_ptr<QMutex> deviceMutexFor(const QString& device_uuid);
+    std::shared_ptr<QMutex> deviceMutex(const QString& device_uuid) const;
+    void clearDeviceMutexes();
+
+    // The state record. C++ only: the adapter's own areas and their tests.
+    DeviceAdapterData& data() const { return *d_; }
+    // The current camera, copied under its lock.
+    QString currentUuid() const;
+    int currentDevIndex() const;
+    void setCurrent(const QString& device_uuid, int devIndex);
+    // Adds or replaces a connected camera's record (under cameraMapMutex) and makes sure its
+    // mutex exists; what the connect paths do once a camera's session is open.
+    void insertConnectedCamera(const QString& device_uuid, const CameraRecord& record);
+
+    // Monotonic time in ns; replaceable so that the live-view mode guard can be tested.
+    qint64 monotonicNs() const;
+    void setMonotonicClock(std::function<qint64()> clock);
+    qint64 liveViewModeStamp() const { return liveViewModeStamp_.load(); }
+    void setLiveViewModeStamp(qint64 ns) { liveViewModeStamp_ = ns; }
+    // What an event of type 1000 opens; replaceable so that tests need not open the dialog.
+    void setPasswordDialogOpener(std::function<void()> opener);
+    // Called with the member's name by every reader and setter of capture control and picture
+    // settings before it reaches the library (tests follow the event slots with it).
+    void setMemberTrace(std::function<void(const char* member)> trace);
+
+    // =========================================================================================
+    // Request queue and event worker (connection/device_adapter_callback.cpp)
+    // =========================================================================================
+    DeviceAdapterCallback* callbackWorker() const { return callbackWorker_.load(); }
+    // Stops and joins the adapter's threads (the event worker, the found-device worker) and waits
+    // until no library callback is inside; bounded. main() calls it before any back-end object
+    // goes, the destructor calls it again (it does nothing the second time).
+    void shutdownWorkers();
+    QThread* callbackThread() const { return callbackThread_; }
+    // Queue an item for the worker; Ternary_False (nothing queued) while there is no worker.
+    Ternary postRequest(qint32 code, qint32 param = 0, const QString& device_uuid = QString());
+    Ternary postRequestIfAbsent(qint32 code, qint32 param = 0,
+                                const QString& device_uuid = QString());
+    Q_INVOKABLE void stopCallbackThread();
+
+    // =========================================================================================
+    // Camera event slots (connection/event_slots.cpp)
+    // =========================================================================================
+public Q_SLOTS:
+    void registerEventIdAfInfo(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdPhotoStyle(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdIso(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdShutter(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdAperture(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdWhiteBalance(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdExposure(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdAfConfig(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdCameraMode(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdStillImageInfo(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdRecConfig(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdIntervalConfig(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdAfConfig2(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdBurstbracketConfig(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdRecPreview(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdSelftimerConfig(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventId4k6kConfig(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdAfFrameDispConfig(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdAfFrameSmallFrame(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdPhotoStyle2(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdMoiveConfig(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdSetupConfig(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdPowerSavingInfo(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdLvImageQuality(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdObjectAdd(quint32 cb_event_type, quint32 cb_event_param,
+                                  const QString& device_uuid);
+    void registerEventIdObjectReqTransfer(quint32 cb_event_type, quint32 cb_event_param,
+                                          const QString& device_uuid);
+    void registerEventIdRecInfo(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdRecInfoAnother(quint32 cb_event_type, quint32 cb_event_param,
+                                       const QString& device_uuid);
+    void registerEventIdExpInShot(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdLiveViewComposite(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdWbsetFailed(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventId4K6KReady(quint32 cb_event_type, quint32 cb_event_param,
+                                  const QString& device_uuid);
+    void registerEventId4K6KStop(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdNotifyError(quint32 cb_event_type, quint32 cb_event_param,
+                                    const QString& device_uuid);
+    void registerEventIdRecMonitorInfo(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdFrameDataTransferRead(quint32 cb_event_type, quint32 cb_event_param,
+                                              const QString& device_uuid);
+    // Runs on the library's thread (the notify callback calls it directly).
+    void registerAddEventReceivedNotify(quint32 cb_event_type, quint32 cb_event_param,
+                                        const QString& device_uuid);
+    // Published and doing nothing.
+    void registerEventIdGpsInfo(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdRecDispConfig(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdDataProg(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventId4K6KCfg(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventId4K6KStart(quint32 cb_event_type, quint32 cb_event_param);
+    void registerEventIdErrComTimeOut(quint32 cb_event_type, quint32 cb_event_param);
+
+    // --- loss, disconnection, firmware update: the next issue's (connection/pending_members.cpp)
+    void registerEventIdDeviceStray(quint32 cb_event_type, quint32 cb_event_param,
+                                    const QString& device_uuid);
+    // Run on the library's thread; the pointers are the PTP/IP callback's, borrowed for the call.
+    void registerEventPtpipFoundDeviceProc(quint32 id, void* param1, void* param2);
+    void registerEventPtpipTimeoutSearchProc(quint32 id, void* param1, void* param2);
+    void registerEventPtpipStopSearchProc(quint32 id, void* param1, void* param2);
+    void registerEventPtpipDisconnectProc(quint32 id, void* param1, void* param2);
+    void registerEventPtpipAuthenticatePwProc(quint32 id, void* param1, void* param2);
+    void registerEventPtpipFoundConnectedDeviceProc(quint32 id, void* param1, void* param2);
+    void registerEventFWUPStatusProc(quint32 cb_event_type, quint32 cb_event_param);
+
+public:
+    // =========================================================================================
+    // Library start-up and configuration wrappers (connection/library_wrappers.cpp)
+    // =========================================================================================
+    Q_INVOKABLE Ternary adp_KRV_func_api_Init();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Finish();
+    Q_INVOKABLE Ternary adp_KRV_func_api_DbgLog_Config();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Set_SendCommand_RetryType_Config();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Set_SendCommand_TimeOutVal_Config();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Set_Awake_Msg(const QString& msg = QString());
+    Q_INVOKABLE Ternary adp_KRV_func_api_Reg_NotifyCallback();
+    Q_INVOKABLE Ternary adp_KRV_func_api_SetSearchCondition(int connectDevType,
+                                                            const QString& modelName);
+    Q_INVOKABLE Ternary adp_KRV_func_api_ptpip_Set_Connection_Type(int connType);
+    Q_INVOKABLE int adp_KRV_func_api_ptpip_Get_Connection_Type();
+    Q_INVOKABLE Ternary adp_KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config(int timeOutVal_ms);
+    Q_INVOKABLE Ternary adp_KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(int mSearchVal_ms,
+                                                                             int timeOutVal_ms);
+    // The record carries the name's own UTF-8 bytes (at most 255, cut at a character
+    // boundary); pc_Name_Length is not trusted.
+    Q_INVOKABLE Ternary adp_KRV_func_api_ptpip_Set_Pc_Name(int pc_Name_Length,
+                                                           const QString& pc_Name);
+    Q_INVOKABLE Ternary adp_KRV_func_api_ptpip_Set_Ip_Addr(const QString& ipAddr);
+    Q_INVOKABLE QString adp_KRV_func_api_ptpip_Get_Ip_Addr();
+    Q_INVOKABLE QString adp_KRV_func_api_ptpip_GetCertPEM(int dev_index);
+    Q_INVOKABLE Ternary adp_KRV_func_api_ptpip_SetCerFilePath(int dev_index,
+                                                              const QString& filePath);
+    Q_INVOKABLE Ternary adp_KRV_func_api_ptpip_UpdateCer(int dev_index);
+    Q_INVOKABLE Ternary adp_KRV_func_api_ptpip_StopGetDeviceInfo();
+    Ternary adp_Krv_func_api_Get_Error(quint32& result);
+
+    // Camera wrappers: under the camera's mutex.
+    Ternary adp_KRV_func_api_GetDeviceInfo(const QString& device_uuid, DeviceInfo* info);
+    Q_INVOKABLE Ternary adp_KRV_func_api_GetDeviceInfo_ModelName(const QString& device_uuid);
+    Ternary adp_KRV_func_api_GetDeviceInfo_ModelName(const QString& device_uuid, QString* out);
+    Q_INVOKABLE Ternary adp_KRV_func_api_GetDeviceInfo_VendorName(const QString& device_uuid);
+    Ternary adp_KRV_func_api_GetDeviceInfo_VendorName(const QString& device_uuid, QString* out);
+    Q_INVOKABLE Ternary adp_KRV_func_api_GetDeviceInfo_VersionInfo(const QString& device_uuid);
+    Ternary adp_KRV_func_api_GetDeviceInfo_VersionInfo(const QString& device_uuid, QString* out);
+    Q_INVOKABLE Ternary adp_KRV_func_api_GetDeviceInfo_SerialNo(const QString& device_uuid);
+    Ternary adp_KRV_func_api_GetDeviceInfo_SerialNo(const QString& device_uuid, QString* out);
+    Q_INVOKABLE Ternary adp_KRV_func_api_Body_SettingInfo_Get_Individual_Id(
+        const QString& device_uuid);
+    Ternary adp_KRV_func_api_Body_SettingInfo_Get_Individual_Id(const QString& device_uuid,
+                                                                QString* out);
+    Ternary adp_KRV_func_api_GetDeviceInfo_ExtInfo(const QString& device_uuid,
+                                                   DeviceExtInfo* info);
+    // "All" (the default) opens or closes every connected camera's session: True when any did.
+    Q_INVOKABLE Ternary adp_KRV_func_api_OpenSession(const QString& device_uuid = QStringLiteral(
+                                                         "All"));
+    Q_INVOKABLE Ternary adp_KRV_func_api_CloseSession(const QString& device_uuid = QStringLiteral(
+                                                          "All"));
+    Q_INVOKABLE Ternary adp_KRV_func_api_CloseDevice(const QString& device_uuid);
+    Q_INVOKABLE quint16 adp_KRV_func_api_Net_Get_BasicStreaming_Function_UUID(
+        const QString& device_uuid);
+    Q_INVOKABLE Ternary adp_KRV_func_api_SetEventTypeFromCamera(int value,
+                                                                const QString& device_uuid);
+    Q_INVOKABLE Ternary adp_KRV_func_api_Select_Device_Start(int dev_index);
+    Q_INVOKABLE Ternary adp_KRV_func_api_SetEventTypeFromCamera_Start(int abort,
+                                                                      const QString& device_uuid);
+
+    // =========================================================================================
+    // Camera registry and known-camera list (connection/camera_registry.cpp)
+    // =========================================================================================
+    Q_INVOKABLE void camera_list_load_setting_file();
+    Q_INVOKABLE int camera_list_update_camera_list(bool is_search_camera = false);
+    Q_INVOKABLE void camera_list_set_camera_value(int cam_index, const QString& cam_serial_no,
+                                                  bool cam_power_on_mode);
+    Q_INVOKABLE int camera_list_number_of_camera();
+    Q_INVOKABLE int camera_list_get_number_of_displayed_camera();
+    Q_INVOKABLE bool camera_list_check_camera_existence(const QString& serial_no);
+    // By camera index: the connected camera whose serial equals the list entry's; the default
+    // for an index outside the list or a camera that is not connected.
+    Q_INVOKABLE bool camConnectDeviceStatus(int cam_index);
+    Q_INVOKABLE int camera_list_get_camera_dev_index(int cam_index);
+    Q_INVOKABLE QString camera_list_get_camera_uuid(int cam_index);
+    Q_INVOKABLE bool camera_list_get_camera_power_mode(int cam_index);
+    Q_INVOKABLE int camera_list_get_camera_tether_mode_status(int cam_index);
+    Q_INVOKABLE bool camera_list_check_camera_support_power_saving(int cam_index);
+    Q_INVOKABLE bool camera_list_get_camera_sendCmdEnable(int cam_index);
+    Q_INVOKABLE bool camera_list_get_camera_liveViewEnable(int cam_index);
+    Q_INVOKABLE bool camera_list_get_camera_supportHLG(int cam_index);
+    Q_INVOKABLE bool camera_list_get_camera_enableHLG(int cam_index);
+    Q_INVOKABLE QString camera_list_get_camera_individual_id(int cam_index);
+    Q_INVOKABLE QString camera_list_get_camera_modelName(int cam_index);
+    Q_INVOKABLE bool camera_list_get_camera_setupFilesCfgSet(int cam_index);
+    Q_INVOKABLE bool camera_list_get_camera_support_FWUP(int cam_index);
+    Q_INVOKABLE QString camera_list_get_camera_serial_number(int cam_index);
+    Q_INVOKABLE void camera_list_set_camera_liveViewEnable(int cam_index, bool enable);
+    Q_INVOKABLE void camera_list_set_camera_sendCmdEnable(int cam_index, bool enable);
+    // By device_uuid: the default when the camera is not connected.
+    Q_INVOKABLE QString camera_list_get_camera_individual_id(const QString& device_uuid);
+    Q_INVOKABLE QString camera_list_get_camera_modelName(const QString& device_uuid);
+    Q_INVOKABLE bool camera_list_get_camera_power_mode_DisplayList(const QString& device_uuid);
+    Q_INVOKABLE bool camera_list_get_camera_sendCmdEnableByUUID(const QString& device_uuid);
+    Q_INVOKABLE bool camera_list_get_camera_streamingFunction(const QString& device_uuid);
+    Q_INVOKABLE QString camera_list_get_camera_serialNo_DisplayList(const QString& device_uuid);
+    Q_INVOKABLE int camera_list_get_objAssociatDesc(const QString& device_uuid);
+    Q_INVOKABLE void camera_list_set_objAssociatDesc(const QString& device_uuid, int desc);
+    Q_INVOKABLE int camera_list_get_objCopyFileNumber(const QString& device_uuid);
+    Q_INVOKABLE void camera_list_set_objCopyFileNumber(const QString& device_uuid, int number);
+    Q_INVOKABLE void camera_list_set_camera_tether_mode_status(const QString& device_uuid,
+                                                               int flag, bool on);
+    Q_INVOKABLE QString camera_list_get_selected_camera_uuid();
+    Q_INVOKABLE int camera_list_get_camera_current_dev_index();
+    // Counts.
+    Q_INVOKABLE int getSendCmdDevNum(bool noMutex = false);
+    Q_INVOKABLE int getLiveviewDevNum();
+    Q_INVOKABLE int getLiveviewMultiPage();
+    Q_INVOKABLE int getLiveviewMultiPageMode();
+    // Per-camera queries used by the other areas.
+    bool collectDeviceInfo(int devIndex, const QString& connectionPath, const QString& device_uuid,
+                           bool isWlan, CameraRecord* record);
+    // The PcCopyMode bits of the kinds copied to the PC: the cached values of the current camera
+    // for an empty uuid, else read from that camera.
+    Q_INVOKABLE int pcCopyMask(const QString& device_uuid = QString());
+    // The table itself: fileTarget in the FileTarget coding, card status a StatusOfCards value,
+    // imageQuality an ImgInfoQuality index, hlgType the camera's HLG shooting type.
+    static int computePcCopyMask(int fileTarget, int cardStatus, int imageQuality, int hlgType,
+                                 int rawTransferType, int hlgTransferType);
+    Q_INVOKABLE int getFileTargetBySerialNo(const QString& serial_no);
+    Q_INVOKABLE int getPscHlgShootingTypeByUUID(const QString& device_uuid);
+    Q_INVOKABLE QString getFwupProcessingUUID();
+    // The recommended live-view image `index` (0 to 2) of that camera into the 8 bytes at out.
+    bool getRecommendedLiveViewImage(const QString& device_uuid, int index, uint8_t* out);
+    // Identity of the current camera.
+    QString camName() const;
+    QString camFirmVer() const;
+    QString camMaker() const;
+    QString camModelName() const;
+    QString camSerialNo() const;
+    QString camIndividualId() const;
+    QString camCurrentSelectedSerialNo() const;
+    int camConnectStatus() const;
+    bool camSupportPowerSaving() const;
+    bool camFirmUpEnable() const;
+    bool changeSystemFreqEnable() const;
+    int cameraStatus() const;
+    int connectionType() const;
+    int pwTetherConnectMode() const;
+    int btnAllCameraStatus() const;
+    void setCamName(const QString& value);
+    void setCamFirmVer(const QString& value);
+    void setCamMaker(const QString& value);
+    void setCamModelName(const QString& value);
+    void setCamSerialNo(const QString& value);
+    void setCamIndividualId(const QString& value);
+    void setCamCurrentSelectedSerialNo(const QString& value);
+    void setCamConnectStatus(int value);
+    void setBtnAllCameraStatus(int value);
+    Q_INVOKABLE void cameraStatusComplete();
+
+    // =========================================================================================
+    // Switching cameras: the parts live view needs now (connection/camera_switching.cpp)
+    // =========================================================================================
+    bool describeConnectedCamera(const QString& device_uuid, LiveViewTile* tile);
+    Q_INVOKABLE void updateLiveviewSelectCamera();
+    Ternary applyEventTypeFilterToAllCameras(bool multiView);
+    Q_INVOKABLE void closeCustomDialog(int dlgType = -1);
+    // The next issue's: declared, doing nothing yet (connection/pending_members.cpp).
+    Q_INVOKABLE Ternary adp_KRV_func_api_Select_Device(int dev_index);
+    Q_INVOKABLE Ternary adp_KRV_func_api_Search_Camera_List(bool trylock = false);
+    Q_INVOKABLE Ternary adp_KRV_func_api_Search_Camera_List_start();
+    Q_INVOKABLE Ternary searchAddedDevice();
+    Q_INVOKABLE Ternary connectEnableDevice();
+    Q_INVOKABLE Ternary adp_KRV_func_api_FirmwareUpdate();
+    Q_INVOKABLE Ternary adp_KRV_func_api_FirmwareUpdate_start(const QString& device_uuid,
+                                                              const QString& path,
+                                                              bool bNeedReset);
+    Q_INVOKABLE Ternary adp_KRV_func_api_GetSetupInfoError(const QString& device_uuid);
+    Q_INVOKABLE void ptpip_enhance_security_load_pw_list();
+    Q_INVOKABLE void ptpip_enhance_security_show_input_password_dialog();
+    Q_INVOKABLE void ptpip_enhance_security_active_password_dialog();
+    Q_INVOKABLE bool ptpip_camera_is_connect_by_lan_wifi();
+
+    // =========================================================================================
+    // Capture control: readers, setters, live-view mode, current camera (capture/)
+    // =========================================================================================
+#define KT_THIN_READER(member, exportName, code) \
+    Q_INVOKABLE Ternary member();                \
+    Q_INVOKABLE Ternary member##_Start();
+#define KT_TAGGED_READER(member, exportName, tag, code) KT_THIN_READER(member, exportName, code)
+#define KT_THIN_READER_ONLY(member, exportName) Q_INVOKABLE Ternary member();
+#define KT_TAGGED_READER_ONLY(member, exportName, tag) Q_INVOKABLE Ternary member();
+#include "capture/thin_readers.inc"
+#undef KT_TAGGED_READER_ONLY
+#undef KT_THIN_READER_ONLY
+#undef KT_TAGGED_READER
+#undef KT_THIN_READER
+#define KT_POSTED_SETTER(member, code)     \
+    Q_INVOKABLE Ternary member(int value); \
+    Q_INVOKABLE Ternary member##_Start(int value);
+#include "capture/posted_setters.inc"
+#undef KT_POSTED_SETTER
+    // Posts 0xFFFF0131, which the worker drops; the synchronous setter is its _Start.
+    Q_INVOKABLE Ternary adp_KRV_func_api_AF_Config_Set_AF_Mode_Param(int value);
+    Q_INVOKABLE Ternary adp_KRV_func_api_AF_Config_Set_AF_Mode_Param_Start(int value);
+
+    // Readers that keep what the connection reads.
+    Q_INVOKABLE Ternary adp_KRV_func_api_Get_Rec_Info();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Get_Rec_Info_Start();
+    Q_INVOKABLE Ternary adp_KRV_func_api_GetElapsedInMovieRec();
+    Q_INVOKABLE Ternary adp_KRV_func_api_GetElapsedInMovieRec_Start();
+    Q_INVOKABLE Ternary adp_KRV_func_api_PowerSaving_GetCapability();
+    Q_INVOKABLE Ternary adp_KRV_func_api_PowerSaving_GetCapability_Start();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Get_LiveView_data();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Get_LiveView_data_Start();
+    Q_INVOKABLE Ternary adp_KRV_func_api_WB_Ctrl_WBSET_END_REQ();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu(const QString& device_uuid);
+
+    // Live-view mode.
+    Q_INVOKABLE bool isSupportMultiView() { return true; }
+    Q_INVOKABLE bool isMultiviewMode() const;
+    Q_INVOKABLE void setLiveviewMode(bool multi);
+    Q_INVOKABLE Ternary setLiveviewMode_Async(bool multi);
+    Q_INVOKABLE void setLiveviewPause();
+    Q_INVOKABLE void setLiveviewMultiViewPort(bool enable, int splitMode, int pageIndex);
+    Q_INVOKABLE bool isLiveviewMultiViewPortEnable();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Ctrl_LiveView_Start();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Ctrl_LiveView_Start_Start();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Ctrl_LiveView_Stop();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Ctrl_LiveView_Stop_Start();
+
+    // The current camera. Callers hold cameraMapMutex.
+    Q_INVOKABLE bool setCurrentCamera(const QString& device_uuid);
+    Q_INVOKABLE bool isSupportPowerSaving(const QString& device_uuid);
+    Q_INVOKABLE bool isBatteryLevelAC(int dev_index);
+    Q_INVOKABLE quint16 adp_KRV_func_api_GetCameraStatus_UUID(const QString& device_uuid);
+    bool afPointScopeEnable() const;
+    bool afAnimalRecognitionEnable() const;
+    int afFramesMax() const;
+    bool recCtrlMenuEnable() const;
+    bool setupFilesCfgSetEnable() const;
+    bool lvMagEnable() const;
+    bool afPDAFEnable() const;
+    int sceneGuideScene() const;
+    Q_INVOKABLE int sceneGuideSceneCapability(int feature);
+    Q_INVOKABLE int sceneGuideSceneCapabilityNum();
+    qulonglong secondFreeSpace() const;
+    qulonglong second4KFreeSpace() const;
+
+    // Firmware-update state.
+    Q_INVOKABLE bool isFwupProcessing();
+    Q_INVOKABLE void setFwupDeviceStray(bool stray);
+    Q_INVOKABLE int firmware_update_get_data_frame();
+    Q_INVOKABLE bool firmware_update_get_result();
+    Q_INVOKABLE void firmware_update_finish_progress();
+
+    // File target (store-location coding: 0 memory card, 1 memory card and PC, 2 PC).
+    Q_INVOKABLE int setFileTarget(int value);
+    Q_INVOKABLE void setFileTargetForCamera(const QString& serial, int value);
+    Q_INVOKABLE void applyStoredFileTarget(const QString& serial);
+    Q_INVOKABLE void set_file_target_for_camera_list();
+    Q_INVOKABLE void updateCopyPcMask();
+    int fileTarget() const;
+    int statusOfCards() const;
+    int copyPcMask() const;
+
+    // Notices, message boxes, the saved-file path, the setup-information error record.
+    Q_INVOKABLE void reportConnectError(const QString& cameraName);
+    Q_INVOKABLE quint32 setup_info_error_code(int index);
+    Q_INVOKABLE QString setup_info_error_date_time(int index);
+    void setSetupInfoErrorRecord(const uint8_t* record, size_t size);
+    Q_INVOKABLE void setMsgDisplayed(bool flg);
+    int msgDisplayed() const;
+    Q_INVOKABLE void setPcSavedFilePath(const QString& filePath);
+    QString pcSavedFilePath() const;
+    Q_INVOKABLE void trigger_window_dialog(int dlgType, int icon, bool isNoBtnFocus);
+    Q_INVOKABLE void customDialogAccepted() override;
+    Q_INVOKABLE void customDialogClosed() override;
+    Q_INVOKABLE bool isCustomDialogVisible();
+    Q_INVOKABLE int hlgShootingTypeCapability(int feature, const QString& device_uuid = QString());
+
+    // =========================================================================================
+    // Picture, movie, setup settings of one camera (camerasettings/)
+    // =========================================================================================
+    // Per-camera getters: out unchanged on failure; an empty uuid means the current camera.
+    // The file target comes in the store-location coding.
+    Ternary adp_KRV_func_api_SetupFilesConfig_Get_Target(int* out, const QString& device_uuid);
+    Ternary adp_KRV_func_api_ImageInfo_Get_ImageQuality(int* out, const QString& device_uuid);
+    Ternary adp_KRV_func_api_RecInfo_HLG_Get_Cfg(int* out, const QString& device_uuid);
+    Ternary adp_KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(const QString& device_uuid,
+                                                                       int* out);
+    Q_INVOKABLE Ternary adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(
+        const QString& device_uuid, int value);
+    // The card rule's StatusOfCards: into out when given (nothing cached), else cached.
+    Ternary adp_KRV_func_api_GetStatusOfCards(int* out, const QString& device_uuid);
+    Q_INVOKABLE Ternary adp_KRV_func_api_GetStatusOfCards();
+    Q_INVOKABLE Ternary adp_KRV_func_api_GetStatusOfCards_Start();
+    // The card rule: count 0 no card; any slot 1 normal; else the first slot decides.
+    static int cardStatusFromSlots(int count, const uint16_t states[16]);
+    Q_INVOKABLE Ternary adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data();
+    // HLG.
+    Q_INVOKABLE Ternary adp_KRV_func_api_HLG_Set_Cfg(int value, const QString& device_uuid);
+    Q_INVOKABLE Ternary adp_KRV_func_api_HLG_Set_Cfg_Start(int value, const QString& device_uuid);
+    Q_INVOKABLE void setPscHlgShootingType(int value);
+    Q_INVOKABLE void setPscHlgShootingTypeByUUID(const QString& device_uuid, int value);
+    bool pscSupportHLG() const;
+    bool pscEnableHLG() const;
+    int pscHlgShootingType() const;
+    // The camera-settings file; false until the settings-file issue.
+    Q_INVOKABLE bool setup_file_config_setting_save_setting(const QString& device_uuid,
+                                                            const QString& file_path);
+    Q_INVOKABLE bool setup_file_config_setting_restore_setting(const QString& device_uuid,
+                                                               const QString& file_path);
+
+Q_SIGNALS:
+    void operateDeviceAdapterCallback();
+    void searchListChanged();
+    void isMultiviewModeChanged();
+    void isCamerasConnectedChanged();
+    void camNameChanged();
+    void camFirmVerChanged();
+    void camMakerChanged();
+    void camModelNameChanged();
+    void camSerialNoChanged();
+    void camIndividualIdChanged();
+    void camCurrentSelectedSerialNoChanged();
+    void camConnectStatusChanged();
+    void camSupportPowerSavingChanged(bool value);
+    void camFirmUpEnableChanged();
+    void changeSystemFreqEnableChanged();
+    void cameraStatusChanged();
+    void connectionTypeChanged(int connType);
+    void pwTetherConnectModeChanged();
+    void pwTetherConnectModeFlgNumChanged();
+    void btnAllCameraStatusChanged();
+    void afPointScopeEnableChanged();
+    void afAnimalRecognitionEnableChanged();
+    void afFramesMaxChanged();
+    void recCtrlMenuEnableChanged();
+    void setupFilesCfgSetEnableChanged();
+    void lvMagEnableChanged();
+    void afPDAFEnableChanged();
+    void msgDisplayedChanged();
+    void pcSavedFilePathChanged();
+    void fileTargetChanged(int value);
+    void statusOfCardsChanged();
+    void sceneGuideSceneChanged();
+    void secondFreeSpaceChanged();
+    void second4KFreeSpaceChanged();
+    void pscSupportHLGChanged();
+    void hlgShootingTypeChanged();
+    // Notices.
+    void settingErrorNotify();
+    void wbErrorNotify();
+    void mfAssistStartErrorNotify();
+    void memoryCardNothingNotify();
+    void objectAddEventReceivedNotify();
+    void cameraStatusCompleteNotify();
+    void anotherCameraStatusChanged(int cameraStatus, const QString& device_uuid);
+    void cameraListChanged();
+    void switchCameraNotify(int dev_index);
+    void firmwareUpdateCompleted();
+    void cameraErrorNotify(const QString& individual_id);
+    void enhanceSecurityErrorNotify();
+    void initSetupTetherModeChanged(int mode);
+    void notifyConnectErrorMessage(int type, const QString& cameraName, int code);
+    void customDialogPowerSavingOnAcceptedSignal();
+    void customDialogFWOnAcceptedSignal();
+    void af_frame_info_Changed();
+
+private:
+    // Runs f on the GUI thread: now when called there, else queued. Signals go through here.
+    template <typename F>
+    void onGui(F&& f) {
+        if (QThread::currentThread() == thread())
+            f();
+        else
+            QMetaObject::invokeMethod(this, std::forward<F>(f), Qt::QueuedConnection);
+    }
+    void setFeatureSwitchesFrom(const CameraRecord& record);
+    Ternary readThin(const char* exportName, const char* member);
+    Ternary readTagged(const char* exportName, uint32_t tag, const char* member);
+    void trace(const char* member);
+
+    VideoAdapter videoSource_;
+    LiveViewManager liveViewManager_;
+    std::unique_ptr<DeviceAdapterData> d_;
+    QMutex libraryMutex_;  // camera-independent library calls; after a camera's mutex
+    std::atomic<DeviceAdapterCallback*> callbackWorker_{nullptr};
+    QThread* callbackThread_ = nullptr;
+    QPointer<PasswordInput> passwordDialog_;
+    QPointer<CustomDialog> customDialog_;
+    std::atomic<qint64> liveViewModeStamp_{0};
+    DeviceSearch deviceSearch_;
+    mutable QMutex hooksMutex_;  // leaf; guards the replaceable functions
+    std::function<qint64()> clock_;
+    std::function<void()> passwordDialogOpener_;
+    std::function<void(const char*)> memberTrace_;
+
+    friend class DeviceAdapterCallback;
+};
+
+}  // namespace karvotether

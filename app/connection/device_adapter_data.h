@@ -1,0 +1,160 @@
+// The private state record of DeviceAdapter: what the adapter knows about the cameras. One per
+// process, owned by DeviceAdapter. The groups follow the adapter's areas; the feature caches of
+// the capture and picture settings join with their own issues.
+//
+// Threads: the GUI thread, the event worker, the library's callback threads, live view and the
+// search threads all read it. Every field shared between threads is an atomic or lives under a
+// named lock. Lock order, where several are held:
+//   cameraMapMutex (recursive) -> a camera's mutex (DeviceMutexMap) -> DeviceAdapter's
+//   libraryMutex -> the library's own locks.
+// Every other lock here is a leaf: held only to copy or change its own fields, never across
+// another lock, a library call, a signal or a dispatch.
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QRecursiveMutex>
+#include <QSettings>
+#include <QString>
+
+#include <array>
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <thread>
+
+#include <krvptpif.h>
+
+#include "connection/camera_record.h"
+#include "connection/device_mutex_map.h"
+
+class QObject;
+
+namespace karvotether {
+
+constexpr int kCameraListSize = 512;
+// Bytes of the setup-information error record the camera reports (codes at 72 + 4i, BCD
+// date-times at 8 + 4i, 16 of each).
+constexpr int kSetupInfoErrorBytes = 154;
+
+struct DeviceAdapterData {
+    DeviceAdapterData();
+    ~DeviceAdapterData();
+    DeviceAdapterData(const DeviceAdapterData&) = delete;
+    DeviceAdapterData& operator=(const DeviceAdapterData&) = delete;
+
+    // --- 1. settings stores (INI, user scope, "(KARVOTether x64)"); GUI and worker thread ----
+    QMutex storesMutex;  // leaf; guards the three stores
+    QSettings cameraListStore;
+    QSettings passwordStore;     // "Cpl"
+    QSettings certificateStore;  // "Rcl"
+
+    // --- 2. setting caches the connection reads (the rest join with capture control) ------
+    std::atomic<int> iso{-1};
+
+    // --- 4. HLG and power saving of the current camera ---------------------------------------
+    std::atomic<bool> pscSupportHLG{false};
+    std::atomic<bool> pscEnableHLG{false};
+    std::atomic<int> pscHlgShootingType{-1};
+    std::atomic<int> pwTetherConnectMode{-1};
+    std::atomic<bool> camSupportPowerSaving{false};
+    // The tether-connect values the power-saving capability offers (off, on, transition) and
+    // their count.
+    std::array<std::atomic<bool>, 3> pwTetherConnectModeFlags{};
+    std::atomic<int> pwTetherConnectModeFlgNum{0};
+
+    // --- 5. firmware update ----------------------------------------------------------------
+    std::atomic<int> fwupProgress{0};
+    std::atomic<bool> fwupResult{true};
+    std::atomic<bool> fwupRunning{false};
+    std::atomic<bool> fwupDeviceStray{false};
+    std::atomic<bool> fwupResetRequested{false};
+    QMutex fwupMutex;  // leaf; guards the two texts
+    QString fwupUuid;
+    QByteArray fwupFilePath;
+    // Movie-recording tick counter: the status readers count non-zero elapsed times, the
+    // object-added notice on a library thread resets it.
+    std::atomic<int> movieRecTicks{0};
+
+    // --- 6. image, card and status values of the current camera -----------------------------
+    std::atomic<int> cameraStatus{-1};
+    std::atomic<int> statusOfCards{-1};
+    std::atomic<int> imageQuality{-1};
+    std::atomic<int> fileTarget{-1};     // FileTarget: 0 camera, 1 PC and camera, 2 PC
+    std::atomic<int> storeLocation{-1};  // the preference value last given to setFileTarget
+    std::atomic<int> copyPcMask{0};
+    std::atomic<quint64> secondFreeSpace{0};
+    std::atomic<quint64> second4KFreeSpace{0};
+    std::atomic<int> sceneGuideScene{-1};
+    std::array<std::atomic<bool>, 24> sceneGuideSceneFlags{};
+    std::atomic<int> sceneGuideSceneFlgNum{0};
+
+    // --- 7. the USB device table of the search and connect paths (GUI thread) --------------
+    std::unique_ptr<PnpDeviceTable> pnpDeviceTable;
+
+    // --- 8./11. identity of the current camera ---------------------------------------------
+    mutable QMutex identityMutex;  // leaf; guards the texts below
+    QString camName, camFirmVer, camMaker, camModelName;
+    QString camSerialNo, camIndividualId, camCurrentSelectedSerialNo;
+    QString pcSavedFilePath;
+
+    // --- 9. feature switches of the current camera (copied by setCurrentCamera) ------------
+    std::atomic<bool> afPointScopeEnable{false};
+    std::atomic<bool> afAnimalRecognitionEnable{false};
+    std::atomic<bool> changeSystemFreqEnable{true};
+    std::atomic<int> afFramesMax{0};
+    std::atomic<bool> recCtrlMenuEnable{false};
+    std::atomic<bool> setupFilesCfgSetEnable{false};
+    std::atomic<bool> camFirmUpEnable{false};
+    std::atomic<bool> lvMagEnable{false};
+    std::atomic<bool> afPDAFEnable{false};
+    std::atomic<int> movieQualityDisplayState{-1};
+
+    // --- 10. connection status -------------------------------------------------------------
+    std::atomic<int> camConnectStatus{-1};
+
+    // --- 11. the current camera ------------------------------------------------------------
+    mutable QMutex currentMutex;  // leaf; guards the two below (callbacks read a copy)
+    QString currentUuid;
+    int currentDevIndex = -1;
+
+    // --- 12./13. cameras: under cameraMapMutex ---------------------------------------------
+    QRecursiveMutex cameraMapMutex;
+    int cameraListCount = 0;
+    std::array<CameraRecord, kCameraListSize> cameraList;
+    QMap<QString, CameraRecord> connectedCameras;  // ConnectedCameraMap, ordered by device_uuid
+    QList<QObject*> searchList;                    // SearchCameraListItemObject, GUI thread
+    DeviceMutexMap deviceMutexes;
+
+    // --- 14. connection flags --------------------------------------------------------------
+    std::atomic<int> btnAllCameraStatus{0};
+    std::atomic<int> connectionType{0};  // 0 USB, 1 LAN
+    std::atomic<bool> liveViewActive{false};
+    std::atomic<bool> lanCameraSeen{false};
+    std::atomic<bool> liveViewEnableInitialised{false};
+    std::atomic<bool> isCamerasConnected{false};
+
+    // --- 15. dialogs and multi view --------------------------------------------------------
+    std::atomic<int> msgDisplayedCount{0};
+    std::atomic<bool> msgDisplayed{false};
+    std::atomic<bool> zoomRunning{false};
+    std::atomic<bool> isMultiviewMode{false};
+    std::atomic<int> multiViewPageMode{0};  // split mode
+    std::atomic<int> multiViewPage{0};
+    std::atomic<bool> multiViewPortEnable{false};
+    std::atomic<int> savedLiveViewImageQuality{-1};
+    QMutex setupInfoErrorMutex;  // leaf; guards the record
+    std::array<uint8_t, kSetupInfoErrorBytes> setupInfoError{};
+
+    // The found-device hand-over from the library's search thread to the found-device worker.
+    struct FoundDeviceQueue {
+        QRecursiveMutex mutex;  // guards the deque and the thread handle
+        std::deque<std::array<uint8_t, 2384>> devices;
+        std::thread worker;
+        std::atomic<bool> stop{false};
+        std::atomic<bool> finished{false};
+    } foundDevices;
+};
+
+}  // namespace karvotether

@@ -1,0 +1,23 @@
+// One camera's place in the live-view canvas: filled from a connected camera's record by the
+// camera connection (DeviceAdapter::describeConnectedCamera), laid out by live view.
+#pragma once
+
+#include <QByteArray>
+#include <QMutex>
+#include <QRect>
+
+#include <memory>
+
+namespace karvotether {
+
+struct LiveViewTile {
+    QByteArray deviceUuid;  // the device_uuid as 8-bit text
+    int devIndex = -1;
+    std::shared_ptr<QMutex> mutex;  // the camera's command lock, shared with DeviceMutexMap
+    bool paused = false;
+    int status = 0;  // camera status, 16 bits used
+    int tetherModeStatus = 0;
+    QRect rect;  // live view's own
+};
+
+}  // namespace karvotether

@@ -1,0 +1,117 @@
+// Simulated USB cameras served in-process (usb_sim.h) with the application's camera adapter on
+// top: cameras made from the simulator's profiles, connected through the library, their
+// sessions opened and their records built by the adapter as the connect paths will.
+//
+// Link with karvotether_backend and krvsim only (not the library's internal archive): the
+// adapter reaches the library through its shared object.
+#pragma once
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "camerasettings/flash_adapter.h"
+#include "connection/device_adapter.h"
+#include "connection/device_adapter_callback.h"
+#include "connection/device_adapter_data.h"
+#include "liveview/object_copy.h"
+#include "model/api_operations.h"
+#include "model/profile.h"
+#include "shell/startup/globals.h"
+#include "support/usb_sim.h"
+
+namespace krv::test {
+
+// Lets the GUI thread's events run until `done` or `ms` of real time passed.
+inline bool pumpUntil(const std::function<bool()>& done, int ms = 5000) {
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+class AdapterSim : public UsbSim {
+protected:
+    void SetUp() override {
+        UsbSim::SetUp();
+        adapter = std::make_unique<karvotether::DeviceAdapter>();
+        flash = std::make_unique<karvotether::FlashAdapter>();
+        objectCopy = std::make_unique<karvotether::ObjectCopy>();
+        karvotether::setGlobalDeviceAdapter(adapter.get());
+        karvotether::setGlobalFlashAdapter(flash.get());
+        karvotether::setGlobalObjectCopy(objectCopy.get());
+    }
+
+    void TearDown() override {
+        if (adapter)
+            adapter->shutdownWorkers();
+        karvotether::setGlobalObjectCopy(nullptr);
+        karvotether::setGlobalFlashAdapter(nullptr);
+        karvotether::setGlobalDeviceAdapter(nullptr);
+        adapter.reset();
+        flash.reset();
+        objectCopy.reset();
+        UsbSim::TearDown();
+    }
+
+    // A camera of a built-in profile ("power_saving", "no_power_saving", "default"), with its
+    // own serial number; published to the library at once.
+    sim::Camera& addProfileCamera(const std::string& profileName, const std::string& serial) {
+        sim::CameraProfile profile = sim::loadProfile(sim::builtinProfilePath(profileName));
+        profile.identity.serial = serial;
+        profile.document["identity"]["serial"] = serial;
+        SimCamera c;
+        c.camera = sim::makeCamera(profile);
+        const std::string path = dir_.str() + "/cam" + std::to_string(cameras_.size()) + ".sock";
+        c.carrier = std::make_unique<sim::UsbCarrier>(c.camera, path);
+        EXPECT_TRUE(c.carrier->start());
+        cameras_.push_back(std::move(c));
+        publish();
+        return *cameras_.back().camera;
+    }
+
+    // Connects entry `index` of the USB device table, opens its session and registers it with
+    // the adapter as a connected camera; its device_uuid ("" on failure).
+    QString connectCamera(uint32_t index, bool makeCurrent = false) {
+        const std::string uuid8 = connect(index);
+        if (uuid8.empty())
+            return QString();
+        const QString uuid = QString::fromStdString(uuid8);
+        adapter->deviceMutexFor(uuid);
+        if (adapter->adp_KRV_func_api_OpenSession(uuid) != karvotether::DeviceAdapter::Ternary_True)
+            return QString();
+        karvotether::CameraRecord record;
+        adapter->collectDeviceInfo(int(index), QStringLiteral("usb:%1").arg(index), uuid, false,
+                                   &record);
+        adapter->insertConnectedCamera(uuid, record);
+        if (makeCurrent) {
+            std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
+            adapter->setCurrentCamera(uuid);
+        }
+        return uuid;
+    }
+
+    // The adapter's worker, started as the start-up chain starts it.
+    void startWorker() {
+        ASSERT_EQ(adapter->adp_KRV_func_api_Reg_NotifyCallback(),
+                  karvotether::DeviceAdapter::Ternary_True);
+        ASSERT_TRUE(pumpUntil([&] {
+            auto* worker = adapter->callbackWorker();
+            return worker != nullptr && worker->isWorking();
+        }));
+    }
+
+    std::unique_ptr<karvotether::DeviceAdapter> adapter;
+    std::unique_ptr<karvotether::FlashAdapter> flash;
+    std::unique_ptr<karvotether::ObjectCopy> objectCopy;
+};
+
+}  // namespace krv::test
