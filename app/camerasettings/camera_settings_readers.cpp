@@ -26,15 +26,10 @@ QString cameraOf(const DeviceAdapter& adapter, const QString& uuid) {
 Ternary DeviceAdapter::adp_KRV_func_api_SetupFilesConfig_Get_Target(int* out,
                                                                     const QString& device_uuid) {
     trace("adp_KRV_func_api_SetupFilesConfig_Get_Target");
-    const QString uuid = cameraOf(*this, device_uuid);
-    const QByteArray uuid8 = uuid.toLatin1();
     uint16_t target = 0;
-    uint8_t ok = 0;
-    {
-        DeviceLock lock = lockDevice(uuid);
-        ok = pending::KRV_func_api_SetupFilesConfig_Get_Target(&target, uuid8.constData(),
-                                                               nullptr);
-    }
+    const uint8_t ok = callCamera(cameraOf(*this, device_uuid), [&](const char* uuid) {
+        return pending::KRV_func_api_SetupFilesConfig_Get_Target(&target, uuid, nullptr);
+    });
     if (ok != 1)
         return Ternary_False;
     if (out != nullptr)
@@ -45,15 +40,10 @@ Ternary DeviceAdapter::adp_KRV_func_api_SetupFilesConfig_Get_Target(int* out,
 Ternary DeviceAdapter::adp_KRV_func_api_ImageInfo_Get_ImageQuality(int* out,
                                                                    const QString& device_uuid) {
     trace("adp_KRV_func_api_ImageInfo_Get_ImageQuality");
-    const QString uuid = cameraOf(*this, device_uuid);
-    const QByteArray uuid8 = uuid.toLatin1();
     int quality = 0;
-    uint8_t ok = 0;
-    {
-        DeviceLock lock = lockDevice(uuid);
-        ok = pending::KRV_func_api_ImageInfo_Get_ImageQuality(&quality, uuid8.constData(),
-                                                              nullptr);
-    }
+    const uint8_t ok = callCamera(cameraOf(*this, device_uuid), [&](const char* uuid) {
+        return pending::KRV_func_api_ImageInfo_Get_ImageQuality(&quality, uuid, nullptr);
+    });
     if (ok != 1)
         return Ternary_False;
     if (out != nullptr)
@@ -63,14 +53,10 @@ Ternary DeviceAdapter::adp_KRV_func_api_ImageInfo_Get_ImageQuality(int* out,
 
 Ternary DeviceAdapter::adp_KRV_func_api_RecInfo_HLG_Get_Cfg(int* out, const QString& device_uuid) {
     trace("adp_KRV_func_api_RecInfo_HLG_Get_Cfg");
-    const QString uuid = cameraOf(*this, device_uuid);
-    const QByteArray uuid8 = uuid.toLatin1();
     int type = 0;
-    uint8_t ok = 0;
-    {
-        DeviceLock lock = lockDevice(uuid);
-        ok = pending::KRV_func_api_RecInfo_HLG_Get_Cfg(&type, uuid8.constData(), nullptr);
-    }
+    const uint8_t ok = callCamera(cameraOf(*this, device_uuid), [&](const char* uuid) {
+        return pending::KRV_func_api_RecInfo_HLG_Get_Cfg(&type, uuid, nullptr);
+    });
     if (ok == 1 && out != nullptr)
         *out = type;
     // True whatever the camera answered; a failed read leaves out as it was.
@@ -80,16 +66,10 @@ Ternary DeviceAdapter::adp_KRV_func_api_RecInfo_HLG_Get_Cfg(int* out, const QStr
 Ternary DeviceAdapter::adp_KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(
     const QString& device_uuid, int* out) {
     trace("adp_KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode");
-    const QString uuid = cameraOf(*this, device_uuid);
-    const QByteArray uuid8 = uuid.toLatin1();
     int mode = 0;
-    uint8_t ok = 0;
-    {
-        DeviceLock lock = lockDevice(uuid);
-        ok = pending::KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(&mode,
-                                                                            uuid8.constData(),
-                                                                            nullptr);
-    }
+    const uint8_t ok = callCamera(cameraOf(*this, device_uuid), [&](const char* uuid) {
+        return pending::KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(&mode, uuid, nullptr);
+    });
     if (ok != 1)
         return Ternary_False;
     if (out != nullptr)
@@ -100,13 +80,10 @@ Ternary DeviceAdapter::adp_KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode
 Ternary DeviceAdapter::adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(
     const QString& device_uuid, int value) {
     trace("adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode");
-    const QString uuid = cameraOf(*this, device_uuid);
-    const QByteArray uuid8 = uuid.toLatin1();
-    DeviceLock lock = lockDevice(uuid);
-    return pending::KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(
-               value, uuid8.constData(), nullptr) == 1
-               ? Ternary_True
-               : Ternary_False;
+    const uint8_t ok = callCamera(cameraOf(*this, device_uuid), [&](const char* uuid) {
+        return pending::KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(value, uuid, nullptr);
+    });
+    return ok == 1 ? Ternary_True : Ternary_False;
 }
 
 int DeviceAdapter::cardStatusFromSlots(int count, const uint16_t states[16]) {
@@ -130,15 +107,11 @@ int DeviceAdapter::cardStatusFromSlots(int count, const uint16_t states[16]) {
 
 Ternary DeviceAdapter::adp_KRV_func_api_GetStatusOfCards(int* out, const QString& device_uuid) {
     trace("adp_KRV_func_api_GetStatusOfCards");
-    const QString uuid = cameraOf(*this, device_uuid);
-    const QByteArray uuid8 = uuid.toLatin1();
     pending::CardStatusRecord record;
     std::memset(&record, 0, sizeof record);
-    uint8_t ok = 0;
-    {
-        DeviceLock lock = lockDevice(uuid);
-        ok = pending::KRV_func_api_GetStatusOfCards(&record, uuid8.constData(), nullptr);
-    }
+    const uint8_t ok = callCamera(cameraOf(*this, device_uuid), [&](const char* uuid) {
+        return pending::KRV_func_api_GetStatusOfCards(&record, uuid, nullptr);
+    });
     if (ok != 1)
         return Ternary_False;
     const int status = cardStatusFromSlots(record.count, record.status);

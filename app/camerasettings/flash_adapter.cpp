@@ -30,29 +30,17 @@ void FlashAdapterCallback::requestStop() {
     stop_ = true;
 }
 
-bool FlashAdapterCallback::waitForWorkEnd(int ms) {
-    QDeadlineTimer deadline(ms);
-    QMutexLocker locker(&workMutex_);
-    while (working_.load()) {
-        if (!workEnded_.wait(&workMutex_, deadline))
-            return !working_.load();
-    }
-    return true;
-}
-
 void FlashAdapterCallback::doWork() {
-    {
-        QMutexLocker locker(&workMutex_);
-        working_ = true;
-    }
+    // A second start signal is delivered inside the running loop's idle wait: one loop runs.
+    if (work_.running())
+        return;
+    work_.begin();
     while (!stop_.load()) {
         QEventLoop loop;
         QTimer::singleShot(10, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    QMutexLocker locker(&workMutex_);
-    working_ = false;
-    workEnded_.wakeAll();
+    work_.end();
 }
 
 FlashAdapter::FlashAdapter(QObject* parent)
@@ -79,7 +67,8 @@ DeviceAdapter::Ternary FlashAdapter::adp_KRV_func_api_Reg_NotifyCallback() {
         worker_ = new FlashAdapterCallback;
     if (thread_ == nullptr)
         thread_ = new QThread;
-    worker_->moveToThread(thread_);
+    if (worker_->thread() != thread_)
+        worker_->moveToThread(thread_);
     connect(thread_, &QThread::finished, worker_, &QObject::deleteLater, Qt::UniqueConnection);
     connect(this, &FlashAdapter::operateFlashAdapterCallback, worker_,
             &FlashAdapterCallback::doWork,
@@ -100,11 +89,10 @@ DeviceAdapter::Ternary readStrobe(const char* exportName) {
     DeviceAdapter* adapter = globalDeviceAdapter();
     if (adapter == nullptr)
         return DeviceAdapter::Ternary_False;
-    const QString uuid = adapter->currentUuid();
-    const QByteArray uuid8 = uuid.toLatin1();
     std::vector<uint8_t> record(pending::kReaderRecordBytes, 0);
-    DeviceLock lock = adapter->lockDevice(uuid);
-    const uint8_t ok = pending::callReader(exportName, record.data(), uuid8.constData());
+    const uint8_t ok = adapter->callCamera(adapter->currentUuid(), [&](const char* uuid8) {
+        return pending::callReader(exportName, record.data(), uuid8);
+    });
     return ok == 1 ? DeviceAdapter::Ternary_True : DeviceAdapter::Ternary_False;
 }
 }  // namespace

@@ -9,12 +9,12 @@
 #include <QMutex>
 #include <QObject>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
 #include <memory>
 
 #include "connection/device_adapter.h"
+#include "connection/work_state.h"
 
 namespace karvotether {
 
@@ -24,17 +24,15 @@ class FlashAdapterCallback : public QObject {
 public:
     FlashAdapterCallback() = default;
     void requestStop();
-    bool waitForWorkEnd(int ms);
-    bool isWorking() const { return working_.load(); }
+    bool waitForWorkEnd(int ms) { return work_.waitForEnd(ms); }
+    bool isWorking() const { return work_.running(); }
 
 public Q_SLOTS:
     void doWork();
 
 private:
     std::atomic<bool> stop_{false};
-    std::atomic<bool> working_{false};
-    QMutex workMutex_;  // leaf; with workEnded_, tells the adapter that doWork returned
-    QWaitCondition workEnded_;
+    WorkState work_;
 };
 
 struct FlashAdapterData;

@@ -78,14 +78,11 @@ void DeviceAdapter::setFeatureSwitchesFrom(const CameraRecord& r) {
 }
 
 bool DeviceAdapter::isSupportPowerSaving(const QString& device_uuid) {
-    const QByteArray uuid8 = device_uuid.toLatin1();
     pending::PowerSavingCapa capa;
     std::memset(&capa, 0, sizeof capa);
-    uint8_t ok = 0;
-    {
-        DeviceLock lock = lockDevice(device_uuid);
-        ok = pending::KRV_func_api_PowerSaving_GetCapability(&capa, uuid8.constData(), nullptr);
-    }
+    const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
+        return pending::KRV_func_api_PowerSaving_GetCapability(&capa, uuid8, nullptr);
+    });
     return ok == 1 && capa.tether.valid != 0 && capa.tether.count != 0;
 }
 
@@ -102,25 +99,21 @@ bool DeviceAdapter::isBatteryLevelAC(int dev_index) {
     }
     if (uuid.isEmpty())
         return false;
-    const QByteArray uuid8 = uuid.toLatin1();
     pending::BatteryRecord battery;
     std::memset(&battery, 0, sizeof battery);
-    uint8_t ok = 0;
-    {
-        DeviceLock lock = lockDevice(uuid);
-        ok = pending::KRV_func_api_GetBatteryInfo(&battery, uuid8.constData(), nullptr);
-    }
+    const uint8_t ok = callCamera(uuid, [&](const char* uuid8) {
+        return pending::KRV_func_api_GetBatteryInfo(&battery, uuid8, nullptr);
+    });
     const int level = int16_t(battery.values[0]);
     return ok == 1 && (level == -1 || level == -6);
 }
 
 quint16 DeviceAdapter::adp_KRV_func_api_GetCameraStatus_UUID(const QString& device_uuid) {
-    const QByteArray uuid8 = device_uuid.toLatin1();
     uint16_t status = 0;
-    DeviceLock lock = lockDevice(device_uuid);
-    if (pending::KRV_func_api_GetCameraStatus(&status, uuid8.constData(), nullptr) != 1)
-        return 0;
-    return status;
+    const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
+        return pending::KRV_func_api_GetCameraStatus(&status, uuid8, nullptr);
+    });
+    return ok == 1 ? status : 0;
 }
 
 bool DeviceAdapter::afPointScopeEnable() const {

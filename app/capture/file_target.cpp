@@ -13,10 +13,10 @@ namespace {
 
 // Sends a store-location value to one camera, under its mutex; true when the camera took it.
 bool sendFileTarget(const DeviceAdapter& adapter, const QString& uuid, int storeLocation) {
-    const QByteArray uuid8 = uuid.toLatin1();
-    DeviceLock lock = adapter.lockDevice(uuid);
-    return pending::KRV_func_api_SetupFilesConfig_Set_Target(
-               tables::storeLocationToFileTarget(storeLocation), uuid8.constData(), nullptr) == 1;
+    return adapter.callCamera(uuid, [&](const char* uuid8) {
+        return pending::KRV_func_api_SetupFilesConfig_Set_Target(
+            tables::storeLocationToFileTarget(storeLocation), uuid8, nullptr);
+    }) == 1;
 }
 
 }  // namespace

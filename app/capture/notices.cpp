@@ -47,8 +47,7 @@ QString DeviceAdapter::setup_info_error_date_time(int index) {
 void DeviceAdapter::setSetupInfoErrorRecord(const uint8_t* record, size_t size) {
     QMutexLocker locker(&d_->setupInfoErrorMutex);
     d_->setupInfoError.fill(0);
-    std::memcpy(d_->setupInfoError.data(), record,
-                std::min(size, d_->setupInfoError.size()));
+    std::memcpy(d_->setupInfoError.data(), record, std::min(size, d_->setupInfoError.size()));
 }
 
 void DeviceAdapter::setMsgDisplayed(bool flg) {

@@ -17,38 +17,35 @@ using Ternary = DeviceAdapter::Ternary;
 
 Ternary DeviceAdapter::readThin(const char* exportName, const char* member) {
     trace(member);
-    const QString uuid = currentUuid();
-    const QByteArray uuid8 = uuid.toLatin1();
     std::vector<uint8_t> record(pending::kReaderRecordBytes, 0);
-    DeviceLock lock = lockDevice(uuid);
-    return pending::callReader(exportName, record.data(), uuid8.constData()) == 1 ? Ternary_True
-                                                                                 : Ternary_False;
+    const uint8_t ok = callCamera(currentUuid(), [&](const char* uuid8) {
+        return pending::callReader(exportName, record.data(), uuid8);
+    });
+    return ok == 1 ? Ternary_True : Ternary_False;
 }
 
 Ternary DeviceAdapter::readTagged(const char* exportName, uint32_t tag, const char* member) {
     trace(member);
-    const QString uuid = currentUuid();
-    const QByteArray uuid8 = uuid.toLatin1();
     std::vector<uint8_t> record(pending::kReaderRecordBytes, 0);
-    DeviceLock lock = lockDevice(uuid);
-    return pending::callTaggedReader(exportName, record.data(), tag, uuid8.constData()) == 1
-               ? Ternary_True
-               : Ternary_False;
+    const uint8_t ok = callCamera(currentUuid(), [&](const char* uuid8) {
+        return pending::callTaggedReader(exportName, record.data(), tag, uuid8);
+    });
+    return ok == 1 ? Ternary_True : Ternary_False;
 }
 
-#define KT_THIN_READER(member, exportName, code)          \
-    Ternary DeviceAdapter::member() {                     \
-        return readThin(#exportName, #member);            \
-    }                                                     \
-    Ternary DeviceAdapter::member##_Start() {             \
-        return postRequest(qint32(code));                 \
+#define KT_THIN_READER(member, exportName, code) \
+    Ternary DeviceAdapter::member() {            \
+        return readThin(#exportName, #member);   \
+    }                                            \
+    Ternary DeviceAdapter::member##_Start() {    \
+        return postRequest(qint32(code));        \
     }
-#define KT_TAGGED_READER(member, exportName, tag, code)   \
-    Ternary DeviceAdapter::member() {                     \
-        return readTagged(#exportName, tag, #member);     \
-    }                                                     \
-    Ternary DeviceAdapter::member##_Start() {             \
-        return postRequest(qint32(code));                 \
+#define KT_TAGGED_READER(member, exportName, tag, code) \
+    Ternary DeviceAdapter::member() {                   \
+        return readTagged(#exportName, tag, #member);   \
+    }                                                   \
+    Ternary DeviceAdapter::member##_Start() {           \
+        return postRequest(qint32(code));               \
     }
 #define KT_THIN_READER_ONLY(member, exportName) \
     Ternary DeviceAdapter::member() {           \
@@ -64,13 +61,13 @@ Ternary DeviceAdapter::readTagged(const char* exportName, uint32_t tag, const ch
 #undef KT_TAGGED_READER
 #undef KT_THIN_READER
 
-#define KT_POSTED_SETTER(member, code)                      \
-    Ternary DeviceAdapter::member(int /*value*/) {          \
-        trace(#member);                                     \
-        return Ternary_False;                               \
-    }                                                       \
-    Ternary DeviceAdapter::member##_Start(int value) {      \
-        return postRequest(qint32(code), value);            \
+#define KT_POSTED_SETTER(member, code)                 \
+    Ternary DeviceAdapter::member(int /*value*/) {     \
+        trace(#member);                                \
+        return Ternary_False;                          \
+    }                                                  \
+    Ternary DeviceAdapter::member##_Start(int value) { \
+        return postRequest(qint32(code), value);       \
     }
 #include "capture/posted_setters.inc"
 #undef KT_POSTED_SETTER
@@ -89,14 +86,11 @@ Ternary DeviceAdapter::adp_KRV_func_api_AF_Config_Set_AF_Mode_Param_Start(int /*
 Ternary DeviceAdapter::adp_KRV_func_api_Get_Rec_Info() {
     trace("adp_KRV_func_api_Get_Rec_Info");
     const QString uuid = currentUuid();
-    const QByteArray uuid8 = uuid.toLatin1();
     pending::RecInfoRecord record;
     std::memset(&record, 0, sizeof record);
-    uint8_t ok = 0;
-    {
-        DeviceLock lock = lockDevice(uuid);
-        ok = pending::KRV_func_api_Get_Rec_Info(&record, uuid8.constData(), nullptr);
-    }
+    const uint8_t ok = callCamera(uuid, [&](const char* uuid8) {
+        return pending::KRV_func_api_Get_Rec_Info(&record, uuid8, nullptr);
+    });
     if (ok != 1)
         return Ternary_False;
     if (record.elapsed != 0)
@@ -114,13 +108,10 @@ Ternary DeviceAdapter::adp_KRV_func_api_Get_Rec_Info_Start() {
 Ternary DeviceAdapter::adp_KRV_func_api_GetElapsedInMovieRec() {
     trace("adp_KRV_func_api_GetElapsedInMovieRec");
     const QString uuid = currentUuid();
-    const QByteArray uuid8 = uuid.toLatin1();
     int elapsed = 0;
-    uint8_t ok = 0;
-    {
-        DeviceLock lock = lockDevice(uuid);
-        ok = pending::KRV_func_api_GetElapsedInMovieRec(&elapsed, uuid8.constData(), nullptr);
-    }
+    const uint8_t ok = callCamera(uuid, [&](const char* uuid8) {
+        return pending::KRV_func_api_GetElapsedInMovieRec(&elapsed, uuid8, nullptr);
+    });
     if (ok != 1)
         return Ternary_False;
     if (elapsed != 0)
@@ -137,14 +128,11 @@ Ternary DeviceAdapter::adp_KRV_func_api_PowerSaving_GetCapability() {
     if (d_->camSupportPowerSaving.exchange(false))
         onGui([this] { Q_EMIT camSupportPowerSavingChanged(false); });
     const QString uuid = currentUuid();
-    const QByteArray uuid8 = uuid.toLatin1();
     pending::PowerSavingCapa capa;
     std::memset(&capa, 0, sizeof capa);
-    uint8_t ok = 0;
-    {
-        DeviceLock lock = lockDevice(uuid);
-        ok = pending::KRV_func_api_PowerSaving_GetCapability(&capa, uuid8.constData(), nullptr);
-    }
+    const uint8_t ok = callCamera(uuid, [&](const char* uuid8) {
+        return pending::KRV_func_api_PowerSaving_GetCapability(&capa, uuid8, nullptr);
+    });
     if (ok != 1)
         return Ternary_False;
     if (capa.tether.valid != 0 && !d_->camSupportPowerSaving.exchange(true))

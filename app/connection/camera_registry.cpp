@@ -187,19 +187,16 @@ int DeviceAdapter::camera_list_get_camera_dev_index(int cam_index) {
     return byIndex(*d_, cam_index, 0, [](const QString&, CameraRecord& c) { return c.devIndex; });
 }
 QString DeviceAdapter::camera_list_get_camera_uuid(int cam_index) {
-    return byIndex(*d_, cam_index, QString(), [](const QString& uuid, CameraRecord&) {
-        return uuid;
-    });
+    return byIndex(*d_, cam_index, QString(),
+                   [](const QString& uuid, CameraRecord&) { return uuid; });
 }
 bool DeviceAdapter::camera_list_get_camera_power_mode(int cam_index) {
-    return byIndex(*d_, cam_index, false, [](const QString&, CameraRecord& c) {
-        return c.powerMode;
-    });
+    return byIndex(*d_, cam_index, false,
+                   [](const QString&, CameraRecord& c) { return c.powerMode; });
 }
 int DeviceAdapter::camera_list_get_camera_tether_mode_status(int cam_index) {
-    return byIndex(*d_, cam_index, 0, [](const QString&, CameraRecord& c) {
-        return int(c.tetherModeStatus);
-    });
+    return byIndex(*d_, cam_index, 0,
+                   [](const QString&, CameraRecord& c) { return int(c.tetherModeStatus); });
 }
 bool DeviceAdapter::camera_list_check_camera_support_power_saving(int cam_index) {
     return byIndex(*d_, cam_index, false, [](const QString&, CameraRecord& c) {
@@ -207,34 +204,28 @@ bool DeviceAdapter::camera_list_check_camera_support_power_saving(int cam_index)
     });
 }
 bool DeviceAdapter::camera_list_get_camera_sendCmdEnable(int cam_index) {
-    return byIndex(*d_, cam_index, false, [](const QString&, CameraRecord& c) {
-        return c.sendCmdEnable;
-    });
+    return byIndex(*d_, cam_index, false,
+                   [](const QString&, CameraRecord& c) { return c.sendCmdEnable; });
 }
 bool DeviceAdapter::camera_list_get_camera_liveViewEnable(int cam_index) {
-    return byIndex(*d_, cam_index, false, [](const QString&, CameraRecord& c) {
-        return c.liveViewEnable;
-    });
+    return byIndex(*d_, cam_index, false,
+                   [](const QString&, CameraRecord& c) { return c.liveViewEnable; });
 }
 bool DeviceAdapter::camera_list_get_camera_supportHLG(int cam_index) {
-    return byIndex(*d_, cam_index, false, [](const QString&, CameraRecord& c) {
-        return c.supportHLG;
-    });
+    return byIndex(*d_, cam_index, false,
+                   [](const QString&, CameraRecord& c) { return c.supportHLG; });
 }
 bool DeviceAdapter::camera_list_get_camera_enableHLG(int cam_index) {
-    return byIndex(*d_, cam_index, false, [](const QString&, CameraRecord& c) {
-        return c.enableHLG;
-    });
+    return byIndex(*d_, cam_index, false,
+                   [](const QString&, CameraRecord& c) { return c.enableHLG; });
 }
 QString DeviceAdapter::camera_list_get_camera_individual_id(int cam_index) {
-    return byIndex(*d_, cam_index, QString(), [](const QString&, CameraRecord& c) {
-        return c.individualId;
-    });
+    return byIndex(*d_, cam_index, QString(),
+                   [](const QString&, CameraRecord& c) { return c.individualId; });
 }
 QString DeviceAdapter::camera_list_get_camera_modelName(int cam_index) {
-    return byIndex(*d_, cam_index, QString(), [](const QString&, CameraRecord& c) {
-        return c.modelName;
-    });
+    return byIndex(*d_, cam_index, QString(),
+                   [](const QString&, CameraRecord& c) { return c.modelName; });
 }
 bool DeviceAdapter::camera_list_get_camera_setupFilesCfgSet(int cam_index) {
     return byIndex(*d_, cam_index, false, [](const QString&, CameraRecord& c) {
@@ -303,8 +294,8 @@ void DeviceAdapter::camera_list_set_objCopyFileNumber(const QString& device_uuid
         return 0;
     });
 }
-void DeviceAdapter::camera_list_set_camera_tether_mode_status(const QString& device_uuid,
-                                                              int flag, bool on) {
+void DeviceAdapter::camera_list_set_camera_tether_mode_status(const QString& device_uuid, int flag,
+                                                              bool on) {
     byUuid(*d_, device_uuid, 0, [flag, on](CameraRecord& c) {
         if (on)
             c.tetherModeStatus |= quint32(flag);
@@ -371,8 +362,6 @@ bool DeviceAdapter::collectDeviceInfo(int devIndex, const QString& connectionPat
                                       CameraRecord* record) {
     if (record == nullptr)
         return false;
-    const QByteArray uuid8 = device_uuid.toLatin1();
-
     DeviceInfo info;
     adp_KRV_func_api_GetDeviceInfo(device_uuid, &info);
     DeviceExtInfo ext;
@@ -381,12 +370,9 @@ bool DeviceAdapter::collectDeviceInfo(int devIndex, const QString& connectionPat
     {
         pending::MeteringCapa capa;
         std::memset(&capa, 0, sizeof capa);
-        uint8_t ok = 0;
-        {
-            DeviceLock lock = lockDevice(device_uuid);
-            ok = pending::KRV_func_api_RecInfo_Metering_GetCapability(&capa, uuid8.constData(),
-                                                                      nullptr);
-        }
+        const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
+            return pending::KRV_func_api_RecInfo_Metering_GetCapability(&capa, uuid8, nullptr);
+        });
         const KRV_STRUCT_CAPA_ENUM_LIST& list = capa.list[pending::kMeteringHlgList];
         if (ok == 1 && list.valid != 0) {
             hlg.support = true;
@@ -451,8 +437,8 @@ bool DeviceAdapter::collectDeviceInfo(int devIndex, const QString& connectionPat
 
 // --- per-camera queries ----------------------------------------------------------------------
 
-int DeviceAdapter::computePcCopyMask(int fileTarget, int cardStatus, int imageQuality,
-                                     int hlgType, int rawTransferType, int hlgTransferType) {
+int DeviceAdapter::computePcCopyMask(int fileTarget, int cardStatus, int imageQuality, int hlgType,
+                                     int rawTransferType, int hlgTransferType) {
     enum Column { PcOnly, PcAndCameraRaw, PcAndCameraNoRaw };
     auto byQuality = [imageQuality](Column column) {
         switch (imageQuality) {
@@ -533,9 +519,8 @@ int DeviceAdapter::getFileTargetBySerialNo(const QString& serial_no) {
 }
 
 int DeviceAdapter::getPscHlgShootingTypeByUUID(const QString& device_uuid) {
-    const bool hlg = byUuid(*d_, device_uuid, false, [](CameraRecord& c) {
-        return c.supportHLG && c.enableHLG;
-    });
+    const bool hlg = byUuid(*d_, device_uuid, false,
+                            [](CameraRecord& c) { return c.supportHLG && c.enableHLG; });
     if (!hlg)
         return -1;
     int type = -1;
@@ -553,15 +538,11 @@ bool DeviceAdapter::getRecommendedLiveViewImage(const QString& device_uuid, int 
                                                 uint8_t* out) {
     if (index < 0 || index > 2 || out == nullptr)
         return false;
-    const QByteArray uuid8 = device_uuid.toLatin1();
     auto list = std::make_unique<pending::RecommendedImageList>();
     std::memset(list.get(), 0, sizeof *list);
-    uint8_t ok = 0;
-    {
-        DeviceLock lock = lockDevice(device_uuid);
-        ok = pending::KRV_func_api_LiveView_Str_Get_Recom_Img(list.get(), uuid8.constData(),
-                                                              nullptr);
-    }
+    const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
+        return pending::KRV_func_api_LiveView_Str_Get_Recom_Img(list.get(), uuid8, nullptr);
+    });
     if (ok != 1 || index >= int(list->count))
         return false;
     std::memcpy(out, list->entries[index], 8);
@@ -576,19 +557,19 @@ bool DeviceAdapter::getRecommendedLiveViewImage(const QString& device_uuid, int 
 
 // --- identity of the current camera ----------------------------------------------------------
 
-#define KT_IDENTITY_TEXT(field, setter)                            \
-    QString DeviceAdapter::field() const {                         \
-        QMutexLocker locker(&d_->identityMutex);                   \
-        return d_->field;                                          \
-    }                                                              \
-    void DeviceAdapter::setter(const QString& value) {             \
-        {                                                          \
-            QMutexLocker locker(&d_->identityMutex);               \
-            if (d_->field == value)                                \
-                return;                                            \
-            d_->field = value;                                     \
-        }                                                          \
-        onGui([this] { Q_EMIT field##Changed(); });                \
+#define KT_IDENTITY_TEXT(field, setter)                \
+    QString DeviceAdapter::field() const {             \
+        QMutexLocker locker(&d_->identityMutex);       \
+        return d_->field;                              \
+    }                                                  \
+    void DeviceAdapter::setter(const QString& value) { \
+        {                                              \
+            QMutexLocker locker(&d_->identityMutex);   \
+            if (d_->field == value)                    \
+                return;                                \
+            d_->field = value;                         \
+        }                                              \
+        onGui([this] { Q_EMIT field##Changed(); });    \
     }
 KT_IDENTITY_TEXT(camName, setCamName)
 KT_IDENTITY_TEXT(camFirmVer, setCamFirmVer)

@@ -40,8 +40,7 @@ void DeviceAdapter::updateLiveviewSelectCamera() {
         int ordinal = 0;
         for (int i = 0; i < d_->cameraListCount; ++i) {
             const QString& serial = d_->cameraList[size_t(i)].serialNo;
-            for (auto it = d_->connectedCameras.cbegin(); it != d_->connectedCameras.cend();
-                 ++it) {
+            for (auto it = d_->connectedCameras.cbegin(); it != d_->connectedCameras.cend(); ++it) {
                 if (it->serialNo != serial || !it->liveViewEnable)
                     continue;
                 if (ordinal >= page * perPage && ordinal < page * perPage + perPage) {

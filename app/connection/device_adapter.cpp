@@ -25,8 +25,8 @@ constexpr int kJoinLimitMs = 20000;
 DeviceAdapterData::DeviceAdapterData()
     : cameraListStore(QSettings::IniFormat, QSettings::UserScope,
                       QStringLiteral("(KARVOTether x64)"), QStringLiteral("CameraList")),
-      passwordStore(QSettings::IniFormat, QSettings::UserScope,
-                    QStringLiteral("(KARVOTether x64)"), QStringLiteral("Cpl")),
+      passwordStore(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("(KARVOTether x64)"),
+                    QStringLiteral("Cpl")),
       certificateStore(QSettings::IniFormat, QSettings::UserScope,
                        QStringLiteral("(KARVOTether x64)"), QStringLiteral("Rcl")),
       pnpDeviceTable(std::make_unique<PnpDeviceTable>()) {
@@ -44,9 +44,7 @@ DeviceAdapterData::~DeviceAdapterData() {
 }
 
 DeviceAdapter::DeviceAdapter(QObject* parent)
-    : CameraValues(parent),
-      d_(std::make_unique<DeviceAdapterData>()),
-      liveViewModeStamp_(0) {
+    : CameraValues(parent), d_(std::make_unique<DeviceAdapterData>()), liveViewModeStamp_(0) {
     // Nothing here talks to a camera or the library.
     liveViewModeStamp_ = monotonicNs();
 }
@@ -208,7 +206,8 @@ DeviceAdapter::Ternary DeviceAdapter::adp_KRV_func_api_Reg_NotifyCallback() {
     }
     if (callbackThread_ == nullptr)
         callbackThread_ = new QThread;
-    worker->moveToThread(callbackThread_);
+    if (worker->thread() != callbackThread_)
+        worker->moveToThread(callbackThread_);
     connect(callbackThread_, &QThread::finished, worker, &QObject::deleteLater,
             Qt::UniqueConnection);
     connect(this, &DeviceAdapter::operateDeviceAdapterCallback, worker,

@@ -66,16 +66,16 @@ class DeviceAdapter : public CameraValues, public CustomDialogHost {
     Q_PROPERTY(QString camName READ camName WRITE setCamName NOTIFY camNameChanged)
     Q_PROPERTY(QString camFirmVer READ camFirmVer WRITE setCamFirmVer NOTIFY camFirmVerChanged)
     Q_PROPERTY(QString camMaker READ camMaker WRITE setCamMaker NOTIFY camMakerChanged)
-    Q_PROPERTY(QString camModelName READ camModelName WRITE setCamModelName NOTIFY
-                   camModelNameChanged)
+    Q_PROPERTY(
+        QString camModelName READ camModelName WRITE setCamModelName NOTIFY camModelNameChanged)
     Q_PROPERTY(QString camSerialNo READ camSerialNo NOTIFY camSerialNoChanged)
     Q_PROPERTY(QString camIndividualId READ camIndividualId NOTIFY camIndividualIdChanged)
     Q_PROPERTY(QString camCurrentSelectedSerialNo READ camCurrentSelectedSerialNo WRITE
                    setCamCurrentSelectedSerialNo NOTIFY camCurrentSelectedSerialNoChanged)
     Q_PROPERTY(int camConnectStatus READ camConnectStatus WRITE setCamConnectStatus NOTIFY
                    camConnectStatusChanged)
-    Q_PROPERTY(bool camSupportPowerSaving READ camSupportPowerSaving NOTIFY
-                   camSupportPowerSavingChanged)
+    Q_PROPERTY(
+        bool camSupportPowerSaving READ camSupportPowerSaving NOTIFY camSupportPowerSavingChanged)
     Q_PROPERTY(bool camFirmUpEnable READ camFirmUpEnable NOTIFY camFirmUpEnableChanged)
     Q_PROPERTY(bool changeSystemFreqEnable READ changeSystemFreqEnable NOTIFY
                    changeSystemFreqEnableChanged)
@@ -101,8 +101,7 @@ class DeviceAdapter : public CameraValues, public CustomDialogHost {
     Q_PROPERTY(int statusOfCards READ statusOfCards NOTIFY statusOfCardsChanged)
     Q_PROPERTY(int sceneGuideScene READ sceneGuideScene NOTIFY sceneGuideSceneChanged)
     Q_PROPERTY(qulonglong secondFreeSpace READ secondFreeSpace NOTIFY secondFreeSpaceChanged)
-    Q_PROPERTY(qulonglong second4KFreeSpace READ second4KFreeSpace NOTIFY
-                   second4KFreeSpaceChanged)
+    Q_PROPERTY(qulonglong second4KFreeSpace READ second4KFreeSpace NOTIFY second4KFreeSpaceChanged)
 
     // --- HLG of picture settings (camerasettings/) -----------------------------------------
     Q_PROPERTY(bool pscSupportHLG READ pscSupportHLG NOTIFY pscSupportHLGChanged)
@@ -187,9 +186,15 @@ public:
 
     bool event(QEvent* event) override;
 
-    VideoAdapter* videoSource() { return &videoSource_; }
-    LiveViewManager* liveViewManager() { return &liveViewManager_; }
-    DeviceSearch* deviceSearch() { return &deviceSearch_; }
+    VideoAdapter* videoSource() {
+        return &videoSource_;
+    }
+    LiveViewManager* liveViewManager() {
+        return &liveViewManager_;
+    }
+    DeviceSearch* deviceSearch() {
+        return &deviceSearch_;
+    }
     QList<QObject*> searchList() const;
     bool isCamerasConnected() const;
     void setIsCamerasConnected(bool connected);
@@ -197,12 +202,22 @@ public:
     // The camera's lock, held until the guard goes; nothing is locked for an empty uuid or a
     // camera without a mutex. Call with the same uuid text the library call receives.
     DeviceLock lockDevice(const QString& device_uuid) const;
+    // Runs `call` with the camera's device_uuid as the library's 8-bit text while holding the
+    // camera's mutex; its result.
+    template <typename F>
+    auto callCamera(const QString& device_uuid, F&& call) const {
+        const QByteArray uuid8 = device_uuid.toLatin1();
+        DeviceLock lock = lockDevice(device_uuid);
+        return call(uuid8.constData());
+    }
     std::shared_ptr<QMutex> deviceMutexFor(const QString& device_uuid);
     std::shared_ptr<QMutex> deviceMutex(const QString& device_uuid) const;
     void clearDeviceMutexes();
 
     // The state record. C++ only: the adapter's own areas and their tests.
-    DeviceAdapterData& data() const { return *d_; }
+    DeviceAdapterData& data() const {
+        return *d_;
+    }
     // The current camera, copied under its lock.
     QString currentUuid() const;
     int currentDevIndex() const;
@@ -214,8 +229,12 @@ public:
     // Monotonic time in ns; replaceable so that the live-view mode guard can be tested.
     qint64 monotonicNs() const;
     void setMonotonicClock(std::function<qint64()> clock);
-    qint64 liveViewModeStamp() const { return liveViewModeStamp_.load(); }
-    void setLiveViewModeStamp(qint64 ns) { liveViewModeStamp_ = ns; }
+    qint64 liveViewModeStamp() const {
+        return liveViewModeStamp_.load();
+    }
+    void setLiveViewModeStamp(qint64 ns) {
+        liveViewModeStamp_ = ns;
+    }
     // What an event of type 1000 opens; replaceable so that tests need not open the dialog.
     void setPasswordDialogOpener(std::function<void()> opener);
     // Called with the member's name by every reader and setter of capture control and picture
@@ -225,12 +244,16 @@ public:
     // =========================================================================================
     // Request queue and event worker (connection/device_adapter_callback.cpp)
     // =========================================================================================
-    DeviceAdapterCallback* callbackWorker() const { return callbackWorker_.load(); }
+    DeviceAdapterCallback* callbackWorker() const {
+        return callbackWorker_.load();
+    }
     // Stops and joins the adapter's threads (the event worker, the found-device worker) and waits
     // until no library callback is inside; bounded. main() calls it before any back-end object
     // goes, the destructor calls it again (it does nothing the second time).
     void shutdownWorkers();
-    QThread* callbackThread() const { return callbackThread_; }
+    QThread* callbackThread() const {
+        return callbackThread_;
+    }
     // Queue an item for the worker; Ternary_False (nothing queued) while there is no worker.
     Ternary postRequest(qint32 code, qint32 param = 0, const QString& device_uuid = QString());
     Ternary postRequestIfAbsent(qint32 code, qint32 param = 0,
@@ -323,7 +346,7 @@ public:
     Q_INVOKABLE int adp_KRV_func_api_ptpip_Get_Connection_Type();
     Q_INVOKABLE Ternary adp_KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config(int timeOutVal_ms);
     Q_INVOKABLE Ternary adp_KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(int mSearchVal_ms,
-                                                                             int timeOutVal_ms);
+                                                                               int timeOutVal_ms);
     // The record carries the name's own UTF-8 bytes (at most 255, cut at a character
     // boundary); pc_Name_Length is not trusted.
     Q_INVOKABLE Ternary adp_KRV_func_api_ptpip_Set_Pc_Name(int pc_Name_Length,
@@ -347,20 +370,19 @@ public:
     Ternary adp_KRV_func_api_GetDeviceInfo_VersionInfo(const QString& device_uuid, QString* out);
     Q_INVOKABLE Ternary adp_KRV_func_api_GetDeviceInfo_SerialNo(const QString& device_uuid);
     Ternary adp_KRV_func_api_GetDeviceInfo_SerialNo(const QString& device_uuid, QString* out);
-    Q_INVOKABLE Ternary adp_KRV_func_api_Body_SettingInfo_Get_Individual_Id(
-        const QString& device_uuid);
+    Q_INVOKABLE Ternary
+    adp_KRV_func_api_Body_SettingInfo_Get_Individual_Id(const QString& device_uuid);
     Ternary adp_KRV_func_api_Body_SettingInfo_Get_Individual_Id(const QString& device_uuid,
                                                                 QString* out);
-    Ternary adp_KRV_func_api_GetDeviceInfo_ExtInfo(const QString& device_uuid,
-                                                   DeviceExtInfo* info);
+    Ternary adp_KRV_func_api_GetDeviceInfo_ExtInfo(const QString& device_uuid, DeviceExtInfo* info);
     // "All" (the default) opens or closes every connected camera's session: True when any did.
-    Q_INVOKABLE Ternary adp_KRV_func_api_OpenSession(const QString& device_uuid = QStringLiteral(
-                                                         "All"));
-    Q_INVOKABLE Ternary adp_KRV_func_api_CloseSession(const QString& device_uuid = QStringLiteral(
-                                                          "All"));
+    Q_INVOKABLE Ternary
+    adp_KRV_func_api_OpenSession(const QString& device_uuid = QStringLiteral("All"));
+    Q_INVOKABLE Ternary
+    adp_KRV_func_api_CloseSession(const QString& device_uuid = QStringLiteral("All"));
     Q_INVOKABLE Ternary adp_KRV_func_api_CloseDevice(const QString& device_uuid);
-    Q_INVOKABLE quint16 adp_KRV_func_api_Net_Get_BasicStreaming_Function_UUID(
-        const QString& device_uuid);
+    Q_INVOKABLE quint16
+    adp_KRV_func_api_Net_Get_BasicStreaming_Function_UUID(const QString& device_uuid);
     Q_INVOKABLE Ternary adp_KRV_func_api_SetEventTypeFromCamera(int value,
                                                                 const QString& device_uuid);
     Q_INVOKABLE Ternary adp_KRV_func_api_Select_Device_Start(int dev_index);
@@ -407,8 +429,8 @@ public:
     Q_INVOKABLE void camera_list_set_objAssociatDesc(const QString& device_uuid, int desc);
     Q_INVOKABLE int camera_list_get_objCopyFileNumber(const QString& device_uuid);
     Q_INVOKABLE void camera_list_set_objCopyFileNumber(const QString& device_uuid, int number);
-    Q_INVOKABLE void camera_list_set_camera_tether_mode_status(const QString& device_uuid,
-                                                               int flag, bool on);
+    Q_INVOKABLE void camera_list_set_camera_tether_mode_status(const QString& device_uuid, int flag,
+                                                               bool on);
     Q_INVOKABLE QString camera_list_get_selected_camera_uuid();
     Q_INVOKABLE int camera_list_get_camera_current_dev_index();
     // Counts.
@@ -473,8 +495,7 @@ public:
     Q_INVOKABLE Ternary connectEnableDevice();
     Q_INVOKABLE Ternary adp_KRV_func_api_FirmwareUpdate();
     Q_INVOKABLE Ternary adp_KRV_func_api_FirmwareUpdate_start(const QString& device_uuid,
-                                                              const QString& path,
-                                                              bool bNeedReset);
+                                                              const QString& path, bool bNeedReset);
     Q_INVOKABLE Ternary adp_KRV_func_api_GetSetupInfoError(const QString& device_uuid);
     Q_INVOKABLE void ptpip_enhance_security_load_pw_list();
     Q_INVOKABLE void ptpip_enhance_security_show_input_password_dialog();
@@ -517,7 +538,9 @@ public:
     Q_INVOKABLE Ternary adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu(const QString& device_uuid);
 
     // Live-view mode.
-    Q_INVOKABLE bool isSupportMultiView() { return true; }
+    Q_INVOKABLE bool isSupportMultiView() {
+        return true;
+    }
     Q_INVOKABLE bool isMultiviewMode() const;
     Q_INVOKABLE void setLiveviewMode(bool multi);
     Q_INVOKABLE Ternary setLiveviewMode_Async(bool multi);
@@ -588,7 +611,7 @@ public:
     Ternary adp_KRV_func_api_ImageInfo_Get_ImageQuality(int* out, const QString& device_uuid);
     Ternary adp_KRV_func_api_RecInfo_HLG_Get_Cfg(int* out, const QString& device_uuid);
     Ternary adp_KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(const QString& device_uuid,
-                                                                       int* out);
+                                                                      int* out);
     Q_INVOKABLE Ternary adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(
         const QString& device_uuid, int value);
     // The card rule's StatusOfCards: into out when given (nothing cached), else cached.

@@ -28,20 +28,18 @@ namespace {
 
 // The notify ids in registration order: 0x05000010, 0x07000010 and 0x15C00010 twice.
 const std::vector<uint32_t> kNotifyIds = {
-    0x01000010, 0x01000020, 0x02000010, 0x02000020, 0x02000030, 0x02000040, 0x02000050,
-    0x02000060, 0x02000070, 0x02000080, 0x020000A0, 0x020000B0, 0x020000C0, 0x020000E0,
-    0x02000120, 0x02000140, 0x02000170, 0x020001A0, 0x020001C0, 0x020001D0, 0x020001D6,
-    0x03000010, 0x03000020, 0x03000030, 0x03000040, 0x03000050, 0x03000080, 0x03000090,
-    0x030000A0, 0x030000B0, 0x03010010, 0x04000010, 0x05000010, 0x05000010, 0x05000020,
-    0x06000010, 0x07000010, 0x07000010, 0x08000010, 0x08000090, 0x09000010, 0x08000050,
-    0x15C00010, 0x0A000010, 0x0C000010, 0x0D000010, 0x41000010, 0x10000000, 0x10000001,
-    0x10000002, 0x10000040, 0x10000041, 0x10000042, 0x10000043, 0x10000080, 0x10000090,
-    0x10010000, 0x1001FFFF, 0x11000000, 0x1100001F, 0x12000010, 0x12000020, 0x12010040,
-    0x12800040, 0x12800041, 0x12800042, 0x12800110, 0x12800111, 0x12800112, 0x12800113,
-    0x15C00010, 0x16000010, 0x17000000, 0x18000010, 0x1FF10000, 0x1FF20001, 0x80010000,
-    0x80020000, 0x80030000, 0x800300F0, 0x80040000, 0x80050000, 0x800500F0, 0x0E000000,
-    0x0E000010, 0x0E000011, 0x12000070, 0x41000015, 1,          2,          3,
-    4,          5,          6};
+    0x01000010, 0x01000020, 0x02000010, 0x02000020, 0x02000030, 0x02000040, 0x02000050, 0x02000060,
+    0x02000070, 0x02000080, 0x020000A0, 0x020000B0, 0x020000C0, 0x020000E0, 0x02000120, 0x02000140,
+    0x02000170, 0x020001A0, 0x020001C0, 0x020001D0, 0x020001D6, 0x03000010, 0x03000020, 0x03000030,
+    0x03000040, 0x03000050, 0x03000080, 0x03000090, 0x030000A0, 0x030000B0, 0x03010010, 0x04000010,
+    0x05000010, 0x05000010, 0x05000020, 0x06000010, 0x07000010, 0x07000010, 0x08000010, 0x08000090,
+    0x09000010, 0x08000050, 0x15C00010, 0x0A000010, 0x0C000010, 0x0D000010, 0x41000010, 0x10000000,
+    0x10000001, 0x10000002, 0x10000040, 0x10000041, 0x10000042, 0x10000043, 0x10000080, 0x10000090,
+    0x10010000, 0x1001FFFF, 0x11000000, 0x1100001F, 0x12000010, 0x12000020, 0x12010040, 0x12800040,
+    0x12800041, 0x12800042, 0x12800110, 0x12800111, 0x12800112, 0x12800113, 0x15C00010, 0x16000010,
+    0x17000000, 0x18000010, 0x1FF10000, 0x1FF20001, 0x80010000, 0x80020000, 0x80030000, 0x800300F0,
+    0x80040000, 0x80050000, 0x800500F0, 0x0E000000, 0x0E000010, 0x0E000011, 0x12000070, 0x41000015,
+    1,          2,          3,          4,          5,          6};
 // Registered after the PTP/IP ids.
 const std::vector<uint32_t> kLateNotifyIds = {0x020001F0, 0x0E000020, 0x120100A0};
 const std::vector<int32_t> kPtpipIds = {1, 3, 2, 4, 6, 5};
@@ -182,28 +180,18 @@ void DeviceAdapterCallback::RequestInterruption() {
     stop_ = true;
 }
 
-bool DeviceAdapterCallback::waitForWorkEnd(int ms) {
-    QDeadlineTimer deadline(ms);
-    QMutexLocker locker(&workMutex_);
-    while (working_.load()) {
-        if (!workEnded_.wait(&workMutex_, deadline))
-            return !working_.load();
-    }
-    return true;
-}
-
 void DeviceAdapterCallback::setDispatchRecorder(DispatchRecorder recorder) {
     QMutexLocker locker(&recorderMutex_);
     recorder_ = std::move(recorder);
 }
 
 void DeviceAdapterCallback::doWork() {
+    // A second start signal is delivered inside the running loop's idle wait: one loop runs.
+    if (work_.running())
+        return;
     registerEnumMetaTypes();
     registerCallbacks();
-    {
-        QMutexLocker locker(&workMutex_);
-        working_ = true;
-    }
+    work_.begin();
     // A stop requested before this point is cancelled; the adapter's final stop is not.
     stop_ = false;
     while (!stop_.load() && !finalStop_.load()) {
@@ -218,9 +206,7 @@ void DeviceAdapterCallback::doWork() {
         idle.exec();
     }
     unregisterCallbacks();
-    QMutexLocker locker(&workMutex_);
-    working_ = false;
-    workEnded_.wakeAll();
+    work_.end();
 }
 
 bool DeviceAdapterCallback::dispatch(const QueuedRequest& item) {
@@ -247,8 +233,7 @@ bool DeviceAdapterCallback::dispatch(const QueuedRequest& item) {
                    [&](ValueMember m) { (a.*m)(item.param); },
                    [&](NoArgsMember m) { (a.*m)(); },
                    [&](ValueUuidMember m) {
-                       (a.*m)(row->flagParam ? int(item.param != 0) : item.param,
-                              item.device_uuid);
+                       (a.*m)(row->flagParam ? int(item.param != 0) : item.param, item.device_uuid);
                    },
                    [&](UuidMember m) { (a.*m)(item.device_uuid); },
                    [&](FlagMember m) { (a.*m)(item.param != 0); },
@@ -276,8 +261,7 @@ bool clearCallbackTarget(DeviceAdapter* adapter, int ms) {
     DeviceAdapter* expected = adapter;
     gTarget.compare_exchange_strong(expected, nullptr);
     std::unique_lock lock(gLeftMutex);
-    return gLeft.wait_for(lock, std::chrono::milliseconds(ms),
-                          [] { return gInside.load() == 0; });
+    return gLeft.wait_for(lock, std::chrono::milliseconds(ms), [] { return gInside.load() == 0; });
 }
 
 void notifyEventCallback(uint32_t code, uint32_t param, const char* uuidText) {
@@ -352,9 +336,9 @@ void ptpipEventCallback(uint32_t id, void* param1, void* param2, void* /*user_da
             return;
         case PtpipRoute::QueueDisconnect:
             if (DeviceAdapterCallback* worker = adapter->callbackWorker()) {
-                worker->pushEvent(request::kPtpipDisconnect, 0,
-                                  uuidOfId4 != nullptr ? QString::fromLatin1(uuidOfId4)
-                                                       : QString());
+                worker->pushEvent(
+                    request::kPtpipDisconnect, 0,
+                    uuidOfId4 != nullptr ? QString::fromLatin1(uuidOfId4) : QString());
             }
             return;
         case PtpipRoute::AuthenticatePw:

@@ -11,7 +11,6 @@
 
 #include <QMutex>
 #include <QObject>
-#include <QWaitCondition>
 
 #include <atomic>
 #include <cstdint>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "connection/request_queue.h"
+#include "connection/work_state.h"
 
 namespace karvotether {
 
@@ -73,9 +73,9 @@ public:
     void requestFinalStop();
     // Waits until the loop of doWork is not running (never started, or returned). False when
     // `ms` passed. The destruction's thread join covers a doWork that is only starting.
-    bool waitForWorkEnd(int ms);
+    bool waitForWorkEnd(int ms) { return work_.waitForEnd(ms); }
     // The loop runs: the callbacks are registered and items are taken.
-    bool isWorking() const { return working_.load(); }
+    bool isWorking() const { return work_.running(); }
 
     // Runs the member of one item; false when its code has no row (the item is dropped).
     bool dispatch(const QueuedRequest& item);
@@ -96,16 +96,15 @@ private:
     RequestQueue queue_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> finalStop_{false};
-    std::atomic<bool> working_{false};
-    QMutex workMutex_;  // leaf; with workEnded_, tells the destructor that doWork returned
-    QWaitCondition workEnded_;
+    WorkState work_;
     QMutex recorderMutex_;  // leaf; guards recorder_
     DispatchRecorder recorder_;
 };
 
 // The library's callbacks (NotifyCallbackFunc, PtpipCallbackFunc). They act for the adapter
 // given to setCallbackTarget, and do nothing while there is none.
-void notifyEventCallback(uint32_t cb_event_type, uint32_t cb_event_param, const char* cb_event_uuid);
+void notifyEventCallback(uint32_t cb_event_type, uint32_t cb_event_param,
+                         const char* cb_event_uuid);
 void ptpipEventCallback(uint32_t cb_event_type, void* cb_event_param1, void* cb_event_param2,
                         void* user_data);
 // The adapter the callbacks act for. Clearing waits (bounded by `ms`) until no callback is

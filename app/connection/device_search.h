@@ -12,7 +12,8 @@ class DeviceSearch : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(DeviceSearch)
     QML_UNCREATABLE("Uncreatable")
-    Q_PROPERTY(DeviceSearchStatus devSearchStatus READ devSearchStatus NOTIFY devSearchStatusChanged)
+    Q_PROPERTY(
+        DeviceSearchStatus devSearchStatus READ devSearchStatus NOTIFY devSearchStatusChanged)
     Q_PROPERTY(bool backgroundSearch READ backgroundSearch NOTIFY backgroundSearchChanged)
     Q_PROPERTY(bool addSearchMode READ addSearchMode NOTIFY addSearchModeChanged)
 

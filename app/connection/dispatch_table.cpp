@@ -10,19 +10,50 @@ using namespace dispatch;
 
 // One macro per way of passing the item; the member pointer and its name come from one token,
 // so they cannot disagree.
-#define KT_EVENT(code, member) DispatchRow{qint32(code), EventSlot(&DA::member), #member}
-#define KT_EVENT_UUID(code, member) DispatchRow{qint32(code), EventUuidSlot(&DA::member), #member}
-#define KT_NOTHING(code) DispatchRow{qint32(code), Nothing{}, ""}
-#define KT_VALUE(code, member) DispatchRow{qint32(code), ValueMember(&DA::member), #member}
-#define KT_NO_ARGS(code, member) DispatchRow{qint32(code), NoArgsMember(&DA::member), #member}
-#define KT_VALUE_UUID(code, member, flag) \
-    DispatchRow{qint32(code), ValueUuidMember(&DA::member), #member, flag}
-#define KT_UUID(code, member) DispatchRow{qint32(code), UuidMember(&DA::member), #member}
-#define KT_FLAG(code, member) DispatchRow{qint32(code), FlagMember(&DA::member), #member}
-#define KT_MODE(code, member) DispatchRow{qint32(code), ModeMember(&DA::member), #member}
-#define KT_PTPIP(code, member) DispatchRow{qint32(code), PtpipMember(&DA::member), #member}
-#define KT_FLASH(code, member) \
-    DispatchRow{qint32(code), FlashMember(&FlashAdapter::member), "FlashAdapter::" #member}
+#define KT_EVENT(code, member)                        \
+    DispatchRow {                                     \
+        qint32(code), EventSlot(&DA::member), #member \
+    }
+#define KT_EVENT_UUID(code, member)                       \
+    DispatchRow {                                         \
+        qint32(code), EventUuidSlot(&DA::member), #member \
+    }
+#define KT_NOTHING(code)            \
+    DispatchRow {                   \
+        qint32(code), Nothing{}, "" \
+    }
+#define KT_VALUE(code, member)                          \
+    DispatchRow {                                       \
+        qint32(code), ValueMember(&DA::member), #member \
+    }
+#define KT_NO_ARGS(code, member)                         \
+    DispatchRow {                                        \
+        qint32(code), NoArgsMember(&DA::member), #member \
+    }
+#define KT_VALUE_UUID(code, member, flag)                         \
+    DispatchRow {                                                 \
+        qint32(code), ValueUuidMember(&DA::member), #member, flag \
+    }
+#define KT_UUID(code, member)                          \
+    DispatchRow {                                      \
+        qint32(code), UuidMember(&DA::member), #member \
+    }
+#define KT_FLAG(code, member)                          \
+    DispatchRow {                                      \
+        qint32(code), FlagMember(&DA::member), #member \
+    }
+#define KT_MODE(code, member)                          \
+    DispatchRow {                                      \
+        qint32(code), ModeMember(&DA::member), #member \
+    }
+#define KT_PTPIP(code, member)                          \
+    DispatchRow {                                       \
+        qint32(code), PtpipMember(&DA::member), #member \
+    }
+#define KT_FLASH(code, member)                                                     \
+    DispatchRow {                                                                  \
+        qint32(code), FlashMember(&FlashAdapter::member), "FlashAdapter::" #member \
+    }
 
 std::vector<DispatchRow> buildTable() {
     std::vector<DispatchRow> rows = {

@@ -23,17 +23,17 @@ using T = DeviceAdapter::Ternary;
 struct Nothing {};
 using EventSlot = void (DA::*)(quint32, quint32);
 using EventUuidSlot = void (DA::*)(quint32, quint32, const QString&);
-using ValueMember = T (DA::*)(int);                   // param as the value
-using NoArgsMember = T (DA::*)();                     // param not read
-using ValueUuidMember = T (DA::*)(int, const QString&);  // param (or param != 0) and the uuid
-using UuidMember = quint16 (DA::*)(const QString&);      // the uuid
-using FlagMember = T (DA::*)(bool);                   // param != 0
-using ModeMember = void (DA::*)(bool);                // param != 0
+using ValueMember = T (DA::*)(int);                       // param as the value
+using NoArgsMember = T (DA::*)();                         // param not read
+using ValueUuidMember = T (DA::*)(int, const QString&);   // param (or param != 0) and the uuid
+using UuidMember = quint16 (DA::*)(const QString&);       // the uuid
+using FlagMember = T (DA::*)(bool);                       // param != 0
+using ModeMember = void (DA::*)(bool);                    // param != 0
 using PtpipMember = void (DA::*)(quint32, void*, void*);  // id 4, no first pointer, the uuid
-using FlashMember = T (FlashAdapter::*)();            // on globalFlashAdapter()
-using Member = std::variant<Nothing, EventSlot, EventUuidSlot, ValueMember, NoArgsMember,
-                            ValueUuidMember, UuidMember, FlagMember, ModeMember, PtpipMember,
-                            FlashMember>;
+using FlashMember = T (FlashAdapter::*)();                // on globalFlashAdapter()
+using Member =
+    std::variant<Nothing, EventSlot, EventUuidSlot, ValueMember, NoArgsMember, ValueUuidMember,
+                 UuidMember, FlagMember, ModeMember, PtpipMember, FlashMember>;
 }  // namespace dispatch
 
 struct DispatchRow {

@@ -18,7 +18,7 @@
 
 namespace karvotether {
 
-#define KT_OWN_CODE(code)                   \
+#define KT_OWN_CODE(code)               \
     if (cb_event_type != quint32(code)) \
         return;
 
@@ -140,7 +140,8 @@ void DeviceAdapter::registerEventIdPhotoStyle2(quint32 cb_event_type, quint32) {
 void DeviceAdapter::registerEventIdMoiveConfig(quint32 cb_event_type, quint32) {
     KT_OWN_CODE(0x06000010)
     if (d_->movieQualityDisplayState.load() != 1)
-        d_->movieQualityDisplayState = int(adp_KRV_func_api_Mov_Config_Get_Quality_Detail_Display());
+        d_->movieQualityDisplayState =
+            int(adp_KRV_func_api_Mov_Config_Get_Quality_Detail_Display());
     if (d_->movieQualityDisplayState.load() == 1)
         adp_KRV_func_api_Mov_Config_Get_Quality_Detail_List();
     else
@@ -228,13 +229,10 @@ void DeviceAdapter::registerEventIdRecInfo(quint32 cb_event_type, quint32) {
 void DeviceAdapter::registerEventIdRecInfoAnother(quint32 cb_event_type, quint32,
                                                   const QString& device_uuid) {
     KT_OWN_CODE(request::kRecInfoAnother)
-    const QByteArray uuid8 = device_uuid.toLatin1();
     uint16_t status = 0;
-    uint8_t ok = 0;
-    {
-        DeviceLock lock = lockDevice(device_uuid);
-        ok = pending::KRV_func_api_GetCameraStatus(&status, uuid8.constData(), nullptr);
-    }
+    const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
+        return pending::KRV_func_api_GetCameraStatus(&status, uuid8, nullptr);
+    });
     if (ok != 1)
         return;
     bool changedBits = false;
@@ -256,9 +254,8 @@ void DeviceAdapter::registerEventIdRecInfoAnother(quint32 cb_event_type, quint32
     }
     if (changedBits) {
         const int value = status;
-        onGui([this, value, device_uuid] {
-            Q_EMIT anotherCameraStatusChanged(value, device_uuid);
-        });
+        onGui(
+            [this, value, device_uuid] { Q_EMIT anotherCameraStatusChanged(value, device_uuid); });
     }
     if (changedStatus)
         updateLiveviewSelectCamera();
@@ -275,16 +272,14 @@ void DeviceAdapter::registerEventIdObjectAdd(quint32 cb_event_type, quint32 cb_e
         copy->onObjectAdded(cb_event_param);
 }
 
-void DeviceAdapter::registerEventIdObjectReqTransfer(quint32 cb_event_type,
-                                                     quint32 cb_event_param,
+void DeviceAdapter::registerEventIdObjectReqTransfer(quint32 cb_event_type, quint32 cb_event_param,
                                                      const QString& device_uuid) {
     KT_OWN_CODE(0x10000043)
     if (ObjectCopy* copy = globalObjectCopy())
         copy->onObjectTransferRequested(cb_event_param, device_uuid);
 }
 
-void DeviceAdapter::registerAddEventReceivedNotify(quint32 cb_event_type, quint32,
-                                                   const QString&) {
+void DeviceAdapter::registerAddEventReceivedNotify(quint32 cb_event_type, quint32, const QString&) {
     KT_OWN_CODE(0x10000040)
     // Called on the library's thread while the library holds its event lock; the camera count
     // needs cameraMapMutex, which the connect paths hold while they call the library, so the
@@ -312,9 +307,9 @@ void DeviceAdapter::registerEventId4K6KReady(quint32 cb_event_type, quint32 cb_e
         KRV_STRUCT_REC_CTRL ctrl;
         std::memset(&ctrl, 0, sizeof ctrl);
         ctrl.code = 0x030000B2;
-        const QByteArray uuid8 = device_uuid.toLatin1();
-        DeviceLock lock = lockDevice(device_uuid);
-        pending::KRV_func_api_Rec_Ctrl_4K6K(&ctrl, uuid8.constData(), nullptr);
+        callCamera(device_uuid, [&](const char* uuid8) {
+            return pending::KRV_func_api_Rec_Ctrl_4K6K(&ctrl, uuid8, nullptr);
+        });
         return;
     }
     const int target = d_->fileTarget.load();
@@ -334,8 +329,7 @@ void DeviceAdapter::registerEventId4K6KStop(quint32 cb_event_type, quint32 cb_ev
 }
 
 void DeviceAdapter::registerEventIdFrameDataTransferRead(quint32 cb_event_type,
-                                                         quint32 cb_event_param,
-                                                         const QString&) {
+                                                         quint32 cb_event_param, const QString&) {
     KT_OWN_CODE(0x1FF10000)
     const int target = d_->fileTarget.load();
     if (target != FLTG_PcAndCamera && target != FLTG_PcOnly)
@@ -359,14 +353,11 @@ void DeviceAdapter::registerEventIdPowerSavingInfo(quint32 cb_event_type, quint3
         for (auto it = d_->connectedCameras.begin(); it != d_->connectedCameras.end(); ++it) {
             if (!it->supportsPowerSaving)
                 continue;
-            const QByteArray uuid8 = it.key().toLatin1();
             int mode = -1;
-            uint8_t ok = 0;
-            {
-                DeviceLock lock = lockDevice(it.key());
-                ok = pending::KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(
-                    &mode, uuid8.constData(), nullptr);
-            }
+            const uint8_t ok = callCamera(it.key(), [&](const char* uuid8) {
+                return pending::KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(&mode, uuid8,
+                                                                                      nullptr);
+            });
             // 2 is the camera switching between the two; it decides nothing.
             if (ok != 1 || (mode != PwTether_OFF && mode != PwTether_ON))
                 continue;

@@ -40,7 +40,7 @@ static_assert(sizeof(BatteryRecord) == 16);
 // The recording information (main tag 0x12000010): every slot begins with the item's tag and
 // length. Only the slots the connection reads are named.
 struct RecInfoRecord {
-    uint8_t freeImages[12];  // 0x12000011
+    uint8_t freeImages[12];   // 0x12000011
     uint8_t freeSeconds[12];  // 0x12000012
     uint32_t statusTag;       // 0x12000013
     uint32_t statusLength;
@@ -100,50 +100,50 @@ constexpr size_t kIndividualIdBytes = 33;
 #pragma pack(pop)
 
 // The stand-ins. Each row: the export's name, its parameters, the names passed on.
-#define KT_PENDING_EXPORTS(X)                                                                      \
-    X(KRV_func_api_GetBatteryInfo, (BatteryRecord * record, const char* uuid, int* err),           \
-      (record, uuid, err))                                                                         \
-    X(KRV_func_api_GetCameraStatus, (uint16_t * status, const char* uuid, int* err),               \
-      (status, uuid, err))                                                                         \
-    X(KRV_func_api_Get_Rec_Info, (RecInfoRecord * record, const char* uuid, int* err),             \
-      (record, uuid, err))                                                                         \
-    X(KRV_func_api_GetElapsedInMovieRec, (int* elapsed, const char* uuid, int* err),               \
-      (elapsed, uuid, err))                                                                        \
-    X(KRV_func_api_GetStatusOfCards, (CardStatusRecord * record, const char* uuid, int* err),      \
-      (record, uuid, err))                                                                         \
-    X(KRV_func_api_LiveView_Str_Get_Recom_Img,                                                     \
-      (RecommendedImageList * list, const char* uuid, int* err), (list, uuid, err))                \
-    X(KRV_func_api_SetupFilesConfig_Get_Target, (uint16_t * target, const char* uuid, int* err),   \
-      (target, uuid, err))                                                                         \
-    X(KRV_func_api_SetupFilesConfig_Set_Target, (int target, const char* uuid, int* err),          \
-      (target, uuid, err))                                                                         \
-    X(KRV_func_api_ImageInfo_Get_ImageQuality, (int* quality, const char* uuid, int* err),         \
-      (quality, uuid, err))                                                                        \
-    X(KRV_func_api_RecInfo_HLG_Get_Cfg, (int* type, const char* uuid, int* err),                   \
-      (type, uuid, err))                                                                           \
-    X(KRV_func_api_RecInfo_Metering_GetCapability,                                                 \
-      (MeteringCapa * capa, const char* uuid, int* err), (capa, uuid, err))                        \
-    X(KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode,                                       \
-      (int* mode, const char* uuid, int* err), (mode, uuid, err))                                  \
-    X(KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode,                                       \
-      (int mode, const char* uuid, int* err), (mode, uuid, err))                                   \
-    X(KRV_func_api_PowerSaving_GetCapability,                                                      \
-      (PowerSavingCapa * capa, const char* uuid, int* err), (capa, uuid, err))                     \
-    X(KRV_func_api_Body_SettingInfo_Get_Individual_Id,                                             \
-      (char* id, const char* uuid, int* err), (id, uuid, err))                                     \
-    X(KRV_func_api_Net_Get_BasicStreaming_Function,                                                \
-      (uint16_t * value, const char* uuid, int* err), (value, uuid, err))                          \
-    X(KRV_func_api_SetEventTypeFromCamera,                                                         \
-      (uint32_t kind, void* block, uint32_t length, const char* uuid),                             \
-      (kind, block, length, uuid))                                                                 \
-    X(KRV_func_api_Rec_Ctrl_4K6K, (KRV_STRUCT_REC_CTRL * ctrl, const char* uuid, int* err),        \
+#define KT_PENDING_EXPORTS(X)                                                                    \
+    X(KRV_func_api_GetBatteryInfo, (BatteryRecord * record, const char* uuid, int* err),         \
+      (record, uuid, err))                                                                       \
+    X(KRV_func_api_GetCameraStatus, (uint16_t * status, const char* uuid, int* err),             \
+      (status, uuid, err))                                                                       \
+    X(KRV_func_api_Get_Rec_Info, (RecInfoRecord * record, const char* uuid, int* err),           \
+      (record, uuid, err))                                                                       \
+    X(KRV_func_api_GetElapsedInMovieRec, (int* elapsed, const char* uuid, int* err),             \
+      (elapsed, uuid, err))                                                                      \
+    X(KRV_func_api_GetStatusOfCards, (CardStatusRecord * record, const char* uuid, int* err),    \
+      (record, uuid, err))                                                                       \
+    X(KRV_func_api_LiveView_Str_Get_Recom_Img,                                                   \
+      (RecommendedImageList * list, const char* uuid, int* err), (list, uuid, err))              \
+    X(KRV_func_api_SetupFilesConfig_Get_Target, (uint16_t * target, const char* uuid, int* err), \
+      (target, uuid, err))                                                                       \
+    X(KRV_func_api_SetupFilesConfig_Set_Target, (int target, const char* uuid, int* err),        \
+      (target, uuid, err))                                                                       \
+    X(KRV_func_api_ImageInfo_Get_ImageQuality, (int* quality, const char* uuid, int* err),       \
+      (quality, uuid, err))                                                                      \
+    X(KRV_func_api_RecInfo_HLG_Get_Cfg, (int* type, const char* uuid, int* err),                 \
+      (type, uuid, err))                                                                         \
+    X(KRV_func_api_RecInfo_Metering_GetCapability,                                               \
+      (MeteringCapa * capa, const char* uuid, int* err), (capa, uuid, err))                      \
+    X(KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode,                                     \
+      (int* mode, const char* uuid, int* err), (mode, uuid, err))                                \
+    X(KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode,                                     \
+      (int mode, const char* uuid, int* err), (mode, uuid, err))                                 \
+    X(KRV_func_api_PowerSaving_GetCapability,                                                    \
+      (PowerSavingCapa * capa, const char* uuid, int* err), (capa, uuid, err))                   \
+    X(KRV_func_api_Body_SettingInfo_Get_Individual_Id, (char* id, const char* uuid, int* err),   \
+      (id, uuid, err))                                                                           \
+    X(KRV_func_api_Net_Get_BasicStreaming_Function,                                              \
+      (uint16_t * value, const char* uuid, int* err), (value, uuid, err))                        \
+    X(KRV_func_api_SetEventTypeFromCamera,                                                       \
+      (uint32_t kind, void* block, uint32_t length, const char* uuid),                           \
+      (kind, block, length, uuid))                                                               \
+    X(KRV_func_api_Rec_Ctrl_4K6K, (KRV_STRUCT_REC_CTRL * ctrl, const char* uuid, int* err),      \
       (ctrl, uuid, err))
 
-#define KT_PENDING_STAND_IN(name, params, args)                                   \
-    inline uint8_t name params {                                                  \
-        using Fn = uint8_t(*) params;                                             \
-        static Fn const fn = reinterpret_cast<Fn>(resolveExport(#name));          \
-        return fn != nullptr ? fn args : uint8_t(0);                              \
+#define KT_PENDING_STAND_IN(name, params, args)                          \
+    inline uint8_t name params {                                         \
+        using Fn = uint8_t(*) params;                                    \
+        static Fn const fn = reinterpret_cast<Fn>(resolveExport(#name)); \
+        return fn != nullptr ? fn args : uint8_t(0);                     \
     }
 KT_PENDING_EXPORTS(KT_PENDING_STAND_IN)
 #undef KT_PENDING_STAND_IN

@@ -147,8 +147,7 @@ int DeviceAdapter::adp_KRV_func_api_ptpip_Get_Connection_Type() {
     return type;
 }
 
-Ternary DeviceAdapter::adp_KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config(
-    int timeOutVal_ms) {
+Ternary DeviceAdapter::adp_KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config(int timeOutVal_ms) {
     uint8_t ok = 0;
     {
         QMutexLocker locker(&libraryMutex_);
@@ -165,7 +164,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(in
     {
         QMutexLocker locker(&libraryMutex_);
         ok = KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(mSearchVal_ms, timeOutVal_ms,
-                                                                 nullptr);
+                                                                nullptr);
     }
     if (ok != 1)
         onGui([this] { Q_EMIT settingErrorNotify(); });
@@ -221,8 +220,8 @@ Ternary DeviceAdapter::adp_KRV_func_api_ptpip_SetCerFilePath(int dev_index,
                                                              const QString& filePath) {
     const QByteArray path = filePath.toLocal8Bit();
     QMutexLocker locker(&libraryMutex_);
-    return ternary(KRV_func_api_ptpip_SetCerFilePath(uint32_t(dev_index), path.constData(),
-                                                     nullptr) == 1);
+    return ternary(
+        KRV_func_api_ptpip_SetCerFilePath(uint32_t(dev_index), path.constData(), nullptr) == 1);
 }
 
 Ternary DeviceAdapter::adp_KRV_func_api_ptpip_UpdateCer(int dev_index) {
@@ -252,14 +251,11 @@ using TextGetter = uint8_t (*)(char*, uint32_t, uint32_t*, const char*, int*);
 // One of the four single-text getters: the text on success; nothing on failure.
 static bool readDeviceText(const DeviceAdapter& adapter, TextGetter getter, const QString& uuid,
                            QString* text) {
-    const QByteArray uuid8 = uuid.toLatin1();
     char buffer[256] = {};
     uint32_t length = 0;
-    uint8_t ok = 0;
-    {
-        DeviceLock lock = adapter.lockDevice(uuid);
-        ok = getter(buffer, sizeof buffer, &length, uuid8.constData(), nullptr);
-    }
+    const uint8_t ok = adapter.callCamera(uuid, [&](const char* uuid8) {
+        return getter(buffer, sizeof buffer, &length, uuid8, nullptr);
+    });
     if (ok != 1)
         return false;
     *text = QString::fromLatin1(buffer, qsizetype(strnlen(buffer, sizeof buffer)));
@@ -270,14 +266,11 @@ Ternary DeviceAdapter::adp_KRV_func_api_GetDeviceInfo(const QString& device_uuid
                                                       DeviceInfo* info) {
     if (info == nullptr)
         return Ternary_False;
-    const QByteArray uuid8 = device_uuid.toLatin1();
     KRV_STRUCT_DEVICE_INFO record;
     std::memset(&record, 0, sizeof record);
-    uint8_t ok = 0;
-    {
-        DeviceLock lock = lockDevice(device_uuid);
-        ok = KRV_func_api_GetDeviceInfo(&record, uuid8.constData(), nullptr);
-    }
+    const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
+        return KRV_func_api_GetDeviceInfo(&record, uuid8, nullptr);
+    });
     if (ok != 1)
         return Ternary_False;
     info->vendorName = textOf(record.manufacturer);
@@ -334,8 +327,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_GetDeviceInfo_SerialNo(const QString& de
                                                                QString* out) {
     // Unlike the other texts, a failed read clears the serial number.
     QString text;
-    const bool ok =
-        readDeviceText(*this, &KRV_func_api_GetDeviceInfo_SerialNo, device_uuid, &text);
+    const bool ok = readDeviceText(*this, &KRV_func_api_GetDeviceInfo_SerialNo, device_uuid, &text);
     out != nullptr ? void(*out = text) : setCamSerialNo(text);
     return ternary(ok);
 }
@@ -347,14 +339,10 @@ Ternary DeviceAdapter::adp_KRV_func_api_Body_SettingInfo_Get_Individual_Id(
 
 Ternary DeviceAdapter::adp_KRV_func_api_Body_SettingInfo_Get_Individual_Id(
     const QString& device_uuid, QString* out) {
-    const QByteArray uuid8 = device_uuid.toLatin1();
     char id[pending::kIndividualIdBytes + 1] = {};
-    uint8_t ok = 0;
-    {
-        DeviceLock lock = lockDevice(device_uuid);
-        ok = pending::KRV_func_api_Body_SettingInfo_Get_Individual_Id(id, uuid8.constData(),
-                                                                      nullptr);
-    }
+    const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
+        return pending::KRV_func_api_Body_SettingInfo_Get_Individual_Id(id, uuid8, nullptr);
+    });
     // Like the serial number, a failed read clears the id.
     const QString text =
         ok == 1 ? QString::fromLatin1(id, qsizetype(strnlen(id, pending::kIndividualIdBytes)))
@@ -367,25 +355,21 @@ Ternary DeviceAdapter::adp_KRV_func_api_GetDeviceInfo_ExtInfo(const QString& dev
                                                               DeviceExtInfo* info) {
     if (info == nullptr)
         return Ternary_False;
-    const QByteArray uuid8 = device_uuid.toLatin1();
     uint8_t reply[40] = {};
     uint32_t length = 0;
-    uint8_t ok = 0;
-    {
-        DeviceLock lock = lockDevice(device_uuid);
-        ok = KRV_func_api_ExtGetDeviceID(0, 0, reply, sizeof reply, &length, uuid8.constData(),
-                                         nullptr);
-    }
+    const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
+        return KRV_func_api_ExtGetDeviceID(0, 0, reply, sizeof reply, &length, uuid8, nullptr);
+    });
     *info = ok == 1 ? decodeDeviceExtInfo(reply, sizeof reply) : DeviceExtInfo{};
     return ternary(ok == 1);
 }
 
 Ternary DeviceAdapter::adp_KRV_func_api_OpenSession(const QString& device_uuid) {
     auto open = [this](const QString& uuid) {
-        const QByteArray uuid8 = uuid.toLatin1();
-        uint32_t value = 0;
-        DeviceLock lock = lockDevice(uuid);
-        return KRV_func_api_OpenSession(0, &value, uuid8.constData(), nullptr) == 1;
+        return callCamera(uuid, [](const char* uuid8) {
+                   uint32_t value = 0;
+                   return KRV_func_api_OpenSession(0, &value, uuid8, nullptr);
+               }) == 1;
     };
     if (device_uuid != QLatin1String("All"))
         return ternary(open(device_uuid));
@@ -398,9 +382,9 @@ Ternary DeviceAdapter::adp_KRV_func_api_OpenSession(const QString& device_uuid) 
 
 Ternary DeviceAdapter::adp_KRV_func_api_CloseSession(const QString& device_uuid) {
     auto close = [this](const QString& uuid) {
-        const QByteArray uuid8 = uuid.toLatin1();
-        DeviceLock lock = lockDevice(uuid);
-        return KRV_func_api_CloseSession(uuid8.constData(), nullptr) == 1;
+        return callCamera(uuid, [](const char* uuid8) {
+                   return KRV_func_api_CloseSession(uuid8, nullptr);
+               }) == 1;
     };
     if (device_uuid != QLatin1String("All"))
         return ternary(close(device_uuid));
@@ -412,21 +396,17 @@ Ternary DeviceAdapter::adp_KRV_func_api_CloseSession(const QString& device_uuid)
 }
 
 Ternary DeviceAdapter::adp_KRV_func_api_CloseDevice(const QString& device_uuid) {
-    const QByteArray uuid8 = device_uuid.toLatin1();
-    DeviceLock lock = lockDevice(device_uuid);
-    return ternary(KRV_func_api_CloseDevice(uuid8.constData(), nullptr) == 1);
+    return ternary(callCamera(device_uuid, [](const char* uuid8) {
+                       return KRV_func_api_CloseDevice(uuid8, nullptr);
+                   }) == 1);
 }
 
 quint16 DeviceAdapter::adp_KRV_func_api_Net_Get_BasicStreaming_Function_UUID(
     const QString& device_uuid) {
-    const QByteArray uuid8 = device_uuid.toLatin1();
     uint16_t value = 0;
-    uint8_t ok = 0;
-    {
-        DeviceLock lock = lockDevice(device_uuid);
-        ok = pending::KRV_func_api_Net_Get_BasicStreaming_Function(&value, uuid8.constData(),
-                                                                   nullptr);
-    }
+    const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
+        return pending::KRV_func_api_Net_Get_BasicStreaming_Function(&value, uuid8, nullptr);
+    });
     if (ok != 1)
         return 0;
     std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);
@@ -438,12 +418,11 @@ quint16 DeviceAdapter::adp_KRV_func_api_Net_Get_BasicStreaming_Function_UUID(
 
 Ternary DeviceAdapter::adp_KRV_func_api_SetEventTypeFromCamera(int value,
                                                                const QString& device_uuid) {
-    const QByteArray uuid8 = device_uuid.toLatin1();
     std::array<uint8_t, 132> block = eventFilterRecord(value != 0);
-    DeviceLock lock = lockDevice(device_uuid);
-    return ternary(pending::KRV_func_api_SetEventTypeFromCamera(uint32_t(value != 0), block.data(),
-                                                                uint32_t(block.size()),
-                                                                uuid8.constData()) == 1);
+    return ternary(callCamera(device_uuid, [&](const char* uuid8) {
+                       return pending::KRV_func_api_SetEventTypeFromCamera(
+                           uint32_t(value != 0), block.data(), uint32_t(block.size()), uuid8);
+                   }) == 1);
 }
 
 Ternary DeviceAdapter::adp_KRV_func_api_Select_Device_Start(int dev_index) {

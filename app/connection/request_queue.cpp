@@ -2,15 +2,19 @@
 
 namespace karvotether {
 
+void RequestQueue::append(qint32 code, qint32 param, const QString& uuid) {
+    codes_.append(code);
+    params_.append(param);
+    uuids_.append(uuid);
+}
+
 bool RequestQueue::pushEvent(qint32 code, qint32 param, const QString& uuid) {
     QMutexLocker locker(&mutex_);
     for (qsizetype i = 0; i < codes_.size(); ++i) {
         if (codes_[i] == code && params_[i] == param && uuids_[i] == uuid)
             return false;
     }
-    codes_.append(code);
-    params_.append(param);
-    uuids_.append(uuid);
+    append(code, param, uuid);
     return true;
 }
 
@@ -18,9 +22,7 @@ bool RequestQueue::pushEventIfAbsent(qint32 code, qint32 param, const QString& u
     QMutexLocker locker(&mutex_);
     if (codes_.contains(code))
         return false;
-    codes_.append(code);
-    params_.append(param);
-    uuids_.append(uuid);
+    append(code, param, uuid);
     return true;
 }
 
@@ -35,9 +37,7 @@ bool RequestQueue::pushAfInfoEvent(qint32 code, qint32 param, const QString& uui
         params_.removeAt(lastAf);
         uuids_.removeAt(lastAf);
     }
-    codes_.append(code);
-    params_.append(param);
-    uuids_.append(uuid);
+    append(code, param, uuid);
     return true;
 }
 

@@ -42,6 +42,9 @@ public:
     int size() const;
 
 private:
+    // Under mutex_.
+    void append(qint32 code, qint32 param, const QString& uuid);
+
     mutable QMutex mutex_;  // leaf; guards the three lists
     QList<qint32> codes_;
     QList<qint32> params_;

@@ -30,9 +30,9 @@ void LiveViewManager::setStatus(int status) {
     if (status_.exchange(status) == status)
         return;
     // The QML listens; the signal leaves on the thread the manager lives in.
-    QMetaObject::invokeMethod(this, &LiveViewManager::videoImageStatusChanged,
-                              thread() == QThread::currentThread() ? Qt::DirectConnection
-                                                                   : Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, &LiveViewManager::videoImageStatusChanged,
+        thread() == QThread::currentThread() ? Qt::DirectConnection : Qt::QueuedConnection);
 }
 
 void LiveViewManager::stopAll() {

@@ -161,7 +161,8 @@ void SettingsStore::load(const nlohmann::json& settings) {
                 const std::string text = j.at("text").get<std::string>();
                 s.bytes.assign(text.begin(), text.end());
                 if (j.contains("width"))
-                    s.bytes.resize(std::max<size_t>(s.bytes.size(), number(j.at("width"), "width")));
+                    s.bytes.resize(
+                        std::max<size_t>(s.bytes.size(), number(j.at("width"), "width")));
             } else {
                 if (!j.at("bytes").is_string())
                     throw ProfileError("'bytes' must be a string");

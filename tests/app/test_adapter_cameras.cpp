@@ -256,35 +256,45 @@ TEST_F(AdapterCameras, EachEventRunsItsReadersInOrder) {
         members.append(QString::fromLatin1(member).remove(QStringLiteral("adp_KRV_func_api_")));
     });
     const bool imageInfo = pending::available("KRV_func_api_ImageInfo_GetCapability");
-    const bool qualityList = pending::available("KRV_func_api_Mov_Config_Get_Quality_Detail_Display");
+    const bool qualityList =
+        pending::available("KRV_func_api_Mov_Config_Get_Quality_Detail_Display");
     struct Case {
         quint32 code;
         std::function<void()> before;
         QStringList readers;
     };
     const std::vector<Case> cases = {
-        {0x02000020, {}, {"ISO_GetCapability", "PhotoStyle_GetCapability",
-                          "PhotoStyle2_GetCapability"}},
+        {0x02000020,
+         {},
+         {"ISO_GetCapability", "PhotoStyle_GetCapability", "PhotoStyle2_GetCapability"}},
         {0x02000040, {}, {"Aperture_GetCapability"}},
         {0x02000040, [&] { adapter->data().zoomRunning = true; }, {}},
         {0x12000020, {}, {}},
-        {0x12000020, [&] { adapter->data().zoomRunning = false; },
+        {0x12000020,
+         [&] { adapter->data().zoomRunning = false; },
          {"Aperture_GetCapability", "SS_Get_Capability", "ExpInShot_GetAutoISO"}},
-        {0x12000020, [&] { adapter->data().iso = 100; },
+        {0x12000020,
+         [&] { adapter->data().iso = 100; },
          {"Aperture_GetCapability", "SS_Get_Capability", "ISO_GetCapability"}},
-        {0x02000080, {}, {"CameraMode_GetCapability", "Aperture_GetCapability",
-                          "SS_Get_Capability", "ISO_GetCapability", "Exposure_GetCapability"}},
-        {0x020000A0, {},
+        {0x02000080,
+         {},
+         {"CameraMode_GetCapability", "Aperture_GetCapability", "SS_Get_Capability",
+          "ISO_GetCapability", "Exposure_GetCapability"}},
+        {0x020000A0,
+         {},
          imageInfo ? QStringList{"ImageInfo_GetCapability"}
                    : QStringList{"ImageInfo_GetCapability", "GetImageInfo"}},
-        {0x06000010, {},
+        {0x06000010,
+         {},
          {"Mov_Config_Get_Quality_Detail_Display",
           qualityList ? "Mov_Config_Get_Quality_Detail_List"
                       : "adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data",
           "Mov_Config_GetCapability", "Aperture_GetCapability", "SS_Get_Capability"}},
-        {0x020001D0, [&] { adapter->data().afPointScopeEnable = false; },
+        {0x020001D0,
+         [&] { adapter->data().afPointScopeEnable = false; },
          {"RecInfo_AF_Frame_GetCapability"}},
-        {0x020001D0, [&] { adapter->data().afPointScopeEnable = true; },
+        {0x020001D0,
+         [&] { adapter->data().afPointScopeEnable = true; },
          {"RecInfo_AF_Frame_GetCapability", "RecInfo_AF_Frame_Get_Small_Frame"}},
         {0x16000010, {}, {"GetBatteryInfo"}},
         {0x12000010, {}, {"GetBatteryInfo", "Get_Rec_Info"}},
@@ -307,7 +317,8 @@ TEST_F(AdapterCameras, EachEventRunsItsReadersInOrder) {
         ASSERT_TRUE(pumpUntil([&] {
             QMutexLocker locker(&mutex);
             return members.contains(QStringLiteral("GetCameraStatus"));
-        })) << std::hex << c.code;
+        })) << std::hex
+            << c.code;
         QMutexLocker locker(&mutex);
         members.removeAll(QStringLiteral("GetCameraStatus"));
         EXPECT_EQ(members, c.readers) << std::hex << c.code;

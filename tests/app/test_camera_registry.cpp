@@ -26,8 +26,8 @@ using krv::test::pumpUntil;
 namespace {
 
 QVariant storedValue(const QString& key) {
-    QSettings store(QSettings::IniFormat, QSettings::UserScope,
-                    QStringLiteral("(KARVOTether x64)"), QStringLiteral("CameraList"));
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("(KARVOTether x64)"),
+                    QStringLiteral("CameraList"));
     return store.value(key);
 }
 
@@ -88,12 +88,7 @@ TEST_F(Registry, StoreRoundTrips) {
         QStringList reloaded;  // the list when the saved store is loaded again
     };
     const Case cases[] = {
-        {"a trailing gap saves the cameras before it",
-         2,
-         {{1, "A"}},
-         {"A", ""},
-         1,
-         {"A"}},
+        {"a trailing gap saves the cameras before it", 2, {{1, "A"}}, {"A", ""}, 1, {"A"}},
         {"a gap in the middle keeps the cameras after it",
          3,
          {{1, "A"}, {3, "C"}},
@@ -278,10 +273,9 @@ TEST_F(Registry, ADescribedCameraIsPausedWhileBusyElsewhereOrAsleep) {
         bool powerMode;
         bool paused;
     };
-    const Case cases[] = {{0, true, false}, {1, true, false}, {2, true, true},
-                          {3, true, true},  {4, true, true},  {5, true, false},
-                          {7, true, true},  {9, true, false}, {10, true, true},
-                          {0, false, true}};
+    const Case cases[] = {{0, true, false}, {1, true, false}, {2, true, true}, {3, true, true},
+                          {4, true, true},  {5, true, false}, {7, true, true}, {9, true, false},
+                          {10, true, true}, {0, false, true}};
     for (const Case& c : cases) {
         CameraRecord r = record(QStringLiteral("S"), 7, c.powerMode);
         r.cameraStatus = c.status;
@@ -378,10 +372,10 @@ TEST_F(Registry, TheLiveViewModeIgnoresChangesWithinThreeSeconds) {
         bool expected;
     };
     const Step steps[] = {
-        {1'000'000'000, true, false},       // at the stamp
-        {3'999'999'999, true, false},       // 1 ns short of 3 s
-        {4'000'000'000, true, true},        // 3 s after it
-        {4'100'000'000, false, false},      // the stamp did not move: still open
+        {1'000'000'000, true, false},   // at the stamp
+        {3'999'999'999, true, false},   // 1 ns short of 3 s
+        {4'000'000'000, true, true},    // 3 s after it
+        {4'100'000'000, false, false},  // the stamp did not move: still open
     };
     for (const Step& s : steps) {
         now = s.at;
@@ -470,11 +464,11 @@ TEST_F(Registry, SetupErrorRecordAndItsDateTimes) {
     DeviceAdapter adapter;
     uint8_t r[kSetupInfoErrorBytes] = {};
     auto put = [&](size_t at, uint32_t v) { std::memcpy(r + at, &v, 4); };
-    put(8, 0x24031509);            // date-time 0
-    put(8 + 4 * 15, 0x23123123);   // date-time 15
-    put(72, 0x1234);               // code 0
-    put(72 + 4 * 15, 0xBEEF);      // code 15
-    put(8 + 4 * 3, 0x24133209);    // month 13: not a date
+    put(8, 0x24031509);           // date-time 0
+    put(8 + 4 * 15, 0x23123123);  // date-time 15
+    put(72, 0x1234);              // code 0
+    put(72 + 4 * 15, 0xBEEF);     // code 15
+    put(8 + 4 * 3, 0x24133209);   // month 13: not a date
     adapter.setSetupInfoErrorRecord(r, sizeof r);
     struct Case {
         int index;
@@ -508,7 +502,7 @@ TEST_F(Registry, HlgTypesOfTheCurrentOrANamedCamera) {
         const char* uuid;
         int expected;
     };
-    const Case cases[] = {{0, "", T}, {1, "", F}, {2, "u", T}, {3, "u", F},
+    const Case cases[] = {{0, "", T},  {1, "", F},  {2, "u", T},     {3, "u", F},
                           {4, "u", F}, {-1, "", F}, {0, "nobody", F}};
     for (const Case& c : cases) {
         EXPECT_EQ(adapter.hlgShootingTypeCapability(c.feature, QString::fromLatin1(c.uuid)),

@@ -71,7 +71,7 @@ TEST(DeviceExtInfo, NibblesAndTheMagnificationRange) {
         {0x00000000, false, false, false, 0, false},
         {0x00000002, false, false, false, 0, false},  // only 1 counts
         {0x00000010, false, true, false, 0, false},
-        {0x00000F00, false, false, true, 0, false},   // any non-zero
+        {0x00000F00, false, false, true, 0, false},  // any non-zero
         {0x00003000, false, false, false, 3, false},
         {0x00004000, false, false, false, 0, false},  // 4 and above: none
         {0x0FFFFFFF, false, false, true, 0, false},
@@ -100,8 +100,8 @@ TEST(CameraRecord, PermissionsOfTheExtensionNibbles) {
         bool setupFiles, firmware;
     };
     const Case cases[] = {
-        {0, false, false, false}, {0, true, false, false},  {1, false, true, true},
-        {2, false, false, true},  {2, true, true, true},    {3, false, false, false},
+        {0, false, false, false}, {0, true, false, false},   {1, false, true, true},
+        {2, false, false, true},  {2, true, true, true},     {3, false, false, false},
         {3, true, true, true},    {15, false, false, false}, {15, true, true, true},
     };
     for (const Case& c : cases) {
@@ -130,8 +130,7 @@ TEST(PcCopyMask, QualityTargetCardRawTransferAndHlg) {
         {kPcAndCamera, DA::STOC_Normal, CameraValues::ImgInfoQ_Raw_Std, 0, kOn, kOn,
          DA::CM_JPEG_RAW},
         {kPcAndCamera, DA::STOC_Normal, CameraValues::ImgInfoQ_Raw, 0, kOn, kOn, DA::CM_RAW},
-        {kPcAndCamera, DA::STOC_Normal, CameraValues::ImgInfoQ_Heif_Std, 0, kOn, kOn,
-         DA::CM_HEIF},
+        {kPcAndCamera, DA::STOC_Normal, CameraValues::ImgInfoQ_Heif_Std, 0, kOn, kOn, DA::CM_HEIF},
         {kPcAndCamera, DA::STOC_Normal, CameraValues::ImgInfoQ_Raw_Heif_Fine, 0, kOn, kOn,
          DA::CM_HEIF_RAW},
         // ... raw transfer off: RAW stays on the card.
@@ -141,14 +140,12 @@ TEST(PcCopyMask, QualityTargetCardRawTransferAndHlg) {
         {kPcAndCamera, DA::STOC_Normal, CameraValues::ImgInfoQ_Raw_Heif_Std, 0, kOff, kOn,
          DA::CM_HEIF},
         // ... HLG only while its transfer is on.
-        {kPcAndCamera, DA::STOC_Normal, CameraValues::ImgInfoQ_Fine, 2, kOn, kOn,
-         DA::CM_JPEG_HLG},
+        {kPcAndCamera, DA::STOC_Normal, CameraValues::ImgInfoQ_Fine, 2, kOn, kOn, DA::CM_JPEG_HLG},
         {kPcAndCamera, DA::STOC_Normal, CameraValues::ImgInfoQ_Fine, 2, kOn, kOff, DA::CM_JPEG},
         {kPcAndCamera, DA::STOC_Normal, CameraValues::ImgInfoQ_Fine, 4, kOn, kOn, DA::CM_JPEG},
         // PC and camera without a card behaves as PC only: the left column, HLG always.
         {kPcAndCamera, DA::STOC_Nocard, CameraValues::ImgInfoQ_Raw, 0, kOff, kOff, DA::CM_RAW},
-        {kPcAndCamera, DA::STOC_Nocard, CameraValues::ImgInfoQ_Std, 3, kOff, kOff,
-         DA::CM_JPEG_HLG},
+        {kPcAndCamera, DA::STOC_Nocard, CameraValues::ImgInfoQ_Std, 3, kOff, kOff, DA::CM_JPEG_HLG},
         {kPcOnly, DA::STOC_Protected, CameraValues::ImgInfoQ_Raw_Fine, 1, kOff, kOff,
          DA::CM_JPEG_RAW | DA::CM_HLG},
         {kPcOnly, DA::STOC_Normal, CameraValues::ImgInfoQ_Heif_Fine, 0, kOn, kOn, DA::CM_HEIF},
@@ -175,13 +172,10 @@ TEST(CardStatus, TheCardRule) {
         int expected;
     };
     const Case cases[] = {
-        {0, {1}, DeviceAdapter::STOC_Nocard},
-        {1, {1}, DeviceAdapter::STOC_Normal},
+        {0, {1}, DeviceAdapter::STOC_Nocard},          {1, {1}, DeviceAdapter::STOC_Normal},
         {1, {2, 0, 0, 1}, DeviceAdapter::STOC_Normal},  // all 16 slots count
-        {2, {0}, DeviceAdapter::STOC_Nocard},
-        {1, {2}, DeviceAdapter::STOC_Protected},
-        {1, {3}, DeviceAdapter::STOC_Error},
-        {1, {7}, DeviceAdapter::STOC_Undef},
+        {2, {0}, DeviceAdapter::STOC_Nocard},          {1, {2}, DeviceAdapter::STOC_Protected},
+        {1, {3}, DeviceAdapter::STOC_Error},           {1, {7}, DeviceAdapter::STOC_Undef},
     };
     for (const Case& c : cases) {
         uint16_t states[16] = {};

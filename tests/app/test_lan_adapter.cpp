@@ -73,12 +73,13 @@ TEST(LanAdapter, AFourKSixKStopWaitsForTheLastFrames) {
     KRV_func_api_GetPnPDeviceInfo(table.get(), nullptr);
     {
         std::unique_lock lock(found.mutex);
-        ASSERT_TRUE(found.changed.wait_for(lock, std::chrono::seconds(10), [&] { return found.seen; }));
+        ASSERT_TRUE(
+            found.changed.wait_for(lock, std::chrono::seconds(10), [&] { return found.seen; }));
     }
     char uuidText[37] = {};
     int err = 0;
-    ASSERT_EQ(KRV_func_api_SelectPnPDevice(found.index, nullptr, uuidText, nullptr, nullptr, 1, &err),
-              1)
+    ASSERT_EQ(
+        KRV_func_api_SelectPnPDevice(found.index, nullptr, uuidText, nullptr, nullptr, 1, &err), 1)
         << err;
     KRV_func_api_ptpip_Delete_Callback(1, nullptr);
     const QString uuid = QString::fromLatin1(uuidText);
@@ -88,7 +89,8 @@ TEST(LanAdapter, AFourKSixKStopWaitsForTheLastFrames) {
     {
         DeviceAdapter adapter;
         setGlobalDeviceAdapter(&adapter);
-        ASSERT_EQ(adapter.adp_KRV_func_api_ptpip_Set_Connection_Type(1), DeviceAdapter::Ternary_True);
+        ASSERT_EQ(adapter.adp_KRV_func_api_ptpip_Set_Connection_Type(1),
+                  DeviceAdapter::Ternary_True);
         adapter.deviceMutexFor(uuid);
         ASSERT_EQ(adapter.adp_KRV_func_api_OpenSession(uuid), DeviceAdapter::Ternary_True);
         CameraRecord record;

@@ -11,7 +11,7 @@
 using namespace karvotether;
 
 TEST(LiveViewManager, TilesPerPage) {
-    const std::pair<int, int> cases[] = {{1, 2},  {2, 4},  {3, 6}, {4, 9}, {5, 12},
+    const std::pair<int, int> cases[] = {{1, 2},  {2, 4}, {3, 6}, {4, 9}, {5, 12},
                                          {6, 12}, {0, 1}, {7, 1}, {-1, 1}};
     for (const auto& [split, tiles] : cases)
         EXPECT_EQ(LiveViewManager::tilesPerPage(split), tiles) << split;
@@ -115,12 +115,12 @@ TEST(BrightnessChg, TheProviderReadsTheLumaFromTheId) {
 TEST(BrightnessChg, AResourceUrlAndAMissingPicture) {
     BrightnessChgImageProvider provider;
     QSize size;
-    EXPECT_FALSE(provider.requestPixmap(QStringLiteral("qrc:/images/496_level_high.png?y=140"),
-                                        &size, {})
-                     .isNull())
+    EXPECT_FALSE(
+        provider.requestPixmap(QStringLiteral("qrc:/images/496_level_high.png?y=140"), &size, {})
+            .isNull())
         << "the leading qrc is dropped";
-    EXPECT_TRUE(provider.requestPixmap(QStringLiteral("/no/such/picture.png?y=1"), &size, {})
-                    .isNull());
+    EXPECT_TRUE(
+        provider.requestPixmap(QStringLiteral("/no/such/picture.png?y=1"), &size, {}).isNull());
     EmptyPixmapProvider empty;
     EXPECT_TRUE(empty.requestPixmap(QStringLiteral("anything"), &size, {}).isNull());
 }

@@ -359,8 +359,8 @@ TEST(DispatchTable, EveryCodeHasItsMemberAndNothingElseHasARow) {
     std::map<qint32, int> seen;
     for (const DispatchRow& row : dispatchTable()) {
         EXPECT_EQ(++seen[row.code], 1) << "one row per code: " << std::hex << row.code;
-        EXPECT_TRUE(expected.count(uint32_t(row.code))) << "an unexpected row " << std::hex
-                                                        << row.code;
+        EXPECT_TRUE(expected.count(uint32_t(row.code)))
+            << "an unexpected row " << std::hex << row.code;
     }
     // The AF-mode request is posted but deliberately has no row.
     EXPECT_EQ(findDispatchRow(qint32(0xFFFF0131)), nullptr);

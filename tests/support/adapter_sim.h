@@ -68,14 +68,7 @@ protected:
         sim::CameraProfile profile = sim::loadProfile(sim::builtinProfilePath(profileName));
         profile.identity.serial = serial;
         profile.document["identity"]["serial"] = serial;
-        SimCamera c;
-        c.camera = sim::makeCamera(profile);
-        const std::string path = dir_.str() + "/cam" + std::to_string(cameras_.size()) + ".sock";
-        c.carrier = std::make_unique<sim::UsbCarrier>(c.camera, path);
-        EXPECT_TRUE(c.carrier->start());
-        cameras_.push_back(std::move(c));
-        publish();
-        return *cameras_.back().camera;
+        return serveCamera(profile);
     }
 
     // Connects entry `index` of the USB device table, opens its session and registers it with

@@ -98,6 +98,11 @@ protected:
         profile.identity.serial = serial;
         profile.identity.model = name;
         profile.identity.friendlyName = name;
+        return serveCamera(profile);
+    }
+
+    // A camera of `profile` on its own socket; published to the library at once.
+    sim::Camera& serveCamera(const sim::CameraProfile& profile) {
         SimCamera c;
         c.camera = sim::makeCamera(profile);
         const std::string path = dir_.str() + "/cam" + std::to_string(cameras_.size()) + ".sock";
