@@ -98,15 +98,10 @@ int main(int argc, char** argv) {
     // 12.-14. The usage-log collector is made just before it is published, and goes first.
     registerQmlTypes();
     LogTetherCollector logCollector;
-<<<<<<< HEAD
-    publishBackEnd(engine, {&applicationSettings, &utilities, &versionData, &logCollector},
-                   openGLMode);
-=======
     publishBackEnd(engine,
                    {&applicationSettings, &utilities, &versionData, &logCollector, &deviceAdapter,
                     &flashAdapter, &objectCopy, &previewImageInfo},
-                   graphicsApi == GraphicsApi::OpenGL);
->>>>>>> issue18
+                   openGLMode);
 
     // 15. From here on only the QML ends the application.
     QApplication::setQuitOnLastWindowClosed(true);

@@ -43,7 +43,6 @@ uint64_t number(const nlohmann::json& j, const char* what) {
     throw ProfileError(std::string("setting ") + what + " must be a number");
 }
 
-<<<<<<< HEAD
 uint32_t number32(const nlohmann::json& j, const char* what) {
     const uint64_t v = number(j, what);
     if (v > 0xFFFFFFFFu)
@@ -74,11 +73,6 @@ SettingCapability loadEntry(const nlohmann::json& j, uint32_t defaultId) {
     return c;
 }
 
-std::vector<uint8_t> valueBytes(const Setting& s) {
-    ByteWriter value;
-    value.le(s.value, s.width);
-    return value.take();
-=======
 std::vector<uint8_t> hexBytes(const std::string& text) {
     std::vector<uint8_t> out;
     std::string digits;
@@ -95,19 +89,12 @@ std::vector<uint8_t> hexBytes(const std::string& text) {
     return out;
 }
 
-std::vector<uint8_t> itemBytes(const Setting& s, std::optional<uint32_t> length) {
-    std::vector<uint8_t> bytes = s.bytes;
-    if (bytes.empty()) {
-        ByteWriter value;
-        value.le(s.value, s.width);
-        bytes = value.take();
-    }
-    if (length)
-        bytes.resize(*length, 0);
-    ItemsBuilder items;
-    items.raw(s.tag, bytes);
-    return items.bytes();
->>>>>>> issue18
+std::vector<uint8_t> valueBytes(const Setting& s) {
+    if (!s.bytes.empty())
+        return s.bytes;
+    ByteWriter value;
+    value.le(s.value, s.width);
+    return value.take();
 }
 
 }  // namespace
@@ -149,11 +136,7 @@ void SettingsStore::load(const nlohmann::json& settings) {
         if (!j.is_object() || !j.contains("tag"))
             throw ProfileError("a setting needs a tag");
         Setting s;
-<<<<<<< HEAD
         s.tag = number32(j.at("tag"), "tag");
-        s.width = j.contains("width") ? number32(j.at("width"), "width") : 2;
-=======
-        s.tag = number(j.at("tag"), "tag");
         if (j.contains("text") || j.contains("bytes")) {
             if (j.contains("text")) {
                 if (!j.at("text").is_string())
@@ -162,7 +145,7 @@ void SettingsStore::load(const nlohmann::json& settings) {
                 s.bytes.assign(text.begin(), text.end());
                 if (j.contains("width"))
                     s.bytes.resize(
-                        std::max<size_t>(s.bytes.size(), number(j.at("width"), "width")));
+                        std::max<size_t>(s.bytes.size(), number32(j.at("width"), "width")));
             } else {
                 if (!j.at("bytes").is_string())
                     throw ProfileError("'bytes' must be a string");
@@ -174,8 +157,7 @@ void SettingsStore::load(const nlohmann::json& settings) {
             define(s);
             continue;
         }
-        s.width = j.contains("width") ? number(j.at("width"), "width") : 2;
->>>>>>> issue18
+        s.width = j.contains("width") ? number32(j.at("width"), "width") : 2;
         if (s.width != 2 && s.width != 4 && s.width != 8)
             throw ProfileError("width 2, 4 or 8");
         if (j.contains("entries")) {
@@ -328,11 +310,13 @@ SettingsStore::WriteResult SettingsStore::write(uint32_t tag, const std::vector<
     if (itemTag != tag || !s || s->readOnly || s->capabilityOnly || length != item.size() - 8 ||
         length != s->width)
         return result;
-    if (!it->second.bytes.empty()) {
+    if (!s->bytes.empty()) {
         std::vector<uint8_t> bytes(item.begin() + 8, item.end());
+        std::lock_guard lock(mutex_);
+        Setting& stored = settings_[tag];
         result.response = kRspOk;
-        result.changed = it->second.bytes != bytes;
-        it->second.bytes = std::move(bytes);
+        result.changed = stored.bytes != bytes;
+        stored.bytes = std::move(bytes);
         return result;
     }
     uint64_t value = 0;

@@ -35,12 +35,14 @@ struct SettingCapability {
 struct Setting {
     uint32_t tag = 0;
     uint32_t width = 2;  // value bytes of the item: 2, 4 or 8
-<<<<<<< HEAD
     uint64_t value = 0;  // the value bytes, little-endian
     SettingCapability capability;  // the entry of the value (of its first part)
     // Items of several values (pairs, four values) split their bytes evenly into parts: one
     // further entry per further part, each part checked against its own entry.
     std::vector<SettingCapability> moreEntries = {};
+    // An item that is not a number (a text, a record of the camera's): its bytes as sent, and
+    // width is their count. Empty for numeric items.
+    std::vector<uint8_t> bytes{};
     bool readOnly = false;        // status: the host cannot write it
     bool capabilityOnly = false;  // in the capability blob, never in a read
 
@@ -49,13 +51,6 @@ struct Setting {
     const SettingCapability& entryOfPart(uint32_t index) const {
         return index == 0 ? capability : moreEntries.at(index - 1);
     }
-=======
-    uint64_t value = 0;
-    SettingCapability capability;
-    // An item that is not a number (a text, a record of the camera's): its bytes as sent, and
-    // width is their count. Empty for numeric items.
-    std::vector<uint8_t> bytes{};
->>>>>>> issue18
 };
 
 // Ways the store misbehaves on purpose.
