@@ -28,8 +28,7 @@ QtObject {
         textRow(KT.ApplicationSettings.StoLocType_Pc, qsTr("PC"))
     ]
     readonly property var storeFolderType: [
-        textRow(KT.ApplicationSettings.StoFolderType_Default,
-                utilities.isMac() ? qsTr("Default Folder(Mac)") : qsTr("Default Folder(Win)")),
+        textRow(KT.ApplicationSettings.StoFolderType_Default, qsTr("Default Folder(Win)")),
         textRow(KT.ApplicationSettings.StoFolderType_User, qsTr("User Setting"))
     ]
     readonly property var storeFolderDate: [
