@@ -180,4 +180,18 @@ Ternary DeviceAdapter::adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu(const QString& /*
     return Ternary_False;
 }
 
+// Sends the live-view image quality; comes with the adapter's live-view control.
+Ternary DeviceAdapter::adp_KRV_func_api_LiveView_Str_Set_Trans_Img(bool /*forceAll*/) {
+    trace("adp_KRV_func_api_LiveView_Str_Set_Trans_Img");
+    return Ternary_False;
+}
+
+Ternary DeviceAdapter::adp_KRV_func_api_Strobe_GetCapability_Start() {
+    return postRequest(request::kStrobeCapability);
+}
+
+Ternary DeviceAdapter::adp_KRV_func_api_Strobe2_GetCapability_Start() {
+    return postRequest(request::kStrobe2Capability);
+}
+
 }  // namespace karvotether

@@ -535,7 +535,12 @@ public:
     Q_INVOKABLE Ternary adp_KRV_func_api_Get_LiveView_data();
     Q_INVOKABLE Ternary adp_KRV_func_api_Get_LiveView_data_Start();
     Q_INVOKABLE Ternary adp_KRV_func_api_WB_Ctrl_WBSET_END_REQ();
-    Q_INVOKABLE Ternary adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu(const QString& device_uuid);
+    Q_INVOKABLE Ternary adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu(
+        const QString& device_uuid = QString());
+    Q_INVOKABLE Ternary adp_KRV_func_api_LiveView_Str_Set_Trans_Img(bool forceAll = false);
+    // The flash capabilities of the current camera, read by FlashAdapter on the worker.
+    Q_INVOKABLE Ternary adp_KRV_func_api_Strobe_GetCapability_Start();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Strobe2_GetCapability_Start();
 
     // Live-view mode.
     Q_INVOKABLE bool isSupportMultiView() {

@@ -10,10 +10,11 @@
 
 #include <QMap>
 #include <QMutex>
-#include <QReadWriteLock>
 #include <QString>
 
 #include <memory>
+#include <mutex>
+#include <shared_mutex>
 
 namespace karvotether {
 
@@ -63,7 +64,7 @@ public:
     int size() const;
 
 private:
-    mutable QReadWriteLock lock_;  // leaf; guards map_
+    mutable std::shared_mutex lock_;  // leaf; guards map_
     QMap<QString, std::shared_ptr<QMutex>> map_;
 };
 

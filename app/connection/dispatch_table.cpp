@@ -1,6 +1,7 @@
 #include "connection/dispatch_table.h"
 
 #include "camerasettings/flash_adapter.h"
+#include "connection/device_adapter_callback.h"
 
 namespace karvotether {
 
@@ -109,8 +110,8 @@ std::vector<DispatchRow> buildTable() {
         KT_VALUE_UUID(0xFFFF0190, adp_KRV_func_api_HLG_Set_Cfg, false),
 
         // Get requests without a row of the reader table.
-        KT_FLASH(0xFFFF0215, adp_KRV_func_api_Strobe_GetCapability),
-        KT_FLASH(0xFFFF0216, adp_KRV_func_api_Strobe2_GetCapability),
+        KT_FLASH(request::kStrobeCapability, adp_KRV_func_api_Strobe_GetCapability),
+        KT_FLASH(request::kStrobe2Capability, adp_KRV_func_api_Strobe2_GetCapability),
         KT_NO_ARGS(0xFFFF0219, adp_KRV_func_api_GetElapsedInMovieRec),
         KT_NO_ARGS(0xFFFF021A, adp_KRV_func_api_GetStatusOfCards),
         KT_NO_ARGS(0xFFFF022A, adp_KRV_func_api_Get_Rec_Info),

@@ -2,40 +2,35 @@
 // state the loop uses goes. The loop calls begin() when it runs and end() when it returns.
 #pragma once
 
-#include <QDeadlineTimer>
-#include <QMutex>
-#include <QWaitCondition>
-
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace karvotether {
 
 class WorkState {
 public:
     void begin() {
-        QMutexLocker locker(&mutex_);
+        std::lock_guard lock(mutex_);
         running_ = true;
     }
     void end() {
-        QMutexLocker locker(&mutex_);
+        std::lock_guard lock(mutex_);
         running_ = false;
-        ended_.wakeAll();
+        ended_.notify_all();
     }
     bool running() const { return running_.load(); }
     // Waits until the loop is not running; false when `ms` passed first.
     bool waitForEnd(int ms) {
-        QDeadlineTimer deadline(ms);
-        QMutexLocker locker(&mutex_);
-        while (running_.load()) {
-            if (!ended_.wait(&mutex_, deadline))
-                return !running_.load();
-        }
-        return true;
+        std::unique_lock lock(mutex_);
+        return ended_.wait_for(lock, std::chrono::milliseconds(ms),
+                               [&] { return !running_.load(); });
     }
 
 private:
-    QMutex mutex_;  // leaf; with ended_, wakes the waiter
-    QWaitCondition ended_;
+    std::mutex mutex_;  // leaf; with ended_, wakes the waiter
+    std::condition_variable ended_;
     std::atomic<bool> running_{false};
 };
 

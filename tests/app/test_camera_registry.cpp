@@ -13,11 +13,22 @@
 #include <atomic>
 #include <thread>
 
+#include <QQmlApplicationEngine>
+
+#include "camerasettings/flash_adapter.h"
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_callback.h"
 #include "connection/device_adapter_data.h"
 #include "connection/dispatch_table.h"
+#include "liveview/object_copy.h"
+#include "liveview/preview_image_info.h"
+#include "shell/desktop/utilities.h"
+#include "shell/settings/application_settings.h"
+#include "shell/startup/globals.h"
+#include "shell/startup/startup.h"
+#include "shell/usagelog/log_tether_collector.h"
 #include "shell/values/camera_value_tables.h"
+#include "shell/versioncheck/version_data.h"
 #include "support/adapter_sim.h"
 
 using namespace karvotether;
@@ -615,6 +626,59 @@ TEST(AdapterFrame, DestroyedWhileItsWorkerIsIdle) {
     // A late library callback finds no adapter and does nothing.
     notifyEventCallback(0x02000040, 0, "late");
     ptpipEventCallback(4, nullptr, const_cast<char*>("late"), nullptr);
+}
+
+// The back end as main() makes, publishes, starts and ends it: both workers run after the
+// start-up chain and are joined before the objects go.
+TEST(AdapterFrame, TheBackEndStartsAndEndsAsMainDoes) {
+    QPointer<QThread> worker, flashWorker;
+    {
+        ApplicationSettings settings;
+        DeviceAdapter adapter;
+        FlashAdapter flash;
+        Utilities utilities;
+        VersionData versionData;
+        PreviewImageInfo preview;
+        ObjectCopy objectCopy;
+        QQmlApplicationEngine engine;
+        LogTetherCollector collector;
+        publishBackEnd(engine,
+                       {&settings, &utilities, &versionData, &collector, &adapter, &flash,
+                        &objectCopy, &preview},
+                       false);
+        EXPECT_EQ(globalDeviceAdapter(), &adapter);
+        EXPECT_EQ(globalFlashAdapter(), &flash);
+        // The QML root's start-up chain.
+        EXPECT_EQ(adapter.adp_KRV_func_api_Init(), DeviceAdapter::Ternary_True);
+        EXPECT_EQ(adapter.adp_KRV_func_api_Set_SendCommand_RetryType_Config(),
+                  DeviceAdapter::Ternary_True);
+        EXPECT_EQ(adapter.adp_KRV_func_api_Set_SendCommand_TimeOutVal_Config(),
+                  DeviceAdapter::Ternary_True);
+        EXPECT_EQ(adapter.adp_KRV_func_api_DbgLog_Config(), DeviceAdapter::Ternary_True);
+        EXPECT_EQ(adapter.adp_KRV_func_api_Reg_NotifyCallback(), DeviceAdapter::Ternary_True);
+        EXPECT_EQ(flash.adp_KRV_func_api_Reg_NotifyCallback(), DeviceAdapter::Ternary_True);
+        worker = adapter.callbackThread();
+        flashWorker = flash.callbackThread();
+        ASSERT_TRUE(pumpUntil([&] {
+            return adapter.callbackWorker()->isWorking() && flash.callbackWorker()->isWorking();
+        }));
+        // The QML root's quit.
+        adapter.stopCallbackThread();
+        flash.stopCallbackThread();
+        adapter.adp_KRV_func_api_CloseSession();
+        adapter.adp_KRV_func_api_Finish();
+        // main() after the event loop.
+        adapter.shutdownWorkers();
+        EXPECT_TRUE(worker.isNull()) << "joined before any object goes";
+        setGlobalObjectCopy(nullptr);
+        setGlobalPreviewImageInfo(nullptr);
+        setGlobalVersionData(nullptr);
+        setGlobalUtilities(nullptr);
+        setGlobalFlashAdapter(nullptr);
+        setGlobalDeviceAdapter(nullptr);
+        setGlobalApplicationSettings(nullptr);
+    }
+    EXPECT_TRUE(flashWorker.isNull());
 }
 
 TEST(AdapterFrame, DestroyedRightAfterItsWorkerStarted) {

@@ -70,4 +70,4 @@ int main(int argc, char** argv) {
     return quick_test_main_with_setup(argc, argv, "connection", QUICK_TEST_SOURCE_DIR, &setup);
 }
 
-#include "connection_test_main.moc"
+#include "connection_qml_main.moc"
