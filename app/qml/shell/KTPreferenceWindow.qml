@@ -48,6 +48,8 @@ Window {
     width: oneColumnWidth
     minimumWidth: oneColumnWidth
     maximumWidth: oneColumnWidth
+    // The rows always shown; refreshHeight() adds those of the camera and the connection.
+    height: rowHeight * alwaysShownRows + rowSpacing * 12 + rowHeight
     minimumHeight: height
     maximumHeight: height
     onMinimumHeightChanged: height = minimumHeight
@@ -77,8 +79,16 @@ Window {
     function refreshHeight() {
         const e = extraRows()
         const rows = alwaysShownRows + e
-        height = rowHeight * rows + rowSpacing * (12 + e) + rowHeight
-        minimumHeight = height
+        const h = rowHeight * rows + rowSpacing * (12 + e) + rowHeight
+        // The size limits first: a window does not grow past its old maximum.
+        if (h > maximumHeight) {
+            maximumHeight = h
+            minimumHeight = h
+        } else {
+            minimumHeight = h
+            maximumHeight = h
+        }
+        height = h
     }
 
     function refreshRows() {
