@@ -11,6 +11,7 @@ Item {
 
     Loader {
         id: mainObjectLoader
+        objectName: "mainObjectLoader"
         asynchronous: true
         visible: status === Loader.Ready
         onLoaded: {

@@ -24,7 +24,9 @@ Window {
     x: (Screen.width - width) / 2
     y: (Screen.height - height) / 2
     color: "#07090d"
-    visible: true
+    // Shown once complete: a window declared visible inside an item that is in no window would
+    // wait for that item to get one.
+    Component.onCompleted: visible = true
 
     Image {
         id: background

@@ -56,7 +56,8 @@ Item {
         function test_rootDocument() {
             const component = Qt.createComponent("qrc:/qml/main.qml")
             verify(component.status === Component.Ready, component.errorString())
-            const root = createTemporaryObject(component, top)
+            // As the application loads it: the root item is in no window.
+            const root = component.createObject(null)
             const splash = root.splashWindow
             compare(splash.width, 560)
             compare(splash.height, 320)
@@ -69,6 +70,9 @@ Item {
             compare(fakes.callsOf("startSearch")[0].args, [false])
             // Start-up ran before the search.
             compare(fakes.names().indexOf("adp_KRV_func_api_Init"), 0)
+            const mainObject = findChild(root, "mainObjectLoader").item
+            compare(mainObject.connectWindow.visible, true)
+            root.destroy()
         }
 
         // The objects created with the main object, and what start-up did.
