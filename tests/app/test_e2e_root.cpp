@@ -94,6 +94,7 @@ protected:
             flash->stopCallbackThread();
         engine.reset();
         logCollector.reset();
+        clearGlobalPointers();
         objectCopy.reset();
         preview.reset();
         versionData.reset();
@@ -101,13 +102,6 @@ protected:
         flash.reset();
         adapter.reset();
         settings.reset();
-        setGlobalObjectCopy(nullptr);
-        setGlobalPreviewImageInfo(nullptr);
-        setGlobalVersionData(nullptr);
-        setGlobalUtilities(nullptr);
-        setGlobalFlashAdapter(nullptr);
-        setGlobalDeviceAdapter(nullptr);
-        setGlobalApplicationSettings(nullptr);
         if (lanCarrier)
             lanCarrier->stop();
         if (usbCarrier)

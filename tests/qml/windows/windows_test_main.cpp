@@ -138,11 +138,7 @@ public Q_SLOTS:
         QObject::disconnect(engine, &QQmlEngine::quit, nullptr, nullptr);
         QObject::connect(engine, &QQmlEngine::quit, quits, &QuitRecorder::quit);
     }
-    void cleanupTestCase() {
-        setGlobalVersionData(nullptr);
-        setGlobalUtilities(nullptr);
-        setGlobalApplicationSettings(nullptr);
-    }
+    void cleanupTestCase() { clearGlobalPointers(); }
 
 private:
     QTemporaryDir settingsDir_;
