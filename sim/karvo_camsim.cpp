@@ -18,12 +18,14 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "lan/lan_carrier.h"
 #include "model/camera.h"
 #include "model/fault_commands.h"
+#include "model/picture_setup_operations.h"
 #include "model/profile.h"
 #include "usb/usb_carrier.h"
 
@@ -38,7 +40,8 @@ void usage() {
                  "  --lan ADDR         serve the next camera on the LAN at this address\n"
                  "  --secure           the LAN camera before it takes TLS everywhere (DTLS for\n"
                  "                     its live view)\n"
-                 "  commands on standard input: fault, clear, event, set, burst, unplug, replug, list,\n"
+                 "  commands on standard input: fault, clear, event, set, burst, card N in|out, unplug,\n"
+                 "  replug, list,\n"
                  "  keepalive N ok|error|silent|close, drop N, ptpip N split|whole|short|huge\n");
 }
 
@@ -204,6 +207,7 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<krv::sim::UsbCarrier>> usbCarriers;
     std::vector<std::unique_ptr<krv::sim::LanCarrier>> lanCarriers;
     std::vector<krv::sim::LanCarrier*> lanByCamera;
+    std::set<std::string> individualIds;  // the application tells cameras apart by them
     for (size_t i = 0; i < count; ++i) {
         const Carrier* carrier = i < carriers.size() ? &carriers[i] : nullptr;
         krv::sim::CameraProfile profile = profiles[i < profiles.size() ? i : profiles.size() - 1];
@@ -214,6 +218,10 @@ int main(int argc, char** argv) {
             if (carrier != nullptr && carrier->lan)
                 profile.identity.friendlyName += "-" + std::to_string(i);
         }
+        if (individualIds.count(krv::sim::individualIdOf(profile.identity)) != 0)
+            profile.identity.individualId =
+                krv::sim::individualIdOf(profile.identity) + "-" + std::to_string(i);
+        individualIds.insert(krv::sim::individualIdOf(profile.identity));
         try {
             cameras.push_back(krv::sim::makeCamera(profile));
         } catch (const krv::sim::ProfileError& e) {

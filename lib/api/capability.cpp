@@ -322,3 +322,33 @@ KRVPTPIF_API uint8_t KRV_func_api_Get_Tag_CapabilityInfo(uint32_t main_tag, uint
 }
 
 }  // extern "C"
+
+std::optional<FetchedCapability> fetchCapability(uint32_t mainTag, uint8_t* headBuffer,
+                                                 uint32_t allocError, const char* name,
+                                                 const char* device_uuid) {
+    uint32_t size = 0;
+    const bool sized =
+        KRV_func_api_Get_Tag_CapabilityInfo_Size(mainTag, headBuffer, &size, device_uuid) == 1;
+    krv::core::clearCallError();
+    if (!sized) {
+        Krv_lib_dbg_Printf("ERROR 3 %s \r\n", name);
+        return std::nullopt;
+    }
+    FetchedCapability fetched;
+    fetched.blob = krv::api::Block(size);
+    if (!fetched.blob) {
+        Krv_lib_dbg_Printf("ERROR 4 %s \r\n", name);
+        if (allocError != 0)
+            krv::core::setError(allocError);
+        return std::nullopt;
+    }
+    const bool ok = KRV_func_api_Get_Tag_CapabilityInfo(mainTag, fetched.blob.data(), size,
+                                                        &fetched.received, device_uuid) == 1;
+    krv::core::clearCallError();
+    if (!ok) {
+        Krv_lib_dbg_Printf("ERROR Capa-2 %s \r\n", name);
+        return std::nullopt;
+    }
+    fetched.head = capaHeadFromBuffer(headBuffer);
+    return fetched;
+}

@@ -10,7 +10,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "api/command_io.h"
 #include "krvptpif.h"
 
 namespace krv::api {
@@ -118,3 +120,17 @@ uint32_t Krv_lib_ptpif_KrvExt_Get_Tag_Capability(uint32_t mainTag, uint8_t* buff
 
 // The blob head held in a size query's head buffer.
 TagCapabilityHead capaHeadFromBuffer(const uint8_t* headBuffer);
+
+// A capability blob as the capability exports fetch it through the exported queries: the size
+// query into `headBuffer` (512 bytes), the blob, the data query. Logs "ERROR 3" (size query),
+// "ERROR 4" (no memory; `allocError` becomes the error when not 0) and "ERROR Capa-2" (data
+// query) with `name`. The transport's codes stay in the last error only.
+struct FetchedCapability {
+    krv::api::Block blob;
+    uint32_t received = 0;
+    TagCapabilityHead head;
+    TagCapabilityBlob view() const { return {blob.data(), received}; }
+};
+std::optional<FetchedCapability> fetchCapability(uint32_t mainTag, uint8_t* headBuffer,
+                                                 uint32_t allocError, const char* name,
+                                                 const char* device_uuid);

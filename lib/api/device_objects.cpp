@@ -5,11 +5,11 @@
 #include "api/command_io.h"
 #include "api/datasets.h"
 #include "api/object_read.h"
-#include "core/clock.h"
 #include "core/debug_log.h"
 #include "core/errors.h"
 #include "core/frame.h"
 #include "krvptpif.h"
+#include "platform/clock.h"
 
 using namespace krv::api;
 using krv::core::exportFrame;
@@ -91,7 +91,7 @@ bool readObjectInfo(KRV_STRUCT_OBJECT_INFO* info, const char* device_uuid, int* 
         Krv_lib_dbg_Printf("Exit ERROR 1 KRV_func_api_Get_ObjectInfo(GetDviceInfo) is Busy\r\n");
         if (retries == kBusyRetries)
             return false;
-        krv::core::sleepMs(kBusyWaitMs);
+        krv::platform::sleepMs(kBusyWaitMs);
     }
 }
 
@@ -292,7 +292,7 @@ KRVPTPIF_API uint8_t KRV_func_api_Get_Thumb_DataSize(uint32_t handle, int* size,
                 break;
             if (code != KRV_ERR_BUSY || round == kBusyRetries)
                 return false;
-            krv::core::sleepMs(kBusyWaitMs);
+            krv::platform::sleepMs(kBusyWaitMs);
         }
         *size = int(info.thumb_size);
         return true;
@@ -390,12 +390,15 @@ KRVPTPIF_API uint8_t KRV_func_api_Get_Partial_ObjectEx(uint32_t handle, uint8_t*
 
 KRVPTPIF_API uint8_t KRV_func_api_Skip_Object_Transfer(uint32_t handle, const char* device_uuid,
                                                        int* err) {
-    return exportFrame("KRV_func_api_Skip_Object_Transfer", err, [&] {
-        if (handle == 0)
-            return fail(KRV_ERR_BAD_ARGUMENT);
-        Exchange ex = exchangeNoData(Operation(0x9113, {handle}), device_uuid);
-        return ex.sent && ex.ok;
-    });
+    return exportFrame(
+        "KRV_func_api_Skip_Object_Transfer", err,
+        [&] {
+            if (handle == 0)
+                return fail(KRV_ERR_BAD_ARGUMENT);
+            Exchange ex = exchangeNoData(Operation(0x9113, {handle}), device_uuid);
+            return ex.sent && ex.ok;
+        },
+        FrameLog::EnterExitPlain);
 }
 
 }  // extern "C"

@@ -23,7 +23,7 @@ constexpr uint8_t kValid = KRV_CAPA_VALID;
 void logEnter(const FamilyDesc& f, const char* name) {
     if (f.log == LogStyle::Fixed) {
         Krv_lib_dbg_Printf("Enter %s\r\n", name);
-    } else if (f.log == LogStyle::Printf) {
+    } else if (f.log == LogStyle::Printf || f.log == LogStyle::PrintfExitError) {
         Krv_lib_dbg_Printf("Enter %s \r\n", name);
     }
 }
@@ -31,7 +31,7 @@ void logEnter(const FamilyDesc& f, const char* name) {
 void logExit(const FamilyDesc& f, const char* name) {
     if (f.log == LogStyle::Fixed) {
         Krv_lib_dbg_Printf("Exit %s\r\n", name);
-    } else if (f.log == LogStyle::Printf) {
+    } else if (f.log == LogStyle::Printf || f.log == LogStyle::PrintfExitError) {
         Krv_lib_dbg_Printf("Exit %s \r\n", name);
     }
 }
@@ -41,6 +41,8 @@ void logError(const FamilyDesc& f, int number, const char* name) {
         Krv_lib_dbg_Printf("Exit ERROR %d %s\r\n", number, name);
     } else if (f.log == LogStyle::Printf) {
         Krv_lib_dbg_Printf("ERROR %d %s \r\n", number, name);
+    } else if (f.log == LogStyle::PrintfExitError) {
+        Krv_lib_dbg_Printf("Exit ERROR %d %s \r\n", number, name);
     }
 }
 
@@ -50,13 +52,27 @@ void keepTransportCodeOutOfErr() {
     core::clearCallError();
 }
 
-void storeSlot(const SlotDesc& slot, const ItemView& item, uint8_t* record) {
-    uint8_t value[8] = {};
-    std::memcpy(value, item.value, std::min<uint32_t>(item.length, slot.width));
+bool storeSlot(const SlotDesc& slot, const ItemView& item, uint8_t* record) {
     uint8_t* at = record + slot.offset;
+    uint8_t* region = at + kItemHeadSize;
+    if (slot.store != nullptr) {
+        std::vector<uint8_t> value(slot.width, 0);
+        if (!slot.store(item, value.data(), slot.width))
+            return false;
+        putU32(at, item.tag);
+        putU32(at + 4, item.length);
+        std::memcpy(region, value.data(), slot.width);
+        return true;
+    }
     putU32(at, item.tag);
     putU32(at + 4, item.length);
-    uint8_t* region = at + kItemHeadSize;
+    if (slot.layout == SlotLayout::Bytes) {
+        std::memset(region, 0, slot.width);
+        std::memcpy(region, item.value, std::min<uint32_t>(item.length, slot.width));
+        return true;
+    }
+    uint8_t value[kMaxNumberSlot] = {};
+    std::memcpy(value, item.value, std::min<uint32_t>(item.length, slot.width));
     if (slot.layout == SlotLayout::SwappedHalves) {
         const uint32_t half = slot.width / 2u;
         std::memcpy(region, value + half, half);
@@ -64,6 +80,7 @@ void storeSlot(const SlotDesc& slot, const ItemView& item, uint8_t* record) {
     } else {
         std::memcpy(region, value, slot.width);
     }
+    return true;
 }
 
 template <typename Body>
@@ -119,7 +136,8 @@ bool runStep(const CapaStep& step, const TagCapabilityBlob& blob, const TagCapab
                                                                      step.entry, &list, &current);
             if (!ok)
                 return false;
-            list.valid = kValid;
+            if (!step.flagNeedsValues || list.count > 0)
+                list.valid = kValid;
             std::memcpy(at, &list, sizeof list);
             if (step.currentOffset >= 0)
                 putU16(record + step.currentOffset, current);
@@ -180,15 +198,20 @@ const SlotDesc* findSlot(const FamilyDesc& family, uint32_t tag) {
 
 WalkResult walkFamilyReply(const FamilyDesc& f, const uint8_t* reply, uint32_t received,
                            uint8_t* record) {
-    return walkItems(reply, received, [&](const ItemView& item) {
+    auto masked = [&](uint32_t tag) {
+        return f.skipMask != 0 && (tag & f.skipMask) == f.skipMask && findSlot(f, tag) == nullptr;
+    };
+    const WalkResult walk = walkItemsAllowingEmpty(reply, received, masked, [&](const ItemView& item) {
         const SlotDesc* slot = findSlot(f, item.tag);
         if (slot == nullptr)
-            return f.walk != WalkMode::Strict;
-        if (item.length < slot->width && f.walk == WalkMode::Strict)
+            return f.walk != WalkMode::Strict || masked(item.tag);
+        if (slot->store == nullptr && item.length < slot->width && f.walk == WalkMode::Strict)
             return false;
-        storeSlot(*slot, item, record);
-        return true;
+        return storeSlot(*slot, item, record);
     });
+    if (f.afterWalk != nullptr)
+        f.afterWalk(record);
+    return walk;
 }
 
 uint32_t readFamily(const FamilyDesc& f, uint32_t param1, uint8_t* record,
@@ -239,6 +262,7 @@ uint32_t slotValue(const SlotDesc& slot, const uint8_t* record, int part) {
                 return loadWidth(region + part * partWidth, partWidth);
             break;
         case SlotLayout::Plain:
+        case SlotLayout::Bytes:
             break;
     }
     return slot.width <= 4 && slot.width != 3 ? loadWidth(region, slot.width) : getU32(region);
@@ -253,6 +277,7 @@ void slotBytes(const SlotDesc& slot, const int* args, uint8_t* out) {
     };
     switch (slot.layout) {
         case SlotLayout::Plain:
+        case SlotLayout::Bytes:
             put(out, args[0], slot.width);
             break;
         case SlotLayout::SwappedHalves:
@@ -278,6 +303,16 @@ uint32_t writeFamilyItem(const FamilyDesc& f, const uint8_t* item, uint32_t leng
         case Writer::SetMovieInfo:
             result = Krv_lib_ptpif_KrvExt_SetMovieInfo(item, length, tag, device_uuid);
             break;
+        case Writer::StreamWriter: {
+            Block block(length);
+            if (!block)
+                return 0;
+            std::memcpy(block.data(), item, length);
+            result = exchangeOut(Operation(0x9415, {tag}), block.data(), length, device_uuid).r2()
+                         ? 1
+                         : 0;
+            break;
+        }
         case Writer::InfoWriter:
         case Writer::SetupWriter: {
             const uint16_t op = f.writer == Writer::InfoWriter ? 0x9403 : 0x940B;
@@ -356,6 +391,37 @@ uint8_t familyGetU16s(const FamilyDesc& f, const char* name, uint32_t itemTag,
                    [&](size_t i, uint32_t value) { *outs[i] = uint16_t(value); });
 }
 
+namespace {
+
+// Sends the item of `slot` at its full width, its value bytes filled by `fill`; the body of
+// the setters.
+template <typename Fill>
+bool sendSlotItem(const FamilyDesc& f, const char* name, const SlotDesc& slot, Fill&& fill,
+                  const char* device_uuid) {
+    const uint32_t length = kItemHeadSize + slot.width;
+    Block item(length);
+    if (!item) {
+        if (f.writerAllocError != 0)
+            core::setError(f.writerAllocError);
+        logError(f, 1, name);
+        return false;
+    }
+    putU32(item.data(), slot.tag);
+    putU32(item.data() + 4, slot.width);
+    fill(item.data() + kItemHeadSize);
+    const bool ok = writeFamilyItem(f, item.data(), length, slot.tag, device_uuid) == 1;
+    if (ok) {
+        logExit(f, name);
+    } else {
+        logError(f, 2, name);
+        if (f.writeFailError != 0)
+            core::setError(f.writeFailError);
+    }
+    return ok;
+}
+
+}  // namespace
+
 uint8_t familySet(const FamilyDesc& f, const char* name, uint32_t itemTag,
                   std::span<const int> args, const char* device_uuid, int* err) {
     return shim(name, err, [&] {
@@ -363,24 +429,79 @@ uint8_t familySet(const FamilyDesc& f, const char* name, uint32_t itemTag,
         const SlotDesc* slot = findSlot(f, itemTag);
         if (slot == nullptr || args.size() != slot->parts)
             return fail(KRV_ERR_BAD_ARGUMENT);
-        const uint32_t length = kItemHeadSize + slot->width;
-        Block item(length);
-        if (!item) {
-            if (f.writerAllocError != 0)
-                core::setError(f.writerAllocError);
+        return sendSlotItem(
+            f, name, *slot, [&](uint8_t* value) { slotBytes(*slot, args.data(), value); },
+            device_uuid);
+    });
+}
+
+namespace {
+
+// Reads the family and copies `size` bytes of the slot of `itemTag` from `skip` bytes into
+// it: its value bytes (skip 8), or the whole slot with its tag and length (skip 0).
+uint8_t copySlot(const FamilyDesc& f, const char* name, uint32_t itemTag, uint32_t skip,
+                 void* out, size_t size, const char* device_uuid, int* err) {
+    return shim(name, err, [&] {
+        logEnter(f, name);
+        const SlotDesc* slot = findSlot(f, itemTag);
+        if (out == nullptr || slot == nullptr || size + skip > kItemHeadSize + slot->width)
+            return fail(KRV_ERR_BAD_ARGUMENT);
+        std::vector<uint8_t> record =
+            readRecord(f, slot->readsOwnTag ? slot->tag : familyReadTag(f), device_uuid);
+        if (record.empty()) {
             logError(f, 1, name);
             return false;
         }
-        putU32(item.data(), slot->tag);
-        putU32(item.data() + 4, slot->width);
-        slotBytes(*slot, args.data(), item.data() + kItemHeadSize);
-        const bool ok = writeFamilyItem(f, item.data(), length, slot->tag, device_uuid) == 1;
-        if (ok) {
-            logExit(f, name);
-        } else {
-            logError(f, 2, name);
+        std::memcpy(out, record.data() + slot->offset + skip, size);
+        logExit(f, name);
+        return true;
+    });
+}
+
+}  // namespace
+
+uint8_t familyGetBytes(const FamilyDesc& f, const char* name, uint32_t itemTag, void* out,
+                       size_t size, const char* device_uuid, int* err) {
+    return copySlot(f, name, itemTag, kItemHeadSize, out, size, device_uuid, err);
+}
+
+uint8_t familyGetSlot(const FamilyDesc& f, const char* name, uint32_t itemTag, void* out,
+                      size_t size, const char* device_uuid, int* err) {
+    return copySlot(f, name, itemTag, 0, out, size, device_uuid, err);
+}
+
+uint8_t familySetBytes(const FamilyDesc& f, const char* name, uint32_t itemTag,
+                       const void* bytes, size_t size, const char* device_uuid, int* err) {
+    return shim(name, err, [&] {
+        logEnter(f, name);
+        const SlotDesc* slot = findSlot(f, itemTag);
+        if (bytes == nullptr || slot == nullptr || size > slot->width)
+            return fail(KRV_ERR_BAD_ARGUMENT);
+        return sendSlotItem(
+            f, name, *slot, [&](uint8_t* value) { std::memcpy(value, bytes, size); },
+            device_uuid);
+    });
+}
+
+const SlotDesc* groupSlot(const FamilyDesc& f, uint32_t kind, uint32_t group) {
+    const size_t index = 5 * size_t(kind) + (group & 0xFF) % 5;
+    return index < f.slots.size() ? &f.slots[index] : nullptr;
+}
+
+uint8_t familyGetRecord(const FamilyDesc& f, const char* name, void* out,
+                        const char* device_uuid, int* err) {
+    return shim(name, err, [&] {
+        logEnter(f, name);
+        if (out == nullptr)
+            return fail(KRV_ERR_BAD_ARGUMENT);
+        std::vector<uint8_t> record = readRecord(f, familyReadTag(f), device_uuid);
+        if (record.empty()) {
+            logError(f, 1, name);
+            return false;
         }
-        return ok;
+        std::memcpy(out, record.data(), record.size());
+        logExit(f, name);
+        return true;
     });
 }
 
@@ -444,34 +565,21 @@ uint8_t familyGetCapability(const FamilyDesc& f, const char* name, void* out,
                     return false;
                 }
             }
-            uint32_t size = 0;
-            const bool sized = KRV_func_api_Get_Tag_CapabilityInfo_Size(f.mainTag, head.data(),
-                                                                        &size, device_uuid) == 1;
-            keepTransportCodeOutOfErr();
-            if (!sized) {
-                Krv_lib_dbg_Printf("ERROR 3 %s \r\n", name);
+            const std::optional<FetchedCapability> fetched =
+                fetchCapability(f.mainTag, head.data(), c.blobAllocError, name, device_uuid);
+            if (!fetched)
                 return false;
-            }
-            Block blob(size);
-            if (!blob) {
-                Krv_lib_dbg_Printf("ERROR 4 %s \r\n", name);
-                return c.blobAllocError != 0 ? fail(c.blobAllocError) : false;
-            }
-            uint32_t received = 0;
-            const bool fetched = KRV_func_api_Get_Tag_CapabilityInfo(f.mainTag, blob.data(), size,
-                                                                     &received, device_uuid) == 1;
-            keepTransportCodeOutOfErr();
-            if (!fetched) {
-                Krv_lib_dbg_Printf("ERROR Capa-2 %s \r\n", name);
-                return false;
-            }
-
-            const TagCapabilityBlob view{blob.data(), received};
-            const TagCapabilityHead blobHead = capaHeadFromBuffer(head.data());
+            const TagCapabilityBlob view = fetched->view();
+            const TagCapabilityHead& blobHead = fetched->head;
             for (size_t i = 0; i < c.steps.size(); ++i) {
                 const CapaStep& step = c.steps[i];
                 if (!runStep(step, view, blobHead, record)) {
-                    logError(f, int(6 + i), name);
+                    const int number = int(c.firstStepError + i);
+                    if (f.log == LogStyle::PrintfExitError) {
+                        Krv_lib_dbg_Printf("ERROR %d %s \r\n", number, name);
+                    } else {
+                        logError(f, number, name);
+                    }
                     if (step.onFail == OnFail::FailCall)
                         return false;
                     continue;

@@ -34,18 +34,29 @@ enum class SlotLayout : uint8_t {
     SwappedHalves,  // a range limit: two halves, the record holds the high half first; a
                     // setter's first argument goes to the high half, a getter gives the low
                     // half first, so (a, b) written reads back as (b, a)
-    InOrder,        // `parts` values in the order of the wire, first at value byte 0
+    InOrder,        // `parts` values in the order of the wire, first at value byte 0 (a
+                    // slot of up to kMaxNumberSlot bytes: a date of five words)
+    Bytes,          // a block of `width` bytes as they came (records, lists, tables)
 };
+
+// Takes an item into its slot's value bytes (`width` of them, zeroed) where the bytes cannot
+// simply be copied: counts to bound, lists to spread. False refuses the item (the read fails).
+using SlotStore = bool (*)(const ItemView& item, uint8_t* value, uint32_t width);
+
+// The widest slot of numbers; wider slots are blocks of bytes.
+constexpr uint32_t kMaxNumberSlot = 16;
 
 // One item's place in the family record: {u32 tag, u32 length, value of `width` bytes}. The
 // slot may be wider than its value (the space after it stays zero).
 struct SlotDesc {
     uint32_t tag;
     uint16_t offset;  // of the slot's tag word in the record
-    uint8_t width;    // value bytes kept, and the most a written slot may claim
+    uint16_t width;   // value bytes kept, and the most a written slot may claim
     SlotLayout layout = SlotLayout::Plain;
     uint8_t parts = 1;         // values in the slot: 1; 2 for halves; 2 or 4 in order
     bool readsOwnTag = false;  // its getter reads with the item's own tag, not the family's
+    SlotStore store = nullptr;  // instead of copying the value bytes (and of the strict walk's
+                                // length check)
 };
 
 // Slots for `count` consecutive tags from `first`, each `width` value bytes, `stride` apart.
@@ -64,12 +75,14 @@ enum class Writer : uint8_t {
     SetMovieInfo,  // 0x9409, as SetRecInfo
     InfoWriter,    // 0x9403, parameter 1 = 0 (the item names itself), the dispatcher's result
     SetupWriter,   // 0x940B, parameter 1 = 0, the dispatcher's result
+    StreamWriter,  // 0x9415, parameter 1 = the item tag, response must be OK
 };
 
 enum class LogStyle : uint8_t {
     Fixed,   // "Enter <name>\r\n" (the Aperture family)
     Printf,  // "Enter %s \r\n"
-    None,    // the family's getters and setters log nothing
+    PrintfExitError,  // "Enter %s \r\n", on failure "Exit ERROR %d %s \r\n"
+    None,             // the family's getters and setters log nothing
 };
 
 // Capability parsers a step can run.
@@ -96,6 +109,7 @@ struct CapaStep {
     int32_t currentOffset = -1;  // where the entry's own current value goes (-1: nowhere)
     uint8_t currentWidth = 2;
     int32_t flagOffset = -1;  // CurrVal32: where its valid flag goes (the blocks carry theirs)
+    bool flagNeedsValues = false;  // lists: the valid flag only when the list holds a value
 };
 
 constexpr int8_t kWholeValue = -1;
@@ -117,6 +131,7 @@ struct CapaDesc {
     uint32_t blobAllocError = KRV_ERR_NO_BUFFER;  // code when the blob cannot be had (0: none)
     std::span<const CapaStep> steps = {};
     std::span<const CapaCopy> copies = {};
+    int8_t firstStepError = 6;  // the number of the first step's "ERROR n" line
 };
 
 struct FamilyDesc {
@@ -132,11 +147,17 @@ struct FamilyDesc {
     LogStyle log = LogStyle::Printf;
     std::span<const SlotDesc> slots;
     const CapaDesc* capability = nullptr;
+    // Unknown tags with all these bits set are skipped, even at length 0 (0: no such rule).
+    uint32_t skipMask = 0;
+    // Runs after every walk, whether it succeeded or not (defaults for slots left empty).
+    void (*afterWalk)(uint8_t* record) = nullptr;
+    uint32_t writeFailError = 0;  // the setters' code when the write fails (0: none)
+    uint32_t readBlock = 0;  // the data-in block when it is not 1 MiB plus the record
 };
 
 // The data-in block of every family read.
 constexpr uint32_t readBlockSize(const FamilyDesc& f) {
-    return kOneMiB + f.recordSize;
+    return f.readBlock != 0 ? f.readBlock : kOneMiB + f.recordSize;
 }
 // The parameter of the family read.
 constexpr uint32_t familyReadTag(const FamilyDesc& f) {
@@ -162,13 +183,31 @@ uint32_t slotValue(const SlotDesc& slot, const uint8_t* record, int part = kWhol
 void slotBytes(const SlotDesc& slot, const int* args, uint8_t* out);
 
 // The bodies of the exported functions. `name` is the export's name for the log. `outs` and
-// `args` hold one pointer or value per part of the item (1, 2 or 4).
+// `args` hold one pointer or value per part of the item (1, 2, 4 or 5).
 uint8_t familyGetInts(const FamilyDesc& family, const char* name, uint32_t itemTag,
                       std::span<int* const> outs, const char* device_uuid, int* err);
 uint8_t familyGetU16s(const FamilyDesc& family, const char* name, uint32_t itemTag,
                       std::span<unsigned short* const> outs, const char* device_uuid, int* err);
 uint8_t familySet(const FamilyDesc& family, const char* name, uint32_t itemTag,
                   std::span<const int> args, const char* device_uuid, int* err);
+// The first `size` value bytes of a slot, read into a zeroed record of the export's own.
+uint8_t familyGetBytes(const FamilyDesc& family, const char* name, uint32_t itemTag, void* out,
+                       size_t size, const char* device_uuid, int* err);
+// The slot from its tag word (tag, length, value bytes; `size` at most 8 + its width), read
+// into a zeroed record of the export's own.
+uint8_t familyGetSlot(const FamilyDesc& family, const char* name, uint32_t itemTag, void* out,
+                      size_t size, const char* device_uuid, int* err);
+// Writes {tag, width, `size` bytes from `bytes`, zeros to the width}; `size` at most the
+// slot's width.
+uint8_t familySetBytes(const FamilyDesc& family, const char* name, uint32_t itemTag,
+                       const void* bytes, size_t size, const char* device_uuid, int* err);
+// The slot of a grouped family (five slots per kind, in group order): kind `kind`, group
+// (`group` & 0xFF) % 5.
+const SlotDesc* groupSlot(const FamilyDesc& family, uint32_t kind, uint32_t group);
+// The whole family record, read into a zeroed record of the export's own and copied out on
+// success.
+uint8_t familyGetRecord(const FamilyDesc& family, const char* name, void* record,
+                        const char* device_uuid, int* err);
 // Reads with `readTag` (the family's own read parameter, or the caller's tag) into the
 // caller's record, uncleared.
 uint8_t familyGetInfo(const FamilyDesc& family, const char* name, void* record, uint32_t readTag,
@@ -194,8 +233,13 @@ uint32_t writeFamilyItem(const FamilyDesc& family, const uint8_t* item, uint32_t
 // that exist.
 constexpr bool validFamily(const FamilyDesc& f) {
     for (const SlotDesc& s : f.slots) {
-        if (s.width == 0 || s.width > 8 || s.parts == 0 || s.width % s.parts != 0)
+        if (s.layout == SlotLayout::Bytes) {
+            if (s.width == 0 || s.parts != 1)
+                return false;
+        } else if (s.width == 0 || s.parts == 0 || s.width % s.parts != 0 ||
+                   s.width > (s.layout == SlotLayout::InOrder ? kMaxNumberSlot : 8)) {
             return false;
+        }
         if (uint32_t(s.offset) + kItemHeadSize + s.width > f.recordSize)
             return false;
         if (s.layout == SlotLayout::SwappedHalves && s.parts != 2)

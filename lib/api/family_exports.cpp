@@ -89,6 +89,48 @@ uint32_t Krv_lib_ptpif_KrvExt_Get_Hl_Shd_Info(HlShdInfo* info, const char* devic
     return read(kHlShd, info, familyReadTag(kHlShd), device_uuid);
 }
 
+uint32_t Krv_lib_ptpif_KrvExt_Get_Rec_Info(KRV_STRUCT_REC_INFO* info, uint32_t tag,
+                                           const char* device_uuid) {
+    return read(kRecInfo, info, tag, device_uuid);
+}
+uint32_t Krv_lib_ptpif_KrvExt_Get_Battery_Info(KRV_STRUCT_BATTERY_INFO* info,
+                                               const char* device_uuid) {
+    return read(kBattery, info, familyReadTag(kBattery), device_uuid);
+}
+uint32_t Krv_lib_ptpif_KrvExt_Get_Lens_Info(KRV_STRUCT_LENS_INFO* info, uint32_t tag,
+                                            const char* device_uuid) {
+    return read(kLens, info, tag, device_uuid);
+}
+uint32_t Krv_lib_ptpif_KrvExt_Get_LensZoom_Info(KRV_STRUCT_LENSZOOM_INFO* info, uint32_t tag,
+                                                const char* device_uuid) {
+    return read(kLensZoom, info, tag, device_uuid);
+}
+uint32_t Krv_lib_ptpif_KrvExt_Get_Net_Info(NetInfo* info, const char* device_uuid) {
+    return read(kNet, info, familyReadTag(kNet), device_uuid);
+}
+uint32_t Krv_lib_ptpif_KrvExt_Get_Lv_Composite_Info(KRV_STRUCT_LV_COMPOSITE_INFO* info,
+                                                    const char* device_uuid) {
+    return read(kLvComposite, info, familyReadTag(kLvComposite), device_uuid);
+}
+uint32_t Krv_lib_ptpif_KrvExt_Get_LiveView_Str_Info(LiveViewStrInfo* info, uint32_t tag,
+                                                    const char* device_uuid) {
+    return read(kLiveViewStr, info, tag, device_uuid);
+}
+uint32_t Krv_lib_ptpif_KrvExt_Get_Mnt_Info(MntInfo* info, uint32_t code, const char* device_uuid) {
+    return read(kMnt, info, code, device_uuid);
+}
+uint32_t Krv_lib_ptpif_KrvExt_Get_AF_Frame_Info(AfFrameInfo* info, const char* device_uuid) {
+    return read(kAfFrame, info, familyReadTag(kAfFrame), device_uuid);
+}
+uint32_t Krv_lib_ptpif_KrvExt_Get_AF_Small_Frame(AfSmallFrameInfo* info,
+                                                 const char* device_uuid) {
+    return read(kAfSmallFrame, info, familyReadTag(kAfSmallFrame), device_uuid);
+}
+uint32_t Krv_lib_ptpif_KrvExt_Get_AF_OnePoint_Face_Size(KRV_STRUCT_TAG_VALUE_U16* info,
+                                                        const char* device_uuid) {
+    return read(kAfFaceSize, info, familyReadTag(kAfFaceSize), device_uuid);
+}
+
 #define KRV_FAMILY_CAPABILITY(name, ordinal, family, RecordType)                     \
     static_assert(sizeof(RecordType) == family.capability->recordSize, #name);       \
     KRVPTPIF_API uint8_t name(RecordType* capa, const char* device_uuid, int* err) { \
@@ -153,6 +195,58 @@ uint32_t Krv_lib_ptpif_KrvExt_Get_Hl_Shd_Info(HlShdInfo* info, const char* devic
     KRVPTPIF_API uint8_t name(const RecordType* info, int tag, const char* device_uuid, \
                               int* err) {                                               \
         return familySetInfo(family, #name, info, uint32_t(tag), device_uuid, err);     \
+    }
+
+#define KRV_FAMILY_GET_BYTES(name, ordinal, family, itemTag, RecordType)                \
+    KRVPTPIF_API uint8_t name(RecordType* out, const char* device_uuid, int* err) {     \
+        return familyGetBytes(family, #name, itemTag, out, sizeof(RecordType), device_uuid, \
+                              err);                                                     \
+    }
+#define KRV_FAMILY_GET_RECORD(name, ordinal, family, RecordType)                        \
+    static_assert(sizeof(RecordType) == family.recordSize, #name);                      \
+    KRVPTPIF_API uint8_t name(RecordType* out, const char* device_uuid, int* err) {     \
+        return familyGetRecord(family, #name, out, device_uuid, err);                   \
+    }
+#define KRV_FAMILY_GET_FIVE_U16(name, ordinal, family, itemTag)                         \
+    KRVPTPIF_API uint8_t name(unsigned short* first, unsigned short* second,            \
+                              unsigned short* third, unsigned short* fourth,            \
+                              unsigned short* fifth, const char* device_uuid, int* err) { \
+        unsigned short* const outs[] = {first, second, third, fourth, fifth};           \
+        return familyGetU16s(family, #name, itemTag, outs, device_uuid, err);           \
+    }
+#define KRV_FAMILY_SET_FIVE(name, ordinal, family, itemTag)                                \
+    KRVPTPIF_API uint8_t name(int first, int second, int third, int fourth, int fifth,     \
+                              const char* device_uuid, int* err) {                         \
+        const int args[] = {first, second, third, fourth, fifth};                          \
+        return familySet(family, #name, itemTag, args, device_uuid, err);                  \
+    }
+#define KRV_FAMILY_GET_SLOT(name, ordinal, family, itemTag, RecordType)                    \
+    KRVPTPIF_API uint8_t name(RecordType* out, const char* device_uuid, int* err) {        \
+        return familyGetSlot(family, #name, itemTag, out, sizeof(RecordType), device_uuid, \
+                             err);                                                         \
+    }
+#define KRV_FAMILY_GET_TEXT(name, ordinal, family, itemTag, size)                        \
+    KRVPTPIF_API uint8_t name(char* out, const char* device_uuid, int* err) {            \
+        return familyGetBytes(family, #name, itemTag, out, size, device_uuid, err);      \
+    }
+#define KRV_FAMILY_SET_TEXT(name, ordinal, family, itemTag, size)                        \
+    KRVPTPIF_API uint8_t name(const char* value, const char* device_uuid, int* err) {    \
+        return familySetBytes(family, #name, itemTag, value, size, device_uuid, err);    \
+    }
+// Grouped families: the getter's or setter's slot is kind * 5 + (group & 0xFF) % 5.
+#define KRV_FAMILY_GET_IN_GROUP(name, ordinal, family, kind)                                 \
+    KRVPTPIF_API uint8_t name(int* value, unsigned int group, const char* device_uuid,       \
+                              int* err) {                                                    \
+        int* const outs[] = {value};                                                         \
+        return familyGetInts(family, #name, groupSlot(family, kind, group)->tag, outs,       \
+                             device_uuid, err);                                              \
+    }
+#define KRV_FAMILY_SET_IN_GROUP(name, ordinal, family, kind)                                 \
+    KRVPTPIF_API uint8_t name(int value, unsigned int group, const char* device_uuid,        \
+                              int* err) {                                                    \
+        const int args[] = {value};                                                          \
+        return familySet(family, #name, groupSlot(family, kind, group)->tag, args,           \
+                         device_uuid, err);                                                  \
     }
 
 extern "C" {

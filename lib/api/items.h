@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "api/byte_reader.h"
 
@@ -33,9 +34,11 @@ struct WalkResult {
     bool ok() const { return stop == WalkStop::Consumed; }
 };
 
-// Calls `visit(const ItemView&) -> bool` for each item in order; a false return refuses it.
-template <typename Visit>
-WalkResult walkItems(const uint8_t* data, uint32_t received, Visit&& visit) {
+// Calls `visit(const ItemView&) -> bool` for each item in order; a false return refuses it. An
+// item of length 0 ends the walk unless `allowEmpty(tag)` accepts it (it is then visited).
+template <typename AllowEmpty, typename Visit>
+WalkResult walkItemsAllowingEmpty(const uint8_t* data, uint32_t received, AllowEmpty&& allowEmpty,
+                                  Visit&& visit) {
     ByteReader reader(data, received);
     while (reader.remaining() != 0) {
         if (reader.remaining() < kItemHeadSize)
@@ -43,7 +46,7 @@ WalkResult walkItems(const uint8_t* data, uint32_t received, Visit&& visit) {
         ItemView item;
         item.tag = reader.u32();
         item.length = reader.u32();
-        if (item.length == 0)
+        if (item.length == 0 && !allowEmpty(item.tag))
             return {WalkStop::ZeroLength, item.tag};
         if (item.length > reader.remaining())
             return {WalkStop::Overrun, item.tag};
@@ -53,6 +56,13 @@ WalkResult walkItems(const uint8_t* data, uint32_t received, Visit&& visit) {
             return {WalkStop::Refused, item.tag};
     }
     return {};
+}
+
+// Calls `visit(const ItemView&) -> bool` for each item in order; a false return refuses it.
+template <typename Visit>
+WalkResult walkItems(const uint8_t* data, uint32_t received, Visit&& visit) {
+    return walkItemsAllowingEmpty(
+        data, received, [](uint32_t) { return false; }, std::forward<Visit>(visit));
 }
 
 // Writes an item {tag, length, value} of `width` value bytes (1, 2 or 4) at `out`; returns

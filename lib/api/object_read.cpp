@@ -2,8 +2,8 @@
 
 #include "api/command_io.h"
 #include "api/datasets.h"
-#include "core/clock.h"
 #include "core/debug_log.h"
+#include "platform/clock.h"
 
 namespace krv::api {
 
@@ -18,7 +18,7 @@ bool readObjectInfoExRetrying(uint32_t handle, KRV_STRUCT_OBJECT_INFO_EX* info,
         Krv_lib_dbg_Printf("%s", busyLine);
         if (retries == kBusyRetries)
             return false;
-        core::sleepMs(kBusyWaitMs);
+        platform::sleepMs(kBusyWaitMs);
     }
 }
 

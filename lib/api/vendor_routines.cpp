@@ -128,17 +128,38 @@ std::vector<uint8_t> recCtrlPayloadBlock(const KRV_STRUCT_REC_CTRL& record) {
     return block;
 }
 
-uint32_t Krv_lib_ptpif_KrvExt_Rec_Ctrl_Ext(const KRV_STRUCT_REC_CTRL* record,
-                                           const char* device_uuid) {
+namespace {
+
+// 0x9416 with the payload block; `withParams` also puts at most four of the record's
+// parameters after the code as operation parameters.
+uint32_t recCtrlPayload(const KRV_STRUCT_REC_CTRL* record, bool withParams, Rule rule,
+                        const char* device_uuid) {
     if (record == nullptr)
         return 0;
     std::vector<uint8_t> block = recCtrlPayloadBlock(*record);
-    Exchange ex = exchangeOut(Operation(0x9416, {record->code}), block.data(),
-                              uint32_t(block.size()), device_uuid);
+    const Operation op =
+        withParams ? controlOperation(0x9416, *record) : Operation(0x9416, {record->code});
+    Exchange ex = exchangeOut(op, block.data(), uint32_t(block.size()), device_uuid);
     if (!ex.sent)
         return 0;
     logResponse(ex);
-    return applyRule(ex, Rule::R2);
+    return applyRule(ex, rule);
+}
+
+}  // namespace
+
+uint32_t Krv_lib_ptpif_KrvExt_Rec_Ctrl_Ext(const KRV_STRUCT_REC_CTRL* record,
+                                           const char* device_uuid) {
+    return recCtrlPayload(record, false, Rule::R2, device_uuid);
+}
+
+uint32_t recCtrlExtNoCard(const KRV_STRUCT_REC_CTRL* record, const char* device_uuid) {
+    return recCtrlPayload(record, false, Rule::R3, device_uuid);
+}
+
+uint32_t Krv_lib_ptpif_KrvExt_Rec_Ctrl_Backup(const KRV_STRUCT_REC_CTRL* record,
+                                              const char* device_uuid) {
+    return recCtrlPayload(record, true, Rule::R2, device_uuid);
 }
 
 uint32_t Krv_lib_ptpif_KrvExt_Rec_Ctrl(uint16_t opCode, const KRV_STRUCT_REC_CTRL* record,
@@ -199,6 +220,10 @@ uint32_t Krv_lib_ptpif_KrvExt_Play_Ctrl(const KRV_STRUCT_REC_CTRL* record, const
 uint32_t Krv_lib_ptpif_KrvExt_MoveRec_Ctrl(const KRV_STRUCT_REC_CTRL* record,
                                            const char* device_uuid) {
     return control(0x940C, record, Rule::R2, device_uuid);
+}
+
+uint32_t moveRecCtrlNoCard(const KRV_STRUCT_REC_CTRL* record, const char* device_uuid) {
+    return control(0x940C, record, Rule::R3, device_uuid);
 }
 
 uint32_t Krv_lib_ptpif_KrvExt_MovieFilter_Ctrl(const KRV_STRUCT_REC_CTRL* record,

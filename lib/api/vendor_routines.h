@@ -18,6 +18,12 @@
 // outside the table goes with length 0). R2.
 uint32_t Krv_lib_ptpif_KrvExt_Rec_Ctrl_Ext(const KRV_STRUCT_REC_CTRL* record,
                                            const char* device_uuid);
+// As Rec_Ctrl_Ext, R3: 2 when the camera has no card to record to.
+uint32_t recCtrlExtNoCard(const KRV_STRUCT_REC_CTRL* record, const char* device_uuid);
+// As Rec_Ctrl_Ext, with at most four of the record's parameters also as operation parameters
+// 2 onwards. R2.
+uint32_t Krv_lib_ptpif_KrvExt_Rec_Ctrl_Backup(const KRV_STRUCT_REC_CTRL* record,
+                                              const char* device_uuid);
 // The data-out block of Rec_Ctrl_Ext for `record` (8 bytes plus the payload).
 std::vector<uint8_t> recCtrlPayloadBlock(const KRV_STRUCT_REC_CTRL& record);
 
@@ -44,8 +50,13 @@ uint32_t Krv_lib_ptpif_KrvExt_SinglePlay_Ctrl(const KRV_STRUCT_REC_CTRL* record,
 // 0x940F with `block` (the playback block that follows the record) as data-out. R1.
 uint32_t Krv_lib_ptpif_KrvExt_Play_Ctrl(const KRV_STRUCT_REC_CTRL* record, const uint8_t* block,
                                         uint32_t blockLength, const char* device_uuid);
+// The 30-byte GPS item with 0x9411, parameter 1 = 0. R1.
+uint32_t Krv_lib_ptpif_KrvExt_Set_GPS_Info(const uint8_t* item, uint32_t length,
+                                           const char* device_uuid);
 uint32_t Krv_lib_ptpif_KrvExt_MoveRec_Ctrl(const KRV_STRUCT_REC_CTRL* record,
                                            const char* device_uuid);  // 0x940C, R2
+// As MoveRec_Ctrl, R3: 2 when the camera has no card to record to.
+uint32_t moveRecCtrlNoCard(const KRV_STRUCT_REC_CTRL* record, const char* device_uuid);
 uint32_t Krv_lib_ptpif_KrvExt_MovieFilter_Ctrl(const KRV_STRUCT_REC_CTRL* record,
                                                const char* device_uuid);  // 0x940C, R1
 uint32_t Krv_lib_ptpif_KrvExt_LiveView_Ctrl(const KRV_STRUCT_REC_CTRL* record,

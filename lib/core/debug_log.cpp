@@ -15,10 +15,10 @@
 #include <ctime>
 #include <mutex>
 
-#include "core/clock.h"
 #include "core/errors.h"
 #include "core/frame.h"
 #include "krvptpif.h"
+#include "platform/clock.h"
 #include "platform/fd_io.h"
 
 namespace krv::core::dbg {
@@ -120,7 +120,8 @@ std::string stampText() {
     LocalTime t = now();
     char buf[64];
     std::snprintf(buf, sizeof buf, "  %02d:%02d:%02d:%02d:%02d:%04d (%04x)  ", t.tm.tm_mon + 1,
-                  t.tm.tm_mday, t.tm.tm_hour, t.tm.tm_min, t.tm.tm_sec, t.millis, tickCount());
+                  t.tm.tm_mday, t.tm.tm_hour, t.tm.tm_min, t.tm.tm_sec, t.millis,
+                  platform::tickCount());
     return buf;
 }
 
@@ -236,7 +237,8 @@ void Krv_lib_dbg_WriteLine(const char* text) {
     LocalTime t = now();
     char prefix[64];
     std::snprintf(prefix, sizeof prefix, "[%02d:%02d:%02d:%02d:%02d:%04d (%04x)] ", t.tm.tm_mon + 1,
-                  t.tm.tm_mday, t.tm.tm_hour, t.tm.tm_min, t.tm.tm_sec, t.millis, tickCount());
+                  t.tm.tm_mday, t.tm.tm_hour, t.tm.tm_min, t.tm.tm_sec, t.millis,
+                  krv::platform::tickCount());
     std::string line = std::string(prefix) + (text != nullptr ? text : "");
     if (gMode.load() == DbgLogMode_File) {
         if (s.fd >= 0)

@@ -1,9 +1,9 @@
 // Connecting a listed camera, the close thread, the connection queries and the device reset.
 #include <condition_variable>
 #include <cstring>
+#include <optional>
 #include <thread>
 
-#include "core/clock.h"
 #include "core/debug_log.h"
 #include "core/errors.h"
 #include "core/event_sink.h"
@@ -11,8 +11,10 @@
 #include "core/library_state.h"
 #include "core/locks.h"
 #include "core/transport_hooks.h"
+#include "core/usb_command.h"
 #include "core/usb_connection.h"
-#include "ptpip/core_services.h"
+#include "platform/clock.h"
+#include "platform/library_thread.h"
 
 namespace krv::core {
 namespace {
@@ -128,11 +130,13 @@ bool selectLan(uint32_t index, char* out, const char* value2, const char* value3
                const char* reuseUuid) {
     if (mode == 0)
         return fail(KRV_ERR_BAD_ARGUMENT);
-    ptpip::FoundCamera camera;
-    Krv_lib_ptpip_Get_Found_Device(index, camera);
+    const NetworkTransport& lan = networkTransport();
+    if (lan.foundCamera == nullptr)
+        return false;  // no network transport in this build
+    FoundCamera camera;
+    lan.foundCamera(index, camera);
     const PcNameRecord name = pcName();
-    const uint32_t access =
-        Krv_lib_ptpip_Req_Access_Control(camera.info, name, value2, value3, mode);
+    const uint32_t access = lan.requestAccess(camera.info, name, value2, value3, mode);
     if (access != 0)
         return fail(access);
     if (mode == 2)
@@ -146,11 +150,11 @@ bool selectLan(uint32_t index, char* out, const char* value2, const char* value3
     }
     int result = 1;
     int connection = 0;
-    Krv_lib_ptpip_Init_Command_Request(&result, camera.info, uuid, &connection);
+    lan.openCommand(&result, camera.info, uuid, &connection);
     if (result != 0)
         return false;
     result = 1;
-    Krv_lib_ptpip_Init_Event_Request(&result, camera.info, uuid, static_cast<uint32_t>(connection));
+    lan.openEvents(&result, camera.info, uuid, static_cast<uint32_t>(connection));
     if (result != 0)
         return false;
 
@@ -170,7 +174,7 @@ bool selectLan(uint32_t index, char* out, const char* value2, const char* value3
         copyUuid(out, record->lanKey);
     appendRecord(record);
     addNetworkLock(record->lanKey);
-    Krv_lib_ptpip_Start_Get_State_Thread(record->lanKey.c_str());
+    lan.startKeepAlive(record->lanKey.c_str());
     Krv_lib_dbg_Printf("[LAN] %s Found -> [%s]:[%s]\r\n", "SelectPnPDevice", record->lanKey.c_str(),
                        record->lanAddress.c_str());
     return true;
@@ -209,7 +213,8 @@ void Krv_Thread_wpdif_CloseDevice_Proc(std::string uuid, ConnectionType type,
     const char* name = "Krv_Thread_wpdif_CloseDevice_Proc";
     Krv_lib_dbg_Printf("Enter %s \r\n", name);
     if (type == ConnectionType::Lan) {
-        Krv_lib_ptpip_CommandSocket_Get_If(uuid.c_str());
+        if (const auto closeCamera = networkTransport().closeCamera)
+            closeCamera(uuid.c_str());
         // A closed camera's record and network lock go, so that nothing mistakes it for a
         // connected one later.
         if (record)
@@ -226,6 +231,47 @@ void Krv_Thread_wpdif_CloseDevice_Proc(std::string uuid, ConnectionType type,
     job->ended.notify_all();
 }
 
+// Runs the close thread and waits for it a bounded time.
+void runClose(const char* uuid, ConnectionType type, const DeviceHandlerPtr& record) {
+    auto job = std::make_shared<CloseJob>();
+    const std::string copy = uuid != nullptr ? uuid : "";
+    const bool started = platform::startLibraryThread(
+        [copy, type, record, job] { Krv_Thread_wpdif_CloseDevice_Proc(copy, type, record, job); });
+    if (started) {
+        std::unique_lock wait(job->lock);
+        if (!job->ended.wait_for(wait, platform::realDuration(kCloseWaitMs),
+                                 [&] { return job->done; })) {
+            // The thread is left to finish on its own; the record goes now so that a new
+            // connection of the camera starts clean. A connect in progress owns the staging
+            // slots (and clears them itself): they are cleared only when none runs.
+            std::unique_lock connecting(connectLock(), std::try_to_lock);
+            if (connecting.owns_lock())
+                clearStaging();
+            if (record)
+                removeRecord(record);
+            if (type == ConnectionType::Lan)
+                removeNetworkLock(copy);
+            Krv_lib_dbg_Printf("TIME OUT !!! Krv_Thread_wpdif_CloseDevice_Proc Thread!!! \r\n");
+        } else {
+            Krv_lib_dbg_Printf("SUCCESS! Krv_Thread_wpdif_CloseDevice_Proc Thread! \r\n");
+        }
+    } else {
+        Krv_lib_dbg_Printf("Cannot create Krv_Thread_wpdif_CloseDevice_Proc Thread!!! \r\n");
+        platform::sleepMs(100);
+        Krv_Thread_wpdif_CloseDevice_Proc(copy, type, record, job);
+    }
+}
+
+void abortCommandsOf(const DeviceHandlerPtr& record, ConnectionType type, const char* uuid) {
+    if (type == ConnectionType::Lan) {
+        if (const auto abort = networkTransport().abortCommands;
+            abort != nullptr && uuid != nullptr)
+            abort(uuid);
+    } else if (record) {
+        abortUsbCommands(*record);
+    }
+}
+
 }  // namespace
 
 void releaseUsbObjects(DeviceHandler& record) {
@@ -238,12 +284,12 @@ void releaseUsbObjects(DeviceHandler& record) {
     }
     if (registered != 0) {
         unregisterEventNotification(record);
-        sleepMs(kReleaseStepMs);
+        platform::sleepMs(kReleaseStepMs);
     }
     releaseEventCallback(record);
-    sleepMs(kReleaseStepMs);
+    platform::sleepMs(kReleaseStepMs);
     releaseDeviceObject(record);
-    sleepMs(kReleaseStepMs);
+    platform::sleepMs(kReleaseStepMs);
 }
 
 uint8_t closeDevice(const char* uuid, int* err, bool forReconnect) {
@@ -267,40 +313,26 @@ uint8_t closeDevice(const char* uuid, int* err, bool forReconnect) {
         state.closing = 1;
     }
     std::shared_ptr<CommandLock> lock = record ? record->commandLock : nullptr;
-    KrvDllUtil_Wait_Event_Semaphore();
+    // A command in flight ends at once: the close never waits out its time-out holding the
+    // locks below. The reconnect runs inside that very command.
     if (!forReconnect)
-        Handler_WaitSemaphore(lock);
-
-    auto job = std::make_shared<CloseJob>();
-    const std::string copy = uuid != nullptr ? uuid : "";
-    bool started = true;
-    try {
-        std::thread(Krv_Thread_wpdif_CloseDevice_Proc, copy, type, record, job).detach();
-    } catch (...) {
-        started = false;
-    }
-    if (started) {
-        std::unique_lock wait(job->lock);
-        if (!job->ended.wait_for(wait, realDuration(kCloseWaitMs), [&] { return job->done; })) {
-            // The thread is left to finish on its own; the record goes now so that a new
-            // connection of the camera starts clean.
-            clearStaging();
-            if (record)
-                removeRecord(record);
-            if (type == ConnectionType::Lan)
-                removeNetworkLock(copy);
-            Krv_lib_dbg_Printf("TIME OUT !!! Krv_Thread_wpdif_CloseDevice_Proc Thread!!! \r\n");
-        } else {
-            Krv_lib_dbg_Printf("SUCCESS! Krv_Thread_wpdif_CloseDevice_Proc Thread! \r\n");
+        abortCommandsOf(record, type, uuid);
+    {
+        // Both locks are released on every way out of this block, exceptions included.
+        KrvDllUtil_Wait_Event_Semaphore();
+        struct Held {
+            std::shared_ptr<CommandLock> deviceLock;
+            ~Held() {
+                Handler_ReleaseSemaphore(deviceLock);
+                KrvDllUtil_Release_Event_Semaphore();
+            }
+        } held;
+        if (!forReconnect) {
+            Handler_WaitSemaphore(lock);
+            held.deviceLock = lock;
         }
-    } else {
-        Krv_lib_dbg_Printf("Cannot create Krv_Thread_wpdif_CloseDevice_Proc Thread!!! \r\n");
-        sleepMs(100);
-        Krv_Thread_wpdif_CloseDevice_Proc(copy, type, record, job);
+        runClose(uuid, type, record);
     }
-    if (!forReconnect)
-        Handler_ReleaseSemaphore(lock);
-    KrvDllUtil_Release_Event_Semaphore();
     if (forReconnect) {
         Krv_lib_dbg_Printf("Exit %s \r\n", name);
     } else {
@@ -309,9 +341,18 @@ uint8_t closeDevice(const char* uuid, int* err, bool forReconnect) {
     return 1;
 }
 
+void abortAllCommands() {
+    for (const DeviceHandlerPtr& record : recordsSnapshot()) {
+        if (!record->usbKey.empty())
+            abortUsbCommands(*record);
+    }
+    if (const auto abort = networkTransport().abortCommands)
+        abort(nullptr);
+}
+
 void finishUsbDevices() {
     for (const DeviceHandlerPtr& record : recordsSnapshot()) {
-        sleepMs(100);
+        platform::sleepMs(100);
         releaseUsbObjects(*record);
         releaseDeviceManager();
         Handler_CloseSemaphore(record->commandLock);

@@ -51,6 +51,8 @@ struct DeviceHandler {
     uint32_t eventRegistered = 0;
     EventsCallback* callback = nullptr;         // one reference, released by the close
     std::shared_ptr<UsbCommandState> inFlight;  // the command its worker runs
+    // Set when the library closes the camera: commands still to come are refused.
+    std::atomic<bool> closing{false};
 
     const std::string& key(ConnectionType type) const {
         return type == ConnectionType::Lan ? lanKey : usbKey;

@@ -5,8 +5,8 @@
 #include "core/errors.h"
 #include "core/library_state.h"
 #include "core/locks.h"
+#include "core/transport_hooks.h"
 #include "core/usb_command.h"
-#include "ptpip/core_services.h"
 
 using namespace krv::core;
 
@@ -15,7 +15,7 @@ namespace {
 uint32_t sendLan(const SendCmdRecord& cmd, uint32_t outLength, const uint8_t* outBuffer,
                  SendCmdResponse& response, uint32_t inCapacity, uint8_t* inBuffer,
                  uint32_t* inReceived, const char* uuid) {
-    krv::ptpip::OperationRequest request;
+    OperationRequest request;
     request.dataPhaseInfo = cmd.dataPhase == kDataPhaseOut ? 2 : 1;
     request.opCode = cmd.opCode;
     const bool keepsId = cmd.opCode == 0x1001 || cmd.opCode == 0x1002;
@@ -23,15 +23,17 @@ uint32_t sendLan(const SendCmdRecord& cmd, uint32_t outLength, const uint8_t* ou
     request.transactionId = keepsId || cmd.transactionId != 0 ? cmd.transactionId : 1;
     for (int i = 0; i < 5; ++i)
         request.params[i] = cmd.params[i];
-    krv::ptpip::OperationResponse answer{};
+    OperationResponse answer{};
+    const NetworkTransport& lan = networkTransport();
     uint8_t sent = 0;
     if (cmd.dataPhase == kDataPhaseIn) {
-        sent = Krv_lib_ptpip_Send_Command_Sub_DataIn(request, answer, inCapacity, inBuffer,
-                                                     inReceived, uuid);
+        if (lan.sendDataIn != nullptr)
+            sent = lan.sendDataIn(request, answer, inCapacity, inBuffer, inReceived, uuid);
     } else if (cmd.dataPhase == kDataPhaseNone) {
-        sent = Krv_lib_ptpip_Send_Command_Sub_NoData(request, answer, uuid);
-    } else {
-        sent = Krv_lib_ptpip_Send_Command_Sub_DataOut(request, answer, outLength, outBuffer, uuid);
+        if (lan.sendNoData != nullptr)
+            sent = lan.sendNoData(request, answer, uuid);
+    } else if (lan.sendDataOut != nullptr) {
+        sent = lan.sendDataOut(request, answer, outLength, outBuffer, uuid);
     }
     if (sent != 1)
         return 0;
@@ -47,7 +49,9 @@ uint32_t sendLan(const SendCmdRecord& cmd, uint32_t outLength, const uint8_t* ou
 uint32_t sendUsb(const SendCmdRecord& cmd, uint32_t outLength, const uint8_t* outBuffer,
                  SendCmdResponse& response, uint32_t inCapacity, uint8_t* inBuffer,
                  uint32_t* inReceived, const char* uuid) {
-    if (libraryState().closing.load() != 0 || !isDeviceOpened(uuid)) {
+    const DeviceHandlerPtr record = findFirstRecord(uuid, ConnectionType::Usb);
+    const bool recordClosing = record && record->closing;
+    if (libraryState().closing.load() != 0 || recordClosing || !isDeviceOpened(uuid)) {
         Krv_lib_dbg_Printf("Exit now device closed or not opened !!! \r\n");
         setError(KRV_ERR_DEVICE_CLOSING);
         return 0;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "core/callback_gate.h"
 #include "core/debug_log.h"
 #include "core/errors.h"
 #include "core/event_table.h"
@@ -63,8 +64,7 @@ uint8_t send(const SenderText& text, uint32_t eventId, uint32_t param, const cha
         setLastError(KRV_ERR_CB_NOT_FOUND);
         return 0;
     }
-    fn(*delivery, param, uuid != nullptr ? uuid : "");
-    return 1;
+    return callNotify(fn, *delivery, param, uuid) ? 1 : 0;
 }
 
 void strayHook() {
@@ -82,6 +82,14 @@ NotifyCallbackFunc findCallback(uint32_t id) {
             return slot.fn;
     }
     return nullptr;
+}
+
+bool callNotify(NotifyCallbackFunc fn, uint32_t type, uint32_t param, const char* uuid) {
+    CallbackScope scope;
+    if (!scope.open() || fn == nullptr)
+        return false;
+    fn(type, param, uuid != nullptr ? uuid : "");
+    return true;
 }
 
 uint16_t callbackCount() {
@@ -240,7 +248,7 @@ uint8_t KRV_func_api_Send_NotifyMsg_Vendor_Event(uint32_t eventId, const char* u
     Krv_lib_dbg_Printf(
         "OnEvent - Enter Call Call Back Func!!  KRV_func_api_Send_NotifyMsg_Vendor_Event\r\n");
     Krv_lib_dbg_Printf("OnEvent - InternalEventID:0x%x EventID:0x%x\r\n", *delivery, eventId);
-    fn(*delivery, eventId, uuid != nullptr ? uuid : "");
+    callNotify(fn, *delivery, eventId, uuid);
     Krv_lib_dbg_Printf(
         "OnEvent - Exit Call Call Back Func!!  KRV_func_api_Send_NotifyMsg_Vendor_Event\r\n");
     Krv_lib_dbg_Printf("OnEvent - Exit KRV_func_api_Send_NotifyMsg_Vendor_Event\r\n");

@@ -13,6 +13,9 @@ constexpr size_t kCallbackSlots = 256;
 
 // The function registered for exactly `id`, or null.
 NotifyCallbackFunc findCallback(uint32_t id);
+// Calls `fn` through the callback gate; false when the library has finished and nothing was
+// called.
+bool callNotify(NotifyCallbackFunc fn, uint32_t type, uint32_t param, const char* uuid);
 uint16_t callbackCount();
 
 // Called by Device_Stray before the callback is looked up; the firmware update sets it to end

@@ -1,15 +1,18 @@
 #include "core/event_sink.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
-#include <thread>
 
-#include "core/clock.h"
 #include "core/debug_log.h"
 #include "core/errors.h"
 #include "core/event_callbacks.h"
 #include "core/event_table.h"
+#include "core/firmware_hooks.h"
 #include "core/library_state.h"
 #include "core/locks.h"
+#include "platform/clock.h"
+#include "platform/library_thread.h"
 
 namespace krv::core {
 namespace {
@@ -18,18 +21,29 @@ constexpr uint32_t kStrayStepMs = 500;
 constexpr int kStrayMaxSteps = 8;
 constexpr uint32_t kUnadviseStepMs = 40;
 
-std::mutex gHooksLock;  // guards gHooks
-FirmwareEventHooks gHooks;
+struct StrayWake {
+    std::mutex lock;
+    std::condition_variable finishing;
+};
 
-FirmwareEventHooks hooks() {
-    std::lock_guard lock(gHooksLock);
-    return gHooks;
+StrayWake& strayWake() {
+    static StrayWake* w = new StrayWake;
+    return *w;
+}
+
+// Waits one step; true when the library is being finished meanwhile.
+bool strayStep() {
+    StrayWake& w = strayWake();
+    std::unique_lock lock(w.lock);
+    return w.finishing.wait_for(lock, platform::realDuration(kStrayStepMs),
+                                [] { return libraryState().finishing.load(); });
 }
 
 void strayThread(std::string uuid) {
     int steps = 0;
     do {
-        sleepMs(kStrayStepMs);
+        if (strayStep())
+            return;  // Finish: nobody is told any more
         ++steps;
     } while (libraryState().deviceRemoved.load() != 0 && steps < kStrayMaxSteps);
     KRV_func_api_Send_NotifyMsg_Device_Stray(uuid.c_str(), nullptr);
@@ -40,11 +54,8 @@ void onRemoved(const std::string& uuid) {
     if (recordCount() < 2)
         libraryState().deviceRemoved = 1;
     // Each stray thread carries its own uuid, so they may overlap; none holds the event lock.
-    try {
-        std::thread(strayThread, uuid).detach();
-    } catch (...) {
+    if (!platform::startLibraryThread([uuid] { strayThread(uuid); }))
         KRV_func_api_Send_NotifyMsg_Device_Stray(uuid.c_str(), nullptr);
-    }
 }
 
 void logParams(const std::vector<uint32_t>& params) {
@@ -62,7 +73,7 @@ void deliverPhotoInfo(uint32_t id, const char* uuid) {
         return;
     }
     if (NotifyCallbackFunc fn = findCallback(*delivery)) {
-        fn(*delivery, id, uuid);
+        callNotify(fn, *delivery, id, uuid);
     } else {
         setLastError(KRV_ERR_CB_NOT_FOUND);
     }
@@ -72,23 +83,19 @@ void onVendor(const platform::PortableEvent& event, const char* uuid) {
     Krv_lib_dbg_Printf("[OnEvent]  OnEvent - Custom Event Code : 0x%08x\r\n", event.code);
     const bool hasParam = !event.params.empty();
     const uint32_t first = hasParam ? event.params[0] : 0;
-    const FirmwareEventHooks fw = hooks();
+    // The update's events reach it whenever they come, an update running or not.
     switch (event.code) {
         case 0xC201:
             Krv_lib_dbg_Printf("FWUP : EVENT Rcv!\r\n");
-            if (fw.received)
-                fw.received();
+            firmwareEndWait();
             return;
         case 0xC203:
-            if (fw.progress)
-                fw.progress(first);
+            firmwareProgress(uuid, first);
             return;
         case 0xC204:
-            if (fw.result)
-                fw.result(first);
+            firmwareResult(first);
             Krv_lib_dbg_Printf("FWUP : EVENT Rcv!\r\n");
-            if (fw.received)
-                fw.received();
+            firmwareEndWait();
             return;
         case 0xC205:
             return;
@@ -141,9 +148,12 @@ void releaseEventLock() {
 
 }  // namespace
 
-void setFirmwareEventHooks(const FirmwareEventHooks& h) {
-    std::lock_guard lock(gHooksLock);
-    gHooks = h;
+void wakeStrayThreads() {
+    StrayWake& w = strayWake();
+    {
+        std::lock_guard lock(w.lock);  // the flag is read under it by the waits
+    }
+    w.finishing.notify_all();
 }
 
 uint32_t EventsCallback::AddRef() {
@@ -239,7 +249,7 @@ uint8_t unregisterEventNotification(DeviceHandler& record) {
     Krv_lib_dbg_Printf("Unadvise - Start Wait Loop\r\n");
     // Events in progress hold references of their own; give them time to end.
     for (uint32_t i = 0; i + 1 < before; ++i) {
-        sleepMs(kUnadviseStepMs);
+        platform::sleepMs(kUnadviseStepMs);
         const uint32_t now = callback->refCount();
         Krv_lib_dbg_Printf("%ums OnEventCallback m_cRef Count (Wait) = %d\r\n", i * kUnadviseStepMs,
                            static_cast<int>(now));

@@ -26,14 +26,9 @@ private:
     std::atomic<uint32_t> refs_{1};
 };
 
-// What the firmware update does with the camera's update events; set by the update code, null
-// members are skipped.
-struct FirmwareEventHooks {
-    void (*received)() = nullptr;          // 0xC201, and after 0xC204: the camera's answer came
-    void (*progress)(uint32_t) = nullptr;  // 0xC203 with the progress
-    void (*result)(uint32_t) = nullptr;    // 0xC204 with the result
-};
-void setFirmwareEventHooks(const FirmwareEventHooks& hooks);
+// Ends the waits of the threads that report a removed camera as stray: once Finish has set the
+// library's finishing flag they end without reporting.
+void wakeStrayThreads();
 
 // The record-based forms of the two routines below (a reconnect may have made a new record
 // with the same device_uuid, so the close names the record itself).

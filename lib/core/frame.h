@@ -31,13 +31,15 @@ inline void endCall(int* err) {
         *err = static_cast<int>(callError());
 }
 
-enum class FrameLog { EnterExit, None };
+// EnterExit: "Enter %s" and "Exit %s bRet:%d"; EnterExitPlain: the exit line without the result
+// ("Exit %s "); None: the body logs its own lines.
+enum class FrameLog { EnterExit, EnterExitPlain, None };
 
 // Runs `body` in the frame and returns 1 or 0.
 template <typename Body>
 uint8_t exportFrame(const char* name, int* err, Body&& body, FrameLog log = FrameLog::EnterExit) {
     beginCall(err);
-    if (log == FrameLog::EnterExit)
+    if (log != FrameLog::None)
         Krv_lib_dbg_Printf("Enter %s \r\n", name);
     bool ok = false;
     try {
@@ -50,6 +52,8 @@ uint8_t exportFrame(const char* name, int* err, Body&& body, FrameLog log = Fram
     endCall(err);
     if (log == FrameLog::EnterExit)
         Krv_lib_dbg_Printf("Exit %s bRet:%d \r\n", name, ok ? 1 : 0);
+    if (log == FrameLog::EnterExitPlain)
+        Krv_lib_dbg_Printf("Exit %s \r\n", name);
     return ok ? 1 : 0;
 }
 

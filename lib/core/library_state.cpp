@@ -94,6 +94,7 @@ void resetLibraryDefaults() {
         s.searchTotalMs = kDefaultPtpipTimeoutMs;
     }
     s.searchCancel = 0;
+    s.finishing = false;
     Krv_lib_dbg_Printf("Enter %s - ConnectDevType:%d, pDeviceName:%s\r\n",
                        "KRV_func_api_SetSearchCondition", 0, "(null)");
     setSearchCondition(SearchCondition{});

@@ -59,6 +59,8 @@ struct LibraryState {
 
     std::atomic<uint8_t> closing{0};         // "now_close_flg"
     std::atomic<uint32_t> deviceRemoved{0};  // bOnEvent_Device_Removed
+    // Set by Finish, cleared by Init: nothing new is started (reconnects, stray reports).
+    std::atomic<bool> finishing{false};
 };
 
 LibraryState& libraryState();

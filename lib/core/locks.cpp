@@ -3,13 +3,14 @@
 #include <atomic>
 #include <thread>
 
-#include "core/clock.h"
 #include "core/debug_log.h"
+#include "platform/clock.h"
 
 namespace krv::core {
 namespace {
 
 constexpr uint32_t kWaitTimeout = 0x102;  // the wait result logged for an interval that passed
+constexpr uint32_t kWaitAbandoned = 0x80;  // the wait result logged for an abandoned lock
 
 std::atomic<uint16_t> gNowProcessing{0};
 std::atomic<uint16_t> gNowProcessing2{0};
@@ -20,7 +21,15 @@ unsigned threadTag() {
 
 void waitFor(CommandLock& lock, const char* name, uint32_t intervalMs) {
     Krv_lib_dbg_Printf("Enter %s dwThreadId:0x%x \r\n", name, threadTag());
-    while (!lock.try_lock_for(realDuration(intervalMs))) {
+    for (;;) {
+        const auto acquired = lock.acquireFor(platform::realDuration(intervalMs));
+        if (acquired == CommandLock::Acquired::Yes)
+            break;
+        if (acquired == CommandLock::Acquired::Abandoned) {
+            // Its owner thread ended holding it: taken over.
+            Krv_lib_dbg_Printf("ERROR 2 WAIT_ABANDONED %s dwRet:0x%x \r\n", name, kWaitAbandoned);
+            break;
+        }
         Krv_lib_dbg_Printf("ERROR 3 Looong wait %s dwRet:0x%x \r\n", name, kWaitTimeout);
     }
     ++gNowProcessing;
@@ -45,6 +54,19 @@ CommandLock& eventLock() {
     static CommandLock* lock = new CommandLock;
     return *lock;
 }
+
+namespace {
+
+// The library is unloaded (or the process ends): the two named locks are closed. The locks
+// themselves live on for any thread that could still reach them.
+__attribute__((destructor)) void closeNamedLocks() {
+    for (const char* name : {"KrvDllUtil_CloseSemaphore", "KrvDllUtil_Close_Event_Semaphore"}) {
+        Krv_lib_dbg_Printf("Enter %s dwThreadId:0x%x \r\n", name, threadTag());
+        Krv_lib_dbg_Printf("Exit %s \r\n", name);
+    }
+}
+
+}  // namespace
 
 uint16_t nowProcessing() {
     return gNowProcessing.load();

@@ -3,18 +3,19 @@
 // Lock order: the event lock before the command lock, and before a device command lock.
 // All are recursive for their owner, as the camera side relies on re-entering them.
 // A wait tries for one interval at a time and logs "ERROR 3 Looong wait" per interval that
-// passes; there is no overall limit.
+// passes; there is no overall limit. A lock whose owner thread ended holding it is taken over
+// with "ERROR 2 WAIT_ABANDONED".
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <mutex>
 
-#include "core/recursive_timed_lock.h"
+#include "platform/recursive_timed_lock.h"
 
 namespace krv::core {
 
-using CommandLock = RecursiveTimedLock;
+using CommandLock = platform::RecursiveTimedLock;
 
 constexpr uint32_t kCommandLockIntervalMs = 300;
 constexpr uint32_t kEventLockIntervalMs = 3000;

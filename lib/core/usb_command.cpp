@@ -4,14 +4,15 @@
 #include <memory>
 #include <thread>
 
-#include "core/clock.h"
 #include "core/debug_log.h"
 #include "core/device_records.h"
 #include "core/errors.h"
 #include "core/event_callbacks.h"
 #include "core/library_state.h"
 #include "core/usb_connection.h"
+#include "platform/clock.h"
 #include "platform/device_path.h"
+#include "platform/library_thread.h"
 #include "platform/portable_device.h"
 
 namespace krv::core {
@@ -59,6 +60,12 @@ bool noData(platform::PortableDevice& device, UsbCommandState& s, uint32_t& stat
     return true;
 }
 
+// A failed step of a sequence: its numbered line.
+bool stepFailed(int n) {
+    Krv_lib_dbg_Printf("ERROR %d: \r\n", n);
+    return false;
+}
+
 bool dataFromDevice(platform::PortableDevice& device, UsbCommandState& s, uint32_t& status,
                     Outcome& out) {
     Krv_lib_dbg_Printf("SendCommand_Data_from_Device 1\r\n");
@@ -68,35 +75,44 @@ bool dataFromDevice(platform::PortableDevice& device, UsbCommandState& s, uint32
                                           s.cancel);
     Krv_lib_dbg_Printf("SendCommand:CMD results: 0x%08x\r\n", status);
     if (status != platform::kStatusOk)
-        return false;
+        return stepFailed(1);
     Krv_lib_dbg_Printf("SendCommand_Data_from_Device 2\r\n");
     std::vector<uint8_t> data;
+    bool haveData = false;
     if (total == 0) {
         Krv_lib_dbg_Printf("ERROR 4:datasize is 0 skipdataphase \r\n");
     } else {
+        Krv_lib_dbg_Printf("SendCommand_Data_from_Device 3\r\n");
         // Only what the caller can take is kept; the rest is read off the wire and dropped.
         data.resize(static_cast<size_t>(std::min<uint64_t>(total, s.inCapacity)));
         size_t got = 0;
         status = device.readData(*context, data.data(), data.size(), got, s.cancel);
         if (status != platform::kStatusOk)
-            return false;
+            return stepFailed(3);
         data.resize(got);
-        Krv_lib_dbg_Printf("SendCommand_Data_from_Device 3\r\n");
+        haveData = true;
+        Krv_lib_dbg_Printf("SendCommand_Data_from_Device 4\r\n");
     }
+    Krv_lib_dbg_Printf("SendCommand_Data_from_Device 5\r\n");
     platform::CommandResult r;
     uint64_t discarded = 0;
     status = device.endDataTransfer(std::move(context), r, discarded, s.cancel);
     if (status != platform::kStatusOk)
-        return false;
+        return stepFailed(5);
     if (discarded != 0) {
         Krv_lib_dbg_Printf("data-in of %llu bytes cut to %u\r\n",
                            static_cast<unsigned long long>(total), s.inCapacity);
     }
+    Krv_lib_dbg_Printf("SendCommand_Data_from_Device 6\r\n");
     Krv_lib_dbg_Printf("24 : ResponseCode: 0x%04x\r\n", r.responseCode);
     out.answered = true;
     out.code = r.responseCode;
     if (r.responseCode != kRspOk)
-        return false;
+        return stepFailed(6);
+    // An OK without a data phase has no data to deliver: the operation expected some.
+    if (!haveData)
+        return stepFailed(7);
+    Krv_lib_dbg_Printf("SendCommand_Data_from_Device 7\r\n");
     out.dataIn = std::move(data);
     return true;
 }
@@ -109,28 +125,34 @@ bool dataToDevice(platform::PortableDevice& device, UsbCommandState& s, uint32_t
         device.executeWithDataToWrite(s.command.opCode, paramsOf(s.command),
                                       static_cast<uint64_t>(s.dataOut.size()), context, s.cancel);
     if (status != platform::kStatusOk)
-        return false;
+        return stepFailed(1);
     Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand_Data_to_Device 2\r\n");
+    Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand_Data_to_Device 3\r\n");
     size_t written = 0;
     status = device.writeData(*context, s.dataOut.data(), s.dataOut.size(), written, s.cancel);
     if (status != platform::kStatusOk)
-        return false;
-    Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand_Data_to_Device 3\r\n");
+        return stepFailed(3);
+    Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand_Data_to_Device 4\r\n");
+    Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand_Data_to_Device 5\r\n");
     platform::CommandResult r;
     uint64_t discarded = 0;
     status = device.endDataTransfer(std::move(context), r, discarded, s.cancel);
     if (status != platform::kStatusOk)
-        return false;
+        return stepFailed(5);
+    Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand_Data_to_Device 6\r\n");
     Krv_lib_dbg_Printf("18 : ResponseCode: 0x%04x\r\n", r.responseCode);
     out.answered = true;
     out.code = r.responseCode;
-    return r.responseCode == kRspOk;
+    if (r.responseCode != kRspOk)
+        return stepFailed(6);
+    Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand_Data_to_Device 7\r\n");
+    return true;
 }
 
 void Krv_Thread_wpdif_SendCommand_Proc(DeviceHandlerPtr record,
                                        std::shared_ptr<UsbCommandState> state) {
     Krv_lib_dbg_Printf("Enter Krv_Thread_wpdif_SendCommand_Proc \r\n");
-    const uint32_t start = tickCount();
+    const uint32_t start = platform::tickCount();
     uint32_t status = 0;
     Outcome out;
     std::shared_ptr<platform::PortableDevice> device;
@@ -158,9 +180,13 @@ void Krv_Thread_wpdif_SendCommand_Proc(DeviceHandlerPtr record,
         }
         out.result = ok ? 1 : 0;
         Krv_lib_dbg_Printf(ok ? "Exit TRUE: \r\n" : "Exit FAIL: \r\n");
+        if (state->command.dataPhase == kDataPhaseIn)
+            Krv_lib_dbg_Printf("Exit SendCommand_Data_from_Device\r\n");
+        else if (state->command.dataPhase == kDataPhaseOut)
+            Krv_lib_dbg_Printf("Exit Krv_lib_wpdif_SendCommand_Data_to_Device \r\n");
     }
     Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand*** Time is %d \r\n",
-                       static_cast<int>(elapsedSince(start)));
+                       static_cast<int>(platform::elapsedSince(start)));
     Krv_lib_dbg_Printf("Exit Krv_Thread_wpdif_SendCommand_Proc \r\n");
     std::lock_guard lock(state->lock);
     state->transportStatus = status;
@@ -206,7 +232,7 @@ constexpr VariantText kText3{"Enter Krv_lib_wpdif_SendCommand_Sub Type3\r\n",
                              kText2.errorFirst,
                              kText2.errorLast};
 
-enum class Watch { Done, Failed, Removed };
+enum class Watch { Done, Failed, Removed, Aborted };
 
 struct Call {
     const SendCmdRecord* command;
@@ -250,7 +276,7 @@ uint32_t deliver(const Call& call, UsbCommandState& s) {
 void timeOutCallback(const Call& call) {
     if (NotifyCallbackFunc fn = findCallback(kTimeoutEvent)) {
         Krv_lib_dbg_Printf("TIMEOUT CallBack CALL!!  \r\n");
-        fn(kTimeoutEvent, kTimeoutEvent, call.uuid != nullptr ? call.uuid : "");
+        callNotify(fn, kTimeoutEvent, kTimeoutEvent, call.uuid);
     } else {
         call.setErr(KRV_ERR_CB_NOT_FOUND);
     }
@@ -259,7 +285,7 @@ void timeOutCallback(const Call& call) {
 Watch watch(int variant, const VariantText& text, const Call& call,
             const std::shared_ptr<UsbCommandState>& state, uint32_t& result) {
     Krv_lib_dbg_Printf("***** Start Thread Check *****\r\n");
-    const uint32_t start = tickCount();
+    const uint32_t start = platform::tickCount();
     Krv_lib_dbg_Printf("First: dwStartTime : 0x%08x \r\n", start);
     call.setErr(0);
     uint32_t limit = libraryState().firstTimeLimitMs.load();
@@ -269,7 +295,14 @@ Watch watch(int variant, const VariantText& text, const Call& call,
         bool ended = false;
         {
             std::unique_lock lock(state->lock);
-            ended = state->ended.wait_for(lock, realDuration(kPollMs), [&] { return state->done; });
+            ended = state->ended.wait_for(lock, platform::realDuration(kPollMs),
+                                          [&] { return state->done || state->shutDown; });
+        }
+        if (state->shutDown) {
+            // Closed under it: the command ends now, not at its limits.
+            Krv_lib_dbg_Printf("Exit now device closed or not opened !!! \r\n");
+            call.setErr(KRV_ERR_DEVICE_CLOSING);
+            return Watch::Aborted;
         }
         if (ended) {
             if (removed()) {
@@ -284,7 +317,7 @@ Watch watch(int variant, const VariantText& text, const Call& call,
             Krv_lib_dbg_Printf(
                 "Terminate Krv_lib_wpdif_SendCommand Thread but SendCommand Error!!! \r\n");
         }
-        const uint32_t now = tickCount();
+        const uint32_t now = platform::tickCount();
         const uint32_t delta = now - start;
         if (delta >= limit) {
             if (second) {
@@ -315,7 +348,7 @@ Watch watch(int variant, const VariantText& text, const Call& call,
         }
         // A worker that ended with a transport error is not polled in a busy loop.
         if (ended)
-            sleepMs(kPollMs);
+            platform::sleepMs(kPollMs);
     }
 }
 
@@ -353,9 +386,8 @@ uint32_t runVariant(int variant, const Call& call) {
         Krv_lib_dbg_Printf("SendCmd_OpCode : 0x%08x\r\n", call.command->opCode);
         Krv_lib_dbg_Printf("SendCmd_Param1 : 0x%08x\r\n", call.command->params[0]);
         Krv_lib_dbg_Printf("SendCmd_TrnID  : 0x%08x\r\n", call.command->transactionId);
-        try {
-            std::thread(Krv_Thread_wpdif_SendCommand_Proc, record, state).detach();
-        } catch (...) {
+        if (!platform::startLibraryThread(
+                [record, state] { Krv_Thread_wpdif_SendCommand_Proc(record, state); })) {
             Krv_lib_dbg_Printf("Cannot create Krv_lib_wpdif_SendCommand Thread!!! \r\n");
             call.setErr(KRV_ERR_NO_WORKER);
             return leave(0);
@@ -370,6 +402,8 @@ uint32_t runVariant(int variant, const Call& call) {
         Krv_lib_dbg_Printf("***** End Thread Check *****\r\n");
         if (outcome == Watch::Done)
             return leave(result);
+        if (outcome == Watch::Aborted)
+            return leave(0);
         if (variant == 2) {
             state->cancel = true;
             call.setErr(KRV_ERR_TIMEOUT);
@@ -396,8 +430,10 @@ uint32_t runVariant(int variant, const Call& call) {
         Krv_lib_dbg_Printf("ReConnect retry Cnd = %d \r\n", reconnects);
         bool connected = false;
         for (int attempt = 0; attempt < kReconnectTries && !connected; ++attempt) {
+            if (libraryState().finishing)
+                break;  // the library is being finished: nothing is connected again
             Krv_lib_dbg_Printf("Re-Connect:Start  Wait 500ms \r\n");
-            sleepMs(kReconnectWaitMs);
+            platform::sleepMs(kReconnectWaitMs);
             Krv_lib_dbg_Printf("Re-Connect:End  Wait 500ms \r\n");
             Krv_lib_dbg_Printf("Re-Connect:Start  Search and Connect \r\n");
             char out[kUuidSize] = {};
@@ -418,6 +454,24 @@ uint32_t runVariant(int variant, const Call& call) {
 }
 
 }  // namespace
+
+void abortUsbCommands(DeviceHandler& record) {
+    std::shared_ptr<UsbCommandState> state;
+    {
+        std::lock_guard lock(record.lock);
+        record.closing = true;
+        state = record.inFlight;
+    }
+    if (!state)
+        return;
+    state->cancel = true;
+    {
+        std::lock_guard lock(state->lock);
+        state->shutDown = true;
+    }
+    state->ended.notify_all();
+}
+
 }  // namespace krv::core
 
 using krv::core::Call;

@@ -3,6 +3,7 @@
 // the reconnect of a camera removed during the command.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -14,6 +15,8 @@
 
 namespace krv::core {
 
+struct DeviceHandler;
+
 // One command in flight, shared by the watcher and its worker. The worker owns every buffer it
 // fills here; the watcher reads them only after `done` and copies them to the caller's
 // buffers. A worker given up on is cancelled and its late results are never read.
@@ -24,6 +27,8 @@ struct UsbCommandState {
     uint32_t inCapacity = 0;
     std::string uuid;
     platform::CancelFlag cancel{false};
+    // Set by a close or Finish: the watcher fails the command at once (0x30002).
+    std::atomic<bool> shutDown{false};
 
     std::mutex lock;  // guards `done` and, until it is set, everything below
     std::condition_variable ended;
@@ -37,6 +42,11 @@ struct UsbCommandState {
     uint32_t responseParam1 = 0;
     std::vector<uint8_t> dataIn;
 };
+
+// Ends what the USB camera of `record` runs and refuses what comes: the worker of the command
+// in flight is cancelled, and its watcher fails the command at once with 0x30002 instead of
+// waiting out its limits. Called by a close and by Finish before they take their locks.
+void abortUsbCommands(DeviceHandler& record);
 
 }  // namespace krv::core
 

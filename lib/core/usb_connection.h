@@ -19,6 +19,9 @@ void releaseDeviceManager();
 // Releases a USB camera's objects: event registration, callback object, device.
 void releaseUsbObjects(DeviceHandler& record);
 
+// Before Finish takes its locks: the command in flight on every camera ends at once.
+void abortAllCommands();
+
 // The close of KRV_func_api_CloseDevice and of the reconnect.
 uint8_t closeDevice(const char* uuid, int* err, bool forReconnect);
 

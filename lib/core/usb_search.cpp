@@ -9,10 +9,10 @@
 #include "core/errors.h"
 #include "core/frame.h"
 #include "core/library_state.h"
+#include "core/transport_hooks.h"
 #include "core/usb_connection.h"
 #include "platform/device_path.h"
 #include "platform/portable_device.h"
-#include "ptpip/core_services.h"
 
 namespace krv::core {
 namespace {
@@ -29,6 +29,11 @@ struct Manager {
 Manager& manager() {
     static Manager* m = new Manager;
     return *m;
+}
+
+void startNetworkSearch() {
+    if (const auto start = networkTransport().startSearch)
+        start();
 }
 
 char16_t* copyPath(const std::u16string& path) {
@@ -131,7 +136,7 @@ uint8_t getPnPDeviceInfo(const char* name, PnpDeviceTable* table, int* err) {
         if (connectionType() == ConnectionType::Lan) {
             if (table == nullptr)
                 return fail(KRV_ERR_BAD_ARGUMENT);
-            Krv_lib_ptpip_Start_MSearch_Threads();
+            startNetworkSearch();
             return false;
         }
         if (table == nullptr)
@@ -164,7 +169,7 @@ uint8_t searchAndConnect(uint16_t vendorId, uint16_t productId, char* out, int* 
     std::memset(table.get(), 0, sizeof(PnpDeviceTable));
     bool listed = false;
     if (connectionType() == ConnectionType::Lan) {
-        Krv_lib_ptpip_Start_MSearch_Threads();
+        startNetworkSearch();
     } else {
         // Listed by the ids asked for, not by the search condition, so that a camera of
         // either type can be connected (and reconnected).

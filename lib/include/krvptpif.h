@@ -1321,6 +1321,1407 @@ KRVPTPIF_API uint8_t KRV_func_api_Get_Thumb_DataSize(uint32_t handle, int* size,
                                                      const char* device_uuid, int* err);
 
 /* ---------------------------------------------------------------------------------------- */
+/* Camera function API: recording control, camera status, live view, lens and commands,    */
+/* AF information and AF frames                                                              */
+/* ---------------------------------------------------------------------------------------- */
+
+#pragma pack(push, 1)
+
+/* Entries 0 and 1 of the capability of the zoom control 0x03000081; each list's valid flag is
+ * 1 (not KRV_CAPA_VALID) once filled. */
+typedef struct KRV_STRUCT_REC_CTRL_LENS_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST entry0;
+    KRV_STRUCT_CAPA_ENUM_LIST entry1;
+} KRV_STRUCT_REC_CTRL_LENS_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_REC_CTRL_LENS_CAPA) == 2056, "REC_CTRL_LENS_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_CTRL_LENS_CAPA, entry1) == 1028, "LENS_CAPA e1");
+
+/* The block of KRV_func_api_SetEventTypeFromCamera as the application fills it: the main tags
+ * whose change events the camera is to send (kind 1: 0x01000010 and 0x020001D0). */
+typedef struct KRV_STRUCT_EVENT_FILTER {
+    uint32_t count;
+    uint32_t tags[32];
+} KRV_STRUCT_EVENT_FILTER;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_EVENT_FILTER) == 132, "KRV_STRUCT_EVENT_FILTER");
+
+/* Camera status (0x12000010, operation 0x9414). Each slot keeps the item's tag and length as
+ * received. */
+typedef struct KRV_STRUCT_CARD_STATUS {
+    uint16_t count; /* at most 16 */
+    uint16_t status[16];
+} KRV_STRUCT_CARD_STATUS;
+typedef struct KRV_STRUCT_DETAIL_FREE_SPACE {
+    uint16_t count; /* values per list, at most 16 */
+    uint32_t total1;
+    uint32_t total2;
+    uint32_t list1[16];
+    uint32_t list2[16];
+    uint32_t total3;
+    uint32_t total4;
+    uint32_t list3[16];
+    uint32_t list4[16];
+    uint16_t values[4];
+} KRV_STRUCT_DETAIL_FREE_SPACE;
+typedef struct KRV_STRUCT_AFAE_DISPLAY_STATE {
+    uint16_t values[3];
+} KRV_STRUCT_AFAE_DISPLAY_STATE;
+typedef struct KRV_STRUCT_REC_INFO {
+    KRV_STRUCT_TAG_VALUE free_images;    /* 0x12000011 */
+    KRV_STRUCT_TAG_VALUE free_seconds;   /* 0x12000012 */
+    KRV_STRUCT_TAG_VALUE_U16 status;     /* 0x12000013, the camera status word */
+    KRV_STRUCT_TAG_VALUE elapsed;        /* 0x12000014, elapsed movie-recording time */
+    uint32_t cards_tag;                  /* 0x12000015 */
+    uint32_t cards_length;
+    KRV_STRUCT_CARD_STATUS cards;
+    uint32_t free_space_tag; /* 0x12000016 */
+    uint32_t free_space_length;
+    KRV_STRUCT_DETAIL_FREE_SPACE free_space;
+    uint32_t afae_tag; /* 0x12000017 */
+    uint32_t afae_length;
+    KRV_STRUCT_AFAE_DISPLAY_STATE afae;
+    KRV_STRUCT_TAG_VALUE_U16 afc_start;      /* 0x12000018 */
+    KRV_STRUCT_TAG_VALUE_U16 nr_remaining;   /* 0x12000019 */
+    KRV_STRUCT_TAG_VALUE_U16 genlock;        /* 0x1200001A */
+    KRV_STRUCT_TAG_VALUE_U16 hdmi_sdi;       /* 0x1200001B */
+    KRV_STRUCT_TAG_VALUE_U16 reserved_1c;    /* 0x1200001C: never filled */
+    KRV_STRUCT_TAG_VALUE_U16 shot_mode;      /* 0x1200001D; 0xFFFF when the camera sent none */
+} KRV_STRUCT_REC_INFO;
+/* Battery (0x16000010): the item 0x16000011 as sent; word 0 0xFFFF or 0xFFFA is mains power. */
+typedef struct KRV_STRUCT_BATTERY_INFO {
+    uint32_t tag;
+    uint32_t length;
+    uint16_t values[4];
+} KRV_STRUCT_BATTERY_INFO;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_CARD_STATUS) == 34, "KRV_STRUCT_CARD_STATUS");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_DETAIL_FREE_SPACE) == 282, "DETAIL_FREE_SPACE");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_DETAIL_FREE_SPACE, total3) == 138, "FREE_SPACE");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_DETAIL_FREE_SPACE, values) == 274, "FREE_SPACE");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_REC_INFO) == 452, "KRV_STRUCT_REC_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, free_seconds) == 12, "REC_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, status.value) == 32, "REC_INFO status");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, elapsed.value) == 42, "REC_INFO elapsed");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, cards) == 54, "REC_INFO cards");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, free_space) == 96, "REC_INFO free space");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, afae.values[0]) == 386, "REC_INFO AF");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, afae.values[2]) == 390, "REC_INFO AF/AE");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, afc_start.value) == 400, "REC_INFO AFC");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, nr_remaining.value) == 410, "REC_INFO NR");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, hdmi_sdi.value) == 430, "REC_INFO HDMI");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, reserved_1c) == 432, "REC_INFO 0x1C slot");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_REC_INFO, shot_mode.value) == 450, "REC_INFO shot");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_BATTERY_INFO) == 16, "KRV_STRUCT_BATTERY_INFO");
+
+/* The information of one live-view frame. */
+typedef struct KRV_STRUCT_LIVEVIEW_INFO {
+    uint32_t color;     /* non-zero: the histogram is drawn coloured */
+    uint32_t word2;
+    uint32_t bar_count; /* histogram bars in use, at most 64 */
+    uint8_t histogram[64];
+} KRV_STRUCT_LIVEVIEW_INFO;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_LIVEVIEW_INFO) == 76, "KRV_STRUCT_LIVEVIEW_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_LIVEVIEW_INFO, bar_count) == 8, "LIVEVIEW_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_LIVEVIEW_INFO, histogram) == 12, "LIVEVIEW_INFO");
+
+/* Live-view stream settings (0x0D800011 transfer image, 0x0D800012 recommended images). */
+typedef struct KRV_STRUCT_LIVEVIEW_TRANS_IMG {
+    uint32_t resolution; /* width << 16 | height */
+    uint16_t value2;
+    uint16_t value3;
+} KRV_STRUCT_LIVEVIEW_TRANS_IMG;
+typedef struct KRV_STRUCT_LIVEVIEW_RECOM_IMG {
+    uint16_t count;  /* entries below that hold what the camera sent */
+    uint16_t count2; /* never above `count` */
+    KRV_STRUCT_LIVEVIEW_TRANS_IMG entries[1024];
+} KRV_STRUCT_LIVEVIEW_RECOM_IMG;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_LIVEVIEW_TRANS_IMG) == 8, "LIVEVIEW_TRANS_IMG");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_LIVEVIEW_RECOM_IMG) == 8196, "LIVEVIEW_RECOM_IMG");
+
+/* Composite live view (0x12000070). */
+typedef struct KRV_STRUCT_LV_COMPOSITE_SHOOTING {
+    uint16_t information;
+    uint32_t word1;
+    uint32_t word2;
+} KRV_STRUCT_LV_COMPOSITE_SHOOTING;
+typedef struct KRV_STRUCT_LV_COMPOSITE_INFO {
+    KRV_STRUCT_TAG_VALUE_U16 status; /* 0x12000071 */
+    uint32_t shooting_tag;           /* 0x12000072 */
+    uint32_t shooting_length;
+    KRV_STRUCT_LV_COMPOSITE_SHOOTING shooting;
+} KRV_STRUCT_LV_COMPOSITE_INFO;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_LV_COMPOSITE_SHOOTING) == 10, "LV_COMPOSITE_SHOOTING");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_LV_COMPOSITE_INFO) == 28, "KRV_STRUCT_LV_COMPOSITE_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_LV_COMPOSITE_INFO, shooting) == 18, "LV_COMPOSITE");
+
+/* Lens (0x12010040): the MF bar (0x12010041), the AF/MF switch (0x12010043) and the OIS switch
+ * (0x12010044); the item 0x12010042 is not kept. */
+typedef struct KRV_STRUCT_LENS_INFO {
+    KRV_STRUCT_TAG_VALUE_U16 mf_bar;
+    uint8_t reserved[10];
+    KRV_STRUCT_TAG_VALUE_U16 afmf_switch;
+    KRV_STRUCT_TAG_VALUE_U16 ois_switch;
+} KRV_STRUCT_LENS_INFO;
+typedef struct KRV_STRUCT_LENS_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST afmf_switch; /* entry 1 of 0x12010043 */
+    KRV_STRUCT_CAPA_ENUM_LIST ois_switch;  /* entry 1 of 0x12010044 */
+    uint16_t current_afmf_switch;
+    uint16_t current_ois_switch;
+} KRV_STRUCT_LENS_CAPA;
+/* Zoom (0x120100A0): focal length (0x120100A1), tele end (A2), wide end (A3), A4, zoom enable
+ * (A5). */
+typedef struct KRV_STRUCT_LENSZOOM_INFO {
+    KRV_STRUCT_TAG_VALUE_U16 item[5];
+} KRV_STRUCT_LENSZOOM_INFO;
+typedef struct KRV_STRUCT_LENSZOOM_CAPA {
+    KRV_STRUCT_CAPA_RANGE range[3]; /* entry 1 of 0x120100A1, A2, A3 */
+    uint16_t current[5];            /* 0x120100A1 to A5 */
+    uint16_t reserved;
+} KRV_STRUCT_LENSZOOM_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_LENS_INFO) == 40, "KRV_STRUCT_LENS_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_LENS_INFO, afmf_switch) == 20, "LENS_INFO afmf");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_LENS_CAPA) == 2060, "KRV_STRUCT_LENS_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_LENS_CAPA, current_afmf_switch) == 2056, "LENS_CAPA");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_LENSZOOM_INFO) == 50, "KRV_STRUCT_LENSZOOM_INFO");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_LENSZOOM_CAPA) == 36, "KRV_STRUCT_LENSZOOM_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_LENSZOOM_CAPA, current) == 24, "LENSZOOM_CAPA");
+
+/* AF information (0x01000010, operation 0x9401): one slot per item 0x01000011 to 0x0100001D,
+ * each {tag, length, value} as received. */
+typedef struct KRV_STRUCT_AF_DISP_FRAME {
+    uint32_t tag; /* 0x01000012 */
+    uint32_t length;
+    uint32_t count;
+    uint32_t states[315];
+} KRV_STRUCT_AF_DISP_FRAME;
+typedef struct KRV_STRUCT_AF_FACE {
+    uint32_t x;
+    uint32_t y;
+    uint16_t length_x;
+    uint16_t length_y;
+    uint16_t user_id;
+    uint16_t face_id;
+    uint32_t priority;
+    uint16_t state;
+} KRV_STRUCT_AF_FACE;
+/* The face direction stands after the aspect here; on the wire it follows the eyes. */
+typedef struct KRV_STRUCT_AF_FACE_INFO {
+    uint32_t tag; /* 0x01000013 */
+    uint32_t length;
+    uint16_t base_x;
+    uint16_t base_y;
+    uint16_t aspect;
+    uint16_t direction;
+    uint16_t left_eye_x;
+    uint16_t left_eye_y;
+    uint16_t right_eye_x;
+    uint16_t right_eye_y;
+    uint32_t count;
+    KRV_STRUCT_AF_FACE faces[15];
+} KRV_STRUCT_AF_FACE_INFO;
+typedef struct KRV_STRUCT_AF_TRACKING_INFO {
+    uint32_t tag; /* 0x01000014 */
+    uint32_t length;
+    uint32_t x;
+    uint32_t y;
+    uint16_t area_width;
+    uint16_t area_height;
+    uint16_t image_width;
+    uint16_t image_height;
+} KRV_STRUCT_AF_TRACKING_INFO;
+typedef struct KRV_STRUCT_AF_HUMAN {
+    uint32_t left_top_x;
+    uint32_t left_top_y;
+    uint32_t right_bottom_x;
+    uint32_t right_bottom_y;
+    uint16_t confidence;
+    uint16_t state;
+} KRV_STRUCT_AF_HUMAN;
+typedef struct KRV_STRUCT_AF_INFO {
+    KRV_STRUCT_TAG_VALUE status; /* 0x01000011 */
+    KRV_STRUCT_AF_DISP_FRAME disp_frame;
+    KRV_STRUCT_AF_FACE_INFO face;
+    KRV_STRUCT_AF_TRACKING_INFO tracking;
+    KRV_STRUCT_TAG_VALUE_U16 af_type;   /* 0x01000015 */
+    KRV_STRUCT_TAG_VALUE_U16 eye_state; /* 0x01000016 */
+    uint32_t human_tag;                 /* 0x01000017 */
+    uint32_t human_length;
+    uint16_t human_base_x;
+    uint16_t human_base_y;
+    KRV_STRUCT_AF_HUMAN humans[3];
+    KRV_STRUCT_TAG_VALUE_U16 first_human;    /* 0x01000018 */
+    KRV_STRUCT_TAG_VALUE_U16 subject_select; /* 0x01000019 */
+    KRV_STRUCT_TAG_VALUE_U16 pdaf;           /* 0x0100001A */
+    uint32_t pdaf_frame_tag;                 /* 0x0100001B */
+    uint32_t pdaf_frame_length;
+    uint32_t pdaf_frame_count;
+    uint32_t pdaf_frame_states[779];
+    KRV_STRUCT_TAG_VALUE_U16 grid_size; /* 0x0100001C: columns high byte, rows low byte */
+    uint32_t pdaf_grid_tag;             /* 0x0100001D */
+    uint32_t pdaf_grid_length;
+    uint16_t pdaf_grid;          /* columns high byte, rows low byte */
+    uint64_t pdaf_geometry[4];   /* zero when the item is shorter than 34 bytes */
+} KRV_STRUCT_AF_INFO;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_DISP_FRAME) == 1272, "KRV_STRUCT_AF_DISP_FRAME");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_FACE) == 22, "KRV_STRUCT_AF_FACE");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_FACE_INFO) == 358, "KRV_STRUCT_AF_FACE_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_FACE_INFO, direction) == 14, "AF_FACE_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_FACE_INFO, count) == 24, "AF_FACE_INFO count");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_TRACKING_INFO) == 24, "KRV_STRUCT_AF_TRACKING_INFO");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_HUMAN) == 20, "KRV_STRUCT_AF_HUMAN");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_INFO) == 4968, "KRV_STRUCT_AF_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_INFO, disp_frame) == 12, "AF_INFO disp");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_INFO, face) == 1284, "AF_INFO face");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_INFO, tracking) == 1642, "AF_INFO tracking");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_INFO, human_tag) == 1686, "AF_INFO humans");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_INFO, pdaf_frame_tag) == 1788, "AF_INFO PDAF");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_INFO, grid_size) == 4916, "AF_INFO grid");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_INFO, pdaf_grid_tag) == 4926, "AF_INFO PDAF grid");
+
+/* AF frames (0x020001D0). */
+typedef struct KRV_STRUCT_AF_PINPOINT_FRAME {
+    uint16_t x;
+    uint16_t y;
+    uint16_t width;
+    uint16_t height;
+    uint16_t mf_assist_mode;
+    uint16_t magnification; /* times 10 */
+    uint16_t cursor_x;
+    uint16_t cursor_y;
+    uint16_t upper_left_x;
+    uint16_t upper_left_y;
+    uint16_t lower_right_x;
+    uint16_t lower_right_y;
+    uint16_t centre_x;
+    uint16_t centre_y;
+    uint16_t area_width;
+    uint16_t area_height;
+    uint16_t assist_type;
+} KRV_STRUCT_AF_PINPOINT_FRAME;
+typedef struct KRV_STRUCT_AF_SMALL_FRAME {
+    uint16_t values[8];
+} KRV_STRUCT_AF_SMALL_FRAME;
+/* The slots of the AF-frame items in the current values of the capability: {tag, length,
+ * value}, the tag and length words left 0. */
+typedef struct KRV_STRUCT_AF_FRAME_ONEPOINT {
+    uint32_t tag;
+    uint32_t length;
+    uint16_t x;
+    uint16_t y;
+    uint16_t width;
+    uint16_t height;
+    uint16_t value;
+    uint16_t minimum;
+} KRV_STRUCT_AF_FRAME_ONEPOINT;
+typedef struct KRV_STRUCT_AF_FRAME_CURRENT {
+    KRV_STRUCT_AF_FRAME_ONEPOINT one_point; /* 0x020001D1 */
+    uint32_t pin_point_tag;                 /* 0x020001D2 */
+    uint32_t pin_point_length;
+    KRV_STRUCT_AF_PINPOINT_FRAME pin_point;
+    uint32_t multi_tag; /* 0x020001D3 */
+    uint32_t multi_length;
+    uint16_t multi_index;
+    uint16_t multi_size;
+    uint32_t cmulti_tag; /* 0x020001D4 */
+    uint32_t cmulti_length;
+    uint16_t cmulti_index;
+    uint8_t cmulti_table[315];
+    uint32_t tracking_tag; /* 0x020001D5 */
+    uint32_t tracking_length;
+    uint16_t tracking_x;
+    uint16_t tracking_y;
+    KRV_STRUCT_TAG_VALUE_U16 face_size; /* 0x020001D8 */
+} KRV_STRUCT_AF_FRAME_CURRENT;
+typedef struct KRV_STRUCT_AF_FRAME_CAPA {
+    KRV_STRUCT_CAPA_RANGE one_point[4];      /* entries 1-4 of 0x020001D1 */
+    KRV_STRUCT_CAPA_ENUM_LIST pin_point_list; /* entry 5 of 0x020001D2 */
+    KRV_STRUCT_CAPA_RANGE pin_point_range;   /* entry 6 of 0x020001D2 */
+    KRV_STRUCT_CAPA_RANGE multi_range;       /* entry 1 of 0x020001D3 */
+    KRV_STRUCT_CAPA_ENUM_LIST multi_list;    /* entry 2 of 0x020001D3 */
+    KRV_STRUCT_CAPA_ENUM_LIST cmulti[2];     /* entries 1 and 2 of 0x020001D4 */
+    KRV_STRUCT_CAPA_RANGE tracking[2];       /* entries 1 and 2 of 0x020001D5 */
+    KRV_STRUCT_CAPA_RANGE face_size;         /* entry 1 of 0x020001D8 */
+    KRV_STRUCT_AF_FRAME_CURRENT current;
+} KRV_STRUCT_AF_FRAME_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_PINPOINT_FRAME) == 34, "AF_PINPOINT_FRAME");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_SMALL_FRAME) == 16, "AF_SMALL_FRAME");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_FRAME_CURRENT) == 421, "AF_FRAME_CURRENT");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_FRAME_CURRENT, cmulti_tag) == 74, "AF_FRAME cm");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_FRAME_CURRENT, face_size) == 411, "AF_FRAME face");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_AF_FRAME_CAPA) == 4605, "KRV_STRUCT_AF_FRAME_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_FRAME_CAPA, pin_point_list) == 32, "AF_FRAME_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_FRAME_CAPA, multi_list) == 1076, "AF_FRAME_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_AF_FRAME_CAPA, current) == 4184, "AF_FRAME_CAPA");
+
+#pragma pack(pop)
+
+/* Recording control. Each takes a control record (code and parameters) and returns 1 when the
+ * camera answered OK. The release and an AF/AE code outside the payload table go with
+ * operations 0x9404 and 0x9405 with the parameters as operation parameters, and give 2 when the
+ * camera has no card; the 4K burst controls (Rec_Ctrl_4k) also give 2 then. The others send the
+ * code with 0x9416 and its parameters as a payload packed by the code's table row. */
+KRVPTPIF_API uint8_t KRV_func_api_SetEventTypeFromCamera(uint32_t kind, const void* block,
+                                                         uint32_t length, const char* device_uuid);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_Release(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                   const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_AF_AE(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                 const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_Other(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                 const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_4k(const KRV_STRUCT_REC_CTRL* ctrl,
+                                              const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_MF_Assist(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                     const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_Zoom(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_AF_Area(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                   const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_4K6K(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_AF_AE2(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                  const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_Lens(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                const char* device_uuid, int* err);
+/* As the tabled controls, with the parameters also as operation parameters 2 onwards. */
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_Backup_Req(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                      const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_Menu(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_Lens_GetCapability(KRV_STRUCT_REC_CTRL_LENS_CAPA* capa,
+                                                              const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Rec_Ctrl_LV_Mag(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                  const char* device_uuid, int* err);
+
+/* Camera status (0x12000010). A getter whose read failed returns 0 with its err still 0. A
+ * reply that fills the library's receive block (1 MiB plus the record) counts as cut (0x40003).
+ * Get_Rec_Info reads into the caller's record without clearing it. */
+KRVPTPIF_API uint8_t KRV_func_api_GetFreeSpaceInImages(int* value, const char* device_uuid,
+                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetFreeSpaceInSec(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetCameraStatus(unsigned short* value, const char* device_uuid,
+                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetBatteryInfo(KRV_STRUCT_BATTERY_INFO* info,
+                                                 const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetElapsedInMovieRec(int* value, const char* device_uuid,
+                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetStatusOfCards(KRV_STRUCT_CARD_STATUS* cards,
+                                                   const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetDetailedFreeSpaces(KRV_STRUCT_DETAIL_FREE_SPACE* spaces,
+                                                        const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_AFAE_DisplayState(KRV_STRUCT_AFAE_DISPLAY_STATE* state,
+                                                        const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_AFC_StartPositionState(unsigned short* value,
+                                                             const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_NoiseReduction_RemainingTime(unsigned short* value,
+                                                                   const char* device_uuid,
+                                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_GenlockStatus(unsigned short* value, const char* device_uuid,
+                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_HDMI_SDI_Status(unsigned short* value,
+                                                      const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_Shot_Mode_Status(unsigned short* value,
+                                                       const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_Rec_Info(KRV_STRUCT_REC_INFO* info, const char* device_uuid,
+                                               int* err);
+
+/* Maintenance. Get_Version reports the interface version 0x20001 once both pointers are given,
+ * whatever the camera answers. */
+KRVPTPIF_API uint8_t KRV_func_api_Mnt_GetInfo_Get_Version(int* interface_version,
+                                                          int* camera_version,
+                                                          const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mnt_GetInfo_Get_UsbMode(int* mode, const char* device_uuid,
+                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mnt_Ctrl_LiveView(const KRV_STRUCT_REC_CTRL* ctrl,
+                                                    const char* device_uuid, int* err);
+/* The camera's raw frame reply (at most 1 MiB) into `buffer`, which must hold 1 MiB. */
+KRVPTPIF_API uint8_t KRV_func_api_Mnt_Get_LiveView_data(uint8_t* buffer, uint32_t* length,
+                                                        const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mnt_Set_UsbMode(uint32_t mode, const char* device_uuid,
+                                                  int* err);
+
+/* Live view, over USB or the LAN by the connection type. Get_LiveView_data hands out the
+ * newest frame: the JPEG into `image` (which must hold 1 MiB) and its length, the frame's
+ * information record, the posture and the roll/pitch pair (roll in the low half). Each size
+ * is in/out: on entry the room the caller has (76, 2 and 4 bytes at least), on return the
+ * size of what was written, 0 for what the frame did not carry. The image length is 0
+ * whenever no image is delivered. No new frame: 0 with 0x40004. */
+KRVPTPIF_API uint8_t KRV_func_api_Ctrl_LiveView_Start(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Ctrl_LiveView_Stop(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_LiveView_data(KRV_STRUCT_LIVEVIEW_INFO* info,
+                                                    uint32_t* info_size, uint16_t* posture,
+                                                    uint32_t* posture_size, int* roll_pitch,
+                                                    uint32_t* roll_pitch_size, uint8_t* image,
+                                                    uint32_t* image_length,
+                                                    const char* device_uuid, int* err);
+/* Stream settings. Get_Recom_Img hands out at most the entries the camera sent. */
+KRVPTPIF_API uint8_t KRV_func_api_LiveView_Str_Get_Trans_Img(KRV_STRUCT_LIVEVIEW_TRANS_IMG* value,
+                                                             const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_LiveView_Str_Set_Trans_Img(KRV_STRUCT_LIVEVIEW_TRANS_IMG value,
+                                                             const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_LiveView_Str_Get_Recom_Img(KRV_STRUCT_LIVEVIEW_RECOM_IMG* list,
+                                                             const char* device_uuid, int* err);
+/* Composite live view (0x12000070). */
+KRVPTPIF_API uint8_t KRV_func_api_Lv_Composite_Get_Shooting_Status(unsigned short* value,
+                                                                   const char* device_uuid,
+                                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Lv_Composite_Get_Shooting_Information(
+    KRV_STRUCT_LV_COMPOSITE_SHOOTING* information, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Get_Lv_Composite_Info(KRV_STRUCT_LV_COMPOSITE_INFO* info,
+                                                        const char* device_uuid, int* err);
+
+/* Lens and zoom (status reads). GetLensInfo and LensZoom_Get_Info read the items of `tag` into
+ * the caller's record without clearing it. */
+KRVPTPIF_API uint8_t KRV_func_api_Lens_GetMFBar(unsigned short* value, const char* device_uuid,
+                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Lens_GetCapability(KRV_STRUCT_LENS_CAPA* capa,
+                                                     const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetLensInfo(KRV_STRUCT_LENS_INFO* info, int tag,
+                                              const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Lens_Get_AFMF_SW(unsigned short* value, const char* device_uuid,
+                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Lens_Get_OIS_SW(unsigned short* value, const char* device_uuid,
+                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_LensZoomInfo_GetCapability(KRV_STRUCT_LENSZOOM_CAPA* capa,
+                                                             const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_LensZoom_Get_Info(KRV_STRUCT_LENSZOOM_INFO* info, int tag,
+                                                    const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_LensZoom_Get_FocalLength(unsigned short* value,
+                                                           const char* device_uuid, int* err);
+
+/* GPS data (operation 0x9411); the fourth and fifth values go as their low 16 bits. */
+KRVPTPIF_API uint8_t KRV_func_api_GPS_Set_GPS_Data_Info(int value1, int value2, int value3,
+                                                        int value4, int value5,
+                                                        const char* device_uuid);
+KRVPTPIF_API uint8_t KRV_func_api_Net_Get_BasicStreaming_Function(unsigned short* value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+/* Playback and power. Each returns the result of the exchange. */
+KRVPTPIF_API uint8_t KRV_func_api_Play_Ctrl_SinglePlay_Current(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Play_Ctrl_SinglePlay_Next(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Play_Ctrl_SinglePlay_Prev(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Play_Ctrl_Play_Start(int value1, int value2, int value3,
+                                                       int value4, int value5,
+                                                       const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Play_Ctrl_Play_Stop(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Play_Ctrl_Play_Pause(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Play_Ctrl_Play_Restart(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Power_Ctrl_PowerOff(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Power_Ctrl_DeviceReset(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Power_Ctrl_DeviceRestart(const char* device_uuid, int* err);
+
+/* AF information (0x01000010). GetAFInfo reads the items of `tag` into the caller's record
+ * without clearing it and hands out the camera's counts; the display-frame getter counts the
+ * states equal to 1 instead, and the face getter the faces whose state is 1 or 2. */
+KRVPTPIF_API uint8_t KRV_func_api_GetAFInfo(KRV_STRUCT_AF_INFO* info, int tag,
+                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Info_Get_Status(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Info_Get_Disp_Frame(KRV_STRUCT_AF_DISP_FRAME* frame,
+                                                         const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Info_Get_FaceInfo(KRV_STRUCT_AF_FACE_INFO* face,
+                                                       const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Info_Get_TrackingInfo(KRV_STRUCT_AF_TRACKING_INFO* tracking,
+                                                           const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Info_Get_APType(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_AF_Info_Get_Eye_Info(int* value, const char* device_uuid,
+                                                       int* err);
+/* AF frames (0x020001D0). Positions and sizes come as one number each, the first field in the
+ * low half. The setters fail with 0x100001. */
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_GetCapability(KRV_STRUCT_AF_FRAME_CAPA* capa,
+                                                                 const char* device_uuid,
+                                                                 int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_Get_OnePoint_Frame(int* position, int* size,
+                                                                      unsigned short* value,
+                                                                      unsigned short* minimum,
+                                                                      const char* device_uuid,
+                                                                      int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_Get_PinPoint_Frame(
+    KRV_STRUCT_AF_PINPOINT_FRAME* frame, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_Get_Multi_AF_Frame(unsigned short* index,
+                                                                      unsigned short* size,
+                                                                      const char* device_uuid,
+                                                                      int* err);
+/* `table` receives the 315-byte block table. */
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_Get_CMulti_AF_Frame(unsigned short* index,
+                                                                       uint8_t* table,
+                                                                       const char* device_uuid,
+                                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_Get_Tracking_Frame(int* position,
+                                                                      const char* device_uuid,
+                                                                      int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_Get_Small_Frame(KRV_STRUCT_AF_SMALL_FRAME* frame,
+                                                                   const char* device_uuid,
+                                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_Get_OnePoint_Face_Size(unsigned short* size,
+                                                                          const char* device_uuid,
+                                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_Set_CMulti_AF_Frame(int index,
+                                                                       const uint8_t* table,
+                                                                       const char* device_uuid,
+                                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_AF_Frame_Set_OnePoint_Face_Size(int size,
+                                                                          const char* device_uuid,
+                                                                          int* err);
+
+/* ---------------------------------------------------------------------------------------- */
+/* Camera function API: recording display and preview, movie settings and recording, photo */
+/* style, setup, settings files, flash, body setting and power saving                       */
+/* ---------------------------------------------------------------------------------------- */
+
+#pragma pack(push, 1)
+
+/* Recording display (0x020000E0): histogram 0x020000E1 and its position E2 (a pair), guide
+ * lines E3 and their position E4 (a pair), centre marker E5, zebra E7 with its thresholds E8
+ * and E9, peaking EA with its detection level EB and colour EC, highlight display ED. Lists
+ * and ranges in this order; the zebra thresholds stand as threshold 2, threshold 1. */
+typedef struct KRV_STRUCT_RECDISP_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST histogram;
+    KRV_STRUCT_CAPA_ENUM_LIST guideline;
+    KRV_STRUCT_CAPA_ENUM_LIST center_marker;
+    KRV_STRUCT_CAPA_RANGE histogram_pos[2]; /* entries 1 and 2 of E2 */
+    KRV_STRUCT_CAPA_RANGE guideline_pos[2]; /* entries 1 and 2 of E4 */
+    uint16_t current_histogram;
+    uint16_t current_histogram_pos[2];
+    uint16_t current_guideline;
+    uint16_t current_guideline_pos[2];
+    uint16_t current_center_marker;
+    KRV_STRUCT_CAPA_ENUM_LIST zebra;
+    KRV_STRUCT_CAPA_ENUM_LIST zebra_threshold2;
+    KRV_STRUCT_CAPA_ENUM_LIST zebra_threshold1;
+    KRV_STRUCT_CAPA_ENUM_LIST peaking;
+    KRV_STRUCT_CAPA_ENUM_LIST peaking_level;
+    KRV_STRUCT_CAPA_ENUM_LIST peaking_color;
+    KRV_STRUCT_CAPA_ENUM_LIST highlight;
+    uint16_t current_zebra;
+    uint16_t current_zebra_threshold2;
+    uint16_t current_zebra_threshold1;
+    uint16_t current_peaking;
+    uint16_t current_peaking_level;
+    uint16_t current_peaking_color;
+    uint16_t current_highlight;
+} KRV_STRUCT_RECDISP_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_RECDISP_CAPA) == 10340, "KRV_STRUCT_RECDISP_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_RECDISP_CAPA, histogram_pos) == 3084, "RECDISP_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_RECDISP_CAPA, current_histogram) == 3116,
+                       "RECDISP_CAPA current");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_RECDISP_CAPA, zebra) == 3130, "RECDISP_CAPA zebra");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_RECDISP_CAPA, current_zebra) == 10326,
+                       "RECDISP_CAPA current zebra");
+
+/* Recording preview (0x02000170): auto preview 0x02000171, always preview 172, monitor
+ * display 173. */
+typedef struct KRV_STRUCT_RECPREVIEW_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[3];
+    uint16_t current[3];
+} KRV_STRUCT_RECPREVIEW_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_RECPREVIEW_CAPA) == 3090, "KRV_STRUCT_RECPREVIEW_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_RECPREVIEW_CAPA, current) == 3084, "RECPREVIEW_CAPA");
+
+/* One movie recording quality. Frame rates: the low 28 bits are frames per second times 100,
+ * bit 31 set means progressive. An entry the camera sent shorter has SQ 0, SSD 0, SD 1 and
+ * CFexpress 1. */
+typedef struct KRV_STRUCT_MOV_QUALITY_DETAIL {
+    uint16_t quality_id; /* the value of 0x06000013 that selects this quality */
+    uint32_t frame_rate;
+    uint16_t pixels;
+    uint16_t compression;
+    uint16_t bit_rate;
+    uint16_t vfr;       /* 0 impossible, 1 possible */
+    uint16_t hlg;       /* 0 impossible, 1 possible, 2 HDMI output only */
+    uint16_t sq;        /* 0 impossible, 1 possible */
+    uint16_t ssd;       /* 0 impossible, 1 possible, 2 not supported */
+    uint16_t sd;        /* as ssd */
+    uint16_t cfexpress; /* as ssd */
+} KRV_STRUCT_MOV_QUALITY_DETAIL;
+/* The camera's movie qualities: `count` entries are filled (at most 1024). `entry_size` and
+ * `extra` are as the camera sent them. */
+typedef struct KRV_STRUCT_MOV_QUALITY_DETAIL_LIST {
+    uint16_t count;
+    uint16_t entry_size;
+    uint16_t extra;
+    KRV_STRUCT_MOV_QUALITY_DETAIL entries[1024];
+} KRV_STRUCT_MOV_QUALITY_DETAIL_LIST;
+/* The columns the camera shows in its quality list: 1 shown, anything else not. */
+typedef struct KRV_STRUCT_MOV_QUALITY_DETAIL_DISPLAY {
+    uint16_t frame_rate;
+    uint16_t pixels;
+    uint16_t compression;
+    uint16_t bit_rate;
+    uint16_t vfr;
+    uint16_t hlg;
+    uint16_t sq;
+} KRV_STRUCT_MOV_QUALITY_DETAIL_DISPLAY;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_MOV_QUALITY_DETAIL) == 24, "MOV_QUALITY_DETAIL");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_MOV_QUALITY_DETAIL, frame_rate) == 2, "DETAIL rate");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_MOV_QUALITY_DETAIL, pixels) == 6, "DETAIL pixels");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_MOV_QUALITY_DETAIL, hlg) == 14, "DETAIL hlg");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_MOV_QUALITY_DETAIL, sq) == 16, "DETAIL sq");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_MOV_QUALITY_DETAIL, cfexpress) == 22, "DETAIL cfx");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_MOV_QUALITY_DETAIL_LIST) == 24582, "MOV_QUALITY_LIST");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_MOV_QUALITY_DETAIL_LIST, entries) == 6, "LIST entries");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_MOV_QUALITY_DETAIL_DISPLAY) == 14, "MOV_QUALITY_DISPLAY");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_MOV_QUALITY_DETAIL_DISPLAY, sq) == 12, "DISPLAY sq");
+
+/* Movie settings (0x06000010): C_Movie mode 0x06000011, HDMI mode 12, quality mode 13,
+ * recording mode 14, extended tele conversion 15, photo shot 18, shutter-speed/gain mode 1B. */
+typedef struct KRV_STRUCT_MOV_CONFIG_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[7];
+    uint16_t current[7];
+} KRV_STRUCT_MOV_CONFIG_CAPA;
+/* Movie filter (0x06000030): frame rate 0x06000031 (32-bit values), pixels 32, compression 33,
+ * bit rate 34, VFR 35, HLG 36. */
+typedef struct KRV_STRUCT_MOV_FILTER_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST32 frame_rate;
+    KRV_STRUCT_CAPA_ENUM_LIST list[5];
+    uint32_t current_frame_rate;
+    uint16_t current[5];
+} KRV_STRUCT_MOV_FILTER_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_MOV_CONFIG_CAPA) == 7210, "KRV_STRUCT_MOV_CONFIG_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_MOV_CONFIG_CAPA, current) == 7196, "MOV_CONFIG_CAPA");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_MOV_FILTER_CAPA) == 7210, "KRV_STRUCT_MOV_FILTER_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_MOV_FILTER_CAPA, list) == 2056, "MOV_FILTER_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_MOV_FILTER_CAPA, current_frame_rate) == 7196,
+                       "MOV_FILTER_CAPA current");
+
+/* Photo style (0x02000010): style 0x02000011, contrast 12, sharpness 13, noise reduction 14,
+ * saturation 15, filter 16, chroma phase 17, grain 18, knee mode 19, colour tone 1A,
+ * highlight 1B, shadow 1C, ISO 1D (32-bit), white balance 1E, base 1F. A slot that is written
+ * must claim at most its value bytes (2, 4 for the ISO). */
+typedef struct KRV_STRUCT_PHOTOSTYLE_INFO {
+    KRV_STRUCT_TAG_VALUE_U16 item[12]; /* 0x02000011 to 0x0200001C */
+    KRV_STRUCT_TAG_VALUE iso;
+    KRV_STRUCT_TAG_VALUE_U16 wb;
+    KRV_STRUCT_TAG_VALUE_U16 base;
+} KRV_STRUCT_PHOTOSTYLE_INFO;
+typedef struct KRV_STRUCT_PHOTOSTYLE_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[12];
+    KRV_STRUCT_CAPA_ENUM_LIST32 iso;
+    KRV_STRUCT_CAPA_ENUM_LIST wb;
+    KRV_STRUCT_CAPA_ENUM_LIST base;
+    uint16_t current[12];
+    uint32_t current_iso;
+    uint16_t current_wb;
+    uint16_t current_base;
+} KRV_STRUCT_PHOTOSTYLE_CAPA;
+/* The second photo style (0x020001F0): dual native ISO 0x020001F1, colour noise F2, LUT F3,
+ * gain F6, base F7, second LUT F8, density F9, second density FA. */
+typedef struct KRV_STRUCT_PHOTOSTYLE2_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[8];
+    uint16_t current[8];
+} KRV_STRUCT_PHOTOSTYLE2_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_PHOTOSTYLE_INFO) == 152, "KRV_STRUCT_PHOTOSTYLE_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE_INFO, iso) == 120, "PHOTOSTYLE_INFO iso");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE_INFO, wb) == 132, "PHOTOSTYLE_INFO wb");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE_INFO, base) == 142, "PHOTOSTYLE_INFO");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_PHOTOSTYLE_CAPA) == 16480, "KRV_STRUCT_PHOTOSTYLE_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE_CAPA, iso) == 12336, "PHOTOSTYLE_CAPA iso");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE_CAPA, wb) == 14392, "PHOTOSTYLE_CAPA wb");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE_CAPA, base) == 15420, "PHOTOSTYLE_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE_CAPA, current) == 16448, "PHOTOSTYLE_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE_CAPA, current_iso) == 16472,
+                       "PHOTOSTYLE_CAPA current ISO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE_CAPA, current_wb) == 16476,
+                       "PHOTOSTYLE_CAPA current WB");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE_CAPA, current_base) == 16478,
+                       "PHOTOSTYLE_CAPA current base");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_PHOTOSTYLE2_CAPA) == 8240, "KRV_STRUCT_PHOTOSTYLE2_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_PHOTOSTYLE2_CAPA, current) == 8224, "PHOTOSTYLE2_CAPA");
+
+/* Setup items (0x08000010, setup operations). */
+#define KRV_DEF_LIB_TAG_SETUP_INFO_DATE_TIME 0x08000011u
+#define KRV_DEF_LIB_TAG_SETUP_INFO_HDMI_RESOLUSION 0x08000012u
+#define KRV_DEF_LIB_TAG_SETUP_INFO_DATE_TIME_WORLDTIME_CFG 0x08000013u
+#define KRV_DEF_LIB_TAG_SETUP_INFO_DATE_TIME_WORLDTIME_HOME 0x08000014u
+#define KRV_DEF_LIB_TAG_SETUP_INFO_DATE_TIME_WORLDTIME_TRAVEL 0x08000015u
+#define KRV_DEF_LIB_TAG_SETUP_INFO_SYSTE_FREQ 0x08000016u
+#define KRV_DEF_LIB_TAG_SETUP_INFO_EVF 0x08000017u
+#define KRV_DEF_LIB_TAG_SETUP_INFO_LCD 0x08000018u
+#define KRV_DEF_LIB_TAG_SETUP_INFO_FN 0x0800001Au
+
+/* The Fn button assignments as read (0x0800001A): two counted lists of at most 21 values; a
+ * count is the number of values kept. */
+typedef struct KRV_STRUCT_SETUPCONFIG_FN {
+    uint32_t tag;
+    uint32_t length;
+    uint16_t count_a;
+    uint16_t values_a[21];
+    uint16_t count_b;
+    uint16_t values_b[21];
+} KRV_STRUCT_SETUPCONFIG_FN;
+/* The setup record. The Fn assignment is written through 0x08000019 {byte, byte, u16} and
+ * read back through 0x0800001A. */
+typedef struct KRV_STRUCT_SETUPCONFIG_INFO {
+    uint32_t date_time_tag;
+    uint32_t date_time_length;
+    uint16_t date_time[5];
+    uint8_t reserved1[2];
+    KRV_STRUCT_TAG_VALUE_U16 hdmi_resolution;
+    KRV_STRUCT_TAG_VALUE_U16 worldtime_cfg;
+    KRV_STRUCT_TAG_VALUE_PAIR16 worldtime_home;
+    KRV_STRUCT_TAG_VALUE_PAIR16 worldtime_travel;
+    KRV_STRUCT_TAG_VALUE_U16 system_freq; /* 0 NTSC, 1 PAL, 2 cinema */
+    KRV_STRUCT_TAG_VALUE_U16 evf;
+    KRV_STRUCT_TAG_VALUE_U16 lcd;
+    uint32_t fn_set_tag;
+    uint32_t fn_set_length;
+    uint8_t fn_set_first;
+    uint8_t fn_set_second;
+    uint16_t fn_set_value;
+    KRV_STRUCT_SETUPCONFIG_FN fn;
+    uint8_t reserved2[10];
+} KRV_STRUCT_SETUPCONFIG_INFO;
+/* Ranges of the five date and time fields, lists of the HDMI resolution, world-time mode,
+ * area first and second value (home and travel share them), system frequency, viewfinder and
+ * monitor, then the current values. */
+typedef struct KRV_STRUCT_SETUPCONFIG_CAPA {
+    KRV_STRUCT_CAPA_RANGE date_time[5];
+    KRV_STRUCT_CAPA_ENUM_LIST hdmi_resolution;
+    KRV_STRUCT_CAPA_ENUM_LIST worldtime_cfg;
+    KRV_STRUCT_CAPA_ENUM_LIST area_first;
+    KRV_STRUCT_CAPA_ENUM_LIST area_second;
+    KRV_STRUCT_CAPA_ENUM_LIST system_freq;
+    KRV_STRUCT_CAPA_ENUM_LIST evf;
+    KRV_STRUCT_CAPA_ENUM_LIST lcd;
+    uint16_t current_hdmi_resolution;
+    uint16_t current_date_time[5];
+    uint16_t current_worldtime_cfg;
+    uint16_t current_home[2];
+    uint16_t current_travel[2];
+    uint16_t current_system_freq;
+    uint16_t current_evf;
+    uint16_t current_lcd;
+} KRV_STRUCT_SETUPCONFIG_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SETUPCONFIG_FN) == 96, "KRV_STRUCT_SETUPCONFIG_FN");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_FN, count_b) == 52, "SETUPCONFIG_FN");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SETUPCONFIG_INFO) == 212, "KRV_STRUCT_SETUPCONFIG_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, reserved1) == 18, "SETUPCONFIG");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, hdmi_resolution) == 20, "SETUPCONFIG");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, worldtime_cfg) == 30, "SETUPCONFIG");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, worldtime_home) == 40, "SETUPCONFIG");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, worldtime_travel) == 52,
+                       "SETUPCONFIG");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, system_freq) == 64, "SETUPCONFIG");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, evf) == 74, "SETUPCONFIG");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, lcd) == 84, "SETUPCONFIG");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, fn_set_tag) == 94, "SETUPCONFIG");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, fn) == 106, "SETUPCONFIG fn");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_INFO, reserved2) == 202, "SETUPCONFIG");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SETUPCONFIG_CAPA) == 7264, "KRV_STRUCT_SETUPCONFIG_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_CAPA, hdmi_resolution) == 40,
+                       "SETUPCONFIG_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_CAPA, system_freq) == 4152,
+                       "SETUPCONFIG_CAPA system frequency");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_CAPA, current_hdmi_resolution) == 7236,
+                       "SETUPCONFIG_CAPA current");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPCONFIG_CAPA, current_system_freq) == 7258,
+                       "SETUPCONFIG_CAPA current system frequency");
+
+/* The file target (0x08000091): 0 camera only, 1 computer only, 2 computer and camera. */
+typedef struct KRV_STRUCT_SETUPFILES_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST target;
+    uint16_t current_target;
+    uint8_t reserved[2];
+} KRV_STRUCT_SETUPFILES_CAPA;
+/* A settings-file name: `count` characters (at most 127) and a zero character after them. */
+typedef struct KRV_STRUCT_SETUPFILES_SETTING_NAME {
+    uint8_t count;
+    char16_t name[128];
+    uint8_t reserved;
+} KRV_STRUCT_SETUPFILES_SETTING_NAME;
+/* The name item (0x080000A1, length 2n + 3) and the data item (0x080000A2, length data length
+ * + 4) of the camera's settings file. `data` is the caller's buffer of `buffer_size` bytes.
+ * The read stores the data only into a buffer that holds it (else only the lengths); the
+ * write sends `data_length` bytes from `data`. */
+typedef struct KRV_STRUCT_SETUPFILES_SETTING_INFO {
+    uint32_t name_tag;
+    uint32_t name_length;
+    KRV_STRUCT_SETUPFILES_SETTING_NAME name;
+    uint32_t data_tag;
+    uint32_t data_item_length;
+    uint32_t data_length;
+    uint8_t* data;
+    uint32_t buffer_size;
+} KRV_STRUCT_SETUPFILES_SETTING_INFO;
+/* The caller's buffer for the settings data (the application's holds 15 MiB). */
+typedef struct KRV_STRUCT_SETUPFILES_SETTING_DATA {
+    uint32_t reserved1;
+    uint32_t reserved2;
+    uint32_t data_length;
+    uint8_t* data;
+    uint32_t buffer_size;
+} KRV_STRUCT_SETUPFILES_SETTING_DATA;
+/* The camera's setup error history (0x15C00011): date-times whose hexadecimal digits spell
+ * yyMMddhh, error codes and five further words. */
+typedef struct KRV_STRUCT_SETUPINFO_ERROR {
+    uint32_t tag;
+    uint32_t length;
+    uint32_t date_time[16];
+    uint32_t error_code[18];
+    uint16_t extra[5];
+} KRV_STRUCT_SETUPINFO_ERROR;
+/* The camera's setup debug code (0x15C00012). */
+typedef struct KRV_STRUCT_SETUPINFO_DBGCODE {
+    uint32_t tag;
+    uint32_t length;
+    uint8_t code[1024];
+} KRV_STRUCT_SETUPINFO_DBGCODE;
+/* The records carry the data pointer in 64 bits. */
+KRVPTPIF_STATIC_ASSERT(sizeof(void*) == 8, "64-bit pointers in the settings-file records");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SETUPFILES_CAPA) == 1032, "KRV_STRUCT_SETUPFILES_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_CAPA, current_target) == 1028,
+                       "SETUPFILES_CAPA current");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SETUPFILES_SETTING_NAME) == 258, "SETTING_NAME");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_SETTING_NAME, name) == 1, "SETTING_NAME");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SETUPFILES_SETTING_INFO) == 290, "SETTING_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_SETTING_INFO, name) == 8, "SETTING_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_SETTING_INFO, data_tag) == 266,
+                       "SETTING_INFO data tag");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_SETTING_INFO, data_item_length) == 270,
+                       "SETTING_INFO data item length");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_SETTING_INFO, data_length) == 274,
+                       "SETTING_INFO data length");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_SETTING_INFO, data) == 278,
+                       "SETTING_INFO data");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_SETTING_INFO, buffer_size) == 286,
+                       "SETTING_INFO buffer size");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SETUPFILES_SETTING_DATA) == 24, "SETTING_DATA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_SETTING_DATA, data_length) == 8,
+                       "SETTING_DATA data length");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_SETTING_DATA, data) == 12,
+                       "SETTING_DATA data");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPFILES_SETTING_DATA, buffer_size) == 20,
+                       "SETTING_DATA buffer size");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SETUPINFO_ERROR) == 154, "KRV_STRUCT_SETUPINFO_ERROR");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_SETUPINFO_ERROR, error_code) == 72, "SETUPINFO_ERROR");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_SETUPINFO_DBGCODE) == 1032, "SETUPINFO_DBGCODE");
+
+/* Flash (0x02000110): mode 0x02000111, red-eye compensation 112, dimmer 113, synchronisation
+ * 114, adjustment 115, exposure link 116, manual output 117, wireless mode 118, channel 119, FP
+ * 11A, communication power 11B. */
+typedef struct KRV_STRUCT_STROBE_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[11];
+    uint16_t current[11];
+} KRV_STRUCT_STROBE_CAPA;
+/* Flash per group (0x020001B0): dimmer of groups 0 to 4 (0x020001B1 to B4, BD), adjustment
+ * (B5 to B8, BE), manual output (B9 to BC, BF), in this order. */
+typedef struct KRV_STRUCT_STROBE2_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST list[15];
+    uint16_t current[15];
+} KRV_STRUCT_STROBE2_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_STROBE_CAPA) == 11330, "KRV_STRUCT_STROBE_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_STROBE_CAPA, current) == 11308, "STROBE_CAPA");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_STROBE2_CAPA) == 15450, "KRV_STRUCT_STROBE2_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_STROBE2_CAPA, current) == 15420, "STROBE2_CAPA");
+
+/* Body setting (0x08000070): menu language 0x08000071, firmware version 72, and the camera's
+ * individual id 73 (33 bytes of text; it need not end in a zero byte, so read at most 33). A
+ * slot that is written must claim at most its value bytes (2, 33 for the id). */
+typedef struct KRV_STRUCT_BODYSETTING_INFO {
+    KRV_STRUCT_TAG_VALUE_U16 language;
+    KRV_STRUCT_TAG_VALUE_U16 firmware_version;
+    uint32_t individual_id_tag;
+    uint32_t individual_id_length;
+    char individual_id[33];
+} KRV_STRUCT_BODYSETTING_INFO;
+/* Power saving (0x08000050): sleep mode 0x08000051, tether-connect mode 52 (0 off, 1 on,
+ * 2 changing). A slot that is written must claim at most 2 value bytes. */
+typedef struct KRV_STRUCT_POWERSAVING_INFO {
+    KRV_STRUCT_TAG_VALUE_U16 sleep;
+    KRV_STRUCT_TAG_VALUE_U16 tether_connect;
+} KRV_STRUCT_POWERSAVING_INFO;
+typedef struct KRV_STRUCT_BODYSETTING_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST language;
+    uint16_t current_language;
+} KRV_STRUCT_BODYSETTING_CAPA;
+/* The tether-connect list's valid flag stays 0 when the camera offers no value: the camera
+ * then does not support power saving. */
+typedef struct KRV_STRUCT_POWERSAVING_CAPA {
+    KRV_STRUCT_CAPA_ENUM_LIST sleep;
+    KRV_STRUCT_CAPA_ENUM_LIST tether_connect;
+    uint16_t current_sleep;
+    uint16_t current_tether_connect;
+} KRV_STRUCT_POWERSAVING_CAPA;
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_BODYSETTING_INFO) == 61, "KRV_STRUCT_BODYSETTING_INFO");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_BODYSETTING_INFO, individual_id) == 28,
+                       "BODYSETTING_INFO id");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_POWERSAVING_INFO) == 20, "KRV_STRUCT_POWERSAVING_INFO");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_BODYSETTING_CAPA) == 1030, "KRV_STRUCT_BODYSETTING_CAPA");
+KRVPTPIF_STATIC_ASSERT(sizeof(KRV_STRUCT_POWERSAVING_CAPA) == 2060, "KRV_STRUCT_POWERSAVING_CAPA");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_POWERSAVING_CAPA, tether_connect) == 1028,
+                       "POWERSAVING_CAPA tether list");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_POWERSAVING_CAPA, tether_connect.valid) == 2054,
+                       "POWERSAVING_CAPA tether flag");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_POWERSAVING_CAPA, current_sleep) == 2056,
+                       "POWERSAVING_CAPA current sleep");
+KRVPTPIF_STATIC_ASSERT(offsetof(KRV_STRUCT_POWERSAVING_CAPA, current_tether_connect) == 2058,
+                       "POWERSAVING_CAPA current tether");
+
+#pragma pack(pop)
+
+/* These families follow the shooting families above (getters of one item, setters of one
+ * item, capabilities that zero their record, whole records where a family has them). */
+
+/* Recording display (0x020000E0). Each getter reads its item by the item's own tag and wants
+ * response OK; a known item of length 0 fails the read with 0x40003. The positions read back
+ * in the order they were written. A setter whose item cannot be had fails with 0x70001. */
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_GetCapability(KRV_STRUCT_RECDISP_CAPA* capa,
+                                                               const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_Histgram_Param(int* value,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_Histgram_Pos_Param(int* first, int* second,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_Guidline_Param(int* value,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_Guidline_Pos_Param(int* first, int* second,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_Centermarker_Param(int* value,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_Histgram_Mode_Param(int value,
+                                                                         const char* device_uuid,
+                                                                         int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_Histgram_Pos_Param(int first, int second,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_Guidline_Mode_Param(int value,
+                                                                         const char* device_uuid,
+                                                                         int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_Guideline_Pos_Param(int first, int second,
+                                                                         const char* device_uuid,
+                                                                         int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_CenterMarker_Mode_Param(
+    int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_ZebraPattern_Param(int* value,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_ZebraPattern_Threshold_1(
+    int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_ZebraPattern_Threshold_2(
+    int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_Peaking_Param(int* value,
+                                                                   const char* device_uuid,
+                                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_Peaking_Detection_Level(
+    int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_Peaking_Color(int* value,
+                                                                   const char* device_uuid,
+                                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Get_Highlight_Disp(int* value,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_ZebraPattern_Param(int value,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_ZebraPattern_Threshold_1(
+    int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_ZebraPattern_Threshold_2(
+    int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_Peaking_Param(int value,
+                                                                   const char* device_uuid,
+                                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_Peaking_Detection_Level(
+    int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_Peaking_Color(int value,
+                                                                   const char* device_uuid,
+                                                                   int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecDisp_Config_Set_Highlight_Disp(int value,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+/* Recording preview (0x02000170). */
+KRVPTPIF_API uint8_t KRV_func_api_RecPreview_Cfg_GetCapability(KRV_STRUCT_RECPREVIEW_CAPA* capa,
+                                                               const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecPreview_Cfg_Info_Get_AutoPreview(int* value,
+                                                                      const char* device_uuid,
+                                                                      int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecPreview_Cfg_Info_Get_AlwayPreview(int* value,
+                                                                       const char* device_uuid,
+                                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecPreview_Cfg_Info_Set_AutoPreview_Param(int value,
+                                                                            const char* device_uuid,
+                                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecPreview_Cfg_Info_Set_AlwayPreview_Param(
+    int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecPreview_Cfg_Info_Get_Monitor_Disp(int* value,
+                                                                       const char* device_uuid,
+                                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecPreview_Cfg_Info_Set_Monitor_Disp(int value,
+                                                                       const char* device_uuid,
+                                                                       int* err);
+
+/* Movie settings (0x06000010, movie operations 0x9408/0x9409). The quality list holds the
+ * entries the camera sent that fit its item (at most 1024); `count` is their number. While
+ * the filter mode runs (MovieFilter_Ctrl_Start), the filter setters narrow that list;
+ * MovieFilter_Ctrl_End with 0 keeps the filter, with 1 cancels it. */
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_GetCapability(KRV_STRUCT_MOV_CONFIG_CAPA* capa,
+                                                           const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_C_Movie_mode_Param(int* value,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_HDMI_mode_Param(int* value,
+                                                                 const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_C_Movie_mode_Param(int value,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_HDMI_mode_Param(int value, const char* device_uuid,
+                                                                 int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_Quality_mode_Param(int* value,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_Rec_mode_Param(int* value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_Quality_mode_Param(int value,
+                                                                    const char* device_uuid,
+                                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_Rec_mode_Param(int value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_ExTelecon_mode_Param(int* value,
+                                                                      const char* device_uuid,
+                                                                      int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_ExTelecon_mode_Param(int value,
+                                                                      const char* device_uuid,
+                                                                      int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_Quality_Detail_Display(
+    KRV_STRUCT_MOV_QUALITY_DETAIL_DISPLAY* display, const char* device_uuid, int* err);
+/* Writes `count`, `entry_size`, `extra` and the first `count` entries; the rest of the
+ * caller's record stays as it was. */
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_Quality_Detail_List(
+    KRV_STRUCT_MOV_QUALITY_DETAIL_LIST* list, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_SS_Gain_Param(int* value, const char* device_uuid,
+                                                               int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_SS_Gain_Param(int value, const char* device_uuid,
+                                                               int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Get_Photo_Shot_Param(int* value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Config_Set_Photo_Shot_Param(int value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+/* Movie recording (operation 0x940C). Start gives 2 when the camera has no card to record to
+ * ("store not available"); Stop and StillCapt give 1 or 0. */
+KRVPTPIF_API uint8_t KRV_func_api_MoveRec_Ctrl_Start(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_MoveRec_Ctrl_Stop(uint8_t value, const char* device_uuid,
+                                                    int* err);
+KRVPTPIF_API uint8_t KRV_func_api_MoveRec_Ctrl_StillCapt(const char* device_uuid, int* err);
+/* Movie filter (0x06000030). */
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_GetCapability(KRV_STRUCT_MOV_FILTER_CAPA* capa,
+                                                           const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_Set_Frame_rate_Param(int value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_Set_Pixel_Param(int value, const char* device_uuid,
+                                                             int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_Set_Compression_method_Param(int value,
+                                                                          const char* device_uuid,
+                                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_Set_Bit_rate_Param(int value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_Set_VFR_Param(int value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Mov_Filter_Set_HLG_Param(int value, const char* device_uuid,
+                                                           int* err);
+/* 0 submits the filter, 1 cancels it. */
+KRVPTPIF_API uint8_t KRV_func_api_MovieFilter_Ctrl_Start(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_MovieFilter_Ctrl_End(uint8_t value, const char* device_uuid,
+                                                       int* err);
+
+/* Photo style (0x02000010). Writes go as one item with parameter 0 and succeed on whatever
+ * response the transport accepts. Backing up, restoring and deleting a style are control
+ * commands (KRV_func_api_Rec_Ctrl_Backup_Req). */
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_GetCapability(KRV_STRUCT_PHOTOSTYLE_CAPA* capa,
+                                                           const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetPhotoStyleInfo(KRV_STRUCT_PHOTOSTYLE_INFO* info, int tag,
+                                                    const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetPhotoStyleInfo(const KRV_STRUCT_PHOTOSTYLE_INFO* info, int tag,
+                                                    const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_StyleMode(int* value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Contrast(int* value, const char* device_uuid,
+                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Sharpness(int* value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_NoseReduction(int* value, const char* device_uuid,
+                                                               int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Saturation(int* value, const char* device_uuid,
+                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Filter(int* value, const char* device_uuid,
+                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Chroma_Phase(int* value, const char* device_uuid,
+                                                              int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Grain(int* value, const char* device_uuid,
+                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Knee_Mode(int* value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Color_Tone(int* value, const char* device_uuid,
+                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_High_Light(int* value, const char* device_uuid,
+                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Shadow(int* value, const char* device_uuid,
+                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_ISO(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_WB(int* value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Get_Base(int* value, const char* device_uuid,
+                                                      int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_StyleMode(int value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Contrast(int value, const char* device_uuid,
+                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Sharpness(int value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_NoseReduction(int value, const char* device_uuid,
+                                                               int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Saturation(int value, const char* device_uuid,
+                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Filter(int value, const char* device_uuid,
+                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Chroma_Phase(int value, const char* device_uuid,
+                                                              int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Grain(int value, const char* device_uuid,
+                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Knee_Mode(int value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Color_Tone(int value, const char* device_uuid,
+                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_High_Light(int value, const char* device_uuid,
+                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Shadow(int value, const char* device_uuid,
+                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_ISO(int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_WB(int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle_Set_Base(int value, const char* device_uuid, int* err);
+/* The second photo style (0x020001F0). The colour-noise getter has no err and leaves the last
+ * error as it was; a null pointer or a failed read gives 0. */
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_GetCapability(KRV_STRUCT_PHOTOSTYLE2_CAPA* capa,
+                                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_Dual_Native_ISO(int value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Get_ColorNoise(int* value, const char* device_uuid);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_ColorNoise(int value, const char* device_uuid,
+                                                             int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_LUT(int value, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_Gain(int value, const char* device_uuid,
+                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_Base(int value, const char* device_uuid,
+                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_LUT2(int value, const char* device_uuid,
+                                                       int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_DENSITY(int value, const char* device_uuid,
+                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_PhotoStyle2_Set_DENSITY2(int value, const char* device_uuid,
+                                                           int* err);
+
+/* Setup (0x08000010, setup operations; writes succeed on whatever response the transport
+ * accepts). The unsigned short getters write two bytes. The area functions choose the travel
+ * area for a non-zero flag (the getter looks at its low 16 bits), else the home area. */
+KRVPTPIF_API uint8_t KRV_func_api_SetupCfgInfo_GetCapability(KRV_STRUCT_SETUPCONFIG_CAPA* capa,
+                                                             const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_DateTime(
+    unsigned short* first, unsigned short* second, unsigned short* third, unsigned short* fourth,
+    unsigned short* fifth, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_DateTime(int first, int second, int third,
+                                                           int fourth, int fifth,
+                                                           const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_HDMI_Mode(int* value, const char* device_uuid,
+                                                            int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_HDMI_Resolution(int value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_DateTime_WorldTime_Mode(unsigned short* value,
+                                                                          const char* device_uuid,
+                                                                          int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_DateTime_WorldTime_Area(
+    int travel, unsigned short* first, unsigned short* second, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetSetupConfigInfo(KRV_STRUCT_SETUPCONFIG_INFO* info, int tag,
+                                                     const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_DateTime_Mode(int value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_DateTime_Area(int travel, int first, int second,
+                                                                const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_SystemFreq_Mode(unsigned short* value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_SystemFreq_Mode(int value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_EVF_Visibility(unsigned short* value,
+                                                                 const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_EVF_Visibility(int value, const char* device_uuid,
+                                                                 int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_LCD_Visibility(unsigned short* value,
+                                                                 const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_LCD_Visibility(int value, const char* device_uuid,
+                                                                 int* err);
+/* Sends {0x08000019, 4, first byte, second byte, value as u16}. */
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Set_Fn_Assign(int first, int second, int value,
+                                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupConfig_Get_Fn_Assign(KRV_STRUCT_SETUPCONFIG_FN* fn,
+                                                            const char* device_uuid, int* err);
+/* Setup commands (operation 0x9406) and their completion reports (operation 0x9605). */
+KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_MenuSave(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_SD_Format(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_SensorCleaning_Req(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_PixelRefresh_Req(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_FirmUpAbort_Req(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Setup_Ctrl_ResetSetting_Req(int value, const char* device_uuid,
+                                                              int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Setup_Exec_Menu_Save_Comp(const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Setup_Exec_Pixel_Refresh_Comp(const char* device_uuid, int* err);
+
+/* The camera's settings file. Get_Info with 0x080000A2 stores the data length, and the data
+ * only into a buffer the record names that holds it. Get_Data fills the caller's buffer (the
+ * rest zeroed); data longer than the buffer fails with 0x40003 and changes nothing. Set_Data
+ * and Set_Info refuse (0x10000, nothing sent) a data length above the buffer size, a data
+ * part without a buffer, a data item length other than data length + 4, and a name longer
+ * than its field; Set_Name refuses more than 127 characters. */
+KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfigSetting_Set_Name(
+    const KRV_STRUCT_SETUPFILES_SETTING_NAME* name, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfigSetting_Get_Data(
+    KRV_STRUCT_SETUPFILES_SETTING_DATA* data, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfigSetting_Set_Data(
+    const KRV_STRUCT_SETUPFILES_SETTING_DATA* data, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfigSetting_Get_Info(
+    KRV_STRUCT_SETUPFILES_SETTING_INFO* info, int tag, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfigSetting_Set_Info(
+    const KRV_STRUCT_SETUPFILES_SETTING_INFO* info, int tag, const char* device_uuid, int* err);
+/* {0x080000A3, 4, the largest block the camera receives}. */
+KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfigSetting_Get_MaxRecvBuff(
+    KRV_STRUCT_TAG_VALUE* record, const char* device_uuid, int* err);
+/* {0x080000A4, 2, 1 when a settings file fits this camera}. */
+KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfigSetting_Get_Compatible(
+    KRV_STRUCT_TAG_VALUE_U16* record, const char* device_uuid, int* err);
+/* The file target (0x08000090). */
+KRVPTPIF_API uint8_t KRV_func_api_SetupFilesCfgInfo_GetCapability(KRV_STRUCT_SETUPFILES_CAPA* capa,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfig_Get_Target(unsigned short* value,
+                                                              const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetupFilesConfig_Set_Target(int value, const char* device_uuid,
+                                                              int* err);
+/* The setup information (0x15C00010); an item the camera sent shorter leaves the rest zero. */
+KRVPTPIF_API uint8_t KRV_func_api_GetSetupInfoError(KRV_STRUCT_SETUPINFO_ERROR* info,
+                                                    const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetSetupInfo_DbgCode(KRV_STRUCT_SETUPINFO_DBGCODE* info,
+                                                       const char* device_uuid, int* err);
+
+/* Flash (0x02000110). */
+KRVPTPIF_API uint8_t KRV_func_api_Strobe_GetCapability(KRV_STRUCT_STROBE_CAPA* capa,
+                                                       const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_StrobeInfo_Get_StrobeMode_Param(int* value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_StrobeInfo_Set_StrobeMode_Param(int value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_RedEye_Compensation(int* value,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_RedEye_Compensation(int value,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Dimmer(int* value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Dimmer(int value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Sync(int* value, const char* device_uuid,
+                                                         int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Sync(int value, const char* device_uuid,
+                                                         int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Adjust(int* value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Adjust(int value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Exposure_Link(int* value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Exposure_Link(int value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Manual(int* value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Manual(int value, const char* device_uuid,
+                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Wireless_Mode(int* value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Wireless_Mode(int value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Wireless_Ch(int* value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Wireless_Ch(int value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Wireless_FP(int* value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Wireless_FP(int value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Get_Wireless_ComPower(int* value,
+                                                                      const char* device_uuid,
+                                                                      int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash_Set_Wireless_ComPower(int value,
+                                                                      const char* device_uuid,
+                                                                      int* err);
+/* Flash per group (0x020001B0): the group counts modulo 5 of its low 8 bits. */
+KRVPTPIF_API uint8_t KRV_func_api_Strobe2_GetCapability(KRV_STRUCT_STROBE2_CAPA* capa,
+                                                        const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash2_Get_Dimmer(int* value, unsigned int group,
+                                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash2_Set_Dimmer(int value, unsigned int group,
+                                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash2_Get_Adjust(int* value, unsigned int group,
+                                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash2_Set_Adjust(int value, unsigned int group,
+                                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash2_Get_Manual(int* value, unsigned int group,
+                                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_RecInfo_Flash2_Set_Manual(int value, unsigned int group,
+                                                            const char* device_uuid, int* err);
+
+/* Body setting (0x08000070, setup operations). The id getter copies the 33 bytes of the id;
+ * the setter sends 33 bytes from `id`. */
+KRVPTPIF_API uint8_t KRV_func_api_BodySetting_GetCapability(KRV_STRUCT_BODYSETTING_CAPA* capa,
+                                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetBody_SettingInfo(KRV_STRUCT_BODYSETTING_INFO* info, int tag,
+                                                      const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetBody_SettingInfo(const KRV_STRUCT_BODYSETTING_INFO* info,
+                                                      int tag, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Body_SettingInfo_Get_Language(int* value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Body_SettingInfo_Set_Language(int value, const char* device_uuid,
+                                                                int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Body_SettingInfo_Get_Firmware_Version(int* value,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Body_SettingInfo_Set_Firmware_Version(int value,
+                                                                        const char* device_uuid,
+                                                                        int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Body_SettingInfo_Get_Individual_Id(char* id,
+                                                                     const char* device_uuid,
+                                                                     int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Body_SettingInfo_Set_Individual_Id(const char* id,
+                                                                     const char* device_uuid,
+                                                                     int* err);
+/* Power saving (0x08000050, setup operations). */
+KRVPTPIF_API uint8_t KRV_func_api_PowerSaving_GetCapability(KRV_STRUCT_POWERSAVING_CAPA* capa,
+                                                            const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_GetPower_SavingInfo(KRV_STRUCT_POWERSAVING_INFO* info, int tag,
+                                                      const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_SetPower_SavingInfo(const KRV_STRUCT_POWERSAVING_INFO* info,
+                                                      int tag, const char* device_uuid, int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Power_SavingInfo_Get_Sleep_Mode(int* value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Power_SavingInfo_Set_Sleep_Mode(int value,
+                                                                  const char* device_uuid,
+                                                                  int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(int* value,
+                                                                           const char* device_uuid,
+                                                                           int* err);
+KRVPTPIF_API uint8_t KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(int value,
+                                                                           const char* device_uuid,
+                                                                           int* err);
+
+/* ---------------------------------------------------------------------------------------- */
 /* Firmware update and saving objects to files                                              */
 /* ---------------------------------------------------------------------------------------- */
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <mutex>
 
-#include "core/clock.h"
+#include "platform/clock.h"
 #include "platform/device_path.h"
 #include "platform/portable_device.h"
 
@@ -164,11 +164,11 @@ public:
         if (closed_)
             return PipeStatus::Disconnected;
         if (ep_.interruptIn == 0) {
-            core::sleepMs(timeoutMs);
+            sleepMs(timeoutMs);
             return PipeStatus::Timeout;
         }
         int got = 0;
-        auto real = core::realDuration(timeoutMs);
+        auto real = realDuration(timeoutMs);
         unsigned ms = static_cast<unsigned>(real.count() / 1000) + 1;
         int rc = libusb_interrupt_transfer(handle_, ep_.interruptIn, buffer,
                                            static_cast<int>(capacity), &got, ms);

@@ -2,8 +2,9 @@
 
 #include <cstdlib>
 
-#include "core/clock.h"
+#include "platform/clock.h"
 #include "platform/device_path.h"
+#include "platform/library_thread.h"
 #include "platform/ptp_usb_transport.h"
 
 namespace krv::platform {
@@ -61,7 +62,7 @@ uint32_t statusOf(PipeStatus status) {
 struct PortableDevice::Shared {
     std::unique_ptr<PtpUsbTransport> transport;
     std::u16string path;
-    core::RecursiveTimedLock transaction;  // one transaction at a time; held across a data phase
+    RecursiveTimedLock transaction;        // one transaction at a time; held across a data phase
     uint32_t nextTransactionId = 1;        // guarded by `transaction`
     bool needsResync = false;              // guarded by `transaction`
     std::atomic<bool> open{false};
@@ -80,7 +81,7 @@ struct PortableDevice::Shared {
 
     void arm() {
         watchCancel = false;
-        watchStart = core::tickCount();
+        watchStart = tickCount();
         watchArmed = true;
     }
     void disarm() { watchArmed = false; }
@@ -103,7 +104,7 @@ struct PortableDevice::Shared {
 
 class TransferContext {
 public:
-    std::unique_lock<core::RecursiveTimedLock> lock;
+    std::unique_lock<RecursiveTimedLock> lock;
     uint16_t op = 0;
     uint32_t transactionId = 0;
     bool dataIn = false;
@@ -151,7 +152,11 @@ uint32_t PortableDevice::open(const std::u16string& path, const ClientInfo&) {
     shared_->path = path;
     shared_->transport = std::make_unique<PtpUsbTransport>(std::move(pipe));
     shared_->open = true;
-    std::thread(&PortableDevice::eventLoop, shared_).detach();
+    if (!startLibraryThread([shared = shared_] { eventLoop(shared); })) {
+        shared_->open = false;
+        shared_->transport->close();
+        return kStatusFailed;
+    }
 
     shared_->arm();
     uint32_t status = openSession(shared_->watchCancel);
@@ -167,7 +172,7 @@ uint32_t PortableDevice::open(const std::u16string& path, const ClientInfo&) {
 }
 
 uint32_t PortableDevice::openSession(const CancelFlag& cancel) {
-    std::unique_lock<core::RecursiveTimedLock> lock;
+    std::unique_lock<RecursiveTimedLock> lock;
     uint32_t tid = 0;
     uint32_t status = beginTransaction(lock, tid, cancel);
     if (status != kStatusOk)
@@ -220,10 +225,10 @@ bool PortableDevice::unadvise(const std::u16string& cookie) {
     return false;
 }
 
-uint32_t PortableDevice::beginTransaction(std::unique_lock<core::RecursiveTimedLock>& lock,
-                                          uint32_t& tid, const CancelFlag& cancel) {
+uint32_t PortableDevice::beginTransaction(std::unique_lock<RecursiveTimedLock>& lock, uint32_t& tid,
+                                          const CancelFlag& cancel) {
     Shared& s = *shared_;
-    lock = std::unique_lock<core::RecursiveTimedLock>(s.transaction, std::defer_lock);
+    lock = std::unique_lock<RecursiveTimedLock>(s.transaction, std::defer_lock);
     while (!lock.try_lock_for(kLockSlice)) {
         if (cancel)
             return kStatusCancelled;
@@ -246,7 +251,7 @@ uint32_t PortableDevice::beginTransaction(std::unique_lock<core::RecursiveTimedL
 
 uint32_t PortableDevice::runNoData(uint16_t op, const std::vector<uint32_t>& params,
                                    CommandResult& result, const CancelFlag& cancel) {
-    std::unique_lock<core::RecursiveTimedLock> lock;
+    std::unique_lock<RecursiveTimedLock> lock;
     uint32_t tid = 0;
     uint32_t status = beginTransaction(lock, tid, cancel);
     if (status != kStatusOk)
@@ -420,7 +425,7 @@ void PortableDevice::close() {
 void PortableDevice::eventLoop(std::shared_ptr<Shared> shared) {
     Shared& s = *shared;
     while (!s.stopEvents) {
-        if (s.watchArmed && core::elapsedSince(s.watchStart) >= kSessionStepLimitMs) {
+        if (s.watchArmed && elapsedSince(s.watchStart) >= kSessionStepLimitMs) {
             s.watchCancel = true;
         }
         ptpusb::Block block;

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/recursive_timed_lock.h"
+#include "platform/recursive_timed_lock.h"
 #include "platform/usb_pipe.h"
 
 namespace krv::platform {
@@ -161,7 +161,7 @@ public:
 private:
     struct Shared;
     PortableDevice();
-    uint32_t beginTransaction(std::unique_lock<core::RecursiveTimedLock>& lock, uint32_t& tid,
+    uint32_t beginTransaction(std::unique_lock<RecursiveTimedLock>& lock, uint32_t& tid,
                               const CancelFlag& cancel);
     uint32_t openSession(const CancelFlag& cancel);
     uint32_t runNoData(uint16_t op, const std::vector<uint32_t>& params, CommandResult& result,

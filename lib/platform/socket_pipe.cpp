@@ -14,10 +14,11 @@
 #include <mutex>
 #include <thread>
 
-#include "core/clock.h"
 #include "platform/byte_order.h"
+#include "platform/clock.h"
 #include "platform/device_path.h"
 #include "platform/fd_io.h"
+#include "platform/library_thread.h"
 #include "platform/portable_device.h"
 
 namespace krv::platform {
@@ -38,11 +39,11 @@ bool readAll(int fd, uint8_t* data, size_t size, bool limited, uint32_t startTic
              uint32_t limitMs) {
     while (size > 0) {
         if (limited) {
-            uint32_t passed = core::elapsedSince(startTick);
+            uint32_t passed = elapsedSince(startTick);
             if (passed >= limitMs)
                 return false;
             pollfd p{fd, POLLIN, 0};
-            int timeout = static_cast<int>(core::realDuration(limitMs - passed).count() / 1000) + 1;
+            int timeout = static_cast<int>(realDuration(limitMs - passed).count() / 1000) + 1;
             int r = ::poll(&p, 1, timeout);
             if (r < 0 && errno == EINTR)
                 continue;
@@ -100,7 +101,7 @@ int connectAndGreet(const std::string& socketPath, UsbIdentity& identity) {
         ::close(fd);
         return -1;
     }
-    const uint32_t start = core::tickCount();
+    const uint32_t start = tickCount();
     uint8_t head[5];
     std::vector<uint8_t> payload;
     bool ok = readAll(fd, head, sizeof head, true, start, kHelloLimitMs) && head[4] == kHello &&
@@ -129,13 +130,15 @@ int connectAndGreet(const std::string& socketPath, UsbIdentity& identity) {
 class SocketPipe final : public UsbPipe {
 public:
     explicit SocketPipe(int fd) : fd_(fd) {
-        reader_ = std::thread([this] { readLoop(); });
+        if (!reader_.start([this] { readLoop(); })) {
+            std::lock_guard lock(lock_);
+            disconnected_ = true;
+        }
     }
 
     ~SocketPipe() override {
         close();
-        if (reader_.joinable())
-            reader_.join();
+        reader_.wait();  // it reads into this object until the socket is shut down
         ::close(fd_);
     }
 
@@ -188,7 +191,7 @@ public:
                            uint32_t timeoutMs) override {
         received = 0;
         std::unique_lock lock(lock_);
-        if (!arrived_.wait_for(lock, core::realDuration(timeoutMs),
+        if (!arrived_.wait_for(lock, realDuration(timeoutMs),
                                [&] { return !events_.empty() || disconnected_; })) {
             return PipeStatus::Timeout;
         }
@@ -211,14 +214,14 @@ public:
             if (gone() || !sendControl(fd_, kCancel, seq))
                 return PipeStatus::Disconnected;
         }
-        const uint32_t start = core::tickCount();
+        const uint32_t start = tickCount();
         std::unique_lock lock(lock_);
         while (ackSeq_ != seq) {
             if (disconnected_)
                 return PipeStatus::Disconnected;
             if (cancel)
                 return PipeStatus::Cancelled;
-            if (core::elapsedSince(start) >= kResyncLimitMs)
+            if (elapsedSince(start) >= kResyncLimitMs)
                 return PipeStatus::Error;
             arrived_.wait_for(lock, kWaitSlice);
         }
@@ -283,7 +286,7 @@ private:
     }
 
     const int fd_;
-    std::thread reader_;
+    LibraryThread reader_;
     std::mutex writeLock_;  // one frame at a time on the socket; guards cancelSeq_
     uint32_t cancelSeq_ = 0;
 

@@ -83,7 +83,7 @@ void Krv_lib_ptpip_Check_Access_Control_Reply(AccessControlRequest& request) {
         if (!result.empty())
             xml.result = result;
     }
-    request.result = classifyAccessReply(answer, xml);
+    request.result = classifyAccessReply(body, xml);
 }
 
 uint32_t Krv_lib_ptpip_Req_Access_Control(PtpipDeviceInfo* info,

@@ -47,7 +47,26 @@ std::optional<AccessRequestText> makeAccessControlRequest(std::string_view key,
     return text;
 }
 
-AccessControlResult classifyAccessReply(std::string_view reply, const AccessReplyXml& xml) {
+namespace {
+
+bool wordCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// `word` stands in `text` on its own, not as part of a longer word.
+bool hasWord(std::string_view text, std::string_view word) {
+    for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if ((at == 0 || !wordCharacter(text[at - 1])) &&
+            (end == text.size() || !wordCharacter(text[end])))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+AccessControlResult classifyAccessReply(std::string_view body, const AccessReplyXml& xml) {
     if (xml.parsed) {
         if (!xml.result)
             return kAccessOther;
@@ -62,7 +81,7 @@ AccessControlResult classifyAccessReply(std::string_view reply, const AccessRepl
             return kAccessRefused;
         return kAccessOther;
     }
-    auto has = [reply](const char* word) { return reply.find(word) != std::string_view::npos; };
+    auto has = [body](const char* word) { return hasWord(body, word); };
     if (has("ok_under_research"))
         return kAccessNoResult;
     if (has("ok"))

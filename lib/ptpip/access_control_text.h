@@ -42,9 +42,10 @@ struct AccessReplyXml {
     std::optional<std::string> result;  // the text of its last "result" element, if any
 };
 
-// The answer of the camera. A body that parsed is judged by its result element alone; only a
-// reply whose body is not XML is searched as text (case-sensitive): "ok_under_research",
-// then "ok", "err_no_data", "err_acc".
-AccessControlResult classifyAccessReply(std::string_view reply, const AccessReplyXml& xml);
+// The answer of the camera from the reply's `body` (what follows its headers). A body that
+// parsed is judged by its result element alone; a body that is not XML is searched for the
+// result tokens as whole words (case-sensitive): "ok_under_research", then "ok",
+// "err_no_data", "err_acc". The headers never count: an "ok" there accepts nothing.
+AccessControlResult classifyAccessReply(std::string_view body, const AccessReplyXml& xml);
 
 }  // namespace krv::ptpip

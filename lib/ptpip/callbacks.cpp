@@ -1,5 +1,7 @@
 #include "ptpip/callbacks.h"
 
+#include "core/callback_gate.h"
+
 #include <array>
 
 #include "core/errors.h"
@@ -130,6 +132,9 @@ bool raiseCallback(uint32_t id, void* param1, void* param2) {
         core::setLastError(KRV_ERR_CB_NOT_FOUND);
         return false;
     }
+    core::CallbackScope scope;
+    if (!scope.open())
+        return false;  // the library has finished
     fn(id, param1, param2, userData);
     return true;
 }

@@ -13,10 +13,10 @@
 #include <set>
 #include <thread>
 
-#include "core/clock.h"
 #include "core/debug_log.h"
 #include "core/errors.h"
-#include "ptpip/bounded_thread.h"
+#include "platform/clock.h"
+#include "platform/library_thread.h"
 #include "ptpip/callbacks.h"
 #include "ptpip/camera_description.h"
 #include "ptpip/lan_devices.h"
@@ -33,7 +33,7 @@ constexpr const char* kSendMSearch = "Krv_lib_ptpip_Thread_Connect_Device_SendMS
 struct MSearchThreadSlot {
     std::mutex mutex;  // guards the fields below
     std::string localIp;
-    BoundedThread thread;
+    platform::LibraryThread thread;
     bool starting = false;
     // Set from the start until the thread raises its end callback: the search it runs counts
     // as over from then on, even while the thread still closes its socket.
@@ -119,7 +119,7 @@ private:
             if (job) {
                 Krv_lib_ptpip_Thread_Connect_Device_GetDDD(job->info, job->slot, worker.filter);
             } else {
-                core::sleepMs(kGetDDDIdleMs);
+                platform::sleepMs(kGetDDDIdleMs);
             }
         }
         Krv_lib_dbg_Printf("GetDDDThreadFunc End\n");
@@ -247,7 +247,7 @@ SearchEnd Krv_lib_ptpip_Thread_Connect_Device_SendMSearch(const core::IpAddrReco
     const SearchPlan plan = planSearch(times.intervalMs, times.totalMs);
     bool timeoutOk = true;
     if (ready && plan.listenMs != 0) {
-        const auto wait = core::realDuration(kMSearchReceiveTimeoutMs);
+        const auto wait = platform::realDuration(kMSearchReceiveTimeoutMs);
         timeval tv{static_cast<time_t>(wait.count() / 1000000),
                    static_cast<suseconds_t>(wait.count() % 1000000)};
         timeoutOk = ::setsockopt(state.socket, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv) == 0;
@@ -275,11 +275,11 @@ SearchEnd Krv_lib_ptpip_Thread_Connect_Device_SendMSearch(const core::IpAddrReco
         if (::sendto(state.socket, request.data(), request.size(), 0,
                      reinterpret_cast<sockaddr*>(&state.address), sizeof state.address) < 0) {
             Krv_lib_dbg_Printf("M-Search Send Err\n");
-            core::sleepMs(plan.listenMs);
+            platform::sleepMs(plan.listenMs);
             continue;
         }
-        const uint32_t sent = core::tickCount();
-        while (core::elapsedSince(sent) < plan.listenMs) {
+        const uint32_t sent = platform::tickCount();
+        while (platform::elapsedSince(sent) < plan.listenMs) {
             if (cancelled()) {
                 Krv_lib_dbg_Printf("M-Search Cancel\n");
                 StopGetDDDThread(pool);
@@ -340,18 +340,22 @@ PtpipSockAddrIn searchSlotLocalAddress(int32_t slotNumber) {
     return slot.boundAddress;
 }
 
+void cancelSearch() {
+    search().finishing = true;
+    core::libraryState().searchCancel = 1;
+}
+
 void stopSearchThreads(uint32_t ms) {
     SearchState& s = search();
-    s.finishing = true;
-    core::libraryState().searchCancel = 1;
-    const uint32_t start = core::tickCount();
+    cancelSearch();
+    const uint32_t start = platform::tickCount();
     for (MSearchThreadSlot& slot : s.slots) {
-        BoundedThread thread;
+        platform::LibraryThread thread;
         {
             std::lock_guard lock(slot.mutex);
             thread = slot.thread;
         }
-        const uint32_t spent = core::elapsedSince(start);
+        const uint32_t spent = platform::elapsedSince(start);
         if (!thread.waitFor(spent < ms ? ms - spent : 0)) {
             Krv_lib_dbg_Printf("M-Search thread %d still running, left to end\r\n",
                                static_cast<int>(slot.slotNumber));

@@ -54,6 +54,8 @@ void Krv_lib_ptpip_Send_Stop_Search();
 // The local address and port of slot's search socket (zero when it has none).
 PtpipSockAddrIn searchSlotLocalAddress(int32_t slot);
 
+// Tells a running search to end, without waiting for it.
+void cancelSearch();
 // Ends every search (cancel) and waits for its threads up to `ms` library milliseconds, for
 // Finish. Threads that do not end in time are left to finish on their own.
 void stopSearchThreads(uint32_t ms);

@@ -6,32 +6,21 @@
 #include <cstring>
 #include <string>
 
-#include "core/clock.h"
 #include "core/debug_log.h"
 #include "core/device_records.h"
+#include "core/errors.h"
 #include "core/library_state.h"
+#include "platform/clock.h"
 #include "ptpip/camera_description.h"
-#include "ptpip/event_channel.h"
 #include "ptpip/keep_alive.h"
+#include "ptpip/ptpip_connection.h"
 
 namespace krv::ptpip {
 namespace {
 
-constexpr uint32_t kPlainConnectMs = 5000;
 constexpr uint32_t kAfterInitMs = 100;
 constexpr uint16_t kCamCgiPort = 80;
 constexpr uint16_t kCamCgiSecurePort = 443;
-// How long a close waits for the camera's keep-alive to end: one getstate exchange at most.
-constexpr uint32_t kKeepAliveEndMs = 10000;
-
-void setTimeouts(int fd, uint32_t ms, bool send) {
-    const auto wait = core::realDuration(ms);
-    timeval tv{static_cast<time_t>(wait.count() / 1000000),
-               static_cast<suseconds_t>(wait.count() % 1000000)};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    if (send)
-        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
-}
 
 enum class Phase { None, In, Out };
 
@@ -56,27 +45,37 @@ uint8_t runCommand(Phase phase, const OperationRequest& request, OperationRespon
     std::memcpy(packet, &request, sizeof packet);
     uint8_t answer[kResponseMaxSize] = {};
     SocketStateChannel channel(device->commandState);
-    int32_t& counter = device->commandState.transactionCounter;
+    CommandStream& stream = device->command;
+    stream.drainLimitMs = core::ptpipCommandTimeoutMs();
     bool ok = false;
     switch (phase) {
         case Phase::None:
-            ok = runOperationNoData(channel, packet, counter, answer);
+            ok = runOperationNoData(channel, packet, stream, answer);
             break;
         case Phase::In: {
             uint32_t received = 0;
-            ok = runOperationDataIn(channel, packet, counter, answer, inBuffer,
+            ok = runOperationDataIn(channel, packet, stream, answer, inBuffer,
                                     inBuffer != nullptr ? inCapacity : 0, received);
             if (ok && inReceived != nullptr)
                 *inReceived = received;
             break;
         }
         case Phase::Out:
-            ok = runOperationDataOut(channel, packet, counter, answer, outBuffer,
+            ok = runOperationDataOut(channel, packet, stream, answer, outBuffer,
                                      outBuffer != nullptr ? outLength : 0);
             break;
     }
-    if (!ok)
+    if (stream.broken) {
+        // Nothing more can be read in step on this connection: it goes, and the camera with it.
+        Krv_lib_ptpip_Socket_Shutdown(&device->commandState);
+        connectionLost(*device);
+    }
+    if (!ok) {
+        // A command ended by the library's own close or Finish says so.
+        if (device->closing)
+            core::setError(KRV_ERR_DEVICE_CLOSING);
         return 0;
+    }
     static_assert(sizeof(OperationResponse) == kResponseMaxSize);
     std::memcpy(&response, answer, sizeof response);
     device->keepAliveFailures = 0;
@@ -84,54 +83,6 @@ uint8_t runCommand(Phase phase, const OperationRequest& request, OperationRespon
 }
 
 }  // namespace
-
-std::string dottedAddress(uint32_t address) {
-    char text[INET_ADDRSTRLEN] = {};
-    in_addr a{address};
-    ::inet_ntop(AF_INET, &a, text, sizeof text);
-    return text;
-}
-
-size_t SocketStateChannel::receiveExact(uint8_t* buffer, size_t count, uint8_t& code) {
-    const int got = Receive_nBytes(&state_, buffer, static_cast<int32_t>(count), &code);
-    return got > 0 ? static_cast<size_t>(got) : 0;
-}
-
-bool SocketStateChannel::sendAll(const uint8_t* data, size_t length) {
-    return Krv_lib_ptpip_Send_Packet(&state_, data, static_cast<int32_t>(length)) == 0;
-}
-
-bool SocketStateChannel::secure() const {
-    return state_.tls && state_.tls->active();
-}
-
-bool openPtpipConnection(const PtpipDeviceInfo& camera, PtpipSocketParams& params,
-                         PtpipSocketState& state, uint32_t connectMs) {
-    const uint32_t timeout = core::ptpipCommandTimeoutMs();
-    const std::string ip = dottedAddress(camera.cameraAddress.addr);
-    std::snprintf(params.ip, sizeof params.ip, "%s", ip.c_str());
-    params.port = ntohs(camera.cameraAddress.port);
-    params.socketType = kSocketStream;
-    params.secure = camera.secure != 0 ? 1 : 0;
-    params.caFile = std::string(camera.caFile, strnlen(camera.caFile, sizeof camera.caFile));
-    if (Krv_lib_ptpip_Socket_Open(&params, &state) != 0)
-        return false;
-    if (state.tls) {
-        if (!state.tls->Connect(ip, params.port, "", connectMs, nullptr))
-            return false;
-        if (timeout > 0)
-            setTimeouts(state.tls->socket(), timeout, true);
-        return true;
-    }
-    if (timeout != 0)
-        setTimeouts(state.socket, timeout, false);
-    Krv_lib_dbg_Printf("[connect]:%s\r\n", ip.c_str());
-    const bool connected =
-        Krv_lib_ptpip_Connect_TimeOut(state.socket, reinterpret_cast<sockaddr*>(&state.address),
-                                      kPlainConnectMs) == 0;
-    Krv_lib_dbg_Printf("[connect end ]:%s\r\n", ip.c_str());
-    return connected;
-}
 
 bool Krv_lib_ptpip_Lock_Command(const char* device_uuid) {
     const std::shared_ptr<std::mutex> lock = core::networkLockOf(device_uuid);
@@ -174,7 +125,7 @@ void Krv_lib_ptpip_Init_Command_Request(int* result, PtpipDeviceInfo* info, cons
     const std::string pcName = krv::core::pcName().name;
     SocketStateChannel channel(device->commandState);
     exchangeInitCommand(channel, pcName, status, number);
-    krv::core::sleepMs(kAfterInitMs);
+    krv::platform::sleepMs(kAfterInitMs);
     if (connectionNumber != nullptr)
         *connectionNumber = static_cast<int>(number);
     if (status != 0) {
@@ -216,32 +167,4 @@ uint8_t Krv_lib_ptpip_Send_Command_Sub_DataOut(const OperationRequest& request,
                                                const uint8_t* outBuffer, const char* device_uuid) {
     return runCommand(Phase::Out, request, response, nullptr, 0, nullptr, outBuffer, outLength,
                       device_uuid);
-}
-
-uint8_t Krv_lib_ptpip_CommandSocket_Get_If(const char* device_uuid) {
-    const LanDevicePtr device = Krv_lib_ptpip_Find_Lan_Device(device_uuid);
-    if (krv::core::connectionType() == krv::core::ConnectionType::Lan && device) {
-        Krv_lib_dbg_Printf("%s size [%d] -> Found [%s]\r\n", "Krv_lib_ptpip_CommandSocket_Get_If",
-                           static_cast<int>(krv::core::recordCount()), device_uuid);
-        // A command may be running on this connection: close it only between commands.
-        const std::shared_ptr<std::mutex> lock = krv::core::networkLockOf(device_uuid);
-        std::unique_lock<std::mutex> guard;
-        if (lock)
-            guard = std::unique_lock(*lock);
-        Krv_lib_ptpip_Socket_Close(&device->commandState);
-    }
-    if (!device)
-        return 1;
-    stopKeepAlive(*device);
-    Krv_lib_ptpip_Stop_Event_Thread(device_uuid);
-    {
-        const std::shared_ptr<std::mutex> lock = krv::core::networkLockOf(device_uuid);
-        std::unique_lock<std::mutex> guard;
-        if (lock)
-            guard = std::unique_lock(*lock);
-        device->commandState.transactionCounter = 0;
-    }
-    waitForKeepAlive(*device, kKeepAliveEndMs);
-    removeLanDevice(device);
-    return 1;
 }

@@ -1,48 +1,28 @@
-// What the library core calls in the network transport: sending an operation to a LAN camera,
-// starting the LAN search, the access request, the command and event connections, the
-// keep-alive and the close of a camera's network side. Internal; the transport defines them.
+// The network transport's entry points that the library core reaches through its transport
+// hooks (core/transport_hooks.h): sending an operation to a LAN camera, starting the LAN
+// search, the access request, the command and event connections, the keep-alive and the close
+// of a camera's network side. Internal; the transport defines them and registers them.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "core/library_state.h"
+#include "core/transport_hooks.h"
 
 struct PtpipDeviceInfo;  // the found-camera record of the public header
 
 namespace krv::ptpip {
 
-#pragma pack(push, 1)
-// The PTP/IP Operation Request the dispatcher builds (38 bytes).
-struct OperationRequest {
-    uint32_t length = 38;
-    uint32_t type = 6;
-    uint32_t dataPhaseInfo = 1;  // 1: no data or data-in; 2: data-out
-    uint16_t opCode = 0;
-    uint32_t transactionId = 0;
-    uint32_t params[5] = {};
-};
-// The Operation Response as the transport returns it (34 bytes).
-struct OperationResponse {
-    uint32_t length = 0;
-    uint32_t type = 0;
-    uint16_t responseCode = 0;
-    uint32_t transactionId = 0;
-    uint32_t params[5] = {};
-};
-#pragma pack(pop)
-static_assert(sizeof(OperationRequest) == 38);
-static_assert(sizeof(OperationResponse) == 34);
+using core::FoundCamera;
+using core::OperationRequest;
+using core::OperationResponse;
 
-// What the core keeps of a found camera when it connects it; read under the found-camera
-// table's lock, so that the record never points into a table a later search replaces.
-struct FoundCamera {
-    PtpipDeviceInfo* info = nullptr;  // the table entry, for the transport's own calls
-    std::string serial;
-    std::string addressText;
-    bool tls = false;
-    std::string caFilePath;
-};
+// KRV_func_api_ptpip_Finish_Process: ends the network side.
+void finishProcess();
+// Shuts the command connection of device_uuid's camera (every camera's when null) down, so that
+// a command in flight ends at once; the camera is marked as being closed by the library.
+void abortCommands(const char* device_uuid);
 
 }  // namespace krv::ptpip
 

@@ -7,14 +7,14 @@
 #include <mutex>
 #include <vector>
 
-#include "core/clock.h"
 #include "core/debug_log.h"
 #include "core/device_records.h"
 #include "core/event_callbacks.h"
-#include "core/firmware_update.h"
+#include "core/firmware_hooks.h"
+#include "platform/clock.h"
 #include "ptpip/camera_description.h"
-#include "ptpip/command_channel.h"
 #include "ptpip/lan_devices.h"
+#include "ptpip/ptpip_connection.h"
 
 namespace krv::ptpip {
 namespace {
@@ -38,9 +38,9 @@ EventChannelMap& channelMap() {
 
 // Waits for one channel's thread, polling as a close does; false when it did not end in `ms`.
 bool waitForChannel(EventChannelRecord& record, uint32_t ms) {
-    const uint32_t start = core::tickCount();
+    const uint32_t start = platform::tickCount();
     while (record.thread.running()) {
-        if (core::elapsedSince(start) >= ms)
+        if (platform::elapsedSince(start) >= ms)
             return false;
         record.thread.waitFor(kEventStopPollMs);
     }
@@ -55,29 +55,31 @@ void EventThread(const EventChannelPtr& record) {
     while (!record->stop) {
         if (!open) {
             // The camera closed the connection: nothing more will come; wait to be stopped.
-            core::sleepMs(kEventPollMs);
+            platform::sleepMs(kEventPollMs);
             continue;
         }
         ssize_t n = 0;
         if (record->state.tls) {
             n = record->state.tls->Receive(buffer.data(), static_cast<int>(buffer.size()),
                                            kEventPollMs);
-            if (n == 0)
-                open = false;
-            if (n <= 0)
-                continue;
         } else {
             pollfd p{record->state.socket, POLLIN, 0};
-            const auto wait = core::realDuration(kEventPollMs);
+            const auto wait = platform::realDuration(kEventPollMs);
             const int timeoutMs = static_cast<int>((wait.count() + 999) / 1000);
             if (::poll(&p, 1, timeoutMs) <= 0)
                 continue;
             n = ::recv(record->state.socket, buffer.data(), buffer.size(), 0);
-            if (n <= 0) {
-                if (n == 0 || (errno != EINTR && errno != EAGAIN))
-                    open = false;
-                continue;
+        }
+        if (n <= 0) {
+            if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+                open = false;
+                // Closed or reset by the camera, not by our stop: the camera is lost.
+                if (!record->stop) {
+                    if (const LanDevicePtr device = findLanDeviceByAddress(record->address))
+                        connectionLost(*device);
+                }
             }
+            continue;
         }
         std::vector<EventPacket> packets;
         assembler.feed(buffer.data(), static_cast<size_t>(n), packets);
@@ -134,14 +136,14 @@ void dispatchEvent(const EventPacket& packet, const std::string& device_uuid,
                                ip.c_str());
             break;
         case EventSender::FwupRcv:
-            Krv_func_api_fwup_Call_Event_FWUP_RCV();
+            core::firmwareReceived();
             break;
         case EventSender::FwupProgress:
-            Krv_func_api_fwup_Call_Event_FWUP_PROGRESS(uuid, param);
+            core::firmwareProgress(uuid, param);
             break;
         case EventSender::FwupResult:
-            Krv_func_api_fwup_Call_Event_FWUP_RESULT(nullptr, param);
-            Krv_func_api_fwup_Call_Event_FWUP_RCV();
+            core::firmwareResult(param);
+            core::firmwareReceived();
             break;
         case EventSender::VendorEvent:
             KRV_func_api_Send_NotifyMsg_Vendor_Event(param, uuid, nullptr);
@@ -170,7 +172,7 @@ bool Krv_lib_ptpip_Stop_Event_Thread(const char* device_uuid) {
     std::unique_lock<std::mutex> guard;
     if (lock)
         guard = std::unique_lock(*lock);
-    device->commandState.transactionCounter = 0;
+    device->command.counter = 0;
     return true;
 }
 
@@ -179,9 +181,9 @@ void stopAllEventThreads(uint32_t ms) {
     std::lock_guard lock(map.lock);
     for (auto& [ip, record] : map.channels)
         record->stop = true;
-    const uint32_t start = core::tickCount();
+    const uint32_t start = platform::tickCount();
     for (auto& [ip, record] : map.channels) {
-        const uint32_t spent = core::elapsedSince(start);
+        const uint32_t spent = platform::elapsedSince(start);
         if (waitForChannel(*record, spent < ms ? ms - spent : 0)) {
             Krv_lib_dbg_Printf("KRV_THREAD_DEF_STATUS_EXIT %s \r\n", ip.c_str());
         } else {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "ptpip/bounded_thread.h"
+#include "platform/library_thread.h"
 #include "ptpip/core_services.h"
 #include "ptpip/ptpip_packets.h"
 #include "ptpip/socket.h"
@@ -23,7 +23,7 @@ struct EventChannelRecord {
     PtpipSocketState state;  // used by the event thread only
     bool secure = false;
     std::atomic<bool> stop{false};
-    BoundedThread thread;
+    platform::LibraryThread thread;
 };
 
 // Stops the event thread of device_uuid's camera and frees its record; sets the camera's

@@ -3,16 +3,17 @@
 #include <cstring>
 #include <vector>
 
-#include "core/clock.h"
 #include "core/debug_log.h"
 #include "core/device_records.h"
-#include "core/firmware_update.h"
+#include "core/firmware_hooks.h"
 #include "core/library_state.h"
+#include "platform/clock.h"
 #include "ptpip/callbacks.h"
 #include "ptpip/command_channel.h"
 #include "ptpip/device_table.h"
 #include "ptpip/event_channel.h"
 #include "ptpip/http_text.h"
+#include "ptpip/live_view.h"
 
 namespace krv::ptpip {
 namespace {
@@ -20,15 +21,17 @@ namespace {
 // Pauses up to `ms`, ending early when the keep-alive is asked to stop.
 void pause(LanDevice& device, uint32_t ms) {
     std::unique_lock lock(device.wakeMutex);
-    device.wake.wait_for(lock, core::realDuration(ms), [&] { return device.keepAliveStop.load(); });
+    device.wake.wait_for(lock, platform::realDuration(ms), [&] {
+        return device.keepAliveStop.load() || device.connectionLost.load();
+    });
 }
 
 // The camera is lost: end a firmware update's wait, stop its events, retire its command lock
 // (after any running command) and tell the application.
 void reportLost(const std::string& uuid) {
-    if (core::fwup::running()) {
-        Krv_func_api_fwup_Call_Event_FWUP_RESULT(nullptr, 1);
-        Krv_func_api_fwup_Call_Event_FWUP_RCV();
+    if (core::firmwareRunning()) {
+        core::firmwareResult(1);
+        core::firmwareReceived();
     }
     Krv_lib_ptpip_Stop_Event_Thread(uuid.c_str());
     if (const std::shared_ptr<std::mutex> lock = core::networkLockOf(uuid.c_str())) {
@@ -62,6 +65,8 @@ void removeCamera(const LanDevicePtr& device, const std::string& uuid) {
         core::removeRecord(record);
     }
     if (device) {
+        // Its live view goes first; the free takes no lock this thread may hold.
+        Krv_lib_ptpip_Free_Liveview(uuid.c_str());
         // Nothing may be dispatched for a camera that is no longer known.
         Krv_lib_ptpip_Stop_Event_Thread(uuid.c_str());
         if (const std::shared_ptr<std::mutex> lock = core::networkLockOf(uuid.c_str())) {
@@ -85,7 +90,7 @@ void stopKeepAlive(LanDevice& device) {
 }
 
 bool waitForKeepAlive(LanDevice& device, uint32_t ms) {
-    BoundedThread thread;
+    platform::LibraryThread thread;
     {
         std::lock_guard lock(device.threadMutex);
         thread = device.keepAlive;
@@ -111,7 +116,6 @@ int Krv_lib_ptpip_Get_State_Sub(char* request, char* reply, const char* device_u
     Krv_lib_ptpip_Socket_Close(&state);
     if (exchanged != 0)
         return exchanged;
-    Krv_lib_dbg_Printf("Receive keep alive response1\n");
     if (!Krv_lib_ptpip_Check_Result_Ok(reply))
         return 1;
     device->keepAliveFailures = 0;
@@ -130,8 +134,14 @@ void Krv_lib_ptpip_Thread_Get_State_proc(std::string uuid) {
         }
         if (device->keepAliveStop)
             break;
-        Krv_lib_dbg_Printf("Send getstate >> pUuId=%s\r\n", uuid.c_str());
-        const int state = Krv_lib_ptpip_Get_State_Sub(request.data(), reply.data(), uuid.c_str());
+        int state = 1;
+        if (device->connectionLost) {
+            // A connection the camera ended is a lost camera; asking its state changes nothing.
+            device->keepAliveFailures = kKeepAliveMaxFailures - 1;
+        } else {
+            Krv_lib_dbg_Printf("Send getstate >> pUuId=%s\r\n", uuid.c_str());
+            state = Krv_lib_ptpip_Get_State_Sub(request.data(), reply.data(), uuid.c_str());
+        }
         if (state != 0) {
             Krv_lib_dbg_Printf("Send getstate ERROR >> pUuId=%s\r\n", uuid.c_str());
             ++device->keepAliveFailures;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/debug_log.h"
+
 namespace krv::ptpip {
 namespace {
 
@@ -16,6 +18,18 @@ Registry& registry() {
 }
 
 }  // namespace
+
+void connectionLost(LanDevice& device) {
+    if (device.closing || device.keepAliveStop)
+        return;
+    {
+        std::lock_guard lock(device.wakeMutex);
+        if (device.connectionLost.exchange(true))
+            return;
+    }
+    Krv_lib_dbg_Printf("connection closed by the camera >> pUuId=%s\r\n", device.uuid.c_str());
+    device.wake.notify_all();
+}
 
 LanDevicePtr Krv_lib_ptpip_Find_Lan_Device(const char* device_uuid) {
     if (device_uuid == nullptr)

@@ -15,10 +15,13 @@
 #include <vector>
 
 #include "krvptpif.h"
-#include "ptpip/bounded_thread.h"
+#include "platform/library_thread.h"
+#include "ptpip/ptpip_transfer.h"
 #include "ptpip/socket.h"
 
 namespace krv::ptpip {
+
+struct LiveViewRecord;  // live_view.h
 
 struct LanDevice {
     std::string uuid;
@@ -29,17 +32,34 @@ struct LanDevice {
     // The command connection; used only under the camera's command lock.
     PtpipSocketParams commandParams;
     PtpipSocketState commandState;
+    CommandStream command;
 
     // The keep-alive: cam.cgi on port 80, or 443 over TLS.
     PtpipSocketParams camCgiParams;
     std::atomic<int32_t> keepAliveFailures{0};  // reset by every successful command
     std::atomic<bool> keepAliveStop{false};
+    // The camera closed or reset a connection, or the command stream fell out of step: the
+    // keep-alive reports the camera lost at once.
+    std::atomic<bool> connectionLost{false};
+    // The library itself is closing the camera (close, Finish): a connection that ends now was
+    // ended by us, not by the camera.
+    std::atomic<bool> closing{false};
     std::mutex threadMutex;  // guards `keepAlive`
-    BoundedThread keepAlive;
+    platform::LibraryThread keepAlive;
     std::mutex wakeMutex;  // with `wake`: ends the keep-alive's pause early
     std::condition_variable wake;
+
+    // The running live view, null when none; guarded by its own lock, which is held only to
+    // read or swap the pointer (never while waiting).
+    std::mutex liveViewMutex;
+    std::shared_ptr<LiveViewRecord> liveView;
 };
 using LanDevicePtr = std::shared_ptr<LanDevice>;
+
+// One of the camera's connections was closed or reset by the camera, or cannot be read in step
+// any more: its keep-alive is woken and handles it as a loss (callback 4 once, the camera
+// removed). Nothing when the library is closing the camera itself.
+void connectionLost(LanDevice& device);
 
 // The record of device_uuid, or null.
 LanDevicePtr Krv_lib_ptpip_Find_Lan_Device(const char* device_uuid);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/debug_log.h"
+#include "platform/clock.h"
 
 namespace krv::ptpip {
 
@@ -155,145 +156,349 @@ void exchangeInitEvent(PacketChannel& channel, uint32_t connectionNumber, int32_
     exchangeInit(channel, request.data(), request.size(), kPacketInitEventAck, status, answer);
 }
 
-bool runOperationNoData(PacketChannel& channel, uint8_t* request38, int32_t& counter,
-                        uint8_t* response34) {
-    applyTransactionId(request38, counter);
-    if (!sendLogged(channel, request38, kOperationRequestSize))
-        return false;
-    std::vector<uint8_t> answer(kMaxControlPacket);
+namespace {
+
+// A packet of the command connection as far as it has been read: for Data and End_Data the
+// 12-byte head (the payload follows on the stream), for every other type the whole packet.
+struct Packet {
     PacketHeader header;
-    if (receiveAnswer(channel, answer.data(), header) != kConnOk)
-        return false;
-    return takeResponse(answer.data(), header, response34);
+    bool hasTransaction = false;  // Operation Response, Start_Data, Data, End_Data
+    uint32_t transactionId = 0;
+};
+
+// The texts a failed read logs, as each step of the exchange names it.
+struct ReadText {
+    const char* header;
+    const char* body;
+};
+constexpr ReadText kAnswerText{
+    "Error Krv_lib_ptpip_Receive_Bin; Failed to receive Common PTP-IP Header\n",
+    "Error Krv_lib_ptpip_Receive_Bin; Failed to receive Ack/Response Packet\n"};
+constexpr ReadText kStartText{
+    "Error Krv_lib_ptpip_Receive_Bin; Failed to receive Start Data Packet1. errCode:%d\n",
+    "Error Krv_lib_ptpip_Receive_Bin; Failed to receive Start Data Packet2. errCode:%d\n"};
+constexpr ReadText kDataText{
+    "Error Krv_lib_ptpip_Receive_Bin; Failed to receive Data Packet or End Data Packet. "
+    "errCode:%d\n",
+    "Error Krv_lib_ptpip_Receive_Bin; Failed to receive Data Packet or End Data Packet. "
+    "errCode:%d\n"};
+constexpr const char* kPayloadText =
+    "Error Krv_lib_ptpip_Receive_Bin; Failed to receive Data Payload. errCode:%d\n";
+
+// Reads the rest of a packet already begun; any shortfall leaves the stream out of step.
+uint8_t readRest(PacketChannel& channel, CommandStream& stream, uint8_t* buffer, size_t count) {
+    uint8_t code = kConnOk;
+    if (channel.receiveExact(buffer, count, code) < count) {
+        stream.broken = true;
+        return failureCode(code);
+    }
+    return kConnOk;
 }
 
-bool runOperationDataIn(PacketChannel& channel, uint8_t* request38, int32_t& counter,
+// The next packet of the command connection into `buffer` (kMaxControlPacket bytes).
+// kConnTimeout: nothing of a packet arrived within the receive time-out, the stream is still
+// in step. Any other failure breaks the stream.
+uint8_t readPacket(PacketChannel& channel, CommandStream& stream, uint8_t* buffer, Packet& packet,
+                   const ReadText& text) {
+    uint8_t code = kConnOk;
+    const size_t got = channel.receiveExact(buffer, kPacketHeaderSize, code);
+    if (got < kPacketHeaderSize) {
+        code = failureCode(code);
+        Krv_lib_dbg_Printf(text.header, code);
+        if (got != 0 || code != kConnTimeout)
+            stream.broken = true;
+        return code;
+    }
+    packet = Packet{};
+    packet.header = parseHeader(buffer);
+    const uint32_t type = packet.header.type;
+    size_t rest = 0;
+    if (type == kPacketData || type == kPacketEndData) {
+        if (packet.header.length < kDataPacketHeaderSize) {
+            stream.broken = true;
+            return kConnFail;
+        }
+        rest = kDataPacketHeaderSize - kPacketHeaderSize;
+    } else if (type == kPacketStartData) {
+        if (packet.header.length != kStartDataSize) {
+            stream.broken = true;
+            return kConnFail;
+        }
+        rest = kStartDataSize - kPacketHeaderSize;
+    } else {
+        if (controlPacketRejected(packet.header)) {
+            Krv_lib_dbg_Printf(
+                "Error Krv_lib_ptpip_Receive_Bin; packet type %u length %u refused\n", type,
+                packet.header.length);
+            stream.broken = true;
+            return kConnFail;
+        }
+        rest = packet.header.length - kPacketHeaderSize;
+    }
+    code = readRest(channel, stream, buffer + kPacketHeaderSize, rest);
+    if (code != kConnOk) {
+        Krv_lib_dbg_Printf(text.body, code);
+        return code;
+    }
+    switch (type) {
+        case kPacketOperationResponse:
+            packet.hasTransaction = true;
+            packet.transactionId = getU32(buffer + kResponseTransactionOffset);
+            break;
+        case kPacketStartData:
+        case kPacketData:
+        case kPacketEndData:
+            packet.hasTransaction = true;
+            packet.transactionId = getU32(buffer + 8);
+            break;
+        default:
+            break;
+    }
+    return kConnOk;
+}
+
+// Throws away a packet that is not the answer being waited for: the payload of a data packet
+// is read off the stream, and the camera gets the acknowledgements it waits for, so that it
+// goes on to the end of that transaction. Ends the late transaction at its response.
+bool discard(PacketChannel& channel, CommandStream& stream, const Packet& packet, bool& logged) {
+    if (!logged) {
+        Krv_lib_dbg_Printf(
+            "Krv_lib_ptpip_Receive_Bin; packets of transaction %u discarded (type %u)\n",
+            packet.transactionId, packet.header.type);
+        logged = true;
+    }
+    const uint32_t type = packet.header.type;
+    if (type == kPacketData || type == kPacketEndData) {
+        uint8_t code = kConnOk;
+        if (!drain(channel, packet.header.length - kDataPacketHeaderSize, code)) {
+            stream.broken = true;
+            return false;
+        }
+    }
+    if ((type == kPacketStartData || type == kPacketEndData) && !sendDataAck(channel)) {
+        stream.broken = true;
+        return false;
+    }
+    if (type == kPacketOperationResponse && stream.late && packet.transactionId == stream.lateId)
+        stream.late = false;
+    return true;
+}
+
+// The next packet of transaction `id`; packets of any other transaction are thrown away. A
+// receive time-out leaves the transaction late.
+uint8_t nextPacketOf(PacketChannel& channel, CommandStream& stream, uint32_t id, uint8_t* buffer,
+                     Packet& packet, const ReadText& text) {
+    bool logged = false;
+    for (;;) {
+        const uint8_t code = readPacket(channel, stream, buffer, packet, text);
+        if (code == kConnTimeout && !stream.broken) {
+            stream.late = true;
+            stream.lateId = id;
+        }
+        if (code != kConnOk)
+            return code;
+        if (!packet.hasTransaction || packet.transactionId == id)
+            return kConnOk;
+        if (!discard(channel, stream, packet, logged))
+            return kConnFail;
+    }
+}
+
+// Reads off what a late transaction still sends, up to its Operation Response. False (and the
+// stream broken) when that does not come within the limits.
+bool drainLate(PacketChannel& channel, CommandStream& stream) {
+    if (stream.broken)
+        return false;
+    if (!stream.late)
+        return true;
+    std::vector<uint8_t> buffer(kMaxControlPacket);
+    const uint32_t start = platform::tickCount();
+    bool logged = false;
+    while (stream.late) {
+        if (stream.drainLimitMs != 0 && platform::elapsedSince(start) >= stream.drainLimitMs) {
+            stream.broken = true;
+            break;
+        }
+        Packet packet;
+        const uint8_t code = readPacket(channel, stream, buffer.data(), packet, kAnswerText);
+        if (code != kConnOk) {
+            stream.broken = true;  // a late answer that does not come leaves nothing to wait for
+            break;
+        }
+        if (!discard(channel, stream, packet, logged))
+            break;
+    }
+    if (stream.broken) {
+        Krv_lib_dbg_Printf(
+            "Krv_lib_ptpip_Receive_Bin; transaction %u not drained, connection "
+            "given up\n",
+            stream.lateId);
+        return false;
+    }
+    return true;
+}
+
+// Before a request: the stream must be in step.
+bool ready(PacketChannel& channel, CommandStream& stream) {
+    return drainLate(channel, stream);
+}
+
+// The request itself; a send that fails leaves the camera with part of a packet.
+bool sendRequest(PacketChannel& channel, CommandStream& stream, const uint8_t* request38) {
+    if (sendLogged(channel, request38, kOperationRequestSize))
+        return true;
+    stream.broken = true;
+    return false;
+}
+
+// The answer of transaction `id`: its Operation Response.
+bool receiveResponse(PacketChannel& channel, CommandStream& stream, uint32_t id,
+                     std::vector<uint8_t>& answer, uint8_t* response34) {
+    Packet packet;
+    if (nextPacketOf(channel, stream, id, answer.data(), packet, kAnswerText) != kConnOk)
+        return false;
+    if (!takeResponse(answer.data(), packet.header, response34)) {
+        stream.broken = true;  // the data of a phase nobody reads
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool runOperationNoData(PacketChannel& channel, uint8_t* request38, CommandStream& stream,
+                        uint8_t* response34) {
+    if (!ready(channel, stream))
+        return false;
+    const uint32_t id = applyTransactionId(request38, stream.counter);
+    if (!sendRequest(channel, stream, request38))
+        return false;
+    std::vector<uint8_t> answer(kMaxControlPacket);
+    return receiveResponse(channel, stream, id, answer, response34);
+}
+
+bool runOperationDataIn(PacketChannel& channel, uint8_t* request38, CommandStream& stream,
                         uint8_t* response34, uint8_t* data, size_t capacity, uint32_t& received) {
     received = 0;
-    applyTransactionId(request38, counter);
-    if (!sendLogged(channel, request38, kOperationRequestSize))
+    if (!ready(channel, stream))
+        return false;
+    const uint32_t id = applyTransactionId(request38, stream.counter);
+    if (!sendRequest(channel, stream, request38))
         return false;
     std::vector<uint8_t> answer(kMaxControlPacket);
     int32_t responseLength = 0;
     const uint8_t code =
-        receiveBin(channel, answer.data(), data, capacity, received, responseLength);
+        receiveBin(channel, stream, id, answer.data(), data, capacity, received, responseLength);
     if (code != kConnOk) {
         Krv_lib_dbg_Printf(
             "[SEND]: Error Krv_lib_ptpip_Send_Command_Sub ret1 != "
             "KRV_DEF_PTPIP_CONN_ERR_CODE_OK\n");
+        received = 0;
         return false;
     }
-    PacketHeader header;
     if (responseLength > 0) {
-        header = parseHeader(answer.data());  // the camera answered without data
-    } else if (receiveAnswer(channel, answer.data(), header) != kConnOk) {
+        // The camera answered without data.
+        return takeResponse(answer.data(), parseHeader(answer.data()), response34);
+    }
+    if (!receiveResponse(channel, stream, id, answer, response34)) {
+        received = 0;
         return false;
     }
-    return takeResponse(answer.data(), header, response34);
+    return true;
 }
 
-bool runOperationDataOut(PacketChannel& channel, uint8_t* request38, int32_t& counter,
+bool runOperationDataOut(PacketChannel& channel, uint8_t* request38, CommandStream& stream,
                          uint8_t* response34, const uint8_t* data, size_t length) {
-    const uint32_t id = applyTransactionId(request38, counter);
-    if (!sendLogged(channel, request38, kOperationRequestSize))
+    if (!ready(channel, stream))
+        return false;
+    const uint32_t id = applyTransactionId(request38, stream.counter);
+    if (!sendRequest(channel, stream, request38))
         return false;
     if (sendBin(channel, id, data, length) != kConnOk) {
         Krv_lib_dbg_Printf(
             "[SEND]: Error Krv_lib_ptpip_Send_Command_Sub ret1 != "
             "KRV_DEF_PTPIP_CONN_ERR_CODE_OK\n");
+        stream.broken = true;
         return false;
     }
     std::vector<uint8_t> answer(kMaxControlPacket);
-    PacketHeader header;
-    if (receiveAnswer(channel, answer.data(), header) != kConnOk)
-        return false;
-    return takeResponse(answer.data(), header, response34);
+    return receiveResponse(channel, stream, id, answer, response34);
 }
 
-uint8_t receiveBin(PacketChannel& channel, uint8_t* packet, uint8_t* data, size_t capacity,
-                   uint32_t& received, int32_t& responseLength) {
+uint8_t receiveBin(PacketChannel& channel, CommandStream& stream, uint32_t transactionId,
+                   uint8_t* packet, uint8_t* data, size_t capacity, uint32_t& received,
+                   int32_t& responseLength) {
     Krv_lib_dbg_Printf("Start Krv_lib_ptpip_Receive_Bin\n");
     received = 0;
-    uint8_t code = kConnOk;
-    if (channel.receiveExact(packet, kPacketHeaderSize, code) < kPacketHeaderSize) {
-        code = failureCode(code);
-        Krv_lib_dbg_Printf(
-            "Error Krv_lib_ptpip_Receive_Bin; Failed to receive Start Data Packet1. errCode:%d\n",
-            code);
+    Packet first;
+    uint8_t code = nextPacketOf(channel, stream, transactionId, packet, first, kStartText);
+    if (code != kConnOk)
         return code;
-    }
-    const PacketHeader first = parseHeader(packet);
-    if (controlPacketRejected(first))
-        return kConnFail;
-    const size_t rest = first.length - kPacketHeaderSize;
-    if (channel.receiveExact(packet + kPacketHeaderSize, rest, code) < rest) {
-        code = failureCode(code);
-        Krv_lib_dbg_Printf(
-            "Error Krv_lib_ptpip_Receive_Bin; Failed to receive Start Data Packet2. errCode:%d\n",
-            code);
-        return code;
-    }
-    if (first.type == kPacketOperationResponse) {
-        responseLength = static_cast<int32_t>(first.length);
+    if (first.header.type == kPacketOperationResponse) {
+        responseLength = static_cast<int32_t>(first.header.length);
         return kConnOk;
     }
-    if (first.type != kPacketStartData || first.length != kStartDataSize)
+    if (first.header.type != kPacketStartData) {
+        stream.broken = true;
         return kConnFail;
+    }
     const uint64_t total = getU64(packet + 12);
     Krv_lib_dbg_Printf("Start Data Packet Received\n");
-    if (!sendDataAck(channel))
+    if (!sendDataAck(channel)) {
+        stream.broken = true;
         return kConnFail;
+    }
 
     uint64_t sum = 0;
     for (;;) {
-        uint8_t head[kDataPacketHeaderSize];
-        if (channel.receiveExact(head, sizeof head, code) < sizeof head) {
-            code = failureCode(code);
-            Krv_lib_dbg_Printf(
-                "Error Krv_lib_ptpip_Receive_Bin; Failed to receive Data Packet or End Data "
-                "Packet. errCode:%d\n",
-                code);
+        Packet head;
+        code = nextPacketOf(channel, stream, transactionId, packet, head, kDataText);
+        if (code != kConnOk)
             return code;
-        }
-        const uint32_t length = getU32(head);
-        const uint32_t type = getU32(head + 4);
-        if ((type != kPacketData && type != kPacketEndData) || length < kDataPacketHeaderSize) {
+        const uint32_t type = head.header.type;
+        if (type != kPacketData && type != kPacketEndData) {
+            stream.broken = true;
             return kConnFail;
         }
-        const uint64_t payload = length - kDataPacketHeaderSize;
+        const uint64_t payload = head.header.length - kDataPacketHeaderSize;
         // The overrun is refused before a byte of it is read.
         if (payload > total - sum) {
             Krv_lib_dbg_Printf("Error Krv_lib_ptpip_Receive_Bin; payload %llu past total %llu\n",
                                static_cast<unsigned long long>(payload),
                                static_cast<unsigned long long>(total));
+            stream.broken = true;
             return kConnFail;
         }
         const uint64_t keep = sum < capacity ? std::min<uint64_t>(payload, capacity - sum) : 0;
-        if (keep > 0 && channel.receiveExact(data + sum, static_cast<size_t>(keep), code) < keep) {
+        code =
+            keep > 0 ? readRest(channel, stream, data + sum, static_cast<size_t>(keep)) : kConnOk;
+        if (code == kConnOk && !drain(channel, payload - keep, code)) {
+            stream.broken = true;
             code = failureCode(code);
-            Krv_lib_dbg_Printf(
-                "Error Krv_lib_ptpip_Receive_Bin; Failed to receive Data Payload. errCode:%d\n",
-                code);
-            return code;
         }
-        if (!drain(channel, payload - keep, code)) {
-            code = failureCode(code);
-            Krv_lib_dbg_Printf(
-                "Error Krv_lib_ptpip_Receive_Bin; Failed to receive Data Payload. errCode:%d\n",
-                code);
+        if (code != kConnOk) {
+            Krv_lib_dbg_Printf(kPayloadText, code);
             return code;
         }
         sum += payload;
         if (type == kPacketData) {
             Krv_lib_dbg_Printf("Start Data Packet Received\n");
-            if (sum >= total)
+            if (sum >= total) {
+                stream.broken = true;
                 return kConnFail;  // the last bytes belong in End_Data
+            }
             continue;
         }
-        if (sum != total)
+        if (sum != total) {
+            stream.broken = true;
             return kConnFail;
+        }
         received = static_cast<uint32_t>(std::min<uint64_t>(sum, capacity));
-        return sendDataAck(channel) ? kConnOk : kConnFail;
+        if (!sendDataAck(channel)) {
+            stream.broken = true;
+            return kConnFail;
+        }
+        return kConnOk;
     }
 }
 

@@ -60,27 +60,49 @@ void exchangeInitCommand(PacketChannel& channel, std::string_view pcName, int32_
 // Init_Event_Request / Ack on a connected channel; `status` as above.
 void exchangeInitEvent(PacketChannel& channel, uint32_t connectionNumber, int32_t& status);
 
+// What the command connection keeps from one operation to the next. Used under the camera's
+// command lock only.
+//
+// Every packet of the data phase and every Operation Response carries a transaction id; a
+// packet whose id is not that of the request in flight is read by its length and thrown away,
+// never taken as this operation's. A command that stopped waiting (its receive time-out passed
+// between two packets) leaves its transaction `late`: the next operation first drains the
+// connection of it, up to its Operation Response, and only then sends its request. A stream
+// that cannot be kept in step (a packet cut off or refused, a send that failed, a late
+// transaction not drained within `drainLimitMs`, the camera gone) is `broken`: every later
+// operation fails at once, and the owner closes the connection.
+struct CommandStream {
+    int32_t counter = 0;  // the transaction counter (applyTransactionId); 0 for a new connection
+    bool late = false;
+    uint32_t lateId = 0;
+    bool broken = false;
+    uint32_t drainLimitMs = 0;  // library milliseconds; 0: only the receive time-outs bound it
+};
+
 // One operation. `request` is the 38-byte Operation Request; its transaction id is set by the
-// connection's `counter` (applyTransactionId). On success the Operation Response (only a packet
-// of type 7 counts) is copied into `response`, at most 34 bytes, and the result is true.
-bool runOperationNoData(PacketChannel& channel, uint8_t* request38, int32_t& counter,
+// stream's counter (applyTransactionId). On success the Operation Response of this transaction
+// (only a packet of type 7 counts) is copied into `response`, at most 34 bytes, and the result
+// is true; on failure `response` is untouched.
+bool runOperationNoData(PacketChannel& channel, uint8_t* request38, CommandStream& stream,
                         uint8_t* response34);
 
 // Data from the camera: at most `capacity` bytes go to `data`, the rest of a longer transfer is
 // read and thrown away; `received` is the number of bytes kept.
-bool runOperationDataIn(PacketChannel& channel, uint8_t* request38, int32_t& counter,
+bool runOperationDataIn(PacketChannel& channel, uint8_t* request38, CommandStream& stream,
                         uint8_t* response34, uint8_t* data, size_t capacity, uint32_t& received);
 
 // Data to the camera: Start_Data, Data packets of 400 bytes, End_Data with the rest.
-bool runOperationDataOut(PacketChannel& channel, uint8_t* request38, int32_t& counter,
+bool runOperationDataOut(PacketChannel& channel, uint8_t* request38, CommandStream& stream,
                          uint8_t* response34, const uint8_t* data, size_t length);
 
-// The data-in phase after the request: either an Operation Response at once (no data; its
-// length goes to `responseLength` and the packet stays in `packet`) or Start_Data, Data and
-// End_Data. The announced total never sizes an allocation. Returns kConnOk, kConnFail for a
-// protocol fault, or the receive code.
-uint8_t receiveBin(PacketChannel& channel, uint8_t* packet, uint8_t* data, size_t capacity,
-                   uint32_t& received, int32_t& responseLength);
+// The data-in phase of transaction `transactionId` after its request: either an Operation
+// Response at once (no data; its length goes to `responseLength` and the packet stays in
+// `packet`, kMaxControlPacket bytes) or Start_Data, Data and End_Data. The announced total
+// never sizes an allocation. Returns kConnOk, kConnFail for a protocol fault, or the receive
+// code.
+uint8_t receiveBin(PacketChannel& channel, CommandStream& stream, uint32_t transactionId,
+                   uint8_t* packet, uint8_t* data, size_t capacity, uint32_t& received,
+                   int32_t& responseLength);
 
 // The data-out phase for transaction `transactionId`. Returns kConnOk or kConnFail.
 uint8_t sendBin(PacketChannel& channel, uint32_t transactionId, const uint8_t* data, size_t length);

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/clock.h"
 #include "core/debug_log.h"
+#include "platform/clock.h"
 #include "ptpip/socket_util.h"
 
 namespace krv::ptpip {
@@ -58,7 +58,6 @@ int openSocket(const PtpipSocketParams* params, PtpipSocketState* state, const s
         return 1;
     closeState(state);
     state->address = sockaddr_in{};
-    state->transactionCounter = 0;
 
     if (params->secure != 0) {
         if (params->socketType == kSocketDatagram) {
@@ -243,7 +242,8 @@ int Krv_lib_ptpip_Send_Http(const PtpipSocketParams* params, HttpExchangeBuffers
     const bool logRequest = std::strstr(buffers->request, "getstate") == nullptr;
     const std::string ip = paramsIp(params);
     if (logRequest)
-        Krv_lib_dbg_Printf("[SEND] %d:\n%s", static_cast<int>(core::tickCount()), buffers->request);
+        Krv_lib_dbg_Printf("[SEND] %d:\n%s", static_cast<int>(platform::tickCount()),
+                           buffers->request);
 
     bool connected = false;
     if (state.tls) {
@@ -257,11 +257,11 @@ int Krv_lib_ptpip_Send_Http(const PtpipSocketParams* params, HttpExchangeBuffers
     }
     if (connected && sendRequest(&state, buffers->request)) {
         if (logRequest)
-            Krv_lib_dbg_Printf("[RECEIVE] %d:\n", static_cast<int>(core::tickCount()));
+            Krv_lib_dbg_Printf("[RECEIVE] %d:\n", static_cast<int>(platform::tickCount()));
         readUntilClosed(&state, buffers, kHttpPiece, kHttpReplyTimeoutMs, logRequest);
     }
     if (logRequest)
-        Krv_lib_dbg_Printf("[TIMER] End sending %d\n", static_cast<int>(core::tickCount()));
+        Krv_lib_dbg_Printf("[TIMER] End sending %d\n", static_cast<int>(platform::tickCount()));
     Krv_lib_ptpip_Socket_Close(&state);
     return 0;
 }
@@ -433,6 +433,16 @@ int Krv_lib_ptpip_Send_Packet(PtpipSocketState* state, const void* packet, int32
     if (fd < 0)
         return 1;
     return sendAll(fd, packet, static_cast<size_t>(length)) ? 0 : 1;
+}
+
+void Krv_lib_ptpip_Socket_Shutdown(PtpipSocketState* state) {
+    if (state == nullptr)
+        return;
+    std::lock_guard guard(state->closeMutex);
+    if (state->socket >= 0)
+        ::shutdown(state->socket, SHUT_RDWR);
+    if (state->tls && state->tls->socket() >= 0)
+        ::shutdown(state->tls->socket(), SHUT_RDWR);
 }
 
 int Krv_lib_ptpip_Socket_Close(PtpipSocketState* state) {

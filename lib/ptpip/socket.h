@@ -40,7 +40,6 @@ struct PtpipSocketParams {
 struct PtpipSocketState {
     int socket = -1;        // invalid while a TLS or DTLS socket carries the connection
     sockaddr_in address{};  // the peer (the local-bound variant: the local address and port)
-    int32_t transactionCounter = 0;
     std::unique_ptr<PtpipTlsSocket> tls;
     std::unique_ptr<PtpipDtlsSocket> dtls;
     // Serialises closes: Finish and a keep-alive that lost the camera may close at once, and a
@@ -101,5 +100,8 @@ int Receive_nBytes(PtpipSocketState* state, void* buffer, int32_t count, uint8_t
 int Krv_lib_ptpip_Send_Packet(PtpipSocketState* state, const void* packet, int32_t length);
 // 0 closed; 1 when there was no plain socket or closing failed.
 int Krv_lib_ptpip_Socket_Close(PtpipSocketState* state);
+// Shuts the connection down in both directions without closing it: a send or receive that
+// blocks on it, on any thread, ends at once; the descriptor stays valid until it is closed.
+void Krv_lib_ptpip_Socket_Shutdown(PtpipSocketState* state);
 
 }  // namespace krv::ptpip

@@ -8,7 +8,7 @@
 
 #include <cerrno>
 
-#include "core/clock.h"
+#include "platform/clock.h"
 
 namespace krv::ptpip {
 namespace {
@@ -24,7 +24,8 @@ timeval toTimeval(std::chrono::microseconds real) {
 
 }  // namespace
 
-Deadline::Deadline(uint32_t ms) : end_(std::chrono::steady_clock::now() + core::realDuration(ms)) {}
+Deadline::Deadline(uint32_t ms)
+    : end_(std::chrono::steady_clock::now() + platform::realDuration(ms)) {}
 
 bool Deadline::passed() const {
     return std::chrono::steady_clock::now() >= end_;
@@ -63,11 +64,11 @@ bool setSendTimeout(int fd, std::chrono::microseconds real) {
 }
 
 bool setReceiveTimeout(int fd, uint32_t ms) {
-    return setReceiveTimeout(fd, core::realDuration(ms));
+    return setReceiveTimeout(fd, platform::realDuration(ms));
 }
 
 bool setSendTimeout(int fd, uint32_t ms) {
-    return setSendTimeout(fd, core::realDuration(ms));
+    return setSendTimeout(fd, platform::realDuration(ms));
 }
 
 int pollFor(int fd, short events, int realMs, short* revents) {

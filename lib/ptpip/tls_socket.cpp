@@ -15,8 +15,8 @@
 #include <mutex>
 #include <string_view>
 
-#include "core/clock.h"
 #include "core/debug_log.h"
+#include "platform/clock.h"
 #include "ptpip/socket_util.h"
 
 namespace krv::ptpip {

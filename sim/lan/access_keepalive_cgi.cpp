@@ -123,6 +123,13 @@ std::optional<CgiReply> AccessKeepaliveCgi::handle(const CgiRequest& request) {
                 return CgiReply{CgiReply::Kind::Answer, "HTTP/1.1 200 OK\r\n\r\n"};
             case AccessAnswer::Silent:
                 return CgiReply{CgiReply::Kind::Silent, {}};
+            case AccessAnswer::TextOk:
+                return CgiReply{CgiReply::Kind::Answer,
+                                "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nok"};
+            case AccessAnswer::OkInHeaderOnly:
+                return CgiReply{CgiReply::Kind::Answer,
+                                "HTTP/1.1 200 OK\r\nX-State: ok\r\nContent-Type: "
+                                "text/plain\r\n\r\nbusy"};
         }
     }
     if (request.mode == "getstate") {

@@ -37,7 +37,18 @@ struct CgiReply {
 // library may search the whole reply for it.
 std::string camCgiReply(std::string_view inner);
 
-enum class AccessAnswer { Accept, NoData, Refuse, UnderResearch, Empty, Silent };
+// TextOk: a plain-text body "ok"; OkInHeaderOnly: a plain-text body without the result, "ok"
+// in a header.
+enum class AccessAnswer {
+    Accept,
+    NoData,
+    Refuse,
+    UnderResearch,
+    Empty,
+    Silent,
+    TextOk,
+    OkInHeaderOnly
+};
 enum class StateAnswer { Ok, Error, Silent, Close };
 
 class AccessKeepaliveCgi {

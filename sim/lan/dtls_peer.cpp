@@ -14,13 +14,58 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "lan/wire_bytes.h"
+
 namespace krv::sim {
 namespace {
 
 constexpr int kHandshakeMs = 3000;
 constexpr int kIdleMs = 500;
+// A live-view datagram of 1400 bytes and the record's overhead fit in one link datagram.
+constexpr long kLinkMtu = 1500;
+
+class Link : public DtlsLink {
+public:
+    Link(SSL* ssl, int fd, int wakeFd, const std::atomic<bool>& stopping, sockaddr_in client)
+        : ssl_(ssl), fd_(fd), wakeFd_(wakeFd), stopping_(stopping), client_(client) {}
+    int receive(uint8_t* buffer, int size, int ms) override {
+        if (SSL_pending(ssl_) == 0) {
+            pollfd p[2] = {{fd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+            const int ready = poll(p, 2, ms);
+            if (ready < 0 && errno != EINTR)
+                return -1;
+            if (ready <= 0 || (p[1].revents & POLLIN))
+                return 0;
+        }
+        const int n = SSL_read(ssl_, buffer, size);
+        if (n > 0)
+            return n;
+        const int error = SSL_get_error(ssl_, n);
+        ERR_clear_error();
+        return error == SSL_ERROR_WANT_READ ? 0 : -1;
+    }
+    bool send(const uint8_t* data, size_t size) override {
+        const int n = SSL_write(ssl_, data, int(size));
+        ERR_clear_error();
+        return n == int(size);
+    }
+    bool stopping() const override { return stopping_; }
+    const sockaddr_in& client() const override { return client_; }
+
+private:
+    SSL* ssl_;
+    int fd_;
+    int wakeFd_;
+    const std::atomic<bool>& stopping_;
+    sockaddr_in client_;
+};
 
 }  // namespace
+
+void DtlsPeer::setSession(Session session) {
+    std::lock_guard lock(sessionMutex_);
+    session_ = std::move(session);
+}
 
 DtlsPeer::DtlsPeer(std::string address, uint16_t port, const CameraCertificate& certificate)
     : address_(std::move(address)),
@@ -32,21 +77,9 @@ DtlsPeer::~DtlsPeer() {
 }
 
 void DtlsPeer::start() {
-    fd_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port_);
-    socklen_t length = sizeof a;
-    if (fd_ < 0 || inet_pton(AF_INET, address_.c_str(), &a.sin_addr) != 1 ||
-        bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &length) != 0) {
-        std::string why = std::strerror(errno);
-        if (fd_ >= 0)
-            close(fd_);
-        fd_ = -1;
-        throw std::runtime_error("DTLS peer on " + address_ + ": " + why);
-    }
-    port_ = ntohs(a.sin_port);
+    fd_ = bindUdp(address_, port_, &port_, SOCK_NONBLOCK);
+    if (fd_ < 0)
+        throw std::runtime_error("DTLS peer on " + address_ + ": " + std::strerror(errno));
     wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     stopping_ = false;
     thread_ = std::thread([this] { loop(); });
@@ -99,6 +132,8 @@ void DtlsPeer::serveClient() {
     BIO_ctrl(bio, BIO_CTRL_DGRAM_SET_CONNECTED, 0, peer);
     BIO_ADDR_free(peer);
     SSL_set_bio(ssl, bio, bio);
+    SSL_set_options(ssl, SSL_OP_NO_QUERY_MTU);
+    DTLS_set_link_mtu(ssl, kLinkMtu);
 
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHandshakeMs);
     bool ok = false;
@@ -120,8 +155,17 @@ void DtlsPeer::serveClient() {
     if (ok) {
         ++handshakes_;
         SSL_write(ssl, kDtlsGreeting, static_cast<int>(std::strlen(kDtlsGreeting)));
+        Session session;
+        {
+            std::lock_guard lock(sessionMutex_);
+            session = session_;
+        }
+        if (session) {
+            Link link(ssl, fd_, wakeFd_, stopping_, client);
+            session(link);
+        }
         // Stay for the client's datagrams until it goes quiet or closes.
-        for (;;) {
+        for (; !session;) {
             pollfd p[2] = {{fd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
             if (stopping_ || poll(p, 2, kIdleMs) <= 0 || (p[1].revents & POLLIN))
                 break;

@@ -1,12 +1,17 @@
 // The camera's DTLS end of secure live view: completes handshakes with the camera's
-// certificate and greets each client with one datagram. Serves one client at a time.
+// certificate and greets each client with one datagram. Serves one client at a time. With a
+// session, the session then owns the client (the live-view streamer); without one the peer
+// stays for the client's datagrams until it goes quiet.
 // Silent mode swallows every datagram, so the client's handshake never completes.
 #pragma once
 
+#include <netinet/in.h>
 #include <openssl/ssl.h>
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <thread>
@@ -17,8 +22,23 @@ namespace krv::sim {
 
 constexpr const char* kDtlsGreeting = "KRV-DTLS-READY";
 
+// One client's DTLS association, as a session sees it. Each send is one record in one
+// datagram (the link MTU is set so that a live-view datagram fits).
+class DtlsLink {
+public:
+    virtual ~DtlsLink() = default;
+    // A record's bytes (at most `size`), 0 after `ms` without one, -1 when the client is gone.
+    virtual int receive(uint8_t* buffer, int size, int ms) = 0;
+    virtual bool send(const uint8_t* data, size_t size) = 0;
+    // The peer is stopping: the session should return.
+    virtual bool stopping() const = 0;
+    virtual const sockaddr_in& client() const = 0;
+};
+
 class DtlsPeer {
 public:
+    using Session = std::function<void(DtlsLink&)>;
+
     // port 0: a system-chosen port, see port().
     DtlsPeer(std::string address, uint16_t port, const CameraCertificate& certificate);
     ~DtlsPeer();
@@ -29,6 +49,8 @@ public:
     void stop();
     uint16_t port() const { return port_; }
     void setSilent(bool silent) { silent_ = silent; }
+    // Runs after each handshake and greeting, for as long as it wants the client.
+    void setSession(Session session);
     int handshakes() const { return handshakes_.load(); }
 
 private:
@@ -44,6 +66,8 @@ private:
     std::atomic<bool> silent_{false};
     std::atomic<int> handshakes_{0};
     std::thread thread_;
+    std::mutex sessionMutex_;  // guards session_
+    Session session_;
 };
 
 }  // namespace krv::sim

@@ -77,6 +77,7 @@ public:
     CameraCertificate certificate() const;
 
     void setSilent(bool silent) { silent_ = silent; }
+    bool silent() const { return silent_; }
     void setSplitReplies(bool split) { splitReplies_ = split; }
     // Makes a new key and certificate with that validity (and chain mode).
     void setCertificate(CertificateValidity validity, ChainMode mode = ChainMode::SelfSigned);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "model/camera_uuid.h"
+#include "model/sim_clock.h"
 
 namespace krv::sim {
 namespace {
@@ -72,26 +73,31 @@ void LanCarrier::start() {
         web_->stop();
         throw std::runtime_error("SSDP port 1900 cannot be had");
     }
-    if (options_.dtlsLiveView) {
-        try {
-            if (web_->certificate().leaf.certificatePem.empty())
-                throw std::runtime_error("live view over DTLS needs the camera's certificate");
-            liveViewDtls_ = std::make_unique<DtlsPeer>(
-                options_.address, web_->options().liveViewSourcePort, web_->certificate());
-            liveViewDtls_->start();
-        } catch (...) {
-            liveViewDtls_.reset();
-            if (ssdp_)
-                ssdp_->stop();
-            ptpip_->stop();
-            web_->stop();
-            throw;
-        }
+    try {
+        const bool secure = options_.secure || options_.dtlsLiveView;
+        const CameraCertificate certificate = web_->certificate();
+        if (secure && certificate.leaf.certificatePem.empty())
+            throw std::runtime_error("live view over DTLS needs the camera's certificate");
+        liveView_ = std::make_unique<LiveViewStreamer>(camera_, options_.address,
+                                                       web_->options().liveViewSourcePort,
+                                                       secure ? &certificate : nullptr);
+        liveView_->start();
+    } catch (...) {
+        liveView_.reset();
+        if (ssdp_)
+            ssdp_->stop();
+        ptpip_->stop();
+        web_->stop();
+        throw;
     }
     eventSink_ = camera_->addEventSink([this](const CameraEvent& e) {
         ptpip_->sendEvents({{e.code, e.params.empty() ? 0u : e.params[0]}});
     });
-    plugListener_ = camera_->addPlugListener([this](bool in, uint32_t) { plugged(in); });
+    plugListener_ = camera_->addPlugListener([this](bool in, uint32_t backAfterMs) {
+        plugged(in);
+        if (!in && backAfterMs != 0)
+            replugAfter(backAfterMs);
+    });
 }
 
 void LanCarrier::stop() {
@@ -100,8 +106,9 @@ void LanCarrier::stop() {
     if (plugListener_ != 0)
         camera_->removePlugListener(plugListener_);
     eventSink_ = plugListener_ = 0;
-    if (liveViewDtls_)
-        liveViewDtls_->stop();
+    cancelReplug();
+    if (liveView_)
+        liveView_->stop();
     if (ssdp_)
         ssdp_->stop();
     ptpip_->stop();
@@ -133,9 +140,36 @@ int LanCarrier::descriptionFetches() const {
     return descriptionFetches_;
 }
 
+void LanCarrier::replugAfter(uint32_t ms) {
+    cancelReplug();
+    {
+        std::lock_guard lock(replugMutex_);
+        replugCancelled_ = false;
+    }
+    replug_ = std::thread([this, ms] {
+        std::unique_lock lock(replugMutex_);
+        if (!replugWake_.wait_for(lock, simDuration(ms), [this] { return replugCancelled_; })) {
+            lock.unlock();
+            plugged(true);
+        }
+    });
+}
+
+void LanCarrier::cancelReplug() {
+    {
+        std::lock_guard lock(replugMutex_);
+        replugCancelled_ = true;
+    }
+    replugWake_.notify_all();
+    if (replug_.joinable() && replug_.get_id() != std::this_thread::get_id())
+        replug_.join();
+}
+
 // Off the network the camera answers nothing; back on it, as before.
 void LanCarrier::plugged(bool in) {
     web_->setSilent(!in);
+    if (liveView_)
+        liveView_->setOnline(in);
     if (!in)
         ptpip_->dropConnections();
 }
@@ -149,8 +183,13 @@ std::optional<CgiReply> LanCarrier::answer(const std::string& request) {
         ++descriptionFetches_;
         return CgiReply{CgiReply::Kind::Answer, descriptionReply(description_)};
     }
-    if (parsed->target.rfind("/cam.cgi?", 0) == 0)
+    if (parsed->target.rfind("/cam.cgi?", 0) == 0) {
+        if (liveView_) {
+            if (std::optional<CgiReply> reply = liveView_->handle(*parsed))
+                return reply;
+        }
         return cgi_.handle(*parsed);
+    }
     return std::nullopt;
 }
 

@@ -7,14 +7,17 @@
 // waits for the data acknowledgements, see ptpip_server.h), "certificate" and "key".
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "lan/access_keepalive_cgi.h"
 #include "lan/device_description.h"
 #include "lan/dtls_peer.h"
+#include "lan/live_view_streamer.h"
 #include "lan/lan_camera.h"
 #include "lan/ptpip_server.h"
 #include "lan/ssdp_responder.h"
@@ -60,23 +63,32 @@ public:
     LanCameraServer& web() { return *web_; }
     PtpipServer& ptpip() { return *ptpip_; }
     SsdpResponder* ssdp() { return ssdp_.get(); }
-    DtlsPeer* liveViewDtls() { return liveViewDtls_.get(); }
+    // The live view on the camera's source port: plain UDP, or DTLS for a secure camera.
+    LiveViewStreamer& liveView() { return *liveView_; }
+    DtlsPeer* liveViewDtls() { return liveView_ ? liveView_->dtls() : nullptr; }
     AccessKeepaliveCgi& cgi() { return cgi_; }
 
 private:
     std::optional<CgiReply> answer(const std::string& request);
     LanReply operate(const LanOperation& operation, const LanWait& wait);
     void plugged(bool in);
+    // Back on the network after `ms` camera milliseconds (a restart), unless stopped first.
+    void replugAfter(uint32_t ms);
+    void cancelReplug();
 
     std::shared_ptr<Camera> camera_;
     LanCarrierOptions options_;
     std::unique_ptr<LanCameraServer> web_;
     std::unique_ptr<PtpipServer> ptpip_;
     std::unique_ptr<SsdpResponder> ssdp_;
-    std::unique_ptr<DtlsPeer> liveViewDtls_;
+    std::unique_ptr<LiveViewStreamer> liveView_;
     AccessKeepaliveCgi cgi_;
     int eventSink_ = 0;
     int plugListener_ = 0;
+    std::thread replug_;
+    std::mutex replugMutex_;  // guards replugCancelled_
+    std::condition_variable replugWake_;
+    bool replugCancelled_ = false;
     mutable std::mutex mutex_;  // guards the three below
     DescriptionOptions description_;
     int descriptionFetches_ = 0;

@@ -362,6 +362,10 @@ void PtpipServer::serveCommand(const std::shared_ptr<Link>& link, uint32_t numbe
         if (op.dataPhaseInfo != 1 && op.dataPhaseInfo != 2) {
             violation("data phase info " + std::to_string(op.dataPhaseInfo));
         }
+        if (op.dataPhaseInfo == 2 && faults().stopReadingAtDataOut) {
+            wait(*link, 0);  // reads nothing more until the library hangs up
+            return;
+        }
         if (op.dataPhaseInfo == 2 && !receiveDataOut(*link, op))
             return;
 
@@ -549,7 +553,9 @@ bool PtpipServer::answer(Link& link, const LanOperation& op, const LanReply& rep
         }
     }
     Bytes response;
-    response.u32(0).u32(kOperationResponse).u16(reply.code).u32(op.transactionId);
+    const uint32_t answeredId =
+        f.responseTransactionId != 0 ? f.responseTransactionId : op.transactionId;
+    response.u32(0).u32(kOperationResponse).u16(reply.code).u32(answeredId);
     for (size_t i = 0; i < reply.params.size() && i < 5; ++i)
         response.u32(reply.params[i]);
     response.patch32(0, static_cast<uint32_t>(response.size()));
@@ -697,6 +703,7 @@ PtpipFaults PtpipServer::takeFaults() {
     faults_.overrunDataNext = false;
     faults_.totalInDataNext = false;
     faults_.responseLength = 0;
+    faults_.responseTransactionId = 0;
     return taken;
 }
 

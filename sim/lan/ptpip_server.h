@@ -82,6 +82,8 @@ struct PtpipFaults {
     bool overrunDataNext = false;        // one-shot: a Data packet longer than the announced total
     bool totalInDataNext = false;        // one-shot: all data in Data packets, End_Data empty
     uint32_t responseLength = 0;         // non-zero: the next response announces this length
+    uint32_t responseTransactionId = 0;  // non-zero: the next response carries this id instead
+    bool stopReadingAtDataOut = false;   // at a data-out the camera stops reading the connection
     uint32_t initAckLength = 0;          // non-zero: the Init_Command_Ack announces this length
     uint32_t initCommandFail = 0;        // non-zero: Init_Fail with this reason for commands
     uint32_t initEventFail = 0;          // non-zero: Init_Fail with this reason for events

@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+
+#include <cerrno>
 #include <unistd.h>
 
 #include <cstdio>
@@ -31,6 +33,27 @@ int listenTcp(const std::string& address, uint16_t port, uint16_t* boundPort) {
     }
     socklen_t len = sizeof addr;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    if (boundPort != nullptr)
+        *boundPort = ntohs(addr.sin_port);
+    return fd;
+}
+
+int bindUdp(const std::string& address, uint16_t port, uint16_t* boundPort, int flags) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | flags, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    socklen_t len = sizeof addr;
+    if (::inet_pton(AF_INET, address.c_str(), &addr.sin_addr) != 1 ||
+        ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
     if (boundPort != nullptr)
         *boundPort = ntohs(addr.sin_port);
     return fd;

@@ -63,6 +63,9 @@ std::string hex16(uint16_t v);
 // A listening TCP socket on address:port (port 0: any, the chosen one in *boundPort); -1 when
 // it cannot be had.
 int listenTcp(const std::string& address, uint16_t port, uint16_t* boundPort);
+// A UDP socket bound to address:port (port 0: any, the chosen one in *boundPort); -1 with
+// errno when it cannot be had. `flags` go with the socket type (SOCK_NONBLOCK ...).
+int bindUdp(const std::string& address, uint16_t port, uint16_t* boundPort, int flags = 0);
 // SO_RCVTIMEO of `ms` milliseconds (0: none).
 void setReceiveTimeout(int fd, int ms);
 

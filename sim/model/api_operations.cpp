@@ -45,6 +45,8 @@ constexpr PhaseRow kPhases[] = {
     {0x9603, DataPhase::None}, {0x9605, DataPhase::In},   {0x9606, DataPhase::Out},
     {0x9607, DataPhase::Out},  {0x9704, DataPhase::Out},  {0x9705, DataPhase::None},
     {0x9706, DataPhase::In},   {0x9707, DataPhase::In},
+    // the settings file
+    {0x9421, DataPhase::In},   {0x9422, DataPhase::Out},  {0x9423, DataPhase::Out},
 };
 
 bool isRead(uint16_t code) {
@@ -56,27 +58,14 @@ bool isWrite(uint16_t code) {
     return code == 0x9403 || code == 0x9409 || code == 0x940B || code == 0x9415;
 }
 
-uint32_t param(const Operation& op, size_t i) {
-    return i < op.params.size() ? op.params[i] : 0;
-}
-
-Reply data(std::vector<uint8_t> bytes) {
-    Reply r;
-    r.data = std::move(bytes);
-    return r;
-}
-
-Reply code(uint16_t response) {
-    Reply r;
-    r.code = response;
-    return r;
-}
+using namespace replies;
 
 }  // namespace
 
-void ApiOperations::load(const nlohmann::json& document) {
+void ApiOperations::load(const nlohmann::json& document, const CameraIdentity& identity) {
     if (document.contains("settings"))
         settings_.load(document.at("settings"));
+    pictureSetup_.load(document, identity, settings_);
     // The camera never sends a family more than its budget: a profile that would is refused.
     for (const FamilyRead& f : familyReads()) {
         const size_t size = settings_.plainFamilyItems(f.mainTag).size();
@@ -117,6 +106,7 @@ void ApiOperations::load(const nlohmann::json& document) {
     }
     if (objects_.storageIds().empty())
         objects_.addStorage();
+    inUse_.load(document);
     const nlohmann::json objects = document.value("objects", nlohmann::json::array());
     if (!objects.is_array())
         throw ProfileError("'objects' must be an array");
@@ -132,6 +122,7 @@ void ApiOperations::load(const nlohmann::json& document) {
 }
 
 void ApiOperations::registerWith(Camera& camera) {
+    inUse_.registerWith(camera, [this](Camera& c, const Operation& op) { return handle(c, op); });
     camera.declareEvents({kEventChanged});
     camera.declareEvents(FirmwareTarget::kEvents);
     for (const PhaseRow& row : kPhases) {
@@ -150,6 +141,11 @@ void ApiOperations::setFaults(const ApiFaults& faults) {
 Reply ApiOperations::handle(Camera& camera, const Operation& op) {
     const EventSink sink = [&camera](const CameraEvent& e) { camera.emitEvent(e.code, e.params); };
     auto object = [&]() { return objects_.find(param(op, 0)); };
+    if (std::optional<Reply> r = pictureSetup_.handle(
+            op, settings_, objects_, [&](CameraEvent e) { events_.schedule(1, e, sink); }))
+        return *r;
+    if (std::optional<Reply> own = inUse_.handle(camera, op))
+        return *own;
 
     switch (op.code) {
         case 0x9110: {
@@ -190,7 +186,7 @@ Reply ApiOperations::handle(Camera& camera, const Operation& op) {
         case 0x9406:
             return code(firmware_.setupControl(param(op, 0), param(op, 1), sink));
         case 0x9416:
-            return control(op);
+            return control(camera, op);
         case 0x9707:
             return streamFrame();
         case 0x9605:
@@ -251,13 +247,18 @@ void ApiOperations::startBurst(Camera& camera, uint32_t frames) {
     camera.emitEvent(kEvent4K6KReady, {frames});
 }
 
-uint8_t ApiOperations::frameByte(uint32_t frame, uint64_t offset, uint64_t size) {
-    static const uint8_t kStart[] = {0xFF, 0xD8, 0xFF, 0xE0};
-    if (offset < sizeof kStart)
-        return kStart[offset];
-    if (offset + 2 >= size)
-        return offset + 2 == size ? 0xFF : 0xD9;
-    return uint8_t((offset * 31 + frame * 7) ^ (offset >> 9));
+std::vector<uint8_t> ApiOperations::streamFrameBytes(uint32_t frame, uint32_t size) {
+    // A frame of the live-view generator at full HD, then filler up to the frame's size (a
+    // decoder stops at the JPEG's end marker).
+    constexpr uint32_t kWidth = 1920, kHeight = 1080;
+    std::vector<uint8_t> bytes = LiveViewSource::render(frame + 1, kWidth, kHeight, 90).jpeg;
+    if (bytes.size() > size)
+        bytes = LiveViewSource::render(frame + 1, kWidth / 4, kHeight / 4, 50).jpeg;
+    const size_t jpeg = bytes.size();
+    bytes.resize(std::max<size_t>(size, jpeg));
+    for (size_t i = jpeg; i < bytes.size(); ++i)
+        bytes[i] = uint8_t((i * 31 + frame * 7) ^ (i >> 9));
+    return bytes;
 }
 
 Reply ApiOperations::cuttingReply() {
@@ -285,19 +286,17 @@ Reply ApiOperations::streamFrame() {
             return code(kDeviceBusy);
         frame = framesHandedOut_++;
     }
-    std::vector<uint8_t> bytes(frameSize_);
-    for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = frameByte(frame, i, bytes.size());
-    return data(std::move(bytes));
+    return data(streamFrameBytes(frame, frameSize_));
 }
 
-Reply ApiOperations::control(const Operation& op) {
+Reply ApiOperations::control(Camera& camera, const Operation& op) {
     std::optional<ControlRecord> record = decodeControlPayload(param(op, 0), op.data);
     if (!record)
         return code(kRspInvalidParameter);
+    const uint16_t response = inUse_.control(camera, *record);
     std::lock_guard lock(burstMutex_);
     controls_.push_back(std::move(*record));
-    return code(kOk);
+    return code(response);
 }
 
 std::vector<ControlRecord> ApiOperations::controls() const {

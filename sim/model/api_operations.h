@@ -12,10 +12,12 @@
 #include <optional>
 
 #include "model/camera.h"
+#include "model/camera_in_use.h"
 #include "model/control_payloads.h"
 #include "model/delayed_events.h"
 #include "model/firmware_target.h"
 #include "model/object_store.h"
+#include "model/picture_setup_operations.h"
 #include "model/settings_store.h"
 
 namespace krv::sim {
@@ -28,7 +30,7 @@ struct ApiFaults {
 
 class ApiOperations {
 public:
-    ApiOperations() = default;
+    ApiOperations() : inUse_(objects_, events_) {}
     ~ApiOperations() { stop(); }
     ApiOperations(const ApiOperations&) = delete;
     ApiOperations& operator=(const ApiOperations&) = delete;
@@ -36,8 +38,9 @@ public:
     // Settings ("settings"), storages ("storages"; one when none is listed), objects
     // ("objects": size, format, name, protected) and the size of a 4K/6K stream frame
     // ("streamFrameSize", at most 10 MiB) from a profile document. Throws ProfileError, also
-    // when a family's reply would take more than the family's budget (family_reads.h).
-    void load(const nlohmann::json& document);
+    // when a family's reply would take more than the family's budget (family_reads.h). The
+    // identity gives the camera's individual id (picture_setup_operations.h).
+    void load(const nlohmann::json& document, const CameraIdentity& identity = {});
 
     // Puts every operation of this part into the camera's table.
     void registerWith(Camera& camera);
@@ -52,16 +55,20 @@ public:
     // A 4K/6K burst of `frames` frames is in place: the cutting read reports it, 0xC106 is
     // raised, and 0x9707 hands out one frame per call, then answers busy.
     void startBurst(Camera& camera, uint32_t frames);
-    // Byte `offset` of stream frame `frame` (a JPEG start and end around a fixed pattern).
-    static uint8_t frameByte(uint32_t frame, uint64_t offset, uint64_t size);
+    // Stream frame `frame` of `size` bytes: a JPEG of the live-view generator, then filler.
+    static std::vector<uint8_t> streamFrameBytes(uint32_t frame, uint32_t size);
     uint32_t frameSize() const { return frameSize_; }
 
     // The 0x9416 control records received, decoded by the payload table.
     std::vector<ControlRecord> controls() const;
 
+    // Shooting, recording, live view, status and the other commands of a camera in use.
+    CameraInUse& inUse() { return inUse_; }
+
     SettingsStore& settings() { return settings_; }
     ObjectStore& objects() { return objects_; }
     FirmwareTarget& firmware() { return firmware_; }
+    PictureSetupOperations& pictureSetup() { return pictureSetup_; }
     void setFaults(const ApiFaults& faults);
 
     // Stops the delayed events; called before the camera goes away.
@@ -74,14 +81,16 @@ private:
     SettingsStore settings_;
     ObjectStore objects_;
     FirmwareTarget firmware_;
+    PictureSetupOperations pictureSetup_;
     DelayedEvents events_;    // change events, sent after the write's response
+    CameraInUse inUse_;
     std::mutex faultsMutex_;  // guards faults_ and partialCalls_
     ApiFaults faults_;
     uint32_t partialCalls_ = 0;
 
     Reply cuttingReply();
     Reply streamFrame();
-    Reply control(const Operation& op);
+    Reply control(Camera& camera, const Operation& op);
     mutable std::mutex burstMutex_;  // guards the burst and the control records
     uint32_t burstFrames_ = 0;
     uint32_t framesHandedOut_ = 0;

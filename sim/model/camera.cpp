@@ -212,7 +212,7 @@ void Camera::replug() {
 std::shared_ptr<Camera> makeCamera(CameraProfile profile) {
     auto camera = std::make_shared<Camera>(std::move(profile));
     registerStandardOperations(*camera);
-    camera->api().load(camera->document());
+    camera->api().load(camera->document(), camera->identity());
     camera->api().registerWith(*camera);
     registerStorageOperations(*camera, camera->api().objects());
     return camera;

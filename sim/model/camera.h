@@ -45,6 +45,26 @@ struct Reply {
     std::vector<uint8_t> data;  // the data-in phase (sent when the operation has one)
 };
 
+// Short forms the operation handlers share.
+namespace replies {
+// Parameter `i` of `op`, 0 when it carried fewer.
+inline uint32_t param(const Operation& op, size_t i) {
+    return i < op.params.size() ? op.params[i] : 0;
+}
+// Response OK with a data-in phase of `bytes`.
+inline Reply data(std::vector<uint8_t> bytes) {
+    Reply r;
+    r.data = std::move(bytes);
+    return r;
+}
+// Response `response` without data.
+inline Reply code(uint16_t response) {
+    Reply r;
+    r.code = response;
+    return r;
+}
+}  // namespace replies
+
 // The state of one connection's session with the camera.
 struct Session {
     bool open = false;

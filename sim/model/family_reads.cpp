@@ -23,6 +23,19 @@ const std::vector<FamilyRead>& familyReads() {
         {0x12000020, 0x9414, 84},  // exposure in the shot
         {0x12800110, 0x9414, 16},  // 4K/6K cutting
         {0x18000010, 0x9414, 10},  // USB link speed
+        // recording display and preview, movie, photo style, setup, flash, body, power
+        {0x020000E0, 0x9402, 124},    // recording display
+        {0x02000170, 0x9402, 30},     // recording preview
+        {0x06000010, 0x9408, 24682},  // movie settings with the quality list
+        {0x06000030, 0x9408, 62},     // movie filter
+        {0x02000010, 0x9402, 152},    // photo style
+        {0x020001F0, 0x9402, 80},     // second photo style
+        {0x08000010, 0x940A, 212},    // setup
+        {0x08000090, 0x940A, 10},     // file target
+        {0x02000110, 0x9402, 110},    // flash
+        {0x020001B0, 0x9402, 150},    // flash per group
+        {0x08000070, 0x940A, 61},     // body setting
+        {0x08000050, 0x940A, 20},     // power saving
     };
     return table;
 }
@@ -35,6 +48,24 @@ const std::vector<ReadOverride>& readOverrides() {
         {0x02000086, 0x9402, false, 0x02000080, 10},  // scene guide
         {0x02000087, 0x9402, false, 0x02000080, 10},  // C3 setting
         {0x02000088, 0x9402, false, 0x02000080, 10},  // exposure setting of the mode
+        // the recording display's items, each read alone
+        {0x020000E1, 0x9402, false, 0x020000E0, 10},
+        {0x020000E2, 0x9402, false, 0x020000E0, 12},
+        {0x020000E3, 0x9402, false, 0x020000E0, 10},
+        {0x020000E4, 0x9402, false, 0x020000E0, 12},
+        {0x020000E5, 0x9402, false, 0x020000E0, 10},
+        {0x020000E7, 0x9402, false, 0x020000E0, 10},
+        {0x020000E8, 0x9402, false, 0x020000E0, 10},
+        {0x020000E9, 0x9402, false, 0x020000E0, 10},
+        {0x020000EA, 0x9402, false, 0x020000E0, 10},
+        {0x020000EB, 0x9402, false, 0x020000E0, 10},
+        {0x020000EC, 0x9402, false, 0x020000E0, 10},
+        {0x020000ED, 0x9402, false, 0x020000E0, 10},
+        // the movie quality display flags alone (picture_setup_operations.cpp answers)
+        {0x06000019, 0x9408, false, 0x06000010, 22},
+        // the settings file's largest block and compatibility
+        {0x080000A3, 0x940A, false, 0x080000A0, 12},
+        {0x080000A4, 0x940A, false, 0x080000A0, 10},
     };
     return table;
 }

@@ -66,6 +66,10 @@ std::string runFaultCommand(const std::vector<std::shared_ptr<Camera>>& cameras,
             return "error: the camera refuses that value";
         return "ok";
     }
+    if (words[0] == "card" && words.size() == 3 && (words[2] == "in" || words[2] == "out")) {
+        camera.api().inUse().setCard(words[2] == "in");
+        return "ok";
+    }
     if (words[0] == "burst" && words.size() == 3) {
         unsigned long frames = 0;
         if (!number(words[2], frames) || frames > 0xFFFFFFFF)

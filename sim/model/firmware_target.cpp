@@ -33,7 +33,9 @@ uint16_t FirmwareTarget::setupControl(uint32_t code, uint32_t param, const Event
         record_.started = true;
         for (uint32_t p : b.progress)
             events_.schedule(b.eventDelayMs, {kEventProgress, {p}}, sink);
-        if (b.sendResultEvent)
+        if (b.doneEventOnly)
+            events_.schedule(b.eventDelayMs, {kEventReady, {0}}, sink);
+        else if (b.sendResultEvent)
             events_.schedule(b.eventDelayMs, {kEventResult, {b.resultValue}}, sink);
         return kOk;
     }

@@ -29,6 +29,7 @@ struct FirmwareBehaviour {
     bool sendReadyEvent = true;
     bool refuseStart = false;
     bool sendResultEvent = true;
+    bool doneEventOnly = false;  // the update ends with the "done" event 0xC201, no result
     uint32_t resultValue = 0;
     std::vector<uint32_t> progress = {0, 25, 50, 75, 100};
     uint32_t eventDelayMs = 200;  // camera milliseconds before each event

@@ -35,6 +35,29 @@ std::string text(const nlohmann::json& j, const char* key, const std::string& fa
 
 }  // namespace
 
+uint64_t profileNumber(const nlohmann::json& j, const std::string& what) {
+    if (j.is_number_unsigned())
+        return j.get<uint64_t>();
+    if (j.is_string()) {
+        try {
+            size_t used = 0;
+            const std::string text = j.get<std::string>();
+            const uint64_t v = std::stoull(text, &used, 0);
+            if (used == text.size())
+                return v;
+        } catch (const std::logic_error&) {
+        }
+    }
+    throw ProfileError(what + " must be a number");
+}
+
+uint32_t profileNumber32(const nlohmann::json& j, const std::string& what) {
+    const uint64_t v = profileNumber(j, what);
+    if (v > 0xFFFFFFFFu)
+        throw ProfileError(what + " must fit 32 bits");
+    return uint32_t(v);
+}
+
 CameraProfile parseProfile(const std::string& source) {
     CameraProfile profile;
     try {
@@ -60,6 +83,7 @@ CameraProfile parseProfile(const std::string& source) {
     id.serial = text(identity, "serial", id.serial);
     id.mac = text(identity, "mac", id.mac);
     id.firmware = text(identity, "firmware", id.firmware);
+    id.individualId = text(identity, "individualId", id.individualId);
     id.uuid = text(identity, "uuid", id.uuid);
     if (!id.uuid.empty() && !parseUuid(id.uuid))
         throw ProfileError("'uuid' must be written xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx");

@@ -17,6 +17,7 @@ struct CameraIdentity {
     std::string serial = "000000000001";
     std::string mac = "02:00:00:00:00:01";
     std::string firmware = "1.0";
+    std::string individualId;  // empty: made from the serial
     std::string uuid;  // empty: derived from the serial (model/camera_uuid.h)
 };
 
@@ -30,6 +31,11 @@ class ProfileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A number of a profile: a JSON number or a text in C notation ("0x8000", "12"). Throws
+// ProfileError naming `what` when it is neither, or when it does not fit 32 bits.
+uint64_t profileNumber(const nlohmann::json& j, const std::string& what);
+uint32_t profileNumber32(const nlohmann::json& j, const std::string& what);
 
 // Parses a profile; unknown keys are kept in `document`. Throws ProfileError.
 CameraProfile parseProfile(const std::string& text);

@@ -28,26 +28,11 @@ bool isMember(uint32_t tag, uint32_t mainTag) {
 }
 
 uint64_t number(const nlohmann::json& j, const char* what) {
-    if (j.is_number_unsigned())
-        return j.get<uint64_t>();
-    if (j.is_string()) {
-        try {
-            size_t used = 0;
-            const std::string text = j.get<std::string>();
-            const uint64_t v = std::stoull(text, &used, 0);
-            if (used == text.size())
-                return v;
-        } catch (const std::logic_error&) {
-        }
-    }
-    throw ProfileError(std::string("setting ") + what + " must be a number");
+    return profileNumber(j, std::string("setting ") + what);
 }
 
 uint32_t number32(const nlohmann::json& j, const char* what) {
-    const uint64_t v = number(j, what);
-    if (v > 0xFFFFFFFFu)
-        throw ProfileError(std::string("setting ") + what + " must fit 32 bits");
-    return uint32_t(v);
+    return profileNumber32(j, std::string("setting ") + what);
 }
 
 SettingCapability loadEntry(const nlohmann::json& j, uint32_t defaultId) {
@@ -90,8 +75,11 @@ std::vector<uint8_t> hexBytes(const std::string& text) {
 }
 
 std::vector<uint8_t> valueBytes(const Setting& s) {
-    if (!s.bytes.empty())
-        return s.bytes;
+    if (s.wide()) {
+        std::vector<uint8_t> bytes = s.bytes;
+        bytes.resize(s.width, 0);
+        return bytes;
+    }
     ByteWriter value;
     value.le(s.value, s.width);
     return value.take();
@@ -119,6 +107,14 @@ bool SettingCapability::allows(uint64_t value) const {
 
 uint64_t Setting::part(uint32_t index) const {
     const uint32_t partWidth = width / parts();
+    if (wide()) {
+        uint64_t v = 0;
+        for (uint32_t i = 0; i < partWidth && i < 8; ++i) {
+            const size_t at = size_t(index) * partWidth + i;
+            v |= uint64_t(at < bytes.size() ? bytes[at] : 0) << (8 * i);
+        }
+        return v;
+    }
     if (partWidth >= 8)
         return value;
     return (value >> (8 * partWidth * index)) & ((uint64_t(1) << (8 * partWidth)) - 1);
@@ -137,29 +133,21 @@ void SettingsStore::load(const nlohmann::json& settings) {
             throw ProfileError("a setting needs a tag");
         Setting s;
         s.tag = number32(j.at("tag"), "tag");
-        if (j.contains("text") || j.contains("bytes")) {
-            if (j.contains("text")) {
-                if (!j.at("text").is_string())
-                    throw ProfileError("'text' must be a string");
-                const std::string text = j.at("text").get<std::string>();
-                s.bytes.assign(text.begin(), text.end());
-                if (j.contains("width"))
-                    s.bytes.resize(
-                        std::max<size_t>(s.bytes.size(), number32(j.at("width"), "width")));
-            } else {
-                if (!j.at("bytes").is_string())
-                    throw ProfileError("'bytes' must be a string");
-                s.bytes = hexBytes(j.at("bytes").get<std::string>());
-            }
-            if (s.bytes.empty())
+        // "bytes" (hexadecimal, blanks ignored) gives the value as the camera sends it; its
+        // count is the width unless one is given.
+        std::vector<uint8_t> hex;
+        if (j.contains("bytes")) {
+            if (!j.at("bytes").is_string())
+                throw ProfileError("'bytes' must be a string");
+            hex = hexBytes(j.at("bytes").get<std::string>());
+            if (hex.empty())
                 throw ProfileError("an item of bytes needs at least one");
-            s.width = uint32_t(s.bytes.size());
-            define(s);
-            continue;
         }
-        s.width = j.contains("width") ? number32(j.at("width"), "width") : 2;
-        if (s.width != 2 && s.width != 4 && s.width != 8)
-            throw ProfileError("width 2, 4 or 8");
+        s.width = j.contains("width")  ? number32(j.at("width"), "width")
+                  : !hex.empty()       ? uint32_t(hex.size())
+                                       : 2;
+        if (s.width != 2 && s.width != 4 && s.width != 8 && (s.width < 9 || s.width > 1024))
+            throw ProfileError("width 2, 4, 8, or 9 to 1024 for a wide item");
         if (j.contains("entries")) {
             const auto& entries = j.at("entries");
             if (!entries.is_array() || entries.empty())
@@ -179,10 +167,38 @@ void SettingsStore::load(const nlohmann::json& settings) {
                 (s.parts() > 1 && parts.size() != s.parts()))
                 throw ProfileError("'value' needs one number per entry, splitting the width");
             const uint32_t partWidth = s.width / uint32_t(parts.size());
+            if (s.wide() && partWidth > 8)
+                throw ProfileError("a wide item's values are at most 8 bytes each");
             const uint64_t mask =
                 partWidth >= 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * partWidth)) - 1;
-            for (size_t i = 0; i < parts.size(); ++i)
-                s.value |= (number(parts[i], "value") & mask) << (8 * partWidth * i);
+            for (size_t i = 0; i < parts.size(); ++i) {
+                const uint64_t v = number(parts[i], "value") & mask;
+                if (!s.wide()) {
+                    s.value |= v << (8 * partWidth * i);
+                    continue;
+                }
+                for (uint32_t b = 0; b < partWidth; ++b)
+                    s.bytes.push_back(uint8_t(v >> (8 * b)));
+            }
+        } else if (!hex.empty()) {
+            if (hex.size() > s.width)
+                throw ProfileError("'bytes' holds more than the width");
+            if (s.wide()) {
+                s.bytes = hex;
+                s.bytes.resize(s.width, 0);
+            } else {
+                for (size_t i = 0; i < hex.size(); ++i)
+                    s.value |= uint64_t(hex[i]) << (8 * i);
+            }
+        } else if (j.contains("text")) {
+            // A zero-terminated text of a wide item.
+            const std::string text = j.at("text").get<std::string>();
+            if (!s.wide() || text.size() >= s.width)
+                throw ProfileError("'text' needs a wide item with room for its zero byte");
+            s.bytes.assign(text.begin(), text.end());
+            s.bytes.resize(s.width, 0);
+        } else if (s.wide()) {
+            s.bytes.assign(s.width, 0);
         } else if (j.contains("value")) {
             s.value = number(j.at("value"), "value");
         }
@@ -310,15 +326,8 @@ SettingsStore::WriteResult SettingsStore::write(uint32_t tag, const std::vector<
     if (itemTag != tag || !s || s->readOnly || s->capabilityOnly || length != item.size() - 8 ||
         length != s->width)
         return result;
-    if (!s->bytes.empty()) {
-        std::vector<uint8_t> bytes(item.begin() + 8, item.end());
-        std::lock_guard lock(mutex_);
-        Setting& stored = settings_[tag];
-        result.response = kRspOk;
-        result.changed = stored.bytes != bytes;
-        stored.bytes = std::move(bytes);
-        return result;
-    }
+    if (s->wide())
+        return changeBytes(tag, std::vector<uint8_t>(item.begin() + 8, item.end()));
     uint64_t value = 0;
     for (uint32_t i = 0; i < length; ++i)
         value |= uint64_t(item[8 + i]) << (8 * i);
@@ -330,11 +339,33 @@ SettingsStore::WriteResult SettingsStore::change(uint32_t tag, uint64_t value) {
     WriteResult result;
     result.response = kRspInvalidParameter;
     auto it = settings_.find(tag);
-    if (it == settings_.end() || it->second.capabilityOnly || !allowed(it->second, value))
+    if (it == settings_.end() || it->second.capabilityOnly || it->second.wide() ||
+        !allowed(it->second, value))
         return result;
     result.response = kRspOk;
     result.changed = it->second.value != value;
     it->second.value = value;
+    return result;
+}
+
+SettingsStore::WriteResult SettingsStore::changeBytes(uint32_t tag,
+                                                      const std::vector<uint8_t>& bytes) {
+    std::lock_guard lock(mutex_);
+    WriteResult result;
+    result.response = kRspInvalidParameter;
+    auto it = settings_.find(tag);
+    if (it == settings_.end() || it->second.capabilityOnly || !it->second.wide() ||
+        bytes.size() != it->second.width)
+        return result;
+    Setting probe = it->second;
+    probe.bytes = bytes;
+    for (uint32_t i = 0; i < probe.parts(); ++i) {
+        if (!probe.entryOfPart(i).allows(probe.part(i)))
+            return result;
+    }
+    result.response = kRspOk;
+    result.changed = it->second.bytes != bytes;
+    it->second.bytes = bytes;
     return result;
 }
 

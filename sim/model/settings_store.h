@@ -34,18 +34,18 @@ struct SettingCapability {
 
 struct Setting {
     uint32_t tag = 0;
-    uint32_t width = 2;  // value bytes of the item: 2, 4 or 8
-    uint64_t value = 0;  // the value bytes, little-endian
+    uint32_t width = 2;  // value bytes of the item: 2, 4, 8, or more for a wide item
+    uint64_t value = 0;  // the value bytes, little-endian (items of up to 8 bytes)
     SettingCapability capability;  // the entry of the value (of its first part)
     // Items of several values (pairs, four values) split their bytes evenly into parts: one
     // further entry per further part, each part checked against its own entry.
     std::vector<SettingCapability> moreEntries = {};
-    // An item that is not a number (a text, a record of the camera's): its bytes as sent, and
-    // width is their count. Empty for numeric items.
-    std::vector<uint8_t> bytes{};
     bool readOnly = false;        // status: the host cannot write it
     bool capabilityOnly = false;  // in the capability blob, never in a read
+    // The value of a wide item (a date of several words, a list, a text): `width` bytes.
+    std::vector<uint8_t> bytes = {};
 
+    bool wide() const { return width > 8; }
     uint32_t parts() const { return uint32_t(1 + moreEntries.size()); }
     uint64_t part(uint32_t index) const;
     const SettingCapability& entryOfPart(uint32_t index) const {
@@ -97,6 +97,8 @@ public:
     WriteResult write(uint32_t tag, const std::vector<uint8_t>& item);
     // The camera changing a setting itself (its dial): checked against the capability only.
     WriteResult change(uint32_t tag, uint64_t value);
+    // The same for a wide item: `bytes` of its width.
+    WriteResult changeBytes(uint32_t tag, const std::vector<uint8_t>& bytes);
     // The same check on a bare value, part by part.
     bool allowed(const Setting& setting, uint64_t value) const;
 

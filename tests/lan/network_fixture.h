@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -158,6 +159,29 @@ protected:
         auto table = std::make_unique<PnpDeviceTable>();
         EXPECT_EQ(KRV_func_api_GetPnPDeviceInfo(table.get(), nullptr), 0);
         ASSERT_TRUE(events.waitForSearchEnds(before + ends));
+    }
+
+    // Pins the certificate fetched at discovery, as the application does on first pairing.
+    void pinCertificate(const std::string& friendlyName) {
+        for (const auto& e : events.of(1)) {
+            if (std::string(e.info.friendlyName) != friendlyName)
+                continue;
+            const char* pem = KRV_func_api_ptpip_GetCertPEM(e.info.index, nullptr);
+            ASSERT_NE(pem, nullptr);
+            const std::string path = (dir.path() / (friendlyName + ".pem")).string();
+            std::ofstream(path) << pem;
+            ASSERT_EQ(KRV_func_api_ptpip_SetCerFilePath(e.info.index, path.c_str(), nullptr), 1);
+        }
+    }
+
+    // One camera "SIM-A" at the first camera address, found, paired when secure, connected;
+    // its device_uuid ("" on failure).
+    std::string connectOne(bool secure = false) {
+        addCamera(0, "SIM-A", secure);
+        search(4000, 4000);
+        if (secure)
+            pinCertificate("SIM-A");
+        return connect("SIM-A");
     }
 
     // Searches and connects the camera `n` found; returns its device_uuid ("" on failure).

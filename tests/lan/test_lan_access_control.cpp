@@ -51,6 +51,7 @@ TEST_F(LanAccessControl, EachAnswerAndItsCallback) {
         {AccessAnswer::Accept, 0, true, 0}, {AccessAnswer::NoData, 1, true, 2},
         {AccessAnswer::Refuse, 1, true, 3}, {AccessAnswer::UnderResearch, 1, false, 0},
         {AccessAnswer::Empty, 1, false, 0}, {AccessAnswer::Silent, 1, false, 0},
+        {AccessAnswer::TextOk, 0, true, 0}, {AccessAnswer::OkInHeaderOnly, 1, false, 0},
     };
     for (const Case& c : cases) {
         cameras[0]->cgi().setAccessAnswer(c.answer);

@@ -64,14 +64,18 @@ TEST_F(LanCamsim, ProgramServesTwoLanCameras) {
     EXPECT_EQ(heard[0].param, 5u);
     EXPECT_EQ(heard[0].uuid, uuidAt[ns.cameraAddresses[1]]) << "from the second camera";
 
-    // Split packets still make whole answers; a short one fails that command only.
+    // Split packets still make whole answers; an impossible length cuts that camera off, and
+    // it is reported lost.
     const std::string second = uuidAt[ns.cameraAddresses[1]];
     EXPECT_EQ(program.command("ptpip 1 split"), "ok\n");
     EXPECT_EQ(Commands::send(second, 0x1001, core::kDataPhaseIn, {}, {}, 4096).ok, 1u);
     EXPECT_EQ(program.command("ptpip 1 short"), "ok\n");
     EXPECT_EQ(Commands::send(second, 0x9102, core::kDataPhaseNone).ok, 0u);
+    ASSERT_TRUE(events.waitFor(4, 1));
+    EXPECT_EQ(events.of(4)[0].uuid, second);
 
     EXPECT_EQ(program.command("keepalive 0 close"), "ok\n");
-    ASSERT_TRUE(events.waitFor(4, 1));
-    EXPECT_EQ(events.of(4)[0].uuid, uuidAt[ns.cameraAddresses[0]]);
+    ASSERT_TRUE(events.waitFor(4, 2));
+    EXPECT_EQ(events.of(4)[1].uuid, uuidAt[ns.cameraAddresses[0]]);
+    EXPECT_EQ(events.count(4), 2u) << "each camera once";
 }

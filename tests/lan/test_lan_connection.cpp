@@ -30,25 +30,6 @@ struct Commands : test::UsbSim {
 
 class LanConnection : public test::NetworkTest {
 protected:
-    std::string connectOne(bool secure = false) {
-        addCamera(0, "SIM-A", secure);
-        search(4000, 4000);
-        if (secure)
-            pinCertificate("SIM-A");
-        return connect("SIM-A");
-    }
-    // Pins the certificate fetched at discovery, as the application does on first pairing.
-    void pinCertificate(const std::string& friendlyName) {
-        for (const auto& e : events.of(1)) {
-            if (std::string(e.info.friendlyName) != friendlyName)
-                continue;
-            const char* pem = KRV_func_api_ptpip_GetCertPEM(e.info.index, nullptr);
-            ASSERT_NE(pem, nullptr);
-            const std::string path = (dir.path() / (friendlyName + ".pem")).string();
-            std::ofstream(path) << pem;
-            ASSERT_EQ(KRV_func_api_ptpip_SetCerFilePath(e.info.index, path.c_str(), nullptr), 1);
-        }
-    }
     sim::Camera& model() { return cameras[0]->camera(); }
 };
 
@@ -161,7 +142,32 @@ TEST_F(LanConnection, ASilentCameraTimesTheCommandOut) {
     EXPECT_EQ(r.response.responseCode, 0);
 }
 
-TEST_F(LanConnection, ARefusedOrHugeTransferFailsTheCommandOnly) {
+// The dispatcher takes 0x201E as an answer on the LAN; what each caller makes of it.
+TEST_F(LanConnection, AnswersOfSessionAlreadyOpen) {
+    const std::string uuid = connectOne();
+    model().clearHistory();
+    model().injectFault(0x9102, {Fault::Kind::Respond, 0, 0x201E, 0, 1});
+    uint32_t session = 7;
+    int err = 0;
+    EXPECT_EQ(KRV_func_api_OpenSession(0, &session, uuid.c_str(), &err), 0);
+    EXPECT_EQ(err, 0x41000);
+    EXPECT_EQ(session, 0u);
+    const auto ops = model().history();
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[0].code, 0x1002);
+    EXPECT_EQ(ops[0].transactionId, 0u);
+    EXPECT_EQ(ops[1].code, 0x9102);
+
+    // The size query succeeds with nothing copied: with a zero-filled head, as the family
+    // functions pass, the size of an empty blob.
+    model().injectFault(0x9107, {Fault::Kind::Respond, 0, 0x201E, 0, 1});
+    uint8_t head[512] = {};
+    uint32_t size = 0;
+    EXPECT_EQ(KRV_func_api_Get_Tag_CapabilityInfo_Size(0x02000040, head, &size, uuid.c_str()), 1);
+    EXPECT_EQ(size, 28u);
+}
+
+TEST_F(LanConnection, ARefusedOrHugeTransferFailsTheCommand) {
     const std::string uuid = connectOne();
     model().registerOperation(0x9402, DataPhase::In, [](auto&, auto&, const auto&) {
         Reply r;
@@ -203,12 +209,18 @@ TEST_F(LanConnection, ASecureCameraRunsOverTlsWithoutAcknowledgements) {
     EXPECT_EQ(KRV_func_api_CloseDevice(uuid.c_str(), nullptr), 1);
 }
 
-TEST_F(LanConnection, ModeTwoOnlyAsksForAccess) {
+TEST_F(LanConnection, ModeZeroIsRefusedAndModeTwoOnlyAsksForAccess) {
     addCamera(0, "SIM-A");
     search(4000, 4000);
     char uuid[37] = {};
     const auto found = events.of(1);
     ASSERT_EQ(found.size(), 1u);
+    int refused = 0;
+    EXPECT_EQ(KRV_func_api_SelectPnPDevice(found[0].info.index, nullptr, uuid, nullptr, nullptr, 0,
+                                           &refused),
+              0);
+    EXPECT_EQ(refused, 0x10000);
+    EXPECT_TRUE(cameras[0]->cgi().accessRequests().empty()) << "mode 0 asks nothing";
     EXPECT_EQ(KRV_func_api_SelectPnPDevice(found[0].info.index, nullptr, uuid, nullptr, nullptr, 2,
                                            nullptr),
               1);

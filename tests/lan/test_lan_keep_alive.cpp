@@ -11,6 +11,7 @@
 #include "network_fixture.h"
 #include "ptpip/device_table.h"
 #include "ptpip/lan_devices.h"
+#include "support/log_capture.h"
 #include "support/usb_sim.h"
 
 using namespace krv;
@@ -25,11 +26,6 @@ struct Commands : test::UsbSim {
 
 class LanKeepAlive : public test::NetworkTest {
 protected:
-    std::string connectOne() {
-        addCamera(0, "SIM-A");
-        search(4000, 4000);
-        return connect("SIM-A");
-    }
     size_t stateRequests() { return cameras[0]->cgi().stateRequests().size(); }
     bool waitForStateRequests(size_t n) {
         for (int i = 0; i < 1000 && stateRequests() < n; ++i) {
@@ -66,6 +62,14 @@ TEST_F(LanKeepAlive, ThreeFailuresMakeTheCameraLost) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_FALSE(cameras[0]->ptpip().sessionOpen()) << "the connections were closed";
+}
+
+TEST_F(LanKeepAlive, EachAnswerIsLoggedOnce) {
+    test::LogCapture log;
+    const std::string uuid = connectOne();
+    ASSERT_TRUE(waitForStateRequests(3));
+    EXPECT_EQ(KRV_func_api_Finish(), 1);
+    EXPECT_EQ(log.count("Receive keep alive response1\n"), stateRequests());
 }
 
 TEST_F(LanKeepAlive, ASuccessfulCommandStartsTheCountAgain) {

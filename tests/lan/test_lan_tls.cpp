@@ -7,10 +7,10 @@
 #include <string>
 #include <thread>
 
-#include "core/clock.h"
 #include "krvptpif.h"
 #include "lan/dtls_peer.h"
 #include "lan_fixture.h"
+#include "platform/clock.h"
 #include "ptpip/device_table.h"
 #include "ptpip/http_text.h"
 #include "ptpip/socket.h"

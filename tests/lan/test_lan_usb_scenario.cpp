@@ -14,6 +14,7 @@
 #include "model/api_operations.h"
 #include "network_fixture.h"
 #include "support/usb_sim.h"
+#include "usb_side.h"
 
 using namespace krv;
 using test::CallbackLog;
@@ -23,21 +24,7 @@ namespace {
 constexpr uint32_t kApertureTag = 0x02000041;  // F-number × 10
 constexpr int kNewAperture = 0x0140;           // the second value of the default profile
 
-// The default profile's camera on the simulated USB, with the USB tests' helpers.
-struct UsbSide : test::UsbSim {
-    void TestBody() override {}
-    sim::Camera& addDefaultCamera() {
-        test::SimCamera c;
-        c.camera = sim::makeCamera(sim::loadProfile(sim::builtinProfilePath("default")));
-        c.carrier = std::make_unique<sim::UsbCarrier>(c.camera, dir_.str() + "/scenario.sock");
-        EXPECT_TRUE(c.carrier->start());
-        cameras_.push_back(std::move(c));
-        publish();
-        return *cameras_.back().camera;
-    }
-    using UsbSim::connect;
-    using UsbSim::send;
-};
+using test::UsbSide;
 
 struct Outcome {
     uint8_t opened = 0;
@@ -145,13 +132,7 @@ ShootingOutcome runShooting(const std::string& uuid, sim::Camera& camera) {
     r.push_back(KRV_func_api_4k6k_Cutting_Get_StreamFrame_data(frame.data(), &length, u, &err));
     r.push_back(err);
 
-    // PTP/IP requests always carry five parameter fields: compare without the trailing zeros.
-    for (const auto& op : camera.history()) {
-        std::vector<uint32_t> params = op.params;
-        while (!params.empty() && params.back() == 0)
-            params.pop_back();
-        o.operations.push_back({op.code, params});
-    }
+    o.operations = test::operationsOf(camera);
     KRV_func_api_CloseSession(u, nullptr);
     KRV_func_api_CloseDevice(u, nullptr);
     return o;
@@ -240,11 +221,8 @@ TEST_F(LanAndUsb, EveryShootingOperationPairGivesTheSameResults) {
     EXPECT_EQ(overUsb.results.back(), KRV_ERR_BUSY);
     const std::vector<uint16_t> pairs = {0x9107, 0x9108, 0x9403, 0x9402, 0x940B,
                                          0x940A, 0x9414, 0x9416, 0x9707};
-    for (uint16_t code : pairs) {
-        EXPECT_TRUE(std::any_of(overUsb.operations.begin(), overUsb.operations.end(),
-                                [&](const auto& op) { return op.first == code; }))
-            << std::hex << code;
-    }
+    for (uint16_t code : pairs)
+        EXPECT_TRUE(test::received(overUsb.operations, code)) << std::hex << code;
 
     EXPECT_EQ(overLan.results, overUsb.results);
     EXPECT_EQ(overLan.operations, overUsb.operations);
@@ -252,7 +230,8 @@ TEST_F(LanAndUsb, EveryShootingOperationPairGivesTheSameResults) {
 }
 
 // Over the LAN the transport also accepts "session already open" (0x201E): the whole-record
-// writers take the transport's word for it, the item writers and the AF read want OK.
+// writers take the transport's word for it, the item writers and the AF and recording-display
+// reads want OK.
 TEST_F(LanAndUsb, SessionAlreadyOpenOverTheLan) {
     sim::LanCarrier& lan = addCamera(0, sim::loadProfile(sim::builtinProfilePath("default")));
     search(4000, 4000);
@@ -279,4 +258,22 @@ TEST_F(LanAndUsb, SessionAlreadyOpenOverTheLan) {
     answer201E(0x9402);
     EXPECT_EQ(KRV_func_api_CameraMode_Get_DriveMode(&value, u, &err), 1) << "an empty reply";
     EXPECT_EQ(value, 0);
+
+    // The recording display wants OK, its preview neighbour does not.
+    value = -1;
+    answer201E(0x9402);
+    EXPECT_EQ(KRV_func_api_RecDisp_Config_Get_Histgram_Param(&value, u, &err), 0);
+    EXPECT_EQ(value, -1);
+    answer201E(0x9402);
+    EXPECT_EQ(KRV_func_api_RecPreview_Cfg_Info_Get_AutoPreview(&value, u, &err), 1);
+    EXPECT_EQ(value, 0);
+    answer201E(0x940B);
+    EXPECT_EQ(KRV_func_api_SetupConfig_Set_LCD_Visibility(1, u, nullptr), 1);
+    answer201E(0x9403);
+    EXPECT_EQ(KRV_func_api_RecDisp_Config_Set_Peaking_Param(1, u, nullptr), 0);
+    // Recording start gives 2 only for no card; the filter mode takes the transport's word.
+    answer201E(0x940C);
+    EXPECT_EQ(KRV_func_api_MoveRec_Ctrl_Start(u, nullptr), 0);
+    answer201E(0x940C);
+    EXPECT_EQ(KRV_func_api_MovieFilter_Ctrl_Start(u, nullptr), 1);
 }

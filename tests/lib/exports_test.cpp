@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -55,13 +54,30 @@ std::set<std::string> exportedSymbols() {
 
 }  // namespace
 
-TEST(Exports, EveryDefNameResolvesInTheBuiltLibrary) {
-    auto entries = readDef();
+// The def file is the one source of the exports and of the ordinals the application imports
+// by number (one that moves breaks it without a link error: they change only there, on
+// purpose). Every name resolves in the built library, names and ordinals are unique, and each
+// is declared in the public header.
+TEST(Exports, EveryDefEntryResolvesOnceAndIsDeclared) {
+    const auto entries = readDef();
     ASSERT_FALSE(entries.empty());
+    std::ifstream in(KRVPTPIF_HEADER);
+    const std::string header((std::istreambuf_iterator<char>(in)), {});
     void* library = dlopen(KRVPTPIF_PATH, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
-    for (const auto& e : entries)
+    std::set<std::string> names;
+    std::set<int> ordinals;
+    for (const auto& e : entries) {
         EXPECT_NE(dlsym(library, e.name.c_str()), nullptr) << e.name;
+        EXPECT_TRUE(names.insert(e.name).second) << "twice: " << e.name;
+        if (e.ordinal >= 0) {
+            EXPECT_GT(e.ordinal, 0) << e.name;
+            EXPECT_TRUE(ordinals.insert(e.ordinal).second) << "ordinal twice: " << e.ordinal;
+        }
+        EXPECT_TRUE(std::regex_search(header, std::regex("\\b" + e.name + "\\s*\\(")))
+            << e.name << " is not declared in krvptpif.h";
+    }
+    EXPECT_FALSE(ordinals.empty()) << "the ordinals the application imports are pinned here";
     dlclose(library);
 }
 
@@ -229,6 +245,89 @@ TEST(Exports, FixedOrdinalsStayWhereTheApplicationImportsThem) {
         {"KRV_func_api_ptpip_Reg_Callback", 9300},
         {"KRV_func_api_ptpip_Get_Callback", 9301},
         {"KRV_func_api_ptpip_Delete_Callback", 9302},
+        // recording display and preview, movie, photo style, setup, flash, power saving
+        {"KRV_func_api_PhotoStyle_GetCapability", 220},
+        {"KRV_func_api_PhotoStyle_Get_StyleMode", 223},
+        {"KRV_func_api_PhotoStyle_Set_StyleMode", 260},
+        {"KRV_func_api_PhotoStyle_Set_Contrast", 261},
+        {"KRV_func_api_PhotoStyle_Set_Sharpness", 262},
+        {"KRV_func_api_PhotoStyle_Set_NoseReduction", 263},
+        {"KRV_func_api_PhotoStyle_Set_Saturation", 264},
+        {"KRV_func_api_PhotoStyle_Set_Filter", 265},
+        {"KRV_func_api_PhotoStyle_Set_Chroma_Phase", 266},
+        {"KRV_func_api_PhotoStyle_Set_Grain", 267},
+        {"KRV_func_api_PhotoStyle_Set_Knee_Mode", 268},
+        {"KRV_func_api_PhotoStyle_Set_Color_Tone", 269},
+        {"KRV_func_api_PhotoStyle_Set_High_Light", 270},
+        {"KRV_func_api_PhotoStyle_Set_Shadow", 271},
+        {"KRV_func_api_PhotoStyle_Set_ISO", 272},
+        {"KRV_func_api_PhotoStyle_Set_WB", 273},
+        {"KRV_func_api_PhotoStyle_Set_Base", 274},
+        {"KRV_func_api_Mov_Config_GetCapability", 600},
+        {"KRV_func_api_Mov_Config_Get_C_Movie_mode_Param", 601},
+        {"KRV_func_api_Mov_Config_Set_C_Movie_mode_Param", 603},
+        {"KRV_func_api_Mov_Config_Get_Quality_mode_Param", 605},
+        {"KRV_func_api_Mov_Config_Get_Rec_mode_Param", 606},
+        {"KRV_func_api_Mov_Config_Set_Quality_mode_Param", 607},
+        {"KRV_func_api_Mov_Config_Set_Rec_mode_Param", 608},
+        {"KRV_func_api_Mov_Config_Get_Quality_Detail_Display", 611},
+        {"KRV_func_api_Mov_Config_Get_Quality_Detail_List", 612},
+        {"KRV_func_api_Mov_Config_Set_SS_Gain_Param", 614},
+        {"KRV_func_api_Setup_Ctrl_MenuSave", 700},
+        {"KRV_func_api_MoveRec_Ctrl_Start", 1200},
+        {"KRV_func_api_MoveRec_Ctrl_Stop", 1201},
+        {"KRV_func_api_SetupCfgInfo_GetCapability", 1350},
+        {"KRV_func_api_SetupConfig_Get_SystemFreq_Mode", 1360},
+        {"KRV_func_api_SetupFilesConfigSetting_Get_Data", 1801},
+        {"KRV_func_api_SetupFilesConfigSetting_Set_Data", 1802},
+        {"KRV_func_api_SetupFilesConfigSetting_Get_Info", 1803},
+        {"KRV_func_api_SetupFilesConfigSetting_Get_MaxRecvBuff", 1805},
+        {"KRV_func_api_SetupFilesConfigSetting_Get_Compatible", 1806},
+        {"KRV_func_api_RecDisp_Config_Set_Histgram_Mode_Param", 3506},
+        {"KRV_func_api_Strobe_GetCapability", 4000},
+        {"KRV_func_api_StrobeInfo_Set_StrobeMode_Param", 4002},
+        {"KRV_func_api_RecInfo_Flash_Set_Dimmer", 4006},
+        {"KRV_func_api_RecInfo_Flash_Set_Sync", 4008},
+        {"KRV_func_api_RecInfo_Flash_Set_Adjust", 4010},
+        {"KRV_func_api_RecInfo_Flash_Set_Exposure_Link", 4012},
+        {"KRV_func_api_RecInfo_Flash_Set_Manual", 4014},
+        {"KRV_func_api_RecInfo_Flash_Set_Wireless_Mode", 4016},
+        {"KRV_func_api_RecInfo_Flash_Set_Wireless_Ch", 4018},
+        {"KRV_func_api_RecInfo_Flash_Set_Wireless_FP", 4020},
+        {"KRV_func_api_RecInfo_Flash_Set_Wireless_ComPower", 4022},
+        {"KRV_func_api_Strobe2_GetCapability", 4200},
+        {"KRV_func_api_RecInfo_Flash2_Set_Dimmer", 4202},
+        {"KRV_func_api_RecInfo_Flash2_Set_Adjust", 4204},
+        {"KRV_func_api_RecInfo_Flash2_Set_Manual", 4206},
+        {"KRV_func_api_RecPreview_Cfg_GetCapability", 5000},
+        {"KRV_func_api_RecPreview_Cfg_Info_Get_Monitor_Disp", 5005},
+        {"KRV_func_api_RecPreview_Cfg_Info_Set_Monitor_Disp", 5006},
+        {"KRV_func_api_SetupFilesCfgInfo_GetCapability", 6500},
+        {"KRV_func_api_SetupFilesConfig_Get_Target", 6501},
+        {"KRV_func_api_SetupFilesConfig_Set_Target", 6502},
+        {"KRV_func_api_GetSetupInfoError", 7300},
+        {"KRV_func_api_Mov_Filter_GetCapability", 7750},
+        {"KRV_func_api_Mov_Filter_Set_Frame_rate_Param", 7751},
+        {"KRV_func_api_Mov_Filter_Set_Pixel_Param", 7752},
+        {"KRV_func_api_Mov_Filter_Set_Compression_method_Param", 7753},
+        {"KRV_func_api_Mov_Filter_Set_Bit_rate_Param", 7754},
+        {"KRV_func_api_Mov_Filter_Set_VFR_Param", 7755},
+        {"KRV_func_api_Mov_Filter_Set_HLG_Param", 7756},
+        {"KRV_func_api_MovieFilter_Ctrl_Start", 7800},
+        {"KRV_func_api_MovieFilter_Ctrl_End", 7801},
+        {"KRV_func_api_PhotoStyle2_GetCapability", 7850},
+        {"KRV_func_api_PhotoStyle2_Set_Dual_Native_ISO", 7851},
+        {"KRV_func_api_PhotoStyle2_Set_ColorNoise", 7853},
+        {"KRV_func_api_PhotoStyle2_Set_LUT", 7854},
+        {"KRV_func_api_PhotoStyle2_Set_Gain", 7855},
+        {"KRV_func_api_PhotoStyle2_Set_Base", 7856},
+        {"KRV_func_api_PhotoStyle2_Set_LUT2", 7857},
+        {"KRV_func_api_PhotoStyle2_Set_DENSITY", 7858},
+        {"KRV_func_api_PhotoStyle2_Set_DENSITY2", 7859},
+        {"KRV_func_api_PowerSaving_GetCapability", 8050},
+        {"KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode", 8055},
+        {"KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode", 8056},
+        {"KRV_func_api_Body_SettingInfo_Get_Individual_Id", 8107},
     };
     std::map<std::string, int> def;
     for (const auto& e : readDef())

@@ -3,8 +3,9 @@
 #include <fstream>
 #include <thread>
 
-#include "core/firmware_update.h"
+#include "api/firmware_update.h"
 #include "support/api_sim.h"
+#include "support/log_capture.h"
 
 using namespace krv::test;
 using krv::sim::FirmwareBehaviour;
@@ -71,6 +72,28 @@ TEST_F(Firmware, HappyPathReportsEveryStatusInOrder) {
     EXPECT_EQ(events[7].param, 100u);
     EXPECT_EQ(events.back().param, 0u);
     EXPECT_EQ(events.back().uuid, uuid_);
+}
+
+// The callback of the file-accepted and transfer statuses comes after their log lines.
+struct LoggedBefore {
+    static inline const LogCapture* log = nullptr;
+    static inline std::vector<bool> seen;
+    static void callback(uint32_t status, uint32_t, const char*) {
+        if (status == 1)
+            seen.push_back(log->count("FWUP : OK  : KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_PROGRESS "
+                                      "-> [1]") == 1);
+        if (status == 2)
+            seen.push_back(log->count("PROGRESS 2 -> [KRV_FWUP_STATUS_DATA_TRASFER]") == 1);
+    }
+};
+
+TEST_F(Firmware, ProgressLinesComeBeforeTheirCallbacks) {
+    LogCapture log;
+    LoggedBefore::log = &log;
+    KRV_func_api_Reg_NotifyCallback(kProgress, &LoggedBefore::callback);
+    int err = -1;
+    ASSERT_EQ(update(file("fw.bin", 1000), &err), 1);
+    EXPECT_EQ(LoggedBefore::seen, (std::vector<bool>{true, true}));
 }
 
 TEST_F(Firmware, ResetAfterTheUpdateAndTheSixtyFourBitForm) {
@@ -141,6 +164,8 @@ TEST_F(Firmware, CameraRefusalsAndBadReadyInformation) {
         int err;  // the export's (the update error)
         uint32_t lastError;
     } cases[] = {
+        // A refusal sets no code of its own: the last error stays as the refused command left it
+        // (0); after the camera's failed result it is the missing progress callback's 0x20005.
         {"prepare refused", true, false, Form::Address32, 0, 0, 0xF0002, 0},
         {"not ready", false, false, Form::Address32, 5, 0, 0xF0002, 0x50001},
         {"ready value item", false, false, Form::ValueItem, 0, 0, 0, 0},
@@ -148,7 +173,7 @@ TEST_F(Firmware, CameraRefusalsAndBadReadyInformation) {
         {"unknown ready id", false, false, Form::UnknownId, 0, 0, 0xF0002, 0x50001},
         {"no ready item", false, false, Form::Nothing, 0, 0, 0xF0002, 0x50001},
         {"start refused", false, true, Form::Address32, 0, 0, 0xF0003, 0},
-        {"update failed", false, false, Form::Address32, 0, 3, 0xF0002, 0},
+        {"update failed", false, false, Form::Address32, 0, 3, 0xF0002, 0x20005},
     };
     const std::string path = file("fw.bin", 600000);
     for (const auto& c : cases) {
@@ -161,9 +186,7 @@ TEST_F(Firmware, CameraRefusalsAndBadReadyInformation) {
         int err = -1;
         EXPECT_EQ(update(path, &err), c.err == 0 ? 1 : 0) << c.what;
         EXPECT_EQ(err, c.err) << c.what;
-        if (c.lastError != 0) {
-            EXPECT_EQ(Krv_func_api_Get_Error(), c.lastError) << c.what;
-        }
+        EXPECT_EQ(Krv_func_api_Get_Error(), c.lastError) << c.what;
     }
 }
 
@@ -181,7 +204,7 @@ TEST_F(Firmware, ASecondUpdateWhileOneRunsIsRefused) {
     const std::string path = file("fw.bin", 1000);
     int first = -1;
     std::thread running([&] { update(path, &first); });
-    while (!krv::core::fwup::running())
+    while (!krv::api::fwup::running())
         std::this_thread::yield();
     int err = -1;
     EXPECT_EQ(update(path, &err), 0);
@@ -216,6 +239,37 @@ TEST_F(Firmware, ALostCameraFailsTheUpdate) {
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().type, 5u);
     EXPECT_EQ(events.back().param, 1u) << "lost";
+}
+
+TEST_F(Firmware, AnEarlierResultNeverFailsTheNextUpdate) {
+    CallbackLog::record(kProgress);
+    CallbackLog::record(NotifyEvent_DeviceStray);
+    FirmwareBehaviour& b = fw().behaviour();
+    b.sendResultEvent = false;
+    b.progress = {10};
+    std::thread unplug([&] {
+        for (int i = 0; i < 5000 && CallbackLog::get().events().size() < 4; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        carrier(0).unplug(0);
+    });
+    int err = -1;
+    EXPECT_EQ(update(file("fw.bin", 1000), &err), 0) << "lost: the first update fails";
+    unplug.join();
+    EXPECT_EQ(err, 0xF0002);
+
+    // The camera comes back and is updated again; it ends with its "done" event alone.
+    carrier(0).replug();
+    uuid_ = connect(0);
+    ASSERT_FALSE(uuid_.empty());
+    b.progress = {};
+    b.doneEventOnly = true;
+    CallbackLog::get().clear();
+    EXPECT_EQ(update(file("fw.bin", 1000), &err), 1);
+    EXPECT_EQ(err, 0);
+    const auto events = CallbackLog::get().events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().type, 5u);
+    EXPECT_EQ(events.back().param, 0u);
 }
 
 // The waits take 300000 library milliseconds at least: run library time 100 times faster (3 s).

@@ -3,8 +3,9 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
-#include "core/object_save.h"
+#include "api/object_save.h"
 #include "model/object_store.h"
 #include "support/api_sim.h"
 
@@ -76,6 +77,10 @@ TEST_F(ObjectSave, PiecesOfTenMebibytesWithProgress) {
     EXPECT_EQ(result_.length, path.size());
     EXPECT_EQ(result_.valid, 1);
     EXPECT_TRUE(fileMatches(path, h, size));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "only the file itself, under its name";
     std::vector<uint32_t> params;
     for (const auto& e : CallbackLog::get().events())
         params.push_back(e.param);
@@ -86,7 +91,7 @@ TEST_F(ObjectSave, PiecesOfTenMebibytesWithProgress) {
             sizes.push_back(op.params.at(3));
     }
     EXPECT_EQ(sizes, (std::vector<uint32_t>{10u << 20, 10u << 20, 5u << 20}));
-    EXPECT_EQ(krv::core::objsave::transferState(), krv::core::objsave::kIdle);
+    EXPECT_EQ(krv::api::objsave::transferState(), krv::api::objsave::kIdle);
 }
 
 TEST_F(ObjectSave, SmallObjectInOnePieceAndThePath) {
@@ -135,18 +140,18 @@ TEST_F(ObjectSave, RefusedNamesAndPaths) {
     other.format = 0x3801;
     other.size = 0;
     EXPECT_EQ(save(store().addObject(other), counted(folder_), "x", &err), 0);
-    EXPECT_EQ(krv::core::objsave::transferState(), krv::core::objsave::kIdle);
+    EXPECT_EQ(krv::api::objsave::transferState(), krv::api::objsave::kIdle);
 }
 
-TEST_F(ObjectSave, CancelAfterTheSecondPieceKeepsTwoPieces) {
+TEST_F(ObjectSave, ACancelledSaveLeavesNoFile) {
     KRV_func_api_Reg_NotifyCallback(kProgress, &cancelAfterSecondPiece);
     gCancelAfterSecond = true;
     const uint32_t h = store().addPicture(25ull << 20);
     int err = -1;
-    EXPECT_EQ(save(h, counted(folder_), "cut", &err), 1) << "a cancel ends as a success";
-    EXPECT_EQ(result_.valid, 1);
-    EXPECT_TRUE(fileMatches(folder_ + "/cut.JPG", h, 20ull << 20));
-    EXPECT_EQ(krv::core::objsave::transferState(), krv::core::objsave::kIdle);
+    EXPECT_EQ(save(h, counted(folder_), "cut", &err), 0) << "a cancelled file is not complete";
+    EXPECT_EQ(result_.length, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(folder_)) << "nothing partial is left";
+    EXPECT_EQ(krv::api::objsave::transferState(), krv::api::objsave::kIdle);
     // A cancel with nothing running changes nothing: the next transfer runs whole.
     gCancelAfterSecond = false;
     KVR_func_api_Cancel_ObjectData_to_File_DataTransfer();
@@ -154,15 +159,22 @@ TEST_F(ObjectSave, CancelAfterTheSecondPieceKeepsTwoPieces) {
     EXPECT_TRUE(fileMatches(folder_ + "/whole.JPG", h, 25ull << 20));
 }
 
-TEST_F(ObjectSave, AFailedPieceFailsTheSave) {
+TEST_F(ObjectSave, AFailedPieceFailsTheSaveAndLeavesTheFolderAsItWas) {
     const uint32_t h = store().addPicture(25ull << 20);
+    const std::string earlier = folder_ + "/broken.JPG";
+    std::ofstream(earlier) << "earlier";
     ApiFaults faults;
     faults.failPartialCall = 2;
     api().setFaults(faults);
     int err = -1;
     EXPECT_EQ(save(h, counted(folder_), "broken", &err), 0);
     EXPECT_EQ(result_.length, 0);
-    EXPECT_EQ(krv::core::objsave::transferState(), krv::core::objsave::kIdle);
+    EXPECT_EQ(TempDir::read(earlier), "earlier") << "the file under that name is untouched";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "what the save wrote is gone";
+    EXPECT_EQ(krv::api::objsave::transferState(), krv::api::objsave::kIdle);
 }
 
 TEST_F(ObjectSave, DeleteAndReadWriteMarks) {

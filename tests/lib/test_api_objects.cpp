@@ -4,6 +4,7 @@
 
 #include "model/object_store.h"
 #include "support/api_sim.h"
+#include "support/log_capture.h"
 
 using namespace krv::test;
 using krv::sim::CameraObject;
@@ -198,6 +199,32 @@ TEST_F(Objects, ABusyCameraIsAskedFourTimes) {
     EXPECT_EQ(type, 1);
 }
 
+TEST_F(Objects, ThumbnailSizeOfABusyCameraGetsThreeMoreRounds) {
+    const uint32_t h = store().addPicture(10);
+    struct Case {
+        int busyAnswers;
+        uint8_t result;
+        size_t reads;
+    } cases[] = {
+        {20, 0, 16},  // four rounds of four reads each, all busy
+        {9, 1, 10},   // the third round's second read is answered
+    };
+    for (const Case& c : cases) {
+        cam().clearFaults();
+        cam().clearHistory();
+        cam().injectFault(0x1008, {Fault::Kind::Respond, 0, 0x2019, 0, c.busyAnswers});
+        int size = -1, err = 0;
+        EXPECT_EQ(KRV_func_api_Get_Thumb_DataSize(h, &size, uuid(), &err), c.result)
+            << c.busyAnswers;
+        EXPECT_EQ(sent(0x1008), c.reads) << c.busyAnswers;
+        if (c.result == 0) {
+            EXPECT_EQ(err, 0x40004);
+        } else {
+            EXPECT_EQ(size, 4096);
+        }
+    }
+}
+
 TEST_F(Objects, WholeObjectsAndTheirLimits) {
     const uint32_t h = store().addPicture(300000);
     std::vector<uint8_t> buffer(300000 + 64, 0xCC);
@@ -253,6 +280,22 @@ TEST_F(Objects, PartialReadsNeverWritePastTheBuffer) {
 
     EXPECT_EQ(KRV_func_api_Get_Partial_Object(h, buffer.data(), 0, 0, uuid(), &err), 0);
     EXPECT_EQ(err, 0x10000);
-    EXPECT_EQ(KRV_func_api_Skip_Object_Transfer(h, uuid(), &err), 1);
+}
+
+TEST_F(Objects, SkippingATransferNamesTheObject) {
+    const uint32_t h = movie(0xA);
+    int err = -1;
+    {
+        LogCapture log;
+        EXPECT_EQ(KRV_func_api_Skip_Object_Transfer(h, uuid(), &err), 1);
+        EXPECT_EQ(err, 0);
+        EXPECT_EQ(log.count("Exit KRV_func_api_Skip_Object_Transfer \r\n"), 1u);
+    }
+    const auto op = history().back();
+    EXPECT_EQ(op.code, 0x9113);
+    EXPECT_EQ(op.params, std::vector<uint32_t>{h});
+    cam().clearHistory();
     EXPECT_EQ(KRV_func_api_Skip_Object_Transfer(0, uuid(), &err), 0);
+    EXPECT_EQ(err, 0x10000);
+    EXPECT_TRUE(history().empty());
 }

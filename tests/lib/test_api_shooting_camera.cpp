@@ -2,6 +2,7 @@
 // family's getter and setter, a value the camera refuses, the change event; the white set and
 // the control payloads as the camera decodes them; a 4K/6K burst and its stream frames; the
 // simulator's set and burst commands.
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -15,93 +16,24 @@
 #include "model/control_payloads.h"
 #include "model/fault_commands.h"
 #include "support/api_sim.h"
+#include "support/camera_events.h"
+#include "support/setting_cases.h"
 
 using namespace krv::test;
-using Values = std::vector<int>;
 
 namespace {
 
-class ShootingCamera : public ApiSim {
+class ShootingCamera : public ApiSimWithEvents {
 protected:
-    void SetUp() override {
-        ApiSim::SetUp();
-        start();
-        sink_ = cam().addEventSink([this](const krv::sim::CameraEvent& e) {
-            std::lock_guard lock(mutex_);
-            events_.push_back(e);
-        });
-    }
-    void TearDown() override {
-        cam().removeEventSink(sink_);
-        ApiSim::TearDown();
-    }
-    // Waits (real time) for the camera to raise 0xC107 with `tag`.
-    bool changeRaised(uint32_t tag) {
-        for (int i = 0; i < 200; ++i) {
-            {
-                std::lock_guard lock(mutex_);
-                for (const auto& e : events_) {
-                    if (e.code == 0xC107 && !e.params.empty() && e.params[0] == tag)
-                        return true;
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
-    }
-    void forgetEvents() {
-        std::lock_guard lock(mutex_);
-        events_.clear();
-    }
     std::string command(const std::string& line) {
         return krv::sim::runFaultCommand({cameras_[0].camera}, line);
     }
-
-    std::mutex mutex_;
-    std::vector<krv::sim::CameraEvent> events_;
-    int sink_ = 0;
 };
-
-using Set = std::function<uint8_t(const Values&, const char*)>;
-using Get = std::function<uint8_t(Values&, const char*)>;
-
-Set setInt(uint8_t (*f)(int, const char*, int*)) {
-    return [f](const Values& v, const char* u) { return f(v[0], u, nullptr); };
-}
-Set setPair(uint8_t (*f)(int, int, const char*, int*)) {
-    return [f](const Values& v, const char* u) { return f(v[0], v[1], u, nullptr); };
-}
-template <typename T>
-Get getOne(uint8_t (*f)(T*, const char*, int*)) {
-    return [f](Values& out, const char* u) {
-        T v{};
-        uint8_t r = f(&v, u, nullptr);
-        out = {int(v)};
-        return r;
-    };
-}
-template <typename T>
-Get getPair(uint8_t (*f)(T*, T*, const char*, int*)) {
-    return [f](Values& out, const char* u) {
-        T a{}, b{};
-        uint8_t r = f(&a, &b, u, nullptr);
-        out = {int(a), int(b)};
-        return r;
-    };
-}
 
 }  // namespace
 
 TEST_F(ShootingCamera, EveryFamilyGetsSetsAndRefuses) {
-    struct Case {
-        const char* what;
-        uint32_t tag;
-        Set set;
-        Get get;
-        Values good;
-        Values readBack;  // what the getter gives after `good`
-        Values bad;       // empty: the item has no capability to refuse with
-    } cases[] = {
+    const std::vector<SettingCase> cases = {
         {"ISO",
          0x02000021,
          setInt(KRV_func_api_ISO_SetParam),
@@ -548,20 +480,7 @@ TEST_F(ShootingCamera, EveryFamilyGetsSetsAndRefuses) {
          {5},
          {6}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        forgetEvents();
-        EXPECT_EQ(c.set(c.good, uuid()), 1);
-        Values got;
-        ASSERT_EQ(c.get(got, uuid()), 1);
-        EXPECT_EQ(got, c.readBack);
-        EXPECT_TRUE(changeRaised(c.tag));
-        if (c.bad.empty())
-            continue;
-        EXPECT_EQ(c.set(c.bad, uuid()), 0);
-        ASSERT_EQ(c.get(got, uuid()), 1);
-        EXPECT_EQ(got, c.readBack) << "unchanged";
-    }
+    expectSetsGetsAndRefuses(cases, uuid(), events_);
 }
 
 TEST_F(ShootingCamera, StatusItemsFollowTheCamera) {
@@ -660,10 +579,8 @@ TEST_F(ShootingCamera, ABurstIsReportedAndHandedOutFrameByFrame) {
             1);
         EXPECT_EQ(err, 0);
         ASSERT_EQ(length, size);
-        size_t wrong = 0;
-        for (size_t i = 0; i < size; ++i)
-            wrong += buffer[i] != krv::sim::ApiOperations::frameByte(frame, i, size);
-        EXPECT_EQ(wrong, 0u) << frame;
+        const std::vector<uint8_t> expected = krv::sim::ApiOperations::streamFrameBytes(frame, size);
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), buffer.begin())) << frame;
         EXPECT_EQ(buffer[size], 0xCC) << "nothing beyond the frame";
     }
     ASSERT_EQ(KRV_func_api_4k6k_Cutting_GetResult(&result, uuid(), nullptr), 1);

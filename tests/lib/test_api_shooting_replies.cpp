@@ -7,7 +7,7 @@
 #include "api/family_table.h"
 #include "model/blob_builder.h"
 #include "model/bytes.h"
-#include "support/api_sim.h"
+#include "support/scripted_replies.h"
 
 using namespace krv::test;
 using krv::sim::DataPhase;
@@ -17,79 +17,7 @@ using krv::sim::Reply;
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-Bytes cat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-Bytes u16(uint32_t tag, uint16_t v) {
-    return ItemsBuilder().u16(tag, v).bytes();
-}
-Bytes u32(uint32_t tag, uint32_t v) {
-    return ItemsBuilder().u32(tag, v).bytes();
-}
-Bytes raw(uint32_t tag, Bytes value, std::optional<uint32_t> length = std::nullopt) {
-    return ItemsBuilder().raw(tag, value, length).bytes();
-}
-
-class ShootingReplies : public ApiSim {
-protected:
-    void SetUp() override {
-        ApiSim::SetUp();
-        start();
-    }
-    // The camera answers `op` with these bytes (and response OK) from now on.
-    void answer(uint16_t op, Bytes bytes) {
-        cam().registerOperation(op, DataPhase::In, [bytes](auto&, auto&, const auto&) {
-            return Reply{0x2001, {}, bytes};
-        });
-    }
-    // The camera takes every write without looking at it.
-    void acceptWrites() {
-        for (uint16_t op : {0x9403, 0x940B})
-            cam().registerOperation(op, DataPhase::Out,
-                                    [](auto&, auto&, const auto&) { return Reply{}; });
-    }
-    krv::sim::Operation last() {
-        auto h = history();
-        return h.empty() ? krv::sim::Operation{} : h.back();
-    }
-};
-
-// One getter on one reply.
-struct GetCase {
-    const char* what;
-    uint16_t op;
-    Bytes reply;
-    std::function<uint8_t(const char*, int*, int*)> get;  // writes up to four values
-    uint8_t result;
-    std::vector<int> values;  // expected when result is 1
-    uint32_t param;           // parameter 1 the read must carry
-    int err = 0;
-};
-
-template <typename T>
-std::function<uint8_t(const char*, int*, int*)> one(uint8_t (*f)(T*, const char*, int*)) {
-    return [f](const char* u, int* out, int* err) {
-        T v{};
-        uint8_t r = f(&v, u, err);
-        out[0] = int(v);
-        return r;
-    };
-}
-template <typename T>
-std::function<uint8_t(const char*, int*, int*)> two(uint8_t (*f)(T*, T*, const char*, int*)) {
-    return [f](const char* u, int* out, int* err) {
-        T a{}, b{};
-        uint8_t r = f(&a, &b, u, err);
-        out[0] = int(a);
-        out[1] = int(b);
-        return r;
-    };
-}
+class ShootingReplies : public ScriptedReplies {};
 
 }  // namespace
 
@@ -124,7 +52,7 @@ TEST_F(ShootingReplies, GettersReadTheirSlots) {
                              u16(0x020000A4, 2), u16(0x020000A6, 1)});
     const Bytes hlShd = cat({u16(0x020001E1, 2), u16(0x020001E9, 1)});
 
-    const GetCase cases[] = {
+    const std::vector<GetCase> cases = {
         {"ISO value", 0x9402, iso, one(KRV_func_api_ISO_GetParam), 1, {1600}, 0x02000020},
         {"ISO upper limit",
          0x9402,
@@ -261,12 +189,12 @@ TEST_F(ShootingReplies, GettersReadTheirSlots) {
          0,
          {},
          0x02000055},
-        {"amber/blue separate: empty reply",
+        {"amber/blue separate: OK without the data fails",
          0x9414,
          {},
          one(KRV_func_api_WB_Get_ADJ_AB_Sep),
-         1,
-         {0},
+         0,
+         {},
          0x02000055},
         {"USB speed",
          0x9414,
@@ -460,20 +388,7 @@ TEST_F(ShootingReplies, GettersReadTheirSlots) {
          {},
          0x020001E0},
     };
-    for (const GetCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        answer(c.op, c.reply);
-        cam().clearHistory();
-        int values[4] = {-7, -7, -7, -7};
-        int err = -1;
-        EXPECT_EQ(c.get(uuid(), values, &err), c.result);
-        EXPECT_EQ(err, c.err);
-        for (size_t i = 0; i < c.values.size(); ++i)
-            EXPECT_EQ(values[i], c.values[i]) << i;
-        ASSERT_EQ(history().size(), 1u);
-        EXPECT_EQ(last().code, c.op);
-        EXPECT_EQ(last().params, std::vector<uint32_t>{c.param});
-    }
+    expectGot(cases);
 }
 
 TEST_F(ShootingReplies, UnsignedShortGettersWriteTwoBytes) {
@@ -493,13 +408,7 @@ TEST_F(ShootingReplies, UnsignedShortGettersWriteTwoBytes) {
 
 TEST_F(ShootingReplies, SettersSendTheirItems) {
     acceptWrites();
-    struct Case {
-        const char* what;
-        std::function<uint8_t(const char*)> set;
-        uint16_t op;
-        uint32_t param;
-        Bytes sent;
-    } cases[] = {
+    const std::vector<SetCase> cases = {
         {"SS range limit (3, 7)",
          [](const char* u) { return KRV_func_api_SS_SetRangeLimit(3, 7, u, nullptr); },
          0x9403,
@@ -575,15 +484,7 @@ TEST_F(ShootingReplies, SettersSendTheirItems) {
          [](const char* u) { return KRV_func_api_RecInfo_4K6K_Set_RecFormat_Param(1, u, nullptr); },
          0x9403, 0x020001C1, u16(0x020001C1, 1)},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        cam().clearHistory();
-        EXPECT_EQ(c.set(uuid()), 1);
-        ASSERT_EQ(history().size(), 1u);
-        EXPECT_EQ(last().code, c.op);
-        EXPECT_EQ(last().params, std::vector<uint32_t>{c.param});
-        EXPECT_EQ(last().data, c.sent);
-    }
+    expectSent(cases);
 }
 
 TEST_F(ShootingReplies, WholeRecordWriters) {

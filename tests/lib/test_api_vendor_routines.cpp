@@ -62,6 +62,10 @@ TEST_F(VendorRoutines, ResultRulesByResponse) {
         {"MovieFilter_Ctrl ok", 0x940C, 0x2001, 1,
          [&](const char* u) { return Krv_lib_ptpif_KrvExt_MovieFilter_Ctrl(&rec, u); }},
     };
+    // The camera answers 0x9605 with data (over USB an OK without it fails the command).
+    cam().registerOperation(0x9605, DataPhase::In, [](auto&, auto&, const auto&) {
+        return Reply{0x2001, {}, {1, 2, 3, 4}};
+    });
     for (const auto& c : cases) {
         cam().clearFaults();
         if (c.answer != 0x2001)
@@ -104,13 +108,14 @@ TEST_F(VendorRoutines, RawFetchers) {
     EXPECT_TRUE(std::equal(frame.begin(), frame.end(), dest.begin()));
     EXPECT_EQ(dest[0x1000], 0xCC);
 
-    // Nothing arrived: success, destination and length untouched.
+    // Nothing arrived: over USB an OK without the data phase fails the command; destination
+    // and length stay untouched.
     frame.clear();
     std::fill(dest.begin(), dest.end(), 0xCC);
     received = 77;
     ASSERT_EQ(Krv_lib_ptpif_KrvExt_Mnt_Get_LiveView_data(dest.data(), uint32_t(dest.size()),
                                                          &received, uuid(), &err),
-              1u);
+              0u);
     EXPECT_EQ(received, 77u);
     EXPECT_EQ(dest[0], 0xCC);
 

@@ -40,7 +40,7 @@ TEST_F(EventTag, ReplyShapes) {
     } cases[] = {
         {"full item", item(0x0E000020, 4, {0x78, 0x56, 0x34, 0x12}), 1, 0x12345678},
         {"length 0", item(0x0E000020, 0, {}), 1, 0},
-        {"no data", {}, 1, 0},
+        {"no data", {}, 0, 0},  // over USB an OK without the data phase fails the command
         {"length 4, 10 bytes", item(0x0E000020, 4, {0x01, 0x02}), 0, 0},
         {"shorter than a head", {0x20, 0x00, 0x00}, 0, 0},
     };

@@ -23,6 +23,7 @@ struct Row {
     const FamilyDesc* family;
     uint32_t itemTag;  // 0 for capabilities and whole records
     size_t values;     // values the export passes (0 for capabilities and whole records)
+    bool writes = false;  // a setter of one item
 };
 
 const std::vector<Row>& rows() {
@@ -35,12 +36,28 @@ const std::vector<Row>& rows() {
     {#name, ordinal, &family, itemTag, 2},
 #define KRV_FAMILY_GET_FOUR_U16(name, ordinal, family, itemTag) \
     {#name, ordinal, &family, itemTag, 4},
-#define KRV_FAMILY_SET_INT(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag, 1},
-#define KRV_FAMILY_SET_PAIR(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag, 2},
-#define KRV_FAMILY_SET_FOUR(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag, 4},
+#define KRV_FAMILY_SET_INT(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag, 1, true},
+#define KRV_FAMILY_SET_PAIR(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag, 2, true},
+#define KRV_FAMILY_SET_FOUR(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag, 4, true},
 #define KRV_FAMILY_GET_INFO(name, ordinal, family, Record) {#name, ordinal, &family, 0, 0},
 #define KRV_FAMILY_GET_INFO_TAG(name, ordinal, family, Record) {#name, ordinal, &family, 0, 0},
 #define KRV_FAMILY_SET_INFO(name, ordinal, family, Record) {#name, ordinal, &family, 0, 0},
+#define KRV_FAMILY_GET_BYTES(name, ordinal, family, itemTag, Record) \
+    {#name, ordinal, &family, itemTag, 1},
+#define KRV_FAMILY_GET_RECORD(name, ordinal, family, Record) {#name, ordinal, &family, 0, 0},
+#define KRV_FAMILY_GET_FIVE_U16(name, ordinal, family, itemTag) \
+    {#name, ordinal, &family, itemTag, 5},
+#define KRV_FAMILY_SET_FIVE(name, ordinal, family, itemTag) {#name, ordinal, &family, itemTag, 5, true},
+#define KRV_FAMILY_GET_SLOT(name, ordinal, family, itemTag, Record) \
+    {#name, ordinal, &family, itemTag, 1},
+#define KRV_FAMILY_GET_TEXT(name, ordinal, family, itemTag, size) \
+    {#name, ordinal, &family, itemTag, 1},
+#define KRV_FAMILY_SET_TEXT(name, ordinal, family, itemTag, size) \
+    {#name, ordinal, &family, itemTag, 1, true},
+#define KRV_FAMILY_GET_IN_GROUP(name, ordinal, family, kind) \
+    {#name, ordinal, &family, groupSlot(family, kind, 0)->tag, 1},
+#define KRV_FAMILY_SET_IN_GROUP(name, ordinal, family, kind) \
+    {#name, ordinal, &family, groupSlot(family, kind, 0)->tag, 1, true},
 #include "api/family_exports.inc"
     };
     return table;
@@ -86,8 +103,7 @@ TEST(FamilyTable, EveryExportNamesASlotOfItsFamilyWithItsShape) {
         const SlotDesc* slot = findSlot(*row.family, row.itemTag);
         ASSERT_NE(slot, nullptr) << row.name;
         EXPECT_EQ(row.values, size_t(slot->parts)) << row.name;
-        EXPECT_TRUE(row.name.find("_Set") == std::string::npos ||
-                    row.family->writer != Writer::None)
+        EXPECT_TRUE(!row.writes || row.family->writer != Writer::None)
             << row.name << " writes a read-only family";
     }
 }

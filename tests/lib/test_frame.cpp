@@ -6,13 +6,16 @@
 #include <stdexcept>
 #include <thread>
 
+#include "core/device_records.h"
 #include "core/errors.h"
 #include "core/frame.h"
 #include "core/library_state.h"
 #include "core/locks.h"
 #include "krvptpif.h"
+#include "support/log_capture.h"
 
 using namespace krv::core;
+using krv::test::LogCapture;
 
 namespace {
 
@@ -69,7 +72,18 @@ TEST(Library, InitSetsDefaults) {
     s.firstTimeLimitMs = 1;
     s.retryType = 3;
     setConnectionType(ConnectionType::Lan);
+    withStaging([](Staging& staged) {
+        staged.opened = 1;
+        staged.eventRegistered = 1;
+        staged.cookie = u"cookie-1";
+        staged.hasCookie = true;
+    });
     EXPECT_EQ(KRV_func_api_Init(), 1);
+    withStaging([](Staging& staged) {
+        EXPECT_EQ(staged.opened, 0u);
+        EXPECT_EQ(staged.eventRegistered, 0u);
+        EXPECT_FALSE(staged.hasCookie);
+    });
     EXPECT_EQ(s.firstTimeLimitMs.load(), 2000u);
     EXPECT_EQ(s.retryType.load(), 1u);
     EXPECT_EQ(connectionType(), ConnectionType::Usb);
@@ -129,6 +143,20 @@ TEST(Library, FinishWaitsForTheEventLock) {
     release.set_value();
     EXPECT_EQ(finish.get(), 1);
     holder.join();
+}
+
+TEST(Library, ALockWhoseOwnerEndedIsTakenOver) {
+    LogCapture log;
+    std::thread([] { KrvDllUtil_Wait_Event_Semaphore(); }).join();  // never released
+    auto waiter = std::async(std::launch::async, [] {
+        KrvDllUtil_Wait_Event_Semaphore();
+        KrvDllUtil_Release_Event_Semaphore();
+    });
+    ASSERT_EQ(waiter.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(log.count("ERROR 2 WAIT_ABANDONED KrvDllUtil_Wait_Event_Semaphore dwRet:0x80 \r\n"),
+              1u);
+    EXPECT_TRUE(eventLock().try_lock()) << "released by its new owner";
+    eventLock().unlock();
 }
 
 TEST(Library, SleepCountWaitsAtLeastTheGivenTime) {

@@ -66,30 +66,30 @@ TEST(AccessRequest, ValuesThatWouldChangeTheRequestAreRefused) {
 TEST(AccessReply, ParsedResultOrTextSearch) {
     struct Case {
         const char* what;
-        std::string reply;
+        std::string body;
         AccessReplyXml xml;
         AccessControlResult result;
     };
-    const std::string headers = "HTTP/1.1 200 OK\r\nSet-Cookie: token=ok\r\n\r\n";
     const Case cases[] = {
-        {"ok", headers + "<camrply><result>ok</result></camrply>", {true, "ok"}, kAccessAccepted},
-        {"refused despite ok in a header",
-         headers + "<camrply><result>err_acc</result></camrply>",
+        {"ok", "<camrply><result>ok</result></camrply>", {true, "ok"}, kAccessAccepted},
+        {"refused",
+         "<camrply><result>err_acc</result></camrply>",
          {true, "err_acc"},
          kAccessRefused},
-        {"no data", headers, {true, "err_no_data"}, kAccessNoData},
-        {"under research", headers, {true, "ok_under_research"}, kAccessNoResult},
-        {"unknown result", headers, {true, "err_busy"}, kAccessOther},
-        {"upper-case", headers, {true, "OK"}, kAccessOther},
-        {"xml without result", headers + "<camrply/>", {true, std::nullopt}, kAccessOther},
-        // Bodies that are not XML are searched as text, headers included.
-        {"text ok", "HTTP/1.1 200 OK\r\n\r\nok", {}, kAccessAccepted},
-        {"text both errors", "HTTP/1.1 200\r\n\r\nerr_acc err_no_data", {}, kAccessNoData},
-        {"text err_acc", "HTTP/1.1 200\r\n\r\nerr_acc", {}, kAccessRefused},
+        {"no data", "", {true, "err_no_data"}, kAccessNoData},
+        {"under research", "", {true, "ok_under_research"}, kAccessNoResult},
+        {"unknown result", "", {true, "err_busy"}, kAccessOther},
+        {"upper-case", "", {true, "OK"}, kAccessOther},
+        {"xml without result", "<camrply/>", {true, std::nullopt}, kAccessOther},
+        // Bodies that are not XML are searched for the tokens as whole words.
+        {"text ok", "ok", {}, kAccessAccepted},
+        {"text ok in a sentence", "result: ok.", {}, kAccessAccepted},
+        {"text both errors", "err_acc err_no_data", {}, kAccessNoData},
+        {"text err_acc", "err_acc", {}, kAccessRefused},
         {"text under research", "ok_under_research", {}, kAccessNoResult},
+        {"ok only inside words", "token broken smoke_ok okay", {}, kAccessOther},
         {"empty", "", {}, kAccessOther},
-        {"text other", "HTTP/1.1 500 Error\r\n\r\n", {}, kAccessOther},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(classifyAccessReply(c.reply, c.xml), c.result) << c.what;
+        EXPECT_EQ(classifyAccessReply(c.body, c.xml), c.result) << c.what;
 }

@@ -48,7 +48,9 @@ class CommandChannel : public ::testing::Test {
 protected:
     void SetUp() override {
         server = std::make_unique<PtpipServer>(
-            PtpipServerOptions{}, [this](const LanOperation& op, const krv::sim::LanWait&) {
+            PtpipServerOptions{}, [this](const LanOperation& op, const krv::sim::LanWait& wait) {
+                if (replaysLate)
+                    return replaysLate(op, wait);
                 auto it = replies.find(op.code);
                 return it != replies.end() ? it->second : LanReply{};
             });
@@ -79,8 +81,19 @@ protected:
         return status;
     }
 
+    static void setReceiveTimeout(int fd, int ms) {
+        timeval tv{ms / 1000, (ms % 1000) * 1000};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    }
+
+    // The library waits kReceiveMs (real) for an answer; a late camera answers after kLateMs
+    // (camera time, well past it at any time scale the tests use).
+    static constexpr int kReceiveMs = 150;
+    static constexpr uint32_t kLateMs = 8000;
+
     std::unique_ptr<PtpipServer> server;
     std::map<uint16_t, LanReply> replies;
+    krv::sim::LanOperationHandler replaysLate;
     std::vector<int> fds;
     std::vector<std::unique_ptr<FdPacketChannel>> channels;
 };
@@ -94,24 +107,24 @@ TEST_F(CommandChannel, TransactionIdsRestartWithEachConnection) {
         uint32_t number = 0;
         ASSERT_EQ(openSession(ch, number), 0);
         EXPECT_EQ(number, connection);
-        int32_t counter = 0;  // a new connection's counter
+        CommandStream stream;  // a new connection's
         Op open = request(0x1002, 0);
-        ASSERT_TRUE(runOperationNoData(*ch, open.request.data(), counter, open.response));
+        ASSERT_TRUE(runOperationNoData(*ch, open.request.data(), stream, open.response));
         EXPECT_EQ(open.tid(), 0u);
-        EXPECT_EQ(counter, 0) << "OpenSession leaves the counter alone";
+        EXPECT_EQ(stream.counter, 0) << "OpenSession leaves the counter alone";
         Op first = request(0x9102, 1);
-        ASSERT_TRUE(runOperationNoData(*ch, first.request.data(), counter, first.response));
+        ASSERT_TRUE(runOperationNoData(*ch, first.request.data(), stream, first.response));
         EXPECT_EQ(first.code(), 0x2001);
         EXPECT_EQ(first.tid(), 1u);
         Op in = request(0x9402, 1);
         std::vector<uint8_t> data(128);
         uint32_t received = 0;
-        ASSERT_TRUE(runOperationDataIn(*ch, in.request.data(), counter, in.response, data.data(),
+        ASSERT_TRUE(runOperationDataIn(*ch, in.request.data(), stream, in.response, data.data(),
                                        data.size(), received));
         EXPECT_EQ(in.tid(), 2u);
         Op out = request(0x9403, 1, kDataPhaseInfoOut);
         const auto payload = pattern(10);
-        ASSERT_TRUE(runOperationDataOut(*ch, out.request.data(), counter, out.response,
+        ASSERT_TRUE(runOperationDataOut(*ch, out.request.data(), stream, out.response,
                                         payload.data(), payload.size()));
         EXPECT_EQ(out.tid(), 3u);
     }
@@ -139,12 +152,12 @@ TEST_F(CommandChannel, DataOutPackets) {
     FdPacketChannel* ch = nullptr;
     uint32_t number = 0;
     ASSERT_EQ(openSession(ch, number), 0);
-    int32_t counter = 0;
+    CommandStream stream;
     for (const Case& c : cases) {
         const auto payload = pattern(c.length);
         Op op = request(0x9403, 1, kDataPhaseInfoOut);
-        ASSERT_TRUE(runOperationDataOut(*ch, op.request.data(), counter, op.response,
-                                        payload.data(), payload.size()));
+        ASSERT_TRUE(runOperationDataOut(*ch, op.request.data(), stream, op.response, payload.data(),
+                                        payload.size()));
         const LanOperation seen = server->operations().back();
         EXPECT_EQ(seen.dataPackets, c.packets) << c.length << " bytes";
         EXPECT_EQ(seen.dataOut, payload);
@@ -168,7 +181,7 @@ TEST_F(CommandChannel, DataInKeepsWhatFitsAndAcknowledges) {
     FdPacketChannel* ch = nullptr;
     uint32_t number = 0;
     ASSERT_EQ(openSession(ch, number), 0);
-    int32_t counter = 0;
+    CommandStream stream;
     uint32_t acks = 0;
     for (const Case& c : cases) {
         const auto sent = pattern(c.size);
@@ -176,7 +189,7 @@ TEST_F(CommandChannel, DataInKeepsWhatFitsAndAcknowledges) {
         Op op = request(0x9402, 1);
         std::vector<uint8_t> data(c.capacity, 0);
         uint32_t received = 99;
-        ASSERT_TRUE(runOperationDataIn(*ch, op.request.data(), counter, op.response, data.data(),
+        ASSERT_TRUE(runOperationDataIn(*ch, op.request.data(), stream, op.response, data.data(),
                                        data.size(), received))
             << c.size << " bytes";
         EXPECT_EQ(received, c.received);
@@ -222,16 +235,16 @@ TEST_F(CommandChannel, RefusedPackets) {
         uint32_t number = 0;
         ASSERT_EQ(openSession(ch, number), 0);
         server->setFaults(c.faults);
-        int32_t counter = 0;
+        CommandStream stream;
         Op op = request(c.dataIn ? 0x9402 : 0x9102, 1);
         bool ok;
         if (c.dataIn) {
             std::vector<uint8_t> data(8192);
             uint32_t received = 0;
-            ok = runOperationDataIn(*ch, op.request.data(), counter, op.response, data.data(),
+            ok = runOperationDataIn(*ch, op.request.data(), stream, op.response, data.data(),
                                     data.size(), received);
         } else {
-            ok = runOperationNoData(*ch, op.request.data(), counter, op.response);
+            ok = runOperationNoData(*ch, op.request.data(), stream, op.response);
         }
         EXPECT_EQ(ok, c.ok) << c.what;
         if (!ok) {
@@ -245,9 +258,9 @@ TEST_F(CommandChannel, OnlyAResponseAnswersANoDataOperation) {
     FdPacketChannel* ch = nullptr;
     uint32_t number = 0;
     ASSERT_EQ(openSession(ch, number), 0);
-    int32_t counter = 0;
+    CommandStream stream;
     Op op = request(0x9102, 1);
-    EXPECT_FALSE(runOperationNoData(*ch, op.request.data(), counter, op.response));
+    EXPECT_FALSE(runOperationNoData(*ch, op.request.data(), stream, op.response));
     EXPECT_EQ(op.code(), 0);
 }
 
@@ -291,15 +304,15 @@ TEST_F(CommandChannel, PacketsSplitAcrossWrites) {
     FdPacketChannel* ch = nullptr;
     uint32_t number = 0;
     ASSERT_EQ(openSession(ch, number), 0);
-    int32_t counter = 0;
+    CommandStream stream;
     Op in = request(0x9402, 1);
     std::vector<uint8_t> data(8000);
     uint32_t received = 0;
-    ASSERT_TRUE(runOperationDataIn(*ch, in.request.data(), counter, in.response, data.data(),
+    ASSERT_TRUE(runOperationDataIn(*ch, in.request.data(), stream, in.response, data.data(),
                                    data.size(), received));
     EXPECT_EQ(received, 5000u);
     Op none = request(0x9102, 1);
-    EXPECT_TRUE(runOperationNoData(*ch, none.request.data(), counter, none.response));
+    EXPECT_TRUE(runOperationNoData(*ch, none.request.data(), stream, none.response));
 }
 
 TEST_F(CommandChannel, EventsArriveWholeWhateverTheWrites) {
@@ -330,4 +343,104 @@ TEST_F(CommandChannel, EventsArriveWholeWhateverTheWrites) {
             EXPECT_EQ(got[i].param, sent[i % 3].param);
         }
     }
+}
+
+// A command that timed out leaves its answer on the way; the next command must get its own.
+TEST_F(CommandChannel, ALateAnswerNeverAnswersTheNextCommand) {
+    struct Case {
+        const char* what;
+        uint16_t op;
+        bool dataIn;
+    };
+    const Case cases[] = {
+        {"late busy response", 0x9102, false},
+        {"late data phase", 0x9402, true},
+    };
+    for (const Case& c : cases) {
+        int calls = 0;
+        replaysLate = [&](const LanOperation& op, const krv::sim::LanWait& wait) {
+            if (op.code != c.op)
+                return LanReply{};
+            if (++calls == 1) {
+                wait(kLateMs);  // past the library's receive time-out
+                return LanReply{0x2019, {}, c.dataIn, pattern(300)};
+            }
+            return LanReply{0x2001, {7}, c.dataIn, std::vector<uint8_t>(200, 0x5A)};
+        };
+        FdPacketChannel* ch = nullptr;
+        uint32_t number = 0;
+        ASSERT_EQ(openSession(ch, number), 0) << c.what;
+        setReceiveTimeout(fds.back(), kReceiveMs);
+        CommandStream stream;
+        std::vector<uint8_t> data(1000, 0);
+        uint32_t received = 0;
+        auto run = [&](Op& op) {
+            return c.dataIn ? runOperationDataIn(*ch, op.request.data(), stream, op.response,
+                                                 data.data(), data.size(), received)
+                            : runOperationNoData(*ch, op.request.data(), stream, op.response);
+        };
+        Op first = request(c.op, 1);
+        EXPECT_FALSE(run(first)) << c.what << ": the first command times out";
+        setReceiveTimeout(fds.back(), 10000);  // the second waits for as long as it takes
+        Op second = request(c.op, 1);
+        ASSERT_TRUE(run(second)) << c.what;
+        EXPECT_EQ(second.code(), 0x2001) << c.what;
+        EXPECT_EQ(second.tid(), 2u) << c.what;
+        EXPECT_EQ(getU32(second.response + kResponseParamsOffset), 7u) << c.what;
+        if (c.dataIn) {
+            ASSERT_EQ(received, 200u) << c.what;
+            EXPECT_EQ(data[0], 0x5A) << c.what << ": the data of the second command";
+        }
+        EXPECT_FALSE(stream.late || stream.broken) << c.what;
+    }
+    EXPECT_TRUE(server->violations().empty()) << server->violations().front();
+}
+
+TEST_F(CommandChannel, ALateTransactionThatNeverEndsGivesTheConnectionUp) {
+    PtpipFaults silent;
+    silent.silentOnNextOperation = true;
+    server->setFaults(silent);
+    FdPacketChannel* ch = nullptr;
+    uint32_t number = 0;
+    ASSERT_EQ(openSession(ch, number), 0);
+    setReceiveTimeout(fds.back(), kReceiveMs);
+    CommandStream stream;
+    Op first = request(0x9102, 1);
+    EXPECT_FALSE(runOperationNoData(*ch, first.request.data(), stream, first.response));
+    EXPECT_TRUE(stream.late);
+    Op second = request(0x9102, 1);
+    EXPECT_FALSE(runOperationNoData(*ch, second.request.data(), stream, second.response));
+    EXPECT_TRUE(stream.broken);
+    EXPECT_EQ(server->operations().size(), 1u) << "nothing more is sent on a broken stream";
+}
+
+TEST_F(CommandChannel, AResponseOfAnotherTransactionIsNeverTaken) {
+    FdPacketChannel* ch = nullptr;
+    uint32_t number = 0;
+    ASSERT_EQ(openSession(ch, number), 0);
+    setReceiveTimeout(fds.back(), kReceiveMs);
+    PtpipFaults f;
+    f.responseTransactionId = 9;
+    server->setFaults(f);
+    CommandStream stream;
+    Op op = request(0x9102, 1);
+    EXPECT_FALSE(runOperationNoData(*ch, op.request.data(), stream, op.response));
+    EXPECT_EQ(op.code(), 0) << "the response buffer stays untouched";
+}
+
+TEST_F(CommandChannel, ACameraThatStopsReadingFailsTheDataOut) {
+    PtpipFaults f;
+    f.stopReadingAtDataOut = true;
+    server->setFaults(f);
+    FdPacketChannel* ch = nullptr;
+    uint32_t number = 0;
+    ASSERT_EQ(openSession(ch, number), 0);
+    timeval tv{0, kReceiveMs * 1000};
+    ::setsockopt(fds.back(), SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+    CommandStream stream;
+    Op op = request(0x9403, 1, kDataPhaseInfoOut);
+    const std::vector<uint8_t> payload(8 << 20, 0x33);  // far more than the socket buffers hold
+    EXPECT_FALSE(runOperationDataOut(*ch, op.request.data(), stream, op.response, payload.data(),
+                                     payload.size()));
+    EXPECT_TRUE(stream.broken) << "the camera holds part of a packet: the stream is given up";
 }

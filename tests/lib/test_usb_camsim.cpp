@@ -33,6 +33,12 @@ TEST_F(UsbCamsim, ProgramServesTwoCameras) {
         free(table->device_path[j]);
     }
     EXPECT_NE(uuids[0], uuids[1]);
+    // One profile for both: the application still tells them apart by their individual ids.
+    char ids[2][33] = {};
+    for (int j = 0; j < 2; ++j)
+        ASSERT_EQ(KRV_func_api_Body_SettingInfo_Get_Individual_Id(ids[j], uuids[j].c_str(), &err),
+                  1);
+    EXPECT_NE(std::string(ids[0], strnlen(ids[0], 33)), std::string(ids[1], strnlen(ids[1], 33)));
 
     CallbackLog::record(NotifyEvent_ObjectAdded);
     EXPECT_EQ(program.command("event 1 0xC108 5"), "ok\n");

@@ -1,7 +1,11 @@
 // The dispatcher and the USB command workers against simulated cameras: the three data phases,
 // the first and second time limits per variant, transport errors, unplug and reconnect.
+#include <condition_variable>
+#include <mutex>
+
 #include "core/device_records.h"
 #include "core/library_state.h"
+#include "support/log_capture.h"
 #include "support/usb_sim.h"
 
 using namespace krv::test;
@@ -64,6 +68,44 @@ TEST_F(UsbCommand, DataOutReachesTheCamera) {
     EXPECT_EQ(+r.response.params[0], 0u);  // response parameters only for 0x1006 and 0x9102
 }
 
+TEST_F(UsbCommand, DataPhasesLogTheirSteps) {
+    std::string uuid = connectCamera();
+    struct Case {
+        const char* what;
+        uint16_t op;
+        uint32_t phase;
+        std::vector<uint8_t> out;
+        uint32_t capacity;
+        const char* step;
+        const char* exit;
+    } cases[] = {
+        {"data-in",
+         kOpRead,
+         krv::core::kDataPhaseIn,
+         {},
+         100,
+         "SendCommand_Data_from_Device ",
+         "Exit SendCommand_Data_from_Device\r\n"},
+        {"data-out",
+         kOpWrite,
+         krv::core::kDataPhaseOut,
+         {1, 2, 3},
+         0,
+         "Krv_lib_wpdif_SendCommand_Data_to_Device ",
+         "Exit Krv_lib_wpdif_SendCommand_Data_to_Device \r\n"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        ASSERT_EQ(send(uuid, c.op, c.phase, {10}, c.out, c.capacity).ok, 1u) << c.what;
+        std::vector<std::string> lines;
+        for (int n = 1; n <= 7; ++n)
+            lines.push_back(c.step + std::to_string(n) + "\r\n");
+        lines.push_back("Exit TRUE: \r\n");
+        lines.push_back(c.exit);
+        EXPECT_TRUE(log.inOrder(lines)) << c.what << "\n" << log.text();
+    }
+}
+
 TEST_F(UsbCommand, NoDataWithResponseParameterOnlyForVendorOpen) {
     std::string uuid = connectCamera();
     CommandResult r = send(uuid, 0x9102, krv::core::kDataPhaseNone, {7});
@@ -81,12 +123,16 @@ TEST_F(UsbCommand, OtherResponseFailsWithTheCodeAndNoError) {
     EXPECT_EQ(r.error, 0u);
 }
 
-TEST_F(UsbCommand, DataInOfSizeZeroStillReadsTheResponse) {
+TEST_F(UsbCommand, DataInOfSizeZeroReadsTheResponseAndFails) {
     std::string uuid = connectCamera();
-    camera(0).injectFault(kOpRead, {Fault::Kind::DataSize, 0, 0, 0});
+    camera(0).injectFault(kOpRead, {Fault::Kind::DataSize, 0, 0, 0, 1});
     CommandResult r = send(uuid, kOpRead, krv::core::kDataPhaseIn, {50}, {}, 100);
-    EXPECT_EQ(r.ok, 1u);
+    EXPECT_EQ(r.ok, 0u) << "an OK without the data the operation expects";
+    EXPECT_EQ(r.response.responseCode, 0x2001);
     EXPECT_EQ(r.in.size(), 0u);
+    EXPECT_EQ(r.error, 0u);
+    // The stream stays in step.
+    EXPECT_EQ(send(uuid, kOpRead, krv::core::kDataPhaseIn, {10}, {}, 100).in.size(), 10u);
 }
 
 TEST_F(UsbCommand, OversizedDataInIsCutToTheCapacity) {
@@ -110,12 +156,35 @@ TEST_F(UsbCommand, TwoCamerasAreCommandedSideBySide) {
     std::string a = connectCamera("SN-A");
     std::string b = connectCamera("SN-B");
     ASSERT_NE(a, b);
-    camera(0).injectFault(kOpPlain, {Fault::Kind::Delay, 1000});
-    std::thread slow([&] { EXPECT_EQ(send(a, kOpPlain, krv::core::kDataPhaseNone).ok, 1u); });
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(60000, nullptr);
+    // A answers only once B has answered: were commands to two cameras run one after the
+    // other, A would never be answered.
+    std::mutex lock;
+    std::condition_variable changed;
+    bool bAnswered = false;
+    bool aAnswered = false;
+    camera(0).registerOperation(kOpPlain, DataPhase::None, [&](auto&, auto&, const auto&) {
+        std::unique_lock guard(lock);
+        changed.wait_for(guard, std::chrono::seconds(10), [&] { return bAnswered; });
+        return Reply{bAnswered ? uint16_t(0x2001) : uint16_t(0x2002), {}, {}};
+    });
+    std::thread slow([&] {
+        EXPECT_EQ(send(a, kOpPlain, krv::core::kDataPhaseNone).ok, 1u);
+        std::lock_guard guard(lock);
+        aAnswered = true;
+    });
+    for (int i = 0; i < 1000 && camera(0).countOf(kOpPlain) == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(camera(0).countOf(kOpPlain), 1u) << "A's command is in flight";
     EXPECT_EQ(send(b, kOpRead, krv::core::kDataPhaseIn, {4}, {}, 4).ok, 1u);
+    {
+        std::lock_guard guard(lock);
+        EXPECT_FALSE(aAnswered) << "B was answered while A's command ran";
+        bAnswered = true;
+    }
+    changed.notify_all();
     slow.join();
-    EXPECT_EQ(camera(0).countOf(kOpPlain), 1u);
-    EXPECT_EQ(camera(1).countOf(kOpRead), 1u);
+    EXPECT_TRUE(aAnswered);
 }
 
 // ---- time limits, per variant ---------------------------------------------------------------
@@ -204,11 +273,52 @@ TEST_F(UsbCommand, UnplugAndReplugReconnectsUnderTheSameUuid) {
 TEST_F(UsbCommand, UnplugForGoodFailsAfterSevenTries) {
     std::string uuid = connectCamera();
     camera(0).injectFault(kOpPlain, {Fault::Kind::Unplug, 0});
+    LogCapture log;
     CommandResult r = send(uuid, kOpPlain, krv::core::kDataPhaseNone);
     EXPECT_EQ(r.ok, 0u);
     EXPECT_EQ(r.error, 0x4000Bu);
     EXPECT_EQ(krv::core::recordCount(), 0u);
+    EXPECT_EQ(log.count("Re-Connect:Start  Search and Connect \r\n"), 7u);
+    EXPECT_EQ(log.count("Re-Connect:Failed Search and Connect \r\n"), 7u);
+    EXPECT_EQ(log.count("Re-Connect:Failed 5times exit SendCommand \r\n"), 1u);
 }
+
+struct ReconnectCase {
+    const char* name;
+    uint32_t variant;
+    int unplugs;  // the camera leaves the bus at each of the first `unplugs` sends
+    uint32_t ok;
+    uint32_t error;
+    size_t sends;
+    const char* line;  // the log line that shows the ending
+};
+
+void PrintTo(const ReconnectCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UsbReconnect : public UsbCommand, public ::testing::WithParamInterface<ReconnectCase> {};
+
+TEST_P(UsbReconnect, SendsAgainAtMostThreeTimes) {
+    const ReconnectCase& c = GetParam();
+    std::string uuid = connectCamera();
+    useVariant(c.variant);
+    camera(0).injectFault(kOpPlain, {Fault::Kind::Unplug, 1000, 0, 0, c.unplugs});
+    LogCapture log;
+    CommandResult r = send(uuid, kOpPlain, krv::core::kDataPhaseNone);
+    EXPECT_EQ(r.ok, c.ok);
+    EXPECT_EQ(r.error, c.error);
+    EXPECT_EQ(camera(0).countOf(kOpPlain), c.sends);
+    EXPECT_EQ(log.count(c.line), 1u) << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, UsbReconnect,
+    ::testing::Values(ReconnectCase{"Variant3ReconnectsAndSendsAgain", 3, 1, 1, 0, 2,
+                                    "Re-Connect:Successt Search and Connect \r\n"},
+                      ReconnectCase{"AFourthReconnectIsRefused", 1, 4, 0, 0x4000B, 4,
+                                    "Re-Connect:Retry Cnt is over 3 and Exit \r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UsbCommand, ReconnectTakesTheSameCameraNotAnother) {
     // Another camera of the same model sits on the bus but is not connected.

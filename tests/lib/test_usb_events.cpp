@@ -1,4 +1,5 @@
 // Camera events reaching the callbacks, removal and stray, close and Finish.
+#include <algorithm>
 #include <thread>
 
 #include "core/device_records.h"
@@ -78,26 +79,21 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"C205Ignored", 0xC205, {0x02000112}, 0x02000110, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct FirmwareSeen {
-    static inline std::atomic<int> received{0};
-    static inline std::atomic<int64_t> progress{-1};
-    static inline std::atomic<int64_t> result{-1};
-};
-
-TEST_F(UsbEvents, FirmwareEventsReachTheUpdateHooks) {
-    std::string uuid = connectCamera("SN-A");
-    krv::core::setFirmwareEventHooks({[] { ++FirmwareSeen::received; },
-                                      [](uint32_t p) { FirmwareSeen::progress = p; },
-                                      [](uint32_t r) { FirmwareSeen::result = r; }});
-    CallbackLog::record(NotifyEvent_ObjectAdded);
-    camera(0).emitEvent(0xC203);
-    camera(0).emitEvent(0xC204, {0});
-    camera(0).emitEvent(0xC201);
-    camera(0).emitEvent(0xC108, {1});
-    CallbackLog::get().waitFor(1);
-    EXPECT_EQ(FirmwareSeen::progress.load(), 0);
-    EXPECT_EQ(FirmwareSeen::result.load(), 0);
-    EXPECT_EQ(FirmwareSeen::received.load(), 2);
+TEST_F(UsbEvents, FirmwareProgressReachesTheApplicationBeforeAnyUpdate) {
+    std::string a = connectCamera("SN-A");
+    std::string b = connectCamera("SN-B");
+    CallbackLog::record(0x41000015);
+    camera(1).emitEvent(0xC203, {42});
+    camera(0).emitEvent(0xC203);  // no parameter: progress 0
+    auto events = CallbackLog::get().waitFor(2);
+    ASSERT_EQ(events.size(), 2u);
+    std::sort(events.begin(), events.end(),
+              [](const Recorded& x, const Recorded& y) { return x.param > y.param; });
+    EXPECT_EQ(events[0].type, 4u);
+    EXPECT_EQ(events[0].param, 42u);
+    EXPECT_EQ(events[0].uuid, b) << "the camera that sent it";
+    EXPECT_EQ(events[1].param, 0u);
+    EXPECT_EQ(events[1].uuid, a);
 }
 
 TEST_F(UsbEvents, EventsFromSeveralThreadsAllArrive) {

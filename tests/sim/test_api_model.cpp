@@ -95,7 +95,7 @@ TEST(ApiModel, FamilyReadsAndBlobs) {
     ASSERT_TRUE(items);
     EXPECT_EQ(items->size(), 10u + 12u);
     EXPECT_EQ(settings.readItems(0x02000041)->size(), 10u) << "one item by its own tag";
-    EXPECT_FALSE(settings.readItems(0x02000110)) << "no flash in this profile";
+    EXPECT_FALSE(settings.readItems(0x02000090)) << "no such family in this profile";
     auto blob = settings.capabilityBlob(0x02000040);
     ASSERT_GE(blob.size(), 28u + 28u);
     EXPECT_EQ(blob[20], 1) << "one block: the range limit has no capability";

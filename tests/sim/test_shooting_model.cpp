@@ -10,6 +10,7 @@
 #include "model/control_payloads.h"
 #include "model/family_reads.h"
 #include "model/profile.h"
+#include "model_fixture.h"
 
 using namespace krv::sim;
 
@@ -29,17 +30,7 @@ std::vector<uint32_t> tagsOf(const Bytes& reply) {
     return tags;
 }
 
-struct Model : ::testing::Test {
-    std::shared_ptr<Camera> camera = makeCamera(loadProfile(builtinProfilePath("default")));
-    Session session;
-    ApiOperations& api() { return camera->api(); }
-    SettingsStore& store() { return api().settings(); }
-    Reply run(uint16_t code, std::vector<uint32_t> params, Bytes data = {}) {
-        return camera->execute(session, {code, 0, params, data}, [](uint32_t) { return true; })
-            .reply;
-    }
-    void TearDown() override { api().stop(); }
-};
+using Model = krv::test::ModelTest;
 
 }  // namespace
 

@@ -43,7 +43,7 @@ protected:
     std::vector<sim::Operation> history() { return cam().history(); }
 
     std::string uuid_;
-    uint32_t commandLimitMs_ = 30000;  // the first time limit of a command, library ms
+    uint32_t commandLimitMs_ = 300000;  // the first time limit of a command, library ms
 };
 
 }  // namespace krv::test

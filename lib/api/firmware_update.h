@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace krv::core::fwup {
+namespace krv::api::fwup {
 
 constexpr uint32_t kProgressEventId = 0x41000015;
 constexpr uint32_t kMinimumWaitMs = 300000;
@@ -17,7 +17,7 @@ constexpr uint32_t kWaitSliceMs = 100;
 // only then).
 bool running();
 
-}  // namespace krv::core::fwup
+}  // namespace krv::api::fwup
 
 // Camera event 0xC201, and 0xC204 after its result: ends the current wait. Returns 0.
 uint32_t Krv_func_api_fwup_Call_Event_FWUP_RCV();

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace krv::core::objsave {
+namespace krv::api::objsave {
 
 constexpr uint32_t kMaxPiece = 0xA00000;
 constexpr uint32_t kPieceRoom = 4096;
@@ -18,4 +18,4 @@ enum TransferState : uint32_t { kIdle = 0, kTransferring = 1, kCancelRequested =
 
 TransferState transferState();
 
-}  // namespace krv::core::objsave
+}  // namespace krv::api::objsave

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cstdint>
 
-namespace krv::core {
+namespace krv::platform {
 
 // The divisor from KRVPTPIF_TIME_SCALE, read once; at least 1.
 uint32_t timeScale();
@@ -25,4 +25,4 @@ inline uint32_t elapsedSince(uint32_t start) {
     return tickCount() - start;
 }
 
-}  // namespace krv::core
+}  // namespace krv::platform

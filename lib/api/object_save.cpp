@@ -1,4 +1,4 @@
-#include "core/object_save.h"
+#include "api/object_save.h"
 #include "platform/fd_io.h"
 
 #include <fcntl.h>
@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "api/command_io.h"
 #include "api/data_phase.h"
@@ -20,10 +20,11 @@
 #include "core/event_callbacks.h"
 #include "core/frame.h"
 #include "krvptpif.h"
+#include "platform/library_thread.h"
 
-using namespace krv::api;
+using namespace krv::core;
 
-namespace krv::core::objsave {
+namespace krv::api::objsave {
 namespace {
 
 // Only the export that won the idle → transferring exchange writes the transfer's fields; the
@@ -70,6 +71,48 @@ std::string nameOf(const uint8_t* counted) {
     const char* text = reinterpret_cast<const char*>(counted + 1);
     return std::string(text, strnlen(text, 255));
 }
+
+// The file is written under a temporary name beside the target and renamed into place only when
+// complete: a transfer that fails or is cancelled leaves nothing behind, and nothing partial
+// ever stands under the target's name.
+class PartFile {
+public:
+    explicit PartFile(const std::string& target) {
+        static std::atomic<uint32_t> counter{0};
+        const size_t slash = target.find_last_of('/');
+        const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+        const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+            path_ = folder + "." + name + "." + std::to_string(::getpid()) + "-" +
+                    std::to_string(counter++) + ".part";
+            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (fd_ < 0 && errno != EEXIST)
+                break;
+        }
+    }
+    ~PartFile() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!kept_)
+            ::unlink(path_.c_str());
+    }
+    PartFile(const PartFile&) = delete;
+    PartFile& operator=(const PartFile&) = delete;
+
+    int fd() const { return fd_; }
+    // Closes the file and moves it to `target`; false (and the file removed) on failure.
+    bool keepAs(const std::string& target) {
+        const bool closed = ::close(fd_) == 0;
+        fd_ = -1;
+        kept_ = closed && ::rename(path_.c_str(), target.c_str()) == 0;
+        return kept_;
+    }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool kept_ = false;
+};
 
 uint32_t runTransfer(Transfer& t) {
     const uint64_t pieces = (t.size + t.pieceSize - 1) / t.pieceSize;
@@ -181,28 +224,30 @@ bool saveObject(uint32_t handle, const uint8_t* folderText, const uint8_t* nameT
     t.size = size;
     t.pieceSize = uint32_t(std::min<uint64_t>(size, kMaxPiece));
     t.uuid = device_uuid != nullptr ? device_uuid : "";
-    t.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (t.fd < 0) {
+    PartFile file(path);
+    if (file.fd() < 0) {
         Krv_lib_dbg_Printf("ERROR cannot create the file \r\n");
         Krv_lib_dbg_Printf("---> NG file path is %s\r\n", path.c_str());
         return false;
     }
+    t.fd = file.fd();
     t.buffer = Block(uint64_t(t.pieceSize) + kPieceRoom);
     if (!t.buffer) {
         Krv_lib_dbg_Printf("ERROR cannot create the Memory 1 \r\n");
-        ::close(t.fd);
         return fail(KRV_ERR_NO_MEMORY);
     }
     uint32_t exitCode = kPieceFailed;
-    try {
-        std::thread worker(Krv_func_api_Save_ObjectData_to_File_DataTransfer_TH, &t, &exitCode);
-        worker.join();
-    } catch (const std::system_error&) {
+    platform::LibraryThread worker;
+    if (worker.start([&t, &exitCode] {
+            Krv_func_api_Save_ObjectData_to_File_DataTransfer_TH(&t, &exitCode);
+        })) {
+        worker.wait();
+    } else {
         Krv_lib_dbg_Printf(
             "Cannot create Krv_func_api_Save_ObjectData_to_File_DataTransfer_TH Thread!!! \r\n");
     }
-    const bool closed = ::close(t.fd) == 0;
-    if ((exitCode == kAllWritten || exitCode == kCancelled) && closed) {
+    // A cancelled transfer is not a complete file: it goes like a failed one.
+    if (exitCode == kAllWritten && file.keepAs(path)) {
         result->length = uint8_t(path.size());
         std::memcpy(result->text, path.c_str(), path.size() + 1);
         result->valid = 1;
@@ -220,10 +265,11 @@ TransferState transferState() {
     return TransferState(gState.load());
 }
 
-}  // namespace krv::core::objsave
+}  // namespace krv::api::objsave
 
 using namespace krv::core;
-using namespace krv::core::objsave;
+using namespace krv::api;
+using namespace krv::api::objsave;
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "core/clock.h"
+#include "platform/clock.h"
 
 #include <cstdlib>
 #include <thread>
 
-namespace krv::core {
+namespace krv::platform {
 
 namespace {
 const auto kStart = std::chrono::steady_clock::now();
@@ -43,4 +43,4 @@ void sleepMs(uint32_t ms) {
     std::this_thread::sleep_for(realDuration(ms));
 }
 
-}  // namespace krv::core
+}  // namespace krv::platform

@@ -1,4 +1,4 @@
-#include "core/firmware_update.h"
+#include "api/firmware_update.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,16 +14,19 @@
 #include "api/command_io.h"
 #include "api/items.h"
 #include "api/vendor_routines.h"
-#include "core/clock.h"
 #include "core/debug_log.h"
 #include "core/errors.h"
 #include "core/event_callbacks.h"
 #include "core/event_sink.h"
+#include "core/firmware_hooks.h"
+#include "core/library_state.h"
 #include "krvptpif.h"
+#include "platform/clock.h"
+#include "platform/library_thread.h"
 
-using namespace krv::api;
+using namespace krv::core;
 
-namespace krv::core::fwup {
+namespace krv::api::fwup {
 namespace {
 
 constexpr const char* kWorker = "KRV_func_api_FirmwareUpdate_Th";
@@ -53,11 +56,9 @@ struct ReadyInfo {
 struct State {
     std::atomic<bool> running{false};
     std::atomic<bool> waiting{false};
-    std::atomic<uint32_t> resultValue{0};  // kept between updates, as the camera last said
+    std::atomic<uint32_t> resultValue{0};  // as the camera said during the running update
     std::atomic<uint32_t> updateError{0};
     Request request;
-    std::mutex uuidLock;  // guards uuid: the event threads read it for the progress status
-    std::string uuid;     // the camera being updated
 };
 
 State& state() {
@@ -65,21 +66,21 @@ State& state() {
     return *s;
 }
 
-std::string updatingCamera() {
-    State& s = state();
-    std::lock_guard lock(s.uuidLock);
-    return s.uuid;
+// The hooks of the camera's update events (core/firmware_hooks.h).
+void onEndWait() {
+    state().waiting.store(false);
 }
-
-// The USB event sink's hooks; its progress hook names no camera: it is the one being updated.
 void onReceived() {
     Krv_func_api_fwup_Call_Event_FWUP_RCV();
 }
-void onProgress(uint32_t value) {
-    Krv_func_api_fwup_Call_Event_FWUP_PROGRESS(updatingCamera().c_str(), value);
+void onProgress(const char* device_uuid, uint32_t value) {
+    Krv_func_api_fwup_Call_Event_FWUP_PROGRESS(device_uuid, value);
 }
 void onResult(uint32_t value) {
     Krv_func_api_fwup_Call_Event_FWUP_RESULT(nullptr, value);
+}
+bool onRunning() {
+    return state().running.load();
 }
 
 void onDeviceStray() {
@@ -103,14 +104,17 @@ bool failWith(uint32_t code) {
     return false;
 }
 
-// Calls the progress callback with `status`; true when one was registered.
-bool progress(uint32_t status, uint32_t param, const char* uuid) {
+// Calls the progress callback with `status`, the line `before` (when given) logged first;
+// true when one was registered.
+bool progress(uint32_t status, uint32_t param, const char* uuid, const char* before = nullptr) {
     NotifyCallbackFunc fn = findCallback(kProgressEventId);
     if (fn == nullptr) {
         workerError(KRV_ERR_CB_NOT_FOUND);
         return false;
     }
-    fn(status, param, uuid);
+    if (before != nullptr)
+        Krv_lib_dbg_Printf("%s", before);
+    callNotify(fn, status, param, uuid);
     return true;
 }
 
@@ -119,11 +123,15 @@ bool waitForEvent(uint32_t limitMs) {
     for (uint32_t waited = 0;; waited += kWaitSliceMs) {
         if (!s.waiting.load())
             return true;
+        if (libraryState().finishing) {
+            Krv_lib_dbg_Printf("FWUP : Wait EVENT TIME OUT!\r\n");
+            return false;  // the library is being finished: nothing more will come
+        }
         if (waited >= limitMs) {
             Krv_lib_dbg_Printf("FWUP : Wait EVENT TIME OUT!\r\n");
             return false;
         }
-        sleepMs(kWaitSliceMs);
+        platform::sleepMs(kWaitSliceMs);
     }
 }
 
@@ -323,11 +331,12 @@ bool runUpdate(const Request& req, const char* uuid) {
     const uint32_t limit = std::max(req.waitMs, kMinimumWaitMs);
 
     s.waiting.store(true);
-    if (progress(KrvFwupStatus_FileAccepted, 0, uuid)) {
-        Krv_lib_dbg_Printf(
-            "%s FWUP : OK  : KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_PROGRESS -> [%d]\r\n", kWorker,
-            1);
-        sleepMs(6);
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "%s FWUP : OK  : KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_PROGRESS -> [%d]\r\n",
+                  kWorker, 1);
+    if (progress(KrvFwupStatus_FileAccepted, 0, uuid, line)) {
+        platform::sleepMs(6);
     } else {
         Krv_lib_dbg_Printf("%s FWUP : ERROR : KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_PROGRESS\r\n",
                            kWorker);
@@ -365,16 +374,15 @@ bool runUpdate(const Request& req, const char* uuid) {
 
     Krv_lib_dbg_Printf("%s FWUP : ERROR : KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_READY\r\n",
                        kWorker);
-    if (progress(KrvFwupStatus_DataTransfer, 0, uuid)) {
-        Krv_lib_dbg_Printf(
-            "%s FWUP : OK : KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_PROGRESS 2 -> "
-            "[KRV_FWUP_STATUS_DATA_TRASFER]\r\n",
-            kWorker);
-    } else {
+    std::snprintf(line, sizeof line,
+                  "%s FWUP : OK : KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_PROGRESS 2 -> "
+                  "[KRV_FWUP_STATUS_DATA_TRASFER]\r\n",
+                  kWorker);
+    if (!progress(KrvFwupStatus_DataTransfer, 0, uuid, line)) {
         Krv_lib_dbg_Printf("%s FWUP : ERROR : KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_PROGRESS 2\r\n",
                            kWorker);
     }
-    sleepMs(6);
+    platform::sleepMs(6);
 
     if (!sendImage(req, image, dataType, ready.address, uuid)) {
         Krv_lib_dbg_Printf("FWUP : ERROR : FWUP Data Transfer\r\n");
@@ -392,7 +400,7 @@ bool runUpdate(const Request& req, const char* uuid) {
         Krv_lib_dbg_Printf("%s FWUP : ERROR : KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_PROGRESS 3\r\n",
                            kWorker);
     }
-    sleepMs(6);
+    platform::sleepMs(6);
 
     KRV_STRUCT_REC_CTRL start = control(kStartCode, {0});
     if (Krv_lib_ptpif_KrvExt_Setup_Ctrl(&start, uuid) != 1) {
@@ -400,7 +408,7 @@ bool runUpdate(const Request& req, const char* uuid) {
         s.updateError.store(KRV_ERR_FW_TIMEOUT);
         return false;
     }
-    sleepMs(11);
+    platform::sleepMs(11);
     Krv_lib_dbg_Printf("FWUP : Wait FWUP Update cmp event...\r\n");
     if (!waitForEvent(limit)) {
         Krv_lib_dbg_Printf("FWUP : ERROR : FWUP Update Wait Timeout\r\n");
@@ -431,7 +439,7 @@ bool runUpdate(const Request& req, const char* uuid) {
             kWorker, int(result));
         called = progress(KrvFwupStatus_Done, result, uuid);
     }
-    sleepMs(6);
+    platform::sleepMs(6);
     if (!called) {
         Krv_lib_dbg_Printf("%s FWUP : ERROR : KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_PROGRESS 4\r\n",
                            kWorker);
@@ -459,16 +467,23 @@ void worker(std::string uuid) {
     s.running.store(false);
 }
 
+// The camera's update events reach the update from the moment the library is loaded.
+const bool gHooked = [] {
+    setFirmwareHooks({&onEndWait, &onReceived, &onProgress, &onResult, &onRunning});
+    setDeviceStrayHook(&onDeviceStray);
+    return true;
+}();
+
 }  // namespace
 
 bool running() {
     return state().running.load();
 }
 
-}  // namespace krv::core::fwup
+}  // namespace krv::api::fwup
 
 using namespace krv::core;
-using namespace krv::core::fwup;
+using namespace krv::api::fwup;
 
 uint32_t Krv_func_api_fwup_Call_Event_FWUP_RCV() {
     Krv_lib_dbg_Printf("FWUP : EVENT Rcv!\r\n");
@@ -490,10 +505,10 @@ uint32_t Krv_func_api_fwup_Call_Event_FWUP_PROGRESS(const char* device_uuid, uin
         Krv_lib_dbg_Printf("%s ERROR KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_PROGRESS \r\n", kName);
         return 1;
     }
-    fn(KrvFwupStatus_Progress, value, device_uuid != nullptr ? device_uuid : "");
+    callNotify(fn, KrvFwupStatus_Progress, value, device_uuid);
     Krv_lib_dbg_Printf("%s ERROR KRV_DEF_LIB_TAG_NOTIFY_FROM_INFO_FWUP_PROGRESS data=%d\r\n", kName,
                        int(value));
-    sleepMs(3);
+    krv::platform::sleepMs(3);
     return 1;
 }
 
@@ -506,11 +521,6 @@ KRVPTPIF_API uint8_t KRV_func_api_FirmwareUpdate(const KRV_STRUCT_FWUP_REQUEST* 
     setLastError(0);
     uint32_t updateError = 0;
     try {
-        static std::once_flag hookOnce;
-        std::call_once(hookOnce, [] {
-            setDeviceStrayHook(&onDeviceStray);
-            setFirmwareEventHooks({&onReceived, &onProgress, &onResult});
-        });
         State& s = state();
         bool idle = false;
         if (request == nullptr) {
@@ -531,15 +541,14 @@ KRVPTPIF_API uint8_t KRV_func_api_FirmwareUpdate(const KRV_STRUCT_FWUP_REQUEST* 
             req.waitMs = request->wait_ms;
             req.reset = request->reset == 1;
             req.address64 = request->address64 == 1;
-            {
-                std::lock_guard lock(s.uuidLock);
-                s.uuid = device_uuid != nullptr ? device_uuid : "";
-            }
+            // Only a result the camera sends during this update may judge it.
+            s.resultValue.store(0);
             s.updateError.store(0);
-            try {
-                std::thread thread(worker, std::string(device_uuid != nullptr ? device_uuid : ""));
-                thread.join();
-            } catch (const std::system_error&) {
+            const std::string uuid = device_uuid != nullptr ? device_uuid : "";
+            krv::platform::LibraryThread thread;
+            if (thread.start([uuid] { worker(uuid); })) {
+                thread.wait();
+            } else {
                 s.running.store(false);
                 s.updateError.store(KRV_ERR_NO_WORKER);
             }

@@ -1,0 +1,44 @@
+// The camera's AF information (0x01000010, operation 0x9401) and AF frames (0x020001D0,
+// operations 0x9402 and 0x9403), with the AF frames' capability. Faces, tracking and the
+// display frames move one step each time the camera focuses; the frames' geometry changes when
+// the PC writes it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "model/camera.h"
+
+namespace krv::sim {
+
+constexpr uint32_t kAfInfoTag = 0x01000010;
+constexpr uint32_t kAfFrameTag = 0x020001D0;
+
+class AfModel {
+public:
+    // The items of `tag`: 0x01000010 all thirteen (4968 bytes), a member tag that item alone.
+    // Nothing for another tag.
+    std::optional<std::vector<uint8_t>> info(uint32_t tag) const;
+    // 0x020001D0: D1 to D6, a D7 item and D8; D6 or D8 alone for their own tag; nothing else.
+    std::optional<std::vector<uint8_t>> frames(uint32_t tag) const;
+    // A write of D4 (325 bytes) or D8 (10 bytes) with 0x9403; the response, and whether it
+    // changed what the camera shows.
+    uint16_t write(uint32_t tag, const std::vector<uint8_t>& item, bool* changed);
+    std::vector<uint8_t> frameCapability() const;
+
+    // The camera focused again: faces, tracking and frames move on.
+    void step();
+    uint32_t steps() const;
+
+private:
+    mutable std::mutex mutex_;  // guards everything below
+    uint32_t step_ = 0;
+    uint16_t cmultiIndex_ = 1;
+    std::array<uint8_t, 315> cmultiTable_{};
+    uint16_t faceSize_ = 4;
+};
+
+}  // namespace krv::sim

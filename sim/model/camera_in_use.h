@@ -1,0 +1,108 @@
+// A camera in use: what it does when it is told to shoot, record, zoom, focus, play back, power
+// off or stream its live view, and the live status it reports back (recording information,
+// battery, lens and zoom, composite live view, stream settings, network, maintenance, AF
+// information and AF frames). Transport-neutral; both carriers serve it.
+//
+// The profile's "inUse" section sets it up: "card" (true), "freePictures", "freeSeconds",
+// "battery" ("mains" or four words), "liveView" {"width", "height", "fps"}, "zoom" {"wide",
+// "tele", "focal"}, "restartMs" (how long a restart keeps the camera away).
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "model/af_model.h"
+#include "model/camera.h"
+#include "model/control_payloads.h"
+#include "model/delayed_events.h"
+#include "model/live_view_source.h"
+#include "model/object_store.h"
+
+namespace krv::sim {
+
+namespace status {
+// The application's CameraStatus values the camera reports.
+constexpr uint16_t kStandby = 0;
+constexpr uint16_t kRecording = 2;
+constexpr uint16_t kPlaying = 3;
+}  // namespace status
+
+constexpr uint16_t kRspStoreNotAvailable = 0x2013;
+constexpr uint16_t kEventObjectAdded = 0xC108;
+constexpr uint16_t kEventDeviceReset = 0x400B;
+
+class CameraInUse {
+public:
+    CameraInUse(ObjectStore& objects, DelayedEvents& events) : objects_(objects), events_(events) {}
+
+    // Reads the profile's "inUse" section. Throws ProfileError.
+    void load(const nlohmann::json& document);
+    // Registers what the camera answers beyond the API table (0x9411, 0x9703) and the events it
+    // raises.
+    void registerWith(Camera& camera, const std::function<Reply(Camera&, const Operation&)>& handler);
+
+    // The answer to `op` when it is one of the camera's own; nothing leaves it to the rest of
+    // the API model. Power control acts here and leaves the answer to the model.
+    std::optional<Reply> handle(Camera& camera, const Operation& op);
+    // A decoded 0x9416 control: what it does, and the response.
+    uint16_t control(Camera& camera, const ControlRecord& record);
+
+    // The card is in (true) or out.
+    void setCard(bool present);
+    bool card() const;
+    uint16_t statusWord() const;
+    uint16_t focalLength() const;
+    // The event filter the PC sent last (kind, main tags).
+    std::pair<uint32_t, std::set<uint32_t>> eventFilter() const;
+    // The GPS item the PC sent last.
+    std::vector<uint8_t> gpsData() const;
+    uint32_t usbMode() const;
+
+    LiveViewSource& liveView() { return liveView_; }
+    AfModel& af() { return af_; }
+
+private:
+    // Raised after the answer to the operation that caused it has gone out.
+    void raise(Camera& camera, uint16_t code, std::vector<uint32_t> params = {});
+    // A change event of a main tag the PC must name with 0x9116 before it gets it.
+    void raiseFiltered(Camera& camera, uint32_t mainTag);
+    void power(Camera& camera, uint32_t code);
+
+    std::vector<uint8_t> statusItems(uint32_t tag) const;
+    std::vector<uint8_t> batteryItems() const;
+    std::vector<uint8_t> lensItems(uint32_t tag) const;
+    std::vector<uint8_t> zoomItems(uint32_t tag) const;
+    std::vector<uint8_t> compositeItems() const;
+    std::vector<uint8_t> streamItems(uint32_t tag) const;
+    std::optional<std::vector<uint8_t>> capability(uint32_t mainTag) const;
+    uint32_t elapsedLocked() const;
+
+    ObjectStore& objects_;
+    DelayedEvents& events_;
+    LiveViewSource liveView_;
+    AfModel af_;
+
+    mutable std::mutex mutex_;  // guards everything below
+    bool card_ = true;
+    uint32_t freePictures_ = 999;
+    uint32_t freeSeconds_ = 7200;
+    uint16_t status_ = status::kStandby;
+    bool recording_ = false;
+    std::chrono::steady_clock::time_point recordingSince_;
+    uint32_t shots_ = 0;
+    std::vector<uint16_t> battery_ = {0xFFFF, 0, 0, 0};
+    uint16_t wide_ = 24, tele_ = 105, focal_ = 24;
+    uint32_t restartMs_ = 1500;
+    uint32_t usbTaken_ = 0;  // the last frame 0x9706 handed out
+    uint32_t filterKind_ = 0;
+    std::set<uint32_t> filter_;
+    std::vector<uint8_t> gps_;
+    uint32_t usbMode_ = 1;
+};
+
+}  // namespace krv::sim

@@ -1,0 +1,221 @@
+// Live view of a LAN camera: the cam.cgi start, the stream over plain UDP and DTLS, the frames
+// as the application fetches them, the stop, and what close, loss and Finish do to it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "core/device_records.h"
+#include "model/api_operations.h"
+#include "network_fixture.h"
+#include "ptpip/lan_devices.h"
+#include "ptpip/live_view.h"
+#include "support/live_view_fetch.h"
+
+using namespace krv;
+using sim::StateAnswer;
+
+namespace {
+
+class LanLiveView : public test::NetworkTest {
+protected:
+    sim::LiveViewStreamer& streamer() { return cameras[0]->liveView(); }
+    sim::LiveViewSource& source() { return cameras[0]->camera().api().inUse().liveView(); }
+
+    // Fetches for `span`: every frame decodes at the profile's size, is the generator's frame
+    // of its id to the byte (image, information, posture, roll/pitch), and is newer than the
+    // one before. Returns the number of frames.
+    size_t fetchFor(const std::string& uuid, std::chrono::milliseconds span) {
+        size_t frames = 0;
+        uint32_t last = 0;
+        const auto until = std::chrono::steady_clock::now() + span;
+        while (std::chrono::steady_clock::now() < until) {
+            const test::FetchedFrame f = test::fetchFrame(uuid.c_str());
+            if (f.result != 1) {
+                EXPECT_EQ(f.err, KRV_ERR_BUSY);
+                EXPECT_EQ(f.imageLength, 0u);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                continue;
+            }
+            EXPECT_EQ(f.infoSize, 76u);
+            EXPECT_EQ(f.postureSize, 2u);
+            EXPECT_EQ(f.pairSize, 4u);
+            const auto sent = test::sentFrame(source(), f.image);
+            if (!sent) {
+                ADD_FAILURE() << "a frame of " << f.imageLength << " bytes the camera never made";
+                return frames;
+            }
+            const sim::LiveViewFrame expected =
+                sim::LiveViewSource::render(sent->id, sent->width, sent->height);
+            EXPECT_EQ(f.image, expected.jpeg);
+            EXPECT_EQ(std::memcmp(&f.info, expected.info.data(), 76), 0);
+            EXPECT_EQ(int16_t(f.posture), expected.posture);
+            EXPECT_EQ(int16_t(f.pair & 0xFFFF), expected.roll);
+            EXPECT_EQ(int16_t(uint32_t(f.pair) >> 16), expected.pitch);
+            EXPECT_GT(sent->id, last) << "each frame newer than the one before";
+            last = sent->id;
+            const test::Decoded d = test::decodeJpeg(f.image);
+            EXPECT_TRUE(d.ok);
+            EXPECT_EQ(d.width, 640u);
+            EXPECT_EQ(d.height, 480u);
+            ++frames;
+        }
+        return frames;
+    }
+
+    // Starts, streams for `span`, stops; what a whole stream must show.
+    void wholeStream(bool secure, std::chrono::milliseconds span) {
+        const std::string uuid = connectOne(secure);
+        ASSERT_FALSE(uuid.empty());
+        int err = -1;
+        ASSERT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), &err), 1);
+        EXPECT_EQ(err, 0);
+        const auto record = ptpip::liveViewOf(uuid.c_str());
+        ASSERT_TRUE(record);
+        const size_t frames = fetchFor(uuid, span);
+        EXPECT_GE(frames, size_t(span.count() / 1000)) << "at least one frame a second";
+        EXPECT_TRUE(record->greeted);
+        EXPECT_EQ(streamer().greetings(), 1);
+        EXPECT_NE(streamer().announcedPort(), 0u);
+        ASSERT_EQ(KRV_func_api_Ctrl_LiveView_Stop(uuid.c_str(), &err), 1);
+        EXPECT_FALSE(record->thread.running()) << "the stop waits for the receive thread";
+        EXPECT_FALSE(ptpip::liveViewOf(uuid.c_str()));
+        EXPECT_FALSE(streamer().streaming()) << "stopstream reached the camera";
+        const test::FetchedFrame after = test::fetchFrame(uuid.c_str());
+        EXPECT_EQ(after.result, 0);
+        EXPECT_EQ(after.err, KRV_ERR_BUSY);
+        if (secure) {
+            EXPECT_GE(streamer().dtls()->handshakes(), 1);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(LanLiveView, APlainStreamDeliversDecodableFramesForTenSeconds) {
+    wholeStream(false, std::chrono::seconds(10));
+}
+
+TEST_F(LanLiveView, ASecureStreamDeliversDecodableFramesForTenSeconds) {
+    wholeStream(true, std::chrono::seconds(10));
+}
+
+TEST_F(LanLiveView, BusySourcePortAnswersAreRetriedThirtyTimes) {
+    const std::string uuid = connectOne();
+    ASSERT_FALSE(uuid.empty());
+    struct Case {
+        uint32_t busy;
+        uint8_t started;
+        int queries;
+    } cases[] = {{3, 1, 4}, {30, 0, 30}, {0, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.busy);
+        sim::LiveViewStreamFaults faults;
+        faults.busyAnswers = c.busy;
+        streamer().setFaults(faults);
+        const int before = streamer().sourcePortQueries();
+        EXPECT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), nullptr), c.started);
+        EXPECT_EQ(streamer().sourcePortQueries() - before, c.queries);
+        if (c.started == 1) {
+            EXPECT_TRUE(test::waitFrame(uuid.c_str()));
+            EXPECT_EQ(KRV_func_api_Ctrl_LiveView_Stop(uuid.c_str(), nullptr), 1);
+        } else {
+            // Everything the start made is gone, and the camera was told to stop streaming.
+            EXPECT_FALSE(ptpip::liveViewOf(uuid.c_str()));
+            EXPECT_FALSE(streamer().streaming());
+        }
+    }
+}
+
+TEST_F(LanLiveView, DatagramsThatDoNotBelongNeverReachTheCaller) {
+    const std::string uuid = connectOne();
+    ASSERT_FALSE(uuid.empty());
+    sim::LiveViewStreamFaults faults;
+    faults.foreignDatagrams = true;
+    faults.reverseOrder = true;
+    faults.hugeFrame = true;
+    faults.loseOne = true;
+    if (ns.cameraAddresses.size() > 1)
+        faults.foreignAddress = ns.cameraAddresses[1];
+    streamer().setFaults(faults);
+    ASSERT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), nullptr), 1);
+    // fetchFor fails on any image the camera did not make from its pattern.
+    EXPECT_GT(fetchFor(uuid, std::chrono::milliseconds(1500)), 0u);
+    EXPECT_EQ(KRV_func_api_Ctrl_LiveView_Stop(uuid.c_str(), nullptr), 1);
+    if (ns.cameraAddresses.size() > 1) {
+        EXPECT_GT(streamer().foreignSent(), 0u) << "frames from another address went out";
+    }
+}
+
+TEST_F(LanLiveView, StopAndFetchWithoutALiveView) {
+    const std::string uuid = connectOne();
+    ASSERT_FALSE(uuid.empty());
+    EXPECT_EQ(KRV_func_api_Ctrl_LiveView_Stop(uuid.c_str(), nullptr), 1) << "not running: done";
+    const test::FetchedFrame none = test::fetchFrame(uuid.c_str());
+    EXPECT_EQ(none.result, 0);
+    EXPECT_EQ(none.err, KRV_ERR_BUSY);
+    EXPECT_EQ(none.imageLength, 0u);
+    // A uuid that no LAN camera has: no device, and no stale image either.
+    const test::FetchedFrame stranger = test::fetchFrame("00000000-0000-4000-8000-000000000000");
+    EXPECT_EQ(stranger.result, 0);
+    EXPECT_EQ(stranger.err, KRV_ERR_NO_DEVICE_OBJECT);
+    EXPECT_EQ(stranger.imageLength, 0u);
+    EXPECT_EQ(KRV_func_api_Ctrl_LiveView_Start("00000000-0000-4000-8000-000000000000", nullptr), 0);
+
+    // A stopstream the camera ignores: the stop still ends the library's side.
+    sim::LiveViewStreamFaults faults;
+    faults.ignoreStopstream = true;
+    streamer().setFaults(faults);
+    ASSERT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), nullptr), 1);
+    EXPECT_EQ(KRV_func_api_Ctrl_LiveView_Stop(uuid.c_str(), nullptr), 1);
+    EXPECT_FALSE(ptpip::liveViewOf(uuid.c_str()));
+    streamer().setFaults({});
+    EXPECT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), nullptr), 1);
+    EXPECT_TRUE(test::waitFrame(uuid.c_str()));
+}
+
+TEST_F(LanLiveView, CloseLossAndFinishFreeTheLiveView) {
+    std::string uuid = connectOne();
+    ASSERT_FALSE(uuid.empty());
+    // A live view that runs (a fresh connection after the first round), and its record.
+    auto running = [&](bool reconnect) {
+        if (reconnect) {
+            search(4000, 4000, 1);
+            uuid = connect("SIM-A");
+        }
+        EXPECT_FALSE(uuid.empty());
+        EXPECT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), nullptr), 1);
+        EXPECT_TRUE(test::waitFrame(uuid.c_str()));
+        return ptpip::liveViewOf(uuid.c_str());
+    };
+    auto ended = [](const std::shared_ptr<ptpip::LiveViewRecord>& record) {
+        for (int i = 0; i < 400 && record->thread.running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return !record->thread.running();
+    };
+
+    // Close: the live view goes with the connection, and the camera is told to stop.
+    auto record = running(false);
+    ASSERT_TRUE(record);
+    ASSERT_EQ(KRV_func_api_CloseDevice(uuid.c_str(), nullptr), 1);
+    EXPECT_TRUE(ended(record));
+    EXPECT_FALSE(streamer().streaming());
+
+    // Loss: the keep-alive frees it (without waiting on the lock it holds).
+    record = running(true);
+    ASSERT_TRUE(record);
+    cameras[0]->cgi().setStateAnswer(StateAnswer::Error);
+    ASSERT_TRUE(events.waitFor(4, 1));
+    EXPECT_TRUE(ended(record));
+    EXPECT_FALSE(ptpip::liveViewOf(uuid.c_str()));
+
+    // Finish.
+    cameras[0]->cgi().setStateAnswer(StateAnswer::Ok);
+    record = running(true);
+    ASSERT_TRUE(record);
+    KRV_func_api_Finish();
+    EXPECT_FALSE(record->thread.running());
+}

@@ -1,0 +1,137 @@
+// The camera in use as the model plays it: frames of the live-view generator, their USB reply
+// and LAN datagrams, the status replies within their budgets, the AF replies, and the profile's
+// "inUse" section.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "lan/live_view_streamer.h"
+#include "model/api_operations.h"
+#include "model/blob_builder.h"
+#include "model/bytes.h"
+#include "model/camera.h"
+#include "model/live_view_source.h"
+#include "model/profile.h"
+
+using namespace krv::sim;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+struct InUseModel : ::testing::Test {
+    std::shared_ptr<Camera> camera = makeCamera(loadProfile(builtinProfilePath("default")));
+    Session session;
+    Reply run(uint16_t code, std::vector<uint32_t> params, Bytes data = {}) {
+        return camera->execute(session, {code, 0, params, data}, [](uint32_t) { return true; })
+            .reply;
+    }
+};
+
+}  // namespace
+
+TEST(LiveViewFrames, FrameNIsTheSameBytesAndFramesDiffer) {
+    const LiveViewFrame a = LiveViewSource::render(7, 320, 240);
+    const LiveViewFrame b = LiveViewSource::render(7, 320, 240);
+    const LiveViewFrame c = LiveViewSource::render(8, 320, 240);
+    EXPECT_EQ(a.jpeg, b.jpeg);
+    EXPECT_EQ(a.info, b.info);
+    EXPECT_NE(a.jpeg, c.jpeg);
+    EXPECT_NE(std::make_pair(a.roll, a.pitch), std::make_pair(c.roll, c.pitch));
+    ASSERT_GE(a.jpeg.size(), 4u);
+    EXPECT_EQ(a.jpeg[0], 0xFF);
+    EXPECT_EQ(a.jpeg[1], 0xD8);
+    EXPECT_EQ(a.jpeg[a.jpeg.size() - 2], 0xFF);
+    EXPECT_EQ(a.jpeg[a.jpeg.size() - 1], 0xD9);
+    EXPECT_EQ(getU32(a.info.data()), 1u) << "coloured";
+    EXPECT_EQ(getU32(a.info.data() + 8), 64u) << "64 bars";
+}
+
+TEST(LiveViewFrames, TheUsbReplyAndTheDatagramsCarryTheFrame) {
+    const LiveViewFrame frame = LiveViewSource::render(3, 640, 480);
+    const Bytes reply = LiveViewSource::usbReply(frame);
+    const uint32_t offset = getU32(&reply[12 + 12]);
+    const uint32_t field = getU32(&reply[12 + 16 + 12]);
+    EXPECT_EQ(field, frame.jpeg.size() + 12);
+    ASSERT_EQ(offset + frame.jpeg.size(), reply.size());
+    EXPECT_TRUE(std::equal(frame.jpeg.begin(), frame.jpeg.end(), reply.begin() + offset));
+
+    const auto datagrams = liveViewDatagrams(frame);
+    ASSERT_GT(datagrams.size(), 1u);
+    Bytes joined;
+    for (size_t i = 0; i < datagrams.size(); ++i) {
+        const Bytes& d = datagrams[i];
+        EXPECT_LE(d.size(), kLiveViewDatagramMax);
+        EXPECT_EQ(getU16(d.data()), d.size());
+        EXPECT_EQ(d[16], 0x21);
+        EXPECT_EQ(getU32(&d[18]), 3u);
+        EXPECT_EQ(getU32(&d[22]), frame.jpeg.size());
+        EXPECT_EQ(getU32(&d[26]), joined.size());
+        const uint16_t extension = getU16(&d[30]);
+        EXPECT_EQ(extension, i == 0 ? 224 : 0) << "the information block only on the first";
+        joined.insert(joined.end(), d.begin() + 32 + extension, d.end());
+    }
+    EXPECT_EQ(joined, frame.jpeg);
+    const Bytes info = liveViewInfoBlock(frame);
+    EXPECT_TRUE(std::equal(frame.info.begin(), frame.info.end(), info.begin() + 58));
+    EXPECT_EQ(int16_t(getU16(&info[160])), frame.roll);
+    EXPECT_EQ(int16_t(getU16(&info[162])), frame.pitch);
+}
+
+TEST_F(InUseModel, RepliesStayWithinTheirBudgets) {
+    struct Case {
+        uint16_t op;
+        uint32_t tag;
+        size_t budget;
+    } cases[] = {
+        {0x9414, 0x12000010, 452}, {0x9414, 0x16000010, 16}, {0x9414, 0x12010040, 40},
+        {0x9414, 0x120100A0, 60},  {0x9401, 0x01000010, 4968}, {0x9414, 0x12000070, 28},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const Reply r = run(c.op, {c.tag});
+        EXPECT_EQ(r.code, 0x2001);
+        EXPECT_FALSE(r.data.empty());
+        EXPECT_LE(r.data.size(), c.budget);
+    }
+    EXPECT_EQ(run(0x9401, {0x01000010}).data.size(), 4968u) << "every AF item";
+    // A member tag answers that item alone.
+    const Reply one = run(0x9414, {0x12010043});
+    EXPECT_EQ(one.data, ItemsBuilder().u16(0x12010043, 1).bytes());
+    EXPECT_EQ(run(0x9402, {0x020001D8}).data.size(), 10u);
+}
+
+TEST_F(InUseModel, LiveViewOffOrNoNewFrameIsBusy) {
+    // One frame a second: the second fetch comes before the next frame is due.
+    camera = makeCamera(parseProfile(R"({"inUse": {"liveView": {"fps": 1}}})"));
+    EXPECT_EQ(run(0x9706, {}).code, 0x2019);
+    EXPECT_EQ(run(0x9412, {0x0D000010}).code, 0x2001);
+    Reply frame;
+    for (int i = 0; i < 200 && frame.data.empty(); ++i) {
+        frame = run(0x9706, {});
+        if (frame.data.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(frame.data.empty());
+    EXPECT_EQ(run(0x9706, {}).code, 0x2019) << "the same frame is not handed out twice";
+    EXPECT_EQ(run(0x9412, {0x0D000011}).code, 0x2001);
+    EXPECT_EQ(run(0x9706, {}).code, 0x2019);
+}
+
+TEST(InUseProfile, TheSectionIsChecked) {
+    const char* bad[] = {
+        R"({"inUse": 3})",
+        R"({"inUse": {"battery": "half"}})",
+        R"({"inUse": {"liveView": {"width": 8}}})",
+        R"({"inUse": {"zoom": {"wide": 100, "tele": 50}}})",
+        R"({"inUse": {"freePictures": "many"}})",
+    };
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(makeCamera(parseProfile(text)), ProfileError);
+    }
+    auto camera = makeCamera(parseProfile(R"({"inUse": {"card": false, "liveView": {"width": 320, "height": 240, "fps": 5}}})"));
+    EXPECT_FALSE(camera->api().inUse().card());
+    EXPECT_EQ(camera->api().inUse().liveView().settings().width, 320u);
+}

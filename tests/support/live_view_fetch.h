@@ -1,0 +1,110 @@
+// Fetching live-view frames through the library's export as the application does, and
+// decoding them with libjpeg, for the live-view tests over USB and over the LAN.
+#pragma once
+
+#include <cstddef>
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include <chrono>
+#include <cstring>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "krvptpif.h"
+#include "model/live_view_source.h"
+
+namespace krv::test {
+
+struct FetchedFrame {
+    uint8_t result = 0;
+    int err = 0;
+    KRV_STRUCT_LIVEVIEW_INFO info{};
+    uint32_t infoSize = 76, postureSize = 2, pairSize = 4;
+    uint16_t posture = 0;
+    int pair = 0;
+    std::vector<uint8_t> image;  // the delivered bytes only
+    uint32_t imageLength = 0;
+};
+
+// One call of KRV_func_api_Get_LiveView_data with the application's rooms (76, 2, 4, 1 MiB).
+inline FetchedFrame fetchFrame(const char* uuid) {
+    FetchedFrame f;
+    std::vector<uint8_t> buffer(0x100000, 0xEE);
+    f.imageLength = 0x100000;
+    f.result = KRV_func_api_Get_LiveView_data(&f.info, &f.infoSize, &f.posture, &f.postureSize,
+                                              &f.pair, &f.pairSize, buffer.data(), &f.imageLength,
+                                              uuid, &f.err);
+    if (f.imageLength <= buffer.size())
+        f.image.assign(buffer.begin(), buffer.begin() + f.imageLength);
+    return f;
+}
+
+// Fetches until a frame arrives (busy answers in between) or `limit` passes.
+inline std::optional<FetchedFrame> waitFrame(const char* uuid,
+                                             std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    do {
+        FetchedFrame f = fetchFrame(uuid);
+        if (f.result == 1)
+            return f;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (std::chrono::steady_clock::now() < until);
+    return std::nullopt;
+}
+
+struct Decoded {
+    bool ok = false;
+    uint32_t width = 0, height = 0;
+};
+
+struct JpegErrors {
+    jpeg_error_mgr manager{};
+    jmp_buf back{};
+};
+
+inline Decoded decodeJpeg(const std::vector<uint8_t>& bytes) {
+    Decoded d;
+    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8)
+        return d;
+    jpeg_decompress_struct info{};
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.manager);
+    // A broken frame must fail the test, not end the program.
+    errors.manager.error_exit = [](j_common_ptr common) {
+        longjmp(reinterpret_cast<JpegErrors*>(common->err)->back, 1);
+    };
+    jpeg_create_decompress(&info);
+    std::vector<uint8_t> row;
+    if (setjmp(errors.back) == 0) {
+        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+        jpeg_read_header(&info, TRUE);
+        jpeg_start_decompress(&info);
+        row.resize(size_t(info.output_width) * info.output_components);
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW p = row.data();
+            jpeg_read_scanlines(&info, &p, 1);
+        }
+        jpeg_finish_decompress(&info);
+        d.ok = errors.manager.num_warnings == 0;
+        d.width = info.output_width;
+        d.height = info.output_height;
+    }
+    jpeg_destroy_decompress(&info);
+    return d;
+}
+
+// The frame the camera handed out whose JPEG is `image`, if any.
+inline std::optional<sim::LiveViewFrame> sentFrame(const sim::LiveViewSource& source,
+                                                   const std::vector<uint8_t>& image) {
+    for (const sim::LiveViewFrame& frame : source.handedOut()) {
+        if (frame.jpeg == image)
+            return frame;
+    }
+    return std::nullopt;
+}
+
+}  // namespace krv::test
