@@ -22,6 +22,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QByteArray>
 #include <QEvent>
+#include <QEventLoop>
 #include <QList>
 #include <QMetaObject>
 #include <QMutex>
@@ -33,23 +34,29 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <thread>
+#include <type_traits>
+#include <vector>
 
 #include "connection/camera_record.h"
 #include "connection/device_mutex_map.h"
 #include "connection/device_search.h"
+#include "connection/lan_security.h"
+#include "connection/search_list_item.h"
 #include "liveview/live_view_manager.h"
 #include "liveview/live_view_tile.h"
 #include "liveview/video_adapter.h"
 #include "shell/dialogs/custom_dialog.h"
+#include "shell/dialogs/password_input.h"
 #include "shell/values/camera_values.h"
 
 namespace karvotether {
 
 class DeviceAdapterCallback;
 struct DeviceAdapterData;
-class PasswordInput;
 
-class DeviceAdapter : public CameraValues, public CustomDialogHost {
+class DeviceAdapter : public CameraValues, public CustomDialogHost, public PasswordDialogHost {
     Q_OBJECT
     QML_NAMED_ELEMENT(DeviceAdapter)
     QML_UNCREATABLE("Uncreatable")
@@ -317,7 +324,7 @@ public Q_SLOTS:
     void registerEventId4K6KStart(quint32 cb_event_type, quint32 cb_event_param);
     void registerEventIdErrComTimeOut(quint32 cb_event_type, quint32 cb_event_param);
 
-    // --- loss, disconnection, firmware update: the next issue's (connection/pending_members.cpp)
+    // --- loss and disconnection (connection/camera_loss.cpp) ---------------------------------
     void registerEventIdDeviceStray(quint32 cb_event_type, quint32 cb_event_param,
                                     const QString& device_uuid);
     // Run on the library's thread; the pointers are the PTP/IP callback's, borrowed for the call.
@@ -327,6 +334,7 @@ public Q_SLOTS:
     void registerEventPtpipDisconnectProc(quint32 id, void* param1, void* param2);
     void registerEventPtpipAuthenticatePwProc(quint32 id, void* param1, void* param2);
     void registerEventPtpipFoundConnectedDeviceProc(quint32 id, void* param1, void* param2);
+    // Firmware-update progress (connection/firmware_update.cpp), on the library's thread.
     void registerEventFWUPStatusProc(quint32 cb_event_type, quint32 cb_event_param);
 
 public:
@@ -481,26 +489,115 @@ public:
     Q_INVOKABLE void cameraStatusComplete();
 
     // =========================================================================================
-    // Switching cameras: the parts live view needs now (connection/camera_switching.cpp)
+    // Search and the search list (connection/camera_search.cpp)
+    // =========================================================================================
+    // Rebuilds the search list from the library's enumeration (USB), or empties it and starts
+    // the LAN discovery (the library then answers 0: Ternary_False).
+    Q_INVOKABLE Ternary adp_KRV_func_api_GetPnPDeviceInfo(bool trylock = false);
+    // The same; `listed` receives the number of cameras handed to the search list.
+    Ternary listPnPDevices(bool trylock, int* listed);
+    // Cameras handed to the search list since it was last emptied (any thread).
+    int searchEntriesHandedOver() const;
+    // The library's total LAN search time in ms.
+    int lanSearchTotalMs();
+    // GUI thread: the list order is known cameras first (camera-list order), then arrival.
+    void insertSearchListItemSorted(SearchCameraListItemObject* item);
+    Q_INVOKABLE void clearSearchList();
+    int cameraListIndexOfSerial(const QString& serialNo);
+    bool readPnpDeviceIndividualId(const UsbDeviceInfo* info, const char16_t* devicePath,
+                                   QString* individualId);
+    // Body of the found-device thread.
+    void foundDeviceWorker();
+    // Any thread: hand found cameras to the GUI thread (queued from other threads), or empty
+    // the list there.
+    void handOverSearchEntries(const QList<SearchEntry>& entries);
+    void handOverSearchClear();
+
+    // =========================================================================================
+    // Connecting cameras (connection/camera_connect.cpp)
+    // =========================================================================================
+    // The checked cameras of the search list; refused (Ternary_False) while a connection runs.
+    Q_INVOKABLE Ternary connectEnableDevice();
+    Q_INVOKABLE Ternary adp_KRV_func_api_SelectPnPDevice();
+    bool connectLanDevices(int* errCode, bool added);
+    bool connectLanDevice(const PtpipDeviceInfo& record, int* errCode);
+    Q_INVOKABLE Ternary adp_KRV_func_api_Search_and_Connect_DEVICE_TYPE_REMOTE_STD(
+        bool trylock = false);
+    Q_INVOKABLE Ternary adp_KRV_func_api_GetSetupInfoError(const QString& device_uuid);
+    // The device table holds 64 cameras.
+    static constexpr int kDeviceTableSize = 64;
+    // Runs `f` off the GUI thread when called on it (the GUI thread waits in a local event loop
+    // meanwhile, so windows keep painting and queued signals arrive); elsewhere runs it in place.
+    template <typename F>
+    auto offGuiThread(F&& f) -> decltype(f());
+
+    // =========================================================================================
+    // LAN passwords and certificates (connection/lan_passwords.cpp)
+    // =========================================================================================
+    Q_INVOKABLE void ptpip_enhance_security_load_pw_list();
+    Q_INVOKABLE void ptpip_enhance_security_update_pw_list(QString serialNo,
+                                                           QString encryptionPw) override;
+    Q_INVOKABLE QString ptpip_enhance_security_get_saved_password(QString serialNo) override;
+    Q_INVOKABLE ulong ptpip_enhance_security_get_device_encryption_key(QString serialNo) override;
+    Q_INVOKABLE int ptpip_enhance_security_get_number_of_error();
+    Q_INVOKABLE int ptpip_enhance_security_get_error_device_index();
+    Q_INVOKABLE int ptpip_enhance_security_get_error_type();
+    Q_INVOKABLE ulong ptpip_enhance_security_get_error_encryption_key();
+    Q_INVOKABLE QString ptpip_enhance_security_get_error_friendly_name();
+    Q_INVOKABLE QString ptpip_enhance_security_get_error_serial_number();
+    Q_INVOKABLE bool ptpip_enhance_security_sent_password() override;
+    Q_INVOKABLE void ptpip_enhance_security_show_input_password_dialog() override;
+    Q_INVOKABLE void ptpip_enhance_security_show_change_password_dialog(int devIndex,
+                                                                        QString serialNo);
+    Q_INVOKABLE void ptpip_enhance_security_active_password_dialog();
+    Q_INVOKABLE void ptpip_enhance_security_close_password_dialog() override;
+    Q_INVOKABLE bool ptpip_camera_is_connect_by_lan_wifi();
+    // Connects found LAN camera `dev_index` with explicit scrambled passwords; a Ternary.
+    Q_INVOKABLE int adp_KRV_func_api_SelectPnPDevice_With_EncryptPW(int dev_index,
+                                                                    QString currentPw,
+                                                                    QString newPw,
+                                                                    int dwPwMode) override;
+    // The camera's certificate file written from the library's PEM text; its path.
+    bool saveDeviceCertificate(const PtpipDeviceInfo& record, QString* path);
+    void storeCertificateName(const QString& serialNo, const QString& fileName);
+    QString storedCertificateName(const QString& serialNo);
+    // Paired: the "Rcl" value names the camera's file and the file is there (the pin).
+    bool isCertificatePinned(const QString& serialNo);
+    QString certificateFolder() const;
+    QString certificateFileName(const PtpipDeviceInfo& record) const;
+    void appendSecurityError(const EnhanceSecurityError& error);
+    void clearSecurityErrors();
+    bool hasSecurityErrorFor(int devIndex);
+    // The open password dialog, or null (tests drive it).
+    PasswordInput* passwordDialog() const { return passwordDialog_.data(); }
+
+    // =========================================================================================
+    // Switching, adding and re-enumerating cameras (connection/camera_switching.cpp)
     // =========================================================================================
     bool describeConnectedCamera(const QString& device_uuid, LiveViewTile* tile);
     Q_INVOKABLE void updateLiveviewSelectCamera();
     Ternary applyEventTypeFilterToAllCameras(bool multiView);
     Q_INVOKABLE void closeCustomDialog(int dlgType = -1);
-    // The next issue's: declared, doing nothing yet (connection/pending_members.cpp).
     Q_INVOKABLE Ternary adp_KRV_func_api_Select_Device(int dev_index);
     Q_INVOKABLE Ternary adp_KRV_func_api_Search_Camera_List(bool trylock = false);
     Q_INVOKABLE Ternary adp_KRV_func_api_Search_Camera_List_start();
+    // The search window's Start in add mode; refused while a connection runs.
     Q_INVOKABLE Ternary searchAddedDevice();
-    Q_INVOKABLE Ternary connectEnableDevice();
+    void dropUncheckedConnectedCameras();
+    Ternary connectAddedUsbDevices();
+    Ternary selectNewUsbDevices();
+    bool connectAddedLanDevice(const PtpipDeviceInfo& record, int* errCode);
+    bool switchToFirstConnectedCamera();
+
+    // =========================================================================================
+    // Firmware update (connection/firmware_update.cpp)
+    // =========================================================================================
+    // Stores the request and queues the run; false (state idle, result false) without a
+    // worker, for an empty path or one of 256 UTF-8 bytes or more.
+    Q_INVOKABLE bool adp_KRV_func_api_FirmwareUpdate_start(const QString& device_uuid,
+                                                           const QString& path, bool bNeedReset);
+    // The run, on the worker.
     Q_INVOKABLE Ternary adp_KRV_func_api_FirmwareUpdate();
-    Q_INVOKABLE Ternary adp_KRV_func_api_FirmwareUpdate_start(const QString& device_uuid,
-                                                              const QString& path, bool bNeedReset);
-    Q_INVOKABLE Ternary adp_KRV_func_api_GetSetupInfoError(const QString& device_uuid);
-    Q_INVOKABLE void ptpip_enhance_security_load_pw_list();
-    Q_INVOKABLE void ptpip_enhance_security_show_input_password_dialog();
-    Q_INVOKABLE void ptpip_enhance_security_active_password_dialog();
-    Q_INVOKABLE bool ptpip_camera_is_connect_by_lan_wifi();
 
     // =========================================================================================
     // Capture control: readers, setters, live-view mode, current camera (capture/)
@@ -691,7 +788,7 @@ Q_SIGNALS:
     void cameraErrorNotify(const QString& individual_id);
     void enhanceSecurityErrorNotify();
     void initSetupTetherModeChanged(int mode);
-    void notifyConnectErrorMessage(int type, const QString& cameraName, int code);
+    void notifyConnectErrorMessage(uint mode, const QString& cameraName, uint errCode);
     void customDialogPowerSavingOnAcceptedSignal();
     void customDialogFWOnAcceptedSignal();
     void af_frame_info_Changed();
@@ -706,6 +803,37 @@ private:
             QMetaObject::invokeMethod(this, std::forward<F>(f), Qt::QueuedConnection);
     }
     void setFeatureSwitchesFrom(const CameraRecord& record);
+    // A connected camera lost (strayed, or its LAN connection dropped): forgotten, another one
+    // made current, or the adapter back in its unconnected state.
+    void loseCamera(const QString& lost, bool stray);
+    // Waits until live view runs no more; with `pumpGui` the GUI thread's events run meanwhile.
+    void waitForLiveViewEnd(bool pumpGui = false);
+    // After a LAN camera joined: the camera-list walk (only while it is the only one), then the
+    // first camera of the map when nothing is current.
+    void chooseCurrentAfterLanConnect();
+    // The unconnected state after the last camera went by the add search's Start.
+    void resetAfterLastCameraDropped();
+    // The device table from the checked items of the search list, in list order; a checked
+    // camera beyond the table's 64 slots gets the connect-error notice. The table borrows the
+    // returned paths until releaseDeviceTablePaths.
+    std::vector<std::u16string> fillDeviceTableFromCheckedItems();
+    void releaseDeviceTablePaths();
+    // Closes a connected camera and forgets it (under cameraMapMutex); false when it was not
+    // connected. `remain` tells whether other cameras are still connected.
+    bool closeAndForget(const QString& device_uuid, bool* remain);
+    // The first steps of a LAN connection: table entry, scrambling key, select with the saved
+    // password, session; the camera's device_uuid, empty on failure.
+    QString openLanCamera(const PtpipDeviceInfo& record, int* errCode);
+    // Its record in ConnectedCameraMap and its stored file target.
+    void registerLanCamera(const PtpipDeviceInfo& record, const QString& device);
+    // Live view of the current camera again, or paused while power saving holds it.
+    void startOrPauseLiveView();
+    // Re-indexes the connected USB cameras by their paths in `table`.
+    void reindexByConnectionPath(const PnpDeviceTable& table, int count);
+    // Selects a USB device table entry and registers or re-indexes it (selectNewUsbDevices and
+    // Search_Camera_List); true when a camera was registered.
+    bool selectUsbSlot(const PnpDeviceTable& table, int slot, bool holdCurrentCameraLock,
+                       bool* sessionOpened);
     Ternary readThin(const char* exportName, const char* member);
     Ternary readTagged(const char* exportName, uint32_t tag, const char* member);
     void trace(const char* member);
@@ -717,6 +845,7 @@ private:
     std::atomic<DeviceAdapterCallback*> callbackWorker_{nullptr};
     QThread* callbackThread_ = nullptr;
     QPointer<PasswordInput> passwordDialog_;
+    std::atomic<bool> connectBusy_{false};  // connectEnableDevice or searchAddedDevice runs
     QPointer<CustomDialog> customDialog_;
     std::atomic<qint64> liveViewModeStamp_{0};
     DeviceSearch deviceSearch_;
@@ -727,5 +856,37 @@ private:
 
     friend class DeviceAdapterCallback;
 };
+
+template <typename F>
+auto DeviceAdapter::offGuiThread(F&& f) -> decltype(f()) {
+    if (QThread::currentThread() != thread())
+        return f();
+    using Result = decltype(f());
+    QEventLoop loop;
+    std::atomic<bool> done{false};
+    auto finish = [&] {
+        done = true;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    };
+    if constexpr (std::is_void_v<Result>) {
+        std::thread helper([&] {
+            f();
+            finish();
+        });
+        while (!done.load())
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        helper.join();
+    } else {
+        std::optional<Result> result;
+        std::thread helper([&] {
+            result.emplace(f());
+            finish();
+        });
+        while (!done.load())
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        helper.join();
+        return std::move(*result);
+    }
+}
 
 }  // namespace karvotether

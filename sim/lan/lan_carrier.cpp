@@ -55,6 +55,14 @@ LanCarrier::LanCarrier(std::shared_ptr<Camera> camera, LanCarrierOptions options
             SsdpResponderOptions{options_.address, "239.255.255.250", 1900});
         ssdp_->setAnswers({{location(), uuidText(uuid)}});
     }
+    // "password": a text, or null while none is set. Without it the camera takes every access
+    // request as the access answer says.
+    if (profile.document.contains("password")) {
+        auto password = std::make_shared<CameraPassword>(passwordKeyFromMac(id.mac));
+        if (profile.document["password"].is_string())
+            password->set(profile.document["password"].get<std::string>());
+        cgi_.setPassword(password);
+    }
 }
 
 LanCarrier::~LanCarrier() {
