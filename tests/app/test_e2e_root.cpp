@@ -50,15 +50,23 @@ protected:
         auto ns = krv::test::lanNamespace();
         if (!ns)
             GTEST_SKIP() << "not inside the LAN test namespace (run it through ctest)";
+        // The search lists the cameras of the first transport that finds any (USB before the
+        // LAN), so the two cameras the user connects are both on USB; the LAN camera with TLS
+        // is on the network all along and stays unlisted.
         usbCamera = profileCamera("power_saving", "USB0000001");
         usbCarrier = std::make_unique<krv::sim::UsbCarrier>(
-            usbCamera, dir.filePath(QStringLiteral("usb.sock")).toStdString());
+            usbCamera, dir.filePath(QStringLiteral("usb1.sock")).toStdString());
         ASSERT_TRUE(usbCarrier->start());
-        setenv("KRVPTPIF_SIMULATED_USB", usbCarrier->socketPath().c_str(), 1);
+        secondCamera = profileCamera("default", "USB0000002");
+        secondCarrier = std::make_unique<krv::sim::UsbCarrier>(
+            secondCamera, dir.filePath(QStringLiteral("usb2.sock")).toStdString());
+        ASSERT_TRUE(secondCarrier->start());
+        const std::string sockets = usbCarrier->socketPath() + ":" + secondCarrier->socketPath();
+        setenv("KRVPTPIF_SIMULATED_USB", sockets.c_str(), 1);
         krv::sim::LanCarrierOptions options;
         options.address = ns->cameraAddresses[0];
         options.secure = true;
-        lanCamera = profileCamera("default", "LAN0000002");
+        lanCamera = profileCamera("default", "LAN0000003");
         lanCarrier = std::make_unique<krv::sim::LanCarrier>(lanCamera, options);
         lanCarrier->start();
 
@@ -104,6 +112,8 @@ protected:
         settings.reset();
         if (lanCarrier)
             lanCarrier->stop();
+        if (secondCarrier)
+            secondCarrier->stop();
         if (usbCarrier)
             usbCarrier->stop();
     }
@@ -136,7 +146,8 @@ protected:
             GTEST_SKIP() << "waits for the camera search and connection of the back end "
                             "(DeviceSearch does not search yet, connectEnableDevice connects "
                             "nothing)";
-        ASSERT_TRUE(pumpUntil([&] { return adapter->searchList().size() >= 2; }, 30000));
+        ASSERT_TRUE(pumpUntil([&] { return adapter->searchList().size() >= 2; }, 30000))
+            << "cameras listed: " << adapter->searchList().size();
         ASSERT_TRUE(pumpUntil([&] { return visible("searchCameraListWindow"); }, 30000));
     }
 
@@ -158,8 +169,10 @@ protected:
 
     QTemporaryDir dir;
     std::shared_ptr<krv::sim::Camera> usbCamera;
+    std::shared_ptr<krv::sim::Camera> secondCamera;
     std::shared_ptr<krv::sim::Camera> lanCamera;
     std::unique_ptr<krv::sim::UsbCarrier> usbCarrier;
+    std::unique_ptr<krv::sim::UsbCarrier> secondCarrier;
     std::unique_ptr<krv::sim::LanCarrier> lanCarrier;
     std::unique_ptr<ApplicationSettings> settings;
     std::unique_ptr<DeviceAdapter> adapter;
@@ -205,7 +218,7 @@ TEST_F(RootE2E, LosingBothCamerasHidesTheWindowsAndSearchesAgain) {
     if (IsSkipped() || HasFatalFailure())
         return;
     usbCarrier->unplug(0);
-    lanCarrier->cgi().setStateAnswer(krv::sim::StateAnswer::Silent);
+    secondCarrier->unplug(0);
     ASSERT_TRUE(pumpUntil([&] { return !adapter->isCamerasConnected(); }, 30000));
     ASSERT_TRUE(pumpUntil([&] { return !visible("mainWindow"); }));
     EXPECT_FALSE(visible("cameraListWindow"));
@@ -223,7 +236,7 @@ TEST_F(RootE2E, ClosingTheMainWindowEndsEverySessionAndQuits) {
         return;
     QMetaObject::invokeMethod(window("mainWindow"), "close");
     ASSERT_TRUE(pumpUntil([&] { return quits > 0; }, 15000));
-    for (const auto& camera : {usbCamera, lanCamera}) {
+    for (const auto& camera : {usbCamera, secondCamera}) {
         const std::vector<krv::sim::Operation> history = camera->history();
         ASSERT_FALSE(history.empty());
         EXPECT_EQ(history.back().code, kCloseSession) << camera->identity().serial;
