@@ -4,9 +4,12 @@
 // functions; what the cameras saw is read from their operation histories.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVariant>
 
 #include <memory>
@@ -87,11 +90,23 @@ protected:
                         adapter.get(), flash.get(), objectCopy.get(), preview.get()},
                        false);
         QObject::connect(engine.get(), &QQmlEngine::quit, [this] { ++quits; });
+        // No box is expected on these paths; one that comes (a connection error) runs its own
+        // modal loop and would hold the test for ever, so it is noted and closed.
+        boxWatcher.setInterval(100);
+        QObject::connect(&boxWatcher, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes.append(box->text());
+                box->reject();
+            }
+        });
+        boxWatcher.start();
         engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
         ASSERT_FALSE(engine->rootObjects().isEmpty());
     }
 
     void TearDown() override {
+        boxWatcher.stop();
+        EXPECT_TRUE(boxes.isEmpty()) << "boxes shown: " << boxes.join(QStringLiteral(" | ")).toStdString();
         if (adapter) {
             DeviceSearch* search = adapter->deviceSearch();
             if (search->devSearchStatus() != DeviceSearch::DEVSEARCH_STATUS_Stop)
@@ -184,6 +199,8 @@ protected:
     std::unique_ptr<QQmlApplicationEngine> engine;
     std::unique_ptr<LogTetherCollector> logCollector;
     int quits = 0;
+    QTimer boxWatcher;
+    QStringList boxes;
 };
 
 }  // namespace
