@@ -192,6 +192,8 @@ void SettingsStore::load(const nlohmann::json& settings) {
             }
         } else if (j.contains("text")) {
             // A zero-terminated text of a wide item.
+            if (!j.at("text").is_string())
+                throw ProfileError("'text' must be a string");
             const std::string text = j.at("text").get<std::string>();
             if (!s.wide() || text.size() >= s.width)
                 throw ProfileError("'text' needs a wide item with room for its zero byte");
