@@ -56,7 +56,7 @@ protected:
         // The search lists the cameras of the first transport that finds any (USB before the
         // LAN), so the two cameras the user connects are both on USB; the LAN camera with TLS
         // is on the network all along and stays unlisted.
-        usbCamera = profileCamera("power_saving", "USB0000001");
+        usbCamera = profileCamera("default", "USB0000001");
         usbCarrier = std::make_unique<krv::sim::UsbCarrier>(
             usbCamera, dir.filePath(QStringLiteral("usb1.sock")).toStdString());
         ASSERT_TRUE(usbCarrier->start());
