@@ -3,19 +3,11 @@
 #include <cctype>
 #include <vector>
 
+#include "model/bytes.h"
+
 namespace krv::sim {
 
 namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 uint8_t keyByte(uint32_t key, size_t i) {
     return static_cast<uint8_t>(key >> (8 * i));
@@ -29,7 +21,7 @@ uint32_t passwordKeyFromMac(const std::string& mac) {
         return 0;
     uint32_t key = 0;
     for (char c : tail) {
-        const int v = hexValue(c);
+        const int v = hexDigit(c);
         if (v < 0)
             return 0;
         key = key << 4 | static_cast<uint32_t>(v);
@@ -58,8 +50,8 @@ std::optional<std::string> unscramblePassword(const std::string& scrambled, uint
         return std::nullopt;
     std::vector<uint8_t> bytes;
     for (size_t i = 0; i < scrambled.size(); i += 2) {
-        const int hi = hexValue(scrambled[i]);
-        const int lo = hexValue(scrambled[i + 1]);
+        const int hi = hexDigit(scrambled[i]);
+        const int lo = hexDigit(scrambled[i + 1]);
         if (hi < 0 || lo < 0)
             return std::nullopt;
         bytes.push_back(static_cast<uint8_t>(hi << 4 | lo));
