@@ -436,10 +436,6 @@ uint16_t CameraInUse::reportedStatus() const {
     return status_;
 }
 
-void CameraInUse::setStatusWord(uint16_t status) {
-    setStatus(status);
-}
-
 uint16_t CameraInUse::focalLength() const {
     std::lock_guard lock(mutex_);
     return focal_;

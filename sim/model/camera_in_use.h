@@ -58,9 +58,10 @@ public:
     void setCard(bool present);
     bool card() const;
     uint16_t statusWord() const;
-    // Puts the camera in a state of its own (busy in a menu, writing, ...) until an action of the
-    // PC changes it again.
-    void setStatusWord(uint16_t status);
+    // Sets the status word (a state of the camera's own, busy in a menu, writing, ..., until an
+    // action of the PC changes it again); a profile that lists the status word as a setting
+    // keeps it there too, so that the camera's state and a test's direct setting are one value.
+    void setStatus(uint16_t word);
     uint16_t focalLength() const;
     // The event filter the PC sent last (kind, main tags).
     std::pair<uint32_t, std::set<uint32_t>> eventFilter() const;
@@ -77,9 +78,6 @@ private:
     // A change event of a main tag the PC must name with 0x9116 before it gets it.
     void raiseFiltered(Camera& camera, uint32_t mainTag);
     void power(Camera& camera, uint32_t code);
-    // Sets the status word; a profile that lists the status word as a setting keeps it there
-    // too, so that the camera's state and a test's direct setting are one value.
-    void setStatus(uint16_t word);
     // The status word as reported: the setting when the profile lists one, else the state's.
     uint16_t reportedStatus() const;
 

@@ -340,13 +340,13 @@ TEST_F(AdapterCameras, BusyAndIdleStatusThroughTheCamerasEvent) {
         std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
         return adapter->data().connectedCameras.value(uuid).tetherModeStatus;
     };
-    camera.api().inUse().setStatusWord(9);
+    camera.api().inUse().setStatus(9);
     camera.emitEvent(0xC107, {0x12000013});
     ASSERT_TRUE(pumpUntil([&] { return another.count() == 1; }));
     EXPECT_TRUE(bits() & kTetherBusy);
     EXPECT_EQ(adapter->cameraStatus(), 9);
     const qint64 before = adapter->liveViewModeStamp();
-    camera.api().inUse().setStatusWord(0);
+    camera.api().inUse().setStatus(0);
     camera.emitEvent(0xC107, {0x12000013});
     ASSERT_TRUE(pumpUntil([&] { return another.count() == 2; }));
     EXPECT_FALSE(bits() & kTetherBusy);
@@ -368,7 +368,7 @@ TEST_F(AdapterCameras, AnotherCamerasRecordingInformation) {
             items.append(item);
             return false;  // and dispatch it
         });
-    other.api().inUse().setStatusWord(9);
+    other.api().inUse().setStatus(9);
     other.emitEvent(0xC107, {0x12000013});
     other.emitEvent(0xC107, {0x02000041});  // another camera's setting: dropped
     ASSERT_TRUE(pumpUntil([&] {
