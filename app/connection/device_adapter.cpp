@@ -47,6 +47,7 @@ DeviceAdapter::DeviceAdapter(QObject* parent)
       deviceSearch_(this) {
     // Nothing here talks to a camera or the library.
     liveViewModeStamp_ = monotonicNs();
+    liveViewManager_.setVideoAdapter(&videoSource_);
 }
 
 DeviceAdapter::~DeviceAdapter() {

@@ -1,11 +1,286 @@
 #include "liveview/image_providers.h"
 
-#include <QPixmap>
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "connection/device_adapter.h"
+#include "liveview/live_view_manager.h"
+#include "liveview/preview_image_info.h"
+#include "shell/settings/application_settings.h"
+#include "shell/startup/globals.h"
 
 namespace karvotether {
+
+namespace {
+
+constexpr int kHistogramWidth = 192;
+constexpr int kHistogramHeight = 130;
+constexpr qint64 kPreviewPixels = 49000000;
+constexpr qint64 kPreviewBytes = 128000000;
+constexpr qint64 kOverlayPixels = 9000000;
+constexpr int kAllocationLimitMb = 256;
+
+// Process-wide, made on the first request (a pixmap needs the application object) and kept to
+// the end of the process; GUI thread only.
+QPixmap* histogramPixmap = nullptr;
+
+QSize placeholderSize(const QSize& requested) {
+    return QSize(requested.width() > 0 ? requested.width() : kHistogramWidth,
+                 requested.height() > 0 ? requested.height() : kHistogramHeight);
+}
+
+// The extension from the last "." on, lower-cased; "" when there is none or it is first.
+QString extensionOf(const QString& path) {
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return QString();
+    return path.mid(dot).toLower();
+}
+
+QImage readReduced(QImageReader& reader, qint64 pixelLimit, qint64 byteLimit) {
+    const QSize full = reader.size();
+    if (!full.isValid())
+        return reader.read();
+    reader.setScaledSize(reducedDecodeSize(full, pixelLimit, byteLimit));
+    return reader.read();
+}
+
+}  // namespace
+
+QSize reducedDecodeSize(QSize size, qint64 pixelLimit, qint64 byteLimit) {
+    qint64 w = size.width(), h = size.height();
+    while (w * h > pixelLimit) {
+        w = qint64(double(w) * 0.9);
+        h = qint64(double(h) * 0.9);
+    }
+    if (byteLimit > 0) {
+        while (w * h * 4 > byteLimit) {
+            w = qint64(double(w) * 0.9);
+            h = qint64(double(h) * 0.9);
+        }
+    }
+    return QSize(int(w), int(h));
+}
+
+void splitImageId(const QString& id, const QString& key, QString* path, double* value) {
+    const QString decoded = QUrl::fromPercentEncoding(id.toUtf8());
+    const qsizetype mark = decoded.indexOf(QLatin1Char('?'));
+    *path = mark < 0 ? decoded : decoded.left(mark);
+    if (path->startsWith(QStringLiteral("qrc")))
+        *path = path->mid(3);
+    *value = -1;
+    if (mark < 0)
+        return;
+    const QString prefix = key + QLatin1Char('=');
+    const QStringList params = decoded.mid(mark + 1).split(QLatin1Char('&'));
+    for (const QString& p : params) {
+        if (p.startsWith(prefix)) {
+            bool ok = false;
+            const double v = p.mid(prefix.size()).toDouble(&ok);
+            *value = ok ? v : 0;
+        }
+    }
+}
+
+// --- histogram ----------------------------------------------------------------------------------
+
+void HistgramImageProvider::paint(QPixmap& target, const KRV_STRUCT_LIVEVIEW_INFO& info) {
+    QPainter p(&target);
+    p.fillRect(QRect(0, 0, kHistogramWidth, kHistogramHeight), Qt::black);
+    p.setPen(Qt::NoPen);
+    const int n = int(std::min<uint32_t>(info.bar_count, 64));
+    const QColor colour = info.color != 0 ? QColor(255, 200, 0) : QColor(255, 255, 255);
+    for (int i = 0; i < n; ++i) {
+        const int h = info.histogram[i] * kHistogramHeight / 255;
+        p.fillRect(QRect(i * kHistogramWidth / n, kHistogramHeight - h, kHistogramWidth / n, h),
+                   colour);
+    }
+}
+
+QPixmap HistgramImageProvider::requestPixmap(const QString& /*id*/, QSize* size,
+                                             const QSize& requestedSize) {
+    if (histogramPixmap == nullptr) {
+        if (size != nullptr)
+            *size = QSize(kHistogramWidth, kHistogramHeight);
+        histogramPixmap = new QPixmap(placeholderSize(requestedSize));
+        histogramPixmap->fill(Qt::transparent);
+        return histogramPixmap->copy();
+    }
+    KRV_STRUCT_LIVEVIEW_INFO info{};
+    if (DeviceAdapter* adapter = globalDeviceAdapter())
+        info = adapter->liveViewManager()->copySelectedLiveViewInfo();
+    paint(*histogramPixmap, info);
+    return histogramPixmap->copy();
+}
+
+// --- preview ------------------------------------------------------------------------------------
+
+QPixmap decodeJpegFromMemory(const uchar* bytes, qsizetype length) {
+    if (bytes == nullptr || length <= 0)
+        return QPixmap();
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), length);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "JPEG");
+    QImageReader::setAllocationLimit(kAllocationLimitMb);
+    const QSize full = reader.size();
+    const QImage image = readReduced(reader, kPreviewPixels, kPreviewBytes);
+    if (image.isNull())
+        return QPixmap();
+    if (PreviewImageInfo* info = globalPreviewImageInfo(); info != nullptr && full.width() > 0)
+        info->setScale(double(image.width()) / full.width());
+    return QPixmap::fromImage(image);
+}
+
+QPixmap PreviewImageProvider::preview(const QString& path, const QSize& requestedSize,
+                                      int* orientation) {
+    *orientation = 1;
+    QPixmap pixmap;
+    // RAW, HSP and HEIF previews and the JPEG's EXIF orientation need the image file readers,
+    // which file reception brings; until then they give the fallbacks.
+    if (extensionOf(path) == QStringLiteral(".jpg")) {
+        QImageReader reader(path);
+        reader.setAutoTransform(false);  // the preview window rotates by the orientation itself
+        const QSize full = reader.size();
+        QImageReader::setAllocationLimit(kAllocationLimitMb);
+        const QImage image = readReduced(reader, kPreviewPixels, kPreviewBytes);
+        if (!image.isNull()) {
+            pixmap = QPixmap::fromImage(image);
+            if (PreviewImageInfo* info = globalPreviewImageInfo();
+                info != nullptr && full.width() > 0)
+                info->setScale(double(pixmap.width()) / full.width());
+        }
+    }
+    if (pixmap.isNull()) {
+        pixmap = QPixmap(placeholderSize(requestedSize));
+        pixmap.fill(Qt::gray);
+    }
+    return pixmap;
+}
+
+QString PreviewImageProvider::debugCopyPath(const QString& path) {
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/preview");
+    const QFileInfo dir(folder);
+    if (folder.startsWith(QStringLiteral("/preview")) || !dir.exists() || !dir.isDir() ||
+        dir.isSymLink())
+        return QString();
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString target = folder + path.mid(slash < 0 ? 0 : slash) + QStringLiteral("_memPixmap.JPG");
+    if (QFileInfo(target).isSymLink())
+        return QString();
+    return target;
+}
+
+QPixmap PreviewImageProvider::requestPixmap(const QString& /*id*/, QSize* size,
+                                            const QSize& requestedSize) {
+    QString path;
+    if (DeviceAdapter* adapter = globalDeviceAdapter())
+        path = adapter->pcSavedFilePath();
+    int orientation = 1;
+    const QPixmap pixmap = preview(path, requestedSize, &orientation);
+    if (size != nullptr)
+        *size = pixmap.size();
+    if (PreviewImageInfo* info = globalPreviewImageInfo())
+        info->setOrientation(orientation);
+    ApplicationSettings* settings = globalApplicationSettings();
+    if (settings != nullptr && settings->debugEnable()) {
+        const QString target = debugCopyPath(path);
+        if (!target.isEmpty())
+            pixmap.save(target, "JPG");
+    }
+    return pixmap;
+}
+
+// --- overlay ------------------------------------------------------------------------------------
+
+QPixmap OverlayImageProvider::requestPixmap(const QString& id, QSize* /*size*/,
+                                            const QSize& /*requestedSize*/) {
+    const QString path = QUrl::fromPercentEncoding(id.toUtf8());
+    // RAW overlays need the TIFF reader of file reception; until then they give nothing.
+    if (extensionOf(path) != QStringLiteral(".jpg"))
+        return QPixmap();
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    const QImage image = readReduced(reader, kOverlayPixels, 0);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
+// --- lightness ----------------------------------------------------------------------------------
+
+QRgb ColorizeChgImageProvider::withLightness(QRgb pixel, int lightness) {
+    const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+    const int mx = std::max({r, g, b}), mn = std::min({r, g, b});
+    double hue = 0, saturation = 0;
+    // A grey pixel (black and white included) has no hue and no saturation.
+    if (mx != mn) {
+        const double d = mx - mn;
+        if (mx == r)
+            hue = 60.0 * std::fmod((g - b) / d + 6.0, 6.0);
+        else if (mx == g)
+            hue = 60.0 * ((b - r) / d + 2.0);
+        else
+            hue = 60.0 * ((r - g) / d + 4.0);
+        hue = std::round(hue);
+        if (hue >= 360)
+            hue = 0;
+        saturation = (mx + mn) / 2 <= 127 ? d / (mx + mn) : d / (510.0 - mx - mn);
+        saturation = std::clamp(saturation, 0.0, 1.0);
+    }
+    const double l = std::clamp(lightness, 0, 100);
+    const double c = l < 50 ? saturation * l : saturation * (100 - l);
+    const double lo = (l - c) * 2.55, hi = (l + c) * 2.55;
+    const double sector = hue / 60.0;
+    const int k = int(sector) % 6;
+    const double f = sector - std::floor(sector);
+    const double up = lo + (hi - lo) * f, down = hi - (hi - lo) * f;
+    double R = 0, G = 0, B = 0;
+    switch (k) {
+        case 0: R = hi, G = up, B = lo; break;
+        case 1: R = down, G = hi, B = lo; break;
+        case 2: R = lo, G = hi, B = up; break;
+        case 3: R = lo, G = down, B = hi; break;
+        case 4: R = up, G = lo, B = hi; break;
+        default: R = hi, G = lo, B = down; break;
+    }
+    auto channel = [](double v) { return std::clamp(int(std::lround(v)), 0, 255); };
+    return qRgba(channel(R), channel(G), channel(B), qAlpha(pixel));
+}
+
+QImage ColorizeChgImageProvider::withLightness(const QImage& source, int lightness) {
+    QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < image.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = withLightness(line[x], lightness);
+    }
+    return image;
+}
+
+QPixmap ColorizeChgImageProvider::requestPixmap(const QString& id, QSize* size,
+                                                const QSize& /*requestedSize*/) {
+    QString path;
+    double l = -1;
+    splitImageId(id, QStringLiteral("l"), &path, &l);
+    const QImage image(path);
+    if (image.isNull())
+        return QPixmap();
+    const QImage out = withLightness(image, int(std::clamp(l < 0 ? 0.0 : l, 0.0, 100.0)));
+    if (size != nullptr)
+        *size = out.size();
+    return QPixmap::fromImage(out);
+}
+
+// --- luma ---------------------------------------------------------------------------------------
 
 QImage BrightnessChgImageProvider::withLuma(const QImage& source, int luma) {
     const double y = std::clamp(luma, 0, 255);

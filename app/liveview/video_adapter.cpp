@@ -1,15 +1,156 @@
 #include "liveview/video_adapter.h"
 
+#include <QThread>
+#include <QVideoFrame>
+#include <QVideoFrameFormat>
+
+#include <algorithm>
+#include <cstring>
+
 namespace karvotether {
 
 VideoAdapter::VideoAdapter(QObject* parent) : QObject(parent) {
     timer_.setInterval(33);
+    connect(&timer_, &QTimer::timeout, this, &VideoAdapter::slotTick, Qt::QueuedConnection);
 }
 
-VideoAdapter::~VideoAdapter() = default;
+VideoAdapter::~VideoAdapter() {
+    timer_.stop();
+    QMutexLocker locker(&frameMutex_);
+    sink_ = nullptr;
+}
+
+QVideoSink* VideoAdapter::videoSink() const {
+    QMutexLocker locker(&frameMutex_);
+    return sink_.data();
+}
+
+void VideoAdapter::startTimer() {
+    if (QThread::currentThread() == timer_.thread())
+        timer_.start();
+    else
+        QMetaObject::invokeMethod(&timer_, qOverload<>(&QTimer::start), Qt::QueuedConnection);
+}
+
+void VideoAdapter::stopTimer() {
+    if (QThread::currentThread() == timer_.thread())
+        timer_.stop();
+    else
+        QMetaObject::invokeMethod(&timer_, &QTimer::stop, Qt::QueuedConnection);
+}
+
+void VideoAdapter::setVideoSink(QVideoSink* sink) {
+    bool changed = false;
+    {
+        QMutexLocker locker(&frameMutex_);
+        if (sink_ != nullptr && sink_ != sink)
+            stopTimer();
+        if (sink_ != sink) {
+            sink_ = sink;
+            changed = sink != nullptr;
+        }
+    }
+    if (changed) {
+        emit videoSinkChanged();
+        startTimer();
+    }
+}
+
+bool VideoAdapter::pushFrame(const uchar* bytes, qsizetype size, int width, int height,
+                             int bytesPerLine, QImage::Format format,
+                             const FrameCounters& counters) {
+    if (bytes == nullptr || size <= 0)
+        return false;
+    QMutexLocker locker(&frameMutex_);
+    // Tested under the mutex: the GUI thread may be changing the sink.
+    if (sink_ == nullptr)
+        return false;
+    if (qsizetype(buffer_.size()) < size) {
+        std::vector<uchar> grown(static_cast<size_t>(size));
+        buffer_.swap(grown);
+    }
+    std::memcpy(buffer_.data(), bytes, size_t(size));
+    hasFrame_ = true;
+    width_ = width;
+    height_ = height;
+    bytesPerLine_ = bytesPerLine;
+    format_ = format;
+    counters_ = counters;
+    return true;
+}
+
+void VideoAdapter::setPaintRect(double x, double y, double w, double h) {
+    QMutexLocker locker(&frameMutex_);
+    paintRect_ = QRectF(x, y, w, h);
+}
 
 void VideoAdapter::stop() {
     timer_.stop();
+    QMutexLocker locker(&frameMutex_);
+    sink_ = nullptr;
+}
+
+void VideoAdapter::setVideoOutVisibleStatus(bool status) {
+    if (!status)
+        timer_.stop();
+    else if (!timer_.isActive())
+        timer_.start();
+    visible_ = status;
+}
+
+qsizetype VideoAdapter::bufferCapacity() const {
+    QMutexLocker locker(&frameMutex_);
+    return qsizetype(buffer_.size());
+}
+
+quint64 VideoAdapter::displayedFrames(const QByteArray& uuid) const {
+    QMutexLocker locker(&frameMutex_);
+    return displayed_.value(uuid);
+}
+
+void VideoAdapter::resetStats() {
+    QMutexLocker locker(&frameMutex_);
+    displayed_.clear();
+    sinkFrames_ = 0;
+}
+
+void VideoAdapter::slotTick() {
+    QMutexLocker locker(&frameMutex_);
+    if (sink_ == nullptr || !hasFrame_)
+        return;
+    if (!emittedPaintRect_ || *emittedPaintRect_ != paintRect_) {
+        emittedPaintRect_ = paintRect_;
+        const QRectF r = paintRect_;
+        // Emitted without the lock: a slot may call back into the adapter.
+        locker.unlock();
+        emit paintSizeChanged(r.x(), r.y(), r.width(), r.height());
+        locker.relock();
+        if (sink_ == nullptr || !hasFrame_)
+            return;
+    }
+    const QVideoFrameFormat format(QSize(width_, height_),
+                                   QVideoFrameFormat::pixelFormatFromImageFormat(format_));
+    QVideoFrame frame(format);
+    if (!frame.isValid() || !frame.map(QVideoFrame::WriteOnly))
+        return;
+    uchar* out = frame.bits(0);
+    const int outLine = frame.bytesPerLine(0);
+    // The frame's rows may be narrower than the picture's.
+    const int copy = std::min(outLine, bytesPerLine_);
+    const int rows = std::min(height_, frame.height());
+    for (int row = 0; row < rows; ++row)
+        std::memcpy(out + qsizetype(row) * outLine, buffer_.data() + qsizetype(row) * bytesPerLine_,
+                    size_t(copy));
+    frame.unmap();
+    for (auto it = counters_.cbegin(); it != counters_.cend(); ++it) {
+        if (it.value() > tickCounters_.value(it.key()))
+            ++displayed_[it.key()];
+    }
+    tickCounters_ = counters_;
+    ++sinkFrames_;
+    QVideoSink* sink = sink_.data();
+    locker.unlock();
+    sink->setVideoFrame(frame);
 }
 
 }  // namespace karvotether

@@ -1,13 +1,26 @@
-// VideoAdapter: hands composed live-view frames to the QML video sink (type VideoAdapter). The
-// camera connection's stand-in until live view is built: it knows whether the video output is
-// visible (settable, so that the connection's tests can choose) and has its 33 ms timer.
+// VideoAdapter: the hand-over point between the live-view threads and the QML VideoOutput. The
+// fetch threads give it the composed canvas after each cycle (pushFrame); a 33 ms timer on the
+// GUI thread wraps the newest picture into a video frame for the sink. Published as
+// deviceAdapter.videoSource (type VideoAdapter).
+//
+// Threads: pushFrame and setPaintRect on any thread; slotTick, the sink and the visibility on
+// the GUI thread. The timer is started and stopped on the GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QMutex>
 #include <QObject>
+#include <QPointer>
+#include <QRectF>
 #include <QTimer>
+#include <QVideoSink>
 
 #include <atomic>
+#include <optional>
+#include <vector>
 
 namespace karvotether {
 
@@ -15,20 +28,62 @@ class VideoAdapter : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(VideoAdapter)
     QML_UNCREATABLE("Uncreatable")
+    Q_PROPERTY(QVideoSink* videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
 
 public:
+    using FrameCounters = QHash<QByteArray, quint64>;
+
     explicit VideoAdapter(QObject* parent = nullptr);
     ~VideoAdapter() override;
 
-    // Stops the 33 ms timer and drops the video sink.
+    QVideoSink* videoSink() const;
+    void setVideoSink(QVideoSink* sink);
+
+    // Keeps a copy of the picture for the next tick; false without a sink or bytes. `counters`
+    // holds, per camera, how many of its frames were drawn into this picture.
+    bool pushFrame(const uchar* bytes, qsizetype size, int width, int height, int bytesPerLine,
+                   QImage::Format format, const FrameCounters& counters = {});
+    // The live picture's rectangle in fractions of the frame.
+    void setPaintRect(double x, double y, double w, double h);
+    // Stops the timer and drops the sink.
     void stop();
+
+    Q_INVOKABLE void setVideoOutVisibleStatus(bool status);
     Q_INVOKABLE bool getVideoOutVisibleStatus() const { return visible_.load(); }
-    Q_INVOKABLE void setVideoOutVisibleStatus(bool visible) { visible_ = visible; }
+
+    // For tests and the benchmark.
     bool timerActive() const { return timer_.isActive(); }
+    qsizetype bufferCapacity() const;
+    quint64 sinkFrames() const { return sinkFrames_.load(); }
+    // Ticks whose picture held a newer frame of the camera than the tick before.
+    quint64 displayedFrames(const QByteArray& uuid) const;
+    void resetStats();
+
+public Q_SLOTS:
+    void slotTick();
+
+Q_SIGNALS:
+    void videoSinkChanged();
+    void paintSizeChanged(double offsetX, double offsetY, double w, double h);
 
 private:
+    void startTimer();
+    void stopTimer();
+
     QTimer timer_;
+    mutable QMutex frameMutex_;  // everything below, and the sink during a hand-over
+    QPointer<QVideoSink> sink_;
     std::atomic<bool> visible_{false};
+    std::vector<uchar> buffer_;  // only grows
+    bool hasFrame_ = false;
+    int width_ = 0, height_ = 0, bytesPerLine_ = 0;
+    QImage::Format format_ = QImage::Format_RGB32;
+    QRectF paintRect_{0, 0, 1, 1};
+    std::optional<QRectF> emittedPaintRect_;
+    FrameCounters counters_;      // of the picture held
+    FrameCounters tickCounters_;  // of the picture the last tick gave the sink
+    FrameCounters displayed_;
+    std::atomic<quint64> sinkFrames_{0};
 };
 
 }  // namespace karvotether

@@ -31,6 +31,91 @@
     </message>
 </context>
 <context>
+    <name>KTLiveViewComposite</name>
+    <message>
+        <source>Message-2-1</source>
+        <translation>Schwarzbild für die&lt;br /&gt;Rauschminderung wird erstellt.&lt;br /&gt;Bitte warten.</translation>
+    </message>
+    <message>
+        <source>Message-1</source>
+        <translation>Stellen Sie Verschlusszeit und&lt;br /&gt;ISO-Empfindlichkeit ein, bevor Sie&lt;br /&gt;den Auslöser drücken, um ein&lt;br /&gt;Schwarzbild für die&lt;br /&gt;Rauschminderung zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Message-2-2</source>
+        <translation>Live View Composite beginnt,&lt;br /&gt;sobald der Auslöser gedrückt wird.</translation>
+    </message>
+    <message>
+        <source>Message-4</source>
+        <translation>Verarbeitung</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewControlItem</name>
+    <message>
+        <source>MENU</source>
+        <translation>MENU</translation>
+    </message>
+    <message>
+        <source>WB Settings</source>
+        <translation>WA-Einstellung</translation>
+    </message>
+    <message>
+        <source>AF Area</source>
+        <translation>AF-Bereich</translation>
+    </message>
+    <message>
+        <source>One-Shot AF</source>
+        <translation>One-Shot-AF</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Wasserwaage</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>Guideline</source>
+        <translation>Hilfslinien</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Überlagerung</translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>MF Zoom</source>
+        <translation>MF-Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewWindow</name>
+    <message>
+        <source>camera_ip_live_streaming</source>
+        <translation>Das Vorschaubild der Kamera kann nicht angezeigt werden, da gestreamt wird.</translation>
+    </message>
+    <message>
+        <source>camera_operating</source>
+        <translation>Kamerabedienung wird ausgeführt</translation>
+    </message>
+</context>
+<context>
     <name>KTMainObject</name>
     <message>
         <source>Internal error.</source>
@@ -110,6 +195,25 @@
     <message>
         <source>Default File Name</source>
         <translation>Ursprünglicher Dateiname</translation>
+    </message>
+</context>
+<context>
+    <name>KTOptionImageQualityButton</name>
+    <message>
+        <source>Fine</source>
+        <translation>Fein</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>LV Quality</source>
+        <translation>LV-Qualität</translation>
     </message>
 </context>
 <context>

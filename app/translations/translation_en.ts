@@ -31,6 +31,91 @@
     </message>
 </context>
 <context>
+    <name>KTLiveViewComposite</name>
+    <message>
+        <source>Message-2-1</source>
+        <translation>Creating black frame image for&lt;br /&gt;Noise Reduction.&lt;br /&gt;Please wait.</translation>
+    </message>
+    <message>
+        <source>Message-1</source>
+        <translation>Set the shutter speed and ISO&lt;br /&gt;sensitivity before pressing&lt;br /&gt;the shutter button to create&lt;br /&gt;a black frame image for&lt;br /&gt;Noise Reduction.</translation>
+    </message>
+    <message>
+        <source>Message-2-2</source>
+        <translation>Live View Composite starts&lt;br /&gt;after shutter button is pressed.</translation>
+    </message>
+    <message>
+        <source>Message-4</source>
+        <translation>Processing</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewControlItem</name>
+    <message>
+        <source>MENU</source>
+        <translation>MENU</translation>
+    </message>
+    <message>
+        <source>WB Settings</source>
+        <translation>WB Settings</translation>
+    </message>
+    <message>
+        <source>AF Area</source>
+        <translation>AF Area</translation>
+    </message>
+    <message>
+        <source>One-Shot AF</source>
+        <translation>One-Shot AF</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Guideline</source>
+        <translation>Guideline</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>MF Zoom</source>
+        <translation>MF Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewWindow</name>
+    <message>
+        <source>camera_ip_live_streaming</source>
+        <translation>The preview image of the camera cannot be displayed because streaming is being carried out.</translation>
+    </message>
+    <message>
+        <source>camera_operating</source>
+        <translation>Carrying out Camera Operation</translation>
+    </message>
+</context>
+<context>
     <name>KTMainObject</name>
     <message>
         <source>Internal error.</source>
@@ -110,6 +195,25 @@
     <message>
         <source>Default File Name</source>
         <translation>Original File Name</translation>
+    </message>
+</context>
+<context>
+    <name>KTOptionImageQualityButton</name>
+    <message>
+        <source>Fine</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>LV Quality</source>
+        <translation>LV Quality</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,91 @@
     </message>
 </context>
 <context>
+    <name>KTLiveViewComposite</name>
+    <message>
+        <source>Message-2-1</source>
+        <translation>Creando imagen de cuadro negro para&lt;br /&gt;la reducción de ruido.&lt;br /&gt;Espere.</translation>
+    </message>
+    <message>
+        <source>Message-1</source>
+        <translation>Ajuste la velocidad de obturación y&lt;br /&gt;la sensibilidad ISO antes de pulsar&lt;br /&gt;el disparador para crear&lt;br /&gt;una imagen de cuadro negro para&lt;br /&gt;la reducción de ruido.</translation>
+    </message>
+    <message>
+        <source>Message-2-2</source>
+        <translation>Live View Composite comienza&lt;br /&gt;al pulsar el disparador.</translation>
+    </message>
+    <message>
+        <source>Message-4</source>
+        <translation>Procesando</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewControlItem</name>
+    <message>
+        <source>MENU</source>
+        <translation>MENU</translation>
+    </message>
+    <message>
+        <source>WB Settings</source>
+        <translation>Ajustes WB</translation>
+    </message>
+    <message>
+        <source>AF Area</source>
+        <translation>Área AF</translation>
+    </message>
+    <message>
+        <source>One-Shot AF</source>
+        <translation>AF único</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>Guideline</source>
+        <translation>Líneas guía</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Superposición</translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation>Histograma</translation>
+    </message>
+    <message>
+        <source>MF Zoom</source>
+        <translation>Zoom MF</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewWindow</name>
+    <message>
+        <source>camera_ip_live_streaming</source>
+        <translation>La imagen de vista previa de la cámara no se puede mostrar porque se está realizando una transmisión.</translation>
+    </message>
+    <message>
+        <source>camera_operating</source>
+        <translation>Realizando operación de la cámara</translation>
+    </message>
+</context>
+<context>
     <name>KTMainObject</name>
     <message>
         <source>Internal error.</source>
@@ -110,6 +195,25 @@
     <message>
         <source>Default File Name</source>
         <translation>Nombre de archivo original</translation>
+    </message>
+</context>
+<context>
+    <name>KTOptionImageQualityButton</name>
+    <message>
+        <source>Fine</source>
+        <translation>Fina</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>LV Quality</source>
+        <translation>Calidad LV</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,91 @@
     </message>
 </context>
 <context>
+    <name>KTLiveViewComposite</name>
+    <message>
+        <source>Message-2-1</source>
+        <translation>Création de l&apos;image noire pour&lt;br /&gt;la réduction du bruit.&lt;br /&gt;Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>Message-1</source>
+        <translation>Réglez la vitesse d&apos;obturation et&lt;br /&gt;la sensibilité ISO avant d&apos;appuyer&lt;br /&gt;sur le déclencheur pour créer&lt;br /&gt;une image noire pour&lt;br /&gt;la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>Message-2-2</source>
+        <translation>Live View Composite démarre&lt;br /&gt;après l&apos;appui sur le déclencheur.</translation>
+    </message>
+    <message>
+        <source>Message-4</source>
+        <translation>Traitement</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewControlItem</name>
+    <message>
+        <source>MENU</source>
+        <translation>MENU</translation>
+    </message>
+    <message>
+        <source>WB Settings</source>
+        <translation>Réglages WB</translation>
+    </message>
+    <message>
+        <source>AF Area</source>
+        <translation>Zone AF</translation>
+    </message>
+    <message>
+        <source>One-Shot AF</source>
+        <translation>AF ponctuel</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Guideline</source>
+        <translation>Lignes guides</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Superposition</translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>MF Zoom</source>
+        <translation>Zoom MF</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewWindow</name>
+    <message>
+        <source>camera_ip_live_streaming</source>
+        <translation>L&apos;image d&apos;aperçu de l&apos;appareil ne peut pas être affichée car une diffusion est en cours.</translation>
+    </message>
+    <message>
+        <source>camera_operating</source>
+        <translation>Opération de l&apos;appareil en cours</translation>
+    </message>
+</context>
+<context>
     <name>KTMainObject</name>
     <message>
         <source>Internal error.</source>
@@ -110,6 +195,25 @@
     <message>
         <source>Default File Name</source>
         <translation>Nom de fichier d&apos;origine</translation>
+    </message>
+</context>
+<context>
+    <name>KTOptionImageQualityButton</name>
+    <message>
+        <source>Fine</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>LV Quality</source>
+        <translation>Qualité LV</translation>
     </message>
 </context>
 <context>

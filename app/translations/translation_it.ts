@@ -31,6 +31,91 @@
     </message>
 </context>
 <context>
+    <name>KTLiveViewComposite</name>
+    <message>
+        <source>Message-2-1</source>
+        <translation>Creazione del fotogramma nero per&lt;br /&gt;la riduzione del rumore.&lt;br /&gt;Attendere.</translation>
+    </message>
+    <message>
+        <source>Message-1</source>
+        <translation>Impostare tempo di scatto e&lt;br /&gt;sensibilità ISO prima di premere&lt;br /&gt;il pulsante di scatto per creare&lt;br /&gt;un fotogramma nero per&lt;br /&gt;la riduzione del rumore.</translation>
+    </message>
+    <message>
+        <source>Message-2-2</source>
+        <translation>Live View Composite inizia&lt;br /&gt;dopo la pressione del pulsante di scatto.</translation>
+    </message>
+    <message>
+        <source>Message-4</source>
+        <translation>Elaborazione</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewControlItem</name>
+    <message>
+        <source>MENU</source>
+        <translation>MENU</translation>
+    </message>
+    <message>
+        <source>WB Settings</source>
+        <translation>Impostazioni WB</translation>
+    </message>
+    <message>
+        <source>AF Area</source>
+        <translation>Area AF</translation>
+    </message>
+    <message>
+        <source>One-Shot AF</source>
+        <translation>AF singolo</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livella</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>Guideline</source>
+        <translation>Linee guida</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Sovrapposizione</translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation>Istogramma</translation>
+    </message>
+    <message>
+        <source>MF Zoom</source>
+        <translation>Zoom MF</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewWindow</name>
+    <message>
+        <source>camera_ip_live_streaming</source>
+        <translation>Impossibile visualizzare l&apos;immagine di anteprima della fotocamera perché è in corso lo streaming.</translation>
+    </message>
+    <message>
+        <source>camera_operating</source>
+        <translation>Operazione della fotocamera in corso</translation>
+    </message>
+</context>
+<context>
     <name>KTMainObject</name>
     <message>
         <source>Internal error.</source>
@@ -110,6 +195,25 @@
     <message>
         <source>Default File Name</source>
         <translation>Nome file originale</translation>
+    </message>
+</context>
+<context>
+    <name>KTOptionImageQualityButton</name>
+    <message>
+        <source>Fine</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>LV Quality</source>
+        <translation>Qualità LV</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,91 @@
     </message>
 </context>
 <context>
+    <name>KTLiveViewComposite</name>
+    <message>
+        <source>Message-2-1</source>
+        <translation>ノイズリダクション用の&lt;br /&gt;黒画像を作成しています。&lt;br /&gt;お待ちください。</translation>
+    </message>
+    <message>
+        <source>Message-1</source>
+        <translation>ノイズリダクション用の&lt;br /&gt;黒画像を作成するため、&lt;br /&gt;シャッターボタンを押す前に&lt;br /&gt;シャッタースピードと&lt;br /&gt;ISO感度を設定してください。</translation>
+    </message>
+    <message>
+        <source>Message-2-2</source>
+        <translation>シャッターボタンを押すと&lt;br /&gt;ライブビューコンポジットを開始します。</translation>
+    </message>
+    <message>
+        <source>Message-4</source>
+        <translation>処理中</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewControlItem</name>
+    <message>
+        <source>MENU</source>
+        <translation>MENU</translation>
+    </message>
+    <message>
+        <source>WB Settings</source>
+        <translation>WB設定</translation>
+    </message>
+    <message>
+        <source>AF Area</source>
+        <translation>AFエリア</translation>
+    </message>
+    <message>
+        <source>One-Shot AF</source>
+        <translation>ワンショットAF</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>水準器</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>グリッド</translation>
+    </message>
+    <message>
+        <source>Guideline</source>
+        <translation>ガイドライン</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>オーバーレイ</translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation>ヒストグラム</translation>
+    </message>
+    <message>
+        <source>MF Zoom</source>
+        <translation>MFズーム</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>オート</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewWindow</name>
+    <message>
+        <source>camera_ip_live_streaming</source>
+        <translation>ストリーミング中のため、カメラのプレビュー画像を表示できません。</translation>
+    </message>
+    <message>
+        <source>camera_operating</source>
+        <translation>カメラ操作中</translation>
+    </message>
+</context>
+<context>
     <name>KTMainObject</name>
     <message>
         <source>Internal error.</source>
@@ -110,6 +195,25 @@
     <message>
         <source>Default File Name</source>
         <translation>元のファイル名</translation>
+    </message>
+</context>
+<context>
+    <name>KTOptionImageQualityButton</name>
+    <message>
+        <source>Fine</source>
+        <translation>ファイン</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>スタンダード</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>LV Quality</source>
+        <translation>LV画質</translation>
     </message>
 </context>
 <context>

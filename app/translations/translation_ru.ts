@@ -31,6 +31,91 @@
     </message>
 </context>
 <context>
+    <name>KTLiveViewComposite</name>
+    <message>
+        <source>Message-2-1</source>
+        <translation>Создание чёрного кадра для&lt;br /&gt;шумоподавления.&lt;br /&gt;Подождите.</translation>
+    </message>
+    <message>
+        <source>Message-1</source>
+        <translation>Перед нажатием кнопки затвора&lt;br /&gt;установите выдержку и&lt;br /&gt;чувствительность ISO, чтобы&lt;br /&gt;создать чёрный кадр для&lt;br /&gt;шумоподавления.</translation>
+    </message>
+    <message>
+        <source>Message-2-2</source>
+        <translation>Live View Composite начнётся&lt;br /&gt;после нажатия кнопки затвора.</translation>
+    </message>
+    <message>
+        <source>Message-4</source>
+        <translation>Обработка</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewControlItem</name>
+    <message>
+        <source>MENU</source>
+        <translation>MENU</translation>
+    </message>
+    <message>
+        <source>WB Settings</source>
+        <translation>Настройки ББ</translation>
+    </message>
+    <message>
+        <source>AF Area</source>
+        <translation>Зона АФ</translation>
+    </message>
+    <message>
+        <source>One-Shot AF</source>
+        <translation>Однократная АФ</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>Guideline</source>
+        <translation>Направляющие</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Наложение</translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation>Гистограмма</translation>
+    </message>
+    <message>
+        <source>MF Zoom</source>
+        <translation>Увеличение MF</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Зум</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewWindow</name>
+    <message>
+        <source>camera_ip_live_streaming</source>
+        <translation>Изображение предпросмотра камеры не может быть показано, так как идёт трансляция.</translation>
+    </message>
+    <message>
+        <source>camera_operating</source>
+        <translation>Выполняется операция камеры</translation>
+    </message>
+</context>
+<context>
     <name>KTMainObject</name>
     <message>
         <source>Internal error.</source>
@@ -110,6 +195,25 @@
     <message>
         <source>Default File Name</source>
         <translation>Исходное имя файла</translation>
+    </message>
+</context>
+<context>
+    <name>KTOptionImageQualityButton</name>
+    <message>
+        <source>Fine</source>
+        <translation>Высокое</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Стандартное</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкое</translation>
+    </message>
+    <message>
+        <source>LV Quality</source>
+        <translation>Качество LV</translation>
     </message>
 </context>
 <context>

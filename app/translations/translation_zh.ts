@@ -31,6 +31,91 @@
     </message>
 </context>
 <context>
+    <name>KTLiveViewComposite</name>
+    <message>
+        <source>Message-2-1</source>
+        <translation>正在创建用于&lt;br /&gt;降噪的黑帧图像。&lt;br /&gt;请稍候。</translation>
+    </message>
+    <message>
+        <source>Message-1</source>
+        <translation>按下快门按钮前&lt;br /&gt;请设置快门速度和&lt;br /&gt;ISO感光度，&lt;br /&gt;以创建用于&lt;br /&gt;降噪的黑帧图像。</translation>
+    </message>
+    <message>
+        <source>Message-2-2</source>
+        <translation>按下快门按钮后&lt;br /&gt;开始实时取景合成。</translation>
+    </message>
+    <message>
+        <source>Message-4</source>
+        <translation>处理中</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewControlItem</name>
+    <message>
+        <source>MENU</source>
+        <translation>MENU</translation>
+    </message>
+    <message>
+        <source>WB Settings</source>
+        <translation>白平衡设置</translation>
+    </message>
+    <message>
+        <source>AF Area</source>
+        <translation>AF区域</translation>
+    </message>
+    <message>
+        <source>One-Shot AF</source>
+        <translation>单次AF</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>水平仪</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>Guideline</source>
+        <translation>参考线</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>叠加</translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation>直方图</translation>
+    </message>
+    <message>
+        <source>MF Zoom</source>
+        <translation>MF放大</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>变焦</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewWindow</name>
+    <message>
+        <source>camera_ip_live_streaming</source>
+        <translation>正在进行流媒体传输，无法显示相机的预览图像。</translation>
+    </message>
+    <message>
+        <source>camera_operating</source>
+        <translation>正在进行相机操作</translation>
+    </message>
+</context>
+<context>
     <name>KTMainObject</name>
     <message>
         <source>Internal error.</source>
@@ -110,6 +195,25 @@
     <message>
         <source>Default File Name</source>
         <translation>原始文件名</translation>
+    </message>
+</context>
+<context>
+    <name>KTOptionImageQualityButton</name>
+    <message>
+        <source>Fine</source>
+        <translation>精细</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>LV Quality</source>
+        <translation>LV画质</translation>
     </message>
 </context>
 <context>

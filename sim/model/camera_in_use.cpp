@@ -126,6 +126,7 @@ void CameraInUse::load(const nlohmann::json& document) {
         s.width = number(v, "width", s.width);
         s.height = number(v, "height", s.height);
         s.fps = number(v, "fps", s.fps);
+        s.tint = number(v, "tint", s.tint);
         if (s.width < 16 || s.height < 16 || s.width > 4096 || s.height > 4096 || s.fps == 0 ||
             s.fps > 120)
             throw ProfileError("'inUse.liveView': 16 to 4096 pixels, 1 to 120 frames a second");

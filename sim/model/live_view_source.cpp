@@ -8,7 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <string>
 #include <thread>
+#include <tuple>
 
 #include "model/byte_writer.h"
 
@@ -45,11 +49,68 @@ std::vector<uint8_t> compress(const std::vector<uint8_t>& rgb, uint32_t width, u
     return bytes;
 }
 
+// 3 x 5 digits, a row of three bits each, top row first.
+constexpr uint16_t kDigits[10] = {0x7B6F, 0x2492, 0x73E7, 0x73CF, 0x5BC9,
+                                  0x79CF, 0x79EF, 0x7249, 0x7BEF, 0x7BCF};
+
+// Draws `n` in white with black edges at the top left, each digit cell `scale` pixels.
+void drawNumber(std::vector<uint8_t>& rgb, uint32_t width, uint32_t height, uint32_t n) {
+    const std::string text = std::to_string(n);
+    const uint32_t scale = std::max<uint32_t>(height / 24, 2);
+    for (size_t d = 0; d < text.size(); ++d) {
+        const uint16_t bits = kDigits[text[d] - '0'];
+        for (uint32_t row = 0; row < 5; ++row) {
+            for (uint32_t col = 0; col < 3; ++col) {
+                const bool on = (bits >> (14 - row * 3 - col)) & 1;
+                const uint32_t x0 = scale * (2 + uint32_t(d) * 4 + col);
+                const uint32_t y0 = scale * (2 + row);
+                for (uint32_t y = y0; y < y0 + scale && y < height; ++y) {
+                    for (uint32_t x = x0; x < x0 + scale && x < width; ++x) {
+                        uint8_t* p = rgb.data() + (size_t(y) * width + x) * 3;
+                        p[0] = p[1] = p[2] = on ? 255 : 0;
+                    }
+                }
+            }
+        }
+    }
+}
+
+struct CachedPicture {
+    std::vector<uint8_t> jpeg;
+    std::array<uint8_t, 64> bars{};
+};
+
+// Encoded pictures by (cycle position, size, quality, tint): twelve cameras at full rate
+// encode each picture once.
+std::mutex cacheMutex;
+std::map<std::tuple<uint32_t, uint32_t, uint32_t, int, uint32_t>, std::shared_ptr<CachedPicture>>
+    cache;
+constexpr size_t kCacheLimit = 4096;
+
+std::shared_ptr<CachedPicture> picture(uint32_t id, uint32_t width, uint32_t height, int quality,
+                                       uint32_t tint);
+
 }  // namespace
 
-LiveViewFrame LiveViewSource::render(uint32_t id, uint32_t width, uint32_t height, int quality) {
-    width = std::clamp<uint32_t>(width, 16, kMaxSide);
-    height = std::clamp<uint32_t>(height, 16, kMaxSide);
+std::array<uint8_t, 3> LiveViewSource::tintColour(uint32_t tint) {
+    static constexpr std::array<std::array<uint8_t, 3>, 12> kColours = {{
+        {230, 40, 40},  {40, 200, 40},  {40, 80, 230},  {230, 200, 30},
+        {200, 40, 200}, {30, 200, 200}, {240, 130, 20}, {130, 60, 220},
+        {120, 200, 30}, {230, 90, 150}, {20, 130, 110}, {150, 110, 60},
+    }};
+    return kColours[(std::max<uint32_t>(tint, 1) - 1) % 12];
+}
+
+namespace {
+
+std::shared_ptr<CachedPicture> picture(uint32_t id, uint32_t width, uint32_t height, int quality,
+                                       uint32_t tint) {
+    const auto key = std::make_tuple(id, width, height, quality, tint);
+    {
+        std::lock_guard lock(cacheMutex);
+        if (auto it = cache.find(key); it != cache.end())
+            return it->second;
+    }
     std::vector<uint8_t> rgb(size_t(width) * height * 3);
     std::array<uint32_t, 64> bins{};
     // A diagonal gradient that scrolls, with a square that travels across and a bar whose
@@ -72,20 +133,54 @@ LiveViewFrame LiveViewSource::render(uint32_t id, uint32_t width, uint32_t heigh
             if (y < 8 && x < bar) {
                 p[0] = p[1] = p[2] = 255;
             }
-            const uint32_t luma = (p[0] * 77u + p[1] * 150u + p[2] * 29u) >> 8;
-            ++bins[luma >> 2];
+            if (tint != 0) {
+                // Mostly the camera's colour, a little of the pattern so that it moves.
+                const auto c = LiveViewSource::tintColour(tint);
+                for (int k = 0; k < 3; ++k)
+                    p[k] = uint8_t((c[size_t(k)] * 3u + p[k]) / 4u);
+            }
         }
     }
+    if (tint != 0)
+        drawNumber(rgb, width, height, tint);
+    for (size_t i = 0; i < rgb.size(); i += 3) {
+        const uint32_t luma = (rgb[i] * 77u + rgb[i + 1] * 150u + rgb[i + 2] * 29u) >> 8;
+        ++bins[luma >> 2];
+    }
+    auto made = std::make_shared<CachedPicture>();
+    made->jpeg = compress(rgb, width, height, quality);
+    const uint32_t top = *std::max_element(bins.begin(), bins.end());
+    for (size_t i = 0; i < bins.size(); ++i)
+        made->bars[i] = uint8_t(top == 0 ? 0 : uint64_t(bins[i]) * 255 / top);
+    std::lock_guard lock(cacheMutex);
+    if (cache.size() >= kCacheLimit)
+        cache.clear();
+    cache.emplace(key, made);
+    return made;
+}
+
+}  // namespace
+
+LiveViewFrame LiveViewSource::render(uint32_t id, uint32_t width, uint32_t height, int quality,
+                                     uint32_t tint) {
+    width = std::clamp<uint32_t>(width, 16, kMaxSide);
+    height = std::clamp<uint32_t>(height, 16, kMaxSide);
+    const std::shared_ptr<CachedPicture> pic =
+        picture((id - 1) % kCycle + 1, width, height, quality, tint);
     LiveViewFrame frame;
     frame.id = id;
     frame.width = width;
     frame.height = height;
-    frame.jpeg = compress(rgb, width, height, quality);
-    const uint32_t top = *std::max_element(bins.begin(), bins.end());
+    frame.jpeg = pic->jpeg;
+    frame.tint = tint;
+    // The colour flag changes every 45 frames; a bar count above 64 (which the PC must cut
+    // to 64) for a third of every 90 frames.
+    const uint32_t flag = (id / 45) % 2 == 0 ? 1 : 0;
+    const uint32_t bars = id % 90 >= 60 ? 100 : 64;
     ByteWriter info;
-    info.u32(1).u32(0).u32(64);  // coloured, 64 bars
-    for (uint32_t b : bins)
-        info.u8(uint8_t(top == 0 ? 0 : uint64_t(b) * 255 / top));
+    info.u32(flag).u32(0).u32(bars);
+    for (uint8_t b : pic->bars)
+        info.u8(b);
     std::copy(info.bytes().begin(), info.bytes().end(), frame.info.begin());
     frame.posture = int16_t((id / 30) % 4);
     frame.roll = int16_t(int32_t(id * 3 % 200) - 100);
@@ -107,6 +202,11 @@ void LiveViewSource::setSize(uint32_t width, uint32_t height) {
     std::lock_guard lock(mutex_);
     settings_.width = width;
     settings_.height = height;
+}
+
+void LiveViewSource::setTint(uint32_t tint) {
+    std::lock_guard lock(mutex_);
+    settings_.tint = tint;
 }
 
 void LiveViewSource::start() {
@@ -136,7 +236,7 @@ uint32_t LiveViewSource::dueId() const {
 }
 
 LiveViewFrame LiveViewSource::make(uint32_t id) {
-    LiveViewFrame frame = render(id, settings_.width, settings_.height, settings_.quality);
+    LiveViewFrame frame = render(id, settings_.width, settings_.height, settings_.quality, settings_.tint);
     handedOut_.push_back(frame);
     while (handedOut_.size() > kKeptFrames)
         handedOut_.pop_front();
@@ -153,7 +253,8 @@ std::optional<LiveViewFrame> LiveViewSource::next(uint32_t& lastTaken) {
     lastTaken = id;
     // The same frame for a second consumer is the one already made.
     for (const LiveViewFrame& kept : handedOut_) {
-        if (kept.id == id && kept.width == settings_.width && kept.height == settings_.height)
+        if (kept.id == id && kept.width == settings_.width && kept.height == settings_.height &&
+            settings_.tint == kept.tint)
             return kept;
     }
     return make(id);

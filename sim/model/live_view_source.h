@@ -25,6 +25,7 @@ struct LiveViewFrame {
     int16_t posture = 0;
     int16_t roll = 0;
     int16_t pitch = 0;
+    uint32_t tint = 0;
 };
 
 class LiveViewSource {
@@ -34,18 +35,29 @@ public:
         uint32_t height = 480;
         uint32_t fps = 30;
         int quality = 80;
+        // 0: the plain pattern; n: the pattern tinted with camera n's colour and n drawn in,
+        // so that the cells of several cameras are told apart by eye and by pixel.
+        uint32_t tint = 0;
     };
+    // Camera n's tint colour (n from 1; the colours repeat after 12).
+    static std::array<uint8_t, 3> tintColour(uint32_t tint);
+    // The pattern repeats after this many frames; each distinct picture is encoded once.
+    static constexpr uint32_t kCycle = 60;
 
     LiveViewSource() = default;
     explicit LiveViewSource(Settings settings) : settings_(settings) {}
 
-    // Frame `id` at `width` x `height`: always the same bytes for the same arguments.
-    static LiveViewFrame render(uint32_t id, uint32_t width, uint32_t height, int quality = 80);
+    // Frame `id` at `width` x `height`: always the same bytes for the same arguments. The
+    // picture repeats every kCycle frames; the information record's colour flag and bar count
+    // (above 64 at times), the posture, roll and pitch follow the id.
+    static LiveViewFrame render(uint32_t id, uint32_t width, uint32_t height, int quality = 80,
+                                uint32_t tint = 0);
 
     void configure(Settings settings);
     Settings settings() const;
     // The transfer image: frames made from now on have this size.
     void setSize(uint32_t width, uint32_t height);
+    void setTint(uint32_t tint);
 
     // Live view on and off. Frames are due at the rate from the start on (real time).
     void start();

@@ -22,21 +22,10 @@
 #include "model/api_operations.h"
 #include "model/profile.h"
 #include "shell/startup/globals.h"
+#include "support/pump_until.h"
 #include "support/usb_sim.h"
 
 namespace krv::test {
-
-// Lets the GUI thread's events run until `done` or `ms` of real time passed.
-inline bool pumpUntil(const std::function<bool()>& done, int ms = 5000) {
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 class AdapterSim : public UsbSim {
 protected:

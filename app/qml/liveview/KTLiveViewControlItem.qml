@@ -1,0 +1,346 @@
+import QtQuick
+import "KTLiveViewMath.js" as LvMath
+
+// The live-view control panel (212 pixels wide): the camera menu, the overlays' tool buttons,
+// MF zoom and adjustment, the lens zoom, the picture's rotation, the live-view quality and the
+// histogram at the foot. Multi-view unchecks and disables every tool and restores them after.
+Rectangle {
+    id: root
+    objectName: "liveViewControlItem"
+
+    property var window: null
+    property var adapter: typeof deviceAdapter !== "undefined" ? deviceAdapter : null
+    // 0 normal, 1 multi-view, 2 camera streaming, 3 camera menu
+    property int controlItemSetting: 0
+    property bool recCtrlMenuEnable: true
+    property int afFramesMax: 0
+    property bool allCamerasChecked: false
+    property bool menuDisplayed: false
+    property int mfZoom: 10
+    property int mfZoomMin: 10
+    property int mfZoomMax: 100
+    property int zoomWide: 0
+    property int zoomTele: 0
+    property int zoomCurrent: 0
+    property int rotation_value: 0
+    property bool rotationAuto: false
+
+    property alias levelButton: levelButton
+    property alias gridButton: gridButton
+    property alias guidelineButton: guidelineButton
+    property alias overlayButton: overlayButton
+    property alias histogramButton: histogramButton
+    property alias menuButton: menuButton
+    property alias imageQualityButton: imageQualityButton
+
+    // The saved check states of the tools, restored on leaving multi-view.
+    property var toolsSave: null
+
+    signal guidelineSetting()
+    signal gridSetting()
+    signal overlaySetting()
+    signal guidelinePopupClose()
+    signal gridPopupClose()
+    signal overlayPopupClose()
+    signal af_dispframeClicked()
+    signal afFramePointScopeEnd()
+    signal toolChanged(string tool, bool on)
+    signal lvRotationRequested(int rotation)
+
+    readonly property int rowCount: recCtrlMenuEnable && afFramesMax !== 315 ? 9 : 8
+    readonly property var tools: [levelButton, gridButton, guidelineButton, overlayButton, histogramButton,
+                                  wbButton, afAreaButton]
+
+    width: 212
+    color: "#07090d"
+
+    function call(name) {
+        if (adapter && typeof adapter[name] === "function")
+            return adapter[name].apply(adapter, Array.prototype.slice.call(arguments, 1))
+        return undefined
+    }
+
+    function setControlItemSetting(state) {
+        if (state === controlItemSetting)
+            return
+        if (state === 1 && controlItemSetting === 0) {
+            var save = {}
+            for (var i = 0; i < tools.length; ++i)
+                save[tools[i].objectName] = tools[i].checked
+            toolsSave = save
+            for (var j = 0; j < tools.length; ++j) {
+                if (tools[j].checked) {
+                    tools[j].checked = false
+                    toolChanged(tools[j].objectName, false)
+                }
+            }
+        } else if (state === 0 && controlItemSetting === 1 && toolsSave) {
+            for (var k = 0; k < tools.length; ++k) {
+                var was = toolsSave[tools[k].objectName] === true
+                if (tools[k].checked !== was) {
+                    tools[k].checked = was
+                    toolChanged(tools[k].objectName, was)
+                }
+            }
+        }
+        controlItemSetting = state
+    }
+
+    // One MF zoom step; false once the setter refuses (ends a held repeat).
+    function mfZoomStep(delta) {
+        var next = LvMath.zoomStep(mfZoom, delta, mfZoomMin, mfZoomMax)
+        if (next === null)
+            return false
+        var ok = call("setMfZoomMagnification", next)
+        if (ok === false)
+            return false
+        mfZoom = next
+        return true
+    }
+
+    Column {
+        id: column
+        x: 4
+        y: 6
+        width: parent.width - 8
+        spacing: 4
+        enabled: root.controlItemSetting === 0 || root.controlItemSetting === 3
+
+        KTLiveViewToolButton {
+            id: menuButton
+            objectName: "menuButton"
+            width: parent.width
+            text: qsTr("MENU")
+            checkable: true
+            checked: root.menuDisplayed
+            visible: root.recCtrlMenuEnable
+            enabled: !root.allCamerasChecked && root.controlItemSetting !== 1
+            // Its state follows the camera, not the click.
+            onToggled: function (on) {
+                checked = root.menuDisplayed
+                root.call(on ? "adp_KRV_func_api_Rec_Ctrl_Menu_Start_Menu_Start"
+                             : "adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu_Start")
+            }
+        }
+        Row {
+            spacing: 4
+            KTLiveViewToolButton {
+                id: wbButton
+                objectName: "wbButton"
+                width: 104
+                text: qsTr("WB Settings")
+                checkable: true
+                enabled: root.controlItemSetting === 0
+                onToggled: function (on) { root.toolChanged(objectName, on) }
+            }
+            KTLiveViewToolButton {
+                id: afAreaButton
+                objectName: "afAreaButton"
+                width: 100
+                text: qsTr("AF Area")
+                checkable: true
+                enabled: root.controlItemSetting === 0
+                onToggled: function (on) { root.af_dispframeClicked() }
+            }
+        }
+        KTLiveViewToolButton {
+            id: oneShotAFButton
+            objectName: "oneShotAFButton"
+            width: parent.width
+            text: qsTr("One-Shot AF")
+            visible: root.afFramesMax !== 315
+            enabled: root.controlItemSetting === 0
+            onClicked: root.call("adp_KRV_def_lib_tag_rec_Ctrl_AfAe_af_onesht")
+        }
+        Row {
+            spacing: 4
+            KTLiveViewToolButton {
+                id: levelButton
+                objectName: "levelButton"
+                width: 204
+                text: qsTr("Level")
+                checkable: true
+                enabled: root.controlItemSetting === 0
+                onToggled: function (on) { root.toolChanged(objectName, on) }
+            }
+        }
+        Row {
+            spacing: 4
+            KTLiveViewToolButton {
+                id: gridButton
+                objectName: "gridButton"
+                width: 170
+                text: qsTr("Grid")
+                checkable: true
+                enabled: root.controlItemSetting === 0
+                onToggled: function (on) { root.toolChanged(objectName, on) }
+            }
+            KTLiveViewToolButton {
+                objectName: "gridSettingButton"
+                width: 30
+                text: "..."
+                enabled: root.controlItemSetting === 0
+                onClicked: root.gridSetting()
+            }
+        }
+        Row {
+            spacing: 4
+            KTLiveViewToolButton {
+                id: guidelineButton
+                objectName: "guidelineButton"
+                width: 170
+                text: qsTr("Guideline")
+                checkable: true
+                enabled: root.controlItemSetting === 0
+                onToggled: function (on) { root.toolChanged(objectName, on) }
+            }
+            KTLiveViewToolButton {
+                objectName: "guidelineSettingButton"
+                width: 30
+                text: "..."
+                enabled: root.controlItemSetting === 0
+                onClicked: root.guidelineSetting()
+            }
+        }
+        Row {
+            spacing: 4
+            KTLiveViewToolButton {
+                id: overlayButton
+                objectName: "overlayButton"
+                width: 170
+                text: qsTr("Overlay")
+                checkable: true
+                enabled: root.controlItemSetting === 0
+                onToggled: function (on) { root.toolChanged(objectName, on) }
+            }
+            KTLiveViewToolButton {
+                objectName: "overlaySettingButton"
+                width: 30
+                text: "..."
+                enabled: root.controlItemSetting === 0
+                onClicked: root.overlaySetting()
+            }
+        }
+        KTLiveViewToolButton {
+            id: histogramButton
+            objectName: "histogramButton"
+            width: parent.width
+            text: qsTr("Histogram")
+            checkable: true
+            enabled: root.controlItemSetting === 0
+            onToggled: function (on) { root.toolChanged(objectName, on) }
+        }
+
+        Text {
+            text: qsTr("MF Zoom") + "  " + (root.mfZoom / 10).toFixed(1) + "x"
+            color: "#c6c6c6"
+            font.pixelSize: 12
+        }
+        Row {
+            spacing: 2
+            Repeater {
+                model: [-50, -10, -1, 1, 10, 50]
+                KTLiveViewToolButton {
+                    objectName: "mfZoom" + (modelData > 0 ? "Plus" : "Minus") + Math.abs(modelData)
+                    width: 32
+                    text: (modelData > 0 ? "+" : "") + modelData
+                    repeatWhileHeld: true
+                    enabled: root.controlItemSetting === 0
+                    onClicked: if (!root.mfZoomStep(modelData)) stopRepeat()
+                }
+            }
+        }
+        Text {
+            text: qsTr("Zoom")
+            color: "#c6c6c6"
+            font.pixelSize: 12
+        }
+        Row {
+            spacing: 4
+            KTLiveViewToolButton {
+                objectName: "zoomWide"
+                width: 30
+                text: "W"
+                repeatWhileHeld: true
+                onClicked: root.call("adp_KRV_func_api_Rec_Ctrl_Zoom_Start_Start", 0, 1)
+            }
+            Rectangle {
+                objectName: "zoomSlider"
+                width: 136
+                height: 27
+                color: "transparent"
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    height: 4
+                    radius: 2
+                    color: "#525256"
+                }
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 6
+                    height: 12
+                    color: "#ffbf1f"
+                    x: root.zoomTele > root.zoomWide
+                       ? (root.zoomCurrent - root.zoomWide) / (root.zoomTele - root.zoomWide) * (parent.width - width) : 0
+                }
+            }
+            KTLiveViewToolButton {
+                objectName: "zoomTele"
+                width: 30
+                text: "T"
+                repeatWhileHeld: true
+                onClicked: root.call("adp_KRV_func_api_Rec_Ctrl_Zoom_Start_Start", 1, 1)
+            }
+        }
+        Text {
+            text: qsTr("Rotation")
+            color: "#c6c6c6"
+            font.pixelSize: 12
+        }
+        Row {
+            spacing: 4
+            KTLiveViewToolButton {
+                objectName: "rotationLeft"
+                width: 66
+                text: "\u21ba"
+                onClicked: {
+                    root.rotation_value = LvMath.rotateLeft(root.rotation_value)
+                    root.lvRotationRequested(root.rotation_value)
+                }
+            }
+            KTLiveViewToolButton {
+                objectName: "rotationAuto"
+                width: 66
+                text: qsTr("Auto")
+                checkable: true
+                checked: root.rotationAuto
+                onToggled: function (on) { root.rotationAuto = on }
+            }
+            KTLiveViewToolButton {
+                objectName: "rotationRight"
+                width: 66
+                text: "\u21bb"
+                onClicked: {
+                    root.rotation_value = LvMath.rotateRight(root.rotation_value)
+                    root.lvRotationRequested(root.rotation_value)
+                }
+            }
+        }
+        KTOptionImageQualityButton {
+            id: imageQualityButton
+            width: parent.width
+        }
+    }
+
+    KTHistogram {
+        id: histogram
+        objectName: "panelHistogram"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 192
+        height: root.rowCount === 9 ? 74 : 130
+        visible: histogramButton.checked && root.controlItemSetting === 0
+    }
+}

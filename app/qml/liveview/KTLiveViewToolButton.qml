@@ -1,0 +1,54 @@
+import QtQuick
+
+// A 27-pixel button of the live-view control panel: checkable or not, with an optional
+// repeat every 300 ms while held.
+Rectangle {
+    id: root
+    property string text: ""
+    property bool checkable: false
+    property bool checked: false
+    property bool repeatWhileHeld: false
+    signal clicked()
+    signal toggled(bool on)
+
+    height: 27
+    radius: 2
+    color: !enabled ? "#202022" : mouse.pressed ? "#5c5c5c" : mouse.containsMouse ? "#434343" : "#07090d"
+    border.color: checked ? "#ffbf1f" : "#525256"
+    border.width: 1
+    opacity: enabled ? 1 : 0.5
+
+    Text {
+        anchors.centerIn: parent
+        text: root.text
+        color: root.checked ? "#ffbf1f" : "#c6c6c6"
+        font.pixelSize: 12
+        elide: Text.ElideRight
+        width: Math.min(implicitWidth, root.width - 6)
+        horizontalAlignment: Text.AlignHCenter
+    }
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: {
+            if (root.checkable) {
+                root.checked = !root.checked
+                root.toggled(root.checked)
+            }
+            if (!root.repeatWhileHeld)
+                root.clicked()
+        }
+        onPressed: if (root.repeatWhileHeld) { root.clicked(); repeat.start() }
+        onReleased: repeat.stop()
+        onCanceled: repeat.stop()
+    }
+    Timer {
+        id: repeat
+        objectName: "repeatTimer"
+        interval: 300
+        repeat: true
+        onTriggered: root.clicked()
+    }
+    function stopRepeat() { repeat.stop() }
+}

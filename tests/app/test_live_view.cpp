@@ -1,0 +1,703 @@
+// Live view's back end without a camera: the layout table and its paging, the relayout's
+// start and stop lists, the cycle pacing, the manager against a fake camera, the video output
+// adapter with a bare sink, and the image providers' pure parts.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include <functional>
+#include <map>
+#include <mutex>
+
+#include "liveview/image_providers.h"
+#include "liveview/live_view_manager.h"
+#include "liveview/preview_image_info.h"
+#include "liveview/video_adapter.h"
+#include "support/pump_until.h"
+
+using namespace karvotether;
+
+namespace {
+
+using krv::test::pumpUntil;
+
+bool pump(const std::function<bool()>& done, int ms = 5000) {
+    return pumpUntil(done, ms);
+}
+
+QByteArray jpegOf(const QSize& size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 95);
+    return bytes;
+}
+
+LiveViewTile tile(const char* uuid, int devIndex = 0, bool paused = false) {
+    LiveViewTile t;
+    t.deviceUuid = uuid;
+    t.devIndex = devIndex;
+    t.mutex = std::make_shared<QMutex>();
+    t.paused = paused;
+    return t;
+}
+
+QList<LiveViewTile> tiles(int n) {
+    QList<LiveViewTile> list;
+    for (int i = 0; i < n; ++i)
+        list.append(tile(QByteArray("cam") + QByteArray::number(i), 100 + i));
+    return list;
+}
+
+bool near(QRgb a, QColor b, int tolerance = 12) {
+    return std::abs(qRed(a) - b.red()) <= tolerance && std::abs(qGreen(a) - b.green()) <= tolerance &&
+           std::abs(qBlue(a) - b.blue()) <= tolerance;
+}
+
+// A camera per uuid: its JPEG, its answer, and every start and stop it got.
+class FakeCameras : public LiveViewBackend {
+public:
+    struct Camera {
+        QByteArray jpeg;
+        int result = 1;
+        int err = 0;
+        bool lengthLeftAtCapacity = false;  // answers without touching the length
+        uint16_t posture = 0;
+        int rollPitch = 0;
+        KRV_STRUCT_LIVEVIEW_INFO info{};
+    };
+
+    void set(const QByteArray& uuid, const Camera& camera) {
+        std::lock_guard lock(mutex);
+        cameras[uuid] = camera;
+    }
+    int start(const QByteArray& uuid) override {
+        std::lock_guard lock(mutex);
+        calls.push_back("start " + uuid.toStdString());
+        return 1;
+    }
+    int stop(const QByteArray& uuid) override {
+        std::lock_guard lock(mutex);
+        calls.push_back("stop " + uuid.toStdString());
+        return 1;
+    }
+    int getFrame(const QByteArray& uuid, KRV_STRUCT_LIVEVIEW_INFO* info, uint32_t* infoSize,
+                 uint16_t* posture, uint32_t* postureSize, int* rollPitch,
+                 uint32_t* rollPitchSize, uint8_t* image, uint32_t* imageLength,
+                 int* err) override {
+        std::lock_guard lock(mutex);
+        ++fetches[uuid];
+        const auto it = cameras.find(uuid);
+        if (it == cameras.end()) {
+            *err = 0x40004;
+            return 0;
+        }
+        const Camera& c = it->second;
+        *err = c.err;
+        if (c.result != 1) {
+            if (!c.lengthLeftAtCapacity)
+                *imageLength = 0;
+            return c.result;
+        }
+        std::memcpy(image, c.jpeg.constData(), size_t(c.jpeg.size()));
+        *imageLength = uint32_t(c.jpeg.size());
+        *info = c.info;
+        *infoSize = 76 + 8;
+        *posture = c.posture;
+        *postureSize = 2 + 8;
+        *rollPitch = c.rollPitch;
+        *rollPitchSize = 4 + 8;
+        return 1;
+    }
+    std::vector<std::string> history() {
+        std::lock_guard lock(mutex);
+        return calls;
+    }
+    int count(const std::string& call) {
+        std::lock_guard lock(mutex);
+        return int(std::count(calls.begin(), calls.end(), call));
+    }
+
+    std::mutex mutex;
+    std::map<QByteArray, Camera> cameras;
+    std::map<QByteArray, int> fetches;
+    std::vector<std::string> calls;
+};
+
+}  // namespace
+
+// --- layout -------------------------------------------------------------------------------------
+
+TEST(LiveViewLayout, TheTableOfCellsAndPages) {
+    struct Case {
+        int tiles;
+        bool paged;
+        int split, page;
+        int mode;
+        QSize canvas;
+        int cells;
+        QRect first, second;
+        int firstTile;
+    };
+    const Case cases[] = {
+        {0, false, 0, 0, 0, {640, 640}, 0, {}, {}, 0},
+        {1, false, 0, 0, 0, {1280, 960}, 1, {0, 0, 1280, 960}, {}, 0},
+        {2, false, 0, 0, 1, {1280, 480}, 2, {2, 2, 636, 476}, {642, 2, 636, 476}, 0},
+        {3, false, 0, 0, 2, {1280, 960}, 3, {2, 2, 636, 476}, {642, 2, 636, 476}, 0},
+        {6, false, 0, 0, 3, {1280, 1080}, 6, {2, 2, 636, 356}, {642, 2, 636, 356}, 0},
+        {9, false, 0, 0, 4, {1280, 720}, 9, {2, 2, 422, 236}, {428, 2, 422, 236}, 0},
+        // More than twelve without paging: the first twelve, 3 x 4 cells.
+        {15, false, 0, 0, 5, {1280, 960}, 12, {2, 2, 422, 236}, {428, 2, 422, 236}, 0},
+        // Split mode 2, page 1: tiles 4 to 7.
+        {10, true, 2, 1, 2, {1280, 960}, 4, {2, 2, 636, 476}, {642, 2, 636, 476}, 4},
+        // A page past the last tile: the 2 x 2 grid with nothing in it.
+        {5, true, 2, 3, 2, {1280, 960}, 0, {}, {}, 0},
+        // The last page holds what is left.
+        {5, true, 2, 1, 2, {1280, 960}, 1, {2, 2, 636, 476}, {}, 4},
+    };
+    for (const Case& c : cases) {
+        LiveViewManager::Geometry g;
+        const auto cells = LiveViewManager::planLayout(c.tiles, c.paged, c.split, c.page, &g);
+        SCOPED_TRACE(testing::Message() << c.tiles << " tiles, split " << c.split << " page "
+                                        << c.page);
+        EXPECT_EQ(g.mode, c.mode);
+        EXPECT_EQ(g.canvas, c.canvas);
+        ASSERT_EQ(cells.size(), c.cells);
+        if (c.cells > 0) {
+            EXPECT_EQ(cells[0].rect, c.first);
+            EXPECT_EQ(cells[0].tileIndex, c.firstTile);
+        }
+        if (c.cells > 1) {
+            EXPECT_EQ(cells[1].rect, c.second);
+        }
+    }
+}
+
+TEST(LiveViewLayout, PagePositionJIsServedByThreadJAnd3) {
+    const auto cells = LiveViewManager::planLayout(9, false, 0, 0, nullptr);
+    ASSERT_EQ(cells.size(), 9);
+    std::vector<int> thread0;
+    for (const auto& c : cells) {
+        EXPECT_EQ(c.thread, c.tileIndex & 3);
+        if (c.thread == 0)
+            thread0.push_back(c.tileIndex);
+    }
+    EXPECT_EQ(thread0, (std::vector<int>{0, 4, 8}));
+}
+
+TEST(LiveViewLayout, RelayoutStartsTheNewAndStopsTheGone) {
+    auto names = [](const QList<LiveViewTile>& list) {
+        QStringList out;
+        for (const auto& t : list)
+            out << QString::fromLatin1(t.deviceUuid);
+        return out.join(QLatin1Char(','));
+    };
+    struct Case {
+        QList<LiveViewTile> before, now;
+        const char* added;
+        const char* removed;
+    };
+    const Case cases[] = {
+        {{tile("a"), tile("b")}, {tile("b"), tile("c")}, "c", "a"},
+        // Paused to live: started, not stopped.
+        {{tile("a", 0, true)}, {tile("a")}, "a", ""},
+        // Live to paused: stopped, not started.
+        {{tile("a")}, {tile("a", 0, true)}, "", "a"},
+        {{tile("a")}, {tile("a")}, "", ""},
+        {{}, {}, "", ""},
+    };
+    for (const Case& c : cases) {
+        QList<LiveViewTile> added, removed;
+        LiveViewManager::relayoutChanges(c.before, c.now, &added, &removed);
+        EXPECT_EQ(names(added), QString::fromLatin1(c.added));
+        EXPECT_EQ(names(removed), QString::fromLatin1(c.removed));
+    }
+}
+
+TEST(LiveViewLayout, CyclePacing) {
+    struct Case {
+        qint64 elapsed;
+        bool busy;
+        int pause;
+    };
+    const Case cases[] = {{0, false, 30}, {12, false, 18}, {12, true, 1}, {29, true, 1},
+                          {30, false, 0}, {45, true, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(LiveViewManager::cyclePauseMs(c.elapsed, c.busy), c.pause)
+            << c.elapsed << " " << c.busy;
+}
+
+// --- manager with a fake camera -----------------------------------------------------------------
+
+class LiveViewFake : public testing::Test {
+protected:
+    void SetUp() override {
+        manager = std::make_unique<LiveViewManager>(nullptr, &cameras);
+        manager->setControlPauseMs(0);
+        manager->setVideoAdapter(&adapter);
+        adapter.setVideoSink(&sink);
+        adapter.setVideoOutVisibleStatus(true);
+    }
+    void TearDown() override {
+        manager->stopAll();
+        manager.reset();
+    }
+    bool drawn(const QByteArray& uuid, quint64 frames = 2) {
+        return pump([&] { return manager->cameraStats(uuid).drawn >= frames; });
+    }
+
+    FakeCameras cameras;
+    VideoAdapter adapter;
+    QVideoSink sink;
+    std::unique_ptr<LiveViewManager> manager;
+};
+
+TEST_F(LiveViewFake, NoTilesGivesABlackSquareAndPause) {
+    manager->requestStart();
+    EXPECT_EQ(manager->videoImageStatus(), LiveViewManager::VIS_Pause);
+    ASSERT_TRUE(pump([&] { return manager->canvasesHandedOver() >= 1; }));
+    const QImage canvas = manager->canvasCopy();
+    EXPECT_EQ(canvas.size(), QSize(640, 640));
+    EXPECT_EQ(canvas.pixel(320, 320), qRgb(0, 0, 0));
+}
+
+TEST_F(LiveViewFake, WithoutASinkTheBlackCanvasWaitsAndStopAllDoesNot) {
+    adapter.setVideoSink(nullptr);
+    manager->requestStart();
+    // The layout waits for a sink while the output is visible ...
+    QThread::msleep(100);
+    EXPECT_EQ(manager->canvasesHandedOver(), 0u);
+    adapter.setVideoSink(&sink);
+    ASSERT_TRUE(pump([&] { return manager->canvasesHandedOver() >= 1; }));
+    // ... and a stop ends the wait when none comes.
+    adapter.setVideoSink(nullptr);
+    manager->requestStart();
+    QThread::msleep(50);
+    QDeadlineTimer deadline(2000);
+    manager->stopAll();
+    EXPECT_FALSE(deadline.hasExpired());
+}
+
+TEST_F(LiveViewFake, OneCameraSizesTheCanvasToItsFrames) {
+    FakeCameras::Camera c;
+    c.jpeg = jpegOf({320, 200}, QColor(200, 30, 30));
+    c.posture = 3;
+    c.rollPitch = int((uint32_t(uint16_t(-45)) << 16) | uint16_t(250));
+    c.info.color = 1;
+    c.info.bar_count = 5;
+    cameras.set("cam0", c);
+    const QList<LiveViewTile> list = {tile("cam0")};
+    manager->setCameraTiles(list, 6);
+    manager->setSelectedCamera(list[0]);
+    QSignalSpy paint(manager.get(), &LiveViewManager::selctedPaintSizeChanged);
+    manager->requestStart();
+    EXPECT_EQ(manager->videoImageStatus(), LiveViewManager::VIS_Start);
+    ASSERT_TRUE(drawn("cam0"));
+    EXPECT_EQ(manager->canvasCopy().size(), QSize(320, 200));
+    EXPECT_TRUE(near(manager->canvasCopy().pixel(160, 100), QColor(200, 30, 30)));
+    ASSERT_TRUE(pump([&] { return manager->pitch() == -45; }));
+    EXPECT_EQ(manager->roll(), 250);
+    EXPECT_EQ(manager->posture(), 3);
+    EXPECT_EQ(manager->copySelectedLiveViewInfo().bar_count, 5u);
+    ASSERT_TRUE(pump([&] { return !paint.isEmpty(); }));
+    EXPECT_EQ(manager->selectedPaintRect(), QRectF(0, 0, 1, 1));
+    EXPECT_FALSE(paint.last().at(0).toBool()) << "single view";
+    // Hit tests on the picture, its far edge included.
+    EXPECT_EQ(manager->getCameraDevIndex(320, 200), 0);
+    EXPECT_EQ(manager->getCameraListIndex(321, 10), -1);
+    EXPECT_EQ(manager->getCameraListUUID(0), QStringLiteral("cam0"));
+    EXPECT_EQ(manager->getCameraListUUID(-1), QString());
+    EXPECT_EQ(manager->getCameraListUUID(1), QString());
+}
+
+TEST_F(LiveViewFake, TwoCamerasAndAPausedOne) {
+    FakeCameras::Camera red, blue;
+    red.jpeg = jpegOf({640, 480}, QColor(220, 20, 20));
+    blue.jpeg = jpegOf({640, 480}, QColor(20, 20, 220));
+    cameras.set("cam0", red);
+    cameras.set("cam1", blue);
+    QList<LiveViewTile> list = tiles(3);
+    list[2].paused = true;
+    manager->setCameraTiles(list, 6);
+    manager->requestStart();
+    ASSERT_TRUE(drawn("cam0"));
+    ASSERT_TRUE(drawn("cam1"));
+    // The third cell is the first of the second row.
+    ASSERT_TRUE(pump([&] { return manager->getCameraListIndex(320, 720) == 2; }));
+    const QImage canvas = manager->canvasCopy();
+    ASSERT_EQ(canvas.size(), QSize(1280, 960));
+    EXPECT_TRUE(near(canvas.pixel(320, 240), QColor(220, 20, 20)));
+    EXPECT_TRUE(near(canvas.pixel(960, 240), QColor(20, 20, 220)));
+    // The paused cell: dark grey with a centred black square of the cell's height.
+    EXPECT_EQ(canvas.pixel(320, 720), qRgb(0, 0, 0));
+    EXPECT_EQ(canvas.pixel(5, 720), QColor(Qt::darkGray).rgb());
+    EXPECT_EQ(canvas.pixel(320 - 238 + 1, 720), qRgb(0, 0, 0));
+    EXPECT_EQ(canvas.pixel(320 - 238 - 2, 720), QColor(Qt::darkGray).rgb());
+    EXPECT_EQ(canvas.pixel(960, 720), QColor(Qt::darkGray).rgb()) << "the empty fourth cell";
+    EXPECT_EQ(cameras.fetches.count("cam2"), 0u) << "a paused camera is not fetched";
+    // The border between two cells belongs to the left one (edges included).
+    const QRect first = manager->tiles()[0].rect;
+    EXPECT_EQ(manager->getCameraDevIndex(first.x() + first.width(), 240), 100);
+    EXPECT_EQ(manager->getCameraDevIndex(first.x() + first.width() + 1, 240), -1);
+    EXPECT_EQ(manager->layoutMode(), 2);
+}
+
+TEST_F(LiveViewFake, AFailedFetchDrawsNothing) {
+    struct Case {
+        int result, err;
+        bool leftAtCapacity;
+    };
+    // 0 with an error, and 4 without touching the outputs (1 MiB of a stale buffer).
+    const Case cases[] = {{0, 0x2002, false}, {4, 0, true}, {0, 0x40004, false}};
+    for (const Case& c : cases) {
+        FakeCameras::Camera cam;
+        cam.jpeg = jpegOf({64, 48}, Qt::green);
+        cam.result = c.result;
+        cam.err = c.err;
+        cam.lengthLeftAtCapacity = c.leftAtCapacity;
+        cameras.set("cam0", cam);
+        manager->setCameraTiles({tile("cam0")}, 6);
+        manager->resetStats();
+        manager->requestStart();
+        ASSERT_TRUE(pump([&] {
+            const auto s = manager->cameraStats("cam0");
+            return s.errors + s.busy >= 3;
+        }));
+        EXPECT_EQ(manager->cameraStats("cam0").drawn, 0u) << c.result;
+        EXPECT_EQ(manager->cameraStats("cam0").busy > 0, c.err == 0x40004);
+        manager->stopAll();
+    }
+}
+
+TEST_F(LiveViewFake, StopAllStopsEveryCameraThatStreams) {
+    FakeCameras::Camera c;
+    c.jpeg = jpegOf({64, 48}, Qt::green);
+    cameras.set("cam0", c);
+    cameras.set("cam1", c);
+    manager->setCameraTiles(tiles(2), 6);
+    manager->requestStart();
+    ASSERT_TRUE(drawn("cam0", 1));
+    manager->stopAll();
+    EXPECT_FALSE(manager->isRunning());
+    EXPECT_EQ(cameras.count("stop cam0"), 1);
+    EXPECT_EQ(cameras.count("stop cam1"), 1);
+    EXPECT_EQ(manager->videoImageStatus(), LiveViewManager::VIS_Stop);
+}
+
+TEST_F(LiveViewFake, AStartThatDropsARelayoutStillStopsItsRemovedCameras) {
+    FakeCameras::Camera c;
+    c.jpeg = jpegOf({64, 48}, Qt::green);
+    for (const char* u : {"cam0", "cam1", "cam2"})
+        cameras.set(u, c);
+    manager->setCameraTiles(tiles(2), 6);
+    manager->requestStart();
+    manager->requestStop();
+    // Queued while the stop still runs; the start drops it.
+    QList<LiveViewTile> next = {tiles(3)[2]};
+    manager->requestRelayout(next, 6);
+    manager->requestStart();
+    ASSERT_TRUE(pump([&] { return manager->commandThreadIdle(); }));
+    ASSERT_TRUE(drawn("cam2", 1));
+    const auto h = cameras.history();
+    // The first two cameras end stopped: their last command is a stop.
+    for (const std::string u : {"cam0", "cam1"}) {
+        auto last = std::find_if(h.rbegin(), h.rend(),
+                                 [&](const std::string& s) { return s.ends_with(u); });
+        ASSERT_NE(last, h.rend()) << u;
+        EXPECT_EQ(*last, "stop " + u);
+    }
+    EXPECT_GE(cameras.count("start cam2"), 1);
+}
+
+TEST_F(LiveViewFake, RelayoutAndPort) {
+    FakeCameras::Camera c;
+    c.jpeg = jpegOf({64, 48}, Qt::green);
+    const QList<LiveViewTile> all = tiles(6);
+    for (const auto& t : all)
+        cameras.set(t.deviceUuid, c);
+    manager->setCameraTiles(all.mid(0, 2), 6);
+    manager->requestStart();
+    ASSERT_TRUE(drawn("cam1", 1));
+    manager->requestRelayout(all.mid(1, 2), 6);
+    ASSERT_TRUE(drawn("cam2", 1));
+    ASSERT_TRUE(pump([&] { return manager->commandThreadIdle(); }));
+    EXPECT_EQ(cameras.count("stop cam0"), 1);
+    EXPECT_EQ(cameras.count("start cam2"), 1);
+    EXPECT_EQ(cameras.count("start cam1"), 1) << "kept, not restarted";
+    // A page of two of six: tiles 2 and 3 are fetched, no camera is started.
+    manager->requestRelayout(all, 1);
+    ASSERT_TRUE(pump([&] { return manager->commandThreadIdle(); }));
+    const int startsBefore = int(cameras.history().size());
+    manager->setMultiViewPort(true, 1, 1);
+    ASSERT_TRUE(pump([&] { return manager->commandThreadIdle(); }));
+    manager->resetStats();
+    ASSERT_TRUE(drawn("cam3", 1));
+    EXPECT_EQ(manager->cameraStats("cam0").drawn, 0u);
+    EXPECT_EQ(int(cameras.history().size()), startsBefore);
+    EXPECT_EQ(manager->page(), 1);
+    EXPECT_EQ(manager->getCameraListUUID(3), QStringLiteral("cam3"));
+}
+
+// Start, relayout and stop in a loop beside hit tests on this thread (the thread sanitizer's
+// case for the tile list and the rectangles).
+TEST_F(LiveViewFake, RequestsBesideHitTests) {
+    FakeCameras::Camera c;
+    c.jpeg = jpegOf({64, 48}, Qt::green);
+    const QList<LiveViewTile> all = tiles(5);
+    for (const auto& t : all)
+        cameras.set(t.deviceUuid, c);
+    for (int round = 0; round < 6; ++round) {
+        manager->setCameraTiles(all.mid(0, 1 + round % 4), 6);
+        manager->requestStart();
+        manager->requestRelayout(all.mid(round % 2, 3), round % 2 ? 6 : 2);
+        for (int i = 0; i < 200; ++i) {
+            manager->getCameraDevIndex(i * 5, i * 3);
+            manager->getCameraListUUID(i % 4);
+            manager->setSelectedCamera(all[i % 5]);
+        }
+        manager->requestStop();
+    }
+    manager->stopAll();
+    EXPECT_FALSE(manager->isRunning());
+}
+
+// --- video output adapter -----------------------------------------------------------------------
+
+TEST(VideoAdapterSink, SinkAndTimer) {
+    VideoAdapter adapter;
+    QVideoSink sink;
+    QSignalSpy changed(&adapter, &VideoAdapter::videoSinkChanged);
+    adapter.setVideoSink(&sink);
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_TRUE(adapter.timerActive());
+    adapter.setVideoSink(&sink);
+    EXPECT_EQ(changed.size(), 1) << "the same sink again";
+    adapter.setVideoSink(nullptr);
+    EXPECT_EQ(changed.size(), 1) << "null is stored without a signal";
+    EXPECT_FALSE(adapter.timerActive());
+    EXPECT_EQ(adapter.videoSink(), nullptr);
+    adapter.setVideoOutVisibleStatus(true);
+    EXPECT_TRUE(adapter.timerActive());
+    adapter.setVideoOutVisibleStatus(false);
+    EXPECT_FALSE(adapter.timerActive());
+    EXPECT_FALSE(adapter.getVideoOutVisibleStatus());
+}
+
+TEST(VideoAdapterSink, FramesReachTheSinkAndTheBufferOnlyGrows) {
+    VideoAdapter adapter;
+    QVideoSink sink;
+    QImage picture(64, 32, QImage::Format_ARGB32);
+    picture.fill(QColor(10, 200, 30));
+    EXPECT_FALSE(adapter.pushFrame(picture.constBits(), picture.sizeInBytes(), 64, 32,
+                                   int(picture.bytesPerLine()), picture.format()))
+        << "no sink";
+    adapter.setVideoSink(&sink);
+    QSignalSpy paint(&adapter, &VideoAdapter::paintSizeChanged);
+    QSignalSpy frames(&sink, &QVideoSink::videoFrameChanged);
+    ASSERT_TRUE(adapter.pushFrame(picture.constBits(), picture.sizeInBytes(), 64, 32,
+                                  int(picture.bytesPerLine()), picture.format(),
+                                  {{"cam", 1}}));
+    adapter.slotTick();
+    EXPECT_EQ(paint.size(), 1) << "the first frame announces its rectangle";
+    adapter.slotTick();
+    EXPECT_EQ(paint.size(), 1) << "an unchanged rectangle is not announced";
+    adapter.setPaintRect(0.1, 0, 0.8, 1);
+    adapter.slotTick();
+    ASSERT_EQ(paint.size(), 2);
+    EXPECT_DOUBLE_EQ(paint.last().at(0).toDouble(), 0.1);
+    ASSERT_GE(frames.size(), 3);
+    QVideoFrame frame = sink.videoFrame();
+    EXPECT_EQ(frame.size(), QSize(64, 32));
+    EXPECT_EQ(frame.pixelFormat(), QVideoFrameFormat::Format_BGRA8888);
+    EXPECT_TRUE(near(frame.toImage().pixel(5, 5), QColor(10, 200, 30), 2));
+    EXPECT_EQ(adapter.displayedFrames("cam"), 1u) << "the same picture is displayed once";
+    EXPECT_EQ(adapter.sinkFrames(), 3u);
+
+    const qsizetype big = adapter.bufferCapacity();
+    QImage small(16, 16, QImage::Format_ARGB32);
+    small.fill(Qt::red);
+    ASSERT_TRUE(adapter.pushFrame(small.constBits(), small.sizeInBytes(), 16, 16,
+                                  int(small.bytesPerLine()), small.format(), {{"cam", 2}}));
+    EXPECT_EQ(adapter.bufferCapacity(), big) << "reused";
+    adapter.slotTick();
+    EXPECT_EQ(sink.videoFrame().size(), QSize(16, 16));
+    EXPECT_EQ(adapter.displayedFrames("cam"), 2u);
+    QImage large(128, 64, QImage::Format_ARGB32);
+    large.fill(Qt::blue);
+    ASSERT_TRUE(adapter.pushFrame(large.constBits(), large.sizeInBytes(), 128, 64,
+                                  int(large.bytesPerLine()), large.format()));
+    EXPECT_EQ(adapter.bufferCapacity(), large.sizeInBytes());
+}
+
+TEST(VideoAdapterSink, AWiderPictureLineThanTheFrameIsCutToTheFrame) {
+    VideoAdapter adapter;
+    QVideoSink sink;
+    adapter.setVideoSink(&sink);
+    // 8 pixels a row in a buffer whose rows are 64 pixels apart.
+    std::vector<uint32_t> bytes(64 * 8, 0xFF00FF00u);
+    ASSERT_TRUE(adapter.pushFrame(reinterpret_cast<const uchar*>(bytes.data()),
+                                  qsizetype(bytes.size() * 4), 8, 8, 64 * 4,
+                                  QImage::Format_ARGB32));
+    adapter.slotTick();
+    EXPECT_EQ(sink.videoFrame().toImage().pixel(7, 7), 0xFF00FF00u);
+}
+
+// --- image providers ----------------------------------------------------------------------------
+
+TEST(HistogramProvider, FirstRequestThenBars) {
+    HistgramImageProvider provider;
+    QSize size;
+    const QPixmap first = provider.requestPixmap(QStringLiteral("1"), &size, {});
+    EXPECT_EQ(size, QSize(192, 130));
+    ASSERT_EQ(first.size(), QSize(192, 130));
+    EXPECT_EQ(qAlpha(first.toImage().pixel(100, 100)), 0);
+
+    struct Case {
+        uint32_t count;
+        uint32_t colour;
+        std::vector<int> xs;  // the left edges of the first bars
+        int width;
+    };
+    const Case cases[] = {{100, 0, {0, 3, 6}, 3}, {5, 1, {0, 38, 76, 115, 153}, 38}};
+    for (const Case& c : cases) {
+        KRV_STRUCT_LIVEVIEW_INFO info{};
+        info.color = c.colour;
+        info.bar_count = c.count;
+        std::fill(std::begin(info.histogram), std::end(info.histogram), 255);
+        info.histogram[1] = 1;
+        QPixmap target(192, 130);
+        HistgramImageProvider::paint(target, info);
+        const QImage image = target.toImage();
+        const QRgb bar = c.colour ? qRgb(255, 200, 0) : qRgb(255, 255, 255);
+        EXPECT_EQ(image.pixel(c.xs[0], 0), bar) << "255 is full height";
+        EXPECT_EQ(image.pixel(c.xs[1], 129), qRgb(0, 0, 0)) << "1 is no bar";
+        EXPECT_EQ(image.pixel(c.xs[2] - 1, 129), qRgb(0, 0, 0)) << "bar 1 ends before bar 2";
+        for (size_t i = 2; i < c.xs.size(); ++i) {
+            EXPECT_EQ(image.pixel(c.xs[i], 64), bar) << c.count << " bar " << i;
+        }
+        EXPECT_EQ(image.pixel(c.xs[0] + c.width - 1, 64), bar);
+    }
+}
+
+TEST(PreviewProvider, ReductionLoops) {
+    struct Case {
+        QSize in;
+        qint64 pixels, bytes;
+        QSize out;
+    };
+    const Case cases[] = {
+        {{8000, 6000}, 49000000, 128000000, {6480, 4860}},
+        {{9000, 7000}, 49000000, 0, {7290, 5670}},
+        {{4000, 3000}, 49000000, 128000000, {4000, 3000}},
+        {{4000, 3000}, 9000000, 0, {3240, 2430}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(reducedDecodeSize(c.in, c.pixels, c.bytes), c.out) << c.in.width();
+    EXPECT_EQ(6480 * 4860 * 4, 125971200);
+}
+
+TEST(PreviewProvider, ExtensionsAndPlaceholders) {
+    QTemporaryDir dir;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString upper = dir.path() + QStringLiteral("/P1000001.JPG");
+    ASSERT_TRUE(picture.save(upper, "JPG"));
+    PreviewImageInfo info;
+    int orientation = 0;
+    const QPixmap shown = PreviewImageProvider::preview(upper, {}, &orientation);
+    EXPECT_EQ(shown.size(), QSize(40, 30)) << ".JPG is read as .jpg";
+    EXPECT_EQ(orientation, 1);
+    for (const QString& path : {QStringLiteral("noextension"), QStringLiteral(".jpg"),
+                                dir.path() + QStringLiteral("/x.png"), QString()}) {
+        const QPixmap grey = PreviewImageProvider::preview(path, QSize(0, 50), &orientation);
+        EXPECT_EQ(grey.size(), QSize(192, 50)) << path.toStdString();
+        EXPECT_EQ(grey.toImage().pixel(3, 3), QColor(Qt::gray).rgb()) << path.toStdString();
+    }
+    OverlayImageProvider overlay;
+    QSize size;
+    EXPECT_FALSE(overlay.requestPixmap(QString::fromUtf8(QUrl::toPercentEncoding(upper)), &size, {})
+                     .isNull());
+    ASSERT_TRUE(picture.save(dir.path() + QStringLiteral("/o.png")));
+    EXPECT_TRUE(
+        overlay.requestPixmap(dir.path() + QStringLiteral("/o.png"), &size, {}).isNull());
+}
+
+TEST(PreviewProvider, DebugCopiesOnlyIntoAPlainFolder) {
+    // The tests' own cache folder (test mode of the standard paths).
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/preview");
+    QFile::remove(folder);
+    QDir(folder).removeRecursively();
+    EXPECT_EQ(PreviewImageProvider::debugCopyPath(QStringLiteral("/a/b.JPG")), QString())
+        << "no folder";
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).path()));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), folder));
+    EXPECT_EQ(PreviewImageProvider::debugCopyPath(QStringLiteral("/a/b.JPG")), QString())
+        << "a symbolic link";
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_EQ(PreviewImageProvider::debugCopyPath(QStringLiteral("/a/b.JPG")),
+              folder + QStringLiteral("/b.JPG_memPixmap.JPG"));
+    QDir(folder).removeRecursively();
+}
+
+TEST(ColorizeProvider, LightnessKeepsHueAndGreysHaveNone) {
+    struct Case {
+        QRgb in;
+        int l;
+        QRgb out;
+    };
+    const Case cases[] = {
+        {qRgb(0, 0, 0), 50, qRgb(127, 127, 127)},        // black: no division by zero
+        {qRgb(255, 255, 255), 0, qRgb(0, 0, 0)},         // white
+        {qRgb(255, 255, 255), 100, qRgb(255, 255, 255)},
+        {qRgb(255, 0, 0), 50, qRgb(255, 0, 0)},          // pure red stays at 50 %
+        {qRgb(255, 0, 0), 25, qRgb(127, 0, 0)},
+        {qRgba(0, 0, 255, 40), 50, qRgba(0, 0, 255, 40)},  // alpha kept
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ColorizeChgImageProvider::withLightness(c.in, c.l), c.out)
+            << std::hex << c.in << " l " << std::dec << c.l;
+}
+
+TEST(ImageIds, PathAndLastParameter) {
+    struct Case {
+        const char* id;
+        const char* path;
+        double value;
+    };
+    const Case cases[] = {
+        {"qrc:/images/a.png?y=3", ":/images/a.png", 3},
+        {"/p/a%20b.png?x=1&y=2&y=7", "/p/a b.png", 7},
+        {"/p/a.png", "/p/a.png", -1},
+        {"/p/a.png?x=1", "/p/a.png", -1},
+    };
+    for (const Case& c : cases) {
+        QString path;
+        double value = 0;
+        splitImageId(QString::fromUtf8(c.id), QStringLiteral("y"), &path, &value);
+        EXPECT_EQ(path, QString::fromUtf8(c.path)) << c.id;
+        EXPECT_EQ(value, c.value) << c.id;
+    }
+}
+
+TEST(BrightnessChg, YZeroTurnsGreyBlack) {
+    QImage grey(2, 2, QImage::Format_ARGB32);
+    grey.fill(QColor(128, 128, 128));
+    EXPECT_EQ(BrightnessChgImageProvider::withLuma(grey, 0).pixel(1, 1), qRgb(0, 0, 0));
+}

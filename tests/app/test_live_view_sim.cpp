@@ -1,0 +1,174 @@
+// Live view against simulated USB cameras served in-process, through the real library: each
+// cell of the canvas shows its own camera's tint, a camera whose status pauses it shows the
+// paused cell, an unplugged camera leaves the others running, and stopAll stops every camera.
+#include <gtest/gtest.h>
+
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include "liveview/live_view_manager.h"
+#include "liveview/video_adapter.h"
+#include "model/camera_in_use.h"
+#include "model/live_view_source.h"
+#include "support/adapter_sim.h"
+
+using namespace karvotether;
+using krv::test::pumpUntil;
+
+namespace {
+
+constexpr uint16_t kLiveViewControl = 0x9412;
+constexpr uint32_t kStart = 0x0D000010, kStop = 0x0D000011;
+
+// The mean colour of a rectangle.
+QColor meanOf(const QImage& image, const QRect& r) {
+    qint64 red = 0, green = 0, blue = 0, n = 0;
+    for (int y = r.top(); y <= r.bottom(); y += 2) {
+        for (int x = r.left(); x <= r.right(); x += 2) {
+            const QRgb p = image.pixel(x, y);
+            red += qRed(p);
+            green += qGreen(p);
+            blue += qBlue(p);
+            ++n;
+        }
+    }
+    return n == 0 ? QColor() : QColor(int(red / n), int(green / n), int(blue / n));
+}
+
+// The camera number whose tint is nearest to `colour`.
+uint32_t nearestTint(const QColor& colour) {
+    uint32_t best = 0;
+    int bestDistance = 1 << 30;
+    for (uint32_t n = 1; n <= 12; ++n) {
+        const auto c = krv::sim::LiveViewSource::tintColour(n);
+        const int d = std::abs(colour.red() - c[0]) + std::abs(colour.green() - c[1]) +
+                      std::abs(colour.blue() - c[2]);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = n;
+        }
+    }
+    return best;
+}
+
+size_t controls(krv::sim::Camera& camera, uint32_t code) {
+    size_t n = 0;
+    for (const auto& op : camera.history()) {
+        if (op.code == kLiveViewControl && !op.params.empty() && op.params[0] == code)
+            ++n;
+    }
+    return n;
+}
+
+class LiveViewSim : public krv::test::AdapterSim {
+protected:
+    void SetUp() override {
+        AdapterSim::SetUp();
+        manager = adapter->liveViewManager();
+        manager->setControlPauseMs(20);
+        video = adapter->videoSource();
+        video->setVideoSink(&sink);
+        video->setVideoOutVisibleStatus(true);
+    }
+    void TearDown() override {
+        manager->stopAll();
+        video->stop();
+        AdapterSim::TearDown();
+    }
+    // `n` cameras, camera i tinted i + 1; their tiles in order.
+    QList<LiveViewTile> cameras(int n) {
+        for (int i = 0; i < n; ++i) {
+            addCamera("SIM" + std::to_string(i));
+            camera(size_t(i)).api().inUse().liveView().setTint(uint32_t(i + 1));
+        }
+        QList<LiveViewTile> list;
+        for (int i = 0; i < n; ++i) {
+            const QString uuid = connectCamera(uint32_t(i), i == 0);
+            EXPECT_FALSE(uuid.isEmpty());
+            LiveViewTile t;
+            EXPECT_TRUE(adapter->describeConnectedCamera(uuid, &t));
+            list.append(t);
+        }
+        return list;
+    }
+    bool drawnAll(const QList<LiveViewTile>& list, quint64 frames = 3) {
+        return pumpUntil([&] {
+            for (const auto& t : list) {
+                if (manager->cameraStats(t.deviceUuid).drawn < frames)
+                    return false;
+            }
+            return true;
+        }, 15000);
+    }
+
+    LiveViewManager* manager = nullptr;
+    VideoAdapter* video = nullptr;
+    QVideoSink sink;
+};
+
+}  // namespace
+
+class LiveViewSimCount : public LiveViewSim, public testing::WithParamInterface<int> {};
+
+TEST_P(LiveViewSimCount, EachCellShowsItsCamerasTint) {
+    {
+        const int n = GetParam();
+        const QList<LiveViewTile> list = cameras(n);
+        manager->setCameraTiles(list, 6);
+        manager->setSelectedCamera(list[0]);
+        manager->requestStart();
+        ASSERT_TRUE(drawnAll(list));
+        ASSERT_TRUE(pumpUntil([&] { return sink.videoFrame().isValid(); }));
+        const QImage canvas = manager->canvasCopy();
+        LiveViewManager::Geometry g;
+        const auto cells = LiveViewManager::planLayout(n, false, 0, 0, &g);
+        for (const auto& cell : cells) {
+            // The middle of the cell: clear of the number in the corner.
+            QRect inner = n == 1 ? QRect(QPoint(0, 0), canvas.size()) : cell.rect;
+            inner = inner.adjusted(inner.width() / 3, inner.height() / 3, -inner.width() / 3,
+                                   -inner.height() / 3);
+            EXPECT_EQ(nearestTint(meanOf(canvas, inner)), uint32_t(cell.tileIndex + 1))
+                << "cell " << cell.tileIndex;
+        }
+        manager->stopAll();
+        for (int i = 0; i < n; ++i) {
+            EXPECT_GE(controls(camera(size_t(i)), kStart), 1u) << i;
+            EXPECT_GE(controls(camera(size_t(i)), kStop), 1u) << i;
+        }
+        if (n == 1) {
+            // The histogram of the selected camera came along.
+            EXPECT_GE(manager->copySelectedLiveViewInfo().bar_count, 64u);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cameras, LiveViewSimCount, testing::Values(1, 4));
+
+TEST_F(LiveViewSim, APausingStatusAndAnUnpluggedCamera) {
+    const QList<LiveViewTile> list = cameras(3);
+    camera(1).api().inUse().setStatus(7);  // streaming: its tile is paused
+    QList<LiveViewTile> tiles;
+    for (const auto& t : list) {
+        LiveViewTile fresh;
+        ASSERT_TRUE(adapter->describeConnectedCamera(QString::fromLatin1(t.deviceUuid), &fresh));
+        tiles.append(fresh);
+    }
+    // The record keeps the status it was connected with; the connection side refreshes it.
+    tiles[1].paused = true;
+    manager->setCameraTiles(tiles, 6);
+    manager->requestStart();
+    ASSERT_TRUE(drawnAll({tiles[0], tiles[2]}));
+    const auto cells = LiveViewManager::planLayout(3, false, 0, 0, nullptr);
+    const QImage canvas = manager->canvasCopy();
+    EXPECT_EQ(canvas.pixel(cells[1].rect.center()), qRgb(0, 0, 0)) << "the paused square";
+    EXPECT_EQ(manager->cameraStats(tiles[1].deviceUuid).fetched, 0u);
+
+    carrier(2).stop();
+    const quint64 before = manager->cameraStats(tiles[0].deviceUuid).drawn;
+    ASSERT_TRUE(pumpUntil(
+        [&] { return manager->cameraStats(tiles[0].deviceUuid).drawn >= before + 10; }, 15000))
+        << "the others go on";
+    manager->stopAll();
+    EXPECT_GE(controls(camera(0), kStop), 1u);
+    EXPECT_FALSE(manager->isRunning());
+}
