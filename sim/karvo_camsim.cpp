@@ -24,7 +24,9 @@
 
 #include "lan/camera_commands.h"
 #include "lan/lan_carrier.h"
+#include "model/api_operations.h"
 #include "model/camera.h"
+#include "model/camera_in_use.h"
 #include "model/fault_commands.h"
 #include "model/picture_setup_operations.h"
 #include "model/profile.h"
@@ -42,6 +44,7 @@ void usage() {
                  "  --secure           the LAN camera before it takes TLS everywhere (DTLS for\n"
                  "                     its live view)\n"
                  "  commands on standard input: fault, clear, event, set, burst, card N in|out, unplug,\n"
+                 "  status N WORD, composite N STATUS REMAINING SHOTS ELAPSED,\n"
                  "  replug, list,\n"
                  "  keepalive N ok|error|silent|close, drop N, ptpip N split|whole|short|huge,\n"
                  "  password N TEXT|none, cert N valid|notyet|expired|replace,\n"
@@ -227,6 +230,9 @@ int main(int argc, char** argv) {
         individualIds.insert(krv::sim::individualIdOf(profile.identity));
         try {
             cameras.push_back(krv::sim::makeCamera(profile));
+            // Several cameras' live pictures are told apart by their tint and number.
+            if (count > 1)
+                cameras.back()->api().inUse().liveView().setTint(uint32_t(i + 1));
         } catch (const krv::sim::ProfileError& e) {
             std::fprintf(stderr, "karvo-camsim: %s\n", e.what());
             return 1;

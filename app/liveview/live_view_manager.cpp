@@ -263,7 +263,7 @@ void LiveViewManager::requestStart() {
             empty = tiles_.isEmpty();
         }
         abortWait_ = false;
-        setVideoImageStatus(empty ? VIS_Pause : VIS_Start);
+        status_ = empty ? VIS_Pause : VIS_Start;
         if (commandQueue_.contains(LvCmd_Relayout)) {
             // The dropped relayout would have stopped these cameras.
             QMutexLocker tiles(&tileListMutex_);
@@ -275,6 +275,8 @@ void LiveViewManager::requestStart() {
         commandQueue_.removeAll(LvCmd_Relayout);
         commandQueue_.append(LvCmd_Start);
     }
+    // Emitted without the queue's lock: a slot may request again.
+    emitQueued(&LiveViewManager::videoImageStatusChanged);
     enqueue();
 }
 
@@ -282,7 +284,7 @@ void LiveViewManager::requestStop() {
     {
         QMutexLocker queue(&commandQueueMutex_);
         abortWait_ = true;
-        setVideoImageStatus(VIS_Stop);
+        status_ = VIS_Stop;
         QMutexLocker tiles(&tileListMutex_);
         if (commandQueue_.contains(LvCmd_Relayout)) {
             QList<LiveViewTile> added, removed;
@@ -294,6 +296,7 @@ void LiveViewManager::requestStop() {
         stopTiles_ = tiles_;
         commandQueue_.append(LvCmd_Stop);
     }
+    emitQueued(&LiveViewManager::videoImageStatusChanged);
     enqueue();
 }
 

@@ -533,8 +533,23 @@ std::vector<uint8_t> CameraInUse::zoomItems(uint32_t tag) const {
     return items.bytes();
 }
 
+void CameraInUse::setComposite(const Composite& composite) {
+    std::lock_guard lock(mutex_);
+    composite_ = composite;
+}
+
 std::vector<uint8_t> CameraInUse::compositeItems() const {
     std::lock_guard lock(mutex_);
+    if (composite_) {
+        return ItemsBuilder()
+            .u16(0x12000071, composite_->status)
+            .raw(0x12000072, ByteWriter()
+                                 .u16(composite_->remaining)
+                                 .u32(composite_->shots)
+                                 .u32(composite_->elapsed)
+                                 .take())
+            .bytes();
+    }
     return ItemsBuilder()
         .u16(0x12000071, recording_ ? 1 : 0)
         .raw(0x12000072, ByteWriter().u16(uint16_t(freePictures_ % 0x10000)).u32(shots_).u32(elapsedLocked()).take())

@@ -70,6 +70,16 @@ public:
     uint32_t usbMode() const;
 
     LiveViewSource& liveView() { return liveView_; }
+    // The live-composite state the camera reports (0x12000070) from now on: shooting status
+    // (0 inactive to 4 combining), remaining, shots and elapsed seconds. Unset, the items follow
+    // the recording state.
+    struct Composite {
+        uint16_t status = 0;
+        uint16_t remaining = 0;
+        uint32_t shots = 0;
+        uint32_t elapsed = 0;
+    };
+    void setComposite(const Composite& composite);
     AfModel& af() { return af_; }
 
 private:
@@ -98,6 +108,7 @@ private:
 
     mutable std::mutex mutex_;  // guards everything below
     bool card_ = true;
+    std::optional<Composite> composite_;
     uint32_t freePictures_ = 999;
     uint32_t freeSeconds_ = 7200;
     uint16_t status_ = status::kStandby;

@@ -66,6 +66,25 @@ std::string runFaultCommand(const std::vector<std::shared_ptr<Camera>>& cameras,
             return "error: the camera refuses that value";
         return "ok";
     }
+    if (words[0] == "status" && words.size() == 3) {
+        unsigned long word = 0;
+        if (!number(words[2], word) || word > 0xFFFF)
+            return "error: status N WORD";
+        camera.api().inUse().setStatus(static_cast<uint16_t>(word));
+        return "ok";
+    }
+    if (words[0] == "composite" && words.size() == 6) {
+        unsigned long v[4] = {};
+        for (size_t i = 0; i < 4; ++i) {
+            if (!number(words[2 + i], v[i]) || v[i] > 0xFFFFFFFF)
+                return "error: composite N STATUS REMAINING SHOTS ELAPSED";
+        }
+        if (v[0] > 0xFFFF || v[1] > 0xFFFF)
+            return "error: composite N STATUS REMAINING SHOTS ELAPSED";
+        camera.api().inUse().setComposite({static_cast<uint16_t>(v[0]), static_cast<uint16_t>(v[1]),
+                                           static_cast<uint32_t>(v[2]), static_cast<uint32_t>(v[3])});
+        return "ok";
+    }
     if (words[0] == "card" && words.size() == 3 && (words[2] == "in" || words[2] == "out")) {
         camera.api().inUse().setCard(words[2] == "in");
         return "ok";

@@ -3,6 +3,8 @@
 //   clear N            event N CODE [PARAM...]     unplug N [MS]     replug N     list
 //   set N TAG VALUE    the camera changes a setting itself, as with its dial (0xC107 TAG)
 //   burst N FRAMES     a 4K/6K burst of FRAMES frames is ready (0xC106), one frame per 0x9707
+//   status N WORD      the camera's status word (2 to 4 busy, 6 menu, 7 and 10 streaming)
+//   composite N STATUS REMAINING SHOTS ELAPSED   the live-composite state (0x12000070)
 // N is the camera's position (from 0), OP, RSP, CODE, TAG and VALUE are hexadecimal or decimal
 // numbers.
 #pragma once

@@ -238,6 +238,7 @@ uint32_t LiveViewSource::dueId() const {
 LiveViewFrame LiveViewSource::make(uint32_t id) {
     LiveViewFrame frame = render(id, settings_.width, settings_.height, settings_.quality, settings_.tint);
     handedOut_.push_back(frame);
+    ++made_;
     while (handedOut_.size() > kKeptFrames)
         handedOut_.pop_front();
     return frame;
@@ -270,6 +271,11 @@ std::optional<LiveViewFrame> LiveViewSource::waitNext(uint32_t& lastTaken,
             return std::nullopt;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+}
+
+uint64_t LiveViewSource::framesMade() const {
+    std::lock_guard lock(mutex_);
+    return made_;
 }
 
 std::vector<LiveViewFrame> LiveViewSource::handedOut() const {

@@ -70,6 +70,8 @@ public:
     // Waits (real time, bounded by `limit`) for the next due frame after `lastTaken`.
     std::optional<LiveViewFrame> waitNext(uint32_t& lastTaken, std::chrono::milliseconds limit);
 
+    // How many distinct frames were handed out since the construction.
+    uint64_t framesMade() const;
     // The frames handed out lately, oldest first (at most 32).
     std::vector<LiveViewFrame> handedOut() const;
     std::optional<LiveViewFrame> handedOut(uint32_t id) const;
@@ -87,6 +89,7 @@ private:
     bool running_ = false;
     std::chrono::steady_clock::time_point started_;
     std::deque<LiveViewFrame> handedOut_;
+    uint64_t made_ = 0;
 };
 
 }  // namespace krv::sim

@@ -30,7 +30,8 @@ TEST(LiveViewManager, SplitSixOrNoTilesMeansNoPaging) {
     for (const Case& c : cases) {
         manager.setCameraTiles(c.tiles, c.split);
         EXPECT_EQ(manager.paging(), c.paging) << c.split << " " << c.tiles.size();
-        EXPECT_EQ(manager.splitMode(), c.split);
+        // Without paging the split mode is 0.
+        EXPECT_EQ(manager.splitMode(), c.paging ? c.split : 0);
     }
 }
 

@@ -495,3 +495,23 @@ TEST_F(CameraInUse, CapabilitiesWithPartsMissing) {
         EXPECT_EQ(+lens.entry1.count, 0);
     }
 }
+
+// The simulator's run-time commands for live view's masks and the composite messages: the
+// status word and the live-composite state reach the PC as the camera reports them.
+TEST_F(CameraInUse, StatusAndCompositeCommands) {
+    ASSERT_EQ(command("status 0 7"), "ok");
+    unsigned short status = 0;
+    EXPECT_EQ(KRV_func_api_GetCameraStatus(&status, uuid(), nullptr), 1);
+    EXPECT_EQ(status, 7);
+    ASSERT_EQ(command("composite 0 3 12 7 65"), "ok");
+    unsigned short shooting = 0;
+    EXPECT_EQ(KRV_func_api_Lv_Composite_Get_Shooting_Status(&shooting, uuid(), nullptr), 1);
+    EXPECT_EQ(shooting, 3);
+    KRV_STRUCT_LV_COMPOSITE_SHOOTING info{};
+    EXPECT_EQ(KRV_func_api_Lv_Composite_Get_Shooting_Information(&info, uuid(), nullptr), 1);
+    EXPECT_EQ(info.information, 12);
+    EXPECT_EQ(info.word1, 7u);
+    EXPECT_EQ(info.word2, 65u);
+    EXPECT_NE(command("composite 0 70000 0 0 0"), "ok");
+    EXPECT_NE(command("status 0 x"), "ok");
+}

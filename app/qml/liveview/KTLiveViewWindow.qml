@@ -65,10 +65,23 @@ Window {
     property int lvGuideLine_thickness: settings ? settings.gLineThickness : 2
     property string lvGuideLine_color: settings ? settings.gLineColor : "#0080ff"
 
-    onLv_level_indicator_on_offChanged: if (settings) settings.lvLevelIndicator = lv_level_indicator_on_off
-    onLv_grid_indicator_on_offChanged: if (settings) settings.lvGridIndicator = lv_grid_indicator_on_off
-    onLv_gline_indicator_on_offChanged: if (settings) settings.lvGLineIndicator = lv_gline_indicator_on_off
-    onLv_histogram_indicator_on_offChanged: if (settings) settings.lvHistogramIndicator = lv_histogram_indicator_on_off
+    // Each switch is stored and shown on its panel button.
+    onLv_level_indicator_on_offChanged: {
+        if (settings) settings.lvLevelIndicator = lv_level_indicator_on_off
+        controlItem.levelButton.checked = lv_level_indicator_on_off
+    }
+    onLv_grid_indicator_on_offChanged: {
+        if (settings) settings.lvGridIndicator = lv_grid_indicator_on_off
+        controlItem.gridButton.checked = lv_grid_indicator_on_off
+    }
+    onLv_gline_indicator_on_offChanged: {
+        if (settings) settings.lvGLineIndicator = lv_gline_indicator_on_off
+        controlItem.guidelineButton.checked = lv_gline_indicator_on_off
+    }
+    onLv_histogram_indicator_on_offChanged: {
+        if (settings) settings.lvHistogramIndicator = lv_histogram_indicator_on_off
+        controlItem.histogramButton.checked = lv_histogram_indicator_on_off
+    }
     onLv_rotationChanged: if (settings) settings.lvRotation = lv_rotation
 
     // Overlay photo (kept in the window only).
@@ -102,6 +115,9 @@ Window {
     // Level gauge input.
     property int rollingDegrees: 0
     property int pitchingDegrees: 0
+
+    property alias controlPanel: controlItem
+    property alias compositeOverlay: composite
 
     title: "LIVE VIEW"
     color: "#292b2d"
