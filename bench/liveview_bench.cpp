@@ -31,7 +31,10 @@ using namespace karvotether;
 namespace {
 
 QJsonObject runUsb(int cameras, double seconds, const std::string& folder) {
-    krv::test::ServedUsbCameras served(cameras, folder);
+    // A folder of its own per row: no socket of an earlier row is met again.
+    const std::string rowFolder = folder + "/" + std::to_string(cameras);
+    std::filesystem::create_directories(rowFolder);
+    krv::test::ServedUsbCameras served(cameras, rowFolder);
     KRV_func_api_Init();
     const std::vector<std::string> uuids = served.connectAll();
     QList<LiveViewTile> tiles;
