@@ -4,7 +4,7 @@
 // no live picture (statuses, composite state, multi-view flag) is played by a small object of
 // liveview_screens.qml.
 //
-//   liveview_screens <scene> <file.png>
+//   liveview_screens <scene> <language> <file.png>
 // Scenes: single, tools, multi4, multi12, paused, composite, streaming_mask.
 #include <QApplication>
 #include <QDir>
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     test::ScreenShell shell(argc, argv, "single");
     const QString scene = shell.what;
-    const QString file = argc > 2 ? QString::fromLocal8Bit(argv[2]) : scene + QStringLiteral(".png");
+    const QString file = argc > 3 ? QString::fromLocal8Bit(argv[3]) : scene + QStringLiteral(".png");
     const int count = scene == QStringLiteral("multi12") ? 12
                       : scene == QStringLiteral("multi4") || scene == QStringLiteral("paused") ? 4
                                                                                                 : 1;
