@@ -141,6 +141,11 @@ void AfModel::magnify(bool up, uint32_t amount) {
     magnification_ = uint16_t(std::clamp<int64_t>(next, 10, 100));
 }
 
+void AfModel::setMultiSize(uint16_t size) {
+    std::lock_guard lock(mutex_);
+    multiSize_ = size;
+}
+
 uint16_t AfModel::magnification() const {
     std::lock_guard lock(mutex_);
     return magnification_;
@@ -178,7 +183,7 @@ std::optional<std::vector<uint8_t>> AfModel::frames(uint32_t tag) const {
         pin.u16(value);
     }
     w.raw(item(0x020001D2, pin.take()));
-    w.raw(item(0x020001D3, ByteWriter().u16(uint16_t(s % 49)).u16(2).take()));
+    w.raw(item(0x020001D3, ByteWriter().u16(uint16_t(s % 49)).u16(multiSize_).take()));
     w.raw(item(0x020001D4, ByteWriter().u16(cmultiIndex_).raw(std::vector<uint8_t>(cmultiTable_.begin(), cmultiTable_.end())).take()));
     w.raw(item(0x020001D5, ByteWriter().u16(uint16_t(320 + s % 100)).u16(240).take()));
     w.raw(d6);

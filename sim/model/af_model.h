@@ -47,6 +47,8 @@ public:
     void setPinpoint(uint16_t mfAssistMode, uint16_t magnification, uint16_t assistType);
     void magnify(bool up, uint32_t amount);
     uint16_t magnification() const;
+    // The size code of the multi AF frame (0x020001D3).
+    void setMultiSize(uint16_t size);
 
 private:
     mutable std::mutex mutex_;  // guards everything below
@@ -54,6 +56,7 @@ private:
     uint16_t mfAssistMode_ = 45;
     uint16_t magnification_ = 55;
     uint16_t assistType_ = 165;
+    uint16_t multiSize_ = 2;
     uint32_t step_ = 0;
     uint16_t cmultiIndex_ = 1;
     std::array<uint8_t, 315> cmultiTable_{};
