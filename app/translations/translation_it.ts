@@ -31,6 +31,13 @@
     </message>
 </context>
 <context>
+    <name>KTLiveViewControlItem</name>
+    <message>
+        <source>WB Settings</source>
+        <translation>Impostazioni WB</translation>
+    </message>
+</context>
+<context>
     <name>KTMainObject</name>
     <message>
         <source>Internal error.</source>
@@ -63,6 +70,52 @@
     <message>
         <source>Connect error_msg4_3</source>
         <translation>3. Verificare l&apos;orologio.</translation>
+    </message>
+</context>
+<context>
+    <name>KTMainWBPopup</name>
+    <message>
+        <source>WB Adjust</source>
+        <translation>Regolazione WB</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>KTMainWindow</name>
+    <message>
+        <source>WB Tuning</source>
+        <translation>Regolazione fine WB</translation>
+    </message>
+    <message>
+        <source>wb_error_message</source>
+        <translation>Impostazione del bianco non riuscita!!</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,13 @@
     </message>
 </context>
 <context>
+    <name>KTLiveViewControlItem</name>
+    <message>
+        <source>WB Settings</source>
+        <translation>WBセット</translation>
+    </message>
+</context>
+<context>
     <name>KTMainObject</name>
     <message>
         <source>Internal error.</source>
@@ -63,6 +70,52 @@
     <message>
         <source>Connect error_msg4_3</source>
         <translation>3. 時刻を確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>KTMainWBPopup</name>
+    <message>
+        <source>WB Adjust</source>
+        <translation>WB微調整</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KTMainWindow</name>
+    <message>
+        <source>WB Tuning</source>
+        <translation>WB微調整</translation>
+    </message>
+    <message>
+        <source>wb_error_message</source>
+        <translation>ホワイトセットに失敗しました!!</translation>
     </message>
 </context>
 <context>

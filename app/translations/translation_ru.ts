@@ -31,6 +31,13 @@
     </message>
 </context>
 <context>
+    <name>KTLiveViewControlItem</name>
+    <message>
+        <source>WB Settings</source>
+        <translation>Настройка ББ</translation>
+    </message>
+</context>
+<context>
     <name>KTMainObject</name>
     <message>
         <source>Internal error.</source>
@@ -63,6 +70,52 @@
     <message>
         <source>Connect error_msg4_3</source>
         <translation>3. Проверьте часы.</translation>
+    </message>
+</context>
+<context>
+    <name>KTMainWBPopup</name>
+    <message>
+        <source>WB Adjust</source>
+        <translation>Коррекция ББ</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>KTMainWindow</name>
+    <message>
+        <source>WB Tuning</source>
+        <translation>Точная настройка ББ</translation>
+    </message>
+    <message>
+        <source>wb_error_message</source>
+        <translation>Не удалось установить белый!!</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,13 @@
     </message>
 </context>
 <context>
+    <name>KTLiveViewControlItem</name>
+    <message>
+        <source>WB Settings</source>
+        <translation>白平衡设置</translation>
+    </message>
+</context>
+<context>
     <name>KTMainObject</name>
     <message>
         <source>Internal error.</source>
@@ -63,6 +70,52 @@
     <message>
         <source>Connect error_msg4_3</source>
         <translation>3. 检查时钟。</translation>
+    </message>
+</context>
+<context>
+    <name>KTMainWBPopup</name>
+    <message>
+        <source>WB Adjust</source>
+        <translation>白平衡微调</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KTMainWindow</name>
+    <message>
+        <source>WB Tuning</source>
+        <translation>白平衡微调</translation>
+    </message>
+    <message>
+        <source>wb_error_message</source>
+        <translation>白平衡设置失败!!</translation>
     </message>
 </context>
 <context>
