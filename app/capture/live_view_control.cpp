@@ -105,6 +105,27 @@ void DeviceAdapter::liveViewWait(int ms) {
 
 // --- live view on and off --------------------------------------------------------------------
 
+QList<LiveViewTile> DeviceAdapter::multiViewPageTiles(int perPage, int page) {
+    QList<LiveViewTile> tiles;
+    std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);
+    int ordinal = 0;
+    for (int i = 0; i < d_->cameraListCount; ++i) {
+        const QString& serial = d_->cameraList[size_t(i)].serialNo;
+        for (auto it = d_->connectedCameras.cbegin(); it != d_->connectedCameras.cend(); ++it) {
+            if (it->serialNo != serial || !it->liveViewEnable)
+                continue;
+            if (ordinal >= perPage * page && ordinal < perPage * page + perPage) {
+                LiveViewTile tile;
+                if (describeConnectedCamera(it.key(), &tile))
+                    tiles.append(tile);
+            }
+            ++ordinal;
+            break;
+        }
+    }
+    return tiles;
+}
+
 bool DeviceAdapter::isMultiviewMode() const {
     return d_->isMultiviewMode.load();
 }
@@ -124,21 +145,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_Ctrl_LiveView_Start() {
         while (page > 0 && perPage * page > connected)
             --page;
         d_->multiViewPage = page;
-        int ordinal = 0;
-        for (int i = 0; i < d_->cameraListCount; ++i) {
-            const QString& serial = d_->cameraList[size_t(i)].serialNo;
-            for (auto it = d_->connectedCameras.cbegin(); it != d_->connectedCameras.cend(); ++it) {
-                if (it->serialNo != serial || !it->liveViewEnable)
-                    continue;
-                if (ordinal >= perPage * page && ordinal < perPage * page + perPage) {
-                    LiveViewTile tile;
-                    if (describeConnectedCamera(it.key(), &tile))
-                        tiles.append(tile);
-                }
-                ++ordinal;
-                break;
-            }
-        }
+        tiles = multiViewPageTiles(perPage, page);
     } else {
         const int status = adp_KRV_func_api_GetCameraStatus_UUID(current);
         if (status != kStatusLiveStreaming && status != kStatusLiveStreamingRemoteRec &&

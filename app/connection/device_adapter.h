@@ -1363,6 +1363,9 @@ private:
     void liveViewSleep(int ms);
     void liveViewWait(int ms);
     int recommendedCount() const;
+    // The tiles of multi view's page `page` at `perPage` tiles: the connected cameras with
+    // liveViewEnable, in camera-list order.
+    QList<LiveViewTile> multiViewPageTiles(int perPage, int page);
 
     VideoAdapter videoSource_;
     LiveViewManager liveViewManager_;
