@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <thread>
 
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_data.h"
@@ -257,6 +258,51 @@ TEST_F(AfOverlay, TheOtherMagnifiers) {
     const size_t before = camera->history().size();
     a.setAf_magnify(10);
     EXPECT_EQ(camera->history().size(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The worker publishes AF information as fast as the camera answers while the GUI thread
+// handles the signals: every query made while one signal is handled reads one record, so the
+// face count and the faces always belong together.
+TEST_F(AfOverlay, OneHandlerReadsOneRecord) {
+    DA& a = *adapter;
+    int handled = 0;
+    int torn = 0;
+    QObject::connect(adapter.get(), &DA::af_detect_frame_info_Changed, [&] {
+        ++handled;
+        const int record = a.af_faceinfo_seq_base_pos_X();
+        const int count = a.af_faceinfo_face_detect_num();
+        if (count != 1 + record % 3)
+            ++torn;
+        for (int f = 0; f < 15; ++f) {
+            const int expected = f < count ? 1000 * record + f : -1;
+            if (a.af_faceinfo_face_detect_face_pos_pos_X(f) != expected)
+                ++torn;
+        }
+    });
+    constexpr int kRecords = 200;
+    std::thread worker([&] {
+        for (int i = 1; i <= kRecords; ++i) {
+            const uint32_t count = uint32_t(1 + i % 3);
+            ByteWriter w;
+            w.u16(uint16_t(i)).u16(1000).u16(2).u16(0).u16(0).u16(0).u16(0).u16(0).u32(count);
+            for (uint32_t f = 0; f < 15; ++f) {
+                const bool real = f < count;
+                w.u32(real ? 1000 * uint32_t(i) + f : 0).u32(0).u16(0).u16(0).u16(0).u16(0);
+                w.u32(0).u16(0);
+            }
+            af().setInfoItem(0x01000013, w.take());
+            a.adp_KRV_func_api_GetAFInfo();
+        }
+    });
+    // The GUI thread handles the signals while the worker runs.
+    krv::test::pumpUntil([&] { return handled >= kRecords; }, 20000);
+    worker.join();
+    EXPECT_EQ(handled, kRecords);
+    EXPECT_EQ(torn, 0);
 }
 
 }  // namespace
