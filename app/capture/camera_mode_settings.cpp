@@ -434,7 +434,42 @@ Ternary DeviceAdapter::picture4K6KCapability(int feature) {
 }
 
 int DeviceAdapter::picture4K6KCapabilityNum() {
-    return choiceCount(Choice::Picture4K6KType);
+    return choiceCount(Choice::Picture4K6KType) * choiceCount(Choice::Picture4K6KFormat);
+}
+
+Ternary DeviceAdapter::adp_KRV_func_api_RecInfo_4K6K_GetCapability() {
+    trace("adp_KRV_func_api_RecInfo_4K6K_GetCapability");
+    KRV_STRUCT_4K6K_CAPA record;
+    std::memset(&record, 0, sizeof record);
+    const uint8_t ok = callCamera(currentUuid(), [&](const char* u) {
+        return KRV_func_api_RecInfo_4K6K_GetCapability(&record, u, nullptr);
+    });
+    if (ok != 1)
+        return Ternary_False;
+    // A record format marks the format part of every pair that has it.
+    Choices formats;
+    const auto& list = record.list[0];
+    const int n = qBound(0, int(list.count), kValueListSize);
+    for (int i = 0; i < n; ++i) {
+        const int value = int(list.values[i]);
+        formats.values[size_t(i)] = value;
+        for (int pair = 0; pair < int(tables::kPicture4K6K.size()); ++pair) {
+            if (pairFormat(pair) == value)
+                formats.flags[size_t(pair)] = true;
+        }
+    }
+    formats.count = list.count;
+    publishChoices(Choice::Picture4K6KFormat, formats,
+                   &DeviceAdapter::picture4K6KFpsFlgNumChanged);
+    CaptureState& c = d_->capture;
+    c.recFormat = record.current[0];
+    c.focusSelectValue = record.current[1];
+    const int type = c.cameraModeRecord.newest()->current[kCm4kMode];
+    storeIndex(c.picture4K6K, picture4K6KIndex(type, record.current[0]),
+               &DeviceAdapter::picture4K6KChanged);
+    storeIndex(c.focusSelect, indexOf(tables::kFocusSelect, record.current[1]),
+               &DeviceAdapter::focusSelectChanged);
+    return Ternary_True;
 }
 
 Ternary DeviceAdapter::creativeControlFilterRatinCapability(int feature) {

@@ -53,19 +53,12 @@ protected:
         auto ns = krv::test::lanNamespace();
         if (!ns)
             GTEST_SKIP() << "not inside the LAN test namespace (run it through ctest)";
-        // The search lists the cameras of the first transport that finds any (USB before the
-        // LAN), so the two cameras the user connects are both on USB; the LAN camera with TLS
-        // is on the network all along and stays unlisted.
+        // The search lists USB and LAN cameras side by side: the user connects both.
         usbCamera = profileCamera("default", "USB0000001");
         usbCarrier = std::make_unique<krv::sim::UsbCarrier>(
             usbCamera, dir.filePath(QStringLiteral("usb1.sock")).toStdString());
         ASSERT_TRUE(usbCarrier->start());
-        secondCamera = profileCamera("default", "USB0000002");
-        secondCarrier = std::make_unique<krv::sim::UsbCarrier>(
-            secondCamera, dir.filePath(QStringLiteral("usb2.sock")).toStdString());
-        ASSERT_TRUE(secondCarrier->start());
-        const std::string sockets = usbCarrier->socketPath() + ":" + secondCarrier->socketPath();
-        setenv("KRVPTPIF_SIMULATED_USB", sockets.c_str(), 1);
+        setenv("KRVPTPIF_SIMULATED_USB", usbCarrier->socketPath().c_str(), 1);
         krv::sim::LanCarrierOptions options;
         options.address = ns->cameraAddresses[0];
         options.secure = true;
@@ -127,8 +120,6 @@ protected:
         settings.reset();
         if (lanCarrier)
             lanCarrier->stop();
-        if (secondCarrier)
-            secondCarrier->stop();
         if (usbCarrier)
             usbCarrier->stop();
     }
@@ -184,10 +175,8 @@ protected:
 
     QTemporaryDir dir;
     std::shared_ptr<krv::sim::Camera> usbCamera;
-    std::shared_ptr<krv::sim::Camera> secondCamera;
     std::shared_ptr<krv::sim::Camera> lanCamera;
     std::unique_ptr<krv::sim::UsbCarrier> usbCarrier;
-    std::unique_ptr<krv::sim::UsbCarrier> secondCarrier;
     std::unique_ptr<krv::sim::LanCarrier> lanCarrier;
     std::unique_ptr<ApplicationSettings> settings;
     std::unique_ptr<DeviceAdapter> adapter;
@@ -235,7 +224,7 @@ TEST_F(RootE2E, LosingBothCamerasHidesTheWindowsAndSearchesAgain) {
     if (IsSkipped() || HasFatalFailure())
         return;
     usbCarrier->unplug(0);
-    secondCarrier->unplug(0);
+    lanCarrier->ptpip().dropConnections();
     ASSERT_TRUE(pumpUntil([&] { return !adapter->isCamerasConnected(); }, 30000));
     ASSERT_TRUE(pumpUntil([&] { return !visible("mainWindow"); }));
     EXPECT_FALSE(visible("cameraListWindow"));
@@ -253,7 +242,7 @@ TEST_F(RootE2E, ClosingTheMainWindowEndsEverySessionAndQuits) {
         return;
     QMetaObject::invokeMethod(window("mainWindow"), "close");
     ASSERT_TRUE(pumpUntil([&] { return quits > 0; }, 15000));
-    for (const auto& camera : {usbCamera, secondCamera}) {
+    for (const auto& camera : {usbCamera, lanCamera}) {
         const std::vector<krv::sim::Operation> history = camera->history();
         ASSERT_FALSE(history.empty());
         EXPECT_EQ(history.back().code, kCloseSession) << camera->identity().serial;
