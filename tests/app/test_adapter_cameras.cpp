@@ -52,6 +52,9 @@ TEST_F(AdapterCameras, TheStartUpChainConfiguresTheLibrary) {
     EXPECT_EQ(a.adp_KRV_func_api_Set_SendCommand_TimeOutVal_Config(), DeviceAdapter::Ternary_True);
     EXPECT_EQ(a.adp_KRV_func_api_DbgLog_Config(), DeviceAdapter::Ternary_True);
     startWorker();
+    // Queued signals carry these by name.
+    for (const char* name : {"Cut6K4KState", "StatusOfCards", "Utilities::AFFramesMax"})
+        EXPECT_TRUE(QMetaType::fromName(name).isValid()) << name;
     EXPECT_EQ(flash->adp_KRV_func_api_Reg_NotifyCallback(), DeviceAdapter::Ternary_True);
     EXPECT_EQ(a.adp_KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config(5000),
               DeviceAdapter::Ternary_True);
