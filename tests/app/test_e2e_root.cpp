@@ -38,6 +38,7 @@ using krv::test::pumpUntil;
 namespace {
 
 constexpr uint16_t kCloseSession = 0x1003;
+constexpr uint16_t kVendorCloseSession = 0x9103;
 
 std::shared_ptr<krv::sim::Camera> profileCamera(const std::string& name, const std::string& serial) {
     krv::sim::CameraProfile profile =
@@ -242,10 +243,14 @@ TEST_F(RootE2E, ClosingTheMainWindowEndsEverySessionAndQuits) {
         return;
     QMetaObject::invokeMethod(window("mainWindow"), "close");
     ASSERT_TRUE(pumpUntil([&] { return quits > 0; }, 15000));
-    for (const auto& camera : {usbCamera, lanCamera}) {
+    // The vendor close ends each session; closing the USB device ends its standard session
+    // too, while the LAN connection simply goes.
+    const std::pair<std::shared_ptr<krv::sim::Camera>, uint16_t> lastOperations[] = {
+        {usbCamera, kCloseSession}, {lanCamera, kVendorCloseSession}};
+    for (const auto& [camera, last] : lastOperations) {
         const std::vector<krv::sim::Operation> history = camera->history();
         ASSERT_FALSE(history.empty());
-        EXPECT_EQ(history.back().code, kCloseSession) << camera->identity().serial;
+        EXPECT_EQ(history.back().code, last) << camera->identity().serial;
     }
     EXPECT_FALSE(adapter->isCamerasConnected() && visible("mainWindow"));
 }
