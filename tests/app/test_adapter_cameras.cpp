@@ -139,6 +139,7 @@ TEST_F(AdapterCameras, TheRecordOfAConnectedCamera) {
         const char* profile;
         const char* serial;
         bool powerSaving;
+        bool powerMode;  // takes commands: tether connect mode on, or no power saving
         bool hlg;
         const char* individualId;
         DeviceExtInfo ext;
@@ -159,8 +160,9 @@ TEST_F(AdapterCameras, TheRecordOfAConnectedCamera) {
     five.setupFilesCfgSet = 0;
     five.firmUp = 1;
     const Case cases[] = {
-        {"power_saving", "KVPS0001", true, true, "KVID-POWERSAVE-0101", seven},
-        {"no_power_saving", "KVNP0002", false, false, "KVID-PLAIN-0102", five},
+        {"power_saving", "KVPS0001", true, true, true, "KVID-POWERSAVE-0101", seven},
+        {"no_power_saving", "KVNP0002", false, true, false, "KVID-PLAIN-0102", five},
+        {"power_saving_tether_off", "KVPS0003", true, false, true, "KVID-TETHEROFF-0103", seven},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
@@ -201,7 +203,7 @@ TEST_F(AdapterCameras, TheRecordOfAConnectedCamera) {
         const bool powerSaving = c.powerSaving;
         EXPECT_EQ(r.supportsPowerSaving, powerSaving) << c.profile;
         EXPECT_EQ(bool(r.tetherModeStatus & kTetherNoPowerSaving), !powerSaving) << c.profile;
-        EXPECT_TRUE(r.powerMode) << "tether mode on, or no power saving: " << c.profile;
+        EXPECT_EQ(r.powerMode, c.powerMode) << c.profile;
         EXPECT_EQ(r.supportHLG, c.hlg) << c.profile;
         EXPECT_EQ(r.enableHLG, c.hlg) << c.profile;
         for (int t = 0; t < 4; ++t)

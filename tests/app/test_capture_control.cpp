@@ -782,6 +782,46 @@ TEST_F(CaptureControl, SelectionDerivesThePermissionsFromTheirBytes) {
     }
 }
 
+// The same rules end to end: cameras whose extended device information carries the menu,
+// settings-file and firmware bytes 0 to 3, with and without power saving, connected and
+// selected.
+TEST_F(CaptureControl, TheCamerasOwnPermissionBytesDecideWhatIsOffered) {
+    struct Case {
+        const char* profile;
+        bool powerSaving;
+        quint32 byte;
+        bool menu, firmware;
+    };
+    const Case cases[] = {
+        {"power_saving", true, 0, false, false},     {"power_saving", true, 1, true, true},
+        {"power_saving", true, 2, true, true},       {"power_saving", true, 3, true, true},
+        {"no_power_saving", false, 2, false, true},  {"no_power_saving", false, 3, false, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        krv::sim::CameraProfile profile =
+            krv::sim::loadProfile(krv::sim::builtinProfilePath(c.profile));
+        const std::string serial = "KVBYTE" + std::to_string(i);
+        profile.identity.serial = serial;
+        profile.document["identity"]["serial"] = serial;
+        // Data word 4 of the extended id: menu, settings file and firmware in bits 16 to 27.
+        auto& words = profile.document["extDeviceId"]["1"];
+        const quint32 word = (krv::sim::profileNumber32(words[7], "word") & 0xF000FFFFu) |
+                             c.byte << 16 | c.byte << 20 | c.byte << 24;
+        words[7] = word;
+        serveCamera(profile);
+    }
+    DA& a = *adapter;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        ASSERT_FALSE(connectCamera(uint32_t(i), true).isEmpty()) << i;
+        EXPECT_EQ(a.camSupportPowerSaving(), c.powerSaving) << i;
+        EXPECT_EQ(a.recCtrlMenuEnable(), c.menu) << c.profile << " byte " << c.byte;
+        EXPECT_EQ(a.setupFilesCfgSetEnable(), c.menu) << c.profile << " byte " << c.byte;
+        EXPECT_EQ(a.camFirmUpEnable(), c.firmware) << c.profile << " byte " << c.byte;
+    }
+}
+
 TEST_F(CaptureControl, SelectingTheSameCameraAgainSignalsNothing) {
     DA& a = *adapter;
     CameraRecord r;

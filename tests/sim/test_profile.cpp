@@ -16,7 +16,8 @@ TEST(Profile, BuiltinDefaultLoads) {
 
 // Every profile shipped with the simulator makes a camera.
 TEST(Profile, BuiltinProfilesMakeCameras) {
-    for (const char* name : {"default", "power_saving", "no_power_saving"}) {
+    for (const char* name :
+         {"default", "power_saving", "no_power_saving", "power_saving_tether_off"}) {
         CameraProfile p = loadProfile(builtinProfilePath(name));
         auto camera = makeCamera(p);
         EXPECT_TRUE(camera->api().settings().knows(0x02000041)) << name;
