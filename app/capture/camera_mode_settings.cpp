@@ -459,8 +459,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_RecInfo_4K6K_GetCapability() {
         }
     }
     formats.count = list.count;
-    publishChoices(Choice::Picture4K6KFormat, formats,
-                   &DeviceAdapter::picture4K6KFpsFlgNumChanged);
+    publishChoices(Choice::Picture4K6KFormat, formats, &DeviceAdapter::picture4K6KFpsFlgNumChanged);
     CaptureState& c = d_->capture;
     c.recFormat = record.current[0];
     c.focusSelectValue = record.current[1];

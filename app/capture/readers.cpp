@@ -21,46 +21,43 @@ Ternary DeviceAdapter::readThin(uint8_t (*read)(Record*, const char*, int*), con
     trace(member);
     auto record = std::make_unique<Record>();
     std::memset(record.get(), 0, sizeof(Record));
-    const uint8_t ok = callCamera(currentUuid(), [&](const char* uuid8) {
-        return read(record.get(), uuid8, nullptr);
-    });
+    const uint8_t ok = callCamera(
+        currentUuid(), [&](const char* uuid8) { return read(record.get(), uuid8, nullptr); });
     return ok == 1 ? Ternary_True : Ternary_False;
 }
 
 template <typename Record, typename Tag>
 Ternary DeviceAdapter::readTagged(uint8_t (*read)(Record*, Tag, const char*, int*),
-                                  std::type_identity_t<Tag> tag,
-                                  const char* member) {
+                                  std::type_identity_t<Tag> tag, const char* member) {
     trace(member);
     auto record = std::make_unique<Record>();
     std::memset(record.get(), 0, sizeof(Record));
-    const uint8_t ok = callCamera(currentUuid(), [&](const char* uuid8) {
-        return read(record.get(), tag, uuid8, nullptr);
-    });
+    const uint8_t ok = callCamera(
+        currentUuid(), [&](const char* uuid8) { return read(record.get(), tag, uuid8, nullptr); });
     return ok == 1 ? Ternary_True : Ternary_False;
 }
 
 #define KT_THIN_READER(member, exportName, code) \
     Ternary DeviceAdapter::member() {            \
-        return readThin(&::exportName, #member);   \
+        return readThin(&::exportName, #member); \
     }                                            \
     Ternary DeviceAdapter::member##_Start() {    \
         return postRequest(qint32(code));        \
     }
 #define KT_TAGGED_READER(member, exportName, tag, code) \
     Ternary DeviceAdapter::member() {                   \
-        return readTagged(&::exportName, tag, #member);   \
+        return readTagged(&::exportName, tag, #member); \
     }                                                   \
     Ternary DeviceAdapter::member##_Start() {           \
         return postRequest(qint32(code));               \
     }
-#define KT_THIN_READER_ONLY(member, exportName) \
-    Ternary DeviceAdapter::member() {           \
-        return readThin(&::exportName, #member);  \
+#define KT_THIN_READER_ONLY(member, exportName)  \
+    Ternary DeviceAdapter::member() {            \
+        return readThin(&::exportName, #member); \
     }
-#define KT_TAGGED_READER_ONLY(member, exportName, tag) \
-    Ternary DeviceAdapter::member() {                  \
-        return readTagged(&::exportName, tag, #member);  \
+#define KT_TAGGED_READER_ONLY(member, exportName, tag)  \
+    Ternary DeviceAdapter::member() {                   \
+        return readTagged(&::exportName, tag, #member); \
     }
 #include "capture/thin_readers.inc"
 #undef KT_TAGGED_READER_ONLY

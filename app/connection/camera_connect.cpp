@@ -54,8 +54,8 @@ Ternary DeviceAdapter::connectEnableDevice() {
         auto* item = qobject_cast<SearchCameraListItemObject*>(object);
         if (item == nullptr || !item->enable())
             continue;
-        (item->connectMode() == SearchCameraListItemObject::CONNECT_LAN ? lanChecked
-                                                                         : usbChecked) = true;
+        (item->connectMode() == SearchCameraListItemObject::CONNECT_LAN ? lanChecked : usbChecked) =
+            true;
     }
     const bool mixed = usbChecked && lanChecked;
     bool lan = d_->connectionType.load() == 1;
@@ -383,7 +383,8 @@ Ternary DeviceAdapter::adp_KRV_func_api_Search_and_Connect_DEVICE_TYPE_REMOTE_ST
 Ternary DeviceAdapter::adp_KRV_func_api_GetSetupInfoError(const QString& device_uuid) {
     std::array<uint8_t, kSetupInfoErrorBytes> record{};
     const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
-        return KRV_func_api_GetSetupInfoError(reinterpret_cast<KRV_STRUCT_SETUPINFO_ERROR*>(record.data()), uuid8, nullptr);
+        return KRV_func_api_GetSetupInfoError(
+            reinterpret_cast<KRV_STRUCT_SETUPINFO_ERROR*>(record.data()), uuid8, nullptr);
     });
     if (ok != 1)
         return Ternary_False;

@@ -354,8 +354,7 @@ void DeviceAdapter::registerEventIdPowerSavingInfo(quint32 cb_event_type, quint3
                 continue;
             int mode = -1;
             const uint8_t ok = callCamera(it.key(), [&](const char* uuid8) {
-                return KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(&mode, uuid8,
-                                                                                      nullptr);
+                return KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(&mode, uuid8, nullptr);
             });
             // 2 is the camera switching between the two; it decides nothing.
             if (ok != 1 || (mode != PwTether_OFF && mode != PwTether_ON))

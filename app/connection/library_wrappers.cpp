@@ -346,8 +346,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_Body_SettingInfo_Get_Individual_Id(
     });
     // Like the serial number, a failed read clears the id.
     const QString text =
-        ok == 1 ? QString::fromLatin1(id, qsizetype(strnlen(id, kIndividualIdBytes)))
-                : QString();
+        ok == 1 ? QString::fromLatin1(id, qsizetype(strnlen(id, kIndividualIdBytes))) : QString();
     out != nullptr ? void(*out = text) : setCamIndividualId(text);
     return ternary(ok == 1);
 }

@@ -48,8 +48,8 @@ std::optional<uint32_t> settingTag(const nlohmann::json& setting) {
 }
 
 // A profile that names a "base" (another profile of its folder) is that profile with its own
-// keys over it: its "settings" replace the base's entries of the same tags and add the others, the tags
-// in "withoutSettings" are taken out of the base's, and any other key replaces the base's.
+// keys over it: its "settings" replace the base's entries of the same tags and add the others, the
+// tags in "withoutSettings" are taken out of the base's, and any other key replaces the base's.
 nlohmann::json withBase(const nlohmann::json& document, const std::string& folder, int depth) {
     if (!document.contains("base"))
         return document;

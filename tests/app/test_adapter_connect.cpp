@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
-#include <thread>
 #include <mutex>
+#include <thread>
 
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_callback.h"
@@ -186,8 +186,8 @@ TEST_P(ConnectChain, ARefusedReadDecidesTheEndOfTheConnection) {
     QSignalSpy notices(adapter.get(), &DeviceAdapter::notifyConnectErrorMessage);
     ASSERT_EQ(connectOnly({QStringLiteral("KVCHAIN")}), DeviceAdapter::Ternary_True) << c.what;
     ASSERT_TRUE(waitForConnectEnd()) << c.what;
-    EXPECT_EQ(adapter->camConnectStatus(), c.fails ? CameraValues::CamConnectSts_Error
-                                                   : CameraValues::CamConnectSts_Success)
+    EXPECT_EQ(adapter->camConnectStatus(),
+              c.fails ? CameraValues::CamConnectSts_Error : CameraValues::CamConnectSts_Success)
         << c.what;
     pumpUntil([&] { return notices.count() > 0; }, c.fails ? 3000 : 200);
     ASSERT_EQ(notices.count(), c.fails ? 1 : 0) << c.what;
@@ -201,11 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, ConnectChain,
     ::testing::Values(
         // A refused camera-mode read still answers with the recording information's read.
-        ChainFault{"SelfTimer", "the self-timer capability, third of the chain", 0x9107,
-                   0x020001A0, true},
+        ChainFault{"SelfTimer", "the self-timer capability, third of the chain", 0x9107, 0x020001A0,
+                   true},
         ChainFault{"Iso", "the ISO capability, in the middle", 0x9107, 0x02000020, true},
-        ChainFault{"LensZoom", "the lens zoom, which does not decide", 0x9414, 0x120100A0,
-                   false}),
+        ChainFault{"LensZoom", "the lens zoom, which does not decide", 0x9414, 0x120100A0, false}),
     [](const ::testing::TestParamInfo<ChainFault>& info) { return info.param.name; });
 
 // The connect-data thread stopped while it reads: it sets nothing more, and no notice comes.

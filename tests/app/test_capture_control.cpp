@@ -793,9 +793,9 @@ TEST_F(CaptureControl, TheCamerasOwnPermissionBytesDecideWhatIsOffered) {
         bool menu, firmware;
     };
     const Case cases[] = {
-        {"power_saving", true, 0, false, false},     {"power_saving", true, 1, true, true},
-        {"power_saving", true, 2, true, true},       {"power_saving", true, 3, true, true},
-        {"no_power_saving", false, 2, false, true},  {"no_power_saving", false, 3, false, false},
+        {"power_saving", true, 0, false, false},    {"power_saving", true, 1, true, true},
+        {"power_saving", true, 2, true, true},      {"power_saving", true, 3, true, true},
+        {"no_power_saving", false, 2, false, true}, {"no_power_saving", false, 3, false, false},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];

@@ -25,8 +25,8 @@
 #include "lan/certificate.h"
 #include "lan/lan_carrier.h"
 #include "liveview/object_copy.h"
-#include "shell/dialogs/password_input.h"
 #include "model/profile.h"
+#include "shell/dialogs/password_input.h"
 #include "shell/startup/globals.h"
 #include "support/adapter_sim.h"
 #include "support/camsim_process.h"
@@ -281,8 +281,7 @@ TEST_F(LanConnect, ARefusedCameraIsConnectedThroughThePasswordDialogAndThenWithT
     };
     const Case cases[] = {
         {"none set: registration", std::nullopt, PasswordInput::PWE_PW_UNSET, "Regist3rMe"},
-        {"set: authentication", std::string("Secret123"), PasswordInput::PWE_PW_AUTH,
-         "Secret123"},
+        {"set: authentication", std::string("Secret123"), PasswordInput::PWE_PW_AUTH, "Secret123"},
     };
     serveCamera(ns, "KVPWUNSET", "024B520000B1", {false, cases[0].cameraPassword, {}});
     serveCamera(ns, "KVPWAUTH", "024B520000B2", {false, cases[1].cameraPassword, {}});
@@ -337,14 +336,14 @@ TEST_F(LanConnect, TwelveConnectedCamerasDropThePendingPasswordRequests) {
         CameraRecord record;
         record.serialNo = QStringLiteral("KVSEEDED%1").arg(i);
         record.devIndex = 20 + i;
-        const QString uuid = QStringLiteral("00000000-0000-0000-0000-0000000000%1").arg(i, 2, 10,
-                                                                                      QChar('0'));
+        const QString uuid =
+            QStringLiteral("00000000-0000-0000-0000-0000000000%1").arg(i, 2, 10, QChar('0'));
         adapter->insertConnectedCamera(uuid, record);
         seeded.append(uuid);
     }
     EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False);
-    EXPECT_TRUE(pumpUntil([&] { return adapter->ptpip_enhance_security_get_number_of_error() == 0; },
-                          5000))
+    EXPECT_TRUE(
+        pumpUntil([&] { return adapter->ptpip_enhance_security_get_number_of_error() == 0; }, 5000))
         << "the request is dropped";
     EXPECT_EQ(passwordDialog(300), nullptr);
     EXPECT_FALSE(connectedSerials().contains("KVPWFULL"));
@@ -562,8 +561,7 @@ TEST_F(LanConnect, OneUsbAndOneLanCameraOfTheSimulatorProgram) {
     const QString usb = uuidOf(usbSerial);
     QSignalSpy completed(adapter.get(), &DeviceAdapter::firmwareUpdateCompleted);
     ASSERT_TRUE(adapter->adp_KRV_func_api_FirmwareUpdate_start(
-        usb, krv::test::firmwareFile(dir.filePath(QStringLiteral("firmware.bin")), 200000),
-        false));
+        usb, krv::test::firmwareFile(dir.filePath(QStringLiteral("firmware.bin")), 200000), false));
     const std::vector<int> progress = krv::test::firmwareProgressUntil(
         *adapter, [&] { return completed.count() > 0; }, 60000);
     ASSERT_FALSE(progress.empty());
