@@ -530,8 +530,13 @@ TEST_F(LanConnect, OneUsbAndOneLanCameraOfTheSimulatorProgram) {
 
     // The USB camera is unplugged: the LAN camera goes on as the current one.
     EXPECT_EQ(program.command("unplug 0 0"), "ok\n");
-    ASSERT_TRUE(pumpUntil([&] { return connectedSerials() == QStringList{lanSerial}; }, 15000));
-    EXPECT_EQ(adapter->camCurrentSelectedSerialNo(), lanSerial);
+    // The lost camera leaves the map before the other one is made current.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return connectedSerials() == QStringList{lanSerial} &&
+                   adapter->camCurrentSelectedSerialNo() == lanSerial;
+        },
+        15000));
     EXPECT_EQ(adapter->currentUuid(), uuidOf(lanSerial));
     // Its keep-alive falls silent: nothing is left.
     EXPECT_EQ(program.command("keepalive 1 silent"), "ok\n");
