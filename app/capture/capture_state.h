@@ -141,6 +141,7 @@ struct CaptureState {
     // The capability records the adapter keeps: the last values known of the current camera.
     CacheGroup<KRV_STRUCT_CAMERAMODE_CAPA> cameraModeRecord;
     CacheGroup<KRV_STRUCT_SELFTIMER_CAPA> selfTimerRecord;
+    CacheGroup<KRV_STRUCT_LENSZOOM_CAPA> lensZoomRecord;
 
     // The cache of every property of the member table.
 #define KT_STATE_SETTING(Type, prop, Write, kind, member, exportName, table, code, init, record, \

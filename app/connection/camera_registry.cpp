@@ -9,7 +9,6 @@
 #include "connection/connection_log.h"
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_data.h"
-#include "connection/library_pending.h"
 #include "shell/settings/application_settings.h"
 #include "shell/startup/globals.h"
 
@@ -368,12 +367,13 @@ bool DeviceAdapter::collectDeviceInfo(int devIndex, const QString& connectionPat
     adp_KRV_func_api_GetDeviceInfo_ExtInfo(device_uuid, &ext);
     HlgCapability hlg;
     {
-        pending::MeteringCapa capa;
+        KRV_STRUCT_METERING_CAPA capa;
         std::memset(&capa, 0, sizeof capa);
         const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
-            return pending::KRV_func_api_RecInfo_Metering_GetCapability(&capa, uuid8, nullptr);
+            return KRV_func_api_RecInfo_Metering_GetCapability(&capa, uuid8, nullptr);
         });
-        const KRV_STRUCT_CAPA_ENUM_LIST& list = capa.list[pending::kMeteringHlgList];
+        // The fourth list: the HLG shooting types (0x020000B8).
+        const KRV_STRUCT_CAPA_ENUM_LIST& list = capa.list[3];
         if (ok == 1 && list.valid != 0) {
             hlg.support = true;
             const int count = qMin<int>(list.count, 512);

@@ -567,8 +567,10 @@ public:
     // Rebuilds the search list from the library's enumeration (USB), or empties it and starts
     // the LAN discovery (the library then answers 0: Ternary_False).
     Q_INVOKABLE Ternary adp_KRV_func_api_GetPnPDeviceInfo(bool trylock = false);
-    // The same; `listed` receives the number of cameras handed to the search list.
-    Ternary listPnPDevices(bool trylock, int* listed);
+    // The same; `listed` receives the number of cameras handed to the search list. With
+    // `keepOtherTransport` only the items of the transport searched now are emptied (the
+    // automatic search lists USB and LAN cameras side by side).
+    Ternary listPnPDevices(bool trylock, int* listed, bool keepOtherTransport = false);
     // Cameras handed to the search list since it was last emptied (any thread).
     int searchEntriesHandedOver() const;
     // The library's total LAN search time in ms.
@@ -584,7 +586,12 @@ public:
     // Any thread: hand found cameras to the GUI thread (queued from other threads), or empty
     // the list there.
     void handOverSearchEntries(const QList<SearchEntry>& entries);
-    void handOverSearchClear();
+    void handOverSearchClear(int onlyConnectMode = -1);
+    // The devIndex of a LAN camera of this found index: the index itself, or beside connected
+    // USB cameras the index counted on from their last table slot.
+    int lanCameraDevIndex(int foundIndex);
+    // GUI thread: removes the items of one connect mode (-1: all), as clearSearchList does.
+    void clearSearchListOf(int connectMode);
     // The LAN item of the search list with this serial, or null (GUI thread).
     SearchCameraListItemObject* listedLanItem(const QString& serialNo) const;
 
@@ -1338,8 +1345,12 @@ private:
     int choiceCount(Choice choice) const;
     // Stores an index and emits the change signal when it changed.
     void storeIndex(std::atomic<int>& cache, int value, void (DeviceAdapter::*changed)(int));
-    Ternary readThin(const char* exportName, const char* member);
-    Ternary readTagged(const char* exportName, uint32_t tag, const char* member);
+    // A record of the export's own type, read from the current camera and let go.
+    template <typename Record>
+    Ternary readThin(uint8_t (*read)(Record*, const char*, int*), const char* member);
+    template <typename Record, typename Tag>
+    Ternary readTagged(uint8_t (*read)(Record*, Tag, const char*, int*),
+                       std::type_identity_t<Tag> tag, const char* member);
     void trace(const char* member);
 
     // Focus, AF overlay, white balance, live view (capture/).

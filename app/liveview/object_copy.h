@@ -19,6 +19,18 @@ class ObjectCopy : public QObject {
     QML_UNCREATABLE("Uncreatable")
 
 public:
+    // The state of a 4K/6K frame cutting; queued signals carry it.
+    enum Cut6K4KState {
+        CT6K4K_Unknown = -1,
+        CT6K4K_Confirm = 0,
+        CT6K4K_Start,
+        CT6K4K_Cancel,
+        CT6K4K_Stop,
+        CT6K4K_Complete,
+        CT6K4K_Max
+    };
+    Q_ENUM(Cut6K4KState)
+
     struct EntryCall {
         QString entry;  // "onObjectAdded", "onObjectTransferRequested", "on4K6KReady", ...
         quint32 param = 0;

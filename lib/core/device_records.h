@@ -70,6 +70,10 @@ bool removeRecord(const DeviceHandlerPtr& record);
 DeviceHandlerPtr findFirstRecord(const char* uuid, ConnectionType type);
 DeviceHandlerPtr findLastRecord(const char* uuid, ConnectionType type);
 DeviceHandlerPtr findRecordByPath(const std::u16string& path);
+// The transport of the camera a device_uuid names: its record's own, so that USB and LAN cameras
+// stay connected side by side whatever the connection type is now; the connection type when no
+// record names it.
+ConnectionType transportOf(const char* uuid);
 
 // The staging slots of a USB connection in progress (process-wide).
 struct Staging {

@@ -92,6 +92,8 @@ struct Fault {
     uint16_t code = 0;
     uint64_t size = 0;
     int times = -1;  // how many operations it hits; -1: all
+    // Only operations whose first parameter is this (a family's tag, say); 0: any.
+    uint32_t param = 0;
 };
 
 // What a carrier does with an operation.
@@ -166,7 +168,7 @@ private:
         DataPhase phase = DataPhase::None;
         Handler handler;
     };
-    bool takeFault(uint16_t code, Fault& fault);
+    bool takeFault(const Operation& operation, Fault& fault);
     Reply run(Session& session, const Operation& operation);
 
     CameraProfile profile_;

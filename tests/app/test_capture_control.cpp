@@ -3,12 +3,14 @@
 // and drive, the status reads and the object calls of file reception.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QThread>
 
 #include <atomic>
 #include <cstring>
 #include <functional>
+#include <thread>
 
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_callback.h"
@@ -181,6 +183,66 @@ TEST_F(CaptureControl, FourKSixKSetterSendsBothHalvesAndRestoresWhenOneFails) {
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).toInt(), 4);
     EXPECT_EQ(a.picture4K6K(), 4);
+}
+
+// A 4K/6K photo pair is offered only when the camera lists both its 4K mode and its record
+// format; the count is the product of the two lists' counts.
+TEST_F(CaptureControl, AFourKSixKPairNeedsBothItsModeAndItsRecordFormat) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KV4K6K02");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    setChoices(camera, 0x02000085, {2});
+    setChoices(camera, 0x020001C1, {1, 2});
+    ASSERT_EQ(a.adp_KRV_func_api_CameraMode_GetCapability(), DA::Ternary_True);
+    EXPECT_EQ(a.picture4K6KCapability(0), DA::Ternary_False) << "no record format read yet";
+    QSignalSpy formats(adapter.get(), &DA::picture4K6KFpsFlgNumChanged);
+    ASSERT_EQ(a.adp_KRV_func_api_RecInfo_4K6K_GetCapability(), DA::Ternary_True);
+    settle();
+    EXPECT_EQ(formats.count(), 1);
+    // 4K mode 2: pairs 0, 3 and 6; record formats 2 and 1: pairs 0 to 5.
+    for (int pair = 0; pair < 9; ++pair) {
+        EXPECT_EQ(a.picture4K6KCapability(pair),
+                  pair == 0 || pair == 3 ? DA::Ternary_True : DA::Ternary_False)
+            << "pair " << pair;
+    }
+    EXPECT_EQ(a.picture4K6KCapabilityNum(), 2);
+    EXPECT_EQ(a.picture4K6KCapability(9), DA::Ternary_False);
+}
+
+// The ISO choices refilled over and over on another thread while the GUI thread reads its
+// queries: every round of reads on the GUI thread sees one whole list, never a mix of two (the
+// thread-sanitizer build checks the same run for data races).
+TEST_F(CaptureControl, QueriesReadOneWholeListWhileAnotherThreadRefillsIt) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVCACHE1");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    const std::vector<uint32_t> lists[2] = {{100, 200, 400}, {125, 250, 500, 1000, 2000, 4000}};
+    std::atomic<bool> stop{false};
+    std::atomic<int> refills{0};
+    std::thread refiller([&] {
+        for (int i = 0; !stop.load(); ++i) {
+            setChoices(camera, 0x02000021, lists[i % 2]);
+            if (a.adp_KRV_func_api_ISO_GetCapability() == DA::Ternary_True)
+                ++refills;
+        }
+    });
+    int rounds = 0;
+    QDeadlineTimer deadline(3000);
+    while ((rounds < 200 || refills.load() < 20) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        const int num = a.isoCapabilityNum();
+        std::vector<uint32_t> seen;
+        for (int i = 0; i < num; ++i)
+            seen.push_back(uint32_t(a.isoCapabilityValue(i)));
+        if (num != 0) {
+            EXPECT_TRUE(seen == lists[0] || seen == lists[1])
+                << "round " << rounds << ": " << ::testing::PrintToString(seen);
+        }
+        ++rounds;
+    }
+    stop = true;
+    refiller.join();
+    EXPECT_GE(refills.load(), 20);
 }
 
 TEST_F(CaptureControl, RecordingModeSuccessReflectsTheFocusMode) {
@@ -666,6 +728,46 @@ TEST_F(CaptureControl, SelectionDerivesThePermissionsFromTheirBytes) {
         EXPECT_EQ(a.setupFilesCfgSetEnable(), c.menu) << int(c.byte) << c.powerSaving;
         EXPECT_EQ(a.camFirmUpEnable(), c.firmware) << int(c.byte) << c.powerSaving;
         EXPECT_EQ(a.currentUuid(), uuid);
+    }
+}
+
+// The same rules end to end: cameras whose extended device information carries the menu,
+// settings-file and firmware bytes 0 to 3, with and without power saving, connected and
+// selected.
+TEST_F(CaptureControl, TheCamerasOwnPermissionBytesDecideWhatIsOffered) {
+    struct Case {
+        const char* profile;
+        bool powerSaving;
+        quint32 byte;
+        bool menu, firmware;
+    };
+    const Case cases[] = {
+        {"power_saving", true, 0, false, false},    {"power_saving", true, 1, true, true},
+        {"power_saving", true, 2, true, true},      {"power_saving", true, 3, true, true},
+        {"no_power_saving", false, 2, false, true}, {"no_power_saving", false, 3, false, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        krv::sim::CameraProfile profile =
+            krv::sim::loadProfile(krv::sim::builtinProfilePath(c.profile));
+        const std::string serial = "KVBYTE" + std::to_string(i);
+        profile.identity.serial = serial;
+        profile.document["identity"]["serial"] = serial;
+        // Data word 4 of the extended id: menu, settings file and firmware in bits 16 to 27.
+        auto& words = profile.document["extDeviceId"]["1"];
+        const quint32 word = (krv::sim::profileNumber32(words[7], "word") & 0xF000FFFFu) |
+                             c.byte << 16 | c.byte << 20 | c.byte << 24;
+        words[7] = word;
+        serveCamera(profile);
+    }
+    DA& a = *adapter;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        ASSERT_FALSE(connectCamera(uint32_t(i), true).isEmpty()) << i;
+        EXPECT_EQ(a.camSupportPowerSaving(), c.powerSaving) << i;
+        EXPECT_EQ(a.recCtrlMenuEnable(), c.menu) << c.profile << " byte " << c.byte;
+        EXPECT_EQ(a.setupFilesCfgSetEnable(), c.menu) << c.profile << " byte " << c.byte;
+        EXPECT_EQ(a.camFirmUpEnable(), c.firmware) << c.profile << " byte " << c.byte;
     }
 }
 
