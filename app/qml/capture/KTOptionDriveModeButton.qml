@@ -60,7 +60,12 @@ KTOptionButton {
     function updateButtonDisp(object) {
         optionTextTooltip = driveTip(object.optionText, driveSelect)
         valueChangeFlg = true
-        value = object.value
+        // A choice is written also when it equals the shown value (the custom self-timer
+        // taken again after a new delay).
+        if (value === object.value)
+            driveWrite()
+        else
+            value = object.value
         disabled = false
         if (String(object.source) !== "")
             source = object.source

@@ -73,6 +73,10 @@ Item {
             // The mouse leaves the buttons, so that no tool tip stands over the next click, and
             // two clicks on one spot in quick succession make no double click.
             mouseMove(testRoot, testRoot.width - 2, testRoot.height - 2)
+            // A tool tip open over a button would take the next click (the move does not reach
+            // a button under an open tool tip).
+            for (const b of [wbButton, isoButton, apertureButton, driveButton, selfTimerPopup.customButton])
+                b.mouseInside = false
             wait(Qt.styleHints.mouseDoubleClickInterval + 20)
             adapter.recording = false
             driveButton.target = "driveMode"
@@ -314,6 +318,8 @@ Item {
             adapter.selfTimerCustom = KT.Utilities.SFT_C_5s
             driveButton.target = "selfTimer"
             driveButton.optionSelect(data.current)
+            // The fake sees a write only as a change: the camera's value is moved off first.
+            adapter.selfTimer = -1
             adapter.recording = true
             openAndSettle(driveButton)
             verify(selfTimerPopup.visible)
