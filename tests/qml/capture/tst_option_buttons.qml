@@ -100,8 +100,14 @@ Item {
         }
         // A popup grows for 100 ms and takes clicks only then.
         function openAndSettle(button) {
-            mouseClick(button)
+            click(button)
             wait(160)
+        }
+        // A click, and the mouse leaves at once: the popups open where the buttons are, and a
+        // tool tip of the item under a resting mouse would stand over the next click.
+        function click(item) {
+            mouseClick(item)
+            mouseMove(testRoot, testRoot.width - 2, testRoot.height - 2)
         }
         function popupButton(p, value) {
             for (let i = 0; i < p.objects.length; ++i) {
@@ -174,7 +180,7 @@ Item {
             compare(popup.objects.length, 3)
             const b = popupButton(popup, KT.Utilities.WB_Daylight)
             verify(b !== null)
-            mouseClick(b)
+            click(b)
             compare(writes(), ["set whiteBalance=" + KT.Utilities.WB_Daylight])
             verify(!popup.visible)
             compare(String(wbButton.source), "qrc:/images/191_wb_sunny.svg")
@@ -209,7 +215,7 @@ Item {
             compare(popup.objects[0].optionText, "<small>F</small>2.8")
             verify(popup.objects[1].checked)
             adapter.recording = true
-            mouseClick(popup.objects[2])
+            click(popup.objects[2])
             compare(writes(), ["set aperture=56"])
         }
 
@@ -259,7 +265,7 @@ Item {
             driveCaps([KT.Utilities.DM_Single, KT.Utilities.DM_Burst], [KT.Utilities.BS_HighSpeed])
             adapter.recording = true
             openAndSettle(driveButton)
-            mouseClick(popupButton(drivePopup, KT.Utilities.DM_Single))
+            click(popupButton(drivePopup, KT.Utilities.DM_Single))
             compare(writes(), ["setDriveMode=" + KT.Utilities.DM_Single])
             verify(!generalPopup.visible && !selfTimerPopup.visible)
         }
@@ -268,7 +274,7 @@ Item {
             driveCaps([KT.Utilities.DM_Single, KT.Utilities.DM_Burst], [])
             adapter.recording = true
             openAndSettle(driveButton)
-            mouseClick(popupButton(drivePopup, KT.Utilities.DM_Burst))
+            click(popupButton(drivePopup, KT.Utilities.DM_Burst))
             compare(writes(), [])
             verify(!generalPopup.visible)
             compare(fakes.count("adp_KRV_func_api_RecInfo_BurstBracket_GetCapability"), 1)
@@ -279,10 +285,10 @@ Item {
             adapter.burstSpeed = KT.Utilities.BS_HighSpeed
             adapter.recording = true
             openAndSettle(driveButton)
-            mouseClick(popupButton(drivePopup, KT.Utilities.DM_Burst1))
+            click(popupButton(drivePopup, KT.Utilities.DM_Burst1))
             wait(160)
             verify(generalPopup.visible)
-            mouseClick(popupButton(generalPopup, KT.Utilities.BS_EleFastSH))
+            click(popupButton(generalPopup, KT.Utilities.BS_EleFastSH))
             compare(writes(), ["setDriveMode=" + KT.Utilities.DM_Burst1, "set burstSpeed=" + KT.Utilities.BS_EleFastSH])
         }
 
@@ -298,7 +304,7 @@ Item {
             adapter.recording = true
             openAndSettle(driveButton)
             verify(generalPopup.visible)
-            mouseClick(popupButton(generalPopup, KT.Utilities.BS_EleFastSH))
+            click(popupButton(generalPopup, KT.Utilities.BS_EleFastSH))
             compare(writes(), ["set burstSpeed=" + KT.Utilities.BS_EleFastSH])
             driveButton.target = "driveMode"
         }
@@ -325,10 +331,10 @@ Item {
             verify(selfTimerPopup.visible)
             const custom = selfTimerPopup.customButton
             verify(custom.visible, "shown with the custom row")
-            mouseClick(custom)
+            click(custom)
             wait(160)
             verify(selfTimerPopup.innerPopup.visible)
-            mouseClick(popupButton(selfTimerPopup.innerPopup, KT.Utilities.SFT_C_3s))
+            click(popupButton(selfTimerPopup.innerPopup, KT.Utilities.SFT_C_3s))
             compare(writes(), data.expected)
             selfTimerPopup.dismiss()
             driveButton.target = "driveMode"
