@@ -1,6 +1,5 @@
 import QtQuick
 import KT 1.0 as KT
-import "../common"
 import "KTOptionLogic.js" as Logic
 
 // A stepped slider: a row of ticks between 12 px insets, a pointed handle under the current

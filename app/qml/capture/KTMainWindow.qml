@@ -92,7 +92,20 @@ Window {
     function showBox(box, text) {
         if (text !== undefined)
             box.text = text
-        Qt.callLater(function () { box.visible = true })
+        if (pendingBoxes.indexOf(box) < 0)
+            pendingBoxes = pendingBoxes.concat([box])
+        boxTimer.start()
+    }
+    property var pendingBoxes: []
+    Timer {
+        id: boxTimer
+        interval: 0
+        onTriggered: {
+            const boxes = root.pendingBoxes
+            root.pendingBoxes = []
+            for (let i = 0; i < boxes.length; ++i)
+                boxes[i].visible = true
+        }
     }
     function setMask(bit, on) {
         maskMode = on ? (maskMode | bit) : (maskMode & ~bit)
@@ -108,7 +121,6 @@ Window {
         title: "KARVO Zareru"
         icon: KT.StandardIcon.Warning
         standardButtons: KT.StandardButton.Ok
-        modality: Qt.ApplicationModal
         text: qsTr("setting_error_message")
     }
     property KT.MessageBox cameraErrorDlg: KT.MessageBox {
@@ -116,14 +128,12 @@ Window {
         title: "KARVO Zareru"
         icon: KT.StandardIcon.Critical
         standardButtons: KT.StandardButton.Ok
-        modality: Qt.ApplicationModal
     }
     property KT.MessageBox wbErrorDlg: KT.MessageBox {
         objectName: "wbErrorDlg"
         title: "KARVO Zareru"
         icon: KT.StandardIcon.Warning
         standardButtons: KT.StandardButton.Ok
-        modality: Qt.ApplicationModal
         text: qsTr("wb_error_message")
     }
     property KT.MessageBox memoryCardNothingDlg: KT.MessageBox {
@@ -131,7 +141,6 @@ Window {
         title: "KARVO Zareru"
         icon: KT.StandardIcon.Warning
         standardButtons: KT.StandardButton.Ok
-        modality: Qt.ApplicationModal
         text: qsTr("sd_error_message_1")
     }
     property KT.MessageBox movieTypeChangeRequestDlg: KT.MessageBox {
@@ -139,7 +148,6 @@ Window {
         title: "KARVO Zareru"
         icon: KT.StandardIcon.Critical
         standardButtons: KT.StandardButton.Ok
-        modality: Qt.ApplicationModal
         text: qsTr("confirm_message_14")
     }
     property KT.MessageBox fileCopyFailedDlg: KT.MessageBox {
@@ -147,7 +155,6 @@ Window {
         title: "KARVO Zareru"
         icon: KT.StandardIcon.Warning
         standardButtons: KT.StandardButton.Ok
-        modality: Qt.NonModal
         text: qsTr("Failed to copy the file.")
     }
     // Texts of the capture and import flows, which live in this context.
@@ -1356,6 +1363,8 @@ Window {
     }
 
     Component.onCompleted: {
+        // The copy failure is told without holding the other windows.
+        fileCopyFailedDlg.modality = Qt.NonModal
         applicationSettings.logPermission = KT.ApplicationSettings.LogPer_Off
     }
 }

@@ -33,7 +33,8 @@ Item {
 
     readonly property var oas: ({ Confirm: 0, Start: 1, Stop: 2 })
     readonly property var ct: ({ Confirm: 0, Start: 1, Cancel: 2, Stop: 3, Complete: 4 })
-    readonly property bool isWaiting: checkLastMovieTimer.isWaiting
+    // Waiting for the movies of a recording.
+    property bool isWaiting: false
 
     // The file reception's members, when it offers them (a missing one does nothing).
     function oc(name) {
@@ -85,13 +86,13 @@ Item {
     // ---- collecting -------------------------------------------------------------------------------
 
     function startWaiting() {
-        checkLastMovieTimer.isWaiting = true
+        isWaiting = true
         currentAddedFileCount = 0
         oc("clearObjectCopys")
     }
 
     function objectAdded() {
-        if (!checkLastMovieTimer.isWaiting)
+        if (!isWaiting)
             return
         window.movieRecButton.enabled = false
         isCopying = true
@@ -102,7 +103,7 @@ Item {
     function objectAddStateChanged() {
         if (objectcopy.objectAddState !== oas.Confirm)
             return
-        if (checkLastMovieTimer.isWaiting || currentAddedFileCount > 0) {
+        if (isWaiting || currentAddedFileCount > 0) {
             oc("pushObjectCopys")
             currentAddedFileCount -= 1
         }
@@ -114,10 +115,9 @@ Item {
     }
 
     property Timer checkLastMovieTimer: Timer {
-        property bool isWaiting: false
         interval: root.lastObjectAddInterval
         onTriggered: {
-            isWaiting = false
+            root.isWaiting = false
             root.collectElapsed = 0
             root.gettingMovieTimer.start()
         }

@@ -1,5 +1,4 @@
 import QtQuick
-import KT 1.0 as KT
 import "../common"
 
 // The drive-mode selector: the popup frame with a transparent backdrop that still closes it,
