@@ -204,7 +204,7 @@ KTOptionButton {
             title = qsTr("Focus")
         } else {
             subTarget = "driveMode"
-            deviceAdapter.setDriveMode(d)
+            deviceAdapter.driveMode = d
             newDriveMode = d
             updateButtonDispSilently(button)
             return
@@ -228,7 +228,7 @@ KTOptionButton {
         const pos = gridPlace()
         second.present(pos.x, pos.y, title, list, subTarget, function (choice) {
             log("selected", choice.value)
-            deviceAdapter.setDriveMode(d)
+            deviceAdapter.driveMode = d
             root.newDriveMode = d
             root.updateButtonDisp(choice)
             second.dismiss()

@@ -325,7 +325,6 @@ QtObject {
         function adp_KRV_func_api_Strobe_GetCapability_Start() { return call("adp_KRV_func_api_Strobe_GetCapability_Start", arguments, ok) }
         function adp_KRV_func_api_Strobe2_GetCapability_Start() { return call("adp_KRV_func_api_Strobe2_GetCapability_Start", arguments, ok) }
         function adp_KRV_func_api_PowerSaving_GetCapability_Start() { return call("adp_KRV_func_api_PowerSaving_GetCapability_Start", arguments, ok) }
-        function setDriveMode(mode) { call("setDriveMode", arguments) }
         function cameraStatusComplete() { call("cameraStatusComplete", arguments) }
         function updateCreativeVideoMode() { return call("updateCreativeVideoMode", arguments, creativeVideoUpdate) }
         function imgInfoHeifModeAvailable() { return heifAvailable }

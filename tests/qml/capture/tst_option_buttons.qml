@@ -95,7 +95,7 @@ Item {
             fakes.clearCalls()
         }
         function writes() {
-            return fakes.calls.filter(function (c) { return c.name.indexOf("set ") === 0 || c.name === "setDriveMode" })
+            return fakes.calls.filter(function (c) { return c.name.indexOf("set ") === 0 })
                               .map(function (c) { return c.name + "=" + c.args[0] })
         }
         // A popup grows for 100 ms and takes clicks only then.
@@ -263,10 +263,12 @@ Item {
 
         function test_singleRequestsAtOnce() {
             driveCaps([KT.Utilities.DM_Single, KT.Utilities.DM_Burst], [KT.Utilities.BS_HighSpeed])
+            // The fake sees a write only as a change.
+            adapter.driveMode = KT.Utilities.DM_Burst
             adapter.recording = true
             openAndSettle(driveButton)
             click(popupButton(drivePopup, KT.Utilities.DM_Single))
-            compare(writes(), ["setDriveMode=" + KT.Utilities.DM_Single])
+            compare(writes(), ["set driveMode=" + KT.Utilities.DM_Single])
             verify(!generalPopup.visible && !selfTimerPopup.visible)
         }
 
@@ -289,7 +291,7 @@ Item {
             wait(160)
             verify(generalPopup.visible)
             click(popupButton(generalPopup, KT.Utilities.BS_EleFastSH))
-            compare(writes(), ["setDriveMode=" + KT.Utilities.DM_Burst1, "set burstSpeed=" + KT.Utilities.BS_EleFastSH])
+            compare(writes(), ["set driveMode=" + KT.Utilities.DM_Burst1, "set burstSpeed=" + KT.Utilities.BS_EleFastSH])
         }
 
         function test_burstSpeed2WithoutDriveList() {
