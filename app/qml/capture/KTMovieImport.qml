@@ -45,9 +45,14 @@ Item {
             return 0
         return f.apply(objectcopy, Array.prototype.slice.call(arguments, 1))
     }
+    // The window's own state writes are not announcements of the file reception.
+    property bool writingState: false
     function setOc(name, value) {
-        if (typeof objectcopy !== "undefined" && objectcopy !== null && objectcopy[name] !== undefined)
-            objectcopy[name] = value
+        if (typeof objectcopy === "undefined" || objectcopy === null || objectcopy[name] === undefined)
+            return
+        writingState = true
+        objectcopy[name] = value
+        writingState = false
     }
 
     function tr(key) {
@@ -101,6 +106,8 @@ Item {
     }
 
     function objectAddStateChanged() {
+        if (writingState)
+            return
         if (objectcopy.objectAddState !== oas.Confirm)
             return
         if (isWaiting || currentAddedFileCount > 0) {
@@ -308,6 +315,8 @@ Item {
     // ---- 6K/4K -----------------------------------------------------------------------------------------
 
     function cutStateChanged() {
+        if (writingState)
+            return
         const state = objectcopy.cut6K4KState
         if (state === ct.Confirm) {
             if (applicationSettings.transConfirmDlgType === KT.ApplicationSettings.ConfirmDlgType_OFF) {

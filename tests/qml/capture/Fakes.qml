@@ -355,26 +355,36 @@ QtObject {
         function record(name, args) { fakes.record("objectcopy", name, args) }
         // The file reception's own announcement: the state changes and signals.
         // (The property's own change signal stands for the file reception's announcement.)
-        // An announcement always signals, also for an unchanged value.
+        // An announcement of the file reception always signals, also for an unchanged value;
+        // writes of the window during it are recorded, the announced values are not. After an
+        // announcement of the movie state the state reads -1 again, so that the window's
+        // next write shows as a change.
         property bool announcing: false
+        property int announced: -1
         function setObjectAddStateValue(v) {
             announcing = true
+            announced = v
             objectAddState = -1
             objectAddState = v
+            objectAddState = -1
             announcing = false
         }
         function setCut6K4KStateValue(v) {
             announcing = true
+            announced = v
             cut6K4KState = -1
             cut6K4KState = v
             announcing = false
         }
+        function byWindow(value) {
+            return !announcing || (value !== -1 && value !== announced)
+        }
         onObjectAddStateChanged: {
-            if (!announcing)
+            if (byWindow(objectAddState))
                 fakes.record("objectcopy", "set objectAddState", [objectAddState])
         }
         onCut6K4KStateChanged: {
-            if (!announcing)
+            if (byWindow(cut6K4KState))
                 fakes.record("objectcopy", "set cut6K4KState", [cut6K4KState])
         }
         function clearObjectCopys() { record("clearObjectCopys", arguments); list = []; current = -1 }

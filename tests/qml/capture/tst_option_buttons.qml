@@ -155,7 +155,7 @@ Item {
         function test_valueListDisplay_data() {
             return [
                 { tag: "listed", values: [100, 200, 400], value: 200, text: "200", enabled: true },
-                { tag: "iso auto -1 unlisted but valid", values: [100, 200], value: -1, text: "ISO_Auto", enabled: true },
+                { tag: "iso auto -1 unlisted but valid", values: [100, 200], value: -1, text: qsTranslate("KTOptionButton", "ISO_Auto"), enabled: true },
                 { tag: "iso -3 unlisted", values: [100, 200], value: -3, text: "-", enabled: false },
                 { tag: "one listed value", values: [200], value: 200, text: "200", enabled: false }
             ]

@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QtQuickTest>
 
 #include "shell/desktop/utilities.h"
@@ -128,6 +129,10 @@ public Q_SLOTS:
         for (const char* name : {"deviceAdapter", "flashAdapter", "objectcopy"})
             root->setContextProperty(QString::fromLatin1(name),
                                      fakes->property(name).value<QObject*>());
+        // The English catalogue, as the program runs: the camera errors are shown by it.
+        auto* english = new QTranslator(engine);
+        if (english->load(QStringLiteral(":/translations/translation_en.qm")))
+            QCoreApplication::installTranslator(english);
 #else
         for (const char* name : {"deviceAdapter", "flashAdapter", "utilities"})
             root->setContextProperty(QString::fromLatin1(name),
