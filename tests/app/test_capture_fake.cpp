@@ -5,7 +5,11 @@
 // apart until they exist; once they exist they are checked like the others.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QMetaMethod>
+#include <QRegularExpression>
 #include <QMetaObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -111,4 +115,29 @@ TEST(CaptureFake, EveryMockedNameIsAnAdapterMemberOfTheSameKind) {
               m.parameterCount());
     }
     EXPECT_FALSE(checked.isEmpty());
+}
+
+// Every "qrc:" path written in the application's QML and JavaScript is in the resources.
+TEST(CaptureResources, EveryQrcPathOfTheDocumentsResolves) {
+    QDirIterator it(QStringLiteral(KT_APP_QML_DIR), {QStringLiteral("*.qml"), QStringLiteral("*.js")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    const QRegularExpression path(QStringLiteral("\"qrc:(/[^\"?]+)\""));
+    int seen = 0;
+    while (it.hasNext()) {
+        const QString file = it.next();
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = path.globalMatch(text); m.hasNext();) {
+            const QString resource = m.next().captured(1);
+            // Folders named for a document's look-up, and the fixed parts of names made at run
+            // time ("qrc:/images/449_splash_" + digit + ".svg"), are no files.
+            if (!resource.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')))
+                continue;
+            ++seen;
+            EXPECT_TRUE(QFile::exists(QLatin1Char(':') + resource))
+                << file.toStdString() << ": " << resource.toStdString();
+        }
+    }
+    EXPECT_NE(seen, 0);
 }
