@@ -16,6 +16,8 @@ Window {
     readonly property int headerHeight: 36
     readonly property int footerHeight: 36
 
+    // Frameless: the title only names the window for the window system.
+    title: "KARVO Zareru"
     flags: Qt.FramelessWindowHint | Qt.Dialog
     modality: Qt.ApplicationModal
     color: "#07090d"

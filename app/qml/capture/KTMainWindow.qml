@@ -407,7 +407,6 @@ Window {
                 componentsProvider: optionComponentsProvider
                 logCol: ktLog
                 logFile: "btnOptionRecordingMode"
-                onClicked: root.recordingModeClicked()
             }
             KTOptionButton {
                 id: btnOptionAperture
@@ -766,16 +765,10 @@ Window {
 
     // ---- the recording-mode button ---------------------------------------------------------------------
 
+    // The recording-mode button opens the popup of its target: the creative-control grid for the
+    // filters (set by recordingModeSetting), the recording-mode list otherwise.
     function recordingModeClicked() {
-        const t = btnOptionRecordingMode.target
-        if (t === "creativeControlFilter" || t === "creativeControlFilterRatin") {
-            const rows = optionComponentsProvider[t]
-            btnOptionRecordingMode.markRows(rows)
-            ccPopup.present(0, 0, qsTr("CreativeControl"), rows, t, function (button) {
-                btnOptionRecordingMode.choose(button)
-                ccPopup.dismiss()
-            })
-        }
+        btnOptionRecordingMode.clickSub()
     }
 
     function exposureCounterpart(prefix) {

@@ -29,7 +29,7 @@ Item {
     property var progress6K4KDialog: null
     property var confirmCancel6K4KDialog: null
     // Where the dialog documents are looked for.
-    property var dialogFolders: ["qrc:/qml/liveview/", "qrc:/qml/capture/"]
+    property var dialogFolders: ["qrc:/qml/preview/", "qrc:/qml/liveview/", "qrc:/qml/capture/"]
 
     readonly property var oas: ({ Confirm: 0, Start: 1, Stop: 2 })
     readonly property var ct: ({ Confirm: 0, Start: 1, Cancel: 2, Stop: 3, Complete: 4 })
