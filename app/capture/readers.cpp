@@ -72,15 +72,6 @@ Ternary DeviceAdapter::readTagged(const char* exportName, uint32_t tag, const ch
 #include "capture/posted_setters.inc"
 #undef KT_POSTED_SETTER
 
-Ternary DeviceAdapter::adp_KRV_func_api_AF_Config_Set_AF_Mode_Param(int value) {
-    return postRequest(request::kAfModeParam, value);
-}
-
-Ternary DeviceAdapter::adp_KRV_func_api_AF_Config_Set_AF_Mode_Param_Start(int /*value*/) {
-    trace("adp_KRV_func_api_AF_Config_Set_AF_Mode_Param_Start");
-    return Ternary_False;
-}
-
 // --- readers that keep what the connection reads ---------------------------------------------
 
 Ternary DeviceAdapter::adp_KRV_func_api_PowerSaving_GetCapability() {
@@ -117,29 +108,6 @@ Ternary DeviceAdapter::adp_KRV_func_api_PowerSaving_GetCapability() {
 
 Ternary DeviceAdapter::adp_KRV_func_api_PowerSaving_GetCapability_Start() {
     return postRequest(request::kPowerSavingCapability);
-}
-
-// The single-camera live-view fetch comes with the live view.
-Ternary DeviceAdapter::adp_KRV_func_api_Get_LiveView_data() {
-    trace("adp_KRV_func_api_Get_LiveView_data");
-    return Ternary_False;
-}
-
-Ternary DeviceAdapter::adp_KRV_func_api_Get_LiveView_data_Start() {
-    return postRequestIfAbsent(request::kGetLiveViewData);
-}
-
-// The white-set end is a white-balance command.
-Ternary DeviceAdapter::adp_KRV_func_api_WB_Ctrl_WBSET_END_REQ() {
-    trace("adp_KRV_func_api_WB_Ctrl_WBSET_END_REQ");
-    return Ternary_False;
-}
-
-
-// Sends the live-view image quality; comes with the adapter's live-view control.
-Ternary DeviceAdapter::adp_KRV_func_api_LiveView_Str_Set_Trans_Img(bool /*forceAll*/) {
-    trace("adp_KRV_func_api_LiveView_Str_Set_Trans_Img");
-    return Ternary_False;
 }
 
 Ternary DeviceAdapter::adp_KRV_func_api_Strobe_GetCapability_Start() {

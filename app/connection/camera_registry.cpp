@@ -538,14 +538,15 @@ bool DeviceAdapter::getRecommendedLiveViewImage(const QString& device_uuid, int 
                                                 uint8_t* out) {
     if (index < 0 || index > 2 || out == nullptr)
         return false;
-    auto list = std::make_unique<pending::RecommendedImageList>();
+    // Room for every entry the library may write; only those below both counts were sent.
+    auto list = std::make_unique<KRV_STRUCT_LIVEVIEW_RECOM_IMG>();
     std::memset(list.get(), 0, sizeof *list);
     const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
-        return pending::KRV_func_api_LiveView_Str_Get_Recom_Img(list.get(), uuid8, nullptr);
+        return KRV_func_api_LiveView_Str_Get_Recom_Img(list.get(), uuid8, nullptr);
     });
-    if (ok != 1 || index >= int(list->count))
+    if (ok != 1 || index >= qMin(int(list->count), int(list->count2)))
         return false;
-    std::memcpy(out, list->entries[index], 8);
+    std::memcpy(out, &list->entries[index], 8);
     const bool wlan = byUuid(*d_, device_uuid, false, [](CameraRecord& c) { return c.isWlan; });
     if (wlan && index > 0) {
         const uint16_t quality = index == 1 ? 64 : 128;

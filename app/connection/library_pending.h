@@ -62,15 +62,6 @@ struct CardStatusRecord {
 };
 static_assert(sizeof(CardStatusRecord) == 34);
 
-// Recommended live-view images (item 0x0D800012): entry count, a second count, then one 8-byte
-// entry per live-view quality from Low: u32 resolution, u16 quality value, u16.
-struct RecommendedImageList {
-    uint16_t count;
-    uint16_t secondCount;
-    uint8_t entries[1024][8];
-};
-static_assert(sizeof(RecommendedImageList) == 8196);
-
 // Metering and recording capability (main tag 0x020000B0): lists and current values of
 // 0x020000B1, 0x020000B2, 0x020000B7 and 0x020000B8 (the HLG shooting types).
 struct MeteringCapa {
@@ -111,8 +102,6 @@ constexpr size_t kIndividualIdBytes = 33;
       (elapsed, uuid, err))                                                                      \
     X(KRV_func_api_GetStatusOfCards, (CardStatusRecord * record, const char* uuid, int* err),    \
       (record, uuid, err))                                                                       \
-    X(KRV_func_api_LiveView_Str_Get_Recom_Img,                                                   \
-      (RecommendedImageList * list, const char* uuid, int* err), (list, uuid, err))              \
     X(KRV_func_api_SetupFilesConfig_Get_Target, (uint16_t * target, const char* uuid, int* err), \
       (target, uuid, err))                                                                       \
     X(KRV_func_api_SetupFilesConfig_Set_Target, (int target, const char* uuid, int* err),        \

@@ -67,9 +67,31 @@ void LiveViewManager::setSelectedCamera(const LiveViewTile& tile) {
         selectedRect_ = QRect();
 }
 
+void LiveViewManager::setVideoAdapter(VideoAdapter* adapter) {
+    QMutexLocker locker(&mutex_);
+    videoAdapter_ = adapter;
+}
+
+void LiveViewManager::setMultiViewPort(bool paged, int splitMode, int pageIndex) {
+    QMutexLocker locker(&mutex_);
+    paging_ = paged;
+    splitMode_ = splitMode;
+    page_ = pageIndex;
+}
+
+VideoAdapter* LiveViewManager::videoAdapter() const {
+    QMutexLocker locker(&mutex_);
+    return videoAdapter_;
+}
+
 void LiveViewManager::requestStart() {
+    bool empty = false;
+    {
+        QMutexLocker locker(&mutex_);
+        empty = tiles_.isEmpty();
+    }
     running_ = true;
-    setStatus(VIS_Start);
+    setStatus(empty ? VIS_Pause : VIS_Start);
 }
 
 void LiveViewManager::requestStop() {

@@ -16,6 +16,8 @@
 
 namespace karvotether {
 
+class VideoAdapter;
+
 class LiveViewManager : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(VideoImageInfo)
@@ -42,6 +44,11 @@ public:
     // Remembers the selected camera's tile; forgets the selected paint rectangle when its camera
     // is not among the tiles.
     void setSelectedCamera(const LiveViewTile& tile);
+    // The output the canvases go to; kept.
+    void setVideoAdapter(VideoAdapter* adapter);
+    // Paging of multi view; kept (the split mode and page the tiles show).
+    void setMultiViewPort(bool paged, int splitMode, int pageIndex);
+    // Started; with no tiles the view is paused (a black canvas).
     void requestStart();
     void requestStop();
     // Paused with no cameras.
@@ -57,6 +64,7 @@ public:
     LiveViewTile selectedCamera() const;
     QRect selectedRect() const;
     int relayoutRequests() const;
+    VideoAdapter* videoAdapter() const;
 
 Q_SIGNALS:
     void videoImageStatusChanged();
@@ -73,6 +81,7 @@ private:
     LiveViewTile selected_;
     QRect selectedRect_;
     int relayoutRequests_ = 0;
+    VideoAdapter* videoAdapter_ = nullptr;
     std::atomic<bool> running_{false};
     std::atomic<int> status_{VIS_Stop};
 };

@@ -31,6 +31,13 @@
     </message>
 </context>
 <context>
+    <name>KTLiveViewControlItem</name>
+    <message>
+        <source>WB Settings</source>
+        <translation>WA-Einstellung</translation>
+    </message>
+</context>
+<context>
     <name>KTMainObject</name>
     <message>
         <source>Internal error.</source>
@@ -66,7 +73,50 @@
     </message>
 </context>
 <context>
+    <name>KTMainWBPopup</name>
+    <message>
+        <source>WB Adjust</source>
+        <translation>WA-Feinabstimmung</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>KTMainWindow</name>
+    <message>
+        <source>WB Tuning</source>
+        <translation>WA-Feinabstimmung</translation>
+    </message>
+    <message>
+        <source>wb_error_message</source>
+        <translation>Weißabgleich fehlgeschlagen!!</translation>
+    </message>
     <message>
         <source>sd_error_message_1</source>
         <translation>Keine Speicherkarte</translation>
@@ -82,10 +132,6 @@
     <message>
         <source>setting_error_message</source>
         <translation>Der Vorgang kann derzeit nicht ausgeführt werden.</translation>
-    </message>
-    <message>
-        <source>wb_error_message</source>
-        <translation>Weißabgleich fehlgeschlagen!!</translation>
     </message>
     <message>
         <source>confirm_message_14</source>
@@ -568,20 +614,12 @@
         <translation>WB-Farbtemp.</translation>
     </message>
     <message>
-        <source>WB Tuning</source>
-        <translation>WB-Feinabstimmung</translation>
-    </message>
-    <message>
         <source>Flash</source>
         <translation>Blitz</translation>
     </message>
     <message>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>CreativeControl</source>
-        <translation>Kreativ-Steuerung</translation>
     </message>
     <message>
         <source>Photo</source>
@@ -594,6 +632,10 @@
     <message>
         <source>SQMotion</source>
         <translation>Slow &amp; Quick</translation>
+    </message>
+    <message>
+        <source>CreativeControl</source>
+        <translation>Kreativ-Steuerung</translation>
     </message>
     <message>
         <source>CreativeVideo</source>

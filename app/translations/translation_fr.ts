@@ -31,6 +31,13 @@
     </message>
 </context>
 <context>
+    <name>KTLiveViewControlItem</name>
+    <message>
+        <source>WB Settings</source>
+        <translation>Réglages BdB</translation>
+    </message>
+</context>
+<context>
     <name>KTMainObject</name>
     <message>
         <source>Internal error.</source>
@@ -66,7 +73,50 @@
     </message>
 </context>
 <context>
+    <name>KTMainWBPopup</name>
+    <message>
+        <source>WB Adjust</source>
+        <translation>Réglage BdB</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>KTMainWindow</name>
+    <message>
+        <source>WB Tuning</source>
+        <translation>Réglage fin BdB</translation>
+    </message>
+    <message>
+        <source>wb_error_message</source>
+        <translation>Échec du réglage du blanc !!</translation>
+    </message>
     <message>
         <source>sd_error_message_1</source>
         <translation>Pas de carte mémoire</translation>
@@ -82,10 +132,6 @@
     <message>
         <source>setting_error_message</source>
         <translation>L&apos;opération ne peut pas être effectuée pour le moment.</translation>
-    </message>
-    <message>
-        <source>wb_error_message</source>
-        <translation>Échec du réglage du blanc !!</translation>
     </message>
     <message>
         <source>confirm_message_14</source>
@@ -568,20 +614,12 @@
         <translation>Temp. couleur BB</translation>
     </message>
     <message>
-        <source>WB Tuning</source>
-        <translation>Réglage fin BB</translation>
-    </message>
-    <message>
         <source>Flash</source>
         <translation>Flash</translation>
     </message>
     <message>
         <source>Preferences</source>
         <translation>Préférences</translation>
-    </message>
-    <message>
-        <source>CreativeControl</source>
-        <translation>Contrôle créatif</translation>
     </message>
     <message>
         <source>Photo</source>
@@ -594,6 +632,10 @@
     <message>
         <source>SQMotion</source>
         <translation>Slow &amp; Quick</translation>
+    </message>
+    <message>
+        <source>CreativeControl</source>
+        <translation>Contrôle créatif</translation>
     </message>
     <message>
         <source>CreativeVideo</source>

@@ -31,6 +31,13 @@
     </message>
 </context>
 <context>
+    <name>KTLiveViewControlItem</name>
+    <message>
+        <source>WB Settings</source>
+        <translation>Impostazioni WB</translation>
+    </message>
+</context>
+<context>
     <name>KTMainObject</name>
     <message>
         <source>Internal error.</source>
@@ -66,7 +73,50 @@
     </message>
 </context>
 <context>
+    <name>KTMainWBPopup</name>
+    <message>
+        <source>WB Adjust</source>
+        <translation>Regolazione WB</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>KTMainWindow</name>
+    <message>
+        <source>WB Tuning</source>
+        <translation>Regolazione fine WB</translation>
+    </message>
+    <message>
+        <source>wb_error_message</source>
+        <translation>Impostazione del bianco non riuscita!!</translation>
+    </message>
     <message>
         <source>sd_error_message_1</source>
         <translation>Nessuna scheda di memoria</translation>
@@ -82,10 +132,6 @@
     <message>
         <source>setting_error_message</source>
         <translation>Operazione al momento non eseguibile.</translation>
-    </message>
-    <message>
-        <source>wb_error_message</source>
-        <translation>Impostazione del bianco non riuscita!!</translation>
     </message>
     <message>
         <source>confirm_message_14</source>
@@ -568,20 +614,12 @@
         <translation>Temp. colore WB</translation>
     </message>
     <message>
-        <source>WB Tuning</source>
-        <translation>Regolazione WB</translation>
-    </message>
-    <message>
         <source>Flash</source>
         <translation>Flash</translation>
     </message>
     <message>
         <source>Preferences</source>
         <translation>Preferenze</translation>
-    </message>
-    <message>
-        <source>CreativeControl</source>
-        <translation>Controllo creativo</translation>
     </message>
     <message>
         <source>Photo</source>
@@ -594,6 +632,10 @@
     <message>
         <source>SQMotion</source>
         <translation>Slow &amp; Quick</translation>
+    </message>
+    <message>
+        <source>CreativeControl</source>
+        <translation>Controllo creativo</translation>
     </message>
     <message>
         <source>CreativeVideo</source>

@@ -31,6 +31,13 @@
     </message>
 </context>
 <context>
+    <name>KTLiveViewControlItem</name>
+    <message>
+        <source>WB Settings</source>
+        <translation>Настройка ББ</translation>
+    </message>
+</context>
+<context>
     <name>KTMainObject</name>
     <message>
         <source>Internal error.</source>
@@ -66,7 +73,50 @@
     </message>
 </context>
 <context>
+    <name>KTMainWBPopup</name>
+    <message>
+        <source>WB Adjust</source>
+        <translation>Коррекция ББ</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>KTMainWindow</name>
+    <message>
+        <source>WB Tuning</source>
+        <translation>Точная настройка ББ</translation>
+    </message>
+    <message>
+        <source>wb_error_message</source>
+        <translation>Не удалось установить белый!!</translation>
+    </message>
     <message>
         <source>sd_error_message_1</source>
         <translation>Нет карты памяти</translation>
@@ -82,10 +132,6 @@
     <message>
         <source>setting_error_message</source>
         <translation>Сейчас эту операцию выполнить нельзя.</translation>
-    </message>
-    <message>
-        <source>wb_error_message</source>
-        <translation>Не удалось установить баланс белого!!</translation>
     </message>
     <message>
         <source>confirm_message_14</source>
@@ -568,20 +614,12 @@
         <translation>Цвет. темп. ББ</translation>
     </message>
     <message>
-        <source>WB Tuning</source>
-        <translation>Точная настройка ББ</translation>
-    </message>
-    <message>
         <source>Flash</source>
         <translation>Вспышка</translation>
     </message>
     <message>
         <source>Preferences</source>
         <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>CreativeControl</source>
-        <translation>Творческий контроль</translation>
     </message>
     <message>
         <source>Photo</source>
@@ -594,6 +632,10 @@
     <message>
         <source>SQMotion</source>
         <translation>Slow &amp; Quick</translation>
+    </message>
+    <message>
+        <source>CreativeControl</source>
+        <translation>Творческий контроль</translation>
     </message>
     <message>
         <source>CreativeVideo</source>

@@ -31,6 +31,13 @@
     </message>
 </context>
 <context>
+    <name>KTLiveViewControlItem</name>
+    <message>
+        <source>WB Settings</source>
+        <translation>白平衡设置</translation>
+    </message>
+</context>
+<context>
     <name>KTMainObject</name>
     <message>
         <source>Internal error.</source>
@@ -66,7 +73,50 @@
     </message>
 </context>
 <context>
+    <name>KTMainWBPopup</name>
+    <message>
+        <source>WB Adjust</source>
+        <translation>白平衡微调</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KTMainWindow</name>
+    <message>
+        <source>WB Tuning</source>
+        <translation>白平衡微调</translation>
+    </message>
+    <message>
+        <source>wb_error_message</source>
+        <translation>白平衡设置失败!!</translation>
+    </message>
     <message>
         <source>sd_error_message_1</source>
         <translation>没有存储卡</translation>
@@ -82,10 +132,6 @@
     <message>
         <source>setting_error_message</source>
         <translation>当前无法执行此操作。</translation>
-    </message>
-    <message>
-        <source>wb_error_message</source>
-        <translation>白平衡设置失败!!</translation>
     </message>
     <message>
         <source>confirm_message_14</source>
@@ -568,20 +614,12 @@
         <translation>白平衡色温</translation>
     </message>
     <message>
-        <source>WB Tuning</source>
-        <translation>白平衡微调</translation>
-    </message>
-    <message>
         <source>Flash</source>
         <translation>闪光灯</translation>
     </message>
     <message>
         <source>Preferences</source>
         <translation>首选项</translation>
-    </message>
-    <message>
-        <source>CreativeControl</source>
-        <translation>创意控制</translation>
     </message>
     <message>
         <source>Photo</source>
@@ -594,6 +632,10 @@
     <message>
         <source>SQMotion</source>
         <translation>Slow &amp; Quick</translation>
+    </message>
+    <message>
+        <source>CreativeControl</source>
+        <translation>创意控制</translation>
     </message>
     <message>
         <source>CreativeVideo</source>

@@ -81,6 +81,10 @@ bool zoomCode(uint32_t code) {
 bool burstCode(uint32_t code) {
     return code >= 0x03000031 && code <= 0x03000036;
 }
+// The magnification of the pinpoint, MF-assist, point-scope and live-view magnifiers.
+bool magnifyCode(uint32_t code) {
+    return code == 0x0300002C || code == 0x03000052 || code == 0x030000C6 || code == 0x030000D2;
+}
 bool focusCode(uint32_t code) {
     return (code >= 0x030000A1 && code <= 0x030000A5) || (code >= 0x030000C1 && code <= 0x030000C7);
 }
@@ -396,6 +400,14 @@ uint16_t CameraInUse::control(Camera& camera, const ControlRecord& record) {
             raise(camera, kEventChanged, {kZoom});
         return kOk;
     }
+    if (magnifyCode(code)) {
+        // Direction first; the amount (tenths) last: 0x0300002C and 0x03000052 carry a word
+        // between them.
+        const bool twoWords = code == 0x030000C6 || code == 0x030000D2;
+        af_.magnify(at(0) != 0, twoWords ? at(1) : at(2));
+        raiseFiltered(camera, kAfFrameTag);
+        return kOk;
+    }
     if (focusCode(code)) {
         af_.step();
         raiseFiltered(camera, kAfInfoTag);
@@ -454,6 +466,17 @@ std::vector<uint8_t> CameraInUse::gpsData() const {
 uint32_t CameraInUse::usbMode() const {
     std::lock_guard lock(mutex_);
     return usbMode_;
+}
+
+void CameraInUse::setUsbMode(uint32_t mode) {
+    std::lock_guard lock(mutex_);
+    usbMode_ = mode;
+}
+
+void CameraInUse::setRecommendedImages(uint16_t count, uint16_t count2,
+                                       std::vector<TransferImage> entries) {
+    std::lock_guard lock(mutex_);
+    recommended_ = std::make_tuple(count, count2, std::move(entries));
 }
 
 std::vector<uint8_t> CameraInUse::statusItems(uint32_t tag) const {
@@ -546,6 +569,17 @@ std::vector<uint8_t> CameraInUse::streamItems(uint32_t tag) const {
         return ItemsBuilder()
             .raw(tag, ByteWriter().u32(s.width << 16 | s.height).u16(1).u16(uint16_t(s.fps)).take())
             .bytes();
+    }
+    {
+        std::lock_guard lock(mutex_);
+        if (recommended_) {
+            const auto& [count, count2, entries] = *recommended_;
+            ByteWriter list;
+            list.u16(count).u16(count2);
+            for (const TransferImage& e : entries)
+                list.u32(e.resolution).u16(e.value2).u16(e.value3);
+            return ItemsBuilder().raw(tag, list.bytes()).bytes();
+        }
     }
     const uint32_t sizes[][2] = {{320, 240}, {640, 480}, {1280, 720}};
     ByteWriter list;

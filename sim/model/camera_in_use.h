@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "model/af_model.h"
@@ -68,6 +69,17 @@ public:
     // The GPS item the PC sent last.
     std::vector<uint8_t> gpsData() const;
     uint32_t usbMode() const;
+    // The USB mode the camera reports (any value, also one outside 0 to 3).
+    void setUsbMode(uint32_t mode);
+    // The recommended live-view images the camera reports: both counts as given (the second
+    // may exceed the first, up to a hostile 1024) and the entries sent, each {u32 resolution,
+    // u16, u16}. Without a call: three entries, both counts 3.
+    struct TransferImage {
+        uint32_t resolution = 0;
+        uint16_t value2 = 0;
+        uint16_t value3 = 0;
+    };
+    void setRecommendedImages(uint16_t count, uint16_t count2, std::vector<TransferImage> entries);
 
     LiveViewSource& liveView() { return liveView_; }
     AfModel& af() { return af_; }
@@ -112,6 +124,7 @@ private:
     std::set<uint32_t> filter_;
     std::vector<uint8_t> gps_;
     uint32_t usbMode_ = 1;
+    std::optional<std::tuple<uint16_t, uint16_t, std::vector<TransferImage>>> recommended_;
 };
 
 }  // namespace krv::sim

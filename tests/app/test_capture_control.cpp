@@ -16,6 +16,7 @@
 #include "model/camera_in_use.h"
 #include "model/control_payloads.h"
 #include "support/adapter_sim.h"
+#include "support/capture_fixture.h"
 
 using namespace karvotether;
 using krv::test::pumpUntil;
@@ -23,63 +24,10 @@ using DA = DeviceAdapter;
 
 namespace {
 
-constexpr uint16_t kSetItem = 0x9403;
+using krv::test::kSetItem;
 constexpr uint16_t kReleaseOp = 0x9404;
+using CaptureControl = krv::test::CaptureFixture;
 
-class CaptureControl : public krv::test::AdapterSim {
-protected:
-    // Operations of `code` (with first parameter `param` when given) the camera received.
-    static size_t received(krv::sim::Camera& camera, uint16_t code, int64_t param = -1) {
-        size_t n = 0;
-        for (const auto& op : camera.history()) {
-            if (op.code == code &&
-                (param < 0 || (!op.params.empty() && op.params[0] == uint32_t(param))))
-                ++n;
-        }
-        return n;
-    }
-    static uint64_t setting(krv::sim::Camera& camera, uint32_t tag) {
-        auto s = camera.api().settings().get(tag);
-        return s ? s->value : ~uint64_t(0);
-    }
-    static void setSetting(krv::sim::Camera& camera, uint32_t tag, uint64_t value) {
-        auto s = camera.api().settings().get(tag);
-        ASSERT_TRUE(s.has_value()) << std::hex << tag;
-        s->value = value;
-        camera.api().settings().define(*s);
-    }
-    static void setChoices(krv::sim::Camera& camera, uint32_t tag, std::vector<uint32_t> values) {
-        auto s = camera.api().settings().get(tag);
-        ASSERT_TRUE(s.has_value()) << std::hex << tag;
-        s->capability.values = std::move(values);
-        camera.api().settings().define(*s);
-    }
-    // The next set operation answers `code` once.
-    static void refuseNextSet(krv::sim::Camera& camera, uint16_t code = 0x201D) {
-        krv::sim::Fault fault;
-        fault.kind = krv::sim::Fault::Kind::Respond;
-        fault.code = code;
-        fault.times = 1;
-        camera.injectFault(kSetItem, fault);
-    }
-    // Lets queued signals reach the GUI thread.
-    static void settle() {
-        pumpUntil([] { return false; }, 50);
-    }
-
-    void setFollower(const QString& uuid, bool sendCmdEnable, bool powerMode = true) {
-        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
-        CameraRecord& r = adapter->data().connectedCameras[uuid];
-        r.sendCmdEnable = sendCmdEnable;
-        r.powerMode = powerMode;
-    }
-    void listSerials(const QStringList& serials) {
-        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
-        for (int i = 0; i < serials.size(); ++i)
-            adapter->data().cameraList[size_t(i)].serialNo = serials[i];
-        adapter->data().cameraListCount = int(serials.size());
-    }
-};
 
 // One row of the setter table: how the current value is read, the member, the camera's item,
 // an accepted value with its camera value, a refused value (or a refusing camera).
@@ -454,7 +402,8 @@ TEST_F(CaptureControl, FocusDriveAndLensCommandsCarryTheirParameters) {
     EXPECT_EQ(error.count(), 1);
     current.clearFaults();
 
-    // Parameters read from the positions and the pinpoint mode at the moment of the call.
+    // Parameters read from the positions and the pinpoint mode at the moment of the call (the
+    // pinpoint mode's own writes go to every camera).
     for (auto* cam : {&current, &first, &second})
         cam->clearHistory();
     a.setAfFrame_pos_pin_X(120);
@@ -468,7 +417,7 @@ TEST_F(CaptureControl, FocusDriveAndLensCommandsCarryTheirParameters) {
     a.adp_KRV_func_api_Rec_Ctrl_MF_Assist_START_REQ(2);
     EXPECT_EQ(controls(current, 0x03000051),
               (std::vector<std::vector<uint32_t>>{{2, 0, 50, 50, 0}}));
-    EXPECT_EQ(first.history().size() + second.history().size(), 0u) << "not repeated";
+    EXPECT_EQ(received(first, 0x9416) + received(second, 0x9416), 0u) << "not repeated";
 
     // The menu end without a camera named goes to the current one.
     EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu(QString()), DA::Ternary_True);
