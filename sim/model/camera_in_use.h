@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "model/af_model.h"
@@ -69,6 +70,17 @@ public:
     std::vector<uint8_t> gpsData() const;
     uint32_t usbMode() const;
 
+    // The sizes of the objects a release makes while the PC is a file target.
+    struct ShotSizes {
+        uint64_t jpeg = 6u << 20;
+        uint64_t raw = 24u << 20;
+        uint64_t heif = 4u << 20;
+        uint64_t hsp = 8u << 20;
+    };
+    void setShotSizes(const ShotSizes& sizes);
+    // The file name of the main object of the next release (a hostile name, an empty one).
+    void setNextShotName(const std::string& name);
+
     LiveViewSource& liveView() { return liveView_; }
     AfModel& af() { return af_; }
 
@@ -80,6 +92,10 @@ private:
     void power(Camera& camera, uint32_t code);
     // The status word as reported: the setting when the profile lists one, else the state's.
     uint16_t reportedStatus() const;
+    uint32_t settingValue(uint32_t tag, uint32_t fallback) const;
+    // A release with the PC as a file target: the objects of the image quality (JPEG, HEIF,
+    // RAW, HSP with HLG), the main one first, one association descriptor for all; their handles.
+    std::vector<uint32_t> shoot();
 
     std::vector<uint8_t> statusItems(uint32_t tag) const;
     std::vector<uint8_t> batteryItems() const;
@@ -112,6 +128,8 @@ private:
     std::set<uint32_t> filter_;
     std::vector<uint8_t> gps_;
     uint32_t usbMode_ = 1;
+    ShotSizes shotSizes_;
+    std::optional<std::string> nextShotName_;
 };
 
 }  // namespace krv::sim

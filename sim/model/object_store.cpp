@@ -40,6 +40,11 @@ uint32_t ObjectStore::addPicture(uint64_t size, uint16_t format, const std::stri
     return addObject(o);
 }
 
+uint32_t ObjectStore::takePictureNumber() {
+    std::lock_guard lock(mutex_);
+    return nextPicture_++;
+}
+
 std::optional<CameraObject> ObjectStore::find(uint32_t handle) const {
     std::lock_guard lock(mutex_);
     for (const CameraObject& o : objects_) {

@@ -38,6 +38,9 @@ public:
     // A picture of `size` bytes named like the camera names them (P1000001.JPG ...).
     uint32_t addPicture(uint64_t size, uint16_t format = 0x3801, const std::string& name = "");
 
+    // The number of the next picture name (P1000001 ...), taken: the objects of one shot share it.
+    uint32_t takePictureNumber();
+
     std::optional<CameraObject> find(uint32_t handle) const;
     bool remove(uint32_t handle);
     // Deletes every object of `format` (0: all) that is not protected. Returns how many went;
