@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <chrono>
 #include <new>
 
 #include "connection/device_adapter.h"
@@ -350,7 +351,10 @@ void ObjectCopy::shutdown() {
 void ObjectCopy::record(const char* entry, quint32 param, const QString& uuid) {
     {
         QMutexLocker locker(&callsMutex_);
-        calls_.append({QString::fromLatin1(entry), param, uuid});
+        const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                               std::chrono::steady_clock::now().time_since_epoch())
+                               .count();
+        calls_.append({QString::fromLatin1(entry), param, uuid, now});
     }
     Q_EMIT entryCalled(QString::fromLatin1(entry));
 }

@@ -201,6 +201,7 @@ public:
         QString entry;
         quint32 param = 0;
         QString device_uuid;
+        qint64 atNs = 0;  // monotonic clock of the process
     };
 
     // `access` null: the application's camera (through the process-wide DeviceAdapter);

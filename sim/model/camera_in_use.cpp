@@ -194,6 +194,11 @@ void CameraInUse::setShotSizes(const ShotSizes& sizes) {
     shotSizes_ = sizes;
 }
 
+void CameraInUse::setShotOrientation(uint16_t orientation) {
+    std::lock_guard lock(mutex_);
+    shotOrientation_ = orientation;
+}
+
 void CameraInUse::setNextShotName(const std::string& name) {
     std::lock_guard lock(mutex_);
     nextShotName_ = name;
@@ -222,9 +227,11 @@ std::vector<uint32_t> CameraInUse::shoot() {
     bool card = true;
     std::optional<std::string> chosen;
     uint32_t desc = 0;
+    uint16_t orientation = 0;
     {
         std::lock_guard lock(mutex_);
         sizes = shotSizes_;
+        orientation = shotOrientation_;
         card = card_;
         chosen = std::move(nextShotName_);
         nextShotName_.reset();
@@ -246,6 +253,11 @@ std::vector<uint32_t> CameraInUse::shoot() {
         else
             std::snprintf(text, sizeof text, "CARDLESS.%s", kinds[i].extension);
         o.fileName = i == 0 && chosen ? *chosen : std::string(text);
+        if (o.format == 0x3801 && orientation != 0) {
+            o.bytes = std::make_shared<const std::vector<uint8_t>>(
+                exifJpeg(number, 1920, 1080, orientation));
+            o.size = o.bytes->size();
+        }
         o.associationType = i == 0 ? 0 : kAssociationFolder;
         o.associationDesc = desc;
         handles.push_back(objects_.addObject(o));

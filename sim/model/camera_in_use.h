@@ -78,6 +78,9 @@ public:
         uint64_t hsp = 8u << 20;
     };
     void setShotSizes(const ShotSizes& sizes);
+    // The main JPEG of the next releases is a real picture (exifJpeg, 1920 x 1080) with this
+    // EXIF orientation; 0: the computed pattern of the shot's size.
+    void setShotOrientation(uint16_t orientation);
     // The file name of the main object of the next release (a hostile name, an empty one).
     void setNextShotName(const std::string& name);
 
@@ -129,6 +132,7 @@ private:
     std::vector<uint8_t> gps_;
     uint32_t usbMode_ = 1;
     ShotSizes shotSizes_;
+    uint16_t shotOrientation_ = 0;
     std::optional<std::string> nextShotName_;
 };
 

@@ -17,6 +17,7 @@
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_callback.h"
 #include "connection/device_adapter_data.h"
+#include "liveview/image_file_readers.h"
 #include "liveview/object_copy.h"
 #include "model/object_store.h"
 #include "shell/settings/application_settings.h"
@@ -168,6 +169,20 @@ TEST_F(FileReception, AReleaseLandsInTheFolderByQualityAndTarget) {
     }
 }
 
+TEST_F(FileReception, AReceivedPictureKeepsItsExifOrientation) {
+    setSetting(kFileTarget, 1);
+    setSetting(kImageQuality, 0);
+    camera->api().inUse().setShotOrientation(6);
+    ASSERT_TRUE(release());
+    ASSERT_TRUE(pumpUntil([&] { return files().size() == 1; }, 10000));
+    settle();
+    expectSame("P1000001.JPG", "P1000001.JPG");
+    ExifReader reader;
+    ASSERT_EQ(reader.open(QDir(folder.path()).filePath("P1000001.JPG")), 0);
+    EXPECT_EQ(reader.getOrientation(), 6);
+    EXPECT_EQ(adapter->pcSavedFilePath(), QDir(folder.path()).filePath("P1000001.JPG"));
+}
+
 TEST_F(FileReception, ACameraOnlyJpegIsSkippedAndNotWritten) {
     setSetting(kFileTarget, 0);
     const uint32_t h = camera->api().objects().addPicture(4096, 0x3801, "P1000009.JPG");
@@ -176,6 +191,43 @@ TEST_F(FileReception, ACameraOnlyJpegIsSkippedAndNotWritten) {
     ASSERT_TRUE(pumpUntil([&] { return received(0x9113) == 1; }, 5000));
     settle();
     EXPECT_TRUE(files().isEmpty());
+}
+
+TEST_F(FileReception, OtherKindsGetNoAnswerAndABusyCameraIsAskedAgain) {
+    setSetting(kFileTarget, 1);
+    krv::sim::CameraObject folderObject;
+    folderObject.format = 0x3001;
+    folderObject.fileName = "100_KRVO";
+    krv::sim::CameraObject movie;
+    movie.format = 0x300D;
+    movie.size = 4096;
+    movie.fileName = "P1000050.MOV";
+    krv::sim::CameraObject other;
+    other.format = 0x3000;
+    other.size = 10;
+    other.fileName = "X.BIN";
+    const uint32_t handles[] = {camera->api().objects().addObject(folderObject),
+                                camera->api().objects().addObject(movie, 3),
+                                camera->api().objects().addObject(movie, 0xA),
+                                camera->api().objects().addObject(other)};
+    camera->clearHistory();
+    for (uint32_t h : handles)
+        camera->emitEvent(0xC109, {h});
+    settle(600);
+    EXPECT_EQ(received(0x9113), 0u);
+    EXPECT_EQ(received(0x101B) + received(0x1009) + received(0x9112), 0u);
+    EXPECT_TRUE(files().isEmpty());
+
+    // The object information answers busy three times, then the picture comes.
+    krv::sim::Fault busy;
+    busy.kind = krv::sim::Fault::Kind::Respond;
+    busy.code = 0x2019;
+    busy.times = 3;
+    camera->injectFault(0x9110, busy);
+    const uint32_t h = camera->api().objects().addPicture(5000, 0x3801, "P1000060.JPG");
+    camera->emitEvent(0xC109, {h});
+    ASSERT_TRUE(pumpUntil([&] { return files() == QStringList{"P1000060.JPG"}; }, 15000));
+    expectSame("P1000060.JPG", "P1000060.JPG");
 }
 
 TEST_F(FileReception, PrefixNamingSharesTheShotsNumber) {
@@ -348,6 +400,38 @@ TEST_F(FileReception, TheEndWhileConfirmingCancels) {
     for (const auto& c : camera->api().controls())
         cancelled = cancelled || c.code == 0x030000B2;
     EXPECT_TRUE(cancelled);
+}
+
+// Run by the small file system's harness (tests/support/small_fs.sh), which names its folder.
+TEST_F(FileReception, AFullDiskLeavesNothingAndTheNextFileGoes) {
+    const QString small = qEnvironmentVariable("KRV_SMALL_FS");
+    if (small.isEmpty())
+        GTEST_SKIP() << "runs inside tests/support/small_fs.sh";
+    settings->setStoreFolderUrl(small);
+    setSetting(kFileTarget, 1);
+    setSetting(kImageQuality, 3);  // RAW: received in chunks
+    QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
+    // Room for less than the picture.
+    QFile filler(QDir(small).filePath("filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(1 << 20, 'f');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+    filler.resize(filler.size() - (8 << 20));
+    ASSERT_TRUE(release());
+    ASSERT_TRUE(pumpUntil([&] { return told.count() == 1; }, 20000));
+    settle();
+    EXPECT_EQ(told.at(0).at(0).toInt(), int(ObjectCopy::TE_DiskFull));
+    EXPECT_EQ(QDir(small).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
+
+    ASSERT_TRUE(filler.remove());
+    ASSERT_TRUE(release());
+    ASSERT_TRUE(pumpUntil([&] { return QDir(small).exists("P1000002.RW2"); }, 20000));
+    settle();
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_EQ(sha256OfFile(QDir(small).filePath("P1000002.RW2")),
+              sha256OfObject(objectNamed("P1000002.RW2")));
 }
 
 TEST_F(FileReception, DestroyedDuringARawTransfer) {

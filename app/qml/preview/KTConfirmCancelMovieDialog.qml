@@ -14,6 +14,5 @@ KT.MessageBox {
     title: "KARVO Zareru"
     icon: KT.StandardIcon.Warning
     standardButtons: KT.StandardButton.Yes | KT.StandardButton.No
-    modality: Qt.ApplicationModal
     visible: false
 }

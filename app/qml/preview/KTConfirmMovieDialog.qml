@@ -20,9 +20,15 @@ KT.MessageBox {
     title: "KARVO Zareru"
     icon: KT.StandardIcon.Question
     standardButtons: KT.StandardButton.Yes | KT.StandardButton.No
-    modality: (typeof deviceAdapter !== "undefined" && deviceAdapter !== null
-               && deviceAdapter.msgDisplayed !== 0) ? Qt.WindowModal : Qt.ApplicationModal
     visible: false
+
+    // Window-modal while another message box is up, so that both can be answered; else
+    // application-modal (the box's default).
+    Component.onCompleted: {
+        if (typeof deviceAdapter !== "undefined" && deviceAdapter !== null
+                && deviceAdapter.msgDisplayed !== 0)
+            root["modality"] = Qt.WindowModal
+    }
 
     onVisibilityChanged: {
         if (!root.visible)
