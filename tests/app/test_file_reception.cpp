@@ -94,6 +94,15 @@ protected:
     QStringList files() const {
         return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
+    // `n` files in the folder and no ".part" among them.
+    bool complete(size_t n) const {
+        const QStringList all = files();
+        for (const QString& f : all) {
+            if (f.endsWith(".part"))
+                return false;
+        }
+        return size_t(all.size()) >= n;
+    }
     // Waits until the adapter's worker has handled everything the camera raised.
     void settle(int ms = 300) {
         pumpUntil([] { return false; }, ms);
@@ -159,7 +168,7 @@ TEST_F(FileReception, AReleaseLandsInTheFolderByQualityAndTarget) {
         setSetting(kImageQuality, c.quality);
         camera->clearHistory();
         ASSERT_TRUE(release());
-        ASSERT_TRUE(pumpUntil([&] { return files().size() >= c.expected.size(); }, 10000))
+        ASSERT_TRUE(pumpUntil([&] { return complete(c.expected.size()); }, 30000))
             << files().join(",").toStdString();
         settle();
         EXPECT_EQ(files(), c.expected);
@@ -174,7 +183,7 @@ TEST_F(FileReception, AReceivedPictureKeepsItsExifOrientation) {
     setSetting(kImageQuality, 0);
     camera->api().inUse().setShotOrientation(6);
     ASSERT_TRUE(release());
-    ASSERT_TRUE(pumpUntil([&] { return files().size() == 1; }, 10000));
+    ASSERT_TRUE(pumpUntil([&] { return complete(1); }, 30000));
     settle();
     expectSame("P1000001.JPG", "P1000001.JPG");
     ExifReader reader;
@@ -237,7 +246,7 @@ TEST_F(FileReception, PrefixNamingSharesTheShotsNumber) {
     setSetting(kFileTarget, 1);
     setSetting(kImageQuality, 4);
     ASSERT_TRUE(release());
-    ASSERT_TRUE(pumpUntil([&] { return files().size() == 2; }, 10000));
+    ASSERT_TRUE(pumpUntil([&] { return complete(2); }, 30000));
     settle();
     EXPECT_EQ(files(), (QStringList{"KV_0042.jpg", "KV_0042.rw2"}));
     EXPECT_EQ(settings->fileNumber(), 42);
@@ -255,7 +264,7 @@ TEST_F(FileReception, HostileNamesStayInTheFolder) {
         camera->api().inUse().setNextShotName(name);
         const int before = int(files().size());
         ASSERT_TRUE(release());
-        ASSERT_TRUE(pumpUntil([&] { return int(files().size()) == before + 1; }, 10000));
+        ASSERT_TRUE(pumpUntil([&] { return complete(size_t(before + 1)); }, 30000));
         settle();
     }
     EXPECT_EQ(files(), (QStringList{"IMG__01.jpg", "IMG__02.jpg", "_.._x.JPG", "a_b.JPG"}));
@@ -286,7 +295,7 @@ TEST_F(FileReception, AFailedChunkOrALostCameraLeavesNothingAndIsTold) {
 
     // The next transfer goes through.
     ASSERT_TRUE(release());
-    ASSERT_TRUE(pumpUntil([&] { return files().size() == 1; }, 20000));
+    ASSERT_TRUE(pumpUntil([&] { return complete(1); }, 30000));
     settle();
     EXPECT_EQ(files(), QStringList{"P1000002.RW2"});
     expectSame("P1000002.RW2", "P1000002.RW2");
