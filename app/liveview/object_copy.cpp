@@ -755,7 +755,10 @@ QString ObjectCopy::transferErrorText(int reason, const QString& fileName) const
             why = tr("transfer_error_cannot_write");
             break;
     }
-    return tr("transfer_error_message").arg(fileName.toHtmlEscaped()) + QStringLiteral("<br>") + why;
+    QString message = tr("transfer_error_message");
+    if (!message.contains(QStringLiteral("%1")))
+        message += QStringLiteral(" %1");  // the file's name is never lost
+    return message.arg(fileName.toHtmlEscaped()) + QStringLiteral("<br>") + why;
 }
 
 }  // namespace karvotether

@@ -305,6 +305,15 @@ TEST_F(Destination, PendingPartHoldsItsName) {
     EXPECT_EQ(name(1, 1), "IMG_0001_01.jpg");
 }
 
+TEST_F(Destination, TheWarningNamesTheFileAndTheReason) {
+    const QString text = copy.transferErrorText(ObjectCopy::TE_DiskFull, "<b>P1.JPG");
+    EXPECT_TRUE(text.contains("&lt;b&gt;P1.JPG")) << text.toStdString();
+    EXPECT_TRUE(text.contains("transfer_error_disk_full") || text.contains("full"))
+        << text.toStdString();
+    EXPECT_NE(copy.transferErrorText(ObjectCopy::TE_CameraLost, "a"),
+              copy.transferErrorText(ObjectCopy::TE_TransferFailed, "a"));
+}
+
 TEST_F(Destination, MovieCopyListAndSizeTexts) {
     copy.clearObjectCopys();
     copy.setMovieHandle(7);
