@@ -2891,6 +2891,13 @@
     </message>
 </context>
 <context>
+    <name>KTPreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+</context>
+<context>
     <name>KTSearchCameraListItem</name>
     <message>
         <source>usb</source>
@@ -3039,6 +3046,33 @@
     <message>
         <source>KARVO Zareru</source>
         <translation>KARVO Zareru</translation>
+    </message>
+</context>
+<context>
+    <name>karvotether::ObjectCopy</name>
+    <message>
+        <source>transfer_error_disk_full</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>transfer_error_camera_lost</source>
+        <translation>Die Verbindung zur Kamera wurde während der Übertragung getrennt.</translation>
+    </message>
+    <message>
+        <source>transfer_error_transfer_failed</source>
+        <translation>Die Übertragung von der Kamera ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>transfer_error_too_large</source>
+        <translation>Die Datei ist zu groß, um empfangen zu werden.</translation>
+    </message>
+    <message>
+        <source>transfer_error_cannot_write</source>
+        <translation>Die Datei konnte nicht in den Ordner geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>transfer_error_message</source>
+        <translation>Die Datei %1 konnte nicht auf dem PC gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -2891,6 +2891,13 @@
     </message>
 </context>
 <context>
+    <name>KTPreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+</context>
+<context>
     <name>KTSearchCameraListItem</name>
     <message>
         <source>usb</source>
@@ -3039,6 +3046,33 @@
     <message>
         <source>KARVO Zareru</source>
         <translation>KARVO Zareru</translation>
+    </message>
+</context>
+<context>
+    <name>karvotether::ObjectCopy</name>
+    <message>
+        <source>transfer_error_disk_full</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>transfer_error_camera_lost</source>
+        <translation>The connection to the camera was lost during the transfer.</translation>
+    </message>
+    <message>
+        <source>transfer_error_transfer_failed</source>
+        <translation>The transfer from the camera failed.</translation>
+    </message>
+    <message>
+        <source>transfer_error_too_large</source>
+        <translation>The file is too large to be received.</translation>
+    </message>
+    <message>
+        <source>transfer_error_cannot_write</source>
+        <translation>The file could not be written to the folder.</translation>
+    </message>
+    <message>
+        <source>transfer_error_message</source>
+        <translation>The file %1 could not be saved on the PC.</translation>
     </message>
 </context>
 <context>

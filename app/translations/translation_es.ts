@@ -2891,6 +2891,13 @@
     </message>
 </context>
 <context>
+    <name>KTPreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+</context>
+<context>
     <name>KTSearchCameraListItem</name>
     <message>
         <source>usb</source>
@@ -3039,6 +3046,33 @@
     <message>
         <source>KARVO Zareru</source>
         <translation>KARVO Zareru</translation>
+    </message>
+</context>
+<context>
+    <name>karvotether::ObjectCopy</name>
+    <message>
+        <source>transfer_error_disk_full</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>transfer_error_camera_lost</source>
+        <translation>Se perdió la conexión con la cámara durante la transferencia.</translation>
+    </message>
+    <message>
+        <source>transfer_error_transfer_failed</source>
+        <translation>La transferencia desde la cámara ha fallado.</translation>
+    </message>
+    <message>
+        <source>transfer_error_too_large</source>
+        <translation>El archivo es demasiado grande para recibirlo.</translation>
+    </message>
+    <message>
+        <source>transfer_error_cannot_write</source>
+        <translation>No se pudo escribir el archivo en la carpeta.</translation>
+    </message>
+    <message>
+        <source>transfer_error_message</source>
+        <translation>No se pudo guardar el archivo %1 en el PC.</translation>
     </message>
 </context>
 <context>

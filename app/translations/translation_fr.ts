@@ -2891,6 +2891,13 @@
     </message>
 </context>
 <context>
+    <name>KTPreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
     <name>KTSearchCameraListItem</name>
     <message>
         <source>usb</source>
@@ -3039,6 +3046,33 @@
     <message>
         <source>KARVO Zareru</source>
         <translation>KARVO Zareru</translation>
+    </message>
+</context>
+<context>
+    <name>karvotether::ObjectCopy</name>
+    <message>
+        <source>transfer_error_disk_full</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>transfer_error_camera_lost</source>
+        <translation>La connexion à l&apos;appareil a été perdue pendant le transfert.</translation>
+    </message>
+    <message>
+        <source>transfer_error_transfer_failed</source>
+        <translation>Le transfert depuis l&apos;appareil a échoué.</translation>
+    </message>
+    <message>
+        <source>transfer_error_too_large</source>
+        <translation>Le fichier est trop volumineux pour être reçu.</translation>
+    </message>
+    <message>
+        <source>transfer_error_cannot_write</source>
+        <translation>Le fichier n&apos;a pas pu être écrit dans le dossier.</translation>
+    </message>
+    <message>
+        <source>transfer_error_message</source>
+        <translation>Le fichier %1 n&apos;a pas pu être enregistré sur le PC.</translation>
     </message>
 </context>
 <context>

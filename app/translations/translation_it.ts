@@ -2891,6 +2891,13 @@
     </message>
 </context>
 <context>
+    <name>KTPreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+</context>
+<context>
     <name>KTSearchCameraListItem</name>
     <message>
         <source>usb</source>
@@ -3039,6 +3046,33 @@
     <message>
         <source>KARVO Zareru</source>
         <translation>KARVO Zareru</translation>
+    </message>
+</context>
+<context>
+    <name>karvotether::ObjectCopy</name>
+    <message>
+        <source>transfer_error_disk_full</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>transfer_error_camera_lost</source>
+        <translation>La connessione con la fotocamera si è interrotta durante il trasferimento.</translation>
+    </message>
+    <message>
+        <source>transfer_error_transfer_failed</source>
+        <translation>Il trasferimento dalla fotocamera non è riuscito.</translation>
+    </message>
+    <message>
+        <source>transfer_error_too_large</source>
+        <translation>Il file è troppo grande per essere ricevuto.</translation>
+    </message>
+    <message>
+        <source>transfer_error_cannot_write</source>
+        <translation>Impossibile scrivere il file nella cartella.</translation>
+    </message>
+    <message>
+        <source>transfer_error_message</source>
+        <translation>Impossibile salvare il file %1 sul PC.</translation>
     </message>
 </context>
 <context>

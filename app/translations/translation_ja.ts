@@ -2891,6 +2891,13 @@
     </message>
 </context>
 <context>
+    <name>KTPreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+</context>
+<context>
     <name>KTSearchCameraListItem</name>
     <message>
         <source>usb</source>
@@ -3039,6 +3046,33 @@
     <message>
         <source>KARVO Zareru</source>
         <translation>KARVO Zareru</translation>
+    </message>
+</context>
+<context>
+    <name>karvotether::ObjectCopy</name>
+    <message>
+        <source>transfer_error_disk_full</source>
+        <translation>ディスクの空き容量がありません。</translation>
+    </message>
+    <message>
+        <source>transfer_error_camera_lost</source>
+        <translation>転送中にカメラとの接続が切れました。</translation>
+    </message>
+    <message>
+        <source>transfer_error_transfer_failed</source>
+        <translation>カメラからの転送に失敗しました。</translation>
+    </message>
+    <message>
+        <source>transfer_error_too_large</source>
+        <translation>ファイルが大きすぎるため受信できません。</translation>
+    </message>
+    <message>
+        <source>transfer_error_cannot_write</source>
+        <translation>フォルダーにファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>transfer_error_message</source>
+        <translation>ファイル %1 をPCに保存できませんでした。</translation>
     </message>
 </context>
 <context>

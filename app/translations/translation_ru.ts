@@ -2891,6 +2891,13 @@
     </message>
 </context>
 <context>
+    <name>KTPreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+</context>
+<context>
     <name>KTSearchCameraListItem</name>
     <message>
         <source>usb</source>
@@ -3039,6 +3046,33 @@
     <message>
         <source>KARVO Zareru</source>
         <translation>KARVO Zareru</translation>
+    </message>
+</context>
+<context>
+    <name>karvotether::ObjectCopy</name>
+    <message>
+        <source>transfer_error_disk_full</source>
+        <translation>Диск заполнен.</translation>
+    </message>
+    <message>
+        <source>transfer_error_camera_lost</source>
+        <translation>Соединение с камерой было потеряно во время передачи.</translation>
+    </message>
+    <message>
+        <source>transfer_error_transfer_failed</source>
+        <translation>Не удалось передать файл с камеры.</translation>
+    </message>
+    <message>
+        <source>transfer_error_too_large</source>
+        <translation>Файл слишком велик для приёма.</translation>
+    </message>
+    <message>
+        <source>transfer_error_cannot_write</source>
+        <translation>Не удалось записать файл в папку.</translation>
+    </message>
+    <message>
+        <source>transfer_error_message</source>
+        <translation>Не удалось сохранить файл %1 на ПК.</translation>
     </message>
 </context>
 <context>

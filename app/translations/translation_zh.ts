@@ -2891,6 +2891,13 @@
     </message>
 </context>
 <context>
+    <name>KTPreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+</context>
+<context>
     <name>KTSearchCameraListItem</name>
     <message>
         <source>usb</source>
@@ -3039,6 +3046,33 @@
     <message>
         <source>KARVO Zareru</source>
         <translation>KARVO Zareru</translation>
+    </message>
+</context>
+<context>
+    <name>karvotether::ObjectCopy</name>
+    <message>
+        <source>transfer_error_disk_full</source>
+        <translation>磁盘已满。</translation>
+    </message>
+    <message>
+        <source>transfer_error_camera_lost</source>
+        <translation>传输过程中与相机的连接已断开。</translation>
+    </message>
+    <message>
+        <source>transfer_error_transfer_failed</source>
+        <translation>从相机传输失败。</translation>
+    </message>
+    <message>
+        <source>transfer_error_too_large</source>
+        <translation>文件过大，无法接收。</translation>
+    </message>
+    <message>
+        <source>transfer_error_cannot_write</source>
+        <translation>无法将文件写入文件夹。</translation>
+    </message>
+    <message>
+        <source>transfer_error_message</source>
+        <translation>无法将文件 %1 保存到电脑。</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,13 @@ std::string runFaultCommand(const std::vector<std::shared_ptr<Camera>>& cameras,
         camera.api().startBurst(camera, static_cast<uint32_t>(frames));
         return "ok";
     }
+    if (words[0] == "cut" && words.size() == 3) {
+        unsigned long frames = 0;
+        if (!number(words[2], frames) || frames > 0xFFFFFFFF)
+            return "error: cut N FRAMES";
+        camera.api().startCutting(camera, static_cast<uint32_t>(frames));
+        return "ok";
+    }
     if (words[0] == "event" && words.size() >= 3) {
         unsigned long code = 0;
         if (!number(words[2], code) || code > 0xFFFF)
