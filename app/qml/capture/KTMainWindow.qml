@@ -736,8 +736,11 @@ Window {
             closeWindowPopup(name)
             return
         }
+        if (name === "KTMainWBPopup")
+            wbPopupSetup(popup)
+        // Centred on the window.
         if (typeof popup.present === "function")
-            popup.present(x + (width - popup.width) / 2, y + (height - popup.height) / 2)
+            popup.present(x + width / 2, y + height / 2)
         else
             popup.visible = true
     }
@@ -973,12 +976,52 @@ Window {
         autoFocusModeSetting()
     }
 
-    // The WB Tuning button shows the tuning popup's formatted value when the popup is there.
+    // The tuning popup's results: written to the adapter, then the button's text refreshed.
+    property bool wbPopupConnected: false
+    function iaPlus() {
+        return deviceAdapter.recordingMode === KT.Utilities.RM_IntelligentAuto
+               && deviceAdapter.intelligentAutoMode === KT.Utilities.RM_IA_IntelligentAutoPlus
+    }
+    function wbPopupSetup(wb) {
+        if (typeof wb.recordingModeSetting === "function")
+            wb.recordingModeSetting()
+        if (wbPopupConnected)
+            return
+        wbPopupConnected = true
+        const apply = function (ok) {
+            if (iaPlus()) {
+                deviceAdapter.wbAdjustABSep = wb.valAB
+                if (ok && deviceAdapter.wbAdjustABSep !== wb.valAB)
+                    wb.valAB = deviceAdapter.wbAdjustABSep
+            } else {
+                call("setWbAdjust", wb.valAB, wb.valGM)
+            }
+            wbTuningText()
+        }
+        const restore = function () {
+            if (iaPlus()) {
+                deviceAdapter.wbAdjustABSep = wb.valAB
+            } else {
+                deviceAdapter.wbAdjustAB = wb.valAB
+                deviceAdapter.wbAdjustGM = wb.valGM
+            }
+            wbTuningText()
+        }
+        wb.onOKClicked.connect(function () { apply(true) })
+        wb.onChangeValue.connect(function () { apply(false) })
+        wb.onCancelClicked.connect(restore)
+        wb.onResetClicked.connect(restore)
+    }
+
+    // The WB Tuning button shows the tuning popup's formatted value.
     function wbTuningText() {
-        const wb = windowPopups["KTMainWBPopup"]
+        const wb = windowPopup("KTMainWBPopup")
         let value = ""
-        if (wb && typeof wb.formattedValue === "function")
-            value = wb.formattedValue()
+        if (wb && typeof wb.valueWBAdjustTextFormat === "function") {
+            if (typeof wb.recordingModeSetting === "function" && !wb.visible)
+                wb.recordingModeSetting()
+            value = wb.valueWBAdjustTextFormat()
+        }
         btnWBAdjust.optionText = value
         btnWBAdjust.toolTipText = "<HTML>" + qsTr("WB Tuning") + (value !== "" ? "<br>" + value : "") + "</HTML>"
     }
