@@ -374,7 +374,11 @@ KRVPTPIF_API uint8_t KRV_func_api_Get_Partial_Object(uint32_t handle, uint8_t* b
     return exportFrame("KRV_func_api_Get_Partial_Object", err, [&] {
         if (handle == 0 || buffer == nullptr || size == 0)
             return fail(KRV_ERR_BAD_ARGUMENT);
-        return getPartialObject(0x101B, handle, buffer, offset, size, nullptr, device_uuid) == 1;
+        uint32_t received = 0;
+        if (getPartialObject(0x101B, handle, buffer, offset, size, &received, device_uuid) != 1)
+            return false;
+        // A short part would leave stale bytes in the caller's buffer counted as data.
+        return received >= size || fail(KRV_ERR_MALFORMED_REPLY);
     });
 }
 
@@ -384,7 +388,11 @@ KRVPTPIF_API uint8_t KRV_func_api_Get_Partial_ObjectEx(uint32_t handle, uint8_t*
     return exportFrame("KRV_func_api_Get_Partial_ObjectEx", err, [&] {
         if (handle == 0 || buffer == nullptr || size == 0)
             return fail(KRV_ERR_BAD_ARGUMENT);
-        return getPartialObject(0x9112, handle, buffer, offset, size, nullptr, device_uuid) == 1;
+        uint32_t received = 0;
+        if (getPartialObject(0x9112, handle, buffer, offset, size, &received, device_uuid) != 1)
+            return false;
+        // A short part would leave stale bytes in the caller's buffer counted as data.
+        return received >= size || fail(KRV_ERR_MALFORMED_REPLY);
     });
 }
 

@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <string>
 #include <vector>
 
 #include "model/af_model.h"
@@ -81,6 +82,20 @@ public:
     };
     void setRecommendedImages(uint16_t count, uint16_t count2, std::vector<TransferImage> entries);
 
+    // The sizes of the objects a release makes while the PC is a file target.
+    struct ShotSizes {
+        uint64_t jpeg = 6u << 20;
+        uint64_t raw = 24u << 20;
+        uint64_t heif = 4u << 20;
+        uint64_t hsp = 8u << 20;
+    };
+    void setShotSizes(const ShotSizes& sizes);
+    // The main JPEG of the next releases is a real picture (exifJpeg, 1920 x 1080) with this
+    // EXIF orientation; 0: the computed pattern of the shot's size.
+    void setShotOrientation(uint16_t orientation);
+    // The file name of the main object of the next release (a hostile name, an empty one).
+    void setNextShotName(const std::string& name);
+
     LiveViewSource& liveView() { return liveView_; }
     AfModel& af() { return af_; }
 
@@ -92,6 +107,10 @@ private:
     void power(Camera& camera, uint32_t code);
     // The status word as reported: the setting when the profile lists one, else the state's.
     uint16_t reportedStatus() const;
+    uint32_t settingValue(uint32_t tag, uint32_t fallback) const;
+    // A release with the PC as a file target: the objects of the image quality (JPEG, HEIF,
+    // RAW, HSP with HLG), the main one first, one association descriptor for all; their handles.
+    std::vector<uint32_t> shoot();
 
     std::vector<uint8_t> statusItems(uint32_t tag) const;
     std::vector<uint8_t> batteryItems() const;
@@ -125,6 +144,9 @@ private:
     std::vector<uint8_t> gps_;
     uint32_t usbMode_ = 1;
     std::optional<std::tuple<uint16_t, uint16_t, std::vector<TransferImage>>> recommended_;
+    ShotSizes shotSizes_;
+    uint16_t shotOrientation_ = 0;
+    std::optional<std::string> nextShotName_;
 };
 
 }  // namespace krv::sim

@@ -1,7 +1,10 @@
 #include "model/object_store.h"
 
+#include "model/live_view_source.h"
+
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace krv::sim {
 
@@ -38,6 +41,11 @@ uint32_t ObjectStore::addPicture(uint64_t size, uint16_t format, const std::stri
         o.fileName = name;
     }
     return addObject(o);
+}
+
+uint32_t ObjectStore::takePictureNumber() {
+    std::lock_guard lock(mutex_);
+    return nextPicture_++;
 }
 
 std::optional<CameraObject> ObjectStore::find(uint32_t handle) const {
@@ -158,6 +166,13 @@ std::vector<uint8_t> ObjectStore::content(const CameraObject& o, uint64_t offset
     if (offset >= o.size)
         return {};
     length = std::min(length, o.size - offset);
+    if (o.bytes) {
+        const uint64_t end = std::min<uint64_t>(offset + length, o.bytes->size());
+        if (offset >= end)
+            return {};
+        return std::vector<uint8_t>(o.bytes->begin() + std::ptrdiff_t(offset),
+                                    o.bytes->begin() + std::ptrdiff_t(end));
+    }
     std::vector<uint8_t> out(length);
     for (uint64_t i = 0; i < length; ++i)
         out[i] = contentAt(o.handle, offset + i);
@@ -168,6 +183,24 @@ std::vector<uint8_t> ObjectStore::thumbnail(const CameraObject& o) {
     std::vector<uint8_t> out(o.thumbSize);
     for (uint32_t i = 0; i < o.thumbSize; ++i)
         out[i] = contentAt(~o.handle, i);
+    return out;
+}
+
+std::vector<uint8_t> exifJpeg(uint32_t id, uint32_t width, uint32_t height, uint16_t orientation) {
+    const std::vector<uint8_t> jpeg = LiveViewSource::render(id, width, height, 85).jpeg;
+    std::vector<uint8_t> tiff = {'I', 'I', 42, 0, 8, 0, 0, 0,
+                                 1, 0,                      // one entry
+                                 0x12, 0x01, 3, 0, 1, 0, 0, 0,  // 274, SHORT, count 1
+                                 uint8_t(orientation), uint8_t(orientation >> 8), 0, 0,
+                                 0, 0, 0, 0};               // no next IFD
+    const size_t length = 2 + 6 + tiff.size();
+    const uint8_t head[] = {0xFF, 0xD8, 0xFF, 0xE1, uint8_t(length >> 8), uint8_t(length),
+                            'E',  'x',  'i',  'f',  0,                    0};
+    std::vector<uint8_t> out(sizeof head + tiff.size() + jpeg.size() - 2);
+    std::memcpy(out.data(), head, sizeof head);
+    std::memcpy(out.data() + sizeof head, tiff.data(), tiff.size());
+    // The generator's JPEG after its start marker.
+    std::memcpy(out.data() + sizeof head + tiff.size(), jpeg.data() + 2, jpeg.size() - 2);
     return out;
 }
 
