@@ -29,6 +29,10 @@ enum Control : uint8_t { kOpen = 1, kCancel = 2, kCancelAck = 3, kStall = 4 };
 enum HelloFlags : uint8_t { kManufacturerUnreadable = 1, kFriendlyNameUnreadable = 2 };
 
 constexpr uint32_t kMaxFrame = 64u << 20;   // larger frames are refused: the peer is broken
+// Bulk frames up to this size are read by the reader thread and queued; a larger one is read
+// by its consumer straight from the socket into the consumer's buffer, and the reader waits.
+constexpr uint32_t kQueuedFrame = 64u << 10;
+constexpr size_t kQueueLimit = 1u << 20;  // queued bulk bytes before the reader waits
 constexpr size_t kMaxOutFrame = 1u << 20;   // bulk-out transfers go out in pieces of this
 constexpr uint32_t kHelloLimitMs = 10000;   // library ms for the hello to arrive
 constexpr uint32_t kResyncLimitMs = 10000;  // library ms for the cancel to be acknowledged
@@ -167,7 +171,7 @@ public:
                 stalled_ = false;
                 return PipeStatus::Error;
             }
-            if (!bulk_.empty())
+            if (!bulk_.empty() || directLeft_ != 0)
                 break;
             if (disconnected_)
                 return PipeStatus::Disconnected;
@@ -175,13 +179,20 @@ public:
                 return PipeStatus::Cancelled;
             arrived_.wait_for(lock, kWaitSlice);
         }
+        if (bulk_.empty()) {
+            lock.unlock();
+            return readDirect(buffer, capacity, received, cancel);
+        }
         std::vector<uint8_t>& front = bulk_.front();
         size_t n = front.size() - bulkOffset_ < capacity ? front.size() - bulkOffset_ : capacity;
         std::memcpy(buffer, front.data() + bulkOffset_, n);
         bulkOffset_ += n;
         if (bulkOffset_ == front.size()) {
+            queued_ -= front.size();
+            spare_ = std::move(front);
             bulk_.pop_front();
             bulkOffset_ = 0;
+            drained_.notify_all();
         }
         received = n;
         return PipeStatus::Ok;
@@ -223,6 +234,24 @@ public:
                 return PipeStatus::Cancelled;
             if (elapsedSince(start) >= kResyncLimitMs)
                 return PipeStatus::Error;
+            // Everything before the acknowledgement is dropped; a large frame on the way is
+            // read off here, so that the reader gets to the acknowledgement.
+            if (directLeft_ != 0) {
+                lock.unlock();
+                uint8_t scratch[16384];
+                size_t got = 0;
+                PipeStatus ps = readDirect(scratch, sizeof scratch, got, cancel);
+                lock.lock();
+                if (ps != PipeStatus::Ok && ps != PipeStatus::Timeout)
+                    return ps;
+                continue;
+            }
+            if (!bulk_.empty()) {
+                bulk_.clear();
+                bulkOffset_ = 0;
+                queued_ = 0;
+                drained_.notify_all();
+            }
             arrived_.wait_for(lock, kWaitSlice);
         }
         return PipeStatus::Ok;
@@ -237,6 +266,7 @@ public:
         }
         ::shutdown(fd_, SHUT_RDWR);
         arrived_.notify_all();
+        drained_.notify_all();
     }
 
     bool sendOpen() {
@@ -250,6 +280,62 @@ private:
         return disconnected_ || closed_;
     }
 
+    // The rest of a large bulk frame, read by the consumer into its own buffer. Timeout when
+    // nothing came within a wait slice (the caller looks at its cancel flag and comes back).
+    PipeStatus readDirect(uint8_t* buffer, size_t capacity, size_t& received,
+                          const CancelFlag& cancel) {
+        received = 0;
+        std::lock_guard direct(directLock_);
+        size_t left = 0;
+        {
+            std::lock_guard lock(lock_);
+            left = directLeft_;
+        }
+        if (left == 0)
+            return PipeStatus::Timeout;
+        for (;;) {
+            if (cancel)
+                return PipeStatus::Cancelled;
+            pollfd p{fd_, POLLIN, 0};
+            int r = ::poll(&p, 1, static_cast<int>(kWaitSlice.count()));
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r == 0)
+                continue;
+            ssize_t n = ::recv(fd_, buffer, capacity < left ? capacity : left, 0);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN))
+                continue;
+            std::lock_guard lock(lock_);
+            if (n <= 0) {
+                disconnected_ = true;
+                directLeft_ = 0;
+                drained_.notify_all();
+                arrived_.notify_all();
+                return PipeStatus::Disconnected;
+            }
+            received = static_cast<size_t>(n);
+            directLeft_ -= received;
+            if (directLeft_ == 0)
+                drained_.notify_all();
+            return PipeStatus::Ok;
+        }
+    }
+
+    // Waits until `ready` holds; false when the pipe was closed or the camera hung up while
+    // waiting (a hang-up shows even with unread bytes in the socket).
+    template <typename Ready>
+    bool waitForRoom(std::unique_lock<std::mutex>& lock, Ready ready) {
+        while (!ready()) {
+            if (closed_ || disconnected_)
+                return false;
+            drained_.wait_for(lock, kWaitSlice);
+            pollfd p{fd_, POLLRDHUP, 0};
+            if (::poll(&p, 1, 0) > 0 && (p.revents & POLLHUP) != 0)
+                return false;
+        }
+        return true;
+    }
+
     void readLoop() {
         for (;;) {
             uint8_t head[5];
@@ -258,11 +344,27 @@ private:
             uint32_t length = getU32(head);
             if (length > kMaxFrame)
                 break;
-            std::vector<uint8_t> payload(length);
+            if (head[4] == kBulk && length > kQueuedFrame) {
+                std::unique_lock lock(lock_);
+                directLeft_ = length;
+                arrived_.notify_all();
+                if (!waitForRoom(lock, [&] { return directLeft_ == 0; }))
+                    break;
+                continue;
+            }
+            std::vector<uint8_t> payload;
+            if (head[4] == kBulk) {
+                std::unique_lock lock(lock_);
+                if (!waitForRoom(lock, [&] { return queued_ < kQueueLimit; }))
+                    break;
+                payload = std::move(spare_);
+            }
+            payload.resize(length);
             if (length != 0 && !readAll(fd_, payload.data(), length, false, 0, 0))
                 break;
             std::lock_guard lock(lock_);
             if (head[4] == kBulk) {
+                queued_ += payload.size();
                 bulk_.push_back(std::move(payload));
             } else if (head[4] == kInterrupt) {
                 events_.push_back(std::move(payload));
@@ -274,6 +376,7 @@ private:
                     // Everything before the acknowledgement belonged to dropped transactions.
                     bulk_.clear();
                     bulkOffset_ = 0;
+                    queued_ = 0;
                     stalled_ = false;
                     ackSeq_ = value;
                 }
@@ -282,6 +385,7 @@ private:
         }
         std::lock_guard lock(lock_);
         disconnected_ = true;
+        directLeft_ = 0;
         arrived_.notify_all();
     }
 
@@ -290,10 +394,16 @@ private:
     std::mutex writeLock_;  // one frame at a time on the socket; guards cancelSeq_
     uint32_t cancelSeq_ = 0;
 
+    std::mutex directLock_;  // one consumer at a time reads a large frame off the socket
+
     std::mutex lock_;  // guards everything below
     std::condition_variable arrived_;
+    std::condition_variable drained_;  // room in the queue, or the large frame read
     std::deque<std::vector<uint8_t>> bulk_;
     size_t bulkOffset_ = 0;
+    size_t queued_ = 0;         // bytes in bulk_
+    std::vector<uint8_t> spare_;  // a consumed frame's buffer, reused by the reader
+    size_t directLeft_ = 0;     // bytes of the large frame the consumer still has to read
     std::deque<std::vector<uint8_t>> events_;
     bool stalled_ = false;
     bool disconnected_ = false;

@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "model/content_source.h"
+
 namespace krv::sim {
 
 // One operation as it arrived.
@@ -51,6 +53,7 @@ struct LanReply {
     std::vector<uint32_t> params;  // at most 5
     bool hasData = false;          // send a data-in phase before the response
     std::vector<uint8_t> dataIn;
+    ContentSource dataStream;  // instead of `dataIn` when its fill is set (object content)
     Action action = Action::Reply;
 };
 

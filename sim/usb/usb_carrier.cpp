@@ -5,10 +5,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 
 #include "model/bytes.h"
+#include "model/content_source.h"
 #include "model/sim_clock.h"
 
 namespace krv::sim {
@@ -21,7 +23,7 @@ enum ContainerType : uint16_t { kCommand = 1, kData = 2, kResponse = 3, kEvent =
 constexpr size_t kHeader = 12;
 constexpr uint32_t kMaxFrame = 64u << 20;
 constexpr uint32_t kMaxContainer = 256u << 20;  // a host sending more is dropped
-constexpr size_t kDataChunk = 64 * 1024;        // data-in goes out in transfers of this size
+constexpr size_t kDataPiece = 1u << 20;         // object content goes out in frames of this size
 
 bool sendAll(int fd, const uint8_t* data, size_t size) {
     while (size > 0) {
@@ -101,6 +103,15 @@ struct UsbCarrier::Connection {
         std::lock_guard guard(writeLock);
         return sendAll(fd, bytes.data(), bytes.size());
     }
+    // Bytes that already hold their frame headers.
+    bool writeFrames(const uint8_t* bytes, size_t size) {
+        std::lock_guard guard(writeLock);
+        return sendAll(fd, bytes, size);
+    }
+    bool cancelled() {
+        std::lock_guard guard(lock);
+        return cancelRequested || hostGone || stopping;
+    }
     bool control(Control request, uint32_t value) {
         uint8_t payload[5] = {request};
         for (int i = 0; i < 4; ++i)
@@ -118,6 +129,59 @@ struct UsbCarrier::Connection {
         return !changed.wait_for(guard, simDuration(ms), interrupted);
     }
 };
+
+namespace {
+
+void putHeader(uint8_t* at, uint16_t type, uint16_t code, uint32_t tid, uint32_t length) {
+    const uint32_t words[] = {length, uint32_t(type) | uint32_t(code) << 16, tid};
+    for (int w = 0; w < 3; ++w) {
+        for (int i = 0; i < 4; ++i)
+            at[4 * w + i] = static_cast<uint8_t>(words[w] >> (8 * i));
+    }
+}
+
+void putFrameHead(uint8_t* at, Channel channel, size_t size) {
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<uint8_t>(size >> (8 * i));
+    at[4] = channel;
+}
+
+}  // namespace
+
+// The data container of a data-in reply. Small data goes out as one frame; object content is
+// computed piece by piece into frames of kDataPiece bytes. False when the host cancelled or
+// left on the way.
+bool UsbCarrier::sendDataIn(Connection& c, const Operation& op, const Reply& r) {
+    const uint64_t size = r.dataSize();
+    const uint32_t length = static_cast<uint32_t>(std::min<uint64_t>(kHeader + size, 0xFFFFFFFFu));
+    if (!r.streamed()) {
+        std::vector<uint8_t> bytes(5 + kHeader + r.data.size());
+        putFrameHead(bytes.data(), kBulk, kHeader + r.data.size());
+        putHeader(bytes.data() + 5, kData, op.code, op.transactionId, length);
+        if (!r.data.empty())
+            std::memcpy(bytes.data() + 5 + kHeader, r.data.data(), r.data.size());
+        return c.writeFrames(bytes.data(), bytes.size());
+    }
+    if (size == 0) {
+        uint8_t bytes[5 + kHeader];
+        putFrameHead(bytes, kBulk, kHeader);
+        putHeader(bytes + 5, kData, op.code, op.transactionId, length);
+        return c.writeFrames(bytes, sizeof bytes);
+    }
+    bool first = true;
+    return streamPieces(r.data.stream, kDataPiece, 5 + kHeader, [&](uint8_t* buffer, size_t n) {
+        if (c.cancelled())
+            return false;
+        if (first) {
+            first = false;
+            putFrameHead(buffer, kBulk, kHeader + n);
+            putHeader(buffer + 5, kData, op.code, op.transactionId, length);
+            return c.writeFrames(buffer, 5 + kHeader + n);
+        }
+        putFrameHead(buffer + kHeader, kBulk, n);
+        return c.writeFrames(buffer + kHeader, 5 + n);
+    });
+}
 
 UsbCarrier::UsbCarrier(std::shared_ptr<Camera> camera, std::string socketPath)
     : camera_(std::move(camera)), path_(std::move(socketPath)) {}
@@ -426,21 +490,9 @@ void UsbCarrier::serve(const std::shared_ptr<Connection>& c) {
                     break;
                 case Outcome::Action::Reply: {
                     const Reply& r = out.reply;
-                    if (phase == DataPhase::In && (r.code == rsp::kOk || !r.data.empty())) {
-                        std::vector<uint8_t> first;
-                        putU32(first, static_cast<uint32_t>(kHeader + r.data.size()));
-                        putU16(first, kData);
-                        putU16(first, op.code);
-                        putU32(first, op.transactionId);
-                        size_t sent = std::min(r.data.size(), kDataChunk - kHeader);
-                        first.insert(first.end(), r.data.begin(),
-                                     r.data.begin() + static_cast<long>(sent));
-                        bool ok = c->write(kBulk, first.data(), first.size());
-                        while (ok && sent < r.data.size()) {
-                            size_t n = std::min(kDataChunk, r.data.size() - sent);
-                            ok = c->write(kBulk, r.data.data() + sent, n);
-                            sent += n;
-                        }
+                    if (phase == DataPhase::In && (r.code == rsp::kOk || r.dataSize() != 0)) {
+                        if (!sendDataIn(*c, op, r))
+                            break;  // cancelled or gone: the response is not sent either
                     }
                     sendResponse(r.code, op.transactionId, r.params);
                     break;

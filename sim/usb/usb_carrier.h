@@ -53,6 +53,7 @@ private:
     void acceptLoop();
     void plugLoop();
     void serve(const std::shared_ptr<Connection>& connection);
+    bool sendDataIn(Connection& connection, const Operation& op, const Reply& reply);
     void reap(bool all);
     void broadcast(const CameraEvent& event);
 
