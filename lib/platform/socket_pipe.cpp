@@ -5,6 +5,7 @@
 // u32 value}. KRVPTPIF_SIMULATED_USB lists the sockets, ':'-separated.
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -65,11 +66,25 @@ bool readAll(int fd, uint8_t* data, size_t size, bool limited, uint32_t startTic
     return true;
 }
 
+// Header and payload in one call, so that the camera wakes once for a small frame.
 bool sendFrame(int fd, Channel channel, const uint8_t* payload, size_t size) {
     uint8_t head[5];
     putU32(head, static_cast<uint32_t>(size));
     head[4] = channel;
-    return sendAll(fd, head, sizeof head) && (size == 0 || sendAll(fd, payload, size));
+    iovec parts[2] = {{head, sizeof head}, {const_cast<uint8_t*>(payload), size}};
+    msghdr message{};
+    message.msg_iov = parts;
+    message.msg_iovlen = size == 0 ? 1 : 2;
+    ssize_t n = 0;
+    do {
+        n = ::sendmsg(fd, &message, MSG_NOSIGNAL);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0)
+        return false;
+    const size_t sent = static_cast<size_t>(n);
+    if (sent < sizeof head)
+        return sendAll(fd, head + sent, sizeof head - sent) && (size == 0 || sendAll(fd, payload, size));
+    return sendAll(fd, payload + (sent - sizeof head), size - (sent - sizeof head));
 }
 
 bool sendControl(int fd, Control request, uint32_t value) {
@@ -296,15 +311,13 @@ private:
         for (;;) {
             if (cancel)
                 return PipeStatus::Cancelled;
-            pollfd p{fd_, POLLIN, 0};
-            int r = ::poll(&p, 1, static_cast<int>(kWaitSlice.count()));
-            if (r < 0 && errno == EINTR)
+            // Whatever has arrived, without waiting; a wait for more is bounded by the slice.
+            ssize_t n = ::recv(fd_, buffer, capacity < left ? capacity : left, MSG_DONTWAIT);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
+                pollfd p{fd_, POLLIN, 0};
+                ::poll(&p, 1, static_cast<int>(kWaitSlice.count()));
                 continue;
-            if (r == 0)
-                continue;
-            ssize_t n = ::recv(fd_, buffer, capacity < left ? capacity : left, 0);
-            if (n < 0 && (errno == EINTR || errno == EAGAIN))
-                continue;
+            }
             std::lock_guard lock(lock_);
             if (n <= 0) {
                 disconnected_ = true;

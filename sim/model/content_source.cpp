@@ -23,38 +23,46 @@ bool streamPieces(const ContentSource& source, size_t piece, size_t headroom,
         }
         return true;
     }
-    // Two buffers: the producer fills one while the other is sent.
-    std::vector<uint8_t> buffers[2] = {std::vector<uint8_t>(headroom + piece),
-                                       std::vector<uint8_t>(headroom + piece)};
+    // Producers compute pieces ahead into a ring of buffers while the caller sends them in
+    // order; piece i goes to slot i % kSlots and is computed by producer i % kProducers.
+    constexpr size_t kProducers = 2;
+    constexpr size_t kSlots = 4;
+    std::vector<std::vector<uint8_t>> buffers(kSlots, std::vector<uint8_t>(headroom + piece));
+    const uint64_t count = (total + piece - 1) / piece;
     std::mutex lock;
     std::condition_variable changed;
-    bool ready[2] = {false, false};
+    bool ready[kSlots] = {};
+    uint64_t sending = 0;  // the piece being sent; slots of earlier pieces are free
     bool stop = false;
-    std::thread producer([&] {
-        int slot = 0;
-        for (uint64_t at = 0; at < total; at += pieceAt(at), slot ^= 1) {
-            {
-                std::unique_lock guard(lock);
-                changed.wait(guard, [&] { return !ready[slot] || stop; });
-                if (stop)
-                    return;
+    std::vector<std::thread> producers;
+    for (size_t p = 0; p < kProducers; ++p) {
+        producers.emplace_back([&, p] {
+            for (uint64_t i = p; i < count; i += kProducers) {
+                const size_t slot = static_cast<size_t>(i % kSlots);
+                {
+                    std::unique_lock guard(lock);
+                    changed.wait(guard, [&] { return stop || (!ready[slot] && i < sending + kSlots); });
+                    if (stop)
+                        return;
+                }
+                source.fill(i * piece, buffers[slot].data() + headroom, pieceAt(i * piece));
+                std::lock_guard guard(lock);
+                ready[slot] = true;
+                changed.notify_all();
             }
-            source.fill(at, buffers[slot].data() + headroom, pieceAt(at));
-            std::lock_guard guard(lock);
-            ready[slot] = true;
-            changed.notify_all();
-        }
-    });
+        });
+    }
     bool ok = true;
-    int slot = 0;
-    for (uint64_t at = 0; at < total && ok; at += pieceAt(at), slot ^= 1) {
+    for (uint64_t i = 0; i < count && ok; ++i) {
+        const size_t slot = static_cast<size_t>(i % kSlots);
         {
             std::unique_lock guard(lock);
             changed.wait(guard, [&] { return ready[slot]; });
         }
-        ok = send(buffers[slot].data(), pieceAt(at));
+        ok = send(buffers[slot].data(), pieceAt(i * piece));
         std::lock_guard guard(lock);
         ready[slot] = false;
+        sending = i + 1;
         changed.notify_all();
     }
     {
@@ -62,7 +70,8 @@ bool streamPieces(const ContentSource& source, size_t piece, size_t headroom,
         stop = true;
         changed.notify_all();
     }
-    producer.join();
+    for (std::thread& t : producers)
+        t.join();
     return ok;
 }
 

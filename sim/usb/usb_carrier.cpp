@@ -23,7 +23,8 @@ enum ContainerType : uint16_t { kCommand = 1, kData = 2, kResponse = 3, kEvent =
 constexpr size_t kHeader = 12;
 constexpr uint32_t kMaxFrame = 64u << 20;
 constexpr uint32_t kMaxContainer = 256u << 20;  // a host sending more is dropped
-constexpr size_t kDataPiece = 1u << 20;         // object content goes out in frames of this size
+constexpr size_t kDataPiece = 1u << 20;         // object content is computed in pieces of this
+constexpr uint64_t kDataFrame = 8ull << 20;     // and sent in frames of this many content bytes
 
 bool sendAll(int fd, const uint8_t* data, size_t size) {
     while (size > 0) {
@@ -148,39 +149,83 @@ void putFrameHead(uint8_t* at, Channel channel, size_t size) {
 
 }  // namespace
 
-// The data container of a data-in reply. Small data goes out as one frame; object content is
-// computed piece by piece into frames of kDataPiece bytes. False when the host cancelled or
-// left on the way.
-bool UsbCarrier::sendDataIn(Connection& c, const Operation& op, const Reply& r) {
+// The data container of a data-in reply and the response after it. Small data goes out with
+// its response as one frame; object content is computed piece by piece and goes out in frames
+// of up to kDataFrame bytes. False when the host cancelled or left on the way (the response is
+// then not sent).
+bool UsbCarrier::sendDataIn(Connection& c, const Operation& op, const Reply& r,
+                            const std::vector<uint8_t>& response) {
     const uint64_t size = r.dataSize();
     const uint32_t length = static_cast<uint32_t>(std::min<uint64_t>(kHeader + size, 0xFFFFFFFFu));
-    if (!r.streamed()) {
-        std::vector<uint8_t> bytes(5 + kHeader + r.data.size());
-        putFrameHead(bytes.data(), kBulk, kHeader + r.data.size());
+    if (!r.streamed() || size == 0) {
+        const size_t n = r.streamed() ? 0 : r.data.size();
+        std::vector<uint8_t> bytes(5 + kHeader + n + response.size());
+        putFrameHead(bytes.data(), kBulk, kHeader + n + response.size());
         putHeader(bytes.data() + 5, kData, op.code, op.transactionId, length);
-        if (!r.data.empty())
-            std::memcpy(bytes.data() + 5 + kHeader, r.data.data(), r.data.size());
+        if (n != 0)
+            std::memcpy(bytes.data() + 5 + kHeader, r.data.data(), n);
+        if (!response.empty())
+            std::memcpy(bytes.data() + 5 + kHeader + n, response.data(), response.size());
         return c.writeFrames(bytes.data(), bytes.size());
     }
-    if (size == 0) {
-        uint8_t bytes[5 + kHeader];
-        putFrameHead(bytes, kBulk, kHeader);
-        putHeader(bytes + 5, kData, op.code, op.transactionId, length);
-        return c.writeFrames(bytes, sizeof bytes);
+    // A frame header goes in front of the piece that starts a frame, the container header in
+    // front of the first piece.
+    uint64_t at = 0;        // content offset of the piece
+    uint64_t frameEnd = 0;  // content offset where the frame under way ends
+    const bool sent =
+        streamPieces(r.data.stream, kDataPiece, 5 + kHeader, [&](uint8_t* buffer, size_t n) {
+            if (c.cancelled() || !passPause(c, at))
+                return false;
+            uint8_t* from = buffer + 5 + kHeader;
+            size_t out = n;
+            if (at == 0) {
+                from -= kHeader;
+                out += kHeader;
+                putHeader(from, kData, op.code, op.transactionId, length);
+            }
+            if (at % kDataFrame == 0) {
+                frameEnd = at + std::min<uint64_t>(kDataFrame, size - at);
+                const uint64_t frameLength = frameEnd - at + (at == 0 ? kHeader : 0);
+                from -= 5;
+                out += 5;
+                putFrameHead(from, kBulk, static_cast<size_t>(frameLength));
+            }
+            at += n;
+            return c.writeFrames(from, out);
+        });
+    if (!sent && at < frameEnd) {
+        // Given up in the middle of a frame: the frame is filled up, so that what follows
+        // (the cancel's acknowledgement) is read as a frame of its own.
+        std::vector<uint8_t> zeros(static_cast<size_t>(std::min<uint64_t>(frameEnd - at, kDataPiece)));
+        for (uint64_t left = frameEnd - at; left > 0;) {
+            const size_t n = static_cast<size_t>(std::min<uint64_t>(left, zeros.size()));
+            if (!c.writeFrames(zeros.data(), n))
+                break;
+            left -= n;
+        }
     }
-    bool first = true;
-    return streamPieces(r.data.stream, kDataPiece, 5 + kHeader, [&](uint8_t* buffer, size_t n) {
+    return sent && c.write(kBulk, response.data(), response.size());
+}
+
+void UsbCarrier::pauseDataAfter(uint64_t bytes) {
+    std::lock_guard guard(pauseLock_);
+    pauseAfter_ = bytes;
+}
+
+void UsbCarrier::resumeData() {
+    std::lock_guard guard(pauseLock_);
+    pauseAfter_.reset();
+    pauseChanged_.notify_all();
+}
+
+bool UsbCarrier::passPause(Connection& c, uint64_t at) {
+    std::unique_lock guard(pauseLock_);
+    while (pauseAfter_ && at >= *pauseAfter_) {
         if (c.cancelled())
             return false;
-        if (first) {
-            first = false;
-            putFrameHead(buffer, kBulk, kHeader + n);
-            putHeader(buffer + 5, kData, op.code, op.transactionId, length);
-            return c.writeFrames(buffer, 5 + kHeader + n);
-        }
-        putFrameHead(buffer + kHeader, kBulk, n);
-        return c.writeFrames(buffer + kHeader, 5 + n);
-    });
+        pauseChanged_.wait_for(guard, std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 UsbCarrier::UsbCarrier(std::shared_ptr<Camera> camera, std::string socketPath)
@@ -491,8 +536,9 @@ void UsbCarrier::serve(const std::shared_ptr<Connection>& c) {
                 case Outcome::Action::Reply: {
                     const Reply& r = out.reply;
                     if (phase == DataPhase::In && (r.code == rsp::kOk || r.dataSize() != 0)) {
-                        if (!sendDataIn(*c, op, r))
-                            break;  // cancelled or gone: the response is not sent either
+                        sendDataIn(*c, op, r,
+                                   container(kResponse, r.code, op.transactionId, r.params));
+                        break;
                     }
                     sendResponse(r.code, op.transactionId, r.params);
                     break;
