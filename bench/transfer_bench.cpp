@@ -311,6 +311,13 @@ int runTransport(const char* transport, const std::function<Session()>& connect,
 
     // Downloads.
     int failures = 0;
+    if (std::getenv("KRV_BENCH_TRACE") != nullptr) {
+        for (int i = 0; i < 5; ++i) {
+            const auto t = Clock::now();
+            KRV_func_api_Get_Object(objects.small, buffer.get(), kSmall, uuid, nullptr);
+            std::fprintf(stderr, "small download %.1f ms\n", seconds(t) * 1e3);
+        }
+    }
     for (const auto& [size, handle, name, runs] :
          {std::tuple{kSmall, objects.small, "download_20MiB", rounds * 3},
           std::tuple{kLarge, objects.large, kLarge == 1024 * kMiB ? "download_1GiB" : "download_large", rounds}}) {
@@ -332,8 +339,20 @@ int runTransport(const char* transport, const std::function<Session()>& connect,
             libCpu.push_back(cpuSeconds() - cpu0);
             peakKb = std::max(peakKb, statusKb("VmHWM") - before);
             if (ok != 1) {
-                std::fprintf(stderr, "bench_transfer: %s: %s failed (0x%x)\n", transport, name,
-                             err);
+                krv::core::SendCmdRecord cmd;
+                cmd.opCode = 0x1009;
+                cmd.params[0] = handle;
+                cmd.paramCount = 1;
+                cmd.dataPhase = krv::core::kDataPhaseIn;
+                krv::core::SendCmdResponse response{};
+                uint32_t received = 0;
+                const uint32_t sent = Krv_lib_wpdif_SendCommand(
+                    cmd, 0, nullptr, response, uint32_t(size), buffer.get(), &received, uuid);
+                std::fprintf(stderr,
+                             "bench_transfer: %s: %s failed (0x%x; again: %u, response 0x%04x, "
+                             "%u bytes, error 0x%x)\n",
+                             transport, name, err, sent, response.responseCode, received,
+                             Krv_func_api_Get_Error());
                 ++failures;
                 break;
             }
@@ -443,8 +462,7 @@ int benchUsb(int rounds) {
                                             : 0;
         for (uint32_t j = 0; j < table->count; ++j)
             free(table->device_path[j]);
-        uint32_t value = 0;
-        if (ok == 1 && KRV_func_api_OpenSession(1, &value, uuid, nullptr) == 1) {
+        if (ok == 1) {
             s.uuid = uuid;
             s.connectSeconds = seconds(t);
         }

@@ -53,8 +53,8 @@ struct LanReply {
     std::vector<uint32_t> params;  // at most 5
     bool hasData = false;          // send a data-in phase before the response
     std::vector<uint8_t> dataIn;
-    ContentSource dataStream;  // instead of `dataIn` when its fill is set (object content)
     Action action = Action::Reply;
+    ContentSource dataStream;  // instead of `dataIn` when its fill is set (object content)
 };
 
 // `wait(ms)` sleeps camera milliseconds (0: until interrupted) and returns false when the

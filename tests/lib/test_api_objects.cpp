@@ -282,6 +282,8 @@ TEST_F(Objects, AnAbandonedDownloadNeverWritesIntoTheBufferAfterwards) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
     // The abandoned transaction was dropped: the camera answers the next one whole.
+    KRV_func_api_Set_SendCommand_RetryType_Config(1, nullptr);
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(commandLimitMs_, nullptr);
     std::vector<uint8_t> again(kSize);
     ASSERT_EQ(KRV_func_api_Get_Object(h, again.data(), kSize, uuid(), &err), 1);
     EXPECT_TRUE(matches(h, again));
