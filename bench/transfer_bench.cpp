@@ -311,13 +311,6 @@ int runTransport(const char* transport, const std::function<Session()>& connect,
 
     // Downloads.
     int failures = 0;
-    if (std::getenv("KRV_BENCH_TRACE") != nullptr) {
-        for (int i = 0; i < 5; ++i) {
-            const auto t = Clock::now();
-            KRV_func_api_Get_Object(objects.small, buffer.get(), kSmall, uuid, nullptr);
-            std::fprintf(stderr, "small download %.1f ms\n", seconds(t) * 1e3);
-        }
-    }
     for (const auto& [size, handle, name, runs] :
          {std::tuple{kSmall, objects.small, "download_20MiB", rounds * 3},
           std::tuple{kLarge, objects.large, kLarge == 1024 * kMiB ? "download_1GiB" : "download_large", rounds}}) {

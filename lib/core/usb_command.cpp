@@ -89,8 +89,14 @@ bool dataFromDevice(platform::PortableDevice& device, UsbCommandState& s, uint32
         // Only what the caller can take is kept; the rest is read off the wire and dropped.
         const uint64_t keep = std::min<uint64_t>(total, s.inCapacity);
         const size_t bounceSize = static_cast<size_t>(std::min<uint64_t>(keep, kBouncePiece));
-        std::unique_ptr<uint8_t[]> bounce(new (std::nothrow) uint8_t[bounceSize ? bounceSize : 1]);
-        if (!bounce)
+        // The worker's own buffer, kept for the camera's next commands (one per worker thread).
+        thread_local std::unique_ptr<uint8_t[]> bounce;
+        thread_local size_t bounceCapacity = 0;
+        if (bounceCapacity < bounceSize) {
+            bounce.reset(new (std::nothrow) uint8_t[bounceSize]);
+            bounceCapacity = bounce ? bounceSize : 0;
+        }
+        if (!bounce && bounceSize != 0)
             return stepFailed(3);
         uint64_t kept = 0;
         while (kept < keep) {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -45,6 +46,7 @@ struct Operation {
 struct ReplyData : std::vector<uint8_t> {
     ReplyData() = default;
     ReplyData(std::vector<uint8_t> bytes) : std::vector<uint8_t>(std::move(bytes)) {}
+    ReplyData(std::initializer_list<uint8_t> bytes) : std::vector<uint8_t>(bytes) {}
     ContentSource stream;
 };
 

@@ -27,7 +27,13 @@ bool streamPieces(const ContentSource& source, size_t piece, size_t headroom,
     // order; piece i goes to slot i % kSlots and is computed by producer i % kProducers.
     constexpr size_t kProducers = 2;
     constexpr size_t kSlots = 4;
-    std::vector<std::vector<uint8_t>> buffers(kSlots, std::vector<uint8_t>(headroom + piece));
+    // The sending thread keeps its ring for the next data phase.
+    thread_local std::vector<std::vector<uint8_t>> buffers;
+    buffers.resize(kSlots);
+    for (std::vector<uint8_t>& buffer : buffers) {
+        if (buffer.size() < headroom + piece)
+            buffer.resize(headroom + piece);
+    }
     const uint64_t count = (total + piece - 1) / piece;
     std::mutex lock;
     std::condition_variable changed;
