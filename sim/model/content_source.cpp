@@ -28,7 +28,8 @@ bool streamPieces(const ContentSource& source, size_t piece, size_t headroom,
     constexpr size_t kProducers = 2;
     constexpr size_t kSlots = 4;
     // The sending thread keeps its ring for the next data phase.
-    thread_local std::vector<std::vector<uint8_t>> buffers;
+    thread_local std::vector<std::vector<uint8_t>> ring;
+    std::vector<std::vector<uint8_t>>& buffers = ring;  // the producers use this thread's ring
     buffers.resize(kSlots);
     for (std::vector<uint8_t>& buffer : buffers) {
         if (buffer.size() < headroom + piece)
