@@ -15,6 +15,7 @@ constexpr uint16_t kAssociation = 0x3001;
 // The largest object the camera puts into one whole-object reply (one USB container); larger
 // declared sizes exist for the library's limit checks and are only read in parts.
 constexpr uint64_t kMaxWholeObject = 0xFFFFFFFFull - 12;
+constexpr uint64_t kStreamedFrom = 1u << 20;
 
 uint32_t param(const Operation& op, size_t i) {
     return i < op.params.size() ? op.params[i] : 0;
@@ -28,9 +29,12 @@ Reply data(std::vector<uint8_t> bytes, std::vector<uint32_t> params = {}) {
     return Reply{rsp::kOk, std::move(params), std::move(bytes)};
 }
 
+// Object content: computed while it goes out when large, as bytes when small.
 Reply streamed(ContentSource source, std::vector<uint32_t> params = {}) {
     Reply r{rsp::kOk, std::move(params), {}};
     r.data.stream = std::move(source);
+    if (r.data.stream.size < kStreamedFrom)
+        r.materialize();
     return r;
 }
 

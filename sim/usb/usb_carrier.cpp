@@ -204,7 +204,7 @@ bool UsbCarrier::sendDataIn(Connection& c, const Operation& op, const Reply& r,
             left -= n;
         }
     }
-    return sent && c.write(kBulk, response.data(), response.size());
+    return sent && (response.empty() || c.write(kBulk, response.data(), response.size()));
 }
 
 void UsbCarrier::pauseDataAfter(uint64_t bytes) {
@@ -536,8 +536,9 @@ void UsbCarrier::serve(const std::shared_ptr<Connection>& c) {
                 case Outcome::Action::Reply: {
                     const Reply& r = out.reply;
                     if (phase == DataPhase::In && (r.code == rsp::kOk || r.dataSize() != 0)) {
-                        sendDataIn(*c, op, r,
-                                   container(kResponse, r.code, op.transactionId, r.params));
+                        // The response as a frame of its own, as a device's next transfer.
+                        if (sendDataIn(*c, op, r, {}))
+                            sendResponse(r.code, op.transactionId, r.params);
                         break;
                     }
                     sendResponse(r.code, op.transactionId, r.params);
