@@ -31,15 +31,7 @@ namespace {
 
 // Clears the process-wide pointers before the objects go, whatever path leaves main().
 struct GlobalPointers {
-    ~GlobalPointers() {
-        setGlobalObjectCopy(nullptr);
-        setGlobalPreviewImageInfo(nullptr);
-        setGlobalVersionData(nullptr);
-        setGlobalUtilities(nullptr);
-        setGlobalFlashAdapter(nullptr);
-        setGlobalDeviceAdapter(nullptr);
-        setGlobalApplicationSettings(nullptr);
-    }
+    ~GlobalPointers() { clearGlobalPointers(); }
 };
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "lan/camera_commands.h"
 #include "lan/lan_carrier.h"
 #include "model/camera.h"
 #include "model/fault_commands.h"
@@ -42,7 +43,9 @@ void usage() {
                  "                     its live view)\n"
                  "  commands on standard input: fault, clear, event, set, burst, card N in|out, unplug,\n"
                  "  replug, list,\n"
-                 "  keepalive N ok|error|silent|close, drop N, ptpip N split|whole|short|huge\n");
+                 "  keepalive N ok|error|silent|close, drop N, ptpip N split|whole|short|huge,\n"
+                 "  password N TEXT|none, cert N valid|notyet|expired|replace,\n"
+                 "  firmware N restart MS|stay\n");
 }
 
 struct Carrier {
@@ -286,6 +289,8 @@ int main(int argc, char** argv) {
         inputOpen = input.read();  // at its end: no more commands, keep serving until a signal
         for (std::string line; input.next(line);) {
             std::string answer = runLanCommand(lanByCamera, line);
+            if (answer.empty())
+                answer = krv::sim::runCameraCommand(cameras, lanByCamera, line);
             if (answer.empty())
                 answer = krv::sim::runFaultCommand(cameras, line);
             std::printf("%s\n", answer.c_str());

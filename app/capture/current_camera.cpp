@@ -17,6 +17,12 @@ bool DeviceAdapter::setCurrentCamera(const QString& device_uuid) {
     if (it == d_->connectedCameras.end())
         return false;
     const CameraRecord record = *it;
+    {
+        // The device index follows at once; the device_uuid only at the end, so that the
+        // handlers of the identity signals below still see the previous camera as current.
+        QMutexLocker locker(&d_->currentMutex);
+        d_->currentDevIndex = record.devIndex;
+    }
     setCamMaker(record.vendorName);
     setCamFirmVer(record.versionInfo);
     setCamSerialNo(record.serialNo);
@@ -32,8 +38,7 @@ bool DeviceAdapter::setCurrentCamera(const QString& device_uuid) {
                            device_uuid, &mode) != Ternary_True) {
         mode = -1;
     }
-    if (d_->pwTetherConnectMode.exchange(mode) != mode)
-        onGui([this] { Q_EMIT pwTetherConnectModeChanged(); });
+    d_->pwTetherConnectMode = mode;  // no signal: the camera-list windows read it when shown
 
     setFeatureSwitchesFrom(record);
     d_->movieQualityDisplayState = -1;

@@ -6,6 +6,7 @@
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_data.h"
 #include "shell/desktop/utilities.h"
+#include "shell/settings/application_settings.h"
 #include "shell/startup/globals.h"
 
 namespace karvotether {
@@ -62,8 +63,8 @@ void DeviceAdapter::setMsgDisplayed(bool flg) {
         }
         shown = d_->msgDisplayedCount.load() > 0;
     }
-    if (d_->msgDisplayed.exchange(shown) != shown)
-        onGui([this] { Q_EMIT msgDisplayedChanged(); });
+    // The flag is read when a dialog chooses its modality; msgDisplayedChanged stays silent.
+    d_->msgDisplayed = shown;
 }
 
 int DeviceAdapter::msgDisplayed() const {
@@ -71,13 +72,22 @@ int DeviceAdapter::msgDisplayed() const {
 }
 
 void DeviceAdapter::setPcSavedFilePath(const QString& filePath) {
+    {
+        QMutexLocker locker(&d_->identityMutex);
+        if (d_->pcSavedFilePath == filePath)
+            return;
+        d_->pcSavedFilePath = filePath;
+    }
+    // The review shows the last picture only while one camera takes commands, review is on
+    // and the shutter is not held; the path follows in any case.
+    const ApplicationSettings* settings = globalApplicationSettings();
+    if (settings != nullptr && int(settings->displayReviewType()) != 0)
+        return;
+    if (getSendCmdDevNum() > 1 || d_->btnAllCameraStatus.load() == 1)
+        return;
     Utilities* utilities = globalUtilities();
     if (utilities != nullptr && utilities->getHoldingShutterFlg())
         return;
-    {
-        QMutexLocker locker(&d_->identityMutex);
-        d_->pcSavedFilePath = filePath;
-    }
     onGui([this] { Q_EMIT pcSavedFilePathChanged(); });
 }
 
@@ -129,6 +139,17 @@ int DeviceAdapter::hlgShootingTypeCapability(int feature, const QString& device_
     if (it == d_->connectedCameras.cend())
         return Ternary_False;
     return it->hlgTypes[feature] ? Ternary_True : Ternary_False;
+}
+
+#define KT_NO_OP_BODY(member)            \
+    DeviceAdapter::Ternary DeviceAdapter::member() { \
+        return Ternary_True;             \
+    }
+KT_NO_OP_MEMBERS(KT_NO_OP_BODY)
+#undef KT_NO_OP_BODY
+
+DeviceAdapter::Ternary DeviceAdapter::movieConfigQualityCapability(int /*feature*/) {
+    return Ternary_True;
 }
 
 }  // namespace karvotether

@@ -83,46 +83,6 @@ Ternary DeviceAdapter::adp_KRV_func_api_AF_Config_Set_AF_Mode_Param_Start(int /*
 
 // --- readers that keep what the connection reads ---------------------------------------------
 
-Ternary DeviceAdapter::adp_KRV_func_api_Get_Rec_Info() {
-    trace("adp_KRV_func_api_Get_Rec_Info");
-    const QString uuid = currentUuid();
-    pending::RecInfoRecord record;
-    std::memset(&record, 0, sizeof record);
-    const uint8_t ok = callCamera(uuid, [&](const char* uuid8) {
-        return pending::KRV_func_api_Get_Rec_Info(&record, uuid8, nullptr);
-    });
-    if (ok != 1)
-        return Ternary_False;
-    if (record.elapsed != 0)
-        d_->movieRecTicks.fetch_add(1);
-    const int status = record.cameraStatus;
-    if (d_->cameraStatus.exchange(status) != status)
-        onGui([this] { Q_EMIT cameraStatusChanged(); });
-    return Ternary_True;
-}
-
-Ternary DeviceAdapter::adp_KRV_func_api_Get_Rec_Info_Start() {
-    return postRequest(request::kGetRecInfo);
-}
-
-Ternary DeviceAdapter::adp_KRV_func_api_GetElapsedInMovieRec() {
-    trace("adp_KRV_func_api_GetElapsedInMovieRec");
-    const QString uuid = currentUuid();
-    int elapsed = 0;
-    const uint8_t ok = callCamera(uuid, [&](const char* uuid8) {
-        return pending::KRV_func_api_GetElapsedInMovieRec(&elapsed, uuid8, nullptr);
-    });
-    if (ok != 1)
-        return Ternary_False;
-    if (elapsed != 0)
-        d_->movieRecTicks.fetch_add(1);
-    return Ternary_True;
-}
-
-Ternary DeviceAdapter::adp_KRV_func_api_GetElapsedInMovieRec_Start() {
-    return postRequest(request::kGetElapsedInMovieRec);
-}
-
 Ternary DeviceAdapter::adp_KRV_func_api_PowerSaving_GetCapability() {
     trace("adp_KRV_func_api_PowerSaving_GetCapability");
     if (d_->camSupportPowerSaving.exchange(false))
@@ -169,16 +129,12 @@ Ternary DeviceAdapter::adp_KRV_func_api_Get_LiveView_data_Start() {
     return postRequestIfAbsent(request::kGetLiveViewData);
 }
 
-// The white-set end and the menu end are capture-control commands.
+// The white-set end is a white-balance command.
 Ternary DeviceAdapter::adp_KRV_func_api_WB_Ctrl_WBSET_END_REQ() {
     trace("adp_KRV_func_api_WB_Ctrl_WBSET_END_REQ");
     return Ternary_False;
 }
 
-Ternary DeviceAdapter::adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu(const QString& /*device_uuid*/) {
-    trace("adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu");
-    return Ternary_False;
-}
 
 // Sends the live-view image quality; comes with the adapter's live-view control.
 Ternary DeviceAdapter::adp_KRV_func_api_LiveView_Str_Set_Trans_Img(bool /*forceAll*/) {

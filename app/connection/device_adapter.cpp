@@ -38,13 +38,13 @@ DeviceAdapterData::DeviceAdapterData()
     deviceMutexes.clear();
 }
 
-DeviceAdapterData::~DeviceAdapterData() {
-    for (uint32_t i = 0; i < pnpDeviceTable->count && i < 64; ++i)
-        free(pnpDeviceTable->device_path[i]);
-}
+DeviceAdapterData::~DeviceAdapterData() = default;
 
 DeviceAdapter::DeviceAdapter(QObject* parent)
-    : CameraValues(parent), d_(std::make_unique<DeviceAdapterData>()), liveViewModeStamp_(0) {
+    : CameraValues(parent),
+      d_(std::make_unique<DeviceAdapterData>()),
+      liveViewModeStamp_(0),
+      deviceSearch_(this) {
     // Nothing here talks to a camera or the library.
     liveViewModeStamp_ = monotonicNs();
 }
@@ -53,16 +53,21 @@ DeviceAdapter::~DeviceAdapter() {
     shutdownWorkers();
     liveViewManager_.stopAll();
     videoSource_.stop();
-    std::lock_guard<QRecursiveMutex> lock(d_->foundDevices.mutex);
-    d_->foundDevices.devices.clear();
+    {
+        std::lock_guard<QRecursiveMutex> lock(d_->foundDevices.mutex);
+        d_->foundDevices.devices.clear();
+    }
+    QList<QObject*> items;
+    {
+        QMutexLocker locker(&d_->searchListMutex);
+        items.swap(d_->searchList);
+    }
+    qDeleteAll(items);
 }
 
 void DeviceAdapter::shutdownWorkers() {
-    // The found-device worker ends by itself about a second after the last find.
-    DeviceAdapterData::FoundDeviceQueue& found = d_->foundDevices;
-    found.stop = true;
-    if (found.worker.joinable())
-        found.worker.join();
+    // The search threads call into the adapter: they go first.
+    deviceSearch_.joinThreads();
 
     // The event worker: stopped for good, then waited for; doWork unregisters the callbacks
     // before it returns.
@@ -75,6 +80,12 @@ void DeviceAdapter::shutdownWorkers() {
     // A callback already inside finishes before the state goes.
     if (!clearCallbackTarget(this, kJoinLimitMs))
         qCCritical(lcConnection, "a library callback did not leave in time");
+    // No callback can start the found-device worker any more; it is told to end now rather
+    // than after its second of idling.
+    DeviceAdapterData::FoundDeviceQueue& found = d_->foundDevices;
+    found.stop = true;
+    if (found.worker.joinable())
+        found.worker.join();
     if (callbackThread_ != nullptr) {
         callbackThread_->quit();
         if (callbackThread_->wait(QDeadlineTimer(kJoinLimitMs))) {
@@ -142,6 +153,7 @@ void DeviceAdapter::setMonotonicClock(std::function<qint64()> clock) {
 }
 
 QList<QObject*> DeviceAdapter::searchList() const {
+    QMutexLocker locker(&d_->searchListMutex);
     return d_->searchList;
 }
 

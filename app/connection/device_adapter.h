@@ -22,6 +22,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QByteArray>
 #include <QEvent>
+#include <QEventLoop>
 #include <QList>
 #include <QMetaObject>
 #include <QMutex>
@@ -32,24 +33,34 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <thread>
+#include <type_traits>
+#include <vector>
+#include <span>
 
+#include "capture/capture_state.h"
+#include "capture/command_members.inc"
 #include "connection/camera_record.h"
 #include "connection/device_mutex_map.h"
 #include "connection/device_search.h"
+#include "connection/lan_security.h"
+#include "connection/search_list_item.h"
 #include "liveview/live_view_manager.h"
 #include "liveview/live_view_tile.h"
 #include "liveview/video_adapter.h"
 #include "shell/dialogs/custom_dialog.h"
+#include "shell/dialogs/password_input.h"
 #include "shell/values/camera_values.h"
 
 namespace karvotether {
 
 class DeviceAdapterCallback;
 struct DeviceAdapterData;
-class PasswordInput;
 
-class DeviceAdapter : public CameraValues, public CustomDialogHost {
+class DeviceAdapter : public CameraValues, public CustomDialogHost, public PasswordDialogHost {
     Q_OBJECT
     QML_NAMED_ELEMENT(DeviceAdapter)
     QML_UNCREATABLE("Uncreatable")
@@ -99,7 +110,8 @@ class DeviceAdapter : public CameraValues, public CustomDialogHost {
     Q_PROPERTY(QString pcSavedFilePath READ pcSavedFilePath NOTIFY pcSavedFilePathChanged)
     Q_PROPERTY(int fileTarget READ fileTarget NOTIFY fileTargetChanged)
     Q_PROPERTY(int statusOfCards READ statusOfCards NOTIFY statusOfCardsChanged)
-    Q_PROPERTY(int sceneGuideScene READ sceneGuideScene NOTIFY sceneGuideSceneChanged)
+    Q_PROPERTY(int sceneGuideScene READ sceneGuideScene WRITE setSceneGuideScene NOTIFY
+                   sceneGuideSceneChanged)
     Q_PROPERTY(qulonglong secondFreeSpace READ secondFreeSpace NOTIFY secondFreeSpaceChanged)
     Q_PROPERTY(qulonglong second4KFreeSpace READ second4KFreeSpace NOTIFY second4KFreeSpaceChanged)
 
@@ -108,6 +120,23 @@ class DeviceAdapter : public CameraValues, public CustomDialogHost {
     Q_PROPERTY(bool pscEnableHLG READ pscEnableHLG NOTIFY pscSupportHLGChanged)
     Q_PROPERTY(int pscHlgShootingType READ pscHlgShootingType WRITE setPscHlgShootingType NOTIFY
                    hlgShootingTypeChanged)
+
+    // --- capture control: the member table (capture/setting_members.inc) -------------------
+#define KT_P_SETTING(Type, prop, Write, kind, member, exportName, table, code, init, record, okSig) \
+    Q_PROPERTY(Type prop READ prop WRITE Write NOTIFY prop##Changed)
+#define KT_P_SETTING_BY_HAND(Type, prop, Write, member, code, init) \
+    Q_PROPERTY(Type prop READ prop WRITE Write NOTIFY prop##Changed)
+#define KT_P_ALIAS(Type, alias, Write, prop, code) \
+    Q_PROPERTY(Type alias READ prop WRITE Write NOTIFY prop##Changed)
+#define KT_P_VALUE(Type, prop, Write, init) \
+    Q_PROPERTY(Type prop READ prop WRITE Write NOTIFY prop##Changed)
+#define KT_P_STATUS(Type, prop, init) Q_PROPERTY(Type prop READ prop NOTIFY prop##Changed)
+    KT_CAPTURE_MEMBERS(KT_P_SETTING, KT_P_SETTING_BY_HAND, KT_P_ALIAS, KT_P_VALUE, KT_P_STATUS, KT_SKIP, KT_SKIP)
+#undef KT_P_SETTING_BY_HAND
+#undef KT_P_SETTING
+#undef KT_P_ALIAS
+#undef KT_P_VALUE
+#undef KT_P_STATUS
 
 public:
     // --- enumerations ------------------------------------------------------------------------
@@ -317,7 +346,7 @@ public Q_SLOTS:
     void registerEventId4K6KStart(quint32 cb_event_type, quint32 cb_event_param);
     void registerEventIdErrComTimeOut(quint32 cb_event_type, quint32 cb_event_param);
 
-    // --- loss, disconnection, firmware update: the next issue's (connection/pending_members.cpp)
+    // --- loss and disconnection (connection/camera_loss.cpp) ---------------------------------
     void registerEventIdDeviceStray(quint32 cb_event_type, quint32 cb_event_param,
                                     const QString& device_uuid);
     // Run on the library's thread; the pointers are the PTP/IP callback's, borrowed for the call.
@@ -327,6 +356,7 @@ public Q_SLOTS:
     void registerEventPtpipDisconnectProc(quint32 id, void* param1, void* param2);
     void registerEventPtpipAuthenticatePwProc(quint32 id, void* param1, void* param2);
     void registerEventPtpipFoundConnectedDeviceProc(quint32 id, void* param1, void* param2);
+    // Firmware-update progress (connection/firmware_update.cpp), on the library's thread.
     void registerEventFWUPStatusProc(quint32 cb_event_type, quint32 cb_event_param);
 
 public:
@@ -481,26 +511,117 @@ public:
     Q_INVOKABLE void cameraStatusComplete();
 
     // =========================================================================================
-    // Switching cameras: the parts live view needs now (connection/camera_switching.cpp)
+    // Search and the search list (connection/camera_search.cpp)
+    // =========================================================================================
+    // Rebuilds the search list from the library's enumeration (USB), or empties it and starts
+    // the LAN discovery (the library then answers 0: Ternary_False).
+    Q_INVOKABLE Ternary adp_KRV_func_api_GetPnPDeviceInfo(bool trylock = false);
+    // The same; `listed` receives the number of cameras handed to the search list.
+    Ternary listPnPDevices(bool trylock, int* listed);
+    // Cameras handed to the search list since it was last emptied (any thread).
+    int searchEntriesHandedOver() const;
+    // The library's total LAN search time in ms.
+    int lanSearchTotalMs();
+    // GUI thread: the list order is known cameras first (camera-list order), then arrival.
+    void insertSearchListItemSorted(SearchCameraListItemObject* item);
+    Q_INVOKABLE void clearSearchList();
+    int cameraListIndexOfSerial(const QString& serialNo);
+    bool readPnpDeviceIndividualId(const UsbDeviceInfo* info, const char16_t* devicePath,
+                                   QString* individualId);
+    // Body of the found-device thread.
+    void foundDeviceWorker();
+    // Any thread: hand found cameras to the GUI thread (queued from other threads), or empty
+    // the list there.
+    void handOverSearchEntries(const QList<SearchEntry>& entries);
+    void handOverSearchClear();
+    // The LAN item of the search list with this serial, or null (GUI thread).
+    SearchCameraListItemObject* listedLanItem(const QString& serialNo) const;
+
+    // =========================================================================================
+    // Connecting cameras (connection/camera_connect.cpp)
+    // =========================================================================================
+    // The checked cameras of the search list; refused (Ternary_False) while a connection runs.
+    Q_INVOKABLE Ternary connectEnableDevice();
+    Q_INVOKABLE Ternary adp_KRV_func_api_SelectPnPDevice();
+    bool connectLanDevices(int* errCode, bool added);
+    bool connectLanDevice(const PtpipDeviceInfo& record, int* errCode);
+    Q_INVOKABLE Ternary adp_KRV_func_api_Search_and_Connect_DEVICE_TYPE_REMOTE_STD(
+        bool trylock = false);
+    Q_INVOKABLE Ternary adp_KRV_func_api_GetSetupInfoError(const QString& device_uuid);
+    // The device table holds 64 cameras.
+    static constexpr int kDeviceTableSize = 64;
+    // Runs `f` off the GUI thread when called on it (the GUI thread waits in a local event loop
+    // meanwhile, so windows keep painting and queued signals arrive); elsewhere runs it in place.
+    template <typename F>
+    auto offGuiThread(F&& f) -> decltype(f());
+
+    // =========================================================================================
+    // LAN passwords and certificates (connection/lan_passwords.cpp)
+    // =========================================================================================
+    Q_INVOKABLE void ptpip_enhance_security_load_pw_list();
+    Q_INVOKABLE void ptpip_enhance_security_update_pw_list(QString serialNo,
+                                                           QString encryptionPw) override;
+    Q_INVOKABLE QString ptpip_enhance_security_get_saved_password(QString serialNo) override;
+    Q_INVOKABLE ulong ptpip_enhance_security_get_device_encryption_key(QString serialNo) override;
+    Q_INVOKABLE int ptpip_enhance_security_get_number_of_error();
+    Q_INVOKABLE int ptpip_enhance_security_get_error_device_index();
+    Q_INVOKABLE int ptpip_enhance_security_get_error_type();
+    Q_INVOKABLE ulong ptpip_enhance_security_get_error_encryption_key();
+    Q_INVOKABLE QString ptpip_enhance_security_get_error_friendly_name();
+    Q_INVOKABLE QString ptpip_enhance_security_get_error_serial_number();
+    Q_INVOKABLE bool ptpip_enhance_security_sent_password() override;
+    Q_INVOKABLE void ptpip_enhance_security_show_input_password_dialog() override;
+    Q_INVOKABLE void ptpip_enhance_security_show_change_password_dialog(int devIndex,
+                                                                        QString serialNo);
+    Q_INVOKABLE void ptpip_enhance_security_active_password_dialog();
+    Q_INVOKABLE void ptpip_enhance_security_close_password_dialog() override;
+    Q_INVOKABLE bool ptpip_camera_is_connect_by_lan_wifi();
+    // Connects found LAN camera `dev_index` with explicit scrambled passwords; a Ternary.
+    Q_INVOKABLE int adp_KRV_func_api_SelectPnPDevice_With_EncryptPW(int dev_index,
+                                                                    QString currentPw,
+                                                                    QString newPw,
+                                                                    int dwPwMode) override;
+    // The camera's certificate file written from the library's PEM text; its path.
+    bool saveDeviceCertificate(const PtpipDeviceInfo& record, QString* path);
+    void storeCertificateName(const QString& serialNo, const QString& fileName);
+    QString storedCertificateName(const QString& serialNo);
+    // Paired: the "Rcl" value names the camera's file and the file is there (the pin).
+    bool isCertificatePinned(const QString& serialNo);
+    QString certificateFolder() const;
+    QString certificateFileName(const PtpipDeviceInfo& record) const;
+    void appendSecurityError(const EnhanceSecurityError& error);
+    void clearSecurityErrors();
+    bool hasSecurityErrorFor(int devIndex);
+    // The open password dialog, or null (tests drive it).
+    PasswordInput* passwordDialog() const { return passwordDialog_.data(); }
+
+    // =========================================================================================
+    // Switching, adding and re-enumerating cameras (connection/camera_switching.cpp)
     // =========================================================================================
     bool describeConnectedCamera(const QString& device_uuid, LiveViewTile* tile);
     Q_INVOKABLE void updateLiveviewSelectCamera();
     Ternary applyEventTypeFilterToAllCameras(bool multiView);
     Q_INVOKABLE void closeCustomDialog(int dlgType = -1);
-    // The next issue's: declared, doing nothing yet (connection/pending_members.cpp).
     Q_INVOKABLE Ternary adp_KRV_func_api_Select_Device(int dev_index);
     Q_INVOKABLE Ternary adp_KRV_func_api_Search_Camera_List(bool trylock = false);
     Q_INVOKABLE Ternary adp_KRV_func_api_Search_Camera_List_start();
+    // The search window's Start in add mode; refused while a connection runs.
     Q_INVOKABLE Ternary searchAddedDevice();
-    Q_INVOKABLE Ternary connectEnableDevice();
+    void dropUncheckedConnectedCameras();
+    Ternary connectAddedUsbDevices();
+    Ternary selectNewUsbDevices();
+    bool connectAddedLanDevice(const PtpipDeviceInfo& record, int* errCode);
+    bool switchToFirstConnectedCamera();
+
+    // =========================================================================================
+    // Firmware update (connection/firmware_update.cpp)
+    // =========================================================================================
+    // Stores the request and queues the run; false (state idle, result false) without a
+    // worker, for an empty path or one of 256 UTF-8 bytes or more.
+    Q_INVOKABLE bool adp_KRV_func_api_FirmwareUpdate_start(const QString& device_uuid,
+                                                           const QString& path, bool bNeedReset);
+    // The run, on the worker.
     Q_INVOKABLE Ternary adp_KRV_func_api_FirmwareUpdate();
-    Q_INVOKABLE Ternary adp_KRV_func_api_FirmwareUpdate_start(const QString& device_uuid,
-                                                              const QString& path, bool bNeedReset);
-    Q_INVOKABLE Ternary adp_KRV_func_api_GetSetupInfoError(const QString& device_uuid);
-    Q_INVOKABLE void ptpip_enhance_security_load_pw_list();
-    Q_INVOKABLE void ptpip_enhance_security_show_input_password_dialog();
-    Q_INVOKABLE void ptpip_enhance_security_active_password_dialog();
-    Q_INVOKABLE bool ptpip_camera_is_connect_by_lan_wifi();
 
     // =========================================================================================
     // Capture control: readers, setters, live-view mode, current camera (capture/)
@@ -524,6 +645,159 @@ public:
     // Posts 0xFFFF0131, which the worker drops; the synchronous setter is its _Start.
     Q_INVOKABLE Ternary adp_KRV_func_api_AF_Config_Set_AF_Mode_Param(int value);
     Q_INVOKABLE Ternary adp_KRV_func_api_AF_Config_Set_AF_Mode_Param_Start(int value);
+
+    // The member table's accessors, setters, capability wrappers, readers and queries.
+#define KT_D_SETTING(Type, prop, Write, kind, member, exportName, table, code, init, record, okSig) \
+    Type prop() const;                                                                        \
+    void Write(Type value);                                                                   \
+    Q_INVOKABLE Ternary member(int value);                                                    \
+    Q_INVOKABLE Ternary member##_Start(int value);
+#define KT_D_SETTING_BY_HAND(Type, prop, Write, member, code, init) \
+    Type prop() const;                                            \
+    void Write(Type value);                                       \
+    Q_INVOKABLE Ternary member(int value);                        \
+    Q_INVOKABLE Ternary member##_Start(int value);
+#define KT_D_ALIAS(Type, alias, Write, prop, code) void Write(Type value);
+#define KT_D_VALUE(Type, prop, Write, init) \
+    Type prop() const;                    \
+    void Write(Type value);
+#define KT_D_STATUS(Type, prop, init) Type prop() const;
+#define KT_D_CAPABILITY(member, code) \
+    Q_INVOKABLE Ternary member();   \
+    Q_INVOKABLE Ternary member##_Start();
+#define KT_D_CHOICES(prop, flags, countSignal)          \
+    Q_INVOKABLE Ternary prop##Capability(int feature); \
+    Q_INVOKABLE int prop##CapabilityNum();
+    KT_CAPTURE_MEMBERS(KT_D_SETTING, KT_D_SETTING_BY_HAND, KT_D_ALIAS, KT_D_VALUE, KT_D_STATUS, KT_D_CAPABILITY, KT_D_CHOICES)
+#undef KT_D_SETTING_BY_HAND
+#undef KT_D_SETTING
+#undef KT_D_ALIAS
+#undef KT_D_VALUE
+#undef KT_D_STATUS
+#undef KT_D_CAPABILITY
+#undef KT_D_CHOICES
+
+    // Camera commands (capture/capture_commands.cpp): the rows of command_members.inc, then
+    // the commands with steps of their own.
+#define KT_D_COMMAND(member, parameters, exportName, code, recordParams, mirrored, noCard, \
+                     failure)                                                             \
+    Q_INVOKABLE Ternary member parameters;
+    KT_COMMAND_MEMBERS(KT_D_COMMAND)
+#undef KT_D_COMMAND
+    // The caller's record, unchanged, to the current camera and the followers; any non-zero
+    // result is success.
+    Ternary adp_KRV_func_api_Rec_Ctrl_4K6K(KRV_STRUCT_REC_CTRL* record);
+    Q_INVOKABLE Ternary adp_KRV_func_api_MoveRec_Ctrl_Start();
+    Q_INVOKABLE Ternary adp_KRV_func_api_MoveRec_Ctrl_Stop();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Rec_Ctrl_MF_Assist_END_REQ();
+    // A position outside the camera's touch grid (x 0 to 999, y not negative) sends nothing.
+    Q_INVOKABLE Ternary adp_KRV_func_api_Rec_Ctrl_Menu_Touch_Down_Menu(int posX, int posY);
+    Q_INVOKABLE Ternary adp_KRV_func_api_Rec_Ctrl_Menu_Touch_Up_Menu(int posX, int posY);
+    Q_INVOKABLE Ternary adp_KRV_func_api_LensZoomInfo_GetCapability();
+    Q_INVOKABLE Ternary adp_KRV_func_api_LensZoom_Get_Info();
+
+    // Object access for file reception (capture/object_access.cpp): an empty uuid is the
+    // current camera; the out pointers are written on success only. The tag read and the 4K/6K
+    // frame calls address the current camera.
+    Ternary adp_KRV_func_api_Get_Object_FormatType(quint32 handle, quint32* formatType,
+                                                   const QString& device_uuid = QString());
+    Ternary adp_KRV_func_api_Get_Object_AssociatType(quint32 handle, quint32* associatType,
+                                                     const QString& device_uuid = QString());
+    Ternary adp_KRV_func_api_Get_Object_AssociatDesc(quint32 handle, quint32* associatDesc,
+                                                     const QString& device_uuid = QString());
+    Ternary adp_KRV_func_api_Get_Object_DataSize(quint32 handle, quint64* dataSize,
+                                                 const QString& device_uuid = QString());
+    Ternary adp_KRV_func_api_Get_Object_FileName(quint32 handle,
+                                                 KRV_STRUCT_PTP_ARRAY_STRING* fileName,
+                                                 const QString& device_uuid = QString());
+    Ternary adp_KRV_func_api_Get_Object(quint32 handle, uint8_t* buffer, quint32 bufferSize,
+                                        const QString& device_uuid = QString());
+    // At most `size` bytes are written into the buffer.
+    Ternary adp_KRV_func_api_Get_Partial_Object(quint32 handle, uint8_t* buffer, quint32 offset,
+                                                quint32 size,
+                                                const QString& device_uuid = QString());
+    Ternary adp_KRV_func_api_Get_Partial_ObjectEx(quint32 handle, uint8_t* buffer, quint64 offset,
+                                                  quint32 size,
+                                                  const QString& device_uuid = QString());
+    Q_INVOKABLE Ternary adp_KRV_func_api_Skip_Object_Transfer(
+        quint32 handle, const QString& device_uuid = QString());
+    Ternary adp_KRV_func_api_GetEventTag(quint32* value, quint32 tag);
+    Ternary adp_KRV_func_api_4k6k_Cutting_GetNumOfFrames(quint32* frames);
+    // jpegSize: the buffer's room in, the frame's size out.
+    Ternary adp_KRV_func_api_4k6k_Cutting_Get_StreamFrame_data(uint8_t* jpeg, quint32* jpegSize);
+
+    // Members the application publishes and that call nothing (capture/notices.cpp).
+#define KT_NO_OP_MEMBERS(X)                                 \
+    X(adp_KRV_func_api_RecDisp_Config_GetCapability)        \
+    X(adp_KRV_func_api_RecDisp_Config_Get_Histgram_Param)   \
+    X(adp_KRV_func_api_RecDisp_Config_Set_Histgram_Mode_Param) \
+    X(adp_KRV_func_api_RecDisp_Config_Get_Histgram_Pos_Param) \
+    X(adp_KRV_func_api_RecDisp_Config_Set_Histgram_Pos_Param) \
+    X(adp_KRV_func_api_RecDisp_Config_Get_Guidline_Param)   \
+    X(adp_KRV_func_api_RecDisp_Config_Set_Guidline_Mode_Param) \
+    X(adp_KRV_func_api_RecDisp_Config_Get_Guidline_Pos_Param) \
+    X(adp_KRV_func_api_RecDisp_Config_Set_Guideline_Pos_Param) \
+    X(adp_KRV_func_api_RecDisp_Config_Get_Centermarker_Param) \
+    X(adp_KRV_func_api_RecDisp_Config_Set_CenterMarker_Mode_Param) \
+    X(adp_KRV_func_api_AFMF_Cfg2_Info_Get_MFAssist_Param)   \
+    X(adp_KRV_func_api_AFMF_Cfg2_Info_Get_MFAssist_Guide)   \
+    X(adp_KRV_func_api_RecPreview_Cfg_Info_Get_AutoPreview) \
+    X(adp_KRV_func_api_RecPreview_Cfg_Info_Get_AlwayPreview) \
+    X(adp_KRV_func_api_WB_Set_WSET_Set_Req_Param)
+#define KT_D_NO_OP(member) Q_INVOKABLE Ternary member();
+    KT_NO_OP_MEMBERS(KT_D_NO_OP)
+#undef KT_D_NO_OP
+    Q_INVOKABLE Ternary movieConfigQualityCapability(int feature);
+
+    // Exposure (capture/exposure_settings.cpp).
+    Q_INVOKABLE Ternary adp_KRV_func_api_Aperture_GetParam();
+    Q_INVOKABLE Ternary adp_KRV_func_api_SS_GetParam();
+    Q_INVOKABLE Ternary adp_KRV_func_api_ISO_GetParam();
+    Q_INVOKABLE Ternary adp_KRV_func_api_ExpInShot_GetAutoISO();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Exposure_GetParam();
+    Q_INVOKABLE Ternary apertureCapability(short feature);
+    Q_INVOKABLE short apertureCapabilityValue(int index);
+    Q_INVOKABLE int apertureCapabilityNum();
+    Q_INVOKABLE int shutterSpeedAngleCapabilityValue(int index);
+    Q_INVOKABLE int shutterSpeedAngleCapabilityNum();
+    Q_INVOKABLE int isoCapabilityValue(int index);
+    Q_INVOKABLE int isoAutoCapabilityNum();
+    Q_INVOKABLE int isoGainCapabilityValue(int index);
+    Q_INVOKABLE int isoGainCapabilityNum();
+    Q_INVOKABLE Ternary isoAutoCapability();
+    Q_INVOKABLE int isoAutoCapabilityValue(int index);
+
+    // Camera mode, drive and timers (capture/camera_mode_settings.cpp).
+    Q_INVOKABLE Ternary adp_KRV_func_api_CameraMode_Get_Mode_Pos();
+    Q_INVOKABLE Ternary adp_KRV_func_api_CameraMode_Get_iA_Mode();
+    Q_INVOKABLE Ternary adp_KRV_func_api_CameraMode_Get_CreativeMode();
+    Q_INVOKABLE Ternary adp_KRV_func_api_CameraMode_Get_C3_Param();
+    Q_INVOKABLE Ternary adp_KRV_func_api_CameraMode_Get_Exposure_Param();
+    Q_INVOKABLE Ternary adp_KRV_func_api_CameraMode_Get_4k_Mode();
+    // Without an out pointer the current camera's drive mode becomes driveMode; with one, the
+    // named camera's (the current one for an empty uuid) goes there and nothing is cached.
+    Q_INVOKABLE Ternary adp_KRV_func_api_CameraMode_Get_DriveMode();
+    Ternary adp_KRV_func_api_CameraMode_Get_DriveMode(int* pDriveMode);
+    Ternary adp_KRV_func_api_CameraMode_Get_DriveMode(int* pDriveMode, const QString& device_uuid);
+    Q_INVOKABLE Ternary adp_KRV_func_api_IntervalInfo_Get_Interval_Mode();
+    Q_INVOKABLE Ternary adp_KRV_func_api_MeteringInfo_Get_Mode();
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecInfo_ExTelecon_Get_Cfg();
+    Q_INVOKABLE void setDriveModeValue(int value);
+    Q_INVOKABLE void setSceneGuideScene(int value);
+    // The drive/interval coupling: stores the interval mode and moves an interval or
+    // frame-by-frame drive mode with it.
+    void setIntervalModeValue(int value);
+    Q_INVOKABLE bool isExpMovieMode();
+    // The 4K/6K record format and focus select into picture4K6K and focusSelect.
+    Q_INVOKABLE Ternary adp_KRV_func_api_Get_4K6K_Info();
+    Q_INVOKABLE Ternary picture4K6KCapability(int feature);
+    Q_INVOKABLE int picture4K6KCapabilityNum();
+    Q_INVOKABLE Ternary creativeControlFilterRatinCapability(int feature);
+    Q_INVOKABLE int creativeControlFilterRatinCapabilityNum();
+    Q_INVOKABLE Ternary custom4SetCapability(int feature);
+    Q_INVOKABLE int custom4SetCapabilityNum();
+    Q_INVOKABLE Ternary custom5SetCapability(int feature);
+    Q_INVOKABLE int custom5SetCapabilityNum();
 
     // Readers that keep what the connection reads.
     Q_INVOKABLE Ternary adp_KRV_func_api_Get_Rec_Info();
@@ -677,6 +951,30 @@ Q_SIGNALS:
     void second4KFreeSpaceChanged();
     void pscSupportHLGChanged();
     void hlgShootingTypeChanged();
+    // The member table's change and count signals.
+#define KT_S_SETTING(Type, prop, Write, kind, member, exportName, table, code, init, record, okSig) \
+    void prop##Changed(Type value);
+#define KT_S_SETTING_BY_HAND(Type, prop, Write, member, code, init) void prop##Changed(Type value);
+#define KT_S_VALUE(Type, prop, Write, init) void prop##Changed(Type value);
+#define KT_S_STATUS(Type, prop, init) void prop##Changed(Type value);
+#define KT_S_CHOICES(prop, flags, countSignal) void countSignal();
+    KT_CAPTURE_MEMBERS(KT_S_SETTING, KT_S_SETTING_BY_HAND, KT_SKIP, KT_S_VALUE, KT_S_STATUS, KT_SKIP, KT_S_CHOICES)
+#undef KT_S_SETTING_BY_HAND
+#undef KT_S_SETTING
+#undef KT_S_VALUE
+#undef KT_S_STATUS
+#undef KT_S_CHOICES
+    void apertureFlgNumChanged();
+    void shutterSpeedAngleFlgNumChanged();
+    void isoGainFlgNumChanged();
+    void exposureValFlgNumChanged();
+    void picture4K6KTypeFlgNumChanged();
+    void motionPictureFormatChanged(int value);
+    // After a successful write of the recording mode, the intelligent-auto mode and the
+    // metering mode, in place of the change signal.
+    void reflectFocusMode(int value);
+    void intelligentAutoModeInnerChanged(int value);
+    void meteringModeInnerChanged(int value);
     // Notices.
     void settingErrorNotify();
     void wbErrorNotify();
@@ -691,7 +989,7 @@ Q_SIGNALS:
     void cameraErrorNotify(const QString& individual_id);
     void enhanceSecurityErrorNotify();
     void initSetupTetherModeChanged(int mode);
-    void notifyConnectErrorMessage(int type, const QString& cameraName, int code);
+    void notifyConnectErrorMessage(uint mode, const QString& cameraName, uint errCode);
     void customDialogPowerSavingOnAcceptedSignal();
     void customDialogFWOnAcceptedSignal();
     void af_frame_info_Changed();
@@ -706,6 +1004,89 @@ private:
             QMetaObject::invokeMethod(this, std::forward<F>(f), Qt::QueuedConnection);
     }
     void setFeatureSwitchesFrom(const CameraRecord& record);
+    // A connected camera lost (strayed, or its LAN connection dropped): forgotten, another one
+    // made current, or the adapter back in its unconnected state.
+    void loseCamera(const QString& lost, bool stray);
+    // Waits until live view runs no more; with `pumpGui` the GUI thread's events run meanwhile.
+    void waitForLiveViewEnd(bool pumpGui = false);
+    // After a LAN camera joined: the camera-list walk (only while it is the only one), then the
+    // first camera of the map when nothing is current.
+    void chooseCurrentAfterLanConnect();
+    // The unconnected state after the last camera went by the add search's Start.
+    void resetAfterLastCameraDropped();
+    // The device table from the checked items of the search list, in list order; a checked
+    // camera beyond the table's 64 slots gets the connect-error notice. The table borrows the
+    // returned paths until releaseDeviceTablePaths.
+    std::vector<std::u16string> fillDeviceTableFromCheckedItems();
+    void releaseDeviceTablePaths();
+    // Closes a connected camera and forgets it (under cameraMapMutex); false when it was not
+    // connected. `remain` tells whether other cameras are still connected.
+    bool closeAndForget(const QString& device_uuid, bool* remain);
+    // The first steps of a LAN connection: table entry, scrambling key, select with the saved
+    // password, session; the camera's device_uuid, empty on failure.
+    QString openLanCamera(const PtpipDeviceInfo& record, int* errCode);
+    // Its record in ConnectedCameraMap and its stored file target.
+    void registerLanCamera(const PtpipDeviceInfo& record, const QString& device);
+    // Live view of the current camera again, or paused while power saving holds it.
+    void startOrPauseLiveView();
+    // Re-indexes the connected USB cameras by their paths in `table`.
+    void reindexByConnectionPath(const PnpDeviceTable& table, int count);
+    // Selects a USB device table entry and registers or re-indexes it (selectNewUsbDevices and
+    // Search_Camera_List); true when a camera was registered.
+    bool selectUsbSlot(const PnpDeviceTable& table, int slot, bool holdCurrentCameraLock,
+                       bool* sessionOpened);
+    // Capture control's call frame and shapes (capture/setting_calls.cpp).
+    // Repeats a call for the cameras that follow the current one: the two passes, each under
+    // cameraMapMutex, one follower's mutex at a time, each camera at most once, never the
+    // current one; results ignored. Call it with no camera's mutex held.
+    void mirrorCall(const QString& currentUuid, const std::function<uint8_t(const char*)>& call);
+    // A setter of shape 4: compares with and stores into `cache`, calls the current camera,
+    // mirrors, and on a result other than 1 reports, writes `record`, restores and signals.
+    Ternary runSetter(const char* member, std::atomic<int>& cache, int value, quint32 cameraValue,
+                      quint32 oldCameraValue, RecordField record,
+                      uint8_t (*call)(int, const char*, int*),
+                      const std::function<void(int)>& changed,
+                      const std::function<void(int)>& succeeded);
+    void writeRecordCurrent(RecordField field, quint32 cameraValue);
+    QString cameraOrCurrent(const QString& device_uuid) const;
+    // Commands: one recording-control record to the current camera (and the followers when
+    // mirrored); a 2 with `noCard` runs `recovery`, then memoryCardNothingNotify.
+    enum class CommandFailure { Silent, SettingError, MfAssistStartError };
+    using RecCtrlExport = uint8_t (*)(const KRV_STRUCT_REC_CTRL*, const char*, int*);
+    Ternary recCtrlCommand(const char* member, RecCtrlExport send, quint32 code,
+                           std::initializer_list<quint32> params, bool mirrored, bool noCard,
+                           Ternary (DeviceAdapter::*recovery)(), CommandFailure failure);
+    Ternary commandResult(uint8_t result, bool noCard, Ternary (DeviceAdapter::*recovery)(),
+                          CommandFailure failure);
+    quint32 pinX() const;
+    quint32 pinY() const;
+    quint32 mfX() const;
+    quint32 mfY() const;
+    quint32 lvMagX() const;
+    quint32 lvMagY() const;
+    quint32 pinpointFlag() const;
+    // Status reads: the card rule's result and the camera status word into the caches (the
+    // status returns whether the current camera's record changed), the four free spaces.
+    void applyCardStatus(int status);
+    bool applyCameraStatus(int status);
+    void applyFreeSpaces(const KRV_STRUCT_DETAIL_FREE_SPACE& spaces);
+    // Publishes the next snapshot of a cache group and, on the GUI thread, adopts it there
+    // before `emit` runs its signals.
+    template <typename T, typename Signals>
+    void publishGroup(CacheGroup<T>& group, const T& next, Signals&& signalsOf) {
+        auto snapshot = std::make_shared<const T>(next);
+        group.publish(snapshot);
+        onGui([&group, snapshot, then = std::forward<Signals>(signalsOf)]() mutable {
+            group.adopt(snapshot);
+            then();
+        });
+    }
+    // Publishes the next choices of a setting; the count signal when the count changed.
+    void publishChoices(Choice choice, const Choices& next, void (DeviceAdapter::*countSignal)());
+    Ternary choiceFlag(Choice choice, int feature) const;
+    int choiceCount(Choice choice) const;
+    // Stores an index and emits the change signal when it changed.
+    void storeIndex(std::atomic<int>& cache, int value, void (DeviceAdapter::*changed)(int));
     Ternary readThin(const char* exportName, const char* member);
     Ternary readTagged(const char* exportName, uint32_t tag, const char* member);
     void trace(const char* member);
@@ -717,6 +1098,7 @@ private:
     std::atomic<DeviceAdapterCallback*> callbackWorker_{nullptr};
     QThread* callbackThread_ = nullptr;
     QPointer<PasswordInput> passwordDialog_;
+    std::atomic<bool> connectBusy_{false};  // connectEnableDevice or searchAddedDevice runs
     QPointer<CustomDialog> customDialog_;
     std::atomic<qint64> liveViewModeStamp_{0};
     DeviceSearch deviceSearch_;
@@ -727,5 +1109,37 @@ private:
 
     friend class DeviceAdapterCallback;
 };
+
+template <typename F>
+auto DeviceAdapter::offGuiThread(F&& f) -> decltype(f()) {
+    if (QThread::currentThread() != thread())
+        return f();
+    using Result = decltype(f());
+    QEventLoop loop;
+    std::atomic<bool> done{false};
+    auto finish = [&] {
+        done = true;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    };
+    if constexpr (std::is_void_v<Result>) {
+        std::thread helper([&] {
+            f();
+            finish();
+        });
+        while (!done.load())
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        helper.join();
+    } else {
+        std::optional<Result> result;
+        std::thread helper([&] {
+            result.emplace(f());
+            finish();
+        });
+        while (!done.load())
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        helper.join();
+        return std::move(*result);
+    }
+}
 
 }  // namespace karvotether

@@ -26,8 +26,10 @@
 
 #include <krvptpif.h>
 
+#include "capture/capture_state.h"
 #include "connection/camera_record.h"
 #include "connection/device_mutex_map.h"
+#include "connection/lan_security.h"
 
 class QObject;
 
@@ -50,8 +52,8 @@ struct DeviceAdapterData {
     QSettings passwordStore;     // "Cpl"
     QSettings certificateStore;  // "Rcl"
 
-    // --- 2. setting caches the connection reads (the rest join with capture control) ------
-    std::atomic<int> iso{-1};
+    // --- 2. the caches of capture control (capture/capture_state.h) -----------------------
+    CaptureState capture;
 
     // --- 4. HLG and power saving of the current camera ---------------------------------------
     std::atomic<bool> pscSupportHLG{false};
@@ -70,9 +72,10 @@ struct DeviceAdapterData {
     std::atomic<bool> fwupRunning{false};
     std::atomic<bool> fwupDeviceStray{false};
     std::atomic<bool> fwupResetRequested{false};
-    QMutex fwupMutex;  // leaf; guards the two texts
+    std::atomic<quint32> fwupSecondValue{0};  // 10000 while a request is stored
+    QMutex fwupMutex;                         // leaf; guards the two texts
     QString fwupUuid;
-    QByteArray fwupFilePath;
+    QByteArray fwupFilePath;  // UTF-8; the library's record is built at call time
     // Movie-recording tick counter: the status readers count non-zero elapsed times, the
     // object-added notice on a library thread resets it.
     std::atomic<int> movieRecTicks{0};
@@ -90,8 +93,12 @@ struct DeviceAdapterData {
     std::array<std::atomic<bool>, 24> sceneGuideSceneFlags{};
     std::atomic<int> sceneGuideSceneFlgNum{0};
 
-    // --- 7. the USB device table of the search and connect paths (GUI thread) --------------
+    // --- 7. the device table of the connect paths ----------------------------------------
+    // Used by the GUI thread (and by the helper thread it waits for) only; the search and the
+    // worker list into tables of their own. Its path pointers are borrowed for one connect call
+    // and never freed through the table; the names are those of the search items' notices.
     std::unique_ptr<PnpDeviceTable> pnpDeviceTable;
+    std::array<QString, 64> pnpSlotNames;
 
     // --- 8./11. identity of the current camera ---------------------------------------------
     mutable QMutex identityMutex;  // leaf; guards the texts below
@@ -124,8 +131,19 @@ struct DeviceAdapterData {
     int cameraListCount = 0;
     std::array<CameraRecord, kCameraListSize> cameraList;
     QMap<QString, CameraRecord> connectedCameras;  // ConnectedCameraMap, ordered by device_uuid
-    QList<QObject*> searchList;                    // SearchCameraListItemObject, GUI thread
     DeviceMutexMap deviceMutexes;
+
+    // --- the search list: changed on the GUI thread only ------------------------------------
+    mutable QMutex searchListMutex;  // leaf; guards the list (readers off the GUI thread)
+    QList<QObject*> searchList;      // SearchCameraListItemObject
+    std::atomic<int> searchHandedOver{0};
+
+    // --- LAN passwords (leaf locks) ---------------------------------------------------------
+    QMutex passwordMutex;  // guards pwList and deviceEncryptionKeys
+    QMap<QString, QString> pwList;  // serial -> scrambled password ("Cpl")
+    QMap<QString, quint32> deviceEncryptionKeys;
+    QMutex securityErrorsMutex;  // guards securityErrors
+    QList<EnhanceSecurityError> securityErrors;
 
     // --- 14. connection flags --------------------------------------------------------------
     std::atomic<int> btnAllCameraStatus{0};

@@ -1,12 +1,27 @@
 // DeviceSearch: camera search, owned by DeviceAdapter and published as deviceAdapter.deviceSearch.
-// For now the class with its enumerations and its three read-only properties; the search and
-// connect-data threads come with the search issue, and until then a search does not start.
+// It lives on the GUI thread and runs two threads of its own:
+// - the search thread (searchLoop): switches the library between USB and LAN, lists the USB
+//   cameras or starts the LAN discovery, and reports its state through devSearchStatus;
+// - the connect-data thread (connectInitDataLoop): after a connection reads the new camera's
+//   capabilities and state and drives camConnectStatus to success or error.
+// Found cameras reach the search list through DeviceAdapter (GUI thread only).
+//
+// Locks: searchMutex_ guards stopRequested_ and serves the search thread's waits; initMutex_
+// guards initStopRequested_. Both are leaves. The flags the library's threads and the
+// found-device worker write are atomics. The threads are joined on the GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace karvotether {
+
+class DeviceAdapter;
 
 class DeviceSearch : public QObject {
     Q_OBJECT
@@ -34,21 +49,31 @@ public:
     };
     Q_ENUM(DeviceSearchMode)
 
-    explicit DeviceSearch(QObject* parent = nullptr) : QObject(parent) {}
+    // `adapter` is borrowed: the adapter owns this object.
+    explicit DeviceSearch(DeviceAdapter* adapter = nullptr);
+    ~DeviceSearch() override;
 
-    DeviceSearchStatus devSearchStatus() const { return status_; }
-    bool backgroundSearch() const { return background_; }
-    bool addSearchMode() const { return addSearchMode_; }
+    DeviceSearchStatus devSearchStatus() const { return status_.load(); }
+    bool backgroundSearch() const { return background_.load(); }
+    bool addSearchMode() const { return addSearchMode_.load(); }
 
-    // Starts a search; false while the search is not built.
+    // Starts a search after stopping the previous one; false (nothing changed) while a LAN
+    // discovery pass runs.
     Q_INVOKABLE bool startSearch(bool background = false, bool addSearchMode = false,
-                                 DeviceSearchMode searchMode = DEVSEARCH_MODE_AUTO) {
-        Q_UNUSED(background);
-        Q_UNUSED(addSearchMode);
-        Q_UNUSED(searchMode);
-        return false;
-    }
-    Q_INVOKABLE void stopSearch() {}
+                                 DeviceSearchMode searchMode = DEVSEARCH_MODE_AUTO);
+    // Stops the search thread; a running LAN discovery is stopped and waited for, at most the
+    // library's total search time plus 1 s.
+    Q_INVOKABLE void stopSearch();
+    Q_INVOKABLE void startGetConnectInitData();
+    Q_INVOKABLE void stopGetConnectInitData();
+    bool isInitStopRequested() const;
+
+    // The library's search reports: 1 a camera was listed, 2 time-out, 3 stopped.
+    void onPtpipSearchEvent(int type);
+    bool lanSearchRunning() const { return lanSearchRunning_.load(); }
+
+    // Stops and joins both threads without calling the library (the adapter's shut-down).
+    void joinThreads();
 
 Q_SIGNALS:
     void devSearchStatusChanged();
@@ -56,9 +81,32 @@ Q_SIGNALS:
     void addSearchModeChanged();
 
 private:
-    DeviceSearchStatus status_ = DEVSEARCH_STATUS_Unknown;
-    bool background_ = false;
-    bool addSearchMode_ = false;
+    void searchLoop();
+    void connectInitDataLoop();
+    bool readCameraCapabilities();
+    bool readCameraState();
+    // Waits up to `ms` for a stop request; true when one came.
+    bool waitForStop(int ms);
+    void setStatus(DeviceSearchStatus status);
+    void stopSearchThread();
+
+    DeviceAdapter* adapter_;
+    std::atomic<DeviceSearchStatus> status_{DEVSEARCH_STATUS_Unknown};
+    std::atomic<bool> background_{false};
+    std::atomic<bool> addSearchMode_{false};
+    std::atomic<DeviceSearchMode> searchMode_{DEVSEARCH_MODE_AUTO};
+    std::atomic<bool> lanSearchRunning_{false};
+    std::atomic<bool> lanCameraFound_{false};
+
+    std::thread searchThread_;
+    std::mutex searchMutex_;  // leaf; guards stopRequested_
+    std::condition_variable searchCondition_;
+    bool stopRequested_ = false;
+
+    std::thread initThread_;
+    mutable std::mutex initMutex_;  // leaf; guards initStopRequested_
+    std::condition_variable initCondition_;
+    bool initStopRequested_ = false;
 };
 
 }  // namespace karvotether

@@ -128,6 +128,16 @@ std::vector<DispatchRow> buildTable() {
         KT_VALUE(0xFFFF030B, adp_KRV_func_api_Select_Device),
     };
     // The setters and readers of capture control and picture settings, from their own tables.
+#define KT_DP_SETTING(Type, prop, Write, kind, member, exportName, table, code, init, record, \
+                      okSignal)                                                             \
+    rows.push_back(KT_VALUE(code, member));
+#define KT_DP_BY_HAND(Type, prop, Write, member, code, init) rows.push_back(KT_VALUE(code, member));
+#define KT_DP_CAPABILITY(member, code) rows.push_back(KT_NO_ARGS(code, member));
+    KT_CAPTURE_MEMBERS(KT_DP_SETTING, KT_DP_BY_HAND, KT_SKIP, KT_SKIP, KT_SKIP, KT_DP_CAPABILITY,
+                       KT_SKIP)
+#undef KT_DP_CAPABILITY
+#undef KT_DP_BY_HAND
+#undef KT_DP_SETTING
 #define KT_POSTED_SETTER(member, code) rows.push_back(KT_VALUE(code, member));
 #include "capture/posted_setters.inc"
 #undef KT_POSTED_SETTER

@@ -168,7 +168,7 @@ void DeviceAdapter::registerEventIdExpInShot(quint32 cb_event_type, quint32) {
         return;
     adp_KRV_func_api_Aperture_GetCapability();
     adp_KRV_func_api_SS_Get_Capability();
-    if (d_->iso.load() == -1)
+    if (d_->capture.iso.load() == -1)
         adp_KRV_func_api_ExpInShot_GetAutoISO();
     else
         adp_KRV_func_api_ISO_GetCapability();

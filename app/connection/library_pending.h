@@ -136,6 +136,8 @@ constexpr size_t kIndividualIdBytes = 33;
     X(KRV_func_api_SetEventTypeFromCamera,                                                       \
       (uint32_t kind, void* block, uint32_t length, const char* uuid),                           \
       (kind, block, length, uuid))                                                               \
+    X(KRV_func_api_GetSetupInfoError, (uint8_t * record, const char* uuid, int* err),            \
+      (record, uuid, err))                                                                       \
     X(KRV_func_api_Rec_Ctrl_4K6K, (KRV_STRUCT_REC_CTRL * ctrl, const char* uuid, int* err),      \
       (ctrl, uuid, err))
 

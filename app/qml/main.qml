@@ -1,43 +1,23 @@
-// Root document. For now a small window that shows the application is running; the splash
-// window and the main object take its place with the application's windows.
 import QtQuick
-import QtQuick.Window
 
-Window {
+// The root document: the splash window shows while the main object is loaded in the
+// background; once it is there the splash closes and the first camera search starts.
+Item {
     id: root
-    width: 480
-    height: 200
-    visible: true
-    title: "KARVO Zareru"
-    color: "#202124"
 
-    onClosing: Qt.quit()
+    property KTSplashWindow splashWindow: KTSplashWindow {
+        onSplashShown: mainObjectLoader.source = "KTMainObject.qml"
+    }
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 12
-
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "KARVO Zareru"
-            color: "#ffffff"
-            font.family: utilities.getFontFamily()
-            font.pixelSize: 28
-            font.bold: true
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Running")
-            color: "#e0e0e0"
-            font.family: utilities.getFontFamily()
-            font.pixelSize: 16
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Version") + " " + utilities.get_APPLICATION_VERSION_STRING()
-            color: "#a0a0a0"
-            font.family: utilities.getFontFamily()
-            font.pixelSize: 13
+    Loader {
+        id: mainObjectLoader
+        objectName: "mainObjectLoader"
+        asynchronous: true
+        visible: status === Loader.Ready
+        onLoaded: {
+            const mainObject = item as KTMainObject
+            root.splashWindow.close()
+            mainObject.startSearch()
         }
     }
 }

@@ -2,6 +2,321 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>KTCameraListButton2</name>
+    <message>
+        <source>All Cameras</source>
+        <translation>Все камеры</translation>
+    </message>
+</context>
+<context>
+    <name>KTCameraListWindow2</name>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>KTConnectWindow</name>
+    <message>
+        <source>connecting ...</source>
+        <translation>KARVO подключена к ПК.</translation>
+    </message>
+    <message>
+        <source>Please connect to device</source>
+        <translation>Подключите KARVO к ПК.</translation>
+    </message>
+</context>
+<context>
+    <name>KTMainObject</name>
+    <message>
+        <source>Internal error.</source>
+        <translation>Произошла внутренняя ошибка.</translation>
+    </message>
+    <message>
+        <source>Connect error_msg1</source>
+        <translation>Не удалось подключиться к камере.</translation>
+    </message>
+    <message>
+        <source>Connect error_msg2</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Connect error_msg3</source>
+        <translation>Код ошибки</translation>
+    </message>
+    <message>
+        <source>Connect error_msg4</source>
+        <translation>Проверьте, правильно ли установлены часы на компьютере и камере.</translation>
+    </message>
+    <message>
+        <source>Connect error_msg4_1</source>
+        <translation>1. Проверьте часовой пояс.</translation>
+    </message>
+    <message>
+        <source>Connect error_msg4_2</source>
+        <translation>2. Проверьте переход на летнее время.</translation>
+    </message>
+    <message>
+        <source>Connect error_msg4_3</source>
+        <translation>3. Проверьте часы.</translation>
+    </message>
+</context>
+<context>
+    <name>KTOptionComponentsProvider</name>
+    <message>
+        <source>SD Card</source>
+        <translation>Карта памяти</translation>
+    </message>
+    <message>
+        <source>SD Card + PC</source>
+        <translation>Карта памяти + ПК</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>ПК</translation>
+    </message>
+    <message>
+        <source>Default Folder(Win)</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>User Setting</source>
+        <translation>Пользовательская настройка</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>8K-Res.</source>
+        <translation>Разр. 8K</translation>
+    </message>
+    <message>
+        <source>Full-Res.</source>
+        <translation>Полное разр.</translation>
+    </message>
+    <message>
+        <source>4K-Res.</source>
+        <translation>Разр. 4K</translation>
+    </message>
+    <message>
+        <source>Default File Name</source>
+        <translation>Исходное имя файла</translation>
+    </message>
+</context>
+<context>
+    <name>KTPreferenceWindow</name>
+    <message>
+        <source>Preference</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>title_message</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>fwup_message_1</source>
+        <translation>(Прошло времени </translation>
+    </message>
+    <message>
+        <source>fwup_message_2</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>VersionApplicationName</source>
+        <translation>KARVO Zareru Ver.</translation>
+    </message>
+    <message>
+        <source>VersionCompanyName</source>
+        <translation>KARVO Camera Systems</translation>
+    </message>
+    <message>
+        <source>Storage Location</source>
+        <translation>Место сохранения</translation>
+    </message>
+    <message>
+        <source>Storage Folder</source>
+        <translation>Папка импорта</translation>
+    </message>
+    <message>
+        <source>Storage Folder URL Placeholder</source>
+        <translation>Выберите папку.</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Storage Folder Date</source>
+        <translation>Автоматически создавать подпапки по дате</translation>
+    </message>
+    <message>
+        <source>Storage Folder Camera</source>
+        <translation>Автоматически создавать подпапки по камере</translation>
+    </message>
+    <message>
+        <source>Captured File Name</source>
+        <translation>Имя импортируемого файла</translation>
+    </message>
+    <message>
+        <source>Captured File Prefix Character</source>
+        <translation>Введите&lt;br /&gt; префикс...</translation>
+    </message>
+    <message>
+        <source>Captured File Start Number</source>
+        <translation>Начальный номер:</translation>
+    </message>
+    <message>
+        <source>Store File Name Camera</source>
+        <translation>Добавлять имя устройства к имени файла</translation>
+    </message>
+    <message>
+        <source>RAW TRANSFER</source>
+        <translation>Передача файлов RAW</translation>
+    </message>
+    <message>
+        <source>HLG SHOOTING</source>
+        <translation>Фото HLG</translation>
+    </message>
+    <message>
+        <source>HLG Transfer</source>
+        <translation>    Передача фото HLG</translation>
+    </message>
+    <message>
+        <source>Auto Display Review Images</source>
+        <translation>Автоматически показывать снимок для просмотра</translation>
+    </message>
+    <message>
+        <source>Show Trans Confirm Dialog</source>
+        <translation>Показывать подтверждение передачи</translation>
+    </message>
+    <message>
+        <source>Update F/W</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начать</translation>
+    </message>
+    <message>
+        <source>Camera Setting</source>
+        <translation>Настройки камеры</translation>
+    </message>
+    <message>
+        <source>Camera_setting_save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Camera_setting_restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Camera P/W</source>
+        <translation>Пароль камеры</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Version Check at Startup</source>
+        <translation>Проверять обновления при запуске</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>KTSearchCameraListItem</name>
+    <message>
+        <source>usb</source>
+        <translation>Подключение USB</translation>
+    </message>
+    <message>
+        <source>encrypt</source>
+        <translation>Обмен данными с этой камерой зашифрован.</translation>
+    </message>
+    <message>
+        <source>unencrypted</source>
+        <translation>Эта камера не поддерживает шифрование обмена данными.</translation>
+    </message>
+    <message>
+        <source>boot</source>
+        <translation>Подкл.</translation>
+    </message>
+    <message>
+        <source>authorize</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>Имя устройства</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>Тип подкл.</translation>
+    </message>
+    <message>
+        <source>ip</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>authorized</source>
+        <translation>Эта камера уже подключалась ранее.</translation>
+    </message>
+    <message>
+        <source>unauthorized</source>
+        <translation>Эта камера ранее не подключалась, либо её безопасность невозможно подтвердить. &lt;br /&gt;(Если камера уже подключалась, проверьте, правильно ли установлены часы &lt;br /&gt;на компьютере и камере.)</translation>
+    </message>
+    <message>
+        <source>All Cameras</source>
+        <translation>Все камеры</translation>
+    </message>
+</context>
+<context>
+    <name>KTSearchCameraListWindow</name>
+    <message>
+        <source>SearchCameraInformation</source>
+        <translation>Выберите камеру для подключения и нажмите кнопку [Начать].</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начать</translation>
+    </message>
+    <message>
+        <source>StartMessage</source>
+        <translation>Выберите камеру для подключения и нажмите кнопку [Начать].</translation>
+    </message>
+</context>
+<context>
+    <name>KTSubFunction</name>
+    <message>
+        <source>Get information of camera error.</source>
+        <translation>Не удалось прочитать сведения о камере.</translation>
+    </message>
+</context>
+<context>
     <name>KTVersionUpDialog</name>
     <message>
         <source>open_program_top</source>
@@ -167,17 +482,6 @@
     <message>
         <source>URL</source>
         <translation>https://update.karvo.invalid/zareru/ru/version.xml</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Running</source>
-        <translation>Приложение запущено.</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Версия</translation>
     </message>
 </context>
 </TS>

@@ -74,8 +74,12 @@ void Krv_lib_ptpip_Check_Access_Control_Reply(AccessControlRequest& request) {
         return;
 
     const std::string_view answer(reply.data());
+    request.result =
+        Krv_lib_ptpip_Judge_Access_Control_Body(Krv_lib_ptpip_Get_Http_Body(answer));
+}
+
+AccessControlResult Krv_lib_ptpip_Judge_Access_Control_Body(const std::string& body) {
     AccessReplyXml xml;
-    const std::string body = Krv_lib_ptpip_Get_Http_Body(answer);
     CamReplyDocument document;
     if (!body.empty() && document.Parse(body) == 1) {
         xml.parsed = true;
@@ -83,7 +87,7 @@ void Krv_lib_ptpip_Check_Access_Control_Reply(AccessControlRequest& request) {
         if (!result.empty())
             xml.result = result;
     }
-    request.result = classifyAccessReply(body, xml);
+    return classifyAccessReply(body, xml);
 }
 
 uint32_t Krv_lib_ptpip_Req_Access_Control(PtpipDeviceInfo* info,

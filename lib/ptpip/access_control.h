@@ -23,6 +23,8 @@ struct AccessControlRequest {
     int32_t verifyResult = -1;  // the certificate verification result of a failed TLS connect
 };
 
+// The camera's answer from a reply's body: read as XML when it is one, else as text.
+krv::ptpip::AccessControlResult Krv_lib_ptpip_Judge_Access_Control_Body(const std::string& body);
 // Sends the request and fills its result and verification result.
 void Krv_lib_ptpip_Check_Access_Control_Reply(AccessControlRequest& request);
 // The request text and its copy for the log; false when nothing may be sent (a value holds a

@@ -108,6 +108,21 @@ std::optional<CgiReply> AccessKeepaliveCgi::handle(const CgiRequest& request) {
         if (!keyWellFormed(request.value("value").value_or(""))) {
             violations_.push_back("accctrl key \"" + request.value("value").value_or("") + "\"");
         }
+        if (password_) {
+            const char* result = "ok";
+            switch (password_->check(type, request.value("value2"), request.value("value3"))) {
+                case CameraPassword::Answer::Ok:
+                    break;
+                case CameraPassword::Answer::NoData:
+                    result = "err_no_data";
+                    break;
+                case CameraPassword::Answer::Refused:
+                    result = "err_acc";
+                    break;
+            }
+            return CgiReply{CgiReply::Kind::Answer,
+                            camCgiReply(std::string("<result>") + result + "</result>")};
+        }
         switch (access_) {
             case AccessAnswer::Accept:
                 return CgiReply{CgiReply::Kind::Answer, camCgiReply("<result>ok</result>")};
@@ -154,6 +169,16 @@ std::optional<CgiReply> AccessKeepaliveCgi::handle(const CgiRequest& request) {
 void AccessKeepaliveCgi::setAccessAnswer(AccessAnswer answer) {
     std::lock_guard lock(mutex_);
     access_ = answer;
+}
+
+void AccessKeepaliveCgi::setPassword(std::shared_ptr<CameraPassword> password) {
+    std::lock_guard lock(mutex_);
+    password_ = std::move(password);
+}
+
+std::shared_ptr<CameraPassword> AccessKeepaliveCgi::password() const {
+    std::lock_guard lock(mutex_);
+    return password_;
 }
 
 void AccessKeepaliveCgi::setStateAnswer(StateAnswer answer) {

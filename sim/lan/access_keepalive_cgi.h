@@ -5,12 +5,15 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "lan/camera_password.h"
 
 namespace krv::sim {
 
@@ -57,6 +60,10 @@ public:
     std::optional<CgiReply> handle(const CgiRequest& request);
 
     void setAccessAnswer(AccessAnswer answer);
+    // With a password, "accctrl" is answered by its checks (camera_password.h) instead of the
+    // access answer; null turns the checks off again.
+    void setPassword(std::shared_ptr<CameraPassword> password);
+    std::shared_ptr<CameraPassword> password() const;
     void setStateAnswer(StateAnswer answer);
 
     std::vector<CgiRequest> accessRequests() const;
@@ -66,6 +73,7 @@ public:
 private:
     mutable std::mutex mutex_;  // guards everything below
     AccessAnswer access_ = AccessAnswer::Accept;
+    std::shared_ptr<CameraPassword> password_;
     StateAnswer state_ = StateAnswer::Ok;
     std::vector<CgiRequest> accessRequests_;
     std::vector<std::chrono::steady_clock::time_point> stateRequests_;

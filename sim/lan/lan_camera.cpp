@@ -137,6 +137,8 @@ void LanCameraServer::start() {
             certificate_ = makeCameraCertificate(profile_.identity, ChainMode::SelfSigned,
                                                  CertificateValidity::Valid, profile_.document);
         }
+        if (original_.leaf.certificatePem.empty())
+            original_ = certificate_;
         context_ = makeCameraContext(TLS_server_method(), certificate_);
     }
     wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -196,6 +198,15 @@ void LanCameraServer::setCertificate(CertificateValidity validity, ChainMode mod
     std::shared_ptr<SSL_CTX> context = makeCameraContext(TLS_server_method(), material);
     std::lock_guard lock(mutex_);
     certificate_ = std::move(material);
+    context_ = std::move(context);
+}
+
+void LanCameraServer::restoreCertificate() {
+    std::lock_guard lock(mutex_);
+    if (original_.leaf.certificatePem.empty())
+        return;
+    std::shared_ptr<SSL_CTX> context = makeCameraContext(TLS_server_method(), original_);
+    certificate_ = original_;
     context_ = std::move(context);
 }
 

@@ -83,6 +83,8 @@ public:
     void setCertificate(CertificateValidity validity, ChainMode mode = ChainMode::SelfSigned);
     // A new valid key and certificate, as after the camera reset its pairing.
     void replaceCertificate() { setCertificate(CertificateValidity::Valid); }
+    // The certificate the camera presented when it started, again.
+    void restoreCertificate();
     // The body cam.cgi answers for `mode` from now on.
     void setCamCgiReply(const std::string& mode, std::string body);
     // Asked first with every whole request: a reply, silence or a close; nothing leaves the
@@ -124,6 +126,7 @@ private:
 
     mutable std::mutex mutex_;  // guards everything below
     CameraCertificate certificate_;
+    CameraCertificate original_;  // the one of the start
     std::shared_ptr<SSL_CTX> context_;
     std::map<std::string, std::string> camCgiReplies_;
     RequestHook requestHook_;

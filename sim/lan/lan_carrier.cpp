@@ -55,6 +55,14 @@ LanCarrier::LanCarrier(std::shared_ptr<Camera> camera, LanCarrierOptions options
             SsdpResponderOptions{options_.address, "239.255.255.250", 1900});
         ssdp_->setAnswers({{location(), uuidText(uuid)}});
     }
+    // "password": a text, or null while none is set. Without it the camera takes every access
+    // request as the access answer says.
+    if (profile.document.contains("password")) {
+        auto password = std::make_shared<CameraPassword>(passwordKeyFromMac(id.mac));
+        if (profile.document["password"].is_string())
+            password->set(profile.document["password"].get<std::string>());
+        cgi_.setPassword(password);
+    }
 }
 
 LanCarrier::~LanCarrier() {
@@ -82,6 +90,8 @@ void LanCarrier::start() {
                                                        web_->options().liveViewSourcePort,
                                                        secure ? &certificate : nullptr);
         liveView_->start();
+        // The web server's threads already run: they see the streamer only once it is whole.
+        liveViewForRequests_.store(liveView_.get(), std::memory_order_release);
     } catch (...) {
         liveView_.reset();
         if (ssdp_)
@@ -89,6 +99,10 @@ void LanCarrier::start() {
         ptpip_->stop();
         web_->stop();
         throw;
+    }
+    {
+        std::lock_guard lock(replugMutex_);
+        stopped_ = false;
     }
     eventSink_ = camera_->addEventSink([this](const CameraEvent& e) {
         ptpip_->sendEvents({{e.code, e.params.empty() ? 0u : e.params[0]}});
@@ -106,7 +120,12 @@ void LanCarrier::stop() {
     if (plugListener_ != 0)
         camera_->removePlugListener(plugListener_);
     eventSink_ = plugListener_ = 0;
+    {
+        std::lock_guard lock(replugMutex_);
+        stopped_ = true;
+    }
     cancelReplug();
+    liveViewForRequests_.store(nullptr, std::memory_order_release);
     if (liveView_)
         liveView_->stop();
     if (ssdp_)
@@ -142,10 +161,10 @@ int LanCarrier::descriptionFetches() const {
 
 void LanCarrier::replugAfter(uint32_t ms) {
     cancelReplug();
-    {
-        std::lock_guard lock(replugMutex_);
-        replugCancelled_ = false;
-    }
+    std::lock_guard lock(replugMutex_);
+    if (stopped_)
+        return;  // a plug notice that raced with stop
+    replugCancelled_ = false;
     replug_ = std::thread([this, ms] {
         std::unique_lock lock(replugMutex_);
         if (!replugWake_.wait_for(lock, simDuration(ms), [this] { return replugCancelled_; })) {
@@ -156,13 +175,19 @@ void LanCarrier::replugAfter(uint32_t ms) {
 }
 
 void LanCarrier::cancelReplug() {
+    std::thread replug;
     {
         std::lock_guard lock(replugMutex_);
         replugCancelled_ = true;
+        replug = std::move(replug_);
     }
     replugWake_.notify_all();
-    if (replug_.joinable() && replug_.get_id() != std::this_thread::get_id())
-        replug_.join();
+    if (replug.joinable()) {
+        if (replug.get_id() == std::this_thread::get_id())
+            replug.detach();  // the replug itself unplugged again: it ends on its own
+        else
+            replug.join();
+    }
 }
 
 // Off the network the camera answers nothing; back on it, as before.
@@ -184,8 +209,8 @@ std::optional<CgiReply> LanCarrier::answer(const std::string& request) {
         return CgiReply{CgiReply::Kind::Answer, descriptionReply(description_)};
     }
     if (parsed->target.rfind("/cam.cgi?", 0) == 0) {
-        if (liveView_) {
-            if (std::optional<CgiReply> reply = liveView_->handle(*parsed))
+        if (LiveViewStreamer* liveView = liveViewForRequests_.load(std::memory_order_acquire)) {
+            if (std::optional<CgiReply> reply = liveView->handle(*parsed))
                 return reply;
         }
         return cgi_.handle(*parsed);

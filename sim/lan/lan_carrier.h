@@ -7,6 +7,7 @@
 // waits for the data acknowledgements, see ptpip_server.h), "certificate" and "key".
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -82,13 +83,17 @@ private:
     std::unique_ptr<PtpipServer> ptpip_;
     std::unique_ptr<SsdpResponder> ssdp_;
     std::unique_ptr<LiveViewStreamer> liveView_;
+    std::atomic<LiveViewStreamer*> liveViewForRequests_{nullptr};
     AccessKeepaliveCgi cgi_;
     int eventSink_ = 0;
     int plugListener_ = 0;
+    // The plug listener runs on the camera's threads, stop() on the owner's: replug_ is
+    // touched only under replugMutex_.
     std::thread replug_;
-    std::mutex replugMutex_;  // guards replugCancelled_
+    std::mutex replugMutex_;  // guards replug_, replugCancelled_ and stopped_
     std::condition_variable replugWake_;
     bool replugCancelled_ = false;
+    bool stopped_ = true;
     mutable std::mutex mutex_;  // guards the three below
     DescriptionOptions description_;
     int descriptionFetches_ = 0;

@@ -196,7 +196,7 @@ Reply ApiOperations::handle(Camera& camera, const Operation& op) {
         case 0x9605:
             if (param(op, 0) == 0x41000013)
                 return data(firmware_.readyInfo());
-            return code(kOk);
+            return data(std::vector<uint8_t>(8, 0));  // a data-in: OK alone would fail it
         case 0x9606:
             return code(firmware_.dataInfo(op.data));
         case 0x9607:

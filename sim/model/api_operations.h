@@ -30,7 +30,7 @@ struct ApiFaults {
 
 class ApiOperations {
 public:
-    ApiOperations() : inUse_(objects_, events_) {}
+    ApiOperations() : inUse_(objects_, events_, settings_) {}
     ~ApiOperations() { stop(); }
     ApiOperations(const ApiOperations&) = delete;
     ApiOperations& operator=(const ApiOperations&) = delete;

@@ -160,9 +160,17 @@ int Camera::addEventSink(EventSink sink) {
     return nextId_++;
 }
 
+namespace {
+// Sinks run on this thread now: removing one from inside a sink must not wait for itself.
+thread_local int tSinkDepth = 0;
+}  // namespace
+
 void Camera::removeEventSink(int id) {
-    std::lock_guard lock(lock_);
+    std::unique_lock lock(lock_);
     eventSinks_.erase(id);
+    // Once removed, a sink is never running: its owner may go away right after.
+    if (tSinkDepth == 0)
+        sinksIdle_.wait(lock, [this] { return sinkCallsInFlight_ == 0; });
 }
 
 void Camera::emitEvent(uint16_t code, std::vector<uint32_t> params) {
@@ -171,10 +179,16 @@ void Camera::emitEvent(uint16_t code, std::vector<uint32_t> params) {
         std::lock_guard lock(lock_);
         for (auto& [id, sink] : eventSinks_)
             sinks.push_back(sink);
+        ++sinkCallsInFlight_;
     }
     const CameraEvent event{code, std::move(params)};
+    ++tSinkDepth;
     for (const EventSink& sink : sinks)
         sink(event);
+    --tSinkDepth;
+    std::lock_guard lock(lock_);
+    if (--sinkCallsInFlight_ == 0)
+        sinksIdle_.notify_all();
 }
 
 int Camera::addPlugListener(PlugListener listener) {

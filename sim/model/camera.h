@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -199,6 +200,8 @@ private:
     std::map<uint16_t, Fault> faults_;
     std::vector<Operation> history_;
     std::map<int, EventSink> eventSinks_;
+    int sinkCallsInFlight_ = 0;            // emitEvent calls running sinks outside the lock
+    std::condition_variable sinksIdle_;    // signalled when that count drops to zero
     std::map<int, PlugListener> plugListeners_;
     int nextId_ = 1;
     // Last: its event threads call back into the camera, so it goes first.

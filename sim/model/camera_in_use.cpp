@@ -18,6 +18,7 @@ constexpr uint16_t kInvalid = 0x201D;
 constexpr uint16_t kEventChanged = 0xC107;
 
 constexpr uint32_t kRecInfo = 0x12000010;
+constexpr uint32_t kStatusWord = 0x12000013;
 constexpr uint32_t kBattery = 0x16000010;
 constexpr uint32_t kLens = 0x12010040;
 constexpr uint32_t kZoom = 0x120100A0;
@@ -30,8 +31,10 @@ constexpr uint32_t kPowerReset = 0x0A000012;
 constexpr uint32_t kPowerRestart = 0x0A000013;
 constexpr uint32_t kPictureSize = 6u << 20;
 constexpr uint32_t kMovieBytesPerSecond = 12u << 20;
-// How long after its answer the camera acts on a power command.
-constexpr uint32_t kPowerDelayMs = 50;
+// How long after the command the camera acts on a power command. The delay runs from the
+// handler, not from the answer's send, so it is long enough (also at the tests' time scales,
+// on a loaded machine) for the answer to reach the PC before the camera leaves.
+constexpr uint32_t kPowerDelayMs = 2000;
 
 uint32_t param(const Operation& op, size_t i) {
     return i < op.params.size() ? op.params[i] : 0;
@@ -206,6 +209,7 @@ std::optional<Reply> CameraInUse::handle(Camera& camera, const Operation& op) {
             if (p1 != 0x07000011 && p1 != 0x07000012)
                 return std::nullopt;
             std::optional<uint32_t> seconds;
+            std::optional<uint16_t> word;
             {
                 std::lock_guard lock(mutex_);
                 if (p1 == 0x07000011) {
@@ -214,15 +218,17 @@ std::optional<Reply> CameraInUse::handle(Camera& camera, const Operation& op) {
                     if (!recording_) {
                         recording_ = true;
                         recordingSince_ = std::chrono::steady_clock::now();
-                        status_ = status::kRecording;
+                        word = status::kRecording;
                     }
                 } else if (recording_) {
                     seconds = elapsedLocked();
                     recording_ = false;
-                    status_ = status::kStandby;
+                    word = status::kStandby;
                     freeSeconds_ = freeSeconds_ > *seconds ? freeSeconds_ - *seconds : 0;
                 }
             }
+            if (word)
+                setStatus(*word);
             if (seconds) {
                 CameraObject movie;
                 movie.format = 0x300D;
@@ -236,16 +242,13 @@ std::optional<Reply> CameraInUse::handle(Camera& camera, const Operation& op) {
         case 0x940D:
             power(camera, p1);
             return std::nullopt;  // the model answers (and counts resets)
-        case 0x940E: {
-            std::lock_guard lock(mutex_);
-            status_ = status::kPlaying;
+        case 0x940E:
+            setStatus(status::kPlaying);
             return answer(kOk);
-        }
         case 0x940F: {
             if (op.data.size() != 28 || getU32(op.data.data()) != p1 || getU32(op.data.data() + 4) != 20)
                 return answer(kInvalid);
-            std::lock_guard lock(mutex_);
-            status_ = p1 == 0x05000021 ? status::kStandby : status::kPlaying;
+            setStatus(p1 == 0x05000021 ? status::kStandby : status::kPlaying);
             return answer(kOk);
         }
         case 0x9411: {
@@ -412,6 +415,23 @@ bool CameraInUse::card() const {
 }
 
 uint16_t CameraInUse::statusWord() const {
+    return reportedStatus();
+}
+
+void CameraInUse::setStatus(uint16_t word) {
+    {
+        std::lock_guard lock(mutex_);
+        status_ = word;
+    }
+    if (auto s = settings_.get(kStatusWord)) {
+        s->value = word;
+        settings_.define(*s);
+    }
+}
+
+uint16_t CameraInUse::reportedStatus() const {
+    if (auto s = settings_.get(kStatusWord))
+        return uint16_t(s->value);
     std::lock_guard lock(mutex_);
     return status_;
 }
@@ -438,6 +458,7 @@ uint32_t CameraInUse::usbMode() const {
 
 std::vector<uint8_t> CameraInUse::statusItems(uint32_t tag) const {
     const std::vector<uint32_t> storages = objects_.storageIds();
+    const uint16_t word = reportedStatus();
     std::lock_guard lock(mutex_);
     const uint32_t elapsed = elapsedLocked();
     // One card per storage, each normal (1); none without a card.
@@ -469,7 +490,7 @@ std::vector<uint8_t> CameraInUse::statusItems(uint32_t tag) const {
     };
     add(0x12000011, [&] { items.u32(0x12000011, card_ ? freePictures_ : 0); });
     add(0x12000012, [&] { items.u32(0x12000012, card_ ? seconds : 0); });
-    add(0x12000013, [&] { items.u16(0x12000013, status_); });
+    add(kStatusWord, [&] { items.u16(kStatusWord, word); });
     add(0x12000014, [&] { items.u32(0x12000014, elapsed); });
     add(0x12000015, [&] { items.raw(0x12000015, cardItem.bytes()); });
     add(0x12000016, [&] { items.raw(0x12000016, spaces.bytes()); });

@@ -22,6 +22,7 @@
 #include "model/delayed_events.h"
 #include "model/live_view_source.h"
 #include "model/object_store.h"
+#include "model/settings_store.h"
 
 namespace krv::sim {
 
@@ -38,7 +39,8 @@ constexpr uint16_t kEventDeviceReset = 0x400B;
 
 class CameraInUse {
 public:
-    CameraInUse(ObjectStore& objects, DelayedEvents& events) : objects_(objects), events_(events) {}
+    CameraInUse(ObjectStore& objects, DelayedEvents& events, SettingsStore& settings)
+        : objects_(objects), events_(events), settings_(settings) {}
 
     // Reads the profile's "inUse" section. Throws ProfileError.
     void load(const nlohmann::json& document);
@@ -56,6 +58,10 @@ public:
     void setCard(bool present);
     bool card() const;
     uint16_t statusWord() const;
+    // Sets the status word (a state of the camera's own, busy in a menu, writing, ..., until an
+    // action of the PC changes it again); a profile that lists the status word as a setting
+    // keeps it there too, so that the camera's state and a test's direct setting are one value.
+    void setStatus(uint16_t word);
     uint16_t focalLength() const;
     // The event filter the PC sent last (kind, main tags).
     std::pair<uint32_t, std::set<uint32_t>> eventFilter() const;
@@ -72,6 +78,8 @@ private:
     // A change event of a main tag the PC must name with 0x9116 before it gets it.
     void raiseFiltered(Camera& camera, uint32_t mainTag);
     void power(Camera& camera, uint32_t code);
+    // The status word as reported: the setting when the profile lists one, else the state's.
+    uint16_t reportedStatus() const;
 
     std::vector<uint8_t> statusItems(uint32_t tag) const;
     std::vector<uint8_t> batteryItems() const;
@@ -84,6 +92,7 @@ private:
 
     ObjectStore& objects_;
     DelayedEvents& events_;
+    SettingsStore& settings_;
     LiveViewSource liveView_;
     AfModel af_;
 

@@ -4,22 +4,14 @@
 
 #include <cstdio>
 
+#include "model/bytes.h"
+
 namespace krv::sim {
 namespace {
 
 // The namespace of the simulated cameras' name-based UUIDs (itself a random UUID).
 constexpr Uuid kSerialNamespace = {0x6b, 0x3e, 0x1c, 0x52, 0x90, 0x0d, 0x4f, 0x2a,
                                    0x8c, 0x61, 0x3d, 0x27, 0xe4, 0x58, 0xb0, 0x19};
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // Version 5: SHA-1 of the namespace and the name, its version and variant bits set.
 Uuid nameBased(const std::string& name) {

@@ -31,12 +31,19 @@ uint16_t FirmwareTarget::setupControl(uint32_t code, uint32_t param, const Event
         if (b.refuseStart)
             return kGeneralError;
         record_.started = true;
+        // One event per step, each its delay after the one before, as a camera writing its
+        // flash reports its progress: a host polling the progress sees the steps.
+        uint32_t at = 0;
         for (uint32_t p : b.progress)
-            events_.schedule(b.eventDelayMs, {kEventProgress, {p}}, sink);
+            events_.schedule(at += b.eventDelayMs, {kEventProgress, {p}}, sink);
         if (b.doneEventOnly)
-            events_.schedule(b.eventDelayMs, {kEventReady, {0}}, sink);
+            events_.schedule(at += b.eventDelayMs, {kEventReady, {0}}, sink);
         else if (b.sendResultEvent)
-            events_.schedule(b.eventDelayMs, {kEventResult, {b.resultValue}}, sink);
+            events_.schedule(at += b.eventDelayMs, {kEventResult, {b.resultValue}}, sink);
+        if (!b.doneEventOnly && b.sendResultEvent && b.resultValue == 0 && restart_) {
+            events_.schedule(at += b.eventDelayMs, {},
+                             [restart = restart_](const CameraEvent&) { restart(); });
+        }
         return kOk;
     }
     return kOk;
@@ -85,6 +92,11 @@ uint16_t FirmwareTarget::data(const std::vector<uint8_t>& piece) {
     record_.pieceSizes.push_back(uint32_t(piece.size()));
     record_.image.insert(record_.image.end(), piece.begin(), piece.end());
     return kOk;
+}
+
+void FirmwareTarget::setRestart(std::function<void()> restart) {
+    std::lock_guard lock(mutex_);
+    restart_ = std::move(restart);
 }
 
 void FirmwareTarget::reset() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -61,6 +62,10 @@ public:
     uint16_t dataInfo(const std::vector<uint8_t>& block);
     uint16_t data(const std::vector<uint8_t>& piece);
     void reset();
+    // After a successful update's result event the camera restarts: `restart` runs on the
+    // model's event thread (it takes the camera off the bus or the network and brings it back).
+    // Null: the camera stays.
+    void setRestart(std::function<void()> restart);
 
     void stop() { events_.stop(); }
 
@@ -68,6 +73,7 @@ private:
     mutable std::mutex mutex_;  // guards behaviour_ and record_
     FirmwareBehaviour behaviour_;
     FirmwareRecord record_;
+    std::function<void()> restart_;
     DelayedEvents events_;
 };
 

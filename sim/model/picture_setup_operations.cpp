@@ -1,5 +1,6 @@
 #include "model/picture_setup_operations.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/blob_builder.h"
@@ -56,6 +57,16 @@ void PictureSetupOperations::load(const nlohmann::json& document, const CameraId
     powerSaving_ = supported.get<bool>();
     profileSettings_ = document.value("settings", nlohmann::json::array());
     individualId_ = individualIdOf(identity);
+    // A profile that lists the id among its settings keeps it, unless its identity names one.
+    if (const std::optional<Setting> listed = settings.get(kIndividualId);
+        listed && identity.individualId.empty() && listed->wide()) {
+        const auto end = std::find(listed->bytes.begin(), listed->bytes.end(), uint8_t(0));
+        if (end != listed->bytes.begin()) {
+            individualId_.assign(listed->bytes.begin(), end);
+            if (individualId_.size() >= kIndividualIdSize)
+                individualId_.resize(kIndividualIdSize - 1);
+        }
+    }
     defineOwnSettings(settings);
 
     const std::optional<std::vector<uint8_t>> plain = settings.readItems(kMovieSettings);
@@ -166,7 +177,14 @@ std::optional<Reply> PictureSetupOperations::handle(const Operation& op, Setting
                 std::lock_guard lock(mutex_);
                 commands_.push_back({op.code, p1, param(op, 1)});
             }
-            return code(kOk);  // and no data
+            {
+                // Its data are not read, but a data-in phase answered OK with no data at all
+                // fails over USB: an empty item of the code.
+                std::vector<uint8_t> item;
+                putU32(item, p1);
+                putU32(item, 0);
+                return data(std::move(item));
+            }
         default:
             return std::nullopt;
     }

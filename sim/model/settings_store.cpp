@@ -1,11 +1,11 @@
 #include "model/settings_store.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "model/blob_builder.h"
 #include "model/byte_writer.h"
+#include "model/bytes.h"
 #include "model/profile.h"
 
 namespace krv::sim {
@@ -59,18 +59,19 @@ SettingCapability loadEntry(const nlohmann::json& j, uint32_t defaultId) {
 }
 
 std::vector<uint8_t> hexBytes(const std::string& text) {
-    std::vector<uint8_t> out;
-    std::string digits;
+    std::vector<int> digits;
     for (char c : text) {
-        if (std::isxdigit(static_cast<unsigned char>(c)))
-            digits.push_back(c);
+        const int d = hexDigit(c);
+        if (d >= 0)
+            digits.push_back(d);
         else if (c != ' ')
             throw ProfileError("'bytes' holds hexadecimal digits and blanks");
     }
     if (digits.size() % 2 != 0)
         throw ProfileError("'bytes' needs two digits per byte");
+    std::vector<uint8_t> out;
     for (size_t i = 0; i < digits.size(); i += 2)
-        out.push_back(uint8_t(std::stoul(digits.substr(i, 2), nullptr, 16)));
+        out.push_back(uint8_t(digits[i] << 4 | digits[i + 1]));
     return out;
 }
 
@@ -192,6 +193,8 @@ void SettingsStore::load(const nlohmann::json& settings) {
             }
         } else if (j.contains("text")) {
             // A zero-terminated text of a wide item.
+            if (!j.at("text").is_string())
+                throw ProfileError("'text' must be a string");
             const std::string text = j.at("text").get<std::string>();
             if (!s.wide() || text.size() >= s.width)
                 throw ProfileError("'text' needs a wide item with room for its zero byte");

@@ -43,13 +43,7 @@ public Q_SLOTS:
     }
     void cleanupTestCase() {
         adapter_->shutdownWorkers();
-        setGlobalObjectCopy(nullptr);
-        setGlobalPreviewImageInfo(nullptr);
-        setGlobalVersionData(nullptr);
-        setGlobalUtilities(nullptr);
-        setGlobalFlashAdapter(nullptr);
-        setGlobalDeviceAdapter(nullptr);
-        setGlobalApplicationSettings(nullptr);
+        clearGlobalPointers();
     }
 
 private:

@@ -3,21 +3,10 @@
 // (the firmware-update question), in the language of the second argument (default English)
 // with the font start-up chooses for it. Quits after twenty seconds.
 #include <QApplication>
-#include <QFont>
-#include <QQmlApplicationEngine>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QTranslator>
 
-#include "shell/desktop/utilities.h"
+#include "screen_shell.h"
 #include "shell/dialogs/custom_dialog.h"
 #include "shell/dialogs/password_input.h"
-#include "shell/settings/application_settings.h"
-#include "shell/startup/command_line.h"
-#include "shell/startup/startup.h"
-#include "shell/usagelog/log_tether_collector.h"
-#include "shell/versioncheck/version_data.h"
 #include "shell/versioncheck/xml_download_manager.h"
 
 using namespace karvotether;
@@ -49,28 +38,12 @@ const char kDocument[] =
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-    const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("version");
-    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("en");
-    QTranslator translator;
-    if (translator.load(QStringLiteral(":/translations/translation_%1.qm").arg(language)))
-        QCoreApplication::installTranslator(&translator);
-    ApplicationSettings settings;
     // No request leaves this tool: the document is handed over as a finished download would.
-    settings.setVersionCheckType(ApplicationSettings::VerChkType_Off);
-    Utilities utilities;
-    const QString family = chooseFontFamily(QLocale(language).language(), collectFontFamilies());
-    utilities.setFontFamily(family);
-    QApplication::setFont(QFont(family, 10));
-    VersionData versionData;
-    LogTetherCollector logCollector;
+    test::ScreenShell shell(argc, argv, "version");
+    const QString& what = shell.what;
+    QQmlApplicationEngine& engine = shell.engine;
+    VersionData& versionData = shell.versionData;
     NoCamera camera;
-    QTimer::singleShot(20000, &app, &QCoreApplication::quit);
-
-    QQmlApplicationEngine engine;
-    registerQmlTypes();
-    publishBackEnd(engine, {&settings, &utilities, &versionData, &logCollector}, false);
     if (what == QLatin1String("version")) {
         engine.load(QUrl(QStringLiteral("qrc:/qml/common/KTVersionUpDialog.qml")));
         XmlDownloadManager::readDocument(kDocument, &versionData);

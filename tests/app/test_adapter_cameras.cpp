@@ -274,12 +274,15 @@ TEST_F(AdapterCameras, EachEventRunsItsReadersInOrder) {
          [&] { adapter->data().zoomRunning = false; },
          {"Aperture_GetCapability", "SS_Get_Capability", "ExpInShot_GetAutoISO"}},
         {0x12000020,
-         [&] { adapter->data().iso = 100; },
+         [&] { adapter->data().capture.iso = 100; },
          {"Aperture_GetCapability", "SS_Get_Capability", "ISO_GetCapability"}},
         {0x02000080,
          {},
-         {"CameraMode_GetCapability", "Aperture_GetCapability", "SS_Get_Capability",
-          "ISO_GetCapability", "Exposure_GetCapability"}},
+         // The camera-mode walk reads the recording information whatever its own read
+         // gave; this camera lists no camera modes, so the walk (and its burst read) ends
+         // there.
+         {"CameraMode_GetCapability", "Get_Rec_Info", "Aperture_GetCapability",
+          "SS_Get_Capability", "ISO_GetCapability", "Exposure_GetCapability"}},
         {0x020000A0,
          {},
          imageInfo ? QStringList{"ImageInfo_GetCapability"}
@@ -337,13 +340,13 @@ TEST_F(AdapterCameras, BusyAndIdleStatusThroughTheCamerasEvent) {
         std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
         return adapter->data().connectedCameras.value(uuid).tetherModeStatus;
     };
-    setSetting(camera, 0x12000013, 9);
+    camera.api().inUse().setStatus(9);
     camera.emitEvent(0xC107, {0x12000013});
     ASSERT_TRUE(pumpUntil([&] { return another.count() == 1; }));
     EXPECT_TRUE(bits() & kTetherBusy);
     EXPECT_EQ(adapter->cameraStatus(), 9);
     const qint64 before = adapter->liveViewModeStamp();
-    setSetting(camera, 0x12000013, 0);
+    camera.api().inUse().setStatus(0);
     camera.emitEvent(0xC107, {0x12000013});
     ASSERT_TRUE(pumpUntil([&] { return another.count() == 2; }));
     EXPECT_FALSE(bits() & kTetherBusy);
@@ -365,7 +368,7 @@ TEST_F(AdapterCameras, AnotherCamerasRecordingInformation) {
             items.append(item);
             return false;  // and dispatch it
         });
-    setSetting(other, 0x12000013, 9);
+    other.api().inUse().setStatus(9);
     other.emitEvent(0xC107, {0x12000013});
     other.emitEvent(0xC107, {0x02000041});  // another camera's setting: dropped
     ASSERT_TRUE(pumpUntil([&] {

@@ -670,13 +670,7 @@ TEST(AdapterFrame, TheBackEndStartsAndEndsAsMainDoes) {
         // main() after the event loop.
         adapter.shutdownWorkers();
         EXPECT_TRUE(worker.isNull()) << "joined before any object goes";
-        setGlobalObjectCopy(nullptr);
-        setGlobalPreviewImageInfo(nullptr);
-        setGlobalVersionData(nullptr);
-        setGlobalUtilities(nullptr);
-        setGlobalFlashAdapter(nullptr);
-        setGlobalDeviceAdapter(nullptr);
-        setGlobalApplicationSettings(nullptr);
+        clearGlobalPointers();
     }
     EXPECT_TRUE(flashWorker.isNull());
 }

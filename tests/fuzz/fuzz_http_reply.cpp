@@ -3,9 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "ptpip/access_control_text.h"
+#include "ptpip/access_control.h"
 #include "ptpip/http_text.h"
-#include "ptpip/xml_document.h"
 
 using namespace krv::ptpip;
 
@@ -16,14 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Krv_lib_ptpip_Check_Result_Ok(reply);
     int32_t port = 0;
     Krv_lib_ptpip_Parse_Lv_Src_Port(reply, &port);
-    AccessReplyXml xml;
-    CamReplyDocument document;
-    if (!body.empty() && document.Parse(body) == 1) {
-        xml.parsed = true;
-        const std::string result = document.lastChildText("result");
-        if (!result.empty())
-            xml.result = result;
-    }
-    classifyAccessReply(body, xml);
+    Krv_lib_ptpip_Judge_Access_Control_Body(body);
     return 0;
 }

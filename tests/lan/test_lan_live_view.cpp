@@ -142,8 +142,12 @@ TEST_F(LanLiveView, DatagramsThatDoNotBelongNeverReachTheCaller) {
         faults.foreignAddress = ns.cameraAddresses[1];
     streamer().setFaults(faults);
     ASSERT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), nullptr), 1);
-    // fetchFor fails on any image the camera did not make from its pattern.
-    EXPECT_GT(fetchFor(uuid, std::chrono::milliseconds(1500)), 0u);
+    // fetchFor fails on any image the camera did not make from its pattern. Frames come in
+    // time, however slowly a loaded or instrumented build runs.
+    size_t frames = 0;
+    for (int round = 0; round < 8 && frames < 2; ++round)
+        frames += fetchFor(uuid, std::chrono::milliseconds(1500));
+    EXPECT_GE(frames, 2u);
     EXPECT_EQ(KRV_func_api_Ctrl_LiveView_Stop(uuid.c_str(), nullptr), 1);
     if (ns.cameraAddresses.size() > 1) {
         EXPECT_GT(streamer().foreignSent(), 0u) << "frames from another address went out";

@@ -2,6 +2,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -52,6 +53,30 @@ std::set<std::string> exportedSymbols() {
     return names;
 }
 
+// The names the public header declares as functions: each identifier followed by "(". One
+// pass over the header (a regular expression per entry grows with both and crawls under ASan).
+std::set<std::string> declaredInHeader() {
+    std::ifstream in(KRVPTPIF_HEADER);
+    const std::string header((std::istreambuf_iterator<char>(in)), {});
+    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::set<std::string> names;
+    for (size_t at = 0; at < header.size();) {
+        if (!word(header[at])) {
+            ++at;
+            continue;
+        }
+        const size_t start = at;
+        while (at < header.size() && word(header[at]))
+            ++at;
+        size_t next = at;
+        while (next < header.size() && std::isspace(static_cast<unsigned char>(header[next])))
+            ++next;
+        if (next < header.size() && header[next] == '(')
+            names.insert(header.substr(start, at - start));
+    }
+    return names;
+}
+
 }  // namespace
 
 // The def file is the one source of the exports and of the ordinals the application imports
@@ -61,8 +86,7 @@ std::set<std::string> exportedSymbols() {
 TEST(Exports, EveryDefEntryResolvesOnceAndIsDeclared) {
     const auto entries = readDef();
     ASSERT_FALSE(entries.empty());
-    std::ifstream in(KRVPTPIF_HEADER);
-    const std::string header((std::istreambuf_iterator<char>(in)), {});
+    const std::set<std::string> declared = declaredInHeader();
     void* library = dlopen(KRVPTPIF_PATH, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
     std::set<std::string> names;
@@ -74,8 +98,7 @@ TEST(Exports, EveryDefEntryResolvesOnceAndIsDeclared) {
             EXPECT_GT(e.ordinal, 0) << e.name;
             EXPECT_TRUE(ordinals.insert(e.ordinal).second) << "ordinal twice: " << e.ordinal;
         }
-        EXPECT_TRUE(std::regex_search(header, std::regex("\\b" + e.name + "\\s*\\(")))
-            << e.name << " is not declared in krvptpif.h";
+        EXPECT_TRUE(declared.count(e.name)) << e.name << " is not declared in krvptpif.h";
     }
     EXPECT_FALSE(ordinals.empty()) << "the ordinals the application imports are pinned here";
     dlclose(library);
@@ -89,21 +112,6 @@ TEST(Exports, TheLibraryExportsNothingBeyondTheDefFile) {
     ASSERT_FALSE(built.empty());
     for (const auto& name : built)
         EXPECT_TRUE(def.count(name)) << name << " is not in the def file";
-}
-
-TEST(Exports, NamesAndOrdinalsAreUniqueAndDeclaredInTheHeader) {
-    std::ifstream in(KRVPTPIF_HEADER);
-    std::string header((std::istreambuf_iterator<char>(in)), {});
-    std::set<std::string> names;
-    std::set<int> ordinals;
-    for (const auto& e : readDef()) {
-        EXPECT_TRUE(names.insert(e.name).second) << "twice: " << e.name;
-        if (e.ordinal >= 0) {
-            EXPECT_TRUE(ordinals.insert(e.ordinal).second) << "ordinal twice: " << e.ordinal;
-        }
-        EXPECT_TRUE(std::regex_search(header, std::regex("\\b" + e.name + "\\s*\\(")))
-            << e.name << " is not declared in krvptpif.h";
-    }
 }
 
 // The application imports these by ordinal: an ordinal that moves breaks it without a

@@ -434,11 +434,11 @@ TEST_F(PictureSetupCamera, TextAndListItems) {
     // The whole setup record with its fixed offsets.
     KRV_STRUCT_SETUPCONFIG_INFO info{};
     ASSERT_EQ(KRV_func_api_GetSetupConfigInfo(&info, 0x08000010, u, nullptr), 1);
-    EXPECT_EQ(info.date_time[0], 2024);
-    EXPECT_EQ(info.worldtime_home.first, 9);
-    EXPECT_EQ(info.worldtime_travel.first, 12);
-    EXPECT_EQ(info.fn.count_a, 5);
-    EXPECT_EQ(info.fn_set_tag, 0u) << "the written-only item is not read";
+    EXPECT_EQ(+info.date_time[0], 2024);
+    EXPECT_EQ(+info.worldtime_home.first, 9);
+    EXPECT_EQ(+info.worldtime_travel.first, 12);
+    EXPECT_EQ(+info.fn.count_a, 5);
+    EXPECT_EQ(+info.fn_set_tag, 0u) << "the written-only item is not read";
 
     // The whole records of the body setting and power saving; their writers refuse a slot
     // claiming more than it holds, and a main tag.
@@ -654,8 +654,8 @@ TEST_F(PictureSetupCamera, SettingsFileSavedAndWrittenBack) {
     std::memset(info.get(), 0, sizeof *info);
     ASSERT_EQ(KRV_func_api_SetupFilesConfigSetting_Get_Info(info.get(), 0x080000A2, u, nullptr), 1);
     const std::vector<uint8_t> original = api().pictureSetup().setupFiles().data();
-    EXPECT_EQ(info->data_length, original.size());
-    EXPECT_EQ(info->data_item_length, original.size() + 4);
+    EXPECT_EQ(+info->data_length, original.size());
+    EXPECT_EQ(+info->data_item_length, original.size() + 4);
 
     // Saved into the application's 15 MiB buffer.
     std::vector<uint8_t> buffer(0xF00000, 0xEE);
@@ -663,7 +663,7 @@ TEST_F(PictureSetupCamera, SettingsFileSavedAndWrittenBack) {
     data.data = buffer.data();
     data.buffer_size = uint32_t(buffer.size());
     ASSERT_EQ(KRV_func_api_SetupFilesConfigSetting_Get_Data(&data, u, nullptr), 1);
-    ASSERT_EQ(data.data_length, original.size());
+    ASSERT_EQ(+data.data_length, original.size());
     EXPECT_TRUE(std::equal(original.begin(), original.end(), buffer.begin()));
     EXPECT_EQ(buffer[original.size()], 0) << "the rest of the buffer is zeroed";
 

@@ -311,12 +311,19 @@ TEST_F(PictureSetupReplies, GettersReadTheirSlots) {
          1,
          {1},
          0x08000050},
-        {"power saving: an empty reply",
+        {"power saving: a reply without its items reads zeros",
          0x940A,
-         {},
+         u16(0x08000099, 1),
          one(KRV_func_api_Power_SavingInfo_Get_Sleep_Mode),
          1,
          {0},
+         0x08000050},
+        {"power saving: OK without the data fails",
+         0x940A,
+         {},
+         one(KRV_func_api_Power_SavingInfo_Get_Sleep_Mode),
+         0,
+         {},
          0x08000050},
         {"largest block behind a foreign item",
          0x940A,
@@ -599,8 +606,11 @@ TEST_F(PictureSetupReplies, MovieAndSetupControls) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        cam().registerOperation(c.op, cam().phaseOf(c.op),
-                                [](auto&, auto&, const auto&) { return Reply{}; });
+        // Data of its own for a data-in operation: over USB an OK without it fails.
+        const DataPhase phase = cam().phaseOf(c.op);
+        cam().registerOperation(c.op, phase, [phase](auto&, auto&, const auto&) {
+            return phase == DataPhase::In ? Reply{0x2001, {}, {1, 2, 3, 4}} : Reply{};
+        });
         cam().clearHistory();
         int err = -1;
         EXPECT_EQ(c.call(uuid(), &err), 1);
@@ -650,13 +660,13 @@ TEST_F(PictureSetupReplies, SettingsDataNeverOutgrowsItsBuffer) {
         EXPECT_EQ(KRV_func_api_SetupFilesConfigSetting_Get_Data(&data, uuid(), &err), c.getData);
         EXPECT_EQ(err, c.getDataErr);
         if (c.getData == 1) {
-            EXPECT_EQ(data.data_length, 100u);
+            EXPECT_EQ(+data.data_length, 100u);
             EXPECT_EQ(buffer[99], uint8_t(99 * 7));
             if (c.buffer > 100) {
                 EXPECT_EQ(buffer[100], 0) << "the rest zeroed";
             }
         } else {
-            EXPECT_EQ(data.data_length, 0xEEEEEEEEu) << "untouched";
+            EXPECT_EQ(+data.data_length, 0xEEEEEEEEu) << "untouched";
             EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 0xEE), ptrdiff_t(c.buffer));
         }
 
@@ -669,7 +679,7 @@ TEST_F(PictureSetupReplies, SettingsDataNeverOutgrowsItsBuffer) {
         EXPECT_EQ(
             KRV_func_api_SetupFilesConfigSetting_Get_Info(info.get(), 0x080000A2, uuid(), nullptr),
             c.getInfo);
-        EXPECT_EQ(info->data_length, c.infoLength);
+        EXPECT_EQ(+info->data_length, c.infoLength);
         if (c.buffer != 0) {
             EXPECT_EQ(buffer[1] == 7, c.infoCopies);
         }

@@ -135,3 +135,29 @@ TEST(InUseProfile, TheSectionIsChecked) {
     EXPECT_FALSE(camera->api().inUse().card());
     EXPECT_EQ(camera->api().inUse().liveView().settings().width, 320u);
 }
+
+TEST_F(InUseModel, AStatusWordListedAsASettingIsTheSameValue) {
+    // The status word from the recording information read (item 0x12000013).
+    auto statusOf = [&] {
+        const Reply r = run(0x9414, {0x12000010});
+        for (size_t at = 0; at + 8 <= r.data.size(); at += 8 + getU32(&r.data[at + 4])) {
+            if (getU32(&r.data[at]) == 0x12000013)
+                return int(getU16(&r.data[at + 8]));
+        }
+        return -1;
+    };
+    camera = makeCamera(parseProfile(
+        R"({"settings": [{"tag": "0x12000013", "width": 2, "value": "0"}]})"));
+    SettingsStore& store = camera->api().settings();
+    EXPECT_EQ(run(0x940C, {0x07000011}).code, 0x2001);
+    EXPECT_EQ(statusOf(), 2) << "recording";
+    EXPECT_EQ(store.get(0x12000013)->value, 2u) << "the setting follows the camera";
+    EXPECT_EQ(run(0x940C, {0x07000012}).code, 0x2001);
+    EXPECT_EQ(store.get(0x12000013)->value, 0u);
+    Setting busy = *store.get(0x12000013);
+    busy.value = 9;
+    store.define(busy);
+    EXPECT_EQ(statusOf(), 9) << "and the camera reports what the setting holds";
+    EXPECT_EQ(camera->api().inUse().statusWord(), 9);
+    camera->api().stop();
+}

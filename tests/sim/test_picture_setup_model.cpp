@@ -198,7 +198,10 @@ TEST_F(Model, SetupInformationAndCommands) {
     EXPECT_EQ(run(0x9406, {0x09000018, 1}).code, 0x2001);
     EXPECT_EQ(store().get(0x020000E7)->value, 0u) << "reset to the profile";
     EXPECT_EQ(store().get(0x08000073)->bytes[0], 'K') << "the id stays the camera's own";
-    EXPECT_EQ(run(0x9605, {0x15C00022}).data.size(), 0u);
+    const Reply completion = run(0x9605, {0x15C00022});
+    EXPECT_EQ(completion.code, 0x2001);
+    EXPECT_EQ(completion.data, (std::vector<uint8_t>{0x22, 0, 0xC0, 0x15, 0, 0, 0, 0}))
+        << "an empty item: over USB an OK without data fails";
     const auto commands = api().pictureSetup().setupCommands();
     ASSERT_EQ(commands.size(), 3u);
     EXPECT_EQ(commands[1].param, 1u);

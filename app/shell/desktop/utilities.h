@@ -20,7 +20,7 @@ class QWindow;
 
 namespace karvotether {
 
-class Utilities : public CameraValues {
+class Utilities : public karvotether::CameraValues {
     Q_OBJECT
     QML_NAMED_ELEMENT(Utilities)
     QML_UNCREATABLE("Uncreatable")

@@ -61,4 +61,14 @@ void setGlobalVersionData(VersionData* object) {
     gVersionData = object;
 }
 
+void clearGlobalPointers() {
+    setGlobalObjectCopy(nullptr);
+    setGlobalPreviewImageInfo(nullptr);
+    setGlobalVersionData(nullptr);
+    setGlobalUtilities(nullptr);
+    setGlobalFlashAdapter(nullptr);
+    setGlobalDeviceAdapter(nullptr);
+    setGlobalApplicationSettings(nullptr);
+}
+
 }  // namespace karvotether

@@ -35,4 +35,7 @@ void setGlobalUtilities(Utilities* object);
 // Nobody reads the version data back; the pointer is kept for symmetry with the others.
 void setGlobalVersionData(VersionData* object);
 
+// Clears every pointer, in the reverse order of publication.
+void clearGlobalPointers();
+
 }  // namespace karvotether

@@ -9,12 +9,16 @@
 // scope, so every member name must stay unique.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 
 namespace karvotether {
 
 class CameraValues : public QObject {
     Q_OBJECT
+    // Known to the module's type information as the base of Utilities and DeviceAdapter, so
+    // that the QML tools see the enumerations.
+    QML_ANONYMOUS
 
 public:
     using QObject::QObject;

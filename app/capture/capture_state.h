@@ -1,0 +1,156 @@
+// The caches of capture control, part of DeviceAdapterData.
+//
+// The cache scheme. The caches a member refills together (a setting's flags, value list and
+// count; a whole capability record) form one group: an immutable snapshot behind a shared
+// pointer. A writer builds the next snapshot aside (from a copy of the newest where it changes
+// only some fields) and publishes it by swapping the pointer under the adapter-wide cache lock,
+// a leaf lock held for the swap only. A reader takes the pointer once and reads every field it
+// needs from that one snapshot. The GUI thread keeps its own view: a publication is handed to
+// the GUI thread and adopted there before that group's signals are emitted, in emission order
+// (DeviceAdapter::publishGroup), so the QML never reads a list ahead of its signal. Other
+// threads read the newest publication. A value read on its own is an atomic instead.
+#pragma once
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QThread>
+
+#include <krvptpif.h>
+
+#include <array>
+#include <atomic>
+#include <memory>
+
+#include "capture/setting_members.inc"
+
+namespace karvotether {
+
+// Guards the newest pointer of every cache group; a leaf lock, held for a swap or a copy of
+// the pointer only, never across a library call, a signal or another lock.
+QMutex& captureCacheLock();
+
+inline bool onGuiThread() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app == nullptr || QThread::currentThread() == app->thread();
+}
+
+template <typename T>
+class CacheGroup {
+public:
+    CacheGroup() : newest_(std::make_shared<const T>()), gui_(newest_) {}
+    CacheGroup(const CacheGroup&) = delete;
+    CacheGroup& operator=(const CacheGroup&) = delete;
+
+    // The newest publication, whatever thread reads.
+    std::shared_ptr<const T> newest() const {
+        QMutexLocker lock(&captureCacheLock());
+        return newest_;
+    }
+    // What the calling thread reads: the GUI thread its adopted view, the others the newest.
+    std::shared_ptr<const T> view() const { return onGuiThread() ? gui_ : newest(); }
+    // A copy of the newest, to build the next publication from.
+    T copy() const { return *newest(); }
+    void publish(std::shared_ptr<const T> next) {
+        QMutexLocker lock(&captureCacheLock());
+        newest_.swap(next);
+    }
+    // GUI thread only.
+    void adopt(std::shared_ptr<const T> next) { gui_ = std::move(next); }
+
+private:
+    std::shared_ptr<const T> newest_;
+    std::shared_ptr<const T> gui_;  // touched on the GUI thread only
+};
+
+constexpr int kValueListSize = 512;
+
+// The choices of one setting: a support flag per user-interface index, the values the camera
+// listed (zero after the last one), and the count it reported.
+struct Choices {
+    std::array<bool, 80> flags{};
+    std::array<int, kValueListSize> values{};
+    int count = 0;
+};
+
+// The settings with choices; each is one cache group.
+enum class Choice {
+    Aperture,
+    ShutterSpeed,
+    ShutterAngle,
+    Iso,
+    IsoGain,
+    Exposure,
+    RecordingMode,
+    IntelligentAutoMode,
+    CreativeControlFilter,
+    Custom3Set,
+    PhotoExposure,
+    Picture4K6KType,
+    Picture4K6KFormat,
+    DriveMode,
+    IntervalMode,
+    SelfTimer,
+    SelfTimerCustom,
+    BurstSpeed,
+    MeteringMode,
+    ExTelecon,
+    HlgShootingType,
+    Count
+};
+
+// The current-value fields that a failed setter writes back into its capability record.
+enum RecordField {
+    NoRecord,
+    ModePosRecord,
+    IntelligentAutoRecord,
+    CustomSetRecord,
+    CreativeFilterRecord,
+    PhotoExposureRecord,
+    SelfTimerRecord,
+    SelfTimerCustomRecord,
+};
+
+// Lists of the camera-mode record, in the record's order.
+enum CameraModeList {
+    kCmDrive = 0,
+    kCmModePos = 1,
+    kCmCreative = 2,
+    kCmIntelligentAuto = 3,
+    kCm4kMode = 4,
+    kCmUnused = 5,
+    kCmCustom = 6,
+    kCmPhotoExposure = 7,
+};
+
+struct CaptureState {
+    std::array<CacheGroup<Choices>, size_t(Choice::Count)> choices;
+    const CacheGroup<Choices>& choice(Choice c) const { return choices[size_t(c)]; }
+    CacheGroup<Choices>& choice(Choice c) { return choices[size_t(c)]; }
+
+    // The capability records the adapter keeps: the last values known of the current camera.
+    CacheGroup<KRV_STRUCT_CAMERAMODE_CAPA> cameraModeRecord;
+    CacheGroup<KRV_STRUCT_SELFTIMER_CAPA> selfTimerRecord;
+
+    // The cache of every property of the member table.
+#define KT_STATE_SETTING(Type, prop, Write, kind, member, exportName, table, code, init, record, \
+                         okSignal)                                                               \
+    std::atomic<int> prop{init};
+#define KT_STATE_BY_HAND(Type, prop, Write, member, code, init) std::atomic<int> prop{init};
+#define KT_STATE_VALUE(Type, prop, Write, init) std::atomic<int> prop{init};
+#define KT_STATE_STATUS(Type, prop, init) std::atomic<Type> prop{init};
+    KT_CAPTURE_MEMBERS(KT_STATE_SETTING, KT_STATE_BY_HAND, KT_SKIP, KT_STATE_VALUE, KT_STATE_STATUS,
+                       KT_SKIP, KT_SKIP)
+#undef KT_STATE_STATUS
+#undef KT_STATE_VALUE
+#undef KT_STATE_BY_HAND
+#undef KT_STATE_SETTING
+
+    // The 4K/6K record format and focus select last read (raw camera values).
+    std::atomic<int> recFormat{-1};
+    std::atomic<int> focusSelectValue{-1};
+    // The raw battery record of the last battery read.
+    std::array<std::atomic<uint16_t>, 4> batteryWords{};
+    std::atomic<int> motionPictureFormat{-1};
+};
+
+}  // namespace karvotether

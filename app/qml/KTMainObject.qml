@@ -1,0 +1,480 @@
+import QtQuick
+import QtQuick.Window
+import KT 1.0 as KT
+import "common"
+import "connection"
+
+// The application's main object: starts the camera library through the adapters, creates the
+// windows, follows the connection status, searches again after a disconnection, shows
+// connection errors and runs every way of quitting.
+Item {
+    id: root
+
+    // Read by KTSubFunction.js: 0 lets a chain of camera reads go on after a failed read.
+    readonly property int get_capability_err_check: 0
+    readonly property int get_value_err_check: 0
+    // Set while a disconnection is handled: the main window's closing sequence then only stores
+    // the window states and hides the windows.
+    property bool disconnectFlg: false
+
+    property KTConnectWindow connectWindow: KTConnectWindow {}
+    property var mainWindow: null
+    property var liveViewWindow: null
+    property var cameraListWindow: null
+    property var flashWindow: null
+    property var previewWindow: null
+    property var preferenceWindow: null
+    property var searchCameraListWindow: null
+
+    property KTVersionUpDialog versionUpDialog: KTVersionUpDialog {
+        onVersionUpExec: root.versionUpExec()
+    }
+
+    // Also used by KTSubFunction.js.
+    property KT.MessageBox errorDialog: KT.MessageBox {
+        icon: KT.StandardIcon.Critical
+        standardButtons: KT.StandardButton.Close
+        title: "KARVO Zareru"
+        visible: false
+    }
+
+    // A search refused twice after a disconnection (a network search that had not ended yet)
+    // is tried again until it starts, so that the user is never left without a window and
+    // without a search.
+    property Timer searchRetryTimer: Timer {
+        interval: 500
+        repeat: true
+        onTriggered: {
+            if (deviceAdapter.deviceSearch.startSearch(false))
+                stop()
+        }
+    }
+
+    readonly property var windowDocuments: ({
+        main: "capture/KTMainWindow.qml",
+        liveView: "liveview/KTLiveViewWindow.qml",
+        flash: "camerasettings/KTFlashWindow.qml",
+        cameraList: "connection/KTCameraListWindow2.qml",
+        preview: "liveview/KTPreviewWindow.qml",
+        preference: "shell/KTPreferenceWindow.qml",
+        searchList: "connection/KTSearchCameraListWindow.qml"
+    })
+
+    function startSearch() {
+        deviceAdapter.deviceSearch.startSearch(false)
+    }
+
+    // The library's start-up chain; stops at the first step that fails.
+    function init_sdk() {
+        const ok = KT.DeviceAdapter.Ternary_True
+        const steps = [
+            function () { return deviceAdapter.adp_KRV_func_api_Init() },
+            function () { return deviceAdapter.adp_KRV_func_api_Set_SendCommand_RetryType_Config() },
+            function () { return deviceAdapter.adp_KRV_func_api_Set_SendCommand_TimeOutVal_Config() },
+            function () { return deviceAdapter.adp_KRV_func_api_DbgLog_Config() },
+            function () { return deviceAdapter.adp_KRV_func_api_Reg_NotifyCallback() },
+            function () { return flashAdapter.adp_KRV_func_api_Reg_NotifyCallback() },
+            function () {
+                return utilities.isMac()
+                       ? deviceAdapter.adp_KRV_func_api_Set_Awake_Msg("KARVOTether busy.") : ok
+            },
+            function () {
+                return deviceAdapter.adp_KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config(5000)
+            },
+            function () {
+                return deviceAdapter.adp_KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(10000,
+                                                                                            10000)
+            },
+            function () { return deviceAdapter.adp_KRV_func_api_ptpip_Set_Pc_Name(11, "KARVOTether") }
+        ]
+        for (let i = 0; i < steps.length; ++i) {
+            if (steps[i]() !== ok) {
+                errorDialog.text = qsTr("Internal error.")
+                errorDialog.visible = true
+                return false
+            }
+        }
+        // No fixed camera address: the library searches the network. Its result does not count.
+        deviceAdapter.adp_KRV_func_api_ptpip_Set_Ip_Addr(null)
+        return true
+    }
+
+    function storedVisible(which) {
+        return applicationSettings.winStateVisibleForWindow(which)
+    }
+
+    // Creates the window of `key` hidden and hands it to `assign`. A component that is not
+    // ready yet is created once it is, and `deferred` then runs at once. Returns whether the
+    // window exists now.
+    function createWindow(key, assign, prepare, deferred) {
+        const component = Qt.createComponent(windowDocuments[key])
+        function make() {
+            const window = component.createObject(root)
+            if (window === null)
+                return false
+            if (prepare)
+                prepare(window)
+            window.visible = false
+            assign(window)
+            return true
+        }
+        if (component.status === Component.Ready)
+            return make()
+        if (component.status === Component.Error) {
+            if (key === "searchList")
+                console.log(component.errorString())
+            return false
+        }
+        component.statusChanged.connect(function (status) {
+            if (status === Component.Ready && make() && deferred)
+                deferred()
+            else if (status === Component.Error && key === "searchList")
+                console.log(component.errorString())
+        })
+        return false
+    }
+
+    // Creates the missing windows and shows or hides them; arg is true after a connection.
+    function initWindows(arg) {
+        const W = KT.ApplicationSettings
+        if (mainWindow)
+            mainWindow.visible = arg
+        if (liveViewWindow)
+            liveViewWindow.visible = arg && storedVisible(W.WinList_Live)
+        if (cameraListWindow) {
+            cameraListWindow.visible = arg && storedVisible(W.WinList_CamList)
+            if (arg)
+                cameraListWindow.initCameraSetting()
+        }
+        if (flashWindow)
+            flashWindow.visible = arg && storedVisible(W.WinList_Flash)
+
+        const created = {}
+        if (!mainWindow) {
+            created.main = createWindow("main", function (w) { mainWindow = w }, null,
+                                        function () { initMainWindow(arg) })
+        }
+        if (!liveViewWindow) {
+            created.liveView = createWindow("liveView", function (w) { liveViewWindow = w }, null,
+                                            function () { initLiveViewWindow(arg) })
+        }
+        if (!flashWindow) {
+            created.flash = createWindow("flash", function (w) { flashWindow = w }, null,
+                                         function () { initFlashWindow(arg) })
+        }
+        if (!cameraListWindow) {
+            created.cameraList = createWindow("cameraList", function (w) { cameraListWindow = w },
+                                              function (w) { w.initCameraSetting() },
+                                              function () { initCameraListWindow(arg) })
+        }
+        if (!previewWindow)
+            createWindow("preview", function (w) { previewWindow = w }, null, null)
+        if (!preferenceWindow) {
+            created.preference = createWindow("preference", function (w) { preferenceWindow = w },
+                                              null, function () { initPreferenceWindow(arg) })
+        }
+        if (!searchCameraListWindow) {
+            createWindow("searchList", function (w) {
+                searchCameraListWindow = w
+                w.closing.connect(root.closeSearchCameraListWindow)
+            }, null, function () { initSearchCameraListWindow(arg) })
+        }
+
+        if (created.main)
+            initMainWindow(arg)
+        if (created.liveView)
+            initLiveViewWindow(arg)
+        if (created.cameraList)
+            initCameraListWindow(arg)
+        if (created.flash)
+            initFlashWindow(arg)
+        if (created.preference)
+            initPreferenceWindow(arg)
+
+        if (mainWindow)
+            mainWindow.initSetupTetherMode()
+        if (liveViewWindow)
+            liveViewWindow.initSetupTetherMode()
+        deviceAdapter.ptpip_enhance_security_active_password_dialog()
+    }
+
+    // Shows a minimised window again, else shows or hides it.
+    function toggleWindow(window) {
+        if (!window)
+            return
+        if (window.visibility === Window.Minimized)
+            window.visibility = Window.Windowed
+        else
+            window.visible = !window.visible
+    }
+
+    function initMainWindow(arg) {
+        const m = mainWindow
+        m.toggleLiveView.connect(function () { toggleWindow(liveViewWindow) })
+        m.toggleCameraList.connect(function () { toggleWindow(cameraListWindow) })
+        m.toggleFlashView.connect(function () { toggleWindow(flashWindow) })
+        m.togglePreviewView.connect(function () {
+            if (previewWindow
+                    && applicationSettings.imageViewerType === KT.ApplicationSettings.ImageViewerType_Std)
+                previewWindow.visible = !previewWindow.visible
+        })
+        m.togglePreferenceView.connect(function () {
+            if (preferenceWindow)
+                preferenceWindow.visible = !preferenceWindow.visible
+        })
+        // Continuous shooting: the preview becomes a popup while it runs.
+        m.changePreviewTypePopup.connect(function () {
+            if (previewWindow && !previewWindow.visible
+                    && applicationSettings.imageViewerType === KT.ApplicationSettings.ImageViewerType_Std)
+                previewWindow.flags = (previewWindow.flags & ~Qt.Window) | Qt.Popup
+        })
+        m.changePreviewTypeWindow.connect(function () {
+            if (previewWindow
+                    && applicationSettings.imageViewerType === KT.ApplicationSettings.ImageViewerType_Std)
+                previewWindow.flags = (previewWindow.flags & ~Qt.Popup) | Qt.Window
+        })
+        m.recStart.connect(function () { liveViewWindow.recStart() })
+        m.recStop.connect(function () { liveViewWindow.recStop() })
+        m.recBulbStart.connect(function () { liveViewWindow.recBulbStart() })
+        m.recBulbStop.connect(function () { liveViewWindow.recBulbStop() })
+        m.afaeStart.connect(function () { liveViewWindow.afaeStart() })
+        m.afaeStop.connect(function () { liveViewWindow.afaeStop() })
+        m.liveViewStart.connect(function () { liveViewWindow.liveViewUpdate(true) })
+        m.liveViewStop.connect(function () { liveViewWindow.liveViewUpdate(false) })
+        m.tetherModeUpdate.connect(function () { cameraListWindow.tetherModeButtonUpdate() })
+        m.closing.connect(root.mainWindowClosing)
+
+        m.cameraValueGetComplete()
+        m.compact = applicationSettings.windowSize === KT.ApplicationSettings.WindowShrinked
+        m.visible = arg
+    }
+
+    function initLiveViewWindow(arg) {
+        liveViewWindow.cameraValueGetComplete()
+        liveViewWindow.visible = arg && storedVisible(KT.ApplicationSettings.WinList_Live)
+    }
+
+    function initCameraListWindow(arg) {
+        cameraListWindow.visible = arg && storedVisible(KT.ApplicationSettings.WinList_CamList)
+    }
+
+    function initFlashWindow(arg) {
+        flashWindow.cameraValueGetComplete()
+        flashWindow.visible = arg && storedVisible(KT.ApplicationSettings.WinList_Flash)
+    }
+
+    function initPreferenceWindow(arg) {
+        preferenceWindow.visible = arg && storedVisible(KT.ApplicationSettings.WinList_Preference)
+    }
+
+    function initSearchCameraListWindow(arg) {
+        searchCameraListWindow.visible = arg
+    }
+
+    function hideSearchList() {
+        if (searchCameraListWindow)
+            searchCameraListWindow.visible = false
+    }
+
+    function camConnectStatusChange() {
+        const S = KT.Utilities
+        switch (deviceAdapter.camConnectStatus) {
+        case S.CamConnectSts_Success:
+            searchRetryTimer.stop()
+            hideSearchList()
+            initWindows(true)
+            break
+        case S.CamConnectSts_SuccessBackground:
+            hideSearchList()
+            break
+        case S.CamConnectSts_Error:
+            hideSearchList()
+            disconnectCompleted()
+            break
+        default:
+            break
+        }
+    }
+
+    function camerasConnectedChange() {
+        if (!deviceAdapter.isCamerasConnected)
+            disconnectCompleted()
+    }
+
+    // The connect window's search end: a foreground search shows the search list.
+    function searchCompleted(backgroundSearch) {
+        if (!backgroundSearch && searchCameraListWindow)
+            searchCameraListWindow.visible = true
+    }
+
+    // After the last camera is gone or a connection failed: store and hide the windows, search
+    // again.
+    function disconnectCompleted() {
+        disconnectFlg = true
+        const withPopups = [preferenceWindow, mainWindow, liveViewWindow, cameraListWindow]
+        for (let i = 0; i < withPopups.length; ++i) {
+            if (withPopups[i])
+                withPopups[i].popupClose()
+        }
+        if (mainWindow) {
+            closeMainView()
+            mainWindow.visible = false
+        }
+        disconnectFlg = false
+        errorDialog.visible = false
+
+        const search = deviceAdapter.deviceSearch
+        if (!search.startSearch(false)) {
+            // A network search is still running: stop it and start once more.
+            search.stopSearch()
+            if (!search.startSearch(false))
+                searchRetryTimer.start()
+        }
+    }
+
+    // The main window's closing sequence; hideLiveView hides the live-view window instead of
+    // closing it.
+    function closingSequence(hideLiveView) {
+        const W = KT.ApplicationSettings
+        if (liveViewWindow)
+            liveViewWindow.liveviewForceClose()
+        if (!disconnectFlg) {
+            deviceAdapter.deviceSearch.stopSearch()
+            deviceAdapter.stopCallbackThread()
+            flashAdapter.stopCallbackThread()
+            deviceAdapter.adp_KRV_func_api_CloseSession()
+        }
+        // The main window's own visibility is not stored.
+        const stored = [[flashWindow, W.WinList_Flash], [liveViewWindow, W.WinList_Live],
+                        [cameraListWindow, W.WinList_CamList],
+                        [preferenceWindow, W.WinList_Preference], [previewWindow, W.WinList_Preview]]
+        for (let i = 0; i < stored.length; ++i) {
+            const window = stored[i][0]
+            applicationSettings.setWinStateVisibleForWindow(stored[i][1],
+                                                             window !== null && window.visible)
+        }
+        if (liveViewWindow && liveViewWindow.visible) {
+            if (hideLiveView)
+                liveViewWindow.visible = false
+            else
+                liveViewWindow.close()
+        }
+        const others = [cameraListWindow, previewWindow, preferenceWindow, flashWindow,
+                        versionUpDialog, searchCameraListWindow]
+        for (let i = 0; i < others.length; ++i) {
+            if (others[i] && others[i].visible)
+                others[i].close()
+        }
+        if (!disconnectFlg) {
+            deviceAdapter.adp_KRV_func_api_Finish()
+            if (applicationSettings.logPermission === KT.ApplicationSettings.LogPer_On) {
+                // The collector answers at once, inside sendLog.
+                logCollector.onRequestFinished.connect(root.quitApp)
+                logCollector.sendLog(KT.TagDef.RecSend_Auto)
+            } else {
+                quitApp()
+            }
+        }
+        disconnectFlg = false
+    }
+
+    function mainWindowClosing(close) {
+        closingSequence(false)
+    }
+
+    function closeMainView() {
+        closingSequence(true)
+    }
+
+    // Quitting from the connect window or the search list: the library's session and the
+    // library itself end before the event loop.
+    function quitFromSearch() {
+        if (!disconnectFlg) {
+            deviceAdapter.deviceSearch.stopSearch()
+            deviceAdapter.stopCallbackThread()
+            flashAdapter.stopCallbackThread()
+            deviceAdapter.adp_KRV_func_api_CloseSession()
+        }
+        deviceAdapter.adp_KRV_func_api_Finish()
+        quitApp()
+    }
+
+    function closeConnectWindow(close) {
+        const S = KT.Utilities
+        const status = deviceAdapter.camConnectStatus
+        if ((mainWindow && mainWindow.visible) || status === S.CamConnectSts_GetData
+                || status === S.CamConnectSts_GetDataBackground) {
+            close.accepted = false
+            return
+        }
+        searchEndConnection.enabled = false
+        hideSearchList()
+        quitFromSearch()
+    }
+
+    function closeSearchCameraListWindow(close) {
+        if (mainWindow && mainWindow.visible)
+            return
+        quitFromSearch()
+    }
+
+    function versionUpExec() {
+        versionData.openURL()
+        if (searchCameraListWindow && searchCameraListWindow.visible) {
+            searchCameraListWindow.close()
+            deviceAdapter.deviceSearch.stopSearch()
+        }
+        const windows = [liveViewWindow, cameraListWindow, previewWindow, preferenceWindow,
+                         flashWindow, mainWindow]
+        for (let i = 0; i < windows.length; ++i) {
+            if (windows[i] && windows[i].visible)
+                windows[i].close()
+        }
+        deviceAdapter.adp_KRV_func_api_CloseSession()
+        deviceAdapter.adp_KRV_func_api_Finish()
+        quitApp()
+    }
+
+    // The connection error box: what failed, on which camera, with which code; mode 1 adds the
+    // hints on the clocks (a certificate not valid at the PC's time).
+    function notifyConnectErrorMessage(mode, cameraName, errCode) {
+        const code = ("00000000" + (errCode >>> 0).toString(16).toUpperCase()).slice(-8)
+        let lines = [qsTr("Connect error_msg1"), "",
+                     qsTr("Connect error_msg2") + " : " + cameraName,
+                     qsTr("Connect error_msg3") + " : " + "0x" + code + "\r\n"]
+        if (mode === 1) {
+            lines = lines.concat(["", qsTr("Connect error_msg4"), qsTr("Connect error_msg4_1"),
+                                  qsTr("Connect error_msg4_2"), qsTr("Connect error_msg4_3")])
+        }
+        errorDialog.text = lines.join("\r\n")
+        errorDialog.visible = true
+    }
+
+    function quitApp() {
+        Qt.quit()
+    }
+
+    // Listening to the connect window's search end stops once the application quits from it.
+    Connections {
+        id: searchEndConnection
+        target: root.connectWindow
+        function onSearchCompleted(background) { root.searchCompleted(background) }
+    }
+    Connections {
+        target: root.connectWindow
+        function onClosing(close) { root.closeConnectWindow(close) }
+    }
+    Connections {
+        target: deviceAdapter
+        function onIsCamerasConnectedChanged() { root.camerasConnectedChange() }
+        function onCamConnectStatusChanged() { root.camConnectStatusChange() }
+        function onNotifyConnectErrorMessage(type, cameraName, code) {
+            root.notifyConnectErrorMessage(type, cameraName, code)
+        }
+    }
+
+    Component.onCompleted: {
+        init_sdk()
+        initWindows(false)
+    }
+}

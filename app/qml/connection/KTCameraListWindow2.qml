@@ -1,0 +1,416 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Templates as T
+import KT 1.0 as KT
+import "../common"
+import "../KTSubFunction.js" as KTSubFunction
+
+// The connected cameras: switch the current camera, order the cameras, switch a camera's tether
+// connect mode, and choose which cameras follow commands and show live view.
+Window {
+    id: root
+
+    readonly property int rowHeight: 33
+    readonly property int minimumRows: 5
+    // One object per listed camera (see showPopup).
+    property var rows: []
+    // The camera of the last tether-mode click, kept while its confirmation is open.
+    property var tetherRow: null
+    property string tetherSerial: ""
+    // Why the window is masked: 1 the preferences window, 2 the search window.
+    property int maskState: 0
+
+    title: "CAMERA"
+    flags: Qt.Window | Qt.CustomizeWindowHint | Qt.WindowTitleHint | Qt.WindowSystemMenuHint
+           | Qt.WindowMinimizeButtonHint | Qt.WindowMaximizeButtonHint | Qt.WindowCloseButtonHint
+    minimumWidth: 323
+    minimumHeight: 232
+    color: "#07090d"
+
+    KTWindowStateSaver {
+        window: root
+        targetWindow: KT.ApplicationSettings.WinList_CamList
+        defaultWidth: root.minimumWidth
+        defaultHeight: root.minimumHeight
+    }
+
+    property KT.MessageBox powerModeBox: KT.MessageBox {
+        title: "KARVO Zareru"
+        text: qsTranslate("karvotether::CustomDialog", "power_mode_change_warning")
+        icon: KT.StandardIcon.Warning
+        standardButtons: KT.StandardButton.Yes | KT.StandardButton.No
+        defaultButton: KT.StandardButton.No
+        onYes: {
+            if (root.tetherRow !== null)
+                root.switchTetherMode(root.tetherRow)
+        }
+    }
+
+    function rowName(row) {
+        return row.cameraIdOrder + ": " + row.cameraIdFullName
+    }
+
+    function checkedRow() {
+        for (let i = 0; i < rows.length; ++i) {
+            if (rows[i].checkedState)
+                return rows[i]
+        }
+        return null
+    }
+
+    // The rows of the connected cameras in camera-list order, at most twelve.
+    function showPopup() {
+        const a = deviceAdapter
+        const list = []
+        const count = a.camera_list_number_of_camera()
+        for (let i = 0; i < count && list.length < KT.Utilities.CameraID_Max; ++i) {
+            if (!a.camConnectDeviceStatus(i))
+                continue
+            const serial = a.camera_list_get_camera_serial_number(i)
+            let name = a.camera_list_get_camera_individual_id(i)
+            if (name === "")
+                name = a.camera_list_get_camera_modelName(i)
+            const status = a.camera_list_get_camera_tether_mode_status(i)
+            list.push({
+                index: i,
+                cameraIdOrder: list.length + 1,
+                cameraSerialNo: serial,
+                cameraIdFullName: name,
+                cameraId: name,
+                checkedState: serial === a.camCurrentSelectedSerialNo,
+                powerOnMode: a.camera_list_get_camera_power_mode(i),
+                cameraBtnEnable: status === KT.Utilities.TETHERMODE_Enable,
+                camTetherModeStatus: status,
+                sendCmdCheck: a.camera_list_get_camera_sendCmdEnable(i),
+                liveViewCheck: a.camera_list_get_camera_liveViewEnable(i)
+            })
+        }
+        if (!list.some(function (row) { return row.checkedState })) {
+            for (let i = 0; i < list.length; ++i) {
+                if (list[i].powerOnMode) {
+                    list[i].checkedState = true
+                    break
+                }
+            }
+        }
+        rows = list
+        const checked = checkedRow()
+        if (checked !== null) {
+            a.camName = rowName(checked)
+            a.camCurrentSelectedSerialNo = checked.cameraSerialNo
+        }
+    }
+
+    function initCameraSetting() {
+        showPopup()
+    }
+
+    function tetherModeButtonUpdate() {
+        const list = rows
+        for (let i = 0; i < list.length; ++i) {
+            const status = deviceAdapter.camera_list_get_camera_tether_mode_status(list[i].index)
+            list[i].camTetherModeStatus = status
+            list[i].cameraBtnEnable = status === KT.Utilities.TETHERMODE_Enable
+        }
+        rows = list.slice()
+    }
+
+    function popupClose() {
+        deviceAdapter.closeCustomDialog()
+    }
+
+    function writeRowsBack() {
+        for (let i = 0; i < rows.length; ++i)
+            deviceAdapter.camera_list_set_camera_value(rows[i].index, rows[i].cameraSerialNo,
+                                                       rows[i].powerOnMode)
+    }
+
+    function isBusy() {
+        const S = KT.Utilities
+        const status = deviceAdapter.camConnectStatus
+        return status === S.CamConnectSts_Connecting || status === S.CamConnectSts_GetData
+               || status === S.CamConnectSts_GetDataBackground
+    }
+
+    // A click on a camera's name: make it the current camera.
+    function selectRow(position) {
+        if (isBusy())
+            return
+        const row = rows[position]
+        deviceAdapter.camName = rowName(row)
+        if (rows.length <= 1 || row.checkedState)
+            return
+        const previous = checkedRow()
+        if (previous !== null) {
+            previous.checkedState = false
+            deviceAdapter.camera_list_set_camera_tether_mode_status(
+                deviceAdapter.camera_list_get_camera_uuid(previous.index),
+                KT.Utilities.TETHERMODE_Copy, false)
+        }
+        row.checkedState = true
+        deviceAdapter.camCurrentSelectedSerialNo = row.cameraSerialNo
+        deviceAdapter.camName = rowName(row)
+        writeRowsBack()
+        rows = rows.slice()
+        const devIndex = deviceAdapter.camera_list_get_camera_dev_index(row.index)
+        if (devIndex >= 0) {
+            deviceAdapter.camConnectStatus = KT.Utilities.CamConnectSts_Connecting
+            if (deviceAdapter.adp_KRV_func_api_Select_Device_Start(devIndex)
+                    !== KT.DeviceAdapter.Ternary_True)
+                deviceAdapter.camConnectStatus = KT.Utilities.CamConnectSts_Unknown
+            else
+                deviceAdapter.camName = rowName(row)
+        }
+    }
+
+    function switchCameraCompleted() {
+        deviceAdapter.camConnectStatus = KT.Utilities.CamConnectSts_GetDataBackground
+        KTSubFunction.get_sdk_capability(false)
+        KTSubFunction.get_sdk_value(false)
+        KTSubFunction.set_sdk_value()
+        deviceAdapter.camConnectStatus = KT.Utilities.CamConnectSts_SuccessBackground
+        showPopup()
+    }
+
+    // The arrows: two cameras exchange their places in the camera list; the rows keep their
+    // numbers.
+    function moveRow(position, direction) {
+        const other = direction === "up" ? position - 1 : position + 1
+        if (other < 0 || other >= rows.length)
+            return
+        const list = rows.slice()
+        const a = Object.assign({}, list[position])
+        const b = Object.assign({}, list[other])
+        list[position] = Object.assign(b, { index: a.index, cameraIdOrder: a.cameraIdOrder })
+        list[other] = Object.assign(a, { index: list[other].index,
+                                         cameraIdOrder: list[other].cameraIdOrder })
+        rows = list
+        writeRowsBack()
+        deviceAdapter.camera_list_update_camera_list()
+        const checked = checkedRow()
+        if (checked !== null)
+            deviceAdapter.camName = rowName(checked)
+        deviceAdapter.updateLiveviewSelectCamera()
+    }
+
+    function tetherModeClicked(position) {
+        const row = rows[position]
+        if (row.camTetherModeStatus !== KT.Utilities.TETHERMODE_Enable)
+            return
+        tetherRow = row
+        tetherSerial = row.cameraSerialNo
+        const devIndex = deviceAdapter.camera_list_get_camera_dev_index(row.index)
+        if (deviceAdapter.isBatteryLevelAC(devIndex) || !row.powerOnMode)
+            switchTetherMode(row)
+        else
+            powerModeBox.visible = true
+    }
+
+    function switchTetherMode(row) {
+        const uuid = deviceAdapter.camera_list_get_camera_uuid(row.index)
+        let result
+        if (row.powerOnMode) {
+            deviceAdapter.adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu(uuid)
+            result = deviceAdapter.adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(
+                uuid, KT.Utilities.PwTether_OFF)
+        } else {
+            result = deviceAdapter.adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(
+                uuid, KT.Utilities.PwTether_ON)
+        }
+        if (result !== KT.DeviceAdapter.Ternary_False)
+            row.powerOnMode = !row.powerOnMode
+        rows = rows.slice()
+        writeRowsBack()
+    }
+
+    function sendCmdShown(row) {
+        return row.checkedState || row.sendCmdCheck
+    }
+
+    function sendCmdClicked(position) {
+        const row = rows[position]
+        row.sendCmdCheck = row.checkedState ? true : !row.sendCmdCheck
+        deviceAdapter.camera_list_set_camera_sendCmdEnable(row.index, row.sendCmdCheck)
+        rows = rows.slice()
+    }
+
+    function liveViewClicked(position) {
+        const row = rows[position]
+        row.liveViewCheck = !row.liveViewCheck
+        deviceAdapter.camera_list_set_camera_liveViewEnable(row.index, row.liveViewCheck)
+        rows = rows.slice()
+        deviceAdapter.updateLiveviewSelectCamera()
+    }
+
+    readonly property bool allSendCmd: rows.length > 0 && rows.every(sendCmdShown)
+    readonly property bool allLiveView:
+        rows.length > 0 && rows.every(function (row) { return row.liveViewCheck })
+
+    function sendCmdAllClicked() {
+        const value = !allSendCmd
+        for (let i = 0; i < rows.length; ++i) {
+            rows[i].sendCmdCheck = value
+            deviceAdapter.camera_list_set_camera_sendCmdEnable(rows[i].index, value)
+        }
+        rows = rows.slice()
+    }
+
+    function liveViewAllClicked() {
+        const value = !allLiveView
+        let changed = false
+        for (let i = 0; i < rows.length; ++i) {
+            if (rows[i].liveViewCheck !== value) {
+                rows[i].liveViewCheck = value
+                deviceAdapter.camera_list_set_camera_liveViewEnable(rows[i].index, value)
+                changed = true
+            }
+        }
+        rows = rows.slice()
+        if (changed)
+            deviceAdapter.updateLiveviewSelectCamera()
+    }
+
+    function update() {
+        if (deviceAdapter.connectionType === KT.Utilities.PtpipConnType_Lan)
+            deviceAdapter.deviceSearch.stopSearch()
+        deviceAdapter.camera_list_update_camera_list(true)
+        showPopup()
+    }
+
+    function cameraListChanged() {
+        showPopup()
+        if (tetherSerial === "")
+            return
+        const row = rows.find(function (r) { return r.cameraSerialNo === tetherSerial })
+        if (row !== undefined) {
+            tetherRow = row
+        } else {
+            // The camera has gone: a pending confirmation must not act on another camera.
+            tetherRow = null
+            tetherSerial = ""
+            powerModeBox.visible = false
+            deviceAdapter.closeCustomDialog(KT.Utilities.PowerSaving_ConfirmationDialog)
+        }
+    }
+
+    onVisibleChanged: {
+        if (visible)
+            showPopup()
+    }
+
+    // A maximised window only hides.
+    onClosing: function (close) {
+        if (visibility === Window.Maximized) {
+            close.accepted = false
+            visible = false
+        }
+    }
+
+    Connections {
+        target: deviceAdapter
+        function onCameraListChanged() { root.cameraListChanged() }
+        function onSwitchCameraNotify(devIndex) { root.switchCameraCompleted() }
+    }
+    Connections {
+        target: utilities
+        function onPreferenceWindowVisibleChangedNotify(flg) {
+            root.maskState = flg ? root.maskState | 1 : root.maskState & ~1
+        }
+        function onSearchCamWindowVisibleChangedNotify(flg) {
+            root.maskState = flg ? root.maskState | 2 : root.maskState & ~2
+        }
+    }
+
+    Flickable {
+        id: rowArea
+        width: root.width
+        height: root.height - bottomBar.height
+        contentHeight: rowColumn.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        T.ScrollBar.vertical: KTScrollBar {}
+
+        Column {
+            id: rowColumn
+            width: rowArea.width
+            spacing: 1
+
+            Repeater {
+                model: root.rows
+                KTCameraListButton2 {
+                    required property var modelData
+                    required property int index
+                    objectName: "cameraRow" + index
+                    width: rowColumn.width
+                    cameraIDText: String(modelData.cameraIdOrder)
+                    cameraName: modelData.cameraId
+                    selected: modelData.checkedState
+                    powerOnMode: modelData.powerOnMode
+                    tetherModeStatus: modelData.camTetherModeStatus
+                    sendCmdCheck: root.sendCmdShown(modelData)
+                    liveViewCheck: modelData.liveViewCheck
+                    upEnabled: index > 0
+                    downEnabled: index < root.rows.length - 1
+                    onClickedCheck: root.selectRow(index)
+                    onClickedUpDown: function (status) { root.moveRow(index, status) }
+                    onClickedPowerMode: root.tetherModeClicked(index)
+                    onClickedSendCmdCheck: root.sendCmdClicked(index)
+                    onClickedLiveViewCheck: root.liveViewClicked(index)
+                }
+            }
+            KTCameraListButton2 {
+                objectName: "allCamerasRow"
+                width: rowColumn.width
+                isAllCameras: true
+                sendCmdCheck: root.allSendCmd
+                liveViewCheck: root.allLiveView
+                onClickedSendCmdAllCheck: root.sendCmdAllClicked()
+                onClickedLiveViewAllCheck: root.liveViewAllClicked()
+            }
+            Repeater {
+                objectName: "fillerRows"
+                model: Math.max(0, root.minimumRows - root.rows.length)
+                KTCameraListButton2 {
+                    width: rowColumn.width
+                    isFiller: true
+                }
+            }
+        }
+    }
+
+    Row {
+        id: bottomBar
+        y: root.height - height
+        width: root.width
+        height: 28
+        spacing: 1
+        KTRectangleButton {
+            objectName: "updateButton"
+            width: (bottomBar.width - 1) / 2
+            height: bottomBar.height
+            type: "action_small"
+            buttonText: qsTr("Update")
+            onClicked: root.update()
+        }
+        KTRectangleButton {
+            objectName: "closeButton"
+            width: (bottomBar.width - 1) / 2
+            height: bottomBar.height
+            type: "action_small"
+            buttonText: qsTr("Close")
+            onClicked: root.close()
+        }
+    }
+
+    Rectangle {
+        objectName: "mask"
+        anchors.fill: parent
+        color: "black"
+        opacity: 0.5
+        visible: root.maskState !== 0
+        z: 100
+        MouseArea {
+            anchors.fill: parent
+        }
+    }
+}

@@ -1,0 +1,476 @@
+// The camera adapter's search, connection, loss, switching and firmware update against simulated
+// USB cameras served in-process. Searches here run over USB only: a LAN pass belongs inside the
+// namespace harness (test_lan_connect.cpp).
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+
+#include "connection/device_adapter.h"
+#include "connection/device_adapter_callback.h"
+#include "connection/device_adapter_data.h"
+#include "connection/dispatch_table.h"
+#include "connection/library_pending.h"
+#include "lan/camera_commands.h"
+#include "model/api_operations.h"
+#include "support/adapter_sim.h"
+
+using namespace karvotether;
+using krv::test::pumpUntil;
+
+namespace {
+
+// The reads of the connect-data chain and of a camera's record come with the library's family
+// issues; until the library has them the chain ends in an error.
+bool chainReadable() {
+    for (const char* name :
+         {"KRV_func_api_CameraMode_GetCapability", "KRV_func_api_GetBatteryInfo",
+          "KRV_func_api_Body_SettingInfo_Get_Individual_Id", "KRV_func_api_Get_HDMI_SDI_Status"}) {
+        if (!pending::available(name))
+            return false;
+    }
+    return true;
+}
+
+class AdapterConnect : public krv::test::AdapterSim {
+protected:
+    void SetUp() override {
+        AdapterSim::SetUp();
+        adapter->adp_KRV_func_api_Init();
+    }
+
+    // A USB search to its end; the items of the search list.
+    QList<SearchCameraListItemObject*> searchUsb(bool addMode = false) {
+        DeviceSearch* search = adapter->deviceSearch();
+        EXPECT_TRUE(search->startSearch(false, addMode, DeviceSearch::DEVSEARCH_MODE_USB));
+        EXPECT_TRUE(pumpUntil(
+            [&] { return search->devSearchStatus() == DeviceSearch::DEVSEARCH_STATUS_Stop; },
+            10000));
+        QCoreApplication::processEvents();
+        return items();
+    }
+    QList<SearchCameraListItemObject*> items() const {
+        QList<SearchCameraListItemObject*> list;
+        for (QObject* o : adapter->searchList())
+            list.append(qobject_cast<SearchCameraListItemObject*>(o));
+        return list;
+    }
+    SearchCameraListItemObject* itemOf(const QString& serial) const {
+        for (SearchCameraListItemObject* item : items()) {
+            if (item->devSerialNo() == serial)
+                return item;
+        }
+        return nullptr;
+    }
+    QStringList connectedSerials() const {
+        QStringList serials;
+        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
+        for (const CameraRecord& r : adapter->data().connectedCameras)
+            serials.append(r.serialNo);
+        return serials;
+    }
+    QString uuidOf(const QString& serial) const {
+        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
+        const auto& cameras = adapter->data().connectedCameras;
+        for (auto it = cameras.cbegin(); it != cameras.cend(); ++it) {
+            if (it->serialNo == serial)
+                return it.key();
+        }
+        return QString();
+    }
+    // Connects the listed cameras whose serials are given (the others unchecked).
+    DeviceAdapter::Ternary connectOnly(const QStringList& serials) {
+        for (SearchCameraListItemObject* item : items())
+            item->setEnable(serials.contains(item->devSerialNo()));
+        return adapter->connectEnableDevice();
+    }
+    bool waitForConnectEnd() {
+        return pumpUntil(
+            [&] {
+                const int s = adapter->camConnectStatus();
+                return s == CameraValues::CamConnectSts_Success ||
+                       s == CameraValues::CamConnectSts_Error;
+            },
+            20000);
+    }
+};
+
+}  // namespace
+
+TEST_F(AdapterConnect, TheSearchListsEveryUsbCameraWithItsSerialAndIndividualId) {
+    addProfileCamera("power_saving", "KVSEARCHA");
+    addProfileCamera("no_power_saving", "KVSEARCHB");
+    QSignalSpy listChanged(adapter.get(), &DeviceAdapter::searchListChanged);
+    QSignalSpy status(adapter->deviceSearch(), &DeviceSearch::devSearchStatusChanged);
+    const auto list = searchUsb();
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_GE(listChanged.count(), 1);
+    EXPECT_GE(status.count(), 2) << "Searching, then Stop";
+    const bool idRead = pending::available("KRV_func_api_Body_SettingInfo_Get_Individual_Id");
+    for (int i = 0; i < 2; ++i) {
+        SearchCameraListItemObject* item = list[i];
+        EXPECT_EQ(item->devSerialNo(), i == 0 ? "KVSEARCHA" : "KVSEARCHB");
+        EXPECT_EQ(item->connectMode(), SearchCameraListItemObject::CONNECT_USB);
+        EXPECT_EQ(item->devIndex(), i);
+        EXPECT_TRUE(item->enable());
+        EXPECT_TRUE(item->authorize());
+        EXPECT_EQ(item->devMakerName(), QStringLiteral("KARVO"));
+        EXPECT_TRUE(item->devicePathText().contains(QStringLiteral("#vid_4b52&pid_2382#")));
+        if (idRead) {
+            EXPECT_FALSE(item->devFrlyName().isEmpty()) << "the individual id";
+        }
+    }
+    // The brief connection of the id read leaves nothing connected.
+    EXPECT_TRUE(connectedSerials().isEmpty());
+    char uuid[37] = {};
+    EXPECT_EQ(KRV_func_api_IsConnectedUSBDevice(list[0]->devicePath(), uuid), 0);
+}
+
+TEST_F(AdapterConnect, AnAddSearchWithoutCamerasMakesOnePass) {
+    QSignalSpy status(adapter->deviceSearch(), &DeviceSearch::devSearchStatusChanged);
+    const auto list = searchUsb(true);
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_EQ(adapter->deviceSearch()->devSearchStatus(), DeviceSearch::DEVSEARCH_STATUS_Stop);
+    EXPECT_TRUE(adapter->deviceSearch()->addSearchMode());
+}
+
+TEST_F(AdapterConnect, OnlyTheCheckedCameraIsConnected) {
+    addProfileCamera("default", "KVCHECKA");
+    addProfileCamera("default", "KVCHECKB");
+    startWorker();
+    ASSERT_EQ(searchUsb().size(), 2);
+    QSignalSpy connected(adapter.get(), &DeviceAdapter::isCamerasConnectedChanged);
+    EXPECT_EQ(connectOnly({QStringLiteral("KVCHECKB")}), DeviceAdapter::Ternary_True);
+    EXPECT_EQ(connectedSerials(), QStringList{QStringLiteral("KVCHECKB")});
+    EXPECT_EQ(adapter->data().pnpDeviceTable->count, 1u) << "B alone, in the first slot";
+    EXPECT_TRUE(adapter->isCamerasConnected());
+    EXPECT_EQ(adapter->currentUuid(), uuidOf(QStringLiteral("KVCHECKB")));
+    EXPECT_EQ(adapter->camCurrentSelectedSerialNo(), QStringLiteral("KVCHECKB"));
+    EXPECT_EQ(camera(0).countOf(0x9102), 1u) << "only the individual-id read opened A";
+    ASSERT_TRUE(waitForConnectEnd());
+    if (chainReadable()) {
+        EXPECT_EQ(adapter->camConnectStatus(), CameraValues::CamConnectSts_Success);
+    }
+}
+
+TEST_F(AdapterConnect, TheOnlyCameraRefusingItsSessionFailsTheConnection) {
+    krv::sim::Camera& cam = addProfileCamera("power_saving", "KVREFUSE");
+    startWorker();
+    ASSERT_EQ(searchUsb().size(), 1);
+    krv::sim::Fault refuse;
+    refuse.kind = krv::sim::Fault::Kind::Respond;
+    refuse.code = 0x2002;
+    cam.injectFault(0x9102, refuse);
+    const size_t closes = cam.countOf(0x9103);
+    EXPECT_EQ(connectOnly({QStringLiteral("KVREFUSE")}), DeviceAdapter::Ternary_False);
+    EXPECT_EQ(adapter->camConnectStatus(), CameraValues::CamConnectSts_Error);
+    EXPECT_EQ(cam.countOf(0x9103), closes + 1) << "CloseSession(\"All\")";
+    EXPECT_FALSE(adapter->isCamerasConnected());
+}
+
+namespace {
+
+// Connected cameras: searched over USB and all connected through the search window's Start.
+class ConnectedCameras : public AdapterConnect {
+protected:
+    void connectAll(std::initializer_list<const char*> serials,
+                    const char* profile = "power_saving") {
+        for (const char* serial : serials)
+            addProfileCamera(profile, serial);
+        startWorker();
+        ASSERT_EQ(searchUsb().size(), qsizetype(serials.size()));
+        QStringList all;
+        for (const char* serial : serials)
+            all.append(QString::fromLatin1(serial));
+        ASSERT_EQ(connectOnly(all), DeviceAdapter::Ternary_True);
+        ASSERT_TRUE(waitForConnectEnd());
+    }
+    // Items the worker dispatched, by code (recorded before they run).
+    void recordDispatches() {
+        adapter->callbackWorker()->setDispatchRecorder(
+            [this](const DispatchRow&, const QueuedRequest& item) {
+                std::unique_lock lock(recordMutex_);
+                dispatched_.push_back(item.code);
+                if (item.code == qint32(0x1FF20001) && holdFirstStray_) {
+                    holdFirstStray_ = false;
+                    strayHeld_ = true;
+                    gate_.notify_all();
+                    gate_.wait(lock, [this] { return released_; });
+                }
+                return false;
+            });
+    }
+    int dispatchedCount(qint32 code) {
+        std::lock_guard lock(recordMutex_);
+        return int(std::count(dispatched_.begin(), dispatched_.end(), code));
+    }
+    bool waitForDispatches(qint32 code, int n, int ms = 10000) {
+        return pumpUntil([&] { return dispatchedCount(code) >= n; }, ms);
+    }
+
+    std::mutex recordMutex_;
+    std::condition_variable gate_;
+    std::vector<qint32> dispatched_;
+    bool holdFirstStray_ = false;
+    bool strayHeld_ = false;
+    bool released_ = false;
+};
+
+QString firmwareFile(const QTemporaryDir& dir, const QString& name, qint64 size) {
+    QFile file(dir.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    if (size > 0) {
+        QByteArray content(size, '\x5A');
+        content.replace(0, 3, "UPD");
+        file.write(content);
+    }
+    return file.fileName();
+}
+
+}  // namespace
+
+TEST_F(ConnectedCameras, TheCurrentCameraStraysAndTheOtherTakesOver) {
+    connectAll({"KVSTRAYA", "KVSTRAYB"});
+    const QString a = uuidOf("KVSTRAYA");
+    const QString b = uuidOf("KVSTRAYB");
+    {
+        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
+        ASSERT_TRUE(adapter->setCurrentCamera(a));
+    }
+    ASSERT_EQ(adapter->adp_KRV_func_api_Ctrl_LiveView_Start(), DeviceAdapter::Ternary_True);
+    recordDispatches();
+    QSignalSpy listChanged(adapter.get(), &DeviceAdapter::cameraListChanged);
+    QSignalSpy switched(adapter.get(), &DeviceAdapter::switchCameraNotify);
+    {
+        std::lock_guard lock(recordMutex_);
+        holdFirstStray_ = true;
+    }
+    camera(0).unplug(0);
+    {
+        // While the first stray waits, the library reports the camera strayed once more.
+        std::unique_lock lock(recordMutex_);
+        ASSERT_TRUE(gate_.wait_for(lock, std::chrono::seconds(10), [this] { return strayHeld_; }));
+    }
+    notifyEventCallback(0x1FF20001, 0, a.toLatin1().constData());
+    {
+        std::lock_guard lock(recordMutex_);
+        released_ = true;
+    }
+    gate_.notify_all();
+    ASSERT_TRUE(waitForDispatches(qint32(0x1FF20001), 2));
+    ASSERT_TRUE(waitForDispatches(qint32(0xFFFF0307), 1));
+    QThread::msleep(200);
+    pumpUntil([&] { return switched.count() >= 1 && listChanged.count() >= 1; });
+    EXPECT_EQ(dispatchedCount(qint32(0xFFFF0307)), 1) << "one re-enumeration for two strays";
+    EXPECT_EQ(connectedSerials(), QStringList{"KVSTRAYB"});
+    EXPECT_EQ(adapter->currentUuid(), b);
+    EXPECT_EQ(adapter->camCurrentSelectedSerialNo(), "KVSTRAYB");
+    ASSERT_GE(switched.count(), 1);
+    EXPECT_EQ(switched.first().first().toInt(), 1) << "B's place in the table then";
+    EXPECT_GE(listChanged.count(), 1);
+    EXPECT_EQ(adapter->liveViewManager()->selectedCamera().deviceUuid, b.toLatin1());
+    EXPECT_EQ(adapter->liveViewManager()->videoImageStatus(), LiveViewManager::VIS_Start)
+        << "live view runs again, on the other camera";
+    EXPECT_TRUE(adapter->isCamerasConnected());
+}
+
+TEST_F(ConnectedCameras, TheOnlyCameraStraysAndTheAdapterIsUnconnected) {
+    connectAll({"KVONLY"});
+    ASSERT_EQ(adapter->adp_KRV_func_api_Ctrl_LiveView_Start(), DeviceAdapter::Ternary_True);
+    QSignalSpy connected(adapter.get(), &DeviceAdapter::isCamerasConnectedChanged);
+    QSignalSpy serial(adapter.get(), &DeviceAdapter::camCurrentSelectedSerialNoChanged);
+    camera(0).unplug(0);
+    ASSERT_TRUE(pumpUntil([&] { return !adapter->isCamerasConnected(); }, 10000));
+    pumpUntil([&] { return connected.count() >= 1 && serial.count() >= 1; });
+    EXPECT_TRUE(connectedSerials().isEmpty());
+    EXPECT_EQ(adapter->data().deviceMutexes.size(), 0) << "every camera lock freed";
+    EXPECT_EQ(adapter->connectionType(), 1) << "back on the LAN";
+    EXPECT_EQ(adapter->adp_KRV_func_api_ptpip_Get_Connection_Type(), 1);
+    EXPECT_TRUE(adapter->camCurrentSelectedSerialNo().isEmpty());
+    EXPECT_FALSE(adapter->liveViewManager()->isRunning());
+    EXPECT_TRUE(adapter->liveViewManager()->tiles().isEmpty());
+    EXPECT_FALSE(adapter->isMultiviewMode());
+    KRV_func_api_ptpip_Set_Connection_Type(0, nullptr);
+}
+
+TEST_F(ConnectedCameras, SwitchingToTheCurrentCameraChangesNothing) {
+    connectAll({"KVSWA", "KVSWB"});
+    const QString current = adapter->currentUuid();
+    const int index = adapter->currentDevIndex();
+    ASSERT_EQ(adapter->adp_KRV_func_api_Ctrl_LiveView_Start(), DeviceAdapter::Ternary_True);
+    QSignalSpy switched(adapter.get(), &DeviceAdapter::switchCameraNotify);
+    EXPECT_EQ(adapter->adp_KRV_func_api_Select_Device(index), DeviceAdapter::Ternary_True);
+    EXPECT_EQ(adapter->currentUuid(), current);
+    EXPECT_EQ(switched.count(), 1);
+    EXPECT_EQ(adapter->liveViewManager()->videoImageStatus(), LiveViewManager::VIS_Start);
+    // The other camera by its index, and an index nobody has.
+    const QString other = uuidOf(current == uuidOf("KVSWA") ? "KVSWB" : "KVSWA");
+    int otherIndex = -1;
+    {
+        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
+        otherIndex = adapter->data().connectedCameras.value(other).devIndex;
+    }
+    EXPECT_EQ(adapter->adp_KRV_func_api_Select_Device(otherIndex), DeviceAdapter::Ternary_True);
+    EXPECT_EQ(adapter->currentUuid(), other);
+    EXPECT_EQ(adapter->adp_KRV_func_api_Select_Device(42), DeviceAdapter::Ternary_True);
+    EXPECT_EQ(adapter->currentUuid(), other) << "no camera has index 42";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(switched.count(), 3);
+}
+
+TEST_F(ConnectedCameras, AnAddSearchKeepsTheConnectedCamerasAndAddsTheNewOne) {
+    connectAll({"KVADDA"});
+    const QString a = uuidOf("KVADDA");
+    addProfileCamera("no_power_saving", "KVADDB");
+    const auto list = searchUsb(true);
+    ASSERT_EQ(list.size(), 2) << "the connected camera is listed too";
+    EXPECT_EQ(adapter->searchAddedDevice(), DeviceAdapter::Ternary_True);
+    EXPECT_EQ(connectedSerials().size(), 2);
+    EXPECT_EQ(uuidOf("KVADDA"), a) << "kept, not connected again";
+    EXPECT_FALSE(uuidOf("KVADDB").isEmpty());
+    EXPECT_EQ(adapter->currentUuid(), a);
+}
+
+TEST_F(ConnectedCameras, UncheckingEveryCameraInAnAddSearchResets) {
+    connectAll({"KVDROPA", "KVDROPB"});
+    const QString a = uuidOf("KVDROPA");
+    const auto list = searchUsb(true);
+    ASSERT_EQ(list.size(), 2);
+    // One unchecked: it goes, with its lock.
+    itemOf("KVDROPA")->setEnable(false);
+    EXPECT_EQ(adapter->searchAddedDevice(), DeviceAdapter::Ternary_False) << "nothing new";
+    EXPECT_EQ(connectedSerials(), QStringList{"KVDROPB"});
+    EXPECT_FALSE(adapter->deviceMutex(a)) << "its lock entry removed";
+    EXPECT_EQ(adapter->camCurrentSelectedSerialNo(), "KVDROPB");
+    // All unchecked: the connection state starts afresh.
+    for (SearchCameraListItemObject* item : items())
+        item->setEnable(false);
+    EXPECT_EQ(adapter->searchAddedDevice(), DeviceAdapter::Ternary_False);
+    EXPECT_TRUE(connectedSerials().isEmpty());
+    EXPECT_FALSE(adapter->isCamerasConnected());
+    EXPECT_EQ(adapter->connectionType(), 1);
+    EXPECT_TRUE(adapter->searchList().isEmpty());
+    EXPECT_TRUE(adapter->camCurrentSelectedSerialNo().isEmpty());
+    KRV_func_api_ptpip_Set_Connection_Type(0, nullptr);
+}
+
+TEST_F(ConnectedCameras, AfterAnUnplugTheRemainingCameraIsReindexed) {
+    connectAll({"KVIDXA", "KVIDXB"});
+    const QString b = uuidOf("KVIDXB");
+    {
+        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
+        ASSERT_EQ(adapter->data().connectedCameras.value(b).devIndex, 1);
+    }
+    carrier(0).unplug(0);
+    ASSERT_TRUE(pumpUntil([&] { return connectedSerials().size() == 1; }, 10000));
+    // The re-enumeration the stray queued puts B in the first slot.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
+            return adapter->data().connectedCameras.value(b).devIndex == 0;
+        },
+        10000));
+    EXPECT_EQ(adapter->currentUuid(), b);
+    EXPECT_EQ(adapter->currentDevIndex(), 0);
+    EXPECT_EQ(adapter->adp_KRV_func_api_Search_Camera_List(), DeviceAdapter::Ternary_False)
+        << "nothing new to register";
+}
+
+TEST_F(ConnectedCameras, AFirmwareUpdateWithASecondCameraPresent) {
+    connectAll({"KVFWA", "KVFWB"});
+    const QString a = uuidOf("KVFWA");
+    const QString b = uuidOf("KVFWB");
+    {
+        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
+        ASSERT_TRUE(adapter->setCurrentCamera(a));
+    }
+    // The updated camera restarts and stays away; its progress events a second of camera time
+    // apart, so that polling sees several of them even on a loaded machine.
+    krv::sim::restartAfterFirmwareUpdate(camera(0), 0);
+    camera(0).api().firmware().behaviour().eventDelayMs = 1000;
+    QTemporaryDir dir;
+    QSignalSpy completed(adapter.get(), &DeviceAdapter::firmwareUpdateCompleted);
+    QSignalSpy switched(adapter.get(), &DeviceAdapter::switchCameraNotify);
+    ASSERT_TRUE(adapter->adp_KRV_func_api_FirmwareUpdate_start(
+        a, firmwareFile(dir, "firmware.bin", 700000), false));
+    EXPECT_TRUE(adapter->isFwupProcessing());
+    EXPECT_EQ(adapter->getFwupProcessingUUID(), a);
+    std::vector<int> progress;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            const int p = adapter->firmware_update_get_data_frame();
+            if (progress.empty() || progress.back() != p)
+                progress.push_back(p);
+            return completed.count() > 0;
+        },
+        60000));
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.back(), 100);
+    EXPECT_GE(progress.size(), 3u) << "several steps seen: " << ::testing::PrintToString(progress);
+    EXPECT_TRUE(adapter->firmware_update_get_result());
+    EXPECT_FALSE(adapter->isFwupProcessing());
+    EXPECT_EQ(connectedSerials(), QStringList{"KVFWB"}) << "the restarting camera is dropped";
+    EXPECT_EQ(adapter->currentUuid(), b);
+    ASSERT_GE(switched.count(), 1);
+    EXPECT_EQ(switched.last().first().toInt(), adapter->currentDevIndex());
+    EXPECT_EQ(camera(0).api().firmware().record().image.size(), 700000u);
+}
+
+TEST_F(ConnectedCameras, AFirmwareUpdateOfTheOnlyCameraLeavesTheAdapterUnconnected) {
+    connectAll({"KVFWONLY"});
+    krv::sim::restartAfterFirmwareUpdate(camera(0), 0);
+    QTemporaryDir dir;
+    QSignalSpy completed(adapter.get(), &DeviceAdapter::firmwareUpdateCompleted);
+    ASSERT_TRUE(adapter->adp_KRV_func_api_FirmwareUpdate_start(
+        adapter->currentUuid(), firmwareFile(dir, "firmware.rom", 1000), true));
+    ASSERT_TRUE(pumpUntil([&] { return completed.count() > 0; }, 60000));
+    EXPECT_TRUE(adapter->firmware_update_get_result());
+    EXPECT_TRUE(connectedSerials().isEmpty());
+    EXPECT_FALSE(adapter->isCamerasConnected());
+    EXPECT_EQ(adapter->connectionType(), 1);
+    EXPECT_EQ(adapter->adp_KRV_func_api_ptpip_Get_Connection_Type(), 1) << "the library on LAN";
+    EXPECT_TRUE(adapter->camCurrentSelectedSerialNo().isEmpty());
+    KRV_func_api_ptpip_Set_Connection_Type(0, nullptr);
+}
+
+TEST_F(ConnectedCameras, ACameraStrayingMidUpdateIsDropped) {
+    connectAll({"KVFWSTRAY", "KVFWSTAY"});
+    const QString a = uuidOf("KVFWSTRAY");
+    // The camera leaves the bus in the middle of the transfer.
+    krv::sim::Fault leave;
+    leave.kind = krv::sim::Fault::Kind::Unplug;
+    camera(0).injectFault(0x9607, leave);
+    QTemporaryDir dir;
+    QSignalSpy completed(adapter.get(), &DeviceAdapter::firmwareUpdateCompleted);
+    recordDispatches();
+    ASSERT_TRUE(adapter->adp_KRV_func_api_FirmwareUpdate_start(a, firmwareFile(dir, "f.bin", 2000), false));
+    ASSERT_TRUE(pumpUntil([&] { return completed.count() > 0; }, 60000));
+    EXPECT_FALSE(adapter->firmware_update_get_result());
+    EXPECT_EQ(connectedSerials(), QStringList{"KVFWSTAY"}) << "dropped although it failed";
+    EXPECT_EQ(dispatchedCount(qint32(0x1FF20001)), 0) << "its stray was not queued";
+}
+
+TEST_F(ConnectedCameras, FirmwareRequestsThatRunNothing) {
+    connectAll({"KVFWNONE"});
+    const QString a = adapter->currentUuid();
+    QTemporaryDir dir;
+    // Refused at once: no path, and one longer than the library's record holds.
+    for (const QString& path : {QString(), QString(256, QChar('a'))}) {
+        EXPECT_FALSE(adapter->adp_KRV_func_api_FirmwareUpdate_start(a, path, false));
+        EXPECT_FALSE(adapter->isFwupProcessing());
+        EXPECT_FALSE(adapter->firmware_update_get_result());
+    }
+    // An empty file: the run skips the library's update.
+    QSignalSpy completed(adapter.get(), &DeviceAdapter::firmwareUpdateCompleted);
+    ASSERT_TRUE(adapter->adp_KRV_func_api_FirmwareUpdate_start(a, firmwareFile(dir, "empty.bin", 0), false));
+    ASSERT_TRUE(pumpUntil([&] { return completed.count() > 0; }, 10000));
+    EXPECT_FALSE(adapter->firmware_update_get_result());
+    EXPECT_FALSE(adapter->isFwupProcessing());
+    EXPECT_EQ(camera(0).countOf(0x9406), 0u) << "no preparation asked for";
+    EXPECT_EQ(connectedSerials(), QStringList{"KVFWNONE"});
+}

@@ -1,0 +1,823 @@
+// Capture control against simulated cameras: the setter shape with its rollback, the mirroring
+// of commands to the following cameras, the no-card recovery, the capability walks of exposure
+// and drive, the status reads and the object calls of file reception.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QThread>
+
+#include <atomic>
+#include <cstring>
+#include <functional>
+
+#include "connection/device_adapter.h"
+#include "connection/device_adapter_callback.h"
+#include "connection/device_adapter_data.h"
+#include "model/camera_in_use.h"
+#include "model/control_payloads.h"
+#include "support/adapter_sim.h"
+
+using namespace karvotether;
+using krv::test::pumpUntil;
+using DA = DeviceAdapter;
+
+namespace {
+
+constexpr uint16_t kSetItem = 0x9403;
+constexpr uint16_t kReleaseOp = 0x9404;
+
+class CaptureControl : public krv::test::AdapterSim {
+protected:
+    // Operations of `code` (with first parameter `param` when given) the camera received.
+    static size_t received(krv::sim::Camera& camera, uint16_t code, int64_t param = -1) {
+        size_t n = 0;
+        for (const auto& op : camera.history()) {
+            if (op.code == code &&
+                (param < 0 || (!op.params.empty() && op.params[0] == uint32_t(param))))
+                ++n;
+        }
+        return n;
+    }
+    static uint64_t setting(krv::sim::Camera& camera, uint32_t tag) {
+        auto s = camera.api().settings().get(tag);
+        return s ? s->value : ~uint64_t(0);
+    }
+    static void setSetting(krv::sim::Camera& camera, uint32_t tag, uint64_t value) {
+        auto s = camera.api().settings().get(tag);
+        ASSERT_TRUE(s.has_value()) << std::hex << tag;
+        s->value = value;
+        camera.api().settings().define(*s);
+    }
+    static void setChoices(krv::sim::Camera& camera, uint32_t tag, std::vector<uint32_t> values) {
+        auto s = camera.api().settings().get(tag);
+        ASSERT_TRUE(s.has_value()) << std::hex << tag;
+        s->capability.values = std::move(values);
+        camera.api().settings().define(*s);
+    }
+    // The next set operation answers `code` once.
+    static void refuseNextSet(krv::sim::Camera& camera, uint16_t code = 0x201D) {
+        krv::sim::Fault fault;
+        fault.kind = krv::sim::Fault::Kind::Respond;
+        fault.code = code;
+        fault.times = 1;
+        camera.injectFault(kSetItem, fault);
+    }
+    // Lets queued signals reach the GUI thread.
+    static void settle() {
+        pumpUntil([] { return false; }, 50);
+    }
+
+    void setFollower(const QString& uuid, bool sendCmdEnable, bool powerMode = true) {
+        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
+        CameraRecord& r = adapter->data().connectedCameras[uuid];
+        r.sendCmdEnable = sendCmdEnable;
+        r.powerMode = powerMode;
+    }
+    void listSerials(const QStringList& serials) {
+        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
+        for (int i = 0; i < serials.size(); ++i)
+            adapter->data().cameraList[size_t(i)].serialNo = serials[i];
+        adapter->data().cameraListCount = int(serials.size());
+    }
+};
+
+// One row of the setter table: how the current value is read, the member, the camera's item,
+// an accepted value with its camera value, a refused value (or a refusing camera).
+struct SetterCase {
+    const char* name;
+    std::function<void(DA&)> refresh;
+    std::function<DA::Ternary(DA&, int)> set;
+    std::function<int(DA&)> read;
+    const char* changedSignal;
+    uint32_t tag;
+    int accepted;
+    uint64_t acceptedCamera;
+    int refused;
+    bool refusedByCamera;  // the camera answers the write with an error
+};
+
+TEST_F(CaptureControl, SettersCompareStoreCallAndRollBack) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVSET001");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    setSetting(camera, 0x020001A1, 3);  // self-timer 3: index 2
+    const std::vector<SetterCase> cases = {
+        {"iso, a camera value", [](DA& a) { a.adp_KRV_func_api_ISO_GetCapability(); },
+         [](DA& a, int v) { return a.adp_KRV_func_api_ISO_SetParam(v); },
+         [](DA& a) { return a.iso(); }, SIGNAL(isoChanged(int)), 0x02000021, 400, 400, 123, false},
+        {"shutter speed through its table; an index outside it sends 0",
+         [](DA& a) { a.adp_KRV_func_api_SS_Get_Capability(); },
+         [](DA& a, int v) { return a.adp_KRV_func_api_SS_SetParam(v); },
+         [](DA& a) { return a.shutterSpeed(); }, SIGNAL(shutterSpeedChanged(int)), 0x02000031, 2,
+         0x8000EA60, 80, false},
+        {"exposure compensation index 0 is 0x800F",
+         [](DA& a) { a.adp_KRV_func_api_Exposure_GetCapability(); },
+         [](DA& a, int v) { return a.adp_KRV_func_api_Exposure_Set_Param(v); },
+         [](DA& a) { return a.exposureVal(); }, SIGNAL(exposureValChanged(int)), 0x02000061, 0,
+         0x800F, 30, true},
+        {"self-timer, refused by the camera",
+         [](DA& a) { a.adp_KRV_func_api_RecInfo_SelfTimer_GetCapability(); },
+         [](DA& a, int v) { return a.adp_KRV_func_api_RecInfo_SelfTimer_Set_Param(v); },
+         [](DA& a) { return a.selfTimer(); }, SIGNAL(selfTimerChanged(int)), 0x020001A1, 3, 4, 2,
+         true},
+        {"recording mode, synchronous",
+         [](DA& a) { a.adp_KRV_func_api_CameraMode_GetCapability(); },
+         [](DA& a, int v) {
+             const int before = a.recordingMode();
+             a.setRecordingMode(v);
+             return a.recordingMode() == v && before != v ? DA::Ternary_True : DA::Ternary_False;
+         },
+         [](DA& a) { return a.recordingMode(); }, SIGNAL(recordingModeChanged(int)), 0x02000082, 4,
+         3, 1, true},
+    };
+    for (const SetterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DA& a = *adapter;
+        c.refresh(a);
+        settle();
+        const int old = c.read(a);
+        QSignalSpy changed(adapter.get(), c.changedSignal);
+        QSignalSpy error(adapter.get(), &DA::settingErrorNotify);
+        camera.clearHistory();
+
+        // The cached value: no call, nothing emitted.
+        EXPECT_EQ(c.set(a, old), DA::Ternary_False);
+        settle();
+        EXPECT_EQ(received(camera, kSetItem), 0u);
+        EXPECT_EQ(changed.count(), 0);
+
+        // Accepted: the camera has it; the setter itself emits nothing (the camera's change
+        // event brings the value back, and no worker runs here).
+        ASSERT_NE(c.accepted, old);
+        EXPECT_EQ(c.set(a, c.accepted), DA::Ternary_True);
+        settle();
+        EXPECT_EQ(setting(camera, c.tag), c.acceptedCamera);
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(error.count(), 0);
+        EXPECT_EQ(c.read(a), c.accepted);
+
+        // Refused: reported, the old value back and signalled.
+        if (c.refusedByCamera)
+            refuseNextSet(camera);
+        EXPECT_EQ(c.set(a, c.refused), DA::Ternary_False);
+        settle();
+        EXPECT_EQ(error.count(), 1);
+        ASSERT_EQ(changed.count(), 1);
+        EXPECT_EQ(changed.at(0).at(0).toInt(), c.accepted);
+        EXPECT_EQ(c.read(a), c.accepted);
+        EXPECT_EQ(setting(camera, c.tag), c.acceptedCamera);
+    }
+}
+
+TEST_F(CaptureControl, AFailedSetWritesTheOldCameraValueIntoItsRecord) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVREC002");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    setSetting(camera, 0x020001A1, 3);
+    DA& a = *adapter;
+    ASSERT_EQ(a.adp_KRV_func_api_RecInfo_SelfTimer_GetCapability(), DA::Ternary_True);
+    ASSERT_EQ(a.selfTimer(), 2);
+    refuseNextSet(camera);
+    EXPECT_EQ(a.adp_KRV_func_api_RecInfo_SelfTimer_Set_Param(0), DA::Ternary_False);
+    EXPECT_EQ(a.data().capture.selfTimerRecord.newest()->current[0], 3);
+}
+
+TEST_F(CaptureControl, AutoIsoRollsBackItsOwnValue) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVISO003");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    a.adp_KRV_func_api_ISO_GetCapability();
+    settle();
+    const int iso = a.iso();
+    EXPECT_EQ(a.isoAutoCapability(), DA::Ternary_True);
+    EXPECT_EQ(a.isoAutoCapabilityValue(0), a.isoCapabilityValue(0));
+
+    EXPECT_EQ(a.adp_KRV_func_api_ISO_SetParam_Auto(800), DA::Ternary_True);
+    EXPECT_EQ(setting(camera, 0x02000021), 800u) << "the ISO setter's export";
+    EXPECT_EQ(a.isoAutoCapability(), DA::Ternary_False);
+    EXPECT_EQ(a.isoAutoCapabilityValue(0), -1);
+
+    QSignalSpy isoAuto(adapter.get(), SIGNAL(isoAutoChanged(int)));
+    QSignalSpy isoSpy(adapter.get(), SIGNAL(isoChanged(int)));
+    EXPECT_EQ(a.adp_KRV_func_api_ISO_SetParam_Auto(123), DA::Ternary_False);
+    settle();
+    ASSERT_EQ(isoAuto.count(), 1);
+    EXPECT_EQ(isoAuto.at(0).at(0).toInt(), 800);
+    EXPECT_EQ(isoSpy.count(), 0);
+    EXPECT_EQ(a.iso(), iso);
+}
+
+TEST_F(CaptureControl, FourKSixKSetterSendsBothHalvesAndRestoresWhenOneFails) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KV4K6K01");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    camera.clearHistory();
+    // An index outside the nine pairs sends nothing and changes nothing.
+    const int before = a.picture4K6K();
+    EXPECT_EQ(a.adp_KRV_func_api_CameraMode_Set_4k_Mode(9), DA::Ternary_False);
+    EXPECT_EQ(a.adp_KRV_func_api_CameraMode_Set_4k_Mode(-1), DA::Ternary_False);
+    EXPECT_EQ(received(camera, kSetItem), 0u);
+    EXPECT_EQ(a.picture4K6K(), before);
+
+    // Pair 4: 4K mode 3, record format 1.
+    EXPECT_EQ(a.adp_KRV_func_api_CameraMode_Set_4k_Mode(4), DA::Ternary_True);
+    EXPECT_EQ(received(camera, kSetItem), 2u);
+    EXPECT_EQ(setting(camera, 0x02000085), 3u);
+    EXPECT_EQ(setting(camera, 0x020001C1), 1u);
+
+    // Pair 7 (3, 0) with a camera that takes no record format 0: reported and restored.
+    setChoices(camera, 0x020001C1, {1, 2});
+    QSignalSpy error(adapter.get(), &DA::settingErrorNotify);
+    QSignalSpy changed(adapter.get(), SIGNAL(picture4K6KChanged(int)));
+    EXPECT_EQ(a.adp_KRV_func_api_CameraMode_Set_4k_Mode(7), DA::Ternary_False);
+    settle();
+    EXPECT_EQ(error.count(), 1);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 4);
+    EXPECT_EQ(a.picture4K6K(), 4);
+}
+
+TEST_F(CaptureControl, RecordingModeSuccessReflectsTheFocusMode) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVRM0001");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    a.adp_KRV_func_api_CameraMode_GetCapability();
+    settle();
+    QSignalSpy reflect(adapter.get(), SIGNAL(reflectFocusMode(int)));
+    QSignalSpy changed(adapter.get(), SIGNAL(recordingModeChanged(int)));
+    a.setRecordingMode(4);  // M: camera value 3, set at once on the caller's thread
+    EXPECT_EQ(setting(camera, 0x02000082), 3u);
+    settle();
+    ASSERT_EQ(reflect.count(), 1);
+    EXPECT_EQ(reflect.at(0).at(0).toInt(), 4);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(CaptureControl, PostedRequestsNeedTheWorker) {
+    addProfileCamera("default", "KVPOST01");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    EXPECT_EQ(adapter->adp_KRV_func_api_ISO_SetParam_Start(400), DA::Ternary_False);
+    EXPECT_EQ(adapter->adp_KRV_func_api_ISO_GetCapability_Start(), DA::Ternary_False);
+}
+
+TEST_F(CaptureControl, AQmlWriteReachesTheCameraThroughTheWorker) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVQML001");
+    startWorker();
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    a.adp_KRV_func_api_ISO_GetCapability();
+    QSignalSpy isoSpy(adapter.get(), SIGNAL(isoChanged(int)));
+    ASSERT_TRUE(adapter->setProperty("iso", 1600));
+    ASSERT_TRUE(pumpUntil([&] { return setting(camera, 0x02000021) == 1600u; }));
+    // The camera's change event brings the value back to the QML.
+    ASSERT_TRUE(
+        pumpUntil([&] { return !isoSpy.isEmpty() && isoSpy.last().at(0).toInt() == 1600; }));
+    EXPECT_EQ(adapter->property("iso").toInt(), 1600);
+
+    // A refused value comes back as the old one.
+    QSignalSpy error(adapter.get(), &DA::settingErrorNotify);
+    ASSERT_TRUE(adapter->setProperty("iso", 123));
+    ASSERT_TRUE(pumpUntil([&] { return error.count() == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return isoSpy.last().at(0).toInt() == 1600; }));
+    EXPECT_EQ(adapter->property("iso").toInt(), 1600);
+}
+
+TEST_F(CaptureControl, TheSameWriteTwiceBeforeTheWorkerRunsQueuesOneRequest) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVTWICE1");
+    startWorker();
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DeviceAdapterCallback* worker = adapter->callbackWorker();
+    // The worker waits inside a marker request while the QML writes.
+    std::atomic<bool> inside{false}, release{false};
+    worker->setDispatchRecorder([&](const DispatchRow&, const QueuedRequest& item) {
+        if (item.code == qint32(0xFFFF0219)) {
+            inside = true;
+            while (!release.load())
+                QThread::msleep(1);
+        }
+        return false;
+    });
+    adapter->postRequest(qint32(0xFFFF0219));
+    ASSERT_TRUE(pumpUntil([&] { return inside.load(); }));
+    adapter->setProperty("iso", 3200);
+    adapter->setProperty("iso", 3200);
+    int queued = 0;
+    for (const QueuedRequest& item : worker->queue().items())
+        queued += item.code == qint32(0xFFFF010D) ? 1 : 0;
+    release = true;
+    EXPECT_EQ(queued, 1);
+    ASSERT_TRUE(pumpUntil([&] { return setting(camera, 0x02000021) == 3200u; }));
+    worker->setDispatchRecorder({});
+}
+
+// --- mirroring and capture commands ------------------------------------------------------------
+
+TEST_F(CaptureControl, CommandsReachEachFollowingCameraOnce) {
+    krv::sim::Camera& current = addProfileCamera("default", "KVMIR001");
+    krv::sim::Camera& follower = addProfileCamera("default", "KVMIR002");
+    krv::sim::Camera& listed = addProfileCamera("default", "KVMIR003");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    const QString followerUuid = connectCamera(1);
+    const QString listedUuid = connectCamera(2);
+    ASSERT_FALSE(followerUuid.isEmpty());
+    ASSERT_FALSE(listedUuid.isEmpty());
+    setFollower(followerUuid, true);
+    setFollower(listedUuid, false);
+    listSerials({"KVMIR001", "KVMIR002", "KVMIR003"});
+    DA& a = *adapter;
+    struct Case {
+        const char* name;
+        int allCameras;
+        bool listedPowered;
+        size_t toFollower, toListed;
+    };
+    const Case cases[] = {
+        {"send targets only", 0, true, 1, 0},
+        {"all cameras: every powered camera of the list, each once", 1, true, 1, 1},
+        {"a camera that takes no commands gets none", 1, false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        a.data().btnAllCameraStatus = c.allCameras;
+        setFollower(listedUuid, false, c.listedPowered);
+        for (auto* cam : {&current, &follower, &listed})
+            cam->clearHistory();
+        EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Release_one_shot(), DA::Ternary_True);
+        EXPECT_EQ(received(current, kReleaseOp, 0x03000011), 1u);
+        EXPECT_EQ(received(follower, kReleaseOp, 0x03000011), c.toFollower);
+        EXPECT_EQ(received(listed, kReleaseOp, 0x03000011), c.toListed);
+    }
+    // Commands of the current camera alone never reach another one.
+    a.data().btnAllCameraStatus = 1;
+    setFollower(listedUuid, false, true);
+    for (auto* cam : {&current, &follower, &listed})
+        cam->clearHistory();
+    a.adp_KRV_func_api_Rec_Ctrl_Other_REC_TO_PLAY();
+    a.adp_KRV_def_lib_tag_rec_Ctrl_AfAe_af_onesht();
+    EXPECT_EQ(follower.history().size() + listed.history().size(), 0u);
+    EXPECT_GT(current.history().size(), 0u);
+}
+
+TEST_F(CaptureControl, NoCardStopsTheStartedRecordingEverywhereThenNotifies) {
+    krv::sim::Camera& current = addProfileCamera("default", "KVCARD01");
+    krv::sim::Camera& follower = addProfileCamera("default", "KVCARD02");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    const QString followerUuid = connectCamera(1);
+    setFollower(followerUuid, true);
+    current.api().inUse().setCard(false);
+    DA& a = *adapter;
+    QSignalSpy noCard(adapter.get(), &DA::memoryCardNothingNotify);
+    QSignalSpy error(adapter.get(), &DA::settingErrorNotify);
+
+    EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Release_cont_start(), DA::Ternary_False);
+    settle();
+    EXPECT_EQ(noCard.count(), 1);
+    EXPECT_EQ(error.count(), 0);
+    EXPECT_EQ(received(current, kReleaseOp, 0x03000013), 1u) << "the end to the current camera";
+    EXPECT_EQ(received(follower, kReleaseOp, 0x03000013), 1u) << "and to the follower";
+
+    EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Release_one_shot(), DA::Ternary_False);
+    settle();
+    EXPECT_EQ(noCard.count(), 2);
+}
+
+TEST_F(CaptureControl, MovieStartRefusedForAnotherReasonIsASettingError) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVMOV001");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    krv::sim::Fault fault;
+    fault.kind = krv::sim::Fault::Kind::Respond;
+    fault.code = 0x2002;  // a general error, not busy: no retries
+    camera.injectFault(0x940C, fault);
+    QSignalSpy noCard(adapter.get(), &DA::memoryCardNothingNotify);
+    QSignalSpy error(adapter.get(), &DA::settingErrorNotify);
+    EXPECT_EQ(adapter->adp_KRV_func_api_MoveRec_Ctrl_Start(), DA::Ternary_False);
+    settle();
+    EXPECT_EQ(error.count(), 1);
+    EXPECT_EQ(noCard.count(), 0);
+    EXPECT_EQ(received(camera, 0x940C, 0x07000012), 0u) << "no stop";
+}
+
+TEST_F(CaptureControl, TouchPositionsOutsideTheGridSendNothing) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVTCH001");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    camera.clearHistory();
+    DA& a = *adapter;
+    EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Menu_Touch_Down_Menu(1000, 10), DA::Ternary_False);
+    EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Menu_Touch_Down_Menu(-1, 10), DA::Ternary_False);
+    EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Menu_Touch_Up_Menu(10, -1), DA::Ternary_False);
+    EXPECT_EQ(camera.history().size(), 0u);
+    a.adp_KRV_func_api_Rec_Ctrl_Menu_Touch_Down_Menu(999, 5000);
+    EXPECT_EQ(camera.history().size(), 1u) << "the camera judges the vertical bound";
+}
+
+// The decoded parameters of every 0x9416 control `code` the camera received.
+std::vector<std::vector<uint32_t>> controls(krv::sim::Camera& camera, uint32_t code) {
+    std::vector<std::vector<uint32_t>> out;
+    for (const auto& op : camera.history()) {
+        if (op.code != 0x9416 || op.params.empty() || op.params[0] != code)
+            continue;
+        auto record = krv::sim::decodeControlPayload(code, op.data);
+        out.push_back(record ? record->params : std::vector<uint32_t>{0xDEADu});
+    }
+    return out;
+}
+
+TEST_F(CaptureControl, FocusDriveAndLensCommandsCarryTheirParameters) {
+    krv::sim::Camera& current = addProfileCamera("default", "KVLENS01");
+    krv::sim::Camera& first = addProfileCamera("default", "KVLENS02");
+    krv::sim::Camera& second = addProfileCamera("default", "KVLENS03");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    setFollower(connectCamera(1), true);
+    setFollower(connectCamera(2), true);
+    DA& a = *adapter;
+    QSignalSpy error(adapter.get(), &DA::settingErrorNotify);
+    QSignalSpy mfError(adapter.get(), &DA::mfAssistStartErrorNotify);
+
+    // Focus drive is repeated: each camera once, with its parameter.
+    EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Far_Fast(), DA::Ternary_True);
+    for (auto* cam : {&current, &first, &second})
+        EXPECT_EQ(controls(*cam, 0x03010011), (std::vector<std::vector<uint32_t>>{{1}}));
+    for (auto* cam : {&current, &first, &second})
+        cam->clearHistory();
+    krv::sim::Fault fault;
+    fault.kind = krv::sim::Fault::Kind::Respond;
+    fault.code = 0x2002;
+    current.injectFault(0x9416, fault);
+    EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Lens_stop(), DA::Ternary_False);
+    EXPECT_EQ(controls(first, 0x03010011), (std::vector<std::vector<uint32_t>>{{0}}));
+    settle();
+    EXPECT_EQ(error.count(), 0) << "the stop stays silent";
+
+    // Magnification: a refused start is an MF-assist error, a refused ratio a setting error.
+    EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_LV_Mag_START_REQ(1), DA::Ternary_False);
+    EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_LV_Mag_SETRATIO_REQ(1, 2), DA::Ternary_False);
+    settle();
+    EXPECT_EQ(mfError.count(), 1);
+    EXPECT_EQ(error.count(), 1);
+    current.clearFaults();
+
+    // Parameters read from the positions and the pinpoint mode at the moment of the call.
+    for (auto* cam : {&current, &first, &second})
+        cam->clearHistory();
+    a.setAfFrame_pos_pin_X(120);
+    a.setAfFrame_pos_pin_Y(340);
+    a.setPinpointMode(0);
+    a.adp_KRV_func_api_Rec_Ctrl_AF_AE2_PINPOINT_ZOOMSTART();
+    a.setPinpointMode(1);
+    a.adp_KRV_func_api_Rec_Ctrl_AF_AE2_PINPOINT_ZOOMSTART();
+    EXPECT_EQ(controls(current, 0x030000C1),
+              (std::vector<std::vector<uint32_t>>{{0, 120, 340}, {1, 120, 340}}));
+    a.adp_KRV_func_api_Rec_Ctrl_MF_Assist_START_REQ(2);
+    EXPECT_EQ(controls(current, 0x03000051),
+              (std::vector<std::vector<uint32_t>>{{2, 0, 50, 50, 0}}));
+    EXPECT_EQ(first.history().size() + second.history().size(), 0u) << "not repeated";
+
+    // The menu end without a camera named goes to the current one.
+    EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu(QString()), DA::Ternary_True);
+    EXPECT_EQ(received(current, 0x9416, 0x09000022), 1u);
+}
+
+TEST_F(CaptureControl, TheFourKSixKRecordGoesUnchangedToEveryFollower) {
+    krv::sim::Camera& current = addProfileCamera("default", "KVPASS01");
+    krv::sim::Camera& follower = addProfileCamera("default", "KVPASS02");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    setFollower(connectCamera(1), true);
+    KRV_STRUCT_REC_CTRL record;
+    std::memset(&record, 0, sizeof record);
+    record.code = 0x03000031;
+    record.count = 1;
+    record.params[0] = 7;
+    const KRV_STRUCT_REC_CTRL copy = record;
+    EXPECT_EQ(adapter->adp_KRV_func_api_Rec_Ctrl_4K6K(&record), DA::Ternary_True);
+    EXPECT_EQ(std::memcmp(&record, &copy, sizeof record), 0);
+    auto sent = [](krv::sim::Camera& camera) {
+        for (const auto& op : camera.history()) {
+            if (!op.params.empty() && op.params[0] == 0x03000031)
+                return op.data;
+        }
+        return std::vector<uint8_t>{};
+    };
+    EXPECT_FALSE(sent(current).empty());
+    EXPECT_EQ(sent(current), sent(follower));
+}
+
+// --- capability walks ----------------------------------------------------------------------------
+
+TEST_F(CaptureControl, ApertureListIsSortedWithoutDuplicatesAndKeepsTheReportedCount) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVAP0001");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    setChoices(camera, 0x02000041, {28, 40, 28, 56});
+    setSetting(camera, 0x02000041, 40);
+    DA& a = *adapter;
+    ASSERT_EQ(a.adp_KRV_func_api_Aperture_GetCapability(), DA::Ternary_True);
+    EXPECT_EQ(a.apertureCapabilityNum(), 4);
+    EXPECT_EQ(a.apertureCapabilityValue(0), 28);
+    EXPECT_EQ(a.apertureCapabilityValue(1), 40);
+    EXPECT_EQ(a.apertureCapabilityValue(2), 56);
+    EXPECT_EQ(a.apertureCapabilityValue(3), 0);
+    EXPECT_EQ(a.apertureCapabilityValue(4), -1);
+    EXPECT_EQ(a.apertureCapability(56), DA::Ternary_True);
+    EXPECT_EQ(a.apertureCapability(35), DA::Ternary_False);
+    EXPECT_EQ(a.aperture(), 40);
+}
+
+TEST_F(CaptureControl, AnAutomaticModeTakesTheExposureInEffect) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVAUTO01");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    setChoices(camera, 0x02000041, {});
+    setChoices(camera, 0x02000031, {});
+    DA& a = *adapter;
+    ASSERT_EQ(a.adp_KRV_func_api_Aperture_GetCapability(), DA::Ternary_True);
+    EXPECT_EQ(a.apertureCapabilityNum(), 0);
+    ASSERT_EQ(a.adp_KRV_func_api_SS_Get_Capability(), DA::Ternary_True);
+    EXPECT_EQ(a.shutterSpeedCapabilityNum(), 0);
+    int flagged = 0;
+    for (int i = 0; i < 70; ++i)
+        flagged += a.shutterSpeedCapability(i) == DA::Ternary_True ? 1 : 0;
+    EXPECT_LE(flagged, 1) << "only the speed in effect";
+    if (a.shutterSpeed() >= 0) {
+        EXPECT_EQ(a.shutterSpeedCapability(a.shutterSpeed()), DA::Ternary_True);
+    }
+}
+
+TEST_F(CaptureControl, QueriesOutsideTheirRangesAreFalse) {
+    addProfileCamera("default", "KVQRY001");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    ASSERT_EQ(a.adp_KRV_func_api_ISO_GetCapability(), DA::Ternary_True);
+    EXPECT_EQ(a.isoCapability(30), DA::Ternary_False);
+    EXPECT_EQ(a.isoCapability(-1), DA::Ternary_False);
+    EXPECT_EQ(a.isoCapabilityValue(512), -1);
+    EXPECT_EQ(a.isoCapabilityValue(-1), -1);
+    EXPECT_EQ(a.isoCapabilityNum(), 30);
+    EXPECT_EQ(a.isoCapabilityValue(2), 50);
+    EXPECT_EQ(a.isoCapability(0), DA::Ternary_True) << "automatic ISO is listed";
+}
+
+TEST_F(CaptureControl, TheDriveModeFollowsTheIntervalMode) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVDRV001");
+    krv::sim::Camera& other = addProfileCamera("default", "KVDRV002");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    const QString otherUuid = connectCamera(1);
+    DA& a = *adapter;
+    setSetting(camera, 0x02000081, 4);
+    setSetting(camera, 0x020000C1, 1);
+    ASSERT_EQ(a.adp_KRV_func_api_IntervalInfo_GetCapability(), DA::Ternary_True);
+    ASSERT_EQ(a.adp_KRV_func_api_CameraMode_GetCapability(), DA::Ternary_True);
+    settle();
+    EXPECT_EQ(a.intervalMode(), 1);
+    EXPECT_EQ(a.driveMode(), 11) << "drive 4 with frame by frame";
+    EXPECT_EQ(a.driveModeCapability(4), DA::Ternary_True);
+    EXPECT_EQ(a.driveModeCapability(11), DA::Ternary_True);
+    EXPECT_EQ(a.recordingModeCapabilityNum(), 20);
+
+    // The interval mode changes back: the interval signal, then the drive mode's.
+    std::vector<QString> order;
+    QObject::connect(adapter.get(), &DA::intervalModeChanged,
+                     [&](int v) { order.push_back(QStringLiteral("interval %1").arg(v)); });
+    QObject::connect(adapter.get(), &DA::driveModeChanged,
+                     [&](int v) { order.push_back(QStringLiteral("drive %1").arg(v)); });
+    setSetting(camera, 0x020000C1, 0);
+    ASSERT_EQ(a.adp_KRV_func_api_IntervalInfo_GetCapability(), DA::Ternary_True);
+    settle();
+    EXPECT_EQ(order, (std::vector<QString>{"interval 0", "drive 4"}));
+
+    // A list of only the interval mode withdraws frame by frame from the drive modes.
+    setChoices(camera, 0x020000C1, {0});
+    ASSERT_EQ(a.adp_KRV_func_api_IntervalInfo_GetCapability(), DA::Ternary_True);
+    EXPECT_EQ(a.driveModeCapability(4), DA::Ternary_True);
+    EXPECT_EQ(a.driveModeCapability(11), DA::Ternary_False);
+
+    // Another camera's drive mode is named by that camera's own interval mode.
+    setSetting(other, 0x02000081, 4);
+    setSetting(other, 0x020000C1, 1);
+    int drive = -5;
+    ASSERT_EQ(a.adp_KRV_func_api_CameraMode_Get_DriveMode(&drive, otherUuid), DA::Ternary_True);
+    EXPECT_EQ(drive, 11);
+    setSetting(other, 0x020000C1, 0);
+    ASSERT_EQ(a.adp_KRV_func_api_CameraMode_Get_DriveMode(&drive, otherUuid), DA::Ternary_True);
+    EXPECT_EQ(drive, 4);
+}
+
+TEST_F(CaptureControl, MeteringWithoutHlgWithdrawsIt) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVHLG001");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    a.data().pscSupportHLG = true;
+    a.data().pscHlgShootingType = 2;
+    camera.api().settings().faults().missingFromBlob.insert(0x020000B8);
+    QSignalSpy type(adapter.get(), &DA::hlgShootingTypeChanged);
+    ASSERT_EQ(a.adp_KRV_func_api_RecInfo_Metering_GetCapability(), DA::Ternary_True);
+    settle();
+    EXPECT_FALSE(a.pscSupportHLG());
+    EXPECT_FALSE(a.pscEnableHLG());
+    EXPECT_EQ(a.pscHlgShootingType(), 0);
+    EXPECT_EQ(type.count(), 1);
+    EXPECT_GT(a.meteringModeCapabilityNum(), 0);
+}
+
+TEST_F(CaptureControl, IsExpMovieModeByShotModeAndRecordingMode) {
+    DA& a = *adapter;
+    struct Case {
+        int shotMode, recordingMode;
+        bool expected;
+    };
+    const Case cases[] = {{-1, 5, true}, {-1, 10, true}, {-1, 1, false}, {1, 1, true},
+                          {2, 4, true},  {1, 5, false},  {0, 5, false},  {0, 1, false}};
+    for (const Case& c : cases) {
+        a.data().capture.shotModeStatus = c.shotMode;
+        a.data().capture.recordingMode = c.recordingMode;
+        EXPECT_EQ(a.isExpMovieMode(), c.expected) << c.shotMode << " " << c.recordingMode;
+    }
+}
+
+// --- status reads --------------------------------------------------------------------------------
+
+TEST_F(CaptureControl, TheCardRule) {
+    struct Case {
+        int count;
+        std::vector<uint16_t> states;
+        int expected;
+    };
+    const Case cases[] = {
+        {2, {0, 1}, DA::STOC_Normal},
+        {1, {2}, DA::STOC_Protected},
+        {0, {1}, DA::STOC_Nocard},
+        {1, {5}, DA::STOC_Undef},
+        {1, {3}, DA::STOC_Error},
+        {1, {0}, DA::STOC_Nocard},
+        // Every slot is looked at, whatever the count.
+        {1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, DA::STOC_Normal},
+    };
+    for (const Case& c : cases) {
+        uint16_t states[16] = {};
+        for (size_t i = 0; i < c.states.size(); ++i)
+            states[i] = c.states[i];
+        EXPECT_EQ(DA::cardStatusFromSlots(c.count, states), c.expected) << c.count;
+    }
+}
+
+TEST_F(CaptureControl, StatusReadsOfTheCamera) {
+    krv::sim::CameraProfile profile =
+        krv::sim::loadProfile(krv::sim::builtinProfilePath("default"));
+    profile.identity.serial = "KVSTAT01";
+    profile.document["identity"]["serial"] = "KVSTAT01";
+    profile.document["inUse"]["battery"] = nlohmann::json::array({3u, 2u, 40u, 80u});
+    serveCamera(profile);
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    EXPECT_EQ(a.batteryLevel(), 65535u);
+    EXPECT_EQ(a.adp_KRV_func_api_GetBatteryInfo(), DA::Ternary_True);
+    EXPECT_EQ(a.batteryLevel(), 80u) << "w1 = 2: w3";
+    EXPECT_FALSE(a.isBatteryLevelAC(0));
+
+    QSignalSpy cards(adapter.get(), &DA::statusOfCardsChanged);
+    QSignalSpy status(adapter.get(), &DA::cameraStatusChanged);
+    EXPECT_EQ(a.adp_KRV_func_api_Get_Rec_Info(), DA::Ternary_True);
+    EXPECT_EQ(a.statusOfCards(), DA::STOC_Normal);
+    EXPECT_GT(a.imageFreeSpace(), 0u);
+    settle();
+    // Read again unchanged: no signal.
+    const int cardSignals = cards.count();
+    const int statusSignals = status.count();
+    EXPECT_EQ(a.adp_KRV_func_api_Get_Rec_Info(), DA::Ternary_True);
+    settle();
+    EXPECT_EQ(cards.count(), cardSignals);
+    EXPECT_EQ(status.count(), statusSignals);
+}
+
+// --- camera identity and selection
+// ----------------------------------------------------------------
+
+// The permission bytes of the extended device information: 0 no, 1 yes, firmware also 2, any
+// other value only with power saving.
+TEST_F(CaptureControl, SelectionDerivesThePermissionsFromTheirBytes) {
+    struct Case {
+        quint8 byte;
+        bool powerSaving;
+        bool menu, firmware;
+    };
+    const Case cases[] = {
+        {0, true, false, false}, {1, false, true, true}, {2, true, true, true},
+        {2, false, false, true}, {3, true, true, true},  {3, false, false, false},
+    };
+    DA& a = *adapter;
+    int n = 0;
+    for (const Case& c : cases) {
+        CameraRecord r;
+        r.devIndex = n;
+        r.serialNo = QStringLiteral("KVSEL%1").arg(n);
+        r.supportsPowerSaving = c.powerSaving;
+        r.recCtrlMenu = c.byte;
+        r.setupFilesCfgSet = c.byte;
+        r.firmUp = c.byte;
+        const QString uuid = QStringLiteral("uuid-%1").arg(n++);
+        a.insertConnectedCamera(uuid, r);
+        std::lock_guard<QRecursiveMutex> map(a.data().cameraMapMutex);
+        ASSERT_TRUE(a.setCurrentCamera(uuid));
+        EXPECT_EQ(a.recCtrlMenuEnable(), c.menu) << int(c.byte) << c.powerSaving;
+        EXPECT_EQ(a.setupFilesCfgSetEnable(), c.menu) << int(c.byte) << c.powerSaving;
+        EXPECT_EQ(a.camFirmUpEnable(), c.firmware) << int(c.byte) << c.powerSaving;
+        EXPECT_EQ(a.currentUuid(), uuid);
+    }
+}
+
+TEST_F(CaptureControl, SelectingTheSameCameraAgainSignalsNothing) {
+    DA& a = *adapter;
+    CameraRecord r;
+    r.serialNo = QStringLiteral("KVSAME01");
+    r.vendorName = QStringLiteral("KARVO");
+    r.modelName = QStringLiteral("KV-G9");
+    a.insertConnectedCamera(QStringLiteral("uuid-a"), r);
+    a.insertConnectedCamera(QStringLiteral("uuid-b"), r);
+    std::lock_guard<QRecursiveMutex> map(a.data().cameraMapMutex);
+    EXPECT_FALSE(a.setCurrentCamera(QStringLiteral("uuid-none")));
+    ASSERT_TRUE(a.setCurrentCamera(QStringLiteral("uuid-a")));
+    EXPECT_TRUE(a.data().connectedCameras[QStringLiteral("uuid-a")].liveViewEnable)
+        << "the first selection shows the camera in live view";
+    QSignalSpy serial(adapter.get(), &DA::camSerialNoChanged);
+    QSignalSpy model(adapter.get(), &DA::camModelNameChanged);
+    ASSERT_TRUE(a.setCurrentCamera(QStringLiteral("uuid-b")));
+    ASSERT_TRUE(a.setCurrentCamera(QStringLiteral("uuid-b")));
+    settle();
+    EXPECT_EQ(serial.count() + model.count(), 0);
+    EXPECT_FALSE(a.data().connectedCameras[QStringLiteral("uuid-b")].liveViewEnable)
+        << "later selections never mark";
+}
+
+TEST_F(CaptureControl, MessageNestingAndFirmwareProgress) {
+    DA& a = *adapter;
+    a.setMsgDisplayed(true);
+    a.setMsgDisplayed(true);
+    a.setMsgDisplayed(false);
+    EXPECT_EQ(a.msgDisplayed(), 1);
+    a.setMsgDisplayed(false);
+    EXPECT_EQ(a.msgDisplayed(), 0);
+    a.data().fwupProgress = 40;
+    a.firmware_update_finish_progress();
+    EXPECT_EQ(a.firmware_update_get_data_frame(), 0);
+    EXPECT_FALSE(a.firmware_update_get_result());
+    EXPECT_FALSE(a.isCustomDialogVisible());
+}
+
+// --- object access and the saved-file path -------------------------------------------------------
+
+TEST_F(CaptureControl, ObjectCallsOfAnEmptyCameraFail) {
+    DA& a = *adapter;
+    quint64 size = 7;
+    EXPECT_EQ(a.adp_KRV_func_api_Get_Object_DataSize(1, &size), DA::Ternary_False);
+    EXPECT_EQ(size, 7u);
+    EXPECT_EQ(a.adp_KRV_func_api_Skip_Object_Transfer(1), DA::Ternary_False);
+}
+
+TEST_F(CaptureControl, ObjectCallsOfFileReception) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVOBJ001");
+    const QString uuid = connectCamera(0);
+    ASSERT_FALSE(uuid.isEmpty());
+    const uint32_t handle = camera.api().objects().addPicture(5000, 0x3801, "P1000001.JPG");
+    DA& a = *adapter;
+    quint64 size = 0;
+    EXPECT_EQ(a.adp_KRV_func_api_Get_Object_DataSize(handle, &size, uuid), DA::Ternary_True);
+    EXPECT_EQ(size, 5000u);
+    KRV_STRUCT_PTP_ARRAY_STRING name;
+    std::memset(&name, 0, sizeof name);
+    EXPECT_EQ(a.adp_KRV_func_api_Get_Object_FileName(handle, &name, uuid), DA::Ternary_True);
+    EXPECT_STREQ(name.text, "P1000001.JPG");
+    std::vector<uint8_t> chunk(100, 0xEE), whole(5000);
+    EXPECT_EQ(a.adp_KRV_func_api_Get_Partial_Object(handle, chunk.data(), 10, 90, uuid),
+              DA::Ternary_True);
+    EXPECT_EQ(chunk[90], 0xEE) << "nothing past the size asked for";
+    EXPECT_EQ(a.adp_KRV_func_api_Get_Object(handle, whole.data(), 5000, uuid), DA::Ternary_True);
+    EXPECT_EQ(whole[10], chunk[0]);
+
+    // Without a current camera the empty uuid names none.
+    EXPECT_EQ(a.adp_KRV_func_api_Get_Object_DataSize(handle, &size), DA::Ternary_False);
+
+    // A busy camera is asked again: three busy answers pass, four do not.
+    for (const auto& [busy, expected] :
+         {std::pair{3, DA::Ternary_True}, std::pair{4, DA::Ternary_False}}) {
+        krv::sim::Fault fault;
+        fault.kind = krv::sim::Fault::Kind::Respond;
+        fault.code = 0x2019;
+        fault.times = busy;
+        camera.injectFault(0x9110, fault);
+        EXPECT_EQ(a.adp_KRV_func_api_Get_Object_DataSize(handle, &size, uuid), expected) << busy;
+        camera.clearFaults();
+    }
+}
+
+TEST_F(CaptureControl, TheSavedFilePathSignalsOncePerPath) {
+    DA& a = *adapter;
+    QSignalSpy path(adapter.get(), &DA::pcSavedFilePathChanged);
+    a.setPcSavedFilePath(QStringLiteral("/tmp/a.jpg"));
+    a.setPcSavedFilePath(QStringLiteral("/tmp/a.jpg"));
+    settle();
+    EXPECT_EQ(path.count(), 1);
+    EXPECT_EQ(a.pcSavedFilePath(), QStringLiteral("/tmp/a.jpg"));
+    // While commands are mirrored to all cameras the path follows without a signal.
+    a.data().btnAllCameraStatus = 1;
+    a.setPcSavedFilePath(QStringLiteral("/tmp/b.jpg"));
+    settle();
+    EXPECT_EQ(path.count(), 1);
+    EXPECT_EQ(a.pcSavedFilePath(), QStringLiteral("/tmp/b.jpg"));
+}
+
+}  // namespace

@@ -1,0 +1,393 @@
+import QtQuick
+import KT 1.0 as KT
+
+// The camera side as the windows see it, recording every call in one list (so that the order
+// across the adapters shows). Results are scripted per member name in `results` of each fake: a
+// value, or a function of the call's arguments; a list is consumed one answer per call.
+QtObject {
+    id: fakes
+
+    property var calls: []
+
+    function record(target, name, args) {
+        calls = calls.concat([{ target: target, name: name,
+                                args: Array.prototype.slice.call(args) }])
+    }
+    // The names called, optionally of one target only.
+    function names(target) {
+        return calls.filter(function (c) { return !target || c.target === target })
+                    .map(function (c) { return c.name })
+    }
+    function callsOf(name) {
+        return calls.filter(function (c) { return c.name === name })
+    }
+    function count(name) {
+        return callsOf(name).length
+    }
+    function clearCalls() {
+        calls = []
+    }
+    function reset() {
+        calls = []
+        adapter.reset()
+        flash.reset()
+        fakeUtilities.reset()
+    }
+    function scripted(results, name, args, fallback) {
+        const r = results[name]
+        if (r === undefined)
+            return fallback
+        if (Array.isArray(r))
+            return r.length > 0 ? r.shift() : fallback
+        return typeof r === "function" ? r.apply(null, args) : r
+    }
+
+    // A camera of the table: serial, uuid, devIndex, individualId, modelName, power, tether,
+    // sendCmd, liveView, supportHLG, enableHLG, setupFiles, fwup, ac, hlgType, hlgCaps.
+    function camera(fields) {
+        return Object.assign({ uuid: "", devIndex: 0, individualId: "", modelName: "DC-X1",
+                               power: true, tether: 0, sendCmd: false, liveView: false,
+                               supportHLG: false, enableHLG: false, setupFiles: false,
+                               fwup: false, ac: false, hlgType: 0, hlgCaps: [] }, fields)
+    }
+
+    // A search-list item as the search publishes it.
+    function searchItem(fields) {
+        return searchItemComponent.createObject(fakes, fields)
+    }
+    property Component searchItemComponent: Component {
+        QtObject {
+            property int devIndex: 0
+            property string devMakerName: "KARVO"
+            property string devModelName: "DC-X1"
+            property string devFrlyName: ""
+            property bool enable: false
+            property bool authorize: true
+            property int connectMode: 0
+            property string ip: ""
+            property string devSerialNo: ""
+            property bool enableTls: false
+        }
+    }
+
+    property QtObject deviceAdapter: QtObject {
+        id: adapter
+
+        property var results: ({})
+        // Camera-list entries (serials in list order) and the connected cameras by serial.
+        property var listedSerials: []
+        property var cameras: ({})
+
+        property string camName: ""
+        property int camConnectStatus: KT.Utilities.CamConnectSts_Unknown
+        property string camCurrentSelectedSerialNo: ""
+        property bool isCamerasConnected: false
+        property int cameraStatus: KT.Utilities.CamStatus_Standby
+        property int connectionType: 0
+        property bool camFirmUpEnable: false
+        property bool setupFilesCfgSetEnable: false
+        property bool pscSupportHLG: false
+        property bool pscEnableHLG: false
+        property int pscHlgShootingType: 0
+        property int btnAllCameraStatus: KT.Utilities.BtnAllCameraStatus_Unchecked
+        property bool isMultiviewMode: false
+        property var searchList: []
+        property int fwupPercent: 0
+        property bool fwupResult: true
+
+        signal notifyConnectErrorMessage(int type, string cameraName, int code)
+        signal cameraStatusCompleteNotify()
+        signal firmwareUpdateCompleted()
+        signal switchCameraNotify(int dev_index)
+        signal cameraListChanged()
+        signal initSetupTetherModeChanged(int mode)
+        signal hlgShootingTypeChanged()
+
+        property QtObject deviceSearch: QtObject {
+            id: search
+            property var results: ({})
+            property int devSearchStatus: KT.DeviceSearch.DEVSEARCH_STATUS_Unknown
+            property bool backgroundSearch: false
+            property bool addSearchMode: false
+            function startSearch(background, addSearchMode, searchMode) {
+                fakes.record("deviceSearch", "startSearch", arguments)
+                return fakes.scripted(results, "startSearch", arguments, true)
+            }
+            function stopSearch() { fakes.record("deviceSearch", "stopSearch", arguments) }
+        }
+
+        function reset() {
+            results = {}
+            search.results = {}
+            listedSerials = []
+            cameras = {}
+            camName = ""
+            camConnectStatus = KT.Utilities.CamConnectSts_Unknown
+            camCurrentSelectedSerialNo = ""
+            isCamerasConnected = false
+            cameraStatus = KT.Utilities.CamStatus_Standby
+            connectionType = 0
+            camFirmUpEnable = false
+            setupFilesCfgSetEnable = false
+            pscSupportHLG = false
+            pscEnableHLG = false
+            pscHlgShootingType = 0
+            btnAllCameraStatus = KT.Utilities.BtnAllCameraStatus_Unchecked
+            isMultiviewMode = false
+            searchList = []
+            fwupPercent = 0
+            fwupResult = true
+            search.devSearchStatus = KT.DeviceSearch.DEVSEARCH_STATUS_Unknown
+            search.backgroundSearch = false
+            search.addSearchMode = false
+        }
+
+        // The table of connected cameras in camera-list order.
+        function setCameras(records) {
+            const byserial = {}
+            for (let i = 0; i < records.length; ++i)
+                byserial[records[i].serial] = fakes.camera(records[i])
+            cameras = byserial
+            listedSerials = records.map(function (r) { return r.serial })
+        }
+        function entry(i) {
+            if (i < 0 || i >= listedSerials.length)
+                return null
+            const c = cameras[listedSerials[i]]
+            return c !== undefined && c.connected !== false ? c : null
+        }
+        function field(i, name, fallback) {
+            const c = entry(i)
+            return c === null ? fallback : c[name]
+        }
+        function byUuid(uuid) {
+            for (const serial in cameras) {
+                if (cameras[serial].uuid === uuid)
+                    return cameras[serial]
+            }
+            return null
+        }
+
+        function call(name, args, fallback) {
+            fakes.record("deviceAdapter", name, args)
+            return fakes.scripted(results, name, args, fallback)
+        }
+        readonly property int ok: KT.DeviceAdapter.Ternary_True
+
+        // Start-up, session and quit.
+        function adp_KRV_func_api_Init() { return call("adp_KRV_func_api_Init", arguments, ok) }
+        function adp_KRV_func_api_Set_SendCommand_RetryType_Config() { return call("adp_KRV_func_api_Set_SendCommand_RetryType_Config", arguments, ok) }
+        function adp_KRV_func_api_Set_SendCommand_TimeOutVal_Config() { return call("adp_KRV_func_api_Set_SendCommand_TimeOutVal_Config", arguments, ok) }
+        function adp_KRV_func_api_DbgLog_Config() { return call("adp_KRV_func_api_DbgLog_Config", arguments, ok) }
+        function adp_KRV_func_api_Reg_NotifyCallback() { return call("adp_KRV_func_api_Reg_NotifyCallback", arguments, ok) }
+        function adp_KRV_func_api_Set_Awake_Msg(msg) { return call("adp_KRV_func_api_Set_Awake_Msg", arguments, ok) }
+        function adp_KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config(ms) { return call("adp_KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config", arguments, ok) }
+        function adp_KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(search, timeOut) { return call("adp_KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config", arguments, ok) }
+        function adp_KRV_func_api_ptpip_Set_Pc_Name(length, name) { return call("adp_KRV_func_api_ptpip_Set_Pc_Name", arguments, ok) }
+        function adp_KRV_func_api_ptpip_Set_Ip_Addr(address) { return call("adp_KRV_func_api_ptpip_Set_Ip_Addr", arguments, ok) }
+        function ptpip_enhance_security_active_password_dialog() { call("ptpip_enhance_security_active_password_dialog", arguments) }
+        function ptpip_enhance_security_close_password_dialog() { call("ptpip_enhance_security_close_password_dialog", arguments) }
+        function ptpip_enhance_security_show_change_password_dialog(devIndex, serial) { call("ptpip_enhance_security_show_change_password_dialog", arguments) }
+        function stopCallbackThread() { call("stopCallbackThread", arguments) }
+        function adp_KRV_func_api_CloseSession(uuid) { return call("adp_KRV_func_api_CloseSession", arguments, ok) }
+        function adp_KRV_func_api_Finish() { return call("adp_KRV_func_api_Finish", arguments, ok) }
+
+        // Search and connection.
+        function connectEnableDevice() { return call("connectEnableDevice", arguments, ok) }
+        function searchAddedDevice() { return call("searchAddedDevice", arguments, ok) }
+        function camera_list_update_camera_list(isSearch) { return call("camera_list_update_camera_list", arguments, 1) }
+        function adp_KRV_func_api_Select_Device_Start(devIndex) { return call("adp_KRV_func_api_Select_Device_Start", arguments, ok) }
+        function updateLiveviewSelectCamera() { call("updateLiveviewSelectCamera", arguments) }
+        function closeCustomDialog(type) { call("closeCustomDialog", arguments) }
+
+        // Camera list.
+        function camera_list_number_of_camera() { return listedSerials.length }
+        function camera_list_get_number_of_displayed_camera() {
+            let n = 0
+            for (let i = 0; i < listedSerials.length; ++i)
+                n += entry(i) !== null ? 1 : 0
+            return n
+        }
+        function camConnectDeviceStatus(i) { return entry(i) !== null }
+        function camera_list_get_camera_serial_number(i) { return i >= 0 && i < listedSerials.length ? listedSerials[i] : "" }
+        function camera_list_get_camera_uuid(i) { return field(i, "uuid", "") }
+        function camera_list_get_camera_dev_index(i) { return field(i, "devIndex", 0) }
+        function camera_list_get_camera_individual_id(i) { return field(i, "individualId", "") }
+        function camera_list_get_camera_modelName(i) { return field(i, "modelName", "") }
+        function camera_list_get_camera_power_mode(i) { return field(i, "power", false) }
+        function camera_list_get_camera_tether_mode_status(i) { return field(i, "tether", 0) }
+        function camera_list_get_camera_sendCmdEnable(i) { return field(i, "sendCmd", false) }
+        function camera_list_get_camera_liveViewEnable(i) { return field(i, "liveView", false) }
+        function camera_list_get_camera_supportHLG(i) { return field(i, "supportHLG", false) }
+        function camera_list_get_camera_enableHLG(i) { return field(i, "enableHLG", false) }
+        function camera_list_get_camera_setupFilesCfgSet(i) { return field(i, "setupFiles", false) }
+        function camera_list_get_camera_support_FWUP(i) { return field(i, "fwup", false) }
+        function camera_list_get_selected_camera_uuid() {
+            const c = cameras[camCurrentSelectedSerialNo]
+            return c !== undefined ? c.uuid : ""
+        }
+        function camera_list_set_camera_value(i, serial, power) {
+            call("camera_list_set_camera_value", arguments)
+            if (i < 0 || i >= listedSerials.length)
+                return
+            const list = listedSerials.slice()
+            list[i] = serial
+            listedSerials = list
+            if (cameras[serial] !== undefined)
+                cameras[serial].power = power
+        }
+        function camera_list_set_camera_tether_mode_status(uuid, flag, on) { call("camera_list_set_camera_tether_mode_status", arguments) }
+        function camera_list_set_camera_sendCmdEnable(i, on) {
+            call("camera_list_set_camera_sendCmdEnable", arguments)
+            if (entry(i) !== null)
+                entry(i).sendCmd = on
+        }
+        function camera_list_set_camera_liveViewEnable(i, on) {
+            call("camera_list_set_camera_liveViewEnable", arguments)
+            if (entry(i) !== null)
+                entry(i).liveView = on
+        }
+        function isBatteryLevelAC(devIndex) {
+            for (const serial in cameras) {
+                if (cameras[serial].devIndex === devIndex)
+                    return cameras[serial].ac
+            }
+            return false
+        }
+        function adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu(uuid) { return call("adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu", arguments, ok) }
+        function adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(uuid, mode) { return call("adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode", arguments, ok) }
+
+        // HLG.
+        function getPscHlgShootingTypeByUUID(uuid) {
+            const c = byUuid(uuid)
+            return c !== null ? c.hlgType : 0
+        }
+        function hlgShootingTypeCapability(feature, uuid) {
+            const c = byUuid(uuid)
+            return c !== null && c.hlgCaps.indexOf(feature) >= 0 ? ok : KT.DeviceAdapter.Ternary_False
+        }
+        function setPscHlgShootingTypeByUUID(uuid, value) { call("setPscHlgShootingTypeByUUID", arguments) }
+
+        // Preferences and firmware.
+        function updateCopyPcMask() { call("updateCopyPcMask", arguments) }
+        function firmware_update_get_data_frame() { return fwupPercent }
+        function firmware_update_get_result() { return fwupResult }
+        function firmware_update_finish_progress() {
+            call("firmware_update_finish_progress", arguments)
+            fwupPercent = 0
+            fwupResult = false
+        }
+        function adp_KRV_func_api_FirmwareUpdate_start(uuid, path, needReset) { return call("adp_KRV_func_api_FirmwareUpdate_start", arguments, ok) }
+
+        // The chains of camera reads.
+        function set_file_target_for_camera_list() { call("set_file_target_for_camera_list", arguments) }
+        function adp_KRV_func_api_CameraMode_GetCapability() { return call("adp_KRV_func_api_CameraMode_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_RecInfo_BurstBracket_GetCapability() { return call("adp_KRV_func_api_RecInfo_BurstBracket_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_RecInfo_SelfTimer_GetCapability() { return call("adp_KRV_func_api_RecInfo_SelfTimer_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_IntervalInfo_GetCapability() { return call("adp_KRV_func_api_IntervalInfo_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_RecInfo_4K6K_GetCapability() { return call("adp_KRV_func_api_RecInfo_4K6K_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_SetupCfgInfo_GetCapability() { return call("adp_KRV_func_api_SetupCfgInfo_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_SetupFilesCfgInfo_GetCapability() { return call("adp_KRV_func_api_SetupFilesCfgInfo_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_Mov_Config_GetCapability() { return call("adp_KRV_func_api_Mov_Config_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_Mov_Filter_GetCapability() { return call("adp_KRV_func_api_Mov_Filter_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_Aperture_GetCapability() { return call("adp_KRV_func_api_Aperture_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_SS_Get_Capability() { return call("adp_KRV_func_api_SS_Get_Capability", arguments, ok) }
+        function adp_KRV_func_api_WB_GetCapability() { return call("adp_KRV_func_api_WB_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_ISO_GetCapability() { return call("adp_KRV_func_api_ISO_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_ImageInfo_GetCapability() { return call("adp_KRV_func_api_ImageInfo_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_AF_Config_GetCapability() { return call("adp_KRV_func_api_AF_Config_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_RecInfo_Metering_GetCapability() { return call("adp_KRV_func_api_RecInfo_Metering_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_Exposure_GetCapability() { return call("adp_KRV_func_api_Exposure_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_PhotoStyle_GetCapability() { return call("adp_KRV_func_api_PhotoStyle_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_PhotoStyle2_GetCapability() { return call("adp_KRV_func_api_PhotoStyle2_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_RecPreview_Cfg_GetCapability() { return call("adp_KRV_func_api_RecPreview_Cfg_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_RecInfo_AF_Frame_GetCapability() { return call("adp_KRV_func_api_RecInfo_AF_Frame_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_RecInfo_AF_Frame_Get_Small_Frame() { return call("adp_KRV_func_api_RecInfo_AF_Frame_Get_Small_Frame", arguments, ok) }
+        function adp_KRV_func_api_AFMF_Cfg2_GetCapability() { return call("adp_KRV_func_api_AFMF_Cfg2_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_PowerSaving_GetCapability() { return call("adp_KRV_func_api_PowerSaving_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_Get_HDMI_SDI_Status() { return call("adp_KRV_func_api_Get_HDMI_SDI_Status", arguments, ok) }
+        function adp_KRV_func_api_LensZoom_Get_Info() { return call("adp_KRV_func_api_LensZoom_Get_Info", arguments, ok) }
+        function adp_KRV_func_api_GetBatteryInfo() { return call("adp_KRV_func_api_GetBatteryInfo", arguments, ok) }
+        function adp_KRV_func_api_Get_Rec_Info() { return call("adp_KRV_func_api_Get_Rec_Info", arguments, ok) }
+        function adp_KRV_func_api_Get_WB_Info() { return call("adp_KRV_func_api_Get_WB_Info", arguments, ok) }
+        function adp_KRV_func_api_GetAFInfo() { return call("adp_KRV_func_api_GetAFInfo", arguments, ok) }
+        function adp_KRV_func_api_Get_Lv_Composite_Info() { return call("adp_KRV_func_api_Get_Lv_Composite_Info", arguments, ok) }
+        function adp_KRV_func_api_Get_NoiseReduction_RemainingTime() { return call("adp_KRV_func_api_Get_NoiseReduction_RemainingTime", arguments, ok) }
+        // The queued forms.
+        function adp_KRV_func_api_CameraMode_GetCapability_Start() { return call("adp_KRV_func_api_CameraMode_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_RecInfo_BurstBracket_GetCapability_Start() { return call("adp_KRV_func_api_RecInfo_BurstBracket_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_RecInfo_SelfTimer_GetCapability_Start() { return call("adp_KRV_func_api_RecInfo_SelfTimer_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_IntervalInfo_GetCapability_Start() { return call("adp_KRV_func_api_IntervalInfo_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_RecInfo_4K6K_GetCapability_Start() { return call("adp_KRV_func_api_RecInfo_4K6K_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_SetupCfgInfo_GetCapability_Start() { return call("adp_KRV_func_api_SetupCfgInfo_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_SetupFilesCfgInfo_GetCapability_Start() { return call("adp_KRV_func_api_SetupFilesCfgInfo_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_Mov_Config_GetCapability_Start() { return call("adp_KRV_func_api_Mov_Config_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_Aperture_GetCapability_Start() { return call("adp_KRV_func_api_Aperture_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_SS_Get_Capability_Start() { return call("adp_KRV_func_api_SS_Get_Capability_Start", arguments, ok) }
+        function adp_KRV_func_api_WB_GetCapability_Start() { return call("adp_KRV_func_api_WB_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_ISO_GetCapability_Start() { return call("adp_KRV_func_api_ISO_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_ImageInfo_GetCapability_Start() { return call("adp_KRV_func_api_ImageInfo_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_AF_Config_GetCapability_Start() { return call("adp_KRV_func_api_AF_Config_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_RecInfo_Metering_GetCapability_Start() { return call("adp_KRV_func_api_RecInfo_Metering_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_Exposure_GetCapability_Start() { return call("adp_KRV_func_api_Exposure_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_PhotoStyle_GetCapability_Start() { return call("adp_KRV_func_api_PhotoStyle_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_PhotoStyle2_GetCapability_Start() { return call("adp_KRV_func_api_PhotoStyle2_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_RecPreview_Cfg_GetCapability_Start() { return call("adp_KRV_func_api_RecPreview_Cfg_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_RecInfo_AF_Frame_GetCapability_Start() { return call("adp_KRV_func_api_RecInfo_AF_Frame_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_RecInfo_AF_Frame_Get_Small_Frame_Start() { return call("adp_KRV_func_api_RecInfo_AF_Frame_Get_Small_Frame_Start", arguments, ok) }
+        function adp_KRV_func_api_AFMF_Cfg2_GetCapability_Start() { return call("adp_KRV_func_api_AFMF_Cfg2_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_Strobe_GetCapability_Start() { return call("adp_KRV_func_api_Strobe_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_Strobe2_GetCapability_Start() { return call("adp_KRV_func_api_Strobe2_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_PowerSaving_GetCapability_Start() { return call("adp_KRV_func_api_PowerSaving_GetCapability_Start", arguments, ok) }
+    }
+
+    property QtObject flashAdapter: QtObject {
+        id: flash
+        property var results: ({})
+        function reset() { results = {} }
+        function call(name, args) {
+            fakes.record("flashAdapter", name, args)
+            return fakes.scripted(results, name, args, KT.DeviceAdapter.Ternary_True)
+        }
+        function adp_KRV_func_api_Reg_NotifyCallback() { return call("adp_KRV_func_api_Reg_NotifyCallback", arguments) }
+        function stopCallbackThread() { call("stopCallbackThread", arguments) }
+        function adp_KRV_func_api_Strobe_GetCapability() { return call("adp_KRV_func_api_Strobe_GetCapability", arguments) }
+        function adp_KRV_func_api_Strobe2_GetCapability() { return call("adp_KRV_func_api_Strobe2_GetCapability", arguments) }
+    }
+
+    // The desktop services: the choosers answer as scripted, the rest is the real object's.
+    property QtObject utilities: QtObject {
+        id: fakeUtilities
+        property QtObject real: null
+        property var results: ({})
+
+        signal preferenceWindowVisibleChangedNotify(bool flg)
+        signal preferenceWindowActiveNotify()
+        signal searchCamWindowVisibleChangedNotify(bool flg)
+        signal activateWindowNotify()
+
+        function reset() { results = {} }
+        function call(name, args, fallback) {
+            fakes.record("utilities", name, args)
+            return fakes.scripted(results, name, args, fallback)
+        }
+        function getFontFamily() { return real.getFontFamily() }
+        function isMac() { return false }
+        function get_APPLICATION_VERSION_STRING() { return real.get_APPLICATION_VERSION_STRING() }
+        function get_APPLICATION_VERSION_NAME_STRING() { return real.get_APPLICATION_VERSION_NAME_STRING() }
+        function validateUrl(text) { return real.validateUrl(text) }
+        function qUrlToLocalFile(url) { return real.qUrlToLocalFile(url) }
+        function qUrlToLocalFileWithoutNative(url) { return real.qUrlToLocalFileWithoutNative(url) }
+        function selectFolder() { return call("selectFolder", arguments, "") }
+        function selectFolderClose() { call("selectFolderClose", arguments) }
+        function selectCameraSetting(uuid, fileType) { return call("selectCameraSetting", arguments, KT.Utilities.CST_Cancel) }
+        function searchCamWindowVisibleChanged(flg) {
+            call("searchCamWindowVisibleChanged", arguments)
+            searchCamWindowVisibleChangedNotify(flg)
+        }
+        function preferenceWindowVisibleChanged(flg) {
+            call("preferenceWindowVisibleChanged", arguments)
+            preferenceWindowVisibleChangedNotify(flg)
+        }
+    }
+}

@@ -1,0 +1,336 @@
+import QtQuick
+import QtTest
+import KT 1.0 as KT
+
+Item {
+    id: top
+
+    TestCase {
+        name: "PreferenceWindow"
+        when: windowShown
+
+        // Positions and visibility reach the items with the event loop.
+        function settle() {
+            wait(30)
+        }
+        function click(item) {
+            settle()
+            mouseClick(item)
+        }
+
+        readonly property var win: KT.ApplicationSettings
+        readonly property var util: KT.Utilities
+        property var window: null
+
+        function init() {
+            fakes.reset()
+            boxes.clear()
+            const s = applicationSettings
+            s.storeFolderType = win.StoFolderType_Default
+            s.storeFolderUrl = ""
+            s.folderNameType = win.FolNameType_Default
+            s.folderNamePrefix = ""
+            s.fileNumber = 0
+            s.storeFolderCamera = win.StoFolderCamera_Off
+            s.storeFileNameCamera = win.StoFileNameCamera_Off
+        }
+
+        function open() {
+            const component = Qt.createComponent("qrc:/qml/shell/KTPreferenceWindow.qml")
+            verify(component.status === Component.Ready, component.errorString())
+            window = createTemporaryObject(component, top)
+            window.visible = true
+            settle()
+            return window
+        }
+        function child(name) {
+            const item = findChild(window.contentItem, name)
+            verify(item !== null, name)
+            return item
+        }
+        function poweredCamera() {
+            deviceAdapter.setCameras([{ serial: "SN1", uuid: "uuid-1" }])
+            deviceAdapter.camCurrentSelectedSerialNo = "SN1"
+        }
+
+        function test_height_data() {
+            const rows = []
+            for (const hlg of [false, true])
+                for (const files of [false, true])
+                    for (const firmware of [false, true])
+                        for (const lan of [false, true]) {
+                            const e = (hlg ? 2 : 0) + (files ? 1 : 0) + (firmware ? 1 : 0) + (lan ? 1 : 0)
+                            rows.push({ tag: [hlg ? "HLG" : "-", files ? "files" : "-",
+                                              firmware ? "firmware" : "-", lan ? "LAN" : "USB"].join(" "),
+                                        hlg: hlg, files: files, firmware: firmware, lan: lan,
+                                        height: 35 * (11 + e) + (12 + e) + 35 })
+                        }
+            return rows
+        }
+        function test_height(data) {
+            deviceAdapter.pscSupportHLG = data.hlg
+            deviceAdapter.setupFilesCfgSetEnable = data.files
+            deviceAdapter.camFirmUpEnable = data.firmware
+            deviceAdapter.connectionType = data.lan ? 1 : 0
+            open()
+            compare(window.height, data.height)
+            compare(window.width, 323)
+            // The rows fill the window to its last pixel.
+            const save = child("saveButton")
+            compare(save.mapToItem(window.contentItem, 0, save.height).y, data.height)
+            compare(child("passwordRow").visible, data.lan)
+            compare(child("firmwareRow").visible, data.firmware)
+            compare(child("settingsRow").visible, data.files)
+            compare(child("btnHlgShooting").visible, data.hlg)
+        }
+
+        function save() {
+            click(child("saveButton"))
+        }
+
+        function test_saveUserFileName_data() {
+            return [
+                { tag: "prefix and number", prefix: "Shoot", number: "5", stored: 4, shown: "5" },
+                { tag: "empty number", prefix: "Shoot", number: "", stored: 0, shown: "1" }
+            ]
+        }
+        function test_saveUserFileName(data) {
+            open()
+            child("btnFolderNameType").optionSelect(win.FolNameType_User)
+            child("prefixField").text = data.prefix
+            child("numberField").text = data.number
+            save()
+            compare(window.visible, false)
+            settle()
+            compare(applicationSettings.folderNameType, win.FolNameType_User)
+            compare(applicationSettings.folderNamePrefix, data.prefix)
+            compare(applicationSettings.fileNumber, data.stored)
+            compare(fakes.count("updateCopyPcMask"), 1)
+            window.visible = true
+            settle()
+            compare(child("numberField").text, data.shown)
+            compare(child("prefixField").text, data.prefix)
+        }
+
+        function test_fieldsFollowTheFileNameType() {
+            open()
+            compare(child("prefixField").enabled, false)
+            compare(child("numberField").enabled, false)
+            child("btnFolderNameType").optionSelect(win.FolNameType_User)
+            compare(child("prefixField").enabled, true)
+            compare(child("numberField").enabled, true)
+        }
+
+        function test_prefixRefusesPathCharacters() {
+            open()
+            child("btnFolderNameType").optionSelect(win.FolNameType_User)
+            const field = child("prefixField")
+            field.text = ""
+            field.forceActiveFocus()
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_Slash)
+            keyClick(Qt.Key_Colon)
+            keyClick(Qt.Key_B)
+            compare(field.text, "ab")
+        }
+
+        function test_defaultFolderStoresNoUrl() {
+            applicationSettings.storeFolderType = win.StoFolderType_User
+            applicationSettings.storeFolderUrl = "/home/u/Pictures"
+            open()
+            compare(child("folderField").text, "/home/u/Pictures")
+            child("btnStoreFolderType").optionSelect(win.StoFolderType_Default)
+            save()
+            compare(applicationSettings.storeFolderType, win.StoFolderType_Default)
+            compare(applicationSettings.storeFolderUrl, "")
+        }
+
+        function test_emptyUserFolderBlocksSave() {
+            open()
+            child("btnStoreFolderType").optionSelect(win.StoFolderType_User)
+            child("btnFolderNameType").optionSelect(win.FolNameType_User)
+            child("prefixField").text = "Blocked"
+            save()
+            compare(window.visible, true)
+            compare(applicationSettings.storeFolderType, win.StoFolderType_Default)
+            compare(applicationSettings.folderNamePrefix, "")
+            compare(fakes.count("updateCopyPcMask"), 0)
+        }
+
+        function test_browseFillsTheFolder() {
+            open()
+            child("btnStoreFolderType").optionSelect(win.StoFolderType_User)
+            utilities.results["selectFolder"] = "/home/u/Import"
+            click(child("browserButton"))
+            compare(child("folderField").text, "/home/u/Import")
+            save()
+            compare(applicationSettings.storeFolderUrl, "/home/u/Import")
+        }
+
+        function test_cameraSubfolderDisablesCameraName() {
+            applicationSettings.storeFileNameCamera = win.StoFileNameCamera_On
+            open()
+            const name = child("btnStoreFileNameCamera")
+            compare(name.enabled, true)
+            compare(name.value, win.StoFileNameCamera_On)
+            child("btnStoreFolderCamera").optionSelect(win.StoFolderCamera_On)
+            compare(name.enabled, false)
+            compare(name.value, win.StoFileNameCamera_Off)
+            child("btnStoreFolderCamera").optionSelect(win.StoFolderCamera_Off)
+            compare(name.enabled, true)
+            compare(name.value, win.StoFileNameCamera_On)
+        }
+
+        function test_cameraButtons_data() {
+            return [
+                { tag: "no camera", cameras: [], enabled: false },
+                { tag: "a camera out of tether connect mode", cameras: [{ serial: "SN1", power: false }],
+                  enabled: false },
+                { tag: "a camera", cameras: [{ serial: "SN1" }], enabled: true }
+            ]
+        }
+        function test_cameraButtons(data) {
+            deviceAdapter.setCameras(data.cameras)
+            open()
+            for (const name of ["btnOptionStoLoc", "btnFirmware", "btnSaveSetting",
+                                "btnRestoreSetting", "btnPassword"])
+                compare(child(name).enabled, data.enabled, name)
+        }
+
+        function test_selectedCameraIsTheActionsValue() {
+            poweredCamera()
+            open()
+            for (const name of ["btnFirmware", "btnSaveSetting", "btnRestoreSetting", "btnPassword"])
+                compare(child(name).value, "uuid-1", name)
+        }
+
+        function test_maskFollowsTheCamera_data() {
+            return [
+                { tag: "playing", status: util.CamStatus_Playing, masked: true },
+                { tag: "menu", status: util.CamStatus_Menu_Displayed, masked: true },
+                { tag: "recording", status: util.CamStatus_MovRec_Others, masked: true },
+                { tag: "processing", status: util.CamStatus_Processing, masked: true },
+                { tag: "standby", status: util.CamStatus_Standby, masked: false },
+                { tag: "4K recording", status: util.CamStatus_MovRec_4k, masked: false }
+            ]
+        }
+        function test_maskFollowsTheCamera(data) {
+            open()
+            const mask = child("maskPanel")
+            deviceAdapter.cameraStatus = data.status
+            compare(mask.visible, data.masked)
+            // It goes only once the camera reports its status complete in a free state.
+            deviceAdapter.cameraStatusCompleteNotify()
+            compare(mask.visible, data.masked)
+            deviceAdapter.cameraStatus = util.CamStatus_Standby
+            compare(mask.visible, data.masked)
+            deviceAdapter.cameraStatusCompleteNotify()
+            compare(mask.visible, false)
+        }
+
+        function test_maskFollowsTheConnection_data() {
+            return [
+                { tag: "connecting", status: util.CamConnectSts_Connecting, masked: true },
+                { tag: "reading data keeps it", status: util.CamConnectSts_GetData, masked: true },
+                { tag: "connected", status: util.CamConnectSts_Success, masked: false },
+                { tag: "switched", status: util.CamConnectSts_SuccessBackground, masked: false },
+                { tag: "unknown", status: util.CamConnectSts_Unknown, masked: false }
+            ]
+        }
+        function test_maskFollowsTheConnection(data) {
+            open()
+            deviceAdapter.camConnectStatus = util.CamConnectSts_Connecting
+            deviceAdapter.camConnectStatus = data.status
+            compare(child("maskPanel").visible, data.masked)
+        }
+
+        function resultText(key) {
+            return "<html><div style='margin-right: 30px;'>" + key + "</div></html>"
+        }
+
+        function test_firmwareUpdateEnd_data() {
+            return [
+                { tag: "complete", percent: 100, result: true, key: "Message_Complete", icon: 1 },
+                { tag: "complete but failed", percent: 100, result: false, key: "Message_Failed",
+                  icon: 3 },
+                { tag: "stopped short", percent: 60, result: true, key: "Message_Failed", icon: 3 }
+            ]
+        }
+        function test_firmwareUpdateEnd(data) {
+            poweredCamera()
+            open()
+            window.fwPath = "/tmp/fw.bin"
+            window.fwDeviceUUID = "uuid-1"
+            window.startFWUpdate()
+            compare(fakes.callsOf("adp_KRV_func_api_FirmwareUpdate_start")[0].args,
+                    ["uuid-1", "/tmp/fw.bin", true])
+            const dialog = window.progressFWUPDlg2
+            verify(dialog !== null)
+            compare(dialog.visible, true)
+            compare(findChild(dialog.contentItem, "titleLine").text, "title_message")
+            compare(findChild(dialog.contentItem, "contentLine").text,
+                    "fwup_message_100:00  0%fwup_message_2")
+            deviceAdapter.fwupPercent = 40
+            tryCompare(findChild(dialog.contentItem, "contentLine"), "text",
+                       "fwup_message_1 00:01  40%fwup_message_2", 3000)
+            deviceAdapter.fwupPercent = data.percent
+            deviceAdapter.fwupResult = data.result
+            deviceAdapter.firmwareUpdateCompleted()
+            compare(fakes.count("firmware_update_finish_progress"), 1)
+            tryVerify(function () { return boxes.shown.length === 1 }, 3000)
+            compare(boxes.shown[0].text, resultText(data.key))
+            compare(boxes.shown[0].icon, data.icon)
+            compare(window.progressFWUPDlg2, null)
+            compare(window.success, data.result && data.percent >= 100)
+        }
+
+        // The library's success flag is true until an update fails, also before any update: a
+        // refused start must not read it.
+        function test_refusedFirmwareStartFails() {
+            poweredCamera()
+            open()
+            deviceAdapter.fwupResult = true
+            deviceAdapter.results["adp_KRV_func_api_FirmwareUpdate_start"] = KT.DeviceAdapter.Ternary_False
+            window.startFWUpdate()
+            tryVerify(function () { return boxes.shown.length === 1 }, 3000)
+            compare(boxes.shown[0].text, resultText("Message_Failed"))
+            compare(boxes.shown[0].icon, 3)
+        }
+
+        function test_versionBox() {
+            open()
+            click(child("versionButton"))
+            compare(boxes.shown.length, 1)
+            compare(boxes.shown[0].text,
+                    "<HTML>VersionApplicationName2.12.0.5<br><nobr>VersionCompanyName"
+                    + "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</nobr></HTML>")
+            compare(boxes.shown[0].title, "Version")
+        }
+
+        function test_popupCloseHidesAndReleases() {
+            open()
+            window.popupClose()
+            compare(window.visible, false)
+            compare(fakes.count("selectFolderClose"), 1)
+            compare(fakes.count("ptpip_enhance_security_close_password_dialog"), 1)
+        }
+
+        function test_visibilityIsReported() {
+            open()
+            window.visible = false
+            settle()
+            compare(fakes.callsOf("preferenceWindowVisibleChanged").map(function (c) { return c.args }),
+                    [[true], [false]])
+        }
+
+        function test_cancelKeepsTheStore() {
+            open()
+            child("btnFolderNameType").optionSelect(win.FolNameType_User)
+            child("prefixField").text = "Kept"
+            click(child("cancelButton"))
+            compare(window.visible, false)
+            compare(applicationSettings.folderNamePrefix, "")
+            compare(window.isFirstTimePopup, true)
+        }
+    }
+}
