@@ -39,6 +39,7 @@
 #include "lan/lan_carrier.h"
 #include "model/api_operations.h"
 #include "model/camera.h"
+#include "model/content_source.h"
 #include "model/object_store.h"
 #include "model/profile.h"
 #include "ptpip/camera_search.h"
@@ -128,15 +129,13 @@ bool recvAll(int fd, void* data, size_t size) {
 // ---- the raw transport: a second process that streams bytes or answers requests ----------
 
 struct RawRequest {
-    uint64_t mode;  // 1: stream `a` bytes; 2: answer each request of `a` bytes with `b` bytes
+    uint64_t mode;  // 1: stream `a` bytes of object `b`; 2: answer each request of `a` bytes
+                    // with `b` bytes
     uint64_t a;
     uint64_t b;
 };
 
 void rawServe(int listener) {
-    // The bytes sent are the camera's object content, computed once.
-    std::vector<uint8_t> pattern(4 * kMiB);
-    krv::sim::ObjectStore::fillContent(7, 0, pattern.data(), pattern.size());
     for (;;) {
         int fd = ::accept(listener, nullptr, nullptr);
         if (fd < 0)
@@ -149,12 +148,16 @@ void rawServe(int listener) {
             return;  // the bench closed its control connection: done
         }
         if (r.mode == 1) {
-            for (uint64_t sent = 0; sent < r.a;) {
-                const size_t n = size_t(std::min<uint64_t>(kMiB, r.a - sent));
-                if (!sendAll(fd, pattern.data() + (sent % (3 * kMiB)), n))
-                    break;
-                sent += n;
-            }
+            // The object's own bytes, computed piece by piece as the camera computes them
+            // (pieces of the same size, made ahead on the same helper threads), without the
+            // protocol around them.
+            krv::sim::ContentSource content;
+            content.size = r.a;
+            content.fill = [handle = uint32_t(r.b)](uint64_t at, uint8_t* out, size_t n) {
+                krv::sim::ObjectStore::fillContent(handle, at, out, n);
+            };
+            krv::sim::streamPieces(content, kMiB, 0,
+                                   [fd](uint8_t* piece, size_t n) { return sendAll(fd, piece, n); });
         } else {
             std::vector<uint8_t> in(r.a), out(r.b);
             while (recvAll(fd, in.data(), in.size()) && sendAll(fd, out.data(), out.size())) {
@@ -167,10 +170,10 @@ void rawServe(int listener) {
 struct RawPeer {
     std::function<int()> connect;  // a new connection to the raw server
 
-    // Seconds to receive `size` bytes into `into`.
-    double stream(uint8_t* into, uint64_t size, double& cpu) const {
+    // Seconds to receive the `size` bytes of object `handle` into `into`.
+    double stream(uint32_t handle, uint8_t* into, uint64_t size, double& cpu) const {
         int fd = connect();
-        RawRequest r{1, size, 0};
+        RawRequest r{1, size, handle};
         sendAll(fd, &r, sizeof r);
         const double cpu0 = cpuSeconds();
         const auto t = Clock::now();
@@ -319,7 +322,7 @@ int runTransport(const char* transport, const std::function<Session()>& connect,
         bool checked = false;
         for (int r = 0; r < runs; ++r) {
             double cpu = 0;
-            rawS.push_back(raw.stream(buffer.get(), size, cpu));
+            rawS.push_back(raw.stream(handle, buffer.get(), size, cpu));
             rawCpu.push_back(cpu);
             std::memset(buffer.get(), 0x5A, 4096);
             const long before = statusKb("VmRSS");
