@@ -5,6 +5,7 @@
 // u32 value}. KRVPTPIF_SIMULATED_USB lists the sockets, ':'-separated.
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/uio.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -58,6 +59,12 @@ bool readAll(int fd, uint8_t* data, size_t size, bool limited, uint32_t startTic
         ssize_t n = ::recv(fd, data, size, 0);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && !limited && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // The pipe's receive time-out passed: nothing is due, wait without one.
+            pollfd p{fd, POLLIN, 0};
+            ::poll(&p, 1, -1);
+            continue;
+        }
         if (n <= 0)
             return false;
         data += n;
@@ -149,6 +156,11 @@ int connectAndGreet(const std::string& socketPath, UsbIdentity& identity) {
 class SocketPipe final : public UsbPipe {
 public:
     explicit SocketPipe(int fd) : fd_(fd) {
+        // A large frame's consumer waits in one receive call for the whole of what it asked
+        // for, looking at its cancel flag between wait slices.
+        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(kWaitSlice);
+        timeval slice{0, static_cast<suseconds_t>(us.count())};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &slice, sizeof slice);
         if (!reader_.start([this] { readLoop(); })) {
             std::lock_guard lock(lock_);
             disconnected_ = true;
@@ -217,8 +229,8 @@ public:
                            uint32_t timeoutMs) override {
         received = 0;
         std::unique_lock lock(lock_);
-        if (!arrived_.wait_for(lock, realDuration(timeoutMs),
-                               [&] { return !events_.empty() || disconnected_; })) {
+        if (!eventArrived_.wait_for(lock, realDuration(timeoutMs),
+                                    [&] { return !events_.empty() || disconnected_; })) {
             return PipeStatus::Timeout;
         }
         if (events_.empty())
@@ -281,6 +293,7 @@ public:
         }
         ::shutdown(fd_, SHUT_RDWR);
         arrived_.notify_all();
+        eventArrived_.notify_all();
         drained_.notify_all();
     }
 
@@ -311,19 +324,18 @@ private:
         for (;;) {
             if (cancel)
                 return PipeStatus::Cancelled;
-            // Whatever has arrived, without waiting; a wait for more is bounded by the slice.
-            ssize_t n = ::recv(fd_, buffer, capacity < left ? capacity : left, MSG_DONTWAIT);
-            if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
-                pollfd p{fd_, POLLIN, 0};
-                ::poll(&p, 1, static_cast<int>(kWaitSlice.count()));
+            // As much as was asked for in one call; the receive time-out ends the wait after a
+            // slice with what came so far.
+            ssize_t n = ::recv(fd_, buffer, capacity < left ? capacity : left, MSG_WAITALL);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
                 continue;
-            }
             std::lock_guard lock(lock_);
             if (n <= 0) {
                 disconnected_ = true;
                 directLeft_ = 0;
                 drained_.notify_all();
                 arrived_.notify_all();
+                eventArrived_.notify_all();
                 return PipeStatus::Disconnected;
             }
             received = static_cast<size_t>(n);
@@ -394,12 +406,13 @@ private:
                     ackSeq_ = value;
                 }
             }
-            arrived_.notify_all();
+            (head[4] == kInterrupt ? eventArrived_ : arrived_).notify_all();
         }
         std::lock_guard lock(lock_);
         disconnected_ = true;
         directLeft_ = 0;
         arrived_.notify_all();
+        eventArrived_.notify_all();
     }
 
     const int fd_;
@@ -410,8 +423,9 @@ private:
     std::mutex directLock_;  // one consumer at a time reads a large frame off the socket
 
     std::mutex lock_;  // guards everything below
-    std::condition_variable arrived_;
-    std::condition_variable drained_;  // room in the queue, or the large frame read
+    std::condition_variable arrived_;       // bulk data, stalls and acknowledgements
+    std::condition_variable eventArrived_;  // interrupt transfers
+    std::condition_variable drained_;       // room in the queue, or the large frame read
     std::deque<std::vector<uint8_t>> bulk_;
     size_t bulkOffset_ = 0;
     size_t queued_ = 0;         // bytes in bulk_

@@ -18,7 +18,8 @@ size_t FdPacketChannel::receiveExact(uint8_t* buffer, size_t count, uint8_t& cod
     size_t got = 0;
     code = kConnOk;
     while (got < count) {
-        const ssize_t r = ::recv(fd_, buffer + got, count - got, 0);
+        // The whole count in one call where it comes within the receive time-out.
+        const ssize_t r = ::recv(fd_, buffer + got, count - got, MSG_WAITALL);
         if (r > 0) {
             got += static_cast<size_t>(r);
             continue;

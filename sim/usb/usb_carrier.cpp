@@ -149,23 +149,27 @@ void putFrameHead(uint8_t* at, Channel channel, size_t size) {
 
 }  // namespace
 
-// The data container of a data-in reply and the response after it. Small data goes out with
-// its response as one frame; object content is computed piece by piece and goes out in frames
-// of up to kDataFrame bytes. False when the host cancelled or left on the way (the response is
-// then not sent).
+// The data container of a data-in reply and the response after it, each a frame of its own.
+// Small data goes out with its response in one write; object content is computed piece by
+// piece and goes out in frames of up to kDataFrame bytes. False when the host cancelled or left
+// on the way (the response is then not sent).
 bool UsbCarrier::sendDataIn(Connection& c, const Operation& op, const Reply& r,
                             const std::vector<uint8_t>& response) {
     const uint64_t size = r.dataSize();
     const uint32_t length = static_cast<uint32_t>(std::min<uint64_t>(kHeader + size, 0xFFFFFFFFu));
     if (!r.streamed() || size == 0) {
+        // The data container and the response as two frames (two transfers), in one write.
         const size_t n = r.streamed() ? 0 : r.data.size();
-        std::vector<uint8_t> bytes(5 + kHeader + n + response.size());
-        putFrameHead(bytes.data(), kBulk, kHeader + n + response.size());
+        const size_t tail = response.empty() ? 0 : 5 + response.size();
+        std::vector<uint8_t> bytes(5 + kHeader + n + tail);
+        putFrameHead(bytes.data(), kBulk, kHeader + n);
         putHeader(bytes.data() + 5, kData, op.code, op.transactionId, length);
         if (n != 0)
             std::memcpy(bytes.data() + 5 + kHeader, r.data.data(), n);
-        if (!response.empty())
-            std::memcpy(bytes.data() + 5 + kHeader + n, response.data(), response.size());
+        if (tail != 0) {
+            putFrameHead(bytes.data() + 5 + kHeader + n, kBulk, response.size());
+            std::memcpy(bytes.data() + 10 + kHeader + n, response.data(), response.size());
+        }
         return c.writeFrames(bytes.data(), bytes.size());
     }
     // A frame header goes in front of the piece that starts a frame, the container header in
@@ -536,9 +540,9 @@ void UsbCarrier::serve(const std::shared_ptr<Connection>& c) {
                 case Outcome::Action::Reply: {
                     const Reply& r = out.reply;
                     if (phase == DataPhase::In && (r.code == rsp::kOk || r.dataSize() != 0)) {
-                        // The response as a frame of its own, as a device's next transfer.
-                        if (sendDataIn(*c, op, r, {}))
-                            sendResponse(r.code, op.transactionId, r.params);
+                        // The response is a frame of its own, as a device's next transfer.
+                        sendDataIn(*c, op, r,
+                                   container(kResponse, r.code, op.transactionId, r.params));
                         break;
                     }
                     sendResponse(r.code, op.transactionId, r.params);
