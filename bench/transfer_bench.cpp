@@ -1,5 +1,7 @@
 // Transfer speed of the library against the simulated camera, each figure beside the raw
-// transport measured in the same run between two processes on the same kind of socket:
+// transport measured in the same run between two processes on the same kind of socket (for
+// downloads: the object's own bytes computed as the camera computes them, and beside that a
+// buffer that costs the sender nothing, the socket's ceiling):
 // object downloads (20 MiB and 1 GiB: throughput, CPU per MB, and the 1 GiB one checked against
 // the camera's content), the round trip of GetDeviceInfo and of an Aperture get beside a raw
 // request/response of the same sizes, connect time, and the peak memory above the caller's
@@ -130,7 +132,7 @@ bool recvAll(int fd, void* data, size_t size) {
 
 struct RawRequest {
     uint64_t mode;  // 1: stream `a` bytes of object `b`; 2: answer each request of `a` bytes
-                    // with `b` bytes
+                    // with `b` bytes; 3: stream `a` bytes from one buffer sent again and again
     uint64_t a;
     uint64_t b;
 };
@@ -158,6 +160,15 @@ void rawServe(int listener) {
             };
             krv::sim::streamPieces(content, kMiB, 0,
                                    [fd](uint8_t* piece, size_t n) { return sendAll(fd, piece, n); });
+        } else if (r.mode == 3) {
+            // What the socket itself carries, with nothing to compute.
+            static const std::vector<uint8_t> piece(kMiB, 0xA5);
+            for (uint64_t sent = 0; sent < r.a;) {
+                const size_t n = size_t(std::min<uint64_t>(kMiB, r.a - sent));
+                if (!sendAll(fd, piece.data(), n))
+                    break;
+                sent += n;
+            }
         } else {
             std::vector<uint8_t> in(r.a), out(r.b);
             while (recvAll(fd, in.data(), in.size()) && sendAll(fd, out.data(), out.size())) {
@@ -170,10 +181,11 @@ void rawServe(int listener) {
 struct RawPeer {
     std::function<int()> connect;  // a new connection to the raw server
 
-    // Seconds to receive the `size` bytes of object `handle` into `into`.
+    // Seconds to receive the `size` bytes of object `handle` into `into` (handle 0: bytes
+    // that cost the sender nothing).
     double stream(uint32_t handle, uint8_t* into, uint64_t size, double& cpu) const {
         int fd = connect();
-        RawRequest r{1, size, handle};
+        RawRequest r{handle != 0 ? 1u : 3u, size, handle};
         sendAll(fd, &r, sizeof r);
         const double cpu0 = cpuSeconds();
         const auto t = Clock::now();
@@ -317,11 +329,12 @@ int runTransport(const char* transport, const std::function<Session()>& connect,
     for (const auto& [size, handle, name, runs] :
          {std::tuple{kSmall, objects.small, "download_20MiB", rounds * 3},
           std::tuple{kLarge, objects.large, kLarge == 1024 * kMiB ? "download_1GiB" : "download_large", rounds}}) {
-        std::vector<double> lib, libCpu, rawS, rawCpu;
+        std::vector<double> lib, libCpu, rawS, rawCpu, socketS;
         long peakKb = 0;
         bool checked = false;
         for (int r = 0; r < runs; ++r) {
             double cpu = 0;
+            socketS.push_back(raw.stream(0, buffer.get(), size, cpu));
             rawS.push_back(raw.stream(handle, buffer.get(), size, cpu));
             rawCpu.push_back(cpu);
             std::memset(buffer.get(), 0x5A, 4096);
@@ -363,6 +376,9 @@ int runTransport(const char* transport, const std::function<Session()>& connect,
         const double mb = double(size) / 1e6;
         print(transport, std::string(name) + "_throughput", mb / median(lib), mb / median(rawS),
               "MB/s");
+        // Beside what the socket carries when the sender computes nothing: the ceiling.
+        print(transport, std::string(name) + "_throughput_vs_socket", mb / median(lib),
+              mb / median(socketS), "MB/s");
         print(transport, std::string(name) + "_cpu", median(libCpu) * 1e3 / mb,
               median(rawCpu) * 1e3 / mb, "ms/MB");
         print(transport, std::string(name) + "_peak_memory_above_buffer", double(peakKb) / 1024,
