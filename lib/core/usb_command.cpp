@@ -213,15 +213,18 @@ void Krv_Thread_wpdif_SendCommand_Proc(DeviceHandlerPtr record,
     Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand*** Time is %d \r\n",
                        static_cast<int>(platform::elapsedSince(start)));
     Krv_lib_dbg_Printf("Exit Krv_Thread_wpdif_SendCommand_Proc \r\n");
-    std::lock_guard lock(state->lock);
-    state->transportStatus = status;
-    state->workerResult = out.result;
-    state->workerError = out.error;
-    state->answered = out.answered;
-    state->responseCode = out.code;
-    state->hasParam1 = out.hasParam1;
-    state->responseParam1 = out.param1;
-    state->done = true;
+    {
+        std::lock_guard lock(state->lock);
+        state->transportStatus = status;
+        state->workerResult = out.result;
+        state->workerError = out.error;
+        state->answered = out.answered;
+        state->responseCode = out.code;
+        state->hasParam1 = out.hasParam1;
+        state->responseParam1 = out.param1;
+        state->done = true;
+    }
+    // After the unlock, so that the caller does not wake only to wait for the lock.
     state->ended.notify_all();
 }
 
@@ -265,15 +268,19 @@ std::shared_ptr<UsbCommandWorker> submit(const DeviceHandlerPtr& record,
                 fresh = true;
             }
         }
+        bool handed = false;
         {
             std::lock_guard lock(worker->lock);
             if (!worker->retired) {
                 worker->job = state;
                 worker->record = record;
-                worker->wake.notify_one();
-                if (!fresh)
-                    return worker;
+                handed = true;
             }
+        }
+        if (handed) {
+            worker->wake.notify_one();
+            if (!fresh)
+                return worker;
         }
         if (fresh) {
             if (platform::startLibraryThread([worker] { workerLoop(worker); }))

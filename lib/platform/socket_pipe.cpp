@@ -387,25 +387,28 @@ private:
             payload.resize(length);
             if (length != 0 && !readAll(fd_, payload.data(), length, false, 0, 0))
                 break;
-            std::lock_guard lock(lock_);
-            if (head[4] == kBulk) {
-                queued_ += payload.size();
-                bulk_.push_back(std::move(payload));
-            } else if (head[4] == kInterrupt) {
-                events_.push_back(std::move(payload));
-            } else if (head[4] == kControl && length == 5) {
-                uint32_t value = getU32(payload.data() + 1);
-                if (payload[0] == kStall) {
-                    stalled_ = true;
-                } else if (payload[0] == kCancelAck) {
-                    // Everything before the acknowledgement belonged to dropped transactions.
-                    bulk_.clear();
-                    bulkOffset_ = 0;
-                    queued_ = 0;
-                    stalled_ = false;
-                    ackSeq_ = value;
+            {
+                std::lock_guard lock(lock_);
+                if (head[4] == kBulk) {
+                    queued_ += payload.size();
+                    bulk_.push_back(std::move(payload));
+                } else if (head[4] == kInterrupt) {
+                    events_.push_back(std::move(payload));
+                } else if (head[4] == kControl && length == 5) {
+                    uint32_t value = getU32(payload.data() + 1);
+                    if (payload[0] == kStall) {
+                        stalled_ = true;
+                    } else if (payload[0] == kCancelAck) {
+                        // Everything before the acknowledgement belonged to dropped transactions.
+                        bulk_.clear();
+                        bulkOffset_ = 0;
+                        queued_ = 0;
+                        stalled_ = false;
+                        ackSeq_ = value;
+                    }
                 }
             }
+            // After the unlock, so that the consumer does not wake only to wait for the lock.
             (head[4] == kInterrupt ? eventArrived_ : arrived_).notify_all();
         }
         std::lock_guard lock(lock_);

@@ -426,33 +426,36 @@ void UsbCarrier::serve(const std::shared_ptr<Connection>& c) {
             std::vector<uint8_t> payload(length);
             if (length != 0 && !readAll(c->fd, payload.data(), length))
                 break;
-            std::lock_guard guard(c->lock);
-            if (head[4] == kControl && length == 5) {
-                if (payload[0] == kOpen)
-                    c->claimed = true;
-                if (payload[0] == kCancel) {
-                    c->cancelRequested = true;
-                    c->ackPending = getU32(payload.data() + 1);
-                    c->inbox.clear();
-                    stream.clear();
-                }
-            } else if (head[4] == kBulk) {
-                stream.insert(stream.end(), payload.begin(), payload.end());
-                bool broken = false;
-                while (stream.size() >= kHeader) {
-                    const uint32_t need = getU32(stream.data());
-                    if (need < kHeader || need > kMaxContainer) {
-                        broken = true;
-                        break;
+            {
+                std::lock_guard guard(c->lock);
+                if (head[4] == kControl && length == 5) {
+                    if (payload[0] == kOpen)
+                        c->claimed = true;
+                    if (payload[0] == kCancel) {
+                        c->cancelRequested = true;
+                        c->ackPending = getU32(payload.data() + 1);
+                        c->inbox.clear();
+                        stream.clear();
                     }
-                    if (stream.size() < need)
+                } else if (head[4] == kBulk) {
+                    stream.insert(stream.end(), payload.begin(), payload.end());
+                    bool broken = false;
+                    while (stream.size() >= kHeader) {
+                        const uint32_t need = getU32(stream.data());
+                        if (need < kHeader || need > kMaxContainer) {
+                            broken = true;
+                            break;
+                        }
+                        if (stream.size() < need)
+                            break;
+                        c->inbox.emplace_back(stream.begin(), stream.begin() + need);
+                        stream.erase(stream.begin(), stream.begin() + need);
+                    }
+                    if (broken)
                         break;
-                    c->inbox.emplace_back(stream.begin(), stream.begin() + need);
-                    stream.erase(stream.begin(), stream.begin() + need);
                 }
-                if (broken)
-                    break;
             }
+            // After the unlock, so that the worker does not wake only to wait for the lock.
             c->changed.notify_all();
         }
         std::lock_guard guard(c->lock);
