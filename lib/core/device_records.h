@@ -24,6 +24,7 @@ namespace krv::core {
 
 class EventsCallback;
 struct UsbCommandState;
+struct UsbCommandWorker;
 
 constexpr size_t kUuidSize = 37;  // 36 characters and the terminating zero
 
@@ -51,6 +52,7 @@ struct DeviceHandler {
     uint32_t eventRegistered = 0;
     EventsCallback* callback = nullptr;         // one reference, released by the close
     std::shared_ptr<UsbCommandState> inFlight;  // the command its worker runs
+    std::shared_ptr<UsbCommandWorker> worker;   // takes the camera's commands one by one
     // Set when the library closes the camera: commands still to come are refused.
     std::atomic<bool> closing{false};
 

@@ -164,7 +164,11 @@ Reply ApiOperations::handle(Camera& camera, const Operation& op) {
                     return code(kGeneralError);
             }
             const uint64_t offset = uint64_t(param(op, 2)) << 32 | param(op, 1);
-            return data(ObjectStore::content(*o, offset, param(op, 3)));
+            Reply part;
+            part.data.stream = ObjectStore::contentSource(*o, offset, param(op, 3));
+            if (part.data.stream.size < (1u << 20))
+                part.materialize();  // small parts as bytes, large ones computed on the way
+            return part;
         }
         case 0x9113:
             return code(object() ? kOk : kInvalidObjectHandle);

@@ -124,6 +124,7 @@ Outcome Camera::execute(Session& session, const Operation& operation,
             return out;
         case Fault::Kind::DataSize: {
             out.reply = run(session, operation);
+            out.reply.materialize();
             const size_t old = out.reply.data.size();
             out.reply.data.resize(static_cast<size_t>(fault.size));
             for (size_t i = old; i < out.reply.data.size(); ++i) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/content_source.h"
 #include "model/datasets.h"
 
 namespace krv::sim {
@@ -66,10 +67,15 @@ public:
     std::vector<uint8_t> objectInfoEx(const CameraObject& o) const;
 
     static uint8_t contentAt(uint32_t handle, uint64_t offset);
+    // contentAt(handle, offset + i) for i < n, at memory speed.
+    static void fillContent(uint32_t handle, uint64_t offset, uint8_t* out, size_t n);
     // `length` bytes of an object's content from `offset` (cut at its end).
     static std::vector<uint8_t> content(const CameraObject& o, uint64_t offset, uint64_t length);
+    // The same bytes, computed while they are sent.
+    static ContentSource contentSource(const CameraObject& o, uint64_t offset, uint64_t length);
     // The thumbnail's bytes: a pattern of thumbSize bytes.
     static std::vector<uint8_t> thumbnail(const CameraObject& o);
+    static ContentSource thumbnailSource(const CameraObject& o);
 
 private:
     mutable std::mutex mutex_;  // guards everything below
