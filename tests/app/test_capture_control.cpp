@@ -372,6 +372,9 @@ TEST_F(CaptureControl, NoCardStopsTheStartedRecordingEverywhereThenNotifies) {
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
     const QString followerUuid = connectCamera(1);
     setFollower(followerUuid, true);
+    // The camera keeps its pictures (without a card and the PC as the target it would still
+    // shoot, for the PC).
+    setSetting(current, 0x08000091, 0);
     current.api().inUse().setCard(false);
     DA& a = *adapter;
     QSignalSpy noCard(adapter.get(), &DA::memoryCardNothingNotify);
