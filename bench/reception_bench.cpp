@@ -26,6 +26,7 @@
 #include <krvptpif.h>
 
 #include "liveview/object_copy.h"
+#include "model/api_operations.h"
 #include "model/camera.h"
 #include "model/object_store.h"
 #include "model/profile.h"
