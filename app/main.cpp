@@ -114,6 +114,8 @@ int main(int argc, char** argv) {
     DeviceSearch* search = deviceAdapter.deviceSearch();
     if (search->devSearchStatus() != DeviceSearch::DEVSEARCH_STATUS_Stop)
         search->stopSearch();
+    // Reception stops first: a still transfer on the adapter's worker is interrupted there.
+    objectCopy.shutdown();
     deviceAdapter.shutdownWorkers();
     flashAdapter.stopCallbackThread();
     power.restore();

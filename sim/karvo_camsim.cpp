@@ -43,7 +43,7 @@ void usage() {
                  "  --lan ADDR         serve the next camera on the LAN at this address\n"
                  "  --secure           the LAN camera before it takes TLS everywhere (DTLS for\n"
                  "                     its live view)\n"
-                 "  commands on standard input: fault, clear, event, set, burst, card N in|out, unplug,\n"
+                 "  commands on standard input: fault, clear, event, set, burst, card N in|out, history, unplug,\n"
                  "  status N WORD, composite N STATUS REMAINING SHOTS ELAPSED,\n"
                  "  replug, list,\n"
                  "  keepalive N ok|error|silent|close, drop N, ptpip N split|whole|short|huge,\n"

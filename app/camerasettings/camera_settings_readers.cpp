@@ -7,7 +7,6 @@
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_callback.h"
 #include "connection/device_adapter_data.h"
-#include "connection/library_pending.h"
 #include "shell/values/camera_value_tables.h"
 
 namespace karvotether {
@@ -28,7 +27,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_SetupFilesConfig_Get_Target(int* out,
     trace("adp_KRV_func_api_SetupFilesConfig_Get_Target");
     uint16_t target = 0;
     const uint8_t ok = callCamera(cameraOf(*this, device_uuid), [&](const char* uuid) {
-        return pending::KRV_func_api_SetupFilesConfig_Get_Target(&target, uuid, nullptr);
+        return KRV_func_api_SetupFilesConfig_Get_Target(&target, uuid, nullptr);
     });
     if (ok != 1)
         return Ternary_False;
@@ -42,7 +41,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_ImageInfo_Get_ImageQuality(int* out,
     trace("adp_KRV_func_api_ImageInfo_Get_ImageQuality");
     int quality = 0;
     const uint8_t ok = callCamera(cameraOf(*this, device_uuid), [&](const char* uuid) {
-        return pending::KRV_func_api_ImageInfo_Get_ImageQuality(&quality, uuid, nullptr);
+        return KRV_func_api_ImageInfo_Get_ImageQuality(&quality, uuid, nullptr);
     });
     if (ok != 1)
         return Ternary_False;
@@ -55,7 +54,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_RecInfo_HLG_Get_Cfg(int* out, const QStr
     trace("adp_KRV_func_api_RecInfo_HLG_Get_Cfg");
     int type = 0;
     const uint8_t ok = callCamera(cameraOf(*this, device_uuid), [&](const char* uuid) {
-        return pending::KRV_func_api_RecInfo_HLG_Get_Cfg(&type, uuid, nullptr);
+        return KRV_func_api_RecInfo_HLG_Get_Cfg(&type, uuid, nullptr);
     });
     if (ok == 1 && out != nullptr)
         *out = type;
@@ -68,7 +67,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode
     trace("adp_KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode");
     int mode = 0;
     const uint8_t ok = callCamera(cameraOf(*this, device_uuid), [&](const char* uuid) {
-        return pending::KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(&mode, uuid, nullptr);
+        return KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(&mode, uuid, nullptr);
     });
     if (ok != 1)
         return Ternary_False;
@@ -81,7 +80,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode
     const QString& device_uuid, int value) {
     trace("adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode");
     const uint8_t ok = callCamera(cameraOf(*this, device_uuid), [&](const char* uuid) {
-        return pending::KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(value, uuid, nullptr);
+        return KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(value, uuid, nullptr);
     });
     return ok == 1 ? Ternary_True : Ternary_False;
 }
@@ -107,10 +106,10 @@ int DeviceAdapter::cardStatusFromSlots(int count, const uint16_t states[16]) {
 
 Ternary DeviceAdapter::adp_KRV_func_api_GetStatusOfCards(int* out, const QString& device_uuid) {
     trace("adp_KRV_func_api_GetStatusOfCards");
-    pending::CardStatusRecord record;
+    KRV_STRUCT_CARD_STATUS record;
     std::memset(&record, 0, sizeof record);
     const uint8_t ok = callCamera(cameraOf(*this, device_uuid), [&](const char* uuid) {
-        return pending::KRV_func_api_GetStatusOfCards(&record, uuid, nullptr);
+        return KRV_func_api_GetStatusOfCards(&record, uuid, nullptr);
     });
     if (ok != 1)
         return Ternary_False;

@@ -6,9 +6,10 @@
 #include <QTimer>
 
 #include <array>
+#include <cstring>
+#include <memory>
 #include <vector>
 
-#include "connection/library_pending.h"
 #include "shell/startup/globals.h"
 
 namespace karvotether {
@@ -84,25 +85,28 @@ void FlashAdapter::stopCallbackThread() {
 }
 
 namespace {
-// A thin reader of the current camera of the camera adapter.
-DeviceAdapter::Ternary readStrobe(const char* exportName) {
+// A thin reader of the current camera of the camera adapter: a record of the export's own
+// type, read and let go.
+template <typename Record>
+DeviceAdapter::Ternary readStrobe(uint8_t (*read)(Record*, const char*, int*)) {
     DeviceAdapter* adapter = globalDeviceAdapter();
     if (adapter == nullptr)
         return DeviceAdapter::Ternary_False;
-    std::vector<uint8_t> record(pending::kReaderRecordBytes, 0);
+    auto record = std::make_unique<Record>();
+    std::memset(record.get(), 0, sizeof(Record));
     const uint8_t ok = adapter->callCamera(adapter->currentUuid(), [&](const char* uuid8) {
-        return pending::callReader(exportName, record.data(), uuid8);
+        return read(record.get(), uuid8, nullptr);
     });
     return ok == 1 ? DeviceAdapter::Ternary_True : DeviceAdapter::Ternary_False;
 }
 }  // namespace
 
 DeviceAdapter::Ternary FlashAdapter::adp_KRV_func_api_Strobe_GetCapability() {
-    return readStrobe("KRV_func_api_Strobe_GetCapability");
+    return readStrobe(&KRV_func_api_Strobe_GetCapability);
 }
 
 DeviceAdapter::Ternary FlashAdapter::adp_KRV_func_api_Strobe2_GetCapability() {
-    return readStrobe("KRV_func_api_Strobe2_GetCapability");
+    return readStrobe(&KRV_func_api_Strobe2_GetCapability);
 }
 
 int FlashAdapter::propertyValue(int index) const {

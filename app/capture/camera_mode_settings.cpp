@@ -425,18 +425,6 @@ bool DeviceAdapter::isExpMovieMode() {
     }
 }
 
-Ternary DeviceAdapter::picture4K6KCapability(int feature) {
-    if (feature < 0 || feature >= int(tables::kPicture4K6K.size()))
-        return Ternary_False;
-    const bool type = choiceFlag(Choice::Picture4K6KType, feature) == Ternary_True;
-    const bool format = choiceFlag(Choice::Picture4K6KFormat, feature) == Ternary_True;
-    return type && format ? Ternary_True : Ternary_False;
-}
-
-int DeviceAdapter::picture4K6KCapabilityNum() {
-    return choiceCount(Choice::Picture4K6KType);
-}
-
 Ternary DeviceAdapter::creativeControlFilterRatinCapability(int feature) {
     return creativeControlFilterCapability(feature);
 }

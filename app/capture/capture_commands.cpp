@@ -178,12 +178,14 @@ Ternary DeviceAdapter::adp_KRV_func_api_LensZoomInfo_GetCapability() {
     trace("adp_KRV_func_api_LensZoomInfo_GetCapability");
     KRV_STRUCT_LENSZOOM_CAPA capa;
     std::memset(&capa, 0, sizeof capa);
-    return callCamera(currentUuid(),
-                      [&](const char* u) {
-                          return KRV_func_api_LensZoomInfo_GetCapability(&capa, u, nullptr);
-                      }) == 1
-               ? Ternary_True
-               : Ternary_False;
+    const uint8_t ok = callCamera(currentUuid(), [&](const char* u) {
+        return KRV_func_api_LensZoomInfo_GetCapability(&capa, u, nullptr);
+    });
+    if (ok != 1)
+        return Ternary_False;
+    // Kept as the last record of the current camera; nothing in the QML reads it.
+    publishGroup(d_->capture.lensZoomRecord, capa, [] {});
+    return Ternary_True;
 }
 
 Ternary DeviceAdapter::adp_KRV_func_api_LensZoom_Get_Info() {

@@ -95,6 +95,17 @@ enum class Choice {
     MeteringMode,
     ExTelecon,
     HlgShootingType,
+    // Focus and white balance.
+    FocusMode,
+    AutoFocusMode,
+    CustomMulti,
+    AFMFMode,
+    MFAssistMode,
+    PinpointMode,
+    LVMagMode,
+    FocusSelect,
+    WhiteBalance,
+    WhiteBalanceKSet,
     Count
 };
 
@@ -130,6 +141,7 @@ struct CaptureState {
     // The capability records the adapter keeps: the last values known of the current camera.
     CacheGroup<KRV_STRUCT_CAMERAMODE_CAPA> cameraModeRecord;
     CacheGroup<KRV_STRUCT_SELFTIMER_CAPA> selfTimerRecord;
+    CacheGroup<KRV_STRUCT_LENSZOOM_CAPA> lensZoomRecord;
 
     // The cache of every property of the member table.
 #define KT_STATE_SETTING(Type, prop, Write, kind, member, exportName, table, code, init, record, \
@@ -144,6 +156,49 @@ struct CaptureState {
 #undef KT_STATE_VALUE
 #undef KT_STATE_BY_HAND
 #undef KT_STATE_SETTING
+
+    // Focus, AF overlay, white balance and live view (focus_settings.cpp, af_overlay.cpp,
+    // white_balance.cpp, live_view_control.cpp): each record a read replaces whole is a group.
+    CacheGroup<KRV_STRUCT_AF_CONFIG_CAPA> afConfigRecord;
+    CacheGroup<KRV_STRUCT_AFMF_CFG2_CAPA> afmfRecord;
+    CacheGroup<KRV_STRUCT_4K6K_CAPA> picture4K6KRecord;
+    CacheGroup<KRV_STRUCT_WB_CAPA> wbRecord;
+    CacheGroup<KRV_STRUCT_AF_INFO> afInfo;
+    CacheGroup<KRV_STRUCT_AF_FRAME_CAPA> afFrame;
+    CacheGroup<KRV_STRUCT_AF_SMALL_FRAME> smallFrame;
+    CacheGroup<KRV_STRUCT_LIVEVIEW_RECOM_IMG> recommendedImages;
+    // Properties written by hand (the AF/MF settings, recognition, AF frame, live view).
+    std::atomic<int> focusMode{-1};
+    std::atomic<int> afmfMode{-1};
+    std::atomic<int> mfAssistMode{-1};
+    std::atomic<int> pinpointMode{-1};
+    std::atomic<int> lvMagMode{-1};
+    std::atomic<int> pinpAspectRatio{-1};
+    std::atomic<int> autoRecognizeAnimal{-1};
+    std::atomic<int> autoRecognizeGeneral{-1};
+    std::atomic<int> autoRecognizeParts{-1};
+    std::atomic<int> automaticReco{-1};
+    std::atomic<bool> autoRecognizeAnimalEnable{false};
+    std::atomic<bool> autoRecognizeGeneralEnable{false};
+    std::atomic<bool> autoRecognizePartsEnable{false};
+    std::atomic<bool> automaticRecoEnable{false};
+    std::atomic<int> afMagnify{0};  // af_magnify, mf_magnify and lvMag_magnify: one value
+    std::atomic<int> assistType{-1};
+    std::atomic<int> mfaMode{-1};
+    std::atomic<bool> sFrameInfo{false};
+    std::atomic<int> afFramePosX{0};
+    std::atomic<int> afFramePosY{0};
+    std::atomic<double> afFrameAspX{0.0};
+    std::atomic<int> liveViewImageQuality{1};  // imageQuality: a LiveViewImageQuality
+    std::atomic<int> imageQualityFlagNum{0};
+    std::atomic<int> usbMode{0};
+    std::atomic<uint16_t> lvCompositeRemainingTime{0};
+    std::atomic<uint32_t> lvCompositeCompletedShots{0};
+    std::atomic<uint32_t> lvCompositeElapsedTime{0};
+    std::atomic<int> liveviewSizeWidth{0};
+    std::atomic<int> liveviewSizeHeight{0};
+    std::atomic<double> lvGDrawDiagonalRotation{0.0};
+    std::atomic<uint64_t> liveViewTransferImage{0};  // a KRV_STRUCT_LIVEVIEW_TRANS_IMG
 
     // The 4K/6K record format and focus select last read (raw camera values).
     std::atomic<int> recFormat{-1};

@@ -5,7 +5,6 @@
 
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_data.h"
-#include "connection/library_pending.h"
 
 namespace karvotether {
 
@@ -83,12 +82,12 @@ void DeviceAdapter::setFeatureSwitchesFrom(const CameraRecord& r) {
 }
 
 bool DeviceAdapter::isSupportPowerSaving(const QString& device_uuid) {
-    pending::PowerSavingCapa capa;
+    KRV_STRUCT_POWERSAVING_CAPA capa;
     std::memset(&capa, 0, sizeof capa);
     const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
-        return pending::KRV_func_api_PowerSaving_GetCapability(&capa, uuid8, nullptr);
+        return KRV_func_api_PowerSaving_GetCapability(&capa, uuid8, nullptr);
     });
-    return ok == 1 && capa.tether.valid != 0 && capa.tether.count != 0;
+    return ok == 1 && capa.tether_connect.valid != 0 && capa.tether_connect.count != 0;
 }
 
 bool DeviceAdapter::isBatteryLevelAC(int dev_index) {
@@ -104,10 +103,10 @@ bool DeviceAdapter::isBatteryLevelAC(int dev_index) {
     }
     if (uuid.isEmpty())
         return false;
-    pending::BatteryRecord battery;
+    KRV_STRUCT_BATTERY_INFO battery;
     std::memset(&battery, 0, sizeof battery);
     const uint8_t ok = callCamera(uuid, [&](const char* uuid8) {
-        return pending::KRV_func_api_GetBatteryInfo(&battery, uuid8, nullptr);
+        return KRV_func_api_GetBatteryInfo(&battery, uuid8, nullptr);
     });
     const int level = int16_t(battery.values[0]);
     return ok == 1 && (level == -1 || level == -6);
@@ -116,7 +115,7 @@ bool DeviceAdapter::isBatteryLevelAC(int dev_index) {
 quint16 DeviceAdapter::adp_KRV_func_api_GetCameraStatus_UUID(const QString& device_uuid) {
     uint16_t status = 0;
     const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
-        return pending::KRV_func_api_GetCameraStatus(&status, uuid8, nullptr);
+        return KRV_func_api_GetCameraStatus(&status, uuid8, nullptr);
     });
     return ok == 1 ? status : 0;
 }

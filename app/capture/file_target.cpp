@@ -2,7 +2,6 @@
 // of received files the PC keeps (the PC copy mask).
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_data.h"
-#include "connection/library_pending.h"
 #include "shell/settings/application_settings.h"
 #include "shell/startup/globals.h"
 #include "shell/values/camera_value_tables.h"
@@ -14,7 +13,7 @@ namespace {
 // Sends a store-location value to one camera, under its mutex; true when the camera took it.
 bool sendFileTarget(const DeviceAdapter& adapter, const QString& uuid, int storeLocation) {
     return adapter.callCamera(uuid, [&](const char* uuid8) {
-        return pending::KRV_func_api_SetupFilesConfig_Set_Target(
+        return KRV_func_api_SetupFilesConfig_Set_Target(
             tables::storeLocationToFileTarget(storeLocation), uuid8, nullptr);
     }) == 1;
 }

@@ -174,6 +174,10 @@ quint32 toCamera(std::span<const quint32> table, int index) {
     [this](int v) { onGui([this, v] { Q_EMIT intelligentAutoModeInnerChanged(v); }); }
 #define KT_OK_SIGNAL_meteringModeInnerChanged \
     [this](int v) { onGui([this, v] { Q_EMIT meteringModeInnerChanged(v); }); }
+#define KT_OK_SIGNAL_autoFocusModeInnerChanged \
+    [this](int v) { onGui([this, v] { Q_EMIT autoFocusModeInnerChanged(v); }); }
+#define KT_OK_SIGNAL_whiteBalanceInnerChanged \
+    [this](int v) { onGui([this, v] { Q_EMIT whiteBalanceInnerChanged(v); }); }
 
 #define KT_B_BY_HAND(Type, prop, Write, member, code, init) \
     Type DeviceAdapter::prop() const {                      \
@@ -226,6 +230,16 @@ quint32 toCamera(std::span<const quint32> table, int index) {
 #define KT_CHOICE_burstSpeed Choice::BurstSpeed
 #define KT_CHOICE_meteringMode Choice::MeteringMode
 #define KT_CHOICE_exTelecon Choice::ExTelecon
+#define KT_CHOICE_focusMode Choice::FocusMode
+#define KT_CHOICE_autoFocusMode Choice::AutoFocusMode
+#define KT_CHOICE_customMulti Choice::CustomMulti
+#define KT_CHOICE_afmfMode Choice::AFMFMode
+#define KT_CHOICE_mfAssistMode Choice::MFAssistMode
+#define KT_CHOICE_pinpointMode Choice::PinpointMode
+#define KT_CHOICE_lvMagMode Choice::LVMagMode
+#define KT_CHOICE_focusSelect Choice::FocusSelect
+#define KT_CHOICE_whiteBalance Choice::WhiteBalance
+#define KT_CHOICE_whiteBalanceKSet Choice::WhiteBalanceKSet
 
 KT_CAPTURE_MEMBERS(KT_B_SETTING, KT_B_BY_HAND, KT_B_ALIAS, KT_B_VALUE, KT_B_STATUS, KT_B_CAPABILITY,
                    KT_B_CHOICES)

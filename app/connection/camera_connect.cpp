@@ -15,7 +15,6 @@
 #include "connection/connection_log.h"
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_data.h"
-#include "connection/library_pending.h"
 
 namespace karvotether {
 
@@ -46,12 +45,25 @@ Ternary DeviceAdapter::connectEnableDevice() {
         return Ternary_False;
     if (camConnectStatus() != CamConnectSts_Connecting)
         setCamConnectStatus(CamConnectSts_Connecting);
-    const bool lan = d_->connectionType.load() == 1;
+    // The automatic search lists USB and LAN cameras side by side: the checked USB cameras are
+    // connected first, all at once, then the LAN cameras one by one, each with the library on
+    // its transport. A list of one transport connects as the connection type says.
+    bool usbChecked = false;
+    bool lanChecked = false;
+    for (QObject* object : searchList()) {
+        auto* item = qobject_cast<SearchCameraListItemObject*>(object);
+        if (item == nullptr || !item->enable())
+            continue;
+        (item->connectMode() == SearchCameraListItemObject::CONNECT_LAN ? lanChecked : usbChecked) =
+            true;
+    }
+    const bool mixed = usbChecked && lanChecked;
+    bool lan = d_->connectionType.load() == 1;
     Ternary result = Ternary_False;
-    if (lan) {
-        int err = 0;
-        result = connectLanDevices(&err, false) ? Ternary_True : Ternary_False;
-    } else {
+    if (!lan || mixed) {
+        if (lan)
+            offGuiThread([this] { return adp_KRV_func_api_ptpip_Set_Connection_Type(0); });
+        lan = false;
         std::vector<std::u16string> paths = fillDeviceTableFromCheckedItems();
         result = offGuiThread([this] {
             if (adp_KRV_func_api_SelectPnPDevice() != Ternary_True)
@@ -62,6 +74,14 @@ Ternary DeviceAdapter::connectEnableDevice() {
             return Ternary_False;
         });
         releaseDeviceTablePaths();
+    }
+    if (lan || mixed) {
+        if (!lan)
+            offGuiThread([this] { return adp_KRV_func_api_ptpip_Set_Connection_Type(1); });
+        lan = true;
+        int err = 0;
+        if (connectLanDevices(&err, false))
+            result = Ternary_True;
     }
     const bool passwordsPending = lan && ptpip_enhance_security_get_number_of_error() > 0;
     if (passwordsPending)
@@ -84,8 +104,10 @@ std::vector<std::u16string> DeviceAdapter::fillDeviceTableFromCheckedItems() {
     const QList<QObject*> items = searchList();
     for (QObject* object : items) {
         auto* item = qobject_cast<SearchCameraListItemObject*>(object);
-        if (item == nullptr || !item->enable())
+        if (item == nullptr || !item->enable() ||
+            item->connectMode() != SearchCameraListItemObject::CONNECT_USB) {
             continue;
+        }
         if (int(table.count) >= kDeviceTableSize) {
             // No slot left: the camera is not connected, and the user is told.
             Q_EMIT notifyConnectErrorMessage(0, item->noticeName(), 0);
@@ -174,8 +196,10 @@ bool DeviceAdapter::connectLanDevices(int* errCode, bool added) {
     const QList<QObject*> items = searchList();
     for (QObject* object : items) {
         auto* item = qobject_cast<SearchCameraListItemObject*>(object);
-        if (item == nullptr || !item->enable())
+        if (item == nullptr || !item->enable() ||
+            item->connectMode() != SearchCameraListItemObject::CONNECT_LAN) {
             continue;
+        }
         Checked c;
         std::memset(&c.record, 0, sizeof c.record);
         item->copyPtpipDeviceInfo(&c.record);
@@ -264,9 +288,22 @@ QString DeviceAdapter::openLanCamera(const PtpipDeviceInfo& record, int* errCode
     return device;
 }
 
+int DeviceAdapter::lanCameraDevIndex(int foundIndex) {
+    // USB cameras number their table slots from 0, as the library numbers its LAN finds: beside
+    // USB cameras a LAN camera counts on from the last slot, so that each index names one camera.
+    int usbSlots = 0;
+    std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);
+    for (auto it = d_->connectedCameras.cbegin(); it != d_->connectedCameras.cend(); ++it) {
+        if (it->connectionPath != it.key())
+            usbSlots = std::max(usbSlots, it->devIndex + 1);
+    }
+    return foundIndex + usbSlots;
+}
+
 void DeviceAdapter::registerLanCamera(const PtpipDeviceInfo& record, const QString& device) {
     CameraRecord camera;
-    collectDeviceInfo(int(record.index), device, device, record.wireless != 0, &camera);
+    collectDeviceInfo(lanCameraDevIndex(int(record.index)), device, device, record.wireless != 0,
+                      &camera);
     insertConnectedCamera(device, camera);
     applyStoredFileTarget(camera.serialNo);
 }
@@ -346,7 +383,8 @@ Ternary DeviceAdapter::adp_KRV_func_api_Search_and_Connect_DEVICE_TYPE_REMOTE_ST
 Ternary DeviceAdapter::adp_KRV_func_api_GetSetupInfoError(const QString& device_uuid) {
     std::array<uint8_t, kSetupInfoErrorBytes> record{};
     const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
-        return pending::KRV_func_api_GetSetupInfoError(record.data(), uuid8, nullptr);
+        return KRV_func_api_GetSetupInfoError(
+            reinterpret_cast<KRV_STRUCT_SETUPINFO_ERROR*>(record.data()), uuid8, nullptr);
     });
     if (ok != 1)
         return Ternary_False;

@@ -9,7 +9,6 @@
 #include "connection/connection_log.h"
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_data.h"
-#include "connection/library_pending.h"
 #include "shell/settings/application_settings.h"
 #include "shell/startup/globals.h"
 
@@ -368,12 +367,13 @@ bool DeviceAdapter::collectDeviceInfo(int devIndex, const QString& connectionPat
     adp_KRV_func_api_GetDeviceInfo_ExtInfo(device_uuid, &ext);
     HlgCapability hlg;
     {
-        pending::MeteringCapa capa;
+        KRV_STRUCT_METERING_CAPA capa;
         std::memset(&capa, 0, sizeof capa);
         const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
-            return pending::KRV_func_api_RecInfo_Metering_GetCapability(&capa, uuid8, nullptr);
+            return KRV_func_api_RecInfo_Metering_GetCapability(&capa, uuid8, nullptr);
         });
-        const KRV_STRUCT_CAPA_ENUM_LIST& list = capa.list[pending::kMeteringHlgList];
+        // The fourth list: the HLG shooting types (0x020000B8).
+        const KRV_STRUCT_CAPA_ENUM_LIST& list = capa.list[3];
         if (ok == 1 && list.valid != 0) {
             hlg.support = true;
             const int count = qMin<int>(list.count, 512);
@@ -538,14 +538,15 @@ bool DeviceAdapter::getRecommendedLiveViewImage(const QString& device_uuid, int 
                                                 uint8_t* out) {
     if (index < 0 || index > 2 || out == nullptr)
         return false;
-    auto list = std::make_unique<pending::RecommendedImageList>();
+    // Room for every entry the library may write; only those below both counts were sent.
+    auto list = std::make_unique<KRV_STRUCT_LIVEVIEW_RECOM_IMG>();
     std::memset(list.get(), 0, sizeof *list);
     const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
-        return pending::KRV_func_api_LiveView_Str_Get_Recom_Img(list.get(), uuid8, nullptr);
+        return KRV_func_api_LiveView_Str_Get_Recom_Img(list.get(), uuid8, nullptr);
     });
-    if (ok != 1 || index >= int(list->count))
+    if (ok != 1 || index >= qMin(int(list->count), int(list->count2)))
         return false;
-    std::memcpy(out, list->entries[index], 8);
+    std::memcpy(out, &list->entries[index], 8);
     const bool wlan = byUuid(*d_, device_uuid, false, [](CameraRecord& c) { return c.isWlan; });
     if (wlan && index > 0) {
         const uint16_t quality = index == 1 ? 64 : 128;

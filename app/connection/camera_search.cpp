@@ -41,7 +41,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_GetPnPDeviceInfo(bool trylock) {
     return listPnPDevices(trylock, &listed);
 }
 
-Ternary DeviceAdapter::listPnPDevices(bool trylock, int* listed) {
+Ternary DeviceAdapter::listPnPDevices(bool trylock, int* listed, bool keepOtherTransport) {
     *listed = 0;
     // A table of its own: the search thread must not share the connect paths' table.
     auto table = std::make_unique<PnpDeviceTable>();
@@ -53,7 +53,10 @@ Ternary DeviceAdapter::listPnPDevices(bool trylock, int* listed) {
     } else {
         libraryMutex_.lock();
     }
-    handOverSearchClear();
+    handOverSearchClear(keepOtherTransport ? (d_->connectionType.load() == 1
+                                                  ? SearchCameraListItemObject::CONNECT_LAN
+                                                  : SearchCameraListItemObject::CONNECT_USB)
+                                           : -1);
     ok = KRV_func_api_GetPnPDeviceInfo(table.get(), nullptr);
     libraryMutex_.unlock();
 
@@ -131,9 +134,9 @@ int DeviceAdapter::searchEntriesHandedOver() const {
     return d_->searchHandedOver.load();
 }
 
-void DeviceAdapter::handOverSearchClear() {
+void DeviceAdapter::handOverSearchClear(int onlyConnectMode) {
     d_->searchHandedOver = 0;
-    onGui([this] { clearSearchList(); });
+    onGui([this, onlyConnectMode] { clearSearchListOf(onlyConnectMode); });
 }
 
 void DeviceAdapter::handOverSearchEntries(const QList<SearchEntry>& entries) {
@@ -218,16 +221,28 @@ void DeviceAdapter::insertSearchListItemSorted(SearchCameraListItemObject* item)
 }
 
 void DeviceAdapter::clearSearchList() {
+    clearSearchListOf(-1);
+}
+
+void DeviceAdapter::clearSearchListOf(int connectMode) {
     if (QThread::currentThread() != thread()) {
-        onGui([this] { clearSearchList(); });
+        onGui([this, connectMode] { clearSearchListOf(connectMode); });
         return;
     }
     QList<QObject*> old;
     {
         QMutexLocker locker(&d_->searchListMutex);
-        if (d_->searchList.isEmpty())
+        QList<QObject*> kept;
+        for (QObject* o : std::as_const(d_->searchList)) {
+            auto* item = qobject_cast<SearchCameraListItemObject*>(o);
+            if (connectMode == -1 || item == nullptr || item->connectMode() == connectMode)
+                old.append(o);
+            else
+                kept.append(o);
+        }
+        if (old.isEmpty())
             return;
-        old.swap(d_->searchList);
+        d_->searchList.swap(kept);
     }
     Q_EMIT searchListChanged();
     for (QObject* item : old)

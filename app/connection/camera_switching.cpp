@@ -367,21 +367,7 @@ void DeviceAdapter::updateLiveviewSelectCamera() {
         while (page > 0 && page * perPage >= connected)
             --page;
         d_->multiViewPage = page;
-        int ordinal = 0;
-        for (int i = 0; i < d_->cameraListCount; ++i) {
-            const QString& serial = d_->cameraList[size_t(i)].serialNo;
-            for (auto it = d_->connectedCameras.cbegin(); it != d_->connectedCameras.cend(); ++it) {
-                if (it->serialNo != serial || !it->liveViewEnable)
-                    continue;
-                if (ordinal >= page * perPage && ordinal < page * perPage + perPage) {
-                    LiveViewTile tile;
-                    if (describeConnectedCamera(it.key(), &tile))
-                        tiles.append(tile);
-                }
-                ++ordinal;
-                break;
-            }
-        }
+        tiles = multiViewPageTiles(perPage, page);
     }
     liveViewManager_.requestRelayout(tiles, splitMode);
     d_->multiViewPortEnable = false;

@@ -42,6 +42,7 @@
 #include <span>
 
 #include "capture/capture_state.h"
+#include "capture/af_overlay_members.inc"
 #include "capture/command_members.inc"
 #include "connection/camera_record.h"
 #include "connection/device_mutex_map.h"
@@ -66,7 +67,8 @@ class DeviceAdapter : public CameraValues, public CustomDialogHost, public Passw
     QML_UNCREATABLE("Uncreatable")
 
     // --- frame (connection/device_adapter.cpp) -----------------------------------------------
-    Q_PROPERTY(VideoAdapter* videoSource READ videoSource CONSTANT)
+    Q_PROPERTY(VideoAdapter* videoSource READ videoSource WRITE setVideoSource NOTIFY
+                   videoSourceChanged)
     Q_PROPERTY(LiveViewManager* liveViewManager READ liveViewManager CONSTANT)
     Q_PROPERTY(DeviceSearch* deviceSearch READ deviceSearch CONSTANT)
     Q_PROPERTY(QList<QObject*> searchList READ searchList NOTIFY searchListChanged)
@@ -137,6 +139,55 @@ class DeviceAdapter : public CameraValues, public CustomDialogHost, public Passw
 #undef KT_P_ALIAS
 #undef KT_P_VALUE
 #undef KT_P_STATUS
+
+    // --- focus, AF overlay and live view written by hand (capture/focus_settings.cpp,
+    // capture/af_overlay.cpp, capture/live_view_control.cpp) ------------------------------
+    Q_PROPERTY(int focusMode READ focusMode WRITE setFocusMode NOTIFY focusModeChanged)
+    Q_PROPERTY(int autoRecognizeAnimal READ autoRecognizeAnimal WRITE setAutoRecognizeAnimal NOTIFY
+                   autoRecognizeAnimalChanged)
+    Q_PROPERTY(bool autoRecognizeAnimalEnable READ autoRecognizeAnimalEnable WRITE
+                   setAutoRecognizeAnimalEnable NOTIFY autoRecognizeAnimalEnableChanged)
+    Q_PROPERTY(int autoRecognizeGeneral READ autoRecognizeGeneral WRITE setAutoRecognizeGeneral
+                   NOTIFY autoRecognizeGeneralChanged)
+    Q_PROPERTY(bool autoRecognizeGeneralEnable READ autoRecognizeGeneralEnable WRITE
+                   setAutoRecognizeGeneralEnable NOTIFY autoRecognizeGeneralEnableChanged)
+    Q_PROPERTY(int autoRecognizeParts READ autoRecognizeParts WRITE setAutoRecognizeParts NOTIFY
+                   autoRecognizePartsChanged)
+    Q_PROPERTY(bool autoRecognizePartsEnable READ autoRecognizePartsEnable WRITE
+                   setAutoRecognizePartsEnable NOTIFY autoRecognizePartsEnableChanged)
+    Q_PROPERTY(int automaticReco READ automaticReco WRITE setAutomaticReco NOTIFY
+                   automaticRecoChanged)
+    Q_PROPERTY(bool automaticRecoEnable READ automaticRecoEnable WRITE setAutomaticRecoEnable
+                   NOTIFY automaticRecoEnableChanged)
+    Q_PROPERTY(int afmfMode READ afmfMode WRITE setAfmfMode NOTIFY afmfModeChanged)
+    Q_PROPERTY(int mfAssistMode READ mfAssistMode WRITE setMfAssistMode NOTIFY mfAssistModeChanged)
+    Q_PROPERTY(int pinpointMode READ pinpointMode WRITE setPinpointMode NOTIFY pinpointModeChanged)
+    Q_PROPERTY(int lvMagMode READ lvMagMode WRITE setLvMagMode NOTIFY lvMagModeChanged)
+    Q_PROPERTY(int pinpAspectRatio READ pinpAspectRatio WRITE setPinpAspectRatio NOTIFY
+                   pinpAspectRatioChanged)
+    Q_PROPERTY(int af_magnify READ af_magnify WRITE setAf_magnify NOTIFY af_magnifyChanged)
+    Q_PROPERTY(int mf_magnify READ mf_magnify WRITE setMf_magnify NOTIFY mf_magnifyChanged)
+    Q_PROPERTY(
+        int lvMag_magnify READ lvMag_magnify WRITE setLvMag_magnify NOTIFY lvMag_magnifyChanged)
+    Q_PROPERTY(int assistType READ assistType WRITE setAssistType NOTIFY assistTypeChanged)
+    Q_PROPERTY(int mfa_mode READ mfa_mode WRITE setMfa_mode NOTIFY mfa_modeChanged)
+    Q_PROPERTY(bool sFrame_info READ sFrame_info WRITE setSFrame_info NOTIFY sFrame_infoChanged)
+#define KT_P_SMALL_FRAME(name, index) \
+    Q_PROPERTY(int name READ name WRITE set_##name NOTIFY name##Changed)
+    KT_SMALL_FRAME_VALUES(KT_P_SMALL_FRAME)
+#undef KT_P_SMALL_FRAME
+    Q_PROPERTY(int afFrame_pos_X READ afFrame_pos_X WRITE setAfFrame_pos_X NOTIFY
+                   afFrame_pos_XChanged)
+    Q_PROPERTY(int afFrame_pos_Y READ afFrame_pos_Y WRITE setAfFrame_pos_Y NOTIFY
+                   afFrame_pos_YChanged)
+    Q_PROPERTY(double afFrame_asp_x READ afFrame_asp_x WRITE setAfFrame_asp_x NOTIFY
+                   afFrame_asp_xChanged)
+    Q_PROPERTY(int imageQuality READ imageQuality WRITE setImageQuality NOTIFY imgQualityChanged)
+    Q_PROPERTY(int usbMode READ usbMode WRITE setUsbMode NOTIFY usbModeChanged)
+    Q_PROPERTY(int liveview_size_width READ liveview_size_width WRITE setLiveview_size_width)
+    Q_PROPERTY(int liveview_size_height READ liveview_size_height WRITE setLiveview_size_height)
+    Q_PROPERTY(double lvGDraw_diagonal_rotation READ lvGDraw_diagonal_rotation WRITE
+                   setLvGDraw_diagonal_rotation NOTIFY lvGDraw_diagonal_rotationChanged)
 
 public:
     // --- enumerations ------------------------------------------------------------------------
@@ -516,8 +567,10 @@ public:
     // Rebuilds the search list from the library's enumeration (USB), or empties it and starts
     // the LAN discovery (the library then answers 0: Ternary_False).
     Q_INVOKABLE Ternary adp_KRV_func_api_GetPnPDeviceInfo(bool trylock = false);
-    // The same; `listed` receives the number of cameras handed to the search list.
-    Ternary listPnPDevices(bool trylock, int* listed);
+    // The same; `listed` receives the number of cameras handed to the search list. With
+    // `keepOtherTransport` only the items of the transport searched now are emptied (the
+    // automatic search lists USB and LAN cameras side by side).
+    Ternary listPnPDevices(bool trylock, int* listed, bool keepOtherTransport = false);
     // Cameras handed to the search list since it was last emptied (any thread).
     int searchEntriesHandedOver() const;
     // The library's total LAN search time in ms.
@@ -533,7 +586,12 @@ public:
     // Any thread: hand found cameras to the GUI thread (queued from other threads), or empty
     // the list there.
     void handOverSearchEntries(const QList<SearchEntry>& entries);
-    void handOverSearchClear();
+    void handOverSearchClear(int onlyConnectMode = -1);
+    // The devIndex of a LAN camera of this found index: the index itself, or beside connected
+    // USB cameras the index counted on from their last table slot.
+    int lanCameraDevIndex(int foundIndex);
+    // GUI thread: removes the items of one connect mode (-1: all), as clearSearchList does.
+    void clearSearchListOf(int connectMode);
     // The LAN item of the search list with this serial, or null (GUI thread).
     SearchCameraListItemObject* listedLanItem(const QString& serialNo) const;
 
@@ -642,9 +700,6 @@ public:
     Q_INVOKABLE Ternary member##_Start(int value);
 #include "capture/posted_setters.inc"
 #undef KT_POSTED_SETTER
-    // Posts 0xFFFF0131, which the worker drops; the synchronous setter is its _Start.
-    Q_INVOKABLE Ternary adp_KRV_func_api_AF_Config_Set_AF_Mode_Param(int value);
-    Q_INVOKABLE Ternary adp_KRV_func_api_AF_Config_Set_AF_Mode_Param_Start(int value);
 
     // The member table's accessors, setters, capability wrappers, readers and queries.
 #define KT_D_SETTING(Type, prop, Write, kind, member, exportName, table, code, init, record, okSig) \
@@ -790,8 +845,6 @@ public:
     Q_INVOKABLE bool isExpMovieMode();
     // The 4K/6K record format and focus select into picture4K6K and focusSelect.
     Q_INVOKABLE Ternary adp_KRV_func_api_Get_4K6K_Info();
-    Q_INVOKABLE Ternary picture4K6KCapability(int feature);
-    Q_INVOKABLE int picture4K6KCapabilityNum();
     Q_INVOKABLE Ternary creativeControlFilterRatinCapability(int feature);
     Q_INVOKABLE int creativeControlFilterRatinCapabilityNum();
     Q_INVOKABLE Ternary custom4SetCapability(int feature);
@@ -806,30 +859,12 @@ public:
     Q_INVOKABLE Ternary adp_KRV_func_api_GetElapsedInMovieRec_Start();
     Q_INVOKABLE Ternary adp_KRV_func_api_PowerSaving_GetCapability();
     Q_INVOKABLE Ternary adp_KRV_func_api_PowerSaving_GetCapability_Start();
-    Q_INVOKABLE Ternary adp_KRV_func_api_Get_LiveView_data();
-    Q_INVOKABLE Ternary adp_KRV_func_api_Get_LiveView_data_Start();
-    Q_INVOKABLE Ternary adp_KRV_func_api_WB_Ctrl_WBSET_END_REQ();
     Q_INVOKABLE Ternary adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu(
         const QString& device_uuid = QString());
-    Q_INVOKABLE Ternary adp_KRV_func_api_LiveView_Str_Set_Trans_Img(bool forceAll = false);
     // The flash capabilities of the current camera, read by FlashAdapter on the worker.
     Q_INVOKABLE Ternary adp_KRV_func_api_Strobe_GetCapability_Start();
     Q_INVOKABLE Ternary adp_KRV_func_api_Strobe2_GetCapability_Start();
 
-    // Live-view mode.
-    Q_INVOKABLE bool isSupportMultiView() {
-        return true;
-    }
-    Q_INVOKABLE bool isMultiviewMode() const;
-    Q_INVOKABLE void setLiveviewMode(bool multi);
-    Q_INVOKABLE Ternary setLiveviewMode_Async(bool multi);
-    Q_INVOKABLE void setLiveviewPause();
-    Q_INVOKABLE void setLiveviewMultiViewPort(bool enable, int splitMode, int pageIndex);
-    Q_INVOKABLE bool isLiveviewMultiViewPortEnable();
-    Q_INVOKABLE Ternary adp_KRV_func_api_Ctrl_LiveView_Start();
-    Q_INVOKABLE Ternary adp_KRV_func_api_Ctrl_LiveView_Start_Start();
-    Q_INVOKABLE Ternary adp_KRV_func_api_Ctrl_LiveView_Stop();
-    Q_INVOKABLE Ternary adp_KRV_func_api_Ctrl_LiveView_Stop_Start();
 
     // The current camera. Callers hold cameraMapMutex.
     Q_INVOKABLE bool setCurrentCamera(const QString& device_uuid);
@@ -914,6 +949,190 @@ public:
     Q_INVOKABLE bool setup_file_config_setting_restore_setting(const QString& device_uuid,
                                                                const QString& file_path);
 
+    // =========================================================================================
+    // Focus settings (capture/focus_settings.cpp)
+    // =========================================================================================
+    int focusMode() const;
+    // Runs the AF-mode setter on the caller's thread.
+    void setFocusMode(int value);
+    // The synchronous AF-mode setter; the plain name posts 0xFFFF0131, whose worker row runs it.
+    Q_INVOKABLE Ternary adp_KRV_func_api_AF_Config_Set_AF_Mode_Param_Start(int value);
+    Q_INVOKABLE Ternary adp_KRV_func_api_AF_Config_Set_AF_Mode_Param(int value);
+    // The recognition settings follow the camera alone: their WRITE accessors do nothing.
+    int autoRecognizeAnimal() const;
+    bool autoRecognizeAnimalEnable() const;
+    int autoRecognizeGeneral() const;
+    bool autoRecognizeGeneralEnable() const;
+    int autoRecognizeParts() const;
+    bool autoRecognizePartsEnable() const;
+    int automaticReco() const;
+    bool automaticRecoEnable() const;
+    void setAutoRecognizeAnimal(int) {}
+    void setAutoRecognizeAnimalEnable(bool) {}
+    void setAutoRecognizeGeneral(int) {}
+    void setAutoRecognizeGeneralEnable(bool) {}
+    void setAutoRecognizeParts(int) {}
+    void setAutoRecognizePartsEnable(bool) {}
+    void setAutomaticReco(int) {}
+    void setAutomaticRecoEnable(bool) {}
+    // The AF/MF settings: the WRITE accessors call the camera on the caller's thread and roll
+    // back a refused value; the published senders take the record's current value.
+    int afmfMode() const;
+    int mfAssistMode() const;
+    int pinpointMode() const;
+    int lvMagMode() const;
+    int pinpAspectRatio() const;
+    void setAfmfMode(int value);
+    void setMfAssistMode(int value);
+    void setPinpointMode(int value);
+    void setLvMagMode(int value);
+    void setPinpAspectRatio(int value);
+    Q_INVOKABLE Ternary adp_KRV_func_api_AFMF_Cfg2_Info_Get_AFMFMode_Param();
+    Q_INVOKABLE Ternary adp_KRV_func_api_AFMF_Cfg2_Info_Get_MFAssist_Mode();
+    Q_INVOKABLE Ternary adp_KRV_func_api_AFMF_Cfg2_Info_Get_AF_Pinpoint_Mode();
+    Q_INVOKABLE Ternary adp_KRV_func_api_AFMF_Cfg2_Info_Get_LV_Mag_Mode();
+    Q_INVOKABLE Ternary adp_KRV_func_api_AFMF_Cfg2_Info_Get_PinP_Aspect_Info();
+    Q_INVOKABLE Ternary adp_KRV_func_api_AFMF_Cfg2_Info_Set_AFMF_Mode_Param();
+    Q_INVOKABLE Ternary adp_KRV_func_api_AFMF_Cfg2_Info_Set_MF_Assist_Mode();
+    Q_INVOKABLE Ternary adp_KRV_func_api_AFMF_Cfg2_Info_Set_AF_Pinpoint_Mode();
+    Q_INVOKABLE Ternary adp_KRV_func_api_AFMF_Cfg2_Info_Set_LV_Mag_Mode();
+    Q_INVOKABLE Ternary adp_KRV_func_api_AFMF_Cfg2_Info_Set_PinP_Aspect_Info();
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecInfo_4K6K_Get_FocusSelect_Param();
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecInfo_4K6K_Get_RecFormat_Param();
+    Q_INVOKABLE Ternary picture4K6KCapability(int feature);
+    // The 4K-mode count times the recording-format count.
+    Q_INVOKABLE int picture4K6KCapabilityNum();
+
+    // =========================================================================================
+    // AF overlay information (capture/af_overlay.cpp). The queries read the calling thread's
+    // view of the AF-information and AF-frame records: on the GUI thread the publication
+    // adopted before the signal being handled, so one handler reads one record.
+    // =========================================================================================
+    Q_INVOKABLE Ternary adp_KRV_func_api_AF_Info_Get_Disp_Frame();
+    Q_INVOKABLE Ternary adp_KRV_func_api_AF_Info_Get_FaceInfo();
+    Q_INVOKABLE Ternary adp_KRV_func_api_AF_Info_Get_TrackingInfo();
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecInfo_AF_Frame_Get_PinPoint_Frame();
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecInfo_AF_Frame_Get_OnePoint_Frame();
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecInfo_AF_Frame_Get_Multi_AF_Frame();
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecInfo_AF_Frame_Get_CMulti_AF_Frame();
+    // Cache only: the kept record changes, nothing is sent, the result is Ternary_False. The
+    // width and height are ignored.
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecInfo_AF_Frame_Set_OnePoint_Frame(int posX, int posY);
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecInfo_AF_Frame_Set_OnePoint_Frame(int posX, int posY,
+                                                                             int width);
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecInfo_AF_Frame_Set_OnePoint_Frame(int posX, int posY,
+                                                                             int width,
+                                                                             int height);
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecInfo_AF_Frame_Set_PinPoint_Frame(int posX, int posY);
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecInfo_AF_Frame_Set_PinPoint_Frame(int posX, int posY,
+                                                                             int width);
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecInfo_AF_Frame_Set_PinPoint_Frame(int posX, int posY,
+                                                                             int width,
+                                                                             int height);
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecInfo_AF_Frame_Set_Multi_AF_Frame(int posIndex);
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecInfo_AF_Frame_Set_CMulti_AF_Frame(int curIndex);
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecInfo_AF_Frame_Set_CMulti_AF_Frame(
+        int curIndex, const QByteArray& table);
+#define KT_D_AF_QUERY(name, ...) Q_INVOKABLE int name(__VA_ARGS__);
+    KT_AF_QUERIES(KT_D_AF_QUERY)
+#undef KT_D_AF_QUERY
+    Q_INVOKABLE quint32 af_pdaf_cluster_x(int baseSize);
+    Q_INVOKABLE quint32 af_pdaf_cluster_y(int baseSize);
+    Q_INVOKABLE quint32 af_pdaf_frame_size_w(int baseSizeW, int baseSizeH);
+    Q_INVOKABLE quint32 af_pdaf_frame_size_h(int baseSizeW, int baseSizeH);
+    int af_magnify() const;
+    int mf_magnify() const;
+    int lvMag_magnify() const;
+    void setAf_magnify(int value);
+    void setMf_magnify(int value);
+    void setLvMag_magnify(int value);
+    int assistType() const;
+    int mfa_mode() const;
+    void setAssistType(int) {}
+    void setMfa_mode(int) {}
+    bool sFrame_info() const;
+    void setSFrame_info(bool value);
+#define KT_D_SMALL_FRAME(name, index) \
+    int name() const;                 \
+    void set_##name(int value);
+    KT_SMALL_FRAME_VALUES(KT_D_SMALL_FRAME)
+#undef KT_D_SMALL_FRAME
+    int afFrame_pos_X() const;
+    int afFrame_pos_Y() const;
+    void setAfFrame_pos_X(int value);
+    void setAfFrame_pos_Y(int value);
+    double afFrame_asp_x() const;
+    // Stores and signals a differing value; a NaN always differs.
+    void setAfFrame_asp_x(double value);
+
+    // =========================================================================================
+    // White balance (capture/white_balance.cpp)
+    // =========================================================================================
+    // Both adjustments: amber-blue index in the high, green-magenta index in the low 16 bits,
+    // each sign-extended.
+    Q_INVOKABLE Ternary adp_KRV_func_api_WB_Set_ADJ(int value);
+    Q_INVOKABLE Ternary adp_KRV_func_api_WB_Set_ADJ_Start(int value);
+    Q_INVOKABLE void setWbAdjust(int ab, int gm);
+    Q_INVOKABLE Ternary adp_KRV_func_api_WB_Ctrl_WBSET_START_REQ();
+    Q_INVOKABLE Ternary adp_KRV_func_api_WB_Ctrl_WBSET_SET_REQ();
+    // Emits wbErrorNotify whatever the camera answers: it is only sent after a failure.
+    Q_INVOKABLE Ternary adp_KRV_func_api_WB_Ctrl_WBSET_END_REQ();
+
+    // =========================================================================================
+    // Live-view control (capture/live_view_control.cpp)
+    // =========================================================================================
+    Q_INVOKABLE bool isSupportMultiView() {
+        return true;
+    }
+    Q_INVOKABLE bool isMultiviewMode() const;
+    // Ignored within 3 s of the live-view mode stamp.
+    Q_INVOKABLE void setLiveviewMode(bool multi);
+    Q_INVOKABLE Ternary setLiveviewMode_Async(bool multi);
+    Q_INVOKABLE void setLiveviewPause();
+    Q_INVOKABLE void setLiveviewMultiViewPort(bool enable, int splitMode, int pageIndex);
+    Q_INVOKABLE bool isLiveviewMultiViewPortEnable();
+    Q_INVOKABLE void setLiveviewMultiPage(int pageIndex);
+    Q_INVOKABLE void setLiveviewMultiPageMode(int splitMode);
+    Q_INVOKABLE Ternary adp_KRV_func_api_Ctrl_LiveView_Start();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Ctrl_LiveView_Start_Start();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Ctrl_LiveView_Stop();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Ctrl_LiveView_Stop_Start();
+    // No caller: frames come through the live-view manager.
+    Q_INVOKABLE Ternary adp_KRV_func_api_Get_LiveView_data();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Get_LiveView_data_Start();
+    Q_INVOKABLE Ternary adp_KRV_func_api_LiveView_Str_Set_Trans_Img(bool forceAll = false);
+    // The live-view quality setter; an unoffered quality sends nothing and keeps the old one.
+    void applyLiveViewImageQuality(int quality, bool forceAll);
+    Q_INVOKABLE void setLiveviewMultiImgSingleQuality(const QString& device_uuid, int quality);
+    Q_INVOKABLE Ternary lv_image_quality_list_data_display(int quality);
+    Q_INVOKABLE QString lv_image_quality_list_data_resolution(int quality);
+    int imageQuality() const;
+    void setImageQuality(int value);
+    Q_INVOKABLE Ternary adp_KRV_func_api_Get_Lv_Composite_Info();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Lv_Composite_Get_Shooting_Status();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Lv_Composite_Get_Shooting_Information();
+    Q_INVOKABLE int lv_composite_shooting_information_remaining_time();
+    Q_INVOKABLE int lv_composite_shooting_information_number_completed_shots();
+    Q_INVOKABLE int lv_composite_shooting_information_elapsed_shoot_time();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Mnt_Ctrl_LiveView_Start();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Mnt_Ctrl_LiveView_Stop();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Mnt_GetInfo_Get_UsbMode(const QString& device_uuid);
+    Ternary adp_KRV_func_api_Mnt_GetInfo_Get_UsbMode(const QString& device_uuid, int* pUsbMode);
+    int usbMode() const;
+    void setUsbMode(int value);
+    void setVideoSource(VideoAdapter*) {
+        Q_EMIT videoSourceChanged();
+    }
+    int liveview_size_width() const;
+    int liveview_size_height() const;
+    void setLiveview_size_width(int value);
+    void setLiveview_size_height(int value);
+    double lvGDraw_diagonal_rotation() const;
+    void setLvGDraw_diagonal_rotation(double value);
+    // The live-view waits: `sleep` for the 200 ms pauses, `wait` for the 100 ms waits between
+    // attempts (a local event loop by default). Tests shorten them; the constants stay.
+    void setLiveViewTiming(std::function<void(int ms)> sleep, std::function<void(int ms)> wait);
+
 Q_SIGNALS:
     void operateDeviceAdapterCallback();
     void searchListChanged();
@@ -993,6 +1212,45 @@ Q_SIGNALS:
     void customDialogPowerSavingOnAcceptedSignal();
     void customDialogFWOnAcceptedSignal();
     void af_frame_info_Changed();
+    // Focus, AF overlay, white balance and live view.
+    void focusModeChanged(int value);
+    void focusModeInnerChanged(int value);
+    void autoFocusModeInnerChanged(int value);
+    void autoRecognizeAnimalChanged(int value);
+    void autoRecognizeAnimalEnableChanged(bool value);
+    void autoRecognizeGeneralChanged(int value);
+    void autoRecognizeGeneralEnableChanged(bool value);
+    void autoRecognizePartsChanged(int value);
+    void autoRecognizePartsEnableChanged(bool value);
+    void automaticRecoChanged(int value);
+    void automaticRecoEnableChanged(bool value);
+    void afmfModeChanged(int value);
+    void mfAssistModeChanged(int value);
+    void pinpointModeChanged(int value);
+    void lvMagModeChanged(int value);
+    void pinpAspectRatioChanged(int value);
+    void picture4K6KFpsFlgNumChanged();
+    void af_pdaf_frame_numChanged();
+    void af_detect_frame_info_Changed();
+    void af_magnifyChanged(int value);
+    void mf_magnifyChanged(int value);
+    void lvMag_magnifyChanged(int value);
+    void assistTypeChanged(int value);
+    void mfa_modeChanged(int value);
+    void sFrame_infoChanged(bool value);
+#define KT_S_SMALL_FRAME(name, index) void name##Changed(int value);
+    KT_SMALL_FRAME_VALUES(KT_S_SMALL_FRAME)
+#undef KT_S_SMALL_FRAME
+    void afFrame_pos_XChanged(int value);
+    void afFrame_pos_YChanged(int value);
+    void afFrame_asp_xChanged(double value);
+    void whiteBalanceInnerChanged(int value);
+    void videoSourceChanged();
+    void imgQualityChanged(int value);
+    void imageQualityFlgNumChanged();
+    void usbModeChanged(int value);
+    void usbModeChanged(quint32 value);
+    void lvGDraw_diagonal_rotationChanged(double value);
 
 private:
     // Runs f on the GUI thread: now when called there, else queued. Signals go through here.
@@ -1087,9 +1345,38 @@ private:
     int choiceCount(Choice choice) const;
     // Stores an index and emits the change signal when it changed.
     void storeIndex(std::atomic<int>& cache, int value, void (DeviceAdapter::*changed)(int));
-    Ternary readThin(const char* exportName, const char* member);
-    Ternary readTagged(const char* exportName, uint32_t tag, const char* member);
+    // A record of the export's own type, read from the current camera and let go.
+    template <typename Record>
+    Ternary readThin(uint8_t (*read)(Record*, const char*, int*), const char* member);
+    template <typename Record, typename Tag>
+    Ternary readTagged(uint8_t (*read)(Record*, Tag, const char*, int*),
+                       std::type_identity_t<Tag> tag, const char* member);
     void trace(const char* member);
+
+    // Focus, AF overlay, white balance, live view (capture/).
+    Ternary setAfModeIndex(int value);
+    // The AF/MF WRITE accessors: store, send `cameraValue` to the item, roll back when refused.
+    void writeAfmf(std::atomic<int>& cache, int slot, int value, quint32 cameraValue,
+                   uint8_t (*send)(int, const char*, int*), void (DeviceAdapter::*changed)(int));
+    Ternary sendAfmf(int slot, quint32 cameraValue, uint8_t (*send)(int, const char*, int*));
+    Ternary readAfmf(int slot, uint8_t (*read)(int*, const char*, int*));
+    void applyAfmfValue(int slot, int value);
+    void applyPicture4K6K();
+    Ternary readAfFrameInto(KRV_STRUCT_AF_FRAME_CAPA* record);
+    void adoptAfFrameMagnification(const KRV_STRUCT_AF_FRAME_CAPA& record, bool signalAll);
+    void publishAfFrameMagnification(int value);
+    void applyWbValue(int slot, int value);
+    Ternary readWbValue(int slot, uint8_t (*read)(int*, const char*, int*));
+    Ternary whiteSet(quint32 code);
+    void editAfFrame(const std::function<void(KRV_STRUCT_AF_FRAME_CURRENT&)>& edit);
+    void storeSmallFrame(int index, int value);
+    bool compositeShooting() const;
+    void liveViewSleep(int ms);
+    void liveViewWait(int ms);
+    int recommendedCount() const;
+    // The tiles of multi view's page `page` at `perPage` tiles: the connected cameras with
+    // liveViewEnable, in camera-list order.
+    QList<LiveViewTile> multiViewPageTiles(int perPage, int page);
 
     VideoAdapter videoSource_;
     LiveViewManager liveViewManager_;
@@ -1106,6 +1393,8 @@ private:
     std::function<qint64()> clock_;
     std::function<void()> passwordDialogOpener_;
     std::function<void(const char*)> memberTrace_;
+    std::function<void(int)> liveViewSleep_;  // under hooksMutex_
+    std::function<void(int)> liveViewWait_;
 
     friend class DeviceAdapterCallback;
 };

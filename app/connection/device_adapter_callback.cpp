@@ -20,6 +20,7 @@
 #include "connection/device_adapter_data.h"
 #include "connection/dispatch_table.h"
 #include "connection/event_routing.h"
+#include "liveview/object_copy.h"
 #include "shell/startup/globals.h"
 
 namespace karvotether {
@@ -153,8 +154,7 @@ void registerEnumMetaTypes() {
     qRegisterMetaType<DeviceAdapter::AspectRatio>("AspectRatio");
     qRegisterMetaType<DeviceAdapter::BatteryLevel>("BatteryLevel");
     qRegisterMetaType<DeviceAdapter::StatusOfCards>("StatusOfCards");
-    // "Cut6K4KState" belongs to the 4K/6K frame cutting of file reception; it is registered
-    // there.
+    qRegisterMetaType<ObjectCopy::Cut6K4KState>("Cut6K4KState");
 }
 
 template <class... Ts>

@@ -28,7 +28,7 @@ struct DispatchRow;
 // The request codes of the adapter (AdapterRequestCode): 0xFFFF01xx set, 0xFFFF02xx get,
 // 0xFFFF03xx control. Only those named outside the dispatch table are listed.
 namespace request {
-constexpr qint32 kAfModeParam = qint32(0xFFFF0131);  // posted, deliberately without a row
+constexpr qint32 kAfModeParam = qint32(0xFFFF0131);  // runs the synchronous AF-mode setter
 constexpr qint32 kPtpipDisconnect = qint32(0xFFFF0135);
 constexpr qint32 kLiveviewMode = qint32(0xFFFF0136);
 constexpr qint32 kHlgSetCfg = qint32(0xFFFF0190);

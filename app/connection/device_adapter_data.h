@@ -146,7 +146,7 @@ struct DeviceAdapterData {
     QList<EnhanceSecurityError> securityErrors;
 
     // --- 14. connection flags --------------------------------------------------------------
-    std::atomic<int> btnAllCameraStatus{0};
+    std::atomic<int> btnAllCameraStatus{-1};  // BtnAllCameraStatus_Unknown until the user sets it
     std::atomic<int> connectionType{0};  // 0 USB, 1 LAN
     std::atomic<bool> liveViewActive{false};
     std::atomic<bool> lanCameraSeen{false};

@@ -107,11 +107,17 @@ void DeviceSearch::searchLoop() {
     setStatus(background_.load() ? DEVSEARCH_STATUS_SearchingBackground
                                  : DEVSEARCH_STATUS_Searching);
     const DeviceSearchMode mode = searchMode_.load();
+    // The automatic search lists both transports, so that a user with a USB and a LAN camera
+    // sees both: USB first, then the LAN, whose items are added beside the USB ones; it ends
+    // after a pass once either pass found cameras. USB goes first so that the LAN discovery,
+    // which goes on after its first find, never runs under a USB enumeration.
+    const bool both = mode == DEVSEARCH_MODE_AUTO && !addSearchMode_.load();
     int transport = mode == DEVSEARCH_MODE_LAN ? 1
-                    : mode == DEVSEARCH_MODE_USB
+                    : mode == DEVSEARCH_MODE_USB || both
                         ? 0
                         : adapter_->adp_KRV_func_api_ptpip_Get_Connection_Type();
-    for (;;) {
+    bool foundBefore = false;
+    for (int pass = 0;; ++pass) {
         if (waitForStop(100))
             break;
         lanSearchRunning_ = transport == 1;
@@ -119,7 +125,8 @@ void DeviceSearch::searchLoop() {
         adapter_->adp_KRV_func_api_ptpip_Set_Connection_Type(transport);
         adapter_->adp_KRV_func_api_SetSearchCondition(0, QString());
         int listed = 0;
-        const Ternary result = adapter_->listPnPDevices(false, &listed);
+        const Ternary result = adapter_->listPnPDevices(false, &listed, both && pass > 0);
+        bool found = false;
         if (transport == 1) {
             bool stopped = false;
             while (lanSearchRunning_.load() && !lanCameraFound_.load()) {
@@ -128,12 +135,18 @@ void DeviceSearch::searchLoop() {
                     break;
                 }
             }
-            // Ended by what was handed to the list, never by reading the list here.
-            if (stopped || adapter_->searchEntriesHandedOver() > 0)
+            if (stopped)
                 break;
-        } else if (result == DeviceAdapter::Ternary_True && listed > 0) {
-            break;
+            // Decided by what was handed to the list, never by reading the list here.
+            found = adapter_->searchEntriesHandedOver() > 0;
+        } else {
+            found = result == DeviceAdapter::Ternary_True && listed > 0;
         }
+        if (found && !both)
+            break;
+        if (both && (found || foundBefore) && pass > 0)
+            break;
+        foundBefore = found;
         if (mode == DEVSEARCH_MODE_AUTO)
             transport = adapter_->adp_KRV_func_api_ptpip_Get_Connection_Type() == 0 ? 1 : 0;
         if (addSearchMode_.load())

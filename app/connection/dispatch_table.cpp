@@ -107,6 +107,10 @@ std::vector<DispatchRow> buildTable() {
         // Set requests without a row of the setter table.
         KT_PTPIP(0xFFFF0135, registerEventPtpipDisconnectProc),
         KT_MODE(0xFFFF0136, setLiveviewMode),
+        // The posted AF-mode request runs the synchronous setter, so that its poster's
+        // Ternary_True stands for a command that reaches the camera.
+        KT_VALUE(0xFFFF0131, adp_KRV_func_api_AF_Config_Set_AF_Mode_Param_Start),
+        KT_VALUE(0xFFFF011B, adp_KRV_func_api_WB_Set_ADJ),
         KT_VALUE_UUID(0xFFFF0190, adp_KRV_func_api_HLG_Set_Cfg, false),
 
         // Get requests without a row of the reader table.

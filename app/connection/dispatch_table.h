@@ -1,8 +1,8 @@
 // The worker's dispatch: one table from a queued code to the DeviceAdapter member it runs, how
 // the item's parameter and device_uuid are passed, and the member's name. Library events, set
 // requests (0xFFFF01xx, 0xFFFF0190), get requests (0xFFFF02xx) and control requests
-// (0xFFFF03xx) all have their rows here; a code without a row (0xFFFF0131 among them) is taken
-// from the queue and dropped.
+// (0xFFFF03xx) all have their rows here; a code without a row is taken from the queue and
+// dropped.
 #pragma once
 
 #include <QString>

@@ -12,7 +12,6 @@
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_callback.h"
 #include "connection/device_adapter_data.h"
-#include "connection/library_pending.h"
 #include "liveview/object_copy.h"
 #include "shell/startup/globals.h"
 
@@ -231,7 +230,7 @@ void DeviceAdapter::registerEventIdRecInfoAnother(quint32 cb_event_type, quint32
     KT_OWN_CODE(request::kRecInfoAnother)
     uint16_t status = 0;
     const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
-        return pending::KRV_func_api_GetCameraStatus(&status, uuid8, nullptr);
+        return KRV_func_api_GetCameraStatus(&status, uuid8, nullptr);
     });
     if (ok != 1)
         return;
@@ -308,7 +307,7 @@ void DeviceAdapter::registerEventId4K6KReady(quint32 cb_event_type, quint32 cb_e
         std::memset(&ctrl, 0, sizeof ctrl);
         ctrl.code = 0x030000B2;
         callCamera(device_uuid, [&](const char* uuid8) {
-            return pending::KRV_func_api_Rec_Ctrl_4K6K(&ctrl, uuid8, nullptr);
+            return KRV_func_api_Rec_Ctrl_4K6K(&ctrl, uuid8, nullptr);
         });
         return;
     }
@@ -355,8 +354,7 @@ void DeviceAdapter::registerEventIdPowerSavingInfo(quint32 cb_event_type, quint3
                 continue;
             int mode = -1;
             const uint8_t ok = callCamera(it.key(), [&](const char* uuid8) {
-                return pending::KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(&mode, uuid8,
-                                                                                      nullptr);
+                return KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(&mode, uuid8, nullptr);
             });
             // 2 is the camera switching between the two; it decides nothing.
             if (ok != 1 || (mode != PwTether_OFF && mode != PwTether_ON))

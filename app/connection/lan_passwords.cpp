@@ -258,7 +258,7 @@ int DeviceAdapter::adp_KRV_func_api_SelectPnPDevice_With_EncryptPW(int dev_index
                 isWlan = it->isWlan;
         }
         CameraRecord record;
-        collectDeviceInfo(dev_index, device, device, isWlan, &record);
+        collectDeviceInfo(lanCameraDevIndex(dev_index), device, device, isWlan, &record);
         insertConnectedCamera(device, record);
         applyStoredFileTarget(record.serialNo);
         chooseCurrentAfterLanConnect();

@@ -11,7 +11,6 @@
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_callback.h"
 #include "connection/device_adapter_data.h"
-#include "connection/library_pending.h"
 #include "connection/library_texts.h"
 #include "shell/settings/application_settings.h"
 #include "shell/startup/globals.h"
@@ -339,14 +338,15 @@ Ternary DeviceAdapter::adp_KRV_func_api_Body_SettingInfo_Get_Individual_Id(
 
 Ternary DeviceAdapter::adp_KRV_func_api_Body_SettingInfo_Get_Individual_Id(
     const QString& device_uuid, QString* out) {
-    char id[pending::kIndividualIdBytes + 1] = {};
+    // The id is 33 bytes of text, zero-terminated.
+    constexpr size_t kIndividualIdBytes = 33;
+    char id[kIndividualIdBytes + 1] = {};
     const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
-        return pending::KRV_func_api_Body_SettingInfo_Get_Individual_Id(id, uuid8, nullptr);
+        return KRV_func_api_Body_SettingInfo_Get_Individual_Id(id, uuid8, nullptr);
     });
     // Like the serial number, a failed read clears the id.
     const QString text =
-        ok == 1 ? QString::fromLatin1(id, qsizetype(strnlen(id, pending::kIndividualIdBytes)))
-                : QString();
+        ok == 1 ? QString::fromLatin1(id, qsizetype(strnlen(id, kIndividualIdBytes))) : QString();
     out != nullptr ? void(*out = text) : setCamIndividualId(text);
     return ternary(ok == 1);
 }
@@ -405,7 +405,7 @@ quint16 DeviceAdapter::adp_KRV_func_api_Net_Get_BasicStreaming_Function_UUID(
     const QString& device_uuid) {
     uint16_t value = 0;
     const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
-        return pending::KRV_func_api_Net_Get_BasicStreaming_Function(&value, uuid8, nullptr);
+        return KRV_func_api_Net_Get_BasicStreaming_Function(&value, uuid8, nullptr);
     });
     if (ok != 1)
         return 0;
@@ -420,7 +420,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_SetEventTypeFromCamera(int value,
                                                                const QString& device_uuid) {
     std::array<uint8_t, 132> block = eventFilterRecord(value != 0);
     return ternary(callCamera(device_uuid, [&](const char* uuid8) {
-                       return pending::KRV_func_api_SetEventTypeFromCamera(
+                       return KRV_func_api_SetEventTypeFromCamera(
                            uint32_t(value != 0), block.data(), uint32_t(block.size()), uuid8);
                    }) == 1);
 }

@@ -1,56 +1,378 @@
-// ObjectCopy: file reception (pictures, movies, 4K/6K frames), published as "objectcopy". The
-// camera connection's stand-in until file reception is built: it records every call of its
-// entry points, with the time it arrived, so that the connection's event slots can be checked.
-// The entry points are called on the event worker's thread; the record is read from any thread.
+// ObjectCopy: file reception, published as "objectcopy" (QML type KT.ObjectCopy). Stills the
+// camera offers are received on the adapter's event worker (onObjectTransferRequested); added
+// movies are announced to the main window and copied on a worker of their own once the user
+// agrees; 4K/6K bursts are cut on the camera and saved frame by frame (frame_cutting.cpp).
+// Every file goes through reception::ReceivedFileWriter, so nothing partial ever stands under a
+// final name; a file that could not be saved is told with transferErrorNotify.
+//
+// Threads: the entry points run on the adapter's event worker; the QML members on the GUI
+// thread; each worker object on its own QThread, created on first use and owned by ObjectCopy
+// alone (no deleteLater). Lock order: startMutex_ before any worker's mutex; cutMutex_ is a leaf.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
-#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "liveview/object_access.h"
+#include "liveview/received_file.h"
 
 namespace karvotether {
+
+class ApplicationSettings;
+class ObjectCopy;
+
+using UINT64 = quint64;
+
+// The largest length of one partial-object request and the receive buffer of a file.
+constexpr quint32 TransferChunkSize = 31457280;
+// The receive buffer of one 4K/6K frame.
+constexpr quint32 kCutFrameBufferSize = 10485760;
+// Frames a burst can have at most: a count from the camera above it is taken as this.
+constexpr int kMaxCutFrames = 99999;
+
+// The state record of ObjectCopy. Fields written on one thread and read on others are atomic;
+// the two texts are guarded by cutMutex.
+struct ObjectCopyData {
+    std::atomic<int> objectAddState{-1};
+    std::atomic<quint32> movieHandle{0};
+    std::atomic<quint64> objectAddDataSize{0};
+    std::atomic<quint64> objectAddOffsetSize{0};
+    std::atomic<int> cut6K4KState{-1};
+    std::atomic<int> cut6K4KDataNum{0};
+    std::atomic<int> cut6K4KDataProgress{0};
+    QMutex cutMutex;  // leaf; guards cutFolder and cutBaseName
+    QString cutFolder;
+    QString cutBaseName;
+    std::atomic<int> cutNextIndex{0};
+};
+
+// A worker that can be interrupted: the flag lives under the worker's own mutex; the
+// interruption signal is connected directly, so the flag is set on the caller's thread while
+// the worker loops, and the worker tests it before each chunk.
+class InterruptibleWorker : public QObject {
+    Q_OBJECT
+public:
+    explicit InterruptibleWorker(ObjectCopy* owner) : owner_(owner) {}
+    bool interruptionRequested() const;
+    void clearInterruption();
+
+public Q_SLOTS:
+    virtual void RequestInterruption();
+
+protected:
+    ObjectCopy* owner_;
+    mutable QMutex mutex_;  // guards interruptRequested_ (and a subclass's queue)
+    bool interruptRequested_ = false;
+};
+
+// The added-object queue (doWork) and, as movieSaveWorker, the movie copy (saveMovie).
+class ObjectAdd : public InterruptibleWorker {
+    Q_OBJECT
+public:
+    using InterruptibleWorker::InterruptibleWorker;
+    void push(quint32 handle, quint32 kind, quint64 size);
+
+Q_SIGNALS:
+    void progress(int value);
+
+public Q_SLOTS:
+    void doWork();
+    void saveMovie(quint32 handle);
+
+private:
+    QList<quint32> handles_;
+    QList<quint32> kinds_;
+    QList<quint64> sizes_;
+};
+
+// The still routines; they run on the caller's thread (the adapter's event worker).
+class ObjectReqTransfer : public InterruptibleWorker {
+    Q_OBJECT
+public:
+    using InterruptibleWorker::InterruptibleWorker;
+    void transferJpegObject(quint32 handle, quint32 kind, quint64 size, quint32 assocType,
+                            const QString& device_uuid);
+    void transferRawObject(quint32 handle, quint32 kind, quint64 size, quint32 assocType,
+                           const QString& device_uuid);
+    void transferHspObject(quint32 handle, quint32 kind, quint64 size, quint32 assocType,
+                           const QString& device_uuid);
+    void transferHeifObject(quint32 handle, quint32 kind, quint64 size, quint32 assocType,
+                            const QString& device_uuid);
+
+Q_SIGNALS:
+    void progress(int value);
+
+public Q_SLOTS:
+    void doWork() {}
+
+private:
+    // True when the copy mask of the camera has the bit; else the transfer is skipped.
+    bool goesToPc(int maskBit, quint32 handle, const QString& device_uuid);
+    // The frame the four routines share once the kind goes to the PC.
+    void receive(quint32 handle, quint32 kind, quint64 size, quint32 assocType,
+                 const QString& device_uuid);
+};
+
+class Cut6K4KReady : public InterruptibleWorker {
+    Q_OBJECT
+public:
+    using InterruptibleWorker::InterruptibleWorker;
+public Q_SLOTS:
+    void doWork();
+};
+
+class Cut6K4KData : public InterruptibleWorker {
+    Q_OBJECT
+public:
+    using InterruptibleWorker::InterruptibleWorker;
+public Q_SLOTS:
+    void doWork();
+};
+
+class Cut6K4KStart : public InterruptibleWorker {
+    Q_OBJECT
+public:
+    using InterruptibleWorker::InterruptibleWorker;
+public Q_SLOTS:
+    void start6K4K();
+    void stop6K4K();
+    // Sends the stop command and sets the flag, both under the worker's mutex.
+    void RequestInterruption() override;
+};
 
 class ObjectCopy : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ObjectCopy)
     QML_UNCREATABLE("Uncreatable")
+    Q_PROPERTY(quint32 movieHandle READ movieHandle WRITE setMovieHandle NOTIFY movieHandleChanged)
+    Q_PROPERTY(quint64 objectAddDataSize READ objectAddDataSize WRITE setObjectAddDataSize NOTIFY
+                   objectAddDataSizeChanged)
+    Q_PROPERTY(quint64 objectAddOffsetSize READ objectAddOffsetSize WRITE setObjectAddOffsetSize
+                   NOTIFY objectAddOffsetSizeChanged)
+    Q_PROPERTY(int objectAddState READ objectAddState WRITE setObjectAddState NOTIFY
+                   objectAddStateChanged)
+    Q_PROPERTY(int cut6K4KDataNum READ cut6K4KDataNum WRITE setCut6K4KDataNum NOTIFY
+                   cut6K4KDataNumChanged)
+    Q_PROPERTY(int cut6K4KDataProgress READ cut6K4KDataProgress WRITE setCut6K4KDataProgress
+                   NOTIFY cut6K4KDataProgressChanged)
+    Q_PROPERTY(
+        int cut6K4KState READ cut6K4KState WRITE setCut6K4KState NOTIFY cut6K4KStateChanged)
 
 public:
+    enum ObjectAddState {
+        OAS_Unknown = -1,
+        OAS_Movie_Confirm,
+        OAS_Movie_Start,
+        OAS_Movie_Stop,
+        OAS_Max
+    };
+    Q_ENUM(ObjectAddState)
+    enum Cut6K4KState {
+        CT6K4K_Unknown = -1,
+        CT6K4K_Confirm,
+        CT6K4K_Start,
+        CT6K4K_Cancel,
+        CT6K4K_Stop,
+        CT6K4K_Complete,
+        CT6K4K_Max
+    };
+    Q_ENUM(Cut6K4KState)
+    enum TransferError {
+        TE_None = TransferError_None,
+        TE_DiskFull = TransferError_DiskFull,
+        TE_CannotWrite = TransferError_CannotWrite,
+        TE_CameraLost = TransferError_CameraLost,
+        TE_TransferFailed = TransferError_TransferFailed,
+        TE_TooLarge = TransferError_TooLarge,
+    };
+    Q_ENUM(TransferError)
+
+    // A record of each entry-point call (for tests of the event routing).
     struct EntryCall {
-        QString entry;  // "onObjectAdded", "onObjectTransferRequested", "on4K6KReady", ...
+        QString entry;
         quint32 param = 0;
         QString device_uuid;
         qint64 atNs = 0;  // monotonic clock of the process
     };
 
+    // `access` null: the application's camera (through the process-wide DeviceAdapter);
+    // `settings` null: the process-wide ApplicationSettings.
     explicit ObjectCopy(QObject* parent = nullptr);
+    ObjectCopy(std::shared_ptr<ObjectAccess> access, ApplicationSettings* settings,
+               QObject* parent = nullptr);
     ~ObjectCopy() override;
 
+    // Stops reception before the adapter's worker goes: the process-wide pointer is cleared
+    // when it is this object, every worker (and a still transfer on the event worker) is
+    // interrupted, calls still inside the entry points are waited for (bounded), the worker
+    // threads quit and are joined. Idempotent; the destructor calls it.
+    void shutdown();
+
+    // Entry points (the adapter's event worker).
     void onObjectAdded(quint32 handle);
     void onObjectTransferRequested(quint32 handle, const QString& device_uuid);
     void on4K6KReady(quint32 param);
     void on4K6KStop(quint32 param);
     void on4K6KFrameData(quint32 param);
 
+    // Chooses the folder and a unique name; false when no destination can be chosen.
+    bool buildDestinationPath(int kind, quint32 handle, bool newNumber, const QString& device_uuid,
+                              QString* fileName, QString* folder, QString* fullPath);
+    // The folder of a camera by the storage settings, created; empty when none.
+    QString destinationFolder(const ReceptionCamera& camera);
+
+    quint32 movieHandle() const { return d_.movieHandle.load(); }
+    quint64 objectAddDataSize() const { return d_.objectAddDataSize.load(); }
+    quint64 objectAddOffsetSize() const { return d_.objectAddOffsetSize.load(); }
+    int objectAddState() const { return d_.objectAddState.load(); }
+    int cut6K4KDataNum() const { return d_.cut6K4KDataNum.load(); }
+    int cut6K4KDataProgress() const { return d_.cut6K4KDataProgress.load(); }
+    int cut6K4KState() const { return d_.cut6K4KState.load(); }
+    void setMovieHandle(quint32 value) { d_.movieHandle = value; }
+    void setObjectAddDataSize(quint64 value) { d_.objectAddDataSize = value; }
+    void setObjectAddOffsetSize(quint64) {}
+    void setObjectAddState(int value);
+    void setCut6K4KDataNum(int value) { d_.cut6K4KDataNum = value; }
+    void setCut6K4KDataProgress(int) {}
+    void setCut6K4KState(int value);
+
+    Q_INVOKABLE QString objectAddDataSizeString() const;
+    Q_INVOKABLE QString objectAddDataOffsetSizeString() const;
+    Q_INVOKABLE double objectAddDataSizeProgress() const;
+    Q_INVOKABLE void clearObjectCopys();
+    Q_INVOKABLE void pushObjectCopys();
+    Q_INVOKABLE void beginCopying();
+    Q_INVOKABLE void nextCopy();
+    Q_INVOKABLE void setObjectCopyToCurrent();
+    Q_INVOKABLE int currentObjectCopyIndex() const;
+    Q_INVOKABLE int objectCopysCount() const;
+    Q_INVOKABLE bool isFinalObjectCopy() const;
+    Q_INVOKABLE QString currentObjectCopySizeString() const;
+    Q_INVOKABLE QString totalObjectCopysSizeString() const;
+    // The warning text of a transferErrorNotify: the file's name, then the reason.
+    Q_INVOKABLE QString transferErrorText(int reason, const QString& fileName) const;
+
     QList<EntryCall> calls() const;
     void clearCalls();
-    int currentIndex() const { return currentIndex_; }
-    int copiedCount() const { return copiedCount_; }
+    ObjectCopyData& data() { return d_; }
+    ObjectAccess& access() { return *access_; }
+    ApplicationSettings* settings() const;
+
+    // For the workers: a file that could not be saved (any thread).
+    void reportTransferError(TransferErrorReason reason, const QString& fileName);
+    // Receives `size` bytes of `handle` into a new file `name` in `folder` in chunks of
+    // TransferChunkSize; `stop` is asked before each chunk and after it; `progress` gets the
+    // offset after each chunk. The complete file's path, or empty (the ".part" removed, the
+    // reason in *reason; TransferError_None when stopped).
+    QString receiveChunked(quint32 handle, quint64 size, const QString& uuid, bool wide,
+                           const QString& folder, const QString& name,
+                           const std::function<bool()>& stop,
+                           const std::function<void(quint64)>& progress,
+                           TransferErrorReason* reason);
+    // Why the camera stopped answering: lost when it is no longer reachable.
+    TransferErrorReason failureReason(const QString& uuid);
+    // The 4K/6K frame buffer (one per ObjectCopy).
+    uint8_t* cutFrameBuffer();
+    // True from shutdown() on: every worker takes it as an interruption.
+    bool closing() const { return closingFlag_.load(); }
+
+public Q_SLOTS:
+    void setObjectAddOffsetSizeValue(UINT64 value);
+    void setObjectAddStateValue(int value);
+    void setCut6K4KDataProgressInc();
+    void setCut6K4KDataProgressValue(int value);
+    void setCut6K4KStateValue(int value);
 
 Q_SIGNALS:
-    // Emitted on the caller's thread after each recorded call (for tests that wait).
+    void movieHandleChanged(quint32 value);
+    void objectAddDataSizeChanged(quint64 value);
+    void objectAddOffsetSizeChanged(quint64 value);
+    void objectAddStateChanged(int value);
+    void cut6K4KDataNumChanged(int value);
+    void cut6K4KDataProgressChanged(int value);
+    void cut6K4KStateChanged(int value);
+    void objectAddErrorNotify();
+    // A still, movie or frame could not be saved: reason a TransferError value, the file's name
+    // (the camera's when no name was chosen yet). Emitted on the GUI thread.
+    void transferErrorNotify(int reason, const QString& fileName);
+    void operateObjectAdd();
+    void operateSaveMovie();
+    void interruptionObjectAdd();
+    void operateObjectReqTransfer();
+    void interruptionObjectReqTransfer();
+    void operateCut6K4KReady();
+    void operateCut6K4KData();
+    void operateSave6K4K();
+    void interruptionCut6K4K();
+    // Emitted on the caller's thread after each entry-point call is recorded.
     void entryCalled(const QString& entry);
+    // A still file complete under its final name (the event worker's thread).
+    void fileReceived(const QString& path);
 
 private:
+    friend class Cut6K4KStart;
+    struct Worker {
+        std::unique_ptr<QThread> thread;
+        std::unique_ptr<InterruptibleWorker> object;
+    };
+    template <typename T>
+    T* ensureWorker(Worker& w, const char* name);
+    void stopWorker(Worker& w);
     void record(const char* entry, quint32 param, const QString& uuid = QString());
+    bool enter();
+    void leave();
+    void transferStill(quint32 handle, const QString& uuid);
+    int newFileNumber(bool numbered, int n);
 
-    mutable QMutex mutex_;  // leaf; guards calls_
+    std::shared_ptr<ObjectAccess> access_;
+    ApplicationSettings* settings_ = nullptr;
+    ObjectCopyData d_;
+    std::atomic<quint32> currentHandle_{0};
+
+    QMutex startMutex_;  // guards the workers' creation and the copy list; before worker mutexes
+    Worker objectAdd_;
+    Worker movieSave_;
+    Worker cutReady_;
+    Worker cutData_;
+    Worker cutStart_;
+    std::unique_ptr<ObjectReqTransfer> reqTransfer_;
+    QList<quint32> objectCopyHandles_;
+    QList<quint64> objectCopySizes_;
+    int objectCopyIndex_ = 0;
+    std::unique_ptr<uint8_t[]> cutFrameBuffer_;
+
+    QMutex entryMutex_;  // leaf; guards inside_ and closing_ with entryDone_
+    QWaitCondition entryDone_;
+    int inside_ = 0;
+    bool closing_ = false;
+    bool shutDown_ = false;
+    std::atomic<bool> closingFlag_{false};
+
+    mutable QMutex callsMutex_;  // leaf; guards calls_
     QList<EntryCall> calls_;
-    int currentIndex_ = -1;
-    int copiedCount_ = 0;
 };
+
+// Creates the worker and its thread on first use (on the calling thread, then moved).
+template <typename T>
+T* ObjectCopy::ensureWorker(Worker& w, const char* name) {
+    QMutexLocker locker(&startMutex_);
+    if (!w.object) {
+        w.thread = std::make_unique<QThread>();
+        w.thread->setObjectName(QString::fromLatin1(name));
+        w.object = std::make_unique<T>(this);
+        w.object->moveToThread(w.thread.get());
+        w.thread->start();
+    }
+    return static_cast<T*>(w.object.get());
+}
 
 }  // namespace karvotether

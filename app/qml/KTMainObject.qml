@@ -55,7 +55,7 @@ Item {
         liveView: "liveview/KTLiveViewWindow.qml",
         flash: "camerasettings/KTFlashWindow.qml",
         cameraList: "connection/KTCameraListWindow2.qml",
-        preview: "liveview/KTPreviewWindow.qml",
+        preview: "preview/KTPreviewWindow.qml",
         preference: "shell/KTPreferenceWindow.qml",
         searchList: "connection/KTSearchCameraListWindow.qml"
     })

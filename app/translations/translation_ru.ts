@@ -151,6 +151,675 @@
     </message>
 </context>
 <context>
+    <name>KTMainWBPopup</name>
+    <message>
+        <source>WB Adjust</source>
+        <translation>Коррекция ББ</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>KTMainWindow</name>
+    <message>
+        <source>WB Tuning</source>
+        <translation>Точная настройка ББ</translation>
+    </message>
+    <message>
+        <source>wb_error_message</source>
+        <translation>Не удалось установить белый!!</translation>
+    </message>
+    <message>
+        <source>sd_error_message_1</source>
+        <translation>Нет карты памяти</translation>
+    </message>
+    <message>
+        <source>sd_error_message_2</source>
+        <translation>Карта памяти защищена от записи</translation>
+    </message>
+    <message>
+        <source>sd_error_message_3</source>
+        <translation>Ошибка карты памяти</translation>
+    </message>
+    <message>
+        <source>setting_error_message</source>
+        <translation>Сейчас эту операцию выполнить нельзя.</translation>
+    </message>
+    <message>
+        <source>confirm_message_14</source>
+        <translation>Выберите формат видео, отличный от AVCHD.</translation>
+    </message>
+    <message>
+        <source>Failed to copy the file.</source>
+        <translation>Не удалось скопировать файл.</translation>
+    </message>
+    <message>
+        <source>sd_error_message_4</source>
+        <translation>Карта памяти заполнена</translation>
+    </message>
+    <message>
+        <source>confirm_message_1</source>
+        <translation>Во время передачи управление с ПК невозможно.</translation>
+    </message>
+    <message>
+        <source>confirm_message_2</source>
+        <translation>Импортировать снятое видео на ПК?</translation>
+    </message>
+    <message>
+        <source>confirm_message_3</source>
+        <translation>Размер:</translation>
+    </message>
+    <message>
+        <source>confirm_message_4</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>confirm_message_5</source>
+        <translation>(Импорт может занять некоторое время)</translation>
+    </message>
+    <message>
+        <source>confirm_message_6</source>
+        <translation>Если выбрать «Нет», видео можно позже скопировать с карты памяти.</translation>
+    </message>
+    <message>
+        <source>confirm_message_7</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>confirm_message_8</source>
+        <translation>(Прошло времени </translation>
+    </message>
+    <message>
+        <source>confirm_message_9</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>confirm_message_10</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>confirm_message_11</source>
+        <translation>Отменить импорт?</translation>
+    </message>
+    <message>
+        <source>confirm_message_12</source>
+        <translation>Чтобы скопировать видео на ПК,</translation>
+    </message>
+    <message>
+        <source>confirm_message_13</source>
+        <translation>скопируйте его с карты памяти.</translation>
+    </message>
+    <message>
+        <source>confirm_message_15</source>
+        <translation>Импортировать снятое фото 6K/4K?</translation>
+    </message>
+    <message>
+        <source>confirm_message_16</source>
+        <translation>Число передаваемых фото:</translation>
+    </message>
+    <message>
+        <source>confirm_message_17</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>confirm_message_18</source>
+        <translation>(Импорт может занять некоторое время)</translation>
+    </message>
+    <message>
+        <source>confirm_message_19</source>
+        <translation>Если выбрать «Нет», вырежьте фото в камере и скопируйте его с карты памяти.</translation>
+    </message>
+    <message>
+        <source>confirm_message_20</source>
+        <translation>Чтобы скопировать фото 6K/4K на ПК,</translation>
+    </message>
+    <message>
+        <source>confirm_message_21</source>
+        <translation>вырежьте его в камере, а затем скопируйте с карты памяти.</translation>
+    </message>
+    <message>
+        <source>confirm_message_22</source>
+        <translation>Число файлов</translation>
+    </message>
+    <message>
+        <source>ERR-9</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-11</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-12</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-14</source>
+        <translation>Установите часы</translation>
+    </message>
+    <message>
+        <source>ERR-16</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-56</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-70</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-104</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-107</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-108</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-129</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-130</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-186</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-188</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-369</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-378</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-387</source>
+        <translation>Системная ошибка</translation>
+    </message>
+    <message>
+        <source>ERR-388</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-389</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-390</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-396</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-397</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-461</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-463</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-464</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-466</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-467</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-468</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-469</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-470</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-471</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-472</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-486</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-487</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-488</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-499</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-500</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-527</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-529</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-588</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-598</source>
+        <translation>Камера будет выключена&lt;br /&gt;из-за перегрева.&lt;br /&gt;Дождитесь её охлаждения.</translation>
+    </message>
+    <message>
+        <source>ERR-610</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-611</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-612</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-613</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-614</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-615</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-617</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-618</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-621</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-622</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-624</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-625</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-626</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-629</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-630</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-631</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-632</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-633</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-634</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-635</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-636</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-639</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-640</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-641</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-644</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-646</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-647</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-649</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-650</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-652</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-655</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-656</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-660</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-661</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-662</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>ERR-663</source>
+        <translation>Ошибка камеры. Выключите и снова включите камеру.</translation>
+    </message>
+    <message>
+        <source>LV</source>
+        <translation>LV</translation>
+    </message>
+    <message>
+        <source>LIVE VIEW</source>
+        <translation>ЖИВОЙ ВИД</translation>
+    </message>
+    <message>
+        <source>CAMERA</source>
+        <translation>CAMERA</translation>
+    </message>
+    <message>
+        <source>CAMERA LIST</source>
+        <translation>СПИСОК КАМЕР</translation>
+    </message>
+    <message>
+        <source>ShootingMode</source>
+        <translation>Режим съёмки</translation>
+    </message>
+    <message>
+        <source>Aperture</source>
+        <translation>Диафрагма</translation>
+    </message>
+    <message>
+        <source>SS</source>
+        <translation>Выдержка</translation>
+    </message>
+    <message>
+        <source>Drive Mode</source>
+        <translation>Режим съёмки кадров</translation>
+    </message>
+    <message>
+        <source>WB</source>
+        <translation>Баланс белого</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Экспозиция</translation>
+    </message>
+    <message>
+        <source>Picture Size</source>
+        <translation>Размер снимка</translation>
+    </message>
+    <message>
+        <source>Picture Quality</source>
+        <translation>Качество снимка</translation>
+    </message>
+    <message>
+        <source>Motion Picture Quality</source>
+        <translation>Качество видео</translation>
+    </message>
+    <message>
+        <source>Focus Mode</source>
+        <translation>Режим фокусировки</translation>
+    </message>
+    <message>
+        <source>AF Mode</source>
+        <translation>Режим АФ</translation>
+    </message>
+    <message>
+        <source>Photo Style</source>
+        <translation>Фотостиль</translation>
+    </message>
+    <message>
+        <source>Metering Mode</source>
+        <translation>Режим замера</translation>
+    </message>
+    <message>
+        <source>WB Color Temp.</source>
+        <translation>Цвет. темп. ББ</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Вспышка</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>SQMotion</source>
+        <translation>Slow &amp; Quick</translation>
+    </message>
+    <message>
+        <source>CreativeControl</source>
+        <translation>Творческий контроль</translation>
+    </message>
+    <message>
+        <source>CreativeVideo</source>
+        <translation>Творческое видео</translation>
+    </message>
+    <message>
+        <source>IntelligentAuto</source>
+        <translation>Интеллектуальный авто</translation>
+    </message>
+    <message>
+        <source>Custom3</source>
+        <translation>Пользовательский 3</translation>
+    </message>
+    <message>
+        <source>Custom4</source>
+        <translation>Пользовательский 4</translation>
+    </message>
+    <message>
+        <source>Custom5</source>
+        <translation>Пользовательский 5</translation>
+    </message>
+    <message>
+        <source>Burst</source>
+        <translation>Серийная съёмка</translation>
+    </message>
+    <message>
+        <source>Burst1</source>
+        <translation>Burst 1</translation>
+    </message>
+    <message>
+        <source>SelfTimer</source>
+        <translation>Автоспуск</translation>
+    </message>
+    <message>
+        <source>4K6K</source>
+        <translation>6K/4K Photo</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Post Focus</translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <translation>HDMI</translation>
+    </message>
+    <message>
+        <source>SDI</source>
+        <translation>SDI</translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation>В камере произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Error Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Error Date-time</source>
+        <translation>Дата и время ошибки</translation>
+    </message>
+    <message>
+        <source>Error Code</source>
+        <translation>Код ошибки</translation>
+    </message>
+    <message>
+        <source>Error Content</source>
+        <translation>Описание ошибки</translation>
+    </message>
+</context>
+<context>
+    <name>KTOptionButton</name>
+    <message>
+        <source>ISO_Auto</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>ISO_I_Iso</source>
+        <translation>i-ISO</translation>
+    </message>
+    <message>
+        <source>IsoGain-Off</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>IsoGain-Auto</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>Iso-dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>ShutterSpeed-Angle</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>ShootingMode</source>
+        <translation>Режим съёмки</translation>
+    </message>
+    <message>
+        <source>CreativeControl</source>
+        <translation>Творческий контроль</translation>
+    </message>
+</context>
+<context>
     <name>KTOptionComponentsProvider</name>
     <message>
         <source>SD Card</source>
@@ -195,6 +864,1977 @@
     <message>
         <source>Default File Name</source>
         <translation>Исходное имя файла</translation>
+    </message>
+    <message>
+        <source>SFT_Custom</source>
+        <translation>Пользовательский</translation>
+    </message>
+    <message>
+        <source>CreativeVideo</source>
+        <translation>Творческое видео</translation>
+    </message>
+    <message>
+        <source>CreativeVideo-P</source>
+        <translation>Creative Video P</translation>
+    </message>
+    <message>
+        <source>Video-P</source>
+        <translation>Movie P</translation>
+    </message>
+    <message>
+        <source>CreativeVideo-A</source>
+        <translation>Creative Video A</translation>
+    </message>
+    <message>
+        <source>Video-A</source>
+        <translation>Movie A</translation>
+    </message>
+    <message>
+        <source>CreativeVideo-S</source>
+        <translation>Creative Video S</translation>
+    </message>
+    <message>
+        <source>Video-S</source>
+        <translation>Movie S</translation>
+    </message>
+    <message>
+        <source>CreativeVideo-M</source>
+        <translation>Creative Video M</translation>
+    </message>
+    <message>
+        <source>Video-M</source>
+        <translation>Movie M</translation>
+    </message>
+    <message>
+        <source>AFM_Face</source>
+        <translation>Face/Eye Detection</translation>
+    </message>
+    <message>
+        <source>AFM_AutoRe</source>
+        <translation>Auto Detection</translation>
+    </message>
+    <message>
+        <source>AFM_AutoRe_Human</source>
+        <translation>Auto Detection (Human)</translation>
+    </message>
+    <message>
+        <source>AFM_AutoRe_HumanAnimal</source>
+        <translation>Auto Detection (Human/Animal)</translation>
+    </message>
+    <message>
+        <source>AFM_Tracking</source>
+        <translation>Tracking</translation>
+    </message>
+    <message>
+        <source>AFM_Tracking_Human</source>
+        <translation>Tracking (Human)</translation>
+    </message>
+    <message>
+        <source>AFM_Tracking_HumanAnimal</source>
+        <translation>Tracking (Human/Animal)</translation>
+    </message>
+    <message>
+        <source>AFM_Tracking_FaceEye</source>
+        <translation>Tracking (Face/Eye)</translation>
+    </message>
+    <message>
+        <source>AFM_Tracking_Detection</source>
+        <translation>Tracking (Detection)</translation>
+    </message>
+    <message>
+        <source>AFM_FullArea</source>
+        <translation>Full Area</translation>
+    </message>
+    <message>
+        <source>AFM_FullArea_Human</source>
+        <translation>Full Area (Human)</translation>
+    </message>
+    <message>
+        <source>AFM_FullArea_HumanAnimal</source>
+        <translation>Full Area (Human/Animal)</translation>
+    </message>
+    <message>
+        <source>AFM_FullArea_FaceEye</source>
+        <translation>Full Area (Face/Eye)</translation>
+    </message>
+    <message>
+        <source>AFM_FullArea_Detection</source>
+        <translation>Full Area (Detection)</translation>
+    </message>
+    <message>
+        <source>AFM_VertHori</source>
+        <translation>Zone (Vert./Horiz.)</translation>
+    </message>
+    <message>
+        <source>AFM_VertHori_Human</source>
+        <translation>Zone (Vert./Horiz.) (Human)</translation>
+    </message>
+    <message>
+        <source>AFM_VertHori_HumanAnimal</source>
+        <translation>Zone (Vert./Horiz.) (Human/Animal)</translation>
+    </message>
+    <message>
+        <source>AFM_VertHori_FaceEye</source>
+        <translation>Zone (Vert./Horiz.) (Face/Eye)</translation>
+    </message>
+    <message>
+        <source>AFM_VertHori_Detection</source>
+        <translation>Zone (Vert./Horiz.) (Detection)</translation>
+    </message>
+    <message>
+        <source>AFM_Ellipse</source>
+        <translation>Zone (Oval)</translation>
+    </message>
+    <message>
+        <source>AFM_Ellipse_Human</source>
+        <translation>Zone (Oval) (Human)</translation>
+    </message>
+    <message>
+        <source>AFM_Ellipse_HumanAnimal</source>
+        <translation>Zone (Oval) (Human/Animal)</translation>
+    </message>
+    <message>
+        <source>AFM_Ellipse_FaceEye</source>
+        <translation>Zone (Oval) (Face/Eye)</translation>
+    </message>
+    <message>
+        <source>AFM_Ellipse_Detection</source>
+        <translation>Zone (Oval) (Detection)</translation>
+    </message>
+    <message>
+        <source>AFM_1PointAux</source>
+        <translation>1-Area+</translation>
+    </message>
+    <message>
+        <source>AFM_1PointAux_Human</source>
+        <translation>1-Area+ (Human)</translation>
+    </message>
+    <message>
+        <source>AFM_1PointAux_HumanAnimal</source>
+        <translation>1-Area+ (Human/Animal)</translation>
+    </message>
+    <message>
+        <source>AFM_1PointAux_FaceEye</source>
+        <translation>1-Area+ (Face/Eye)</translation>
+    </message>
+    <message>
+        <source>AFM_1PointAux_Detection</source>
+        <translation>1-Area+ (Detection)</translation>
+    </message>
+    <message>
+        <source>AFM_1Point</source>
+        <translation>1-Area</translation>
+    </message>
+    <message>
+        <source>AFM_1Point_Human</source>
+        <translation>1-Area (Human)</translation>
+    </message>
+    <message>
+        <source>AFM_1Point_HumanAnimal</source>
+        <translation>1-Area (Human/Animal)</translation>
+    </message>
+    <message>
+        <source>AFM_1Point_FaceEye</source>
+        <translation>1-Area (Face/Eye)</translation>
+    </message>
+    <message>
+        <source>AFM_1Point_Detection</source>
+        <translation>1-Area (Detection)</translation>
+    </message>
+    <message>
+        <source>AFM_Detection_HumanEyeFaceBody</source>
+        <translation>Human: Eye/Face/Body</translation>
+    </message>
+    <message>
+        <source>AFM_Detection_HumanEyeFace</source>
+        <translation>Human: Eye/Face</translation>
+    </message>
+    <message>
+        <source>AFM_Detection_HumanStreet</source>
+        <translation>Human: Street</translation>
+    </message>
+    <message>
+        <source>AFM_Detection_AnimalBody</source>
+        <translation>Animal: Body</translation>
+    </message>
+    <message>
+        <source>AFM_Detection_AnimalEyeBody</source>
+        <translation>Animal: Eye/Body</translation>
+    </message>
+    <message>
+        <source>AFM_Detection_Car_Whole</source>
+        <translation>Car: Whole</translation>
+    </message>
+    <message>
+        <source>AFM_Detection_Car_Priority</source>
+        <translation>Car: Priority</translation>
+    </message>
+    <message>
+        <source>AFM_Detection_Car</source>
+        <translation>Car</translation>
+    </message>
+    <message>
+        <source>AFM_Detection_Bike_Whole</source>
+        <translation>Motorcycle: Whole</translation>
+    </message>
+    <message>
+        <source>AFM_Detection_Bike_Helmet</source>
+        <translation>Motorcycle: Helmet</translation>
+    </message>
+    <message>
+        <source>AFM_Detection_Motorcycle</source>
+        <translation>Motorcycle</translation>
+    </message>
+    <message>
+        <source>AFM_Detection_Train_Leading_Veh</source>
+        <translation>Train: Leading Car</translation>
+    </message>
+    <message>
+        <source>AFM_Detection_Train_Priority</source>
+        <translation>Train: Priority</translation>
+    </message>
+    <message>
+        <source>AFM_Detection_Plane_Aircraft</source>
+        <translation>Airplane: Whole</translation>
+    </message>
+    <message>
+        <source>AFM_Detection_Plane_Nose_Priority</source>
+        <translation>Airplane: Nose</translation>
+    </message>
+    <message>
+        <source>AFM_Detection_Bicycle_Whole</source>
+        <translation>Bicycle: Whole</translation>
+    </message>
+    <message>
+        <source>AFM_Detection_Bicycle_Priority</source>
+        <translation>Bicycle: Priority</translation>
+    </message>
+    <message>
+        <source>Default Folder(Mac)</source>
+        <translation>Папка по умолчанию</translation>
+    </message>
+    <message>
+        <source>AFM_225Point</source>
+        <translation>225-Area</translation>
+    </message>
+    <message>
+        <source>AFM_Square</source>
+        <translation>Zone (Square)</translation>
+    </message>
+    <message>
+        <source>AFM_CustomVertical</source>
+        <translation>Zone (Vertical)</translation>
+    </message>
+    <message>
+        <source>AFM_CustomHorizon</source>
+        <translation>Zone (Horizontal)</translation>
+    </message>
+    <message>
+        <source>AFM_CustomCenter</source>
+        <translation>Zone (Oval)</translation>
+    </message>
+    <message>
+        <source>AFM_CustomC1</source>
+        <translation>Custom Multi 1</translation>
+    </message>
+    <message>
+        <source>AFM_CustomC2</source>
+        <translation>Custom Multi 2</translation>
+    </message>
+    <message>
+        <source>AFM_CustomC3</source>
+        <translation>Custom Multi 3</translation>
+    </message>
+    <message>
+        <source>AFM_Pinpoint</source>
+        <translation>Pinpoint</translation>
+    </message>
+    <message>
+        <source>AFM_Custom1</source>
+        <translation>Custom 1</translation>
+    </message>
+    <message>
+        <source>AFM_Custom2</source>
+        <translation>Custom 2</translation>
+    </message>
+    <message>
+        <source>AFM_Custom3</source>
+        <translation>Custom 3</translation>
+    </message>
+    <message>
+        <source>SQMode-P</source>
+        <translation>S&amp;Q P</translation>
+    </message>
+    <message>
+        <source>SQMode-A</source>
+        <translation>S&amp;Q A</translation>
+    </message>
+    <message>
+        <source>SQMode-S</source>
+        <translation>S&amp;Q S</translation>
+    </message>
+    <message>
+        <source>SQMode-M</source>
+        <translation>S&amp;Q M</translation>
+    </message>
+    <message>
+        <source>ProgramAE</source>
+        <translation>Program AE</translation>
+    </message>
+    <message>
+        <source>AperturePriorityAE</source>
+        <translation>Aperture Priority</translation>
+    </message>
+    <message>
+        <source>ShutterPriorityAE</source>
+        <translation>Shutter Priority</translation>
+    </message>
+    <message>
+        <source>ManualExposure</source>
+        <translation>Manual Exposure</translation>
+    </message>
+    <message>
+        <source>IA_IntelligentAuto</source>
+        <translation>Intelligent Auto</translation>
+    </message>
+    <message>
+        <source>IA_IntelligentAutoPlus</source>
+        <translation>Intelligent Auto Plus</translation>
+    </message>
+    <message>
+        <source>C3_Set1</source>
+        <translation>C3-1</translation>
+    </message>
+    <message>
+        <source>C3_Set2</source>
+        <translation>C3-2</translation>
+    </message>
+    <message>
+        <source>C3_Set3</source>
+        <translation>C3-3</translation>
+    </message>
+    <message>
+        <source>C3_Set4</source>
+        <translation>C3-4</translation>
+    </message>
+    <message>
+        <source>C3_Set5</source>
+        <translation>C3-5</translation>
+    </message>
+    <message>
+        <source>C3_Set6</source>
+        <translation>C3-6</translation>
+    </message>
+    <message>
+        <source>C3_Set7</source>
+        <translation>C3-7</translation>
+    </message>
+    <message>
+        <source>C3_Set8</source>
+        <translation>C3-8</translation>
+    </message>
+    <message>
+        <source>C3_Set9</source>
+        <translation>C3-9</translation>
+    </message>
+    <message>
+        <source>C3_Set10</source>
+        <translation>C3-10</translation>
+    </message>
+    <message>
+        <source>6K_30p_Burst</source>
+        <translation>6K 30p Burst</translation>
+    </message>
+    <message>
+        <source>6K_30p_Burst_SS</source>
+        <translation>6K 30p Burst (S/S)</translation>
+    </message>
+    <message>
+        <source>6K_30p_PreBurst</source>
+        <translation>6K 30p Pre-Burst</translation>
+    </message>
+    <message>
+        <source>4K_60p_Burst</source>
+        <translation>4K 60p Burst</translation>
+    </message>
+    <message>
+        <source>4K_60p_Burst_SS</source>
+        <translation>4K 60p Burst (S/S)</translation>
+    </message>
+    <message>
+        <source>4K_60p_PreBurst</source>
+        <translation>4K 60p Pre-Burst</translation>
+    </message>
+    <message>
+        <source>4K_30p_Burst</source>
+        <translation>4K 30p Burst</translation>
+    </message>
+    <message>
+        <source>4K_30p_Burst_SS</source>
+        <translation>4K 30p Burst (S/S)</translation>
+    </message>
+    <message>
+        <source>4K_30p_PreBurst</source>
+        <translation>4K 30p Pre-Burst</translation>
+    </message>
+    <message>
+        <source>6K/4K</source>
+        <translation>6K/4K</translation>
+    </message>
+    <message>
+        <source>burst_SH</source>
+        <translation>SH</translation>
+    </message>
+    <message>
+        <source>SH75</source>
+        <translation>SH75</translation>
+    </message>
+    <message>
+        <source>SH70</source>
+        <translation>SH70</translation>
+    </message>
+    <message>
+        <source>SH60</source>
+        <translation>SH60</translation>
+    </message>
+    <message>
+        <source>SH40</source>
+        <translation>SH40</translation>
+    </message>
+    <message>
+        <source>SH30</source>
+        <translation>SH30</translation>
+    </message>
+    <message>
+        <source>SH20</source>
+        <translation>SH20</translation>
+    </message>
+    <message>
+        <source>burst_SHPre</source>
+        <translation>SH Pre</translation>
+    </message>
+    <message>
+        <source>SH75Pre</source>
+        <translation>SH75 Pre</translation>
+    </message>
+    <message>
+        <source>SH70Pre</source>
+        <translation>SH70 Pre</translation>
+    </message>
+    <message>
+        <source>SH60Pre</source>
+        <translation>SH60 Pre</translation>
+    </message>
+    <message>
+        <source>SH40Pre</source>
+        <translation>SH40 Pre</translation>
+    </message>
+    <message>
+        <source>SH30Pre</source>
+        <translation>SH30 Pre</translation>
+    </message>
+    <message>
+        <source>SH20Pre</source>
+        <translation>SH20 Pre</translation>
+    </message>
+    <message>
+        <source>SH3</source>
+        <translation>SH3</translation>
+    </message>
+    <message>
+        <source>SH2</source>
+        <translation>SH2</translation>
+    </message>
+    <message>
+        <source>SH1</source>
+        <translation>SH1</translation>
+    </message>
+    <message>
+        <source>SH3Pre</source>
+        <translation>SH3 Pre</translation>
+    </message>
+    <message>
+        <source>SH2Pre</source>
+        <translation>SH2 Pre</translation>
+    </message>
+    <message>
+        <source>SH1Pre</source>
+        <translation>SH1 Pre</translation>
+    </message>
+    <message>
+        <source>HighSpeedPlus</source>
+        <translation>High Speed Plus</translation>
+    </message>
+    <message>
+        <source>HighSpeedPlusLiveView</source>
+        <translation>High Speed Plus Live View</translation>
+    </message>
+    <message>
+        <source>HighSpeed</source>
+        <translation>High Speed</translation>
+    </message>
+    <message>
+        <source>HighSpeedLiveView</source>
+        <translation>High Speed Live View</translation>
+    </message>
+    <message>
+        <source>MiddleSpeedLiveView</source>
+        <translation>Middle Speed Live View</translation>
+    </message>
+    <message>
+        <source>LowSpeedLiveView</source>
+        <translation>Low Speed Live View</translation>
+    </message>
+    <message>
+        <source>6K_18M</source>
+        <translation>6K 18M</translation>
+    </message>
+    <message>
+        <source>4K_8M</source>
+        <translation>4K 8M</translation>
+    </message>
+    <message>
+        <source>SFT_10s</source>
+        <translation>10 s</translation>
+    </message>
+    <message>
+        <source>SFT_10s_3</source>
+        <translation>10 s, 3 pictures</translation>
+    </message>
+    <message>
+        <source>SFT_2s</source>
+        <translation>2 s</translation>
+    </message>
+    <message>
+        <source>WB_Auto</source>
+        <translation>AWB</translation>
+    </message>
+    <message>
+        <source>WB_Auto_Cool</source>
+        <translation>AWBc</translation>
+    </message>
+    <message>
+        <source>WB_Auto_Warm</source>
+        <translation>AWBw</translation>
+    </message>
+    <message>
+        <source>WB_Daylight</source>
+        <translation>Daylight</translation>
+    </message>
+    <message>
+        <source>WB_Cloud</source>
+        <translation>Cloudy</translation>
+    </message>
+    <message>
+        <source>WB_Shade</source>
+        <translation>Shade</translation>
+    </message>
+    <message>
+        <source>WB_Tengsten</source>
+        <translation>Incandescent</translation>
+    </message>
+    <message>
+        <source>WB_Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>WB_Keep</source>
+        <translation>White Set 1</translation>
+    </message>
+    <message>
+        <source>WB_Keep2</source>
+        <translation>White Set 2</translation>
+    </message>
+    <message>
+        <source>WB_Keep3</source>
+        <translation>White Set 3</translation>
+    </message>
+    <message>
+        <source>WB_Keep4</source>
+        <translation>White Set 4</translation>
+    </message>
+    <message>
+        <source>WB_K_Set</source>
+        <translation>Color Temp. 1</translation>
+    </message>
+    <message>
+        <source>WB_K_Set2</source>
+        <translation>Color Temp. 2</translation>
+    </message>
+    <message>
+        <source>WB_K_Set3</source>
+        <translation>Color Temp. 3</translation>
+    </message>
+    <message>
+        <source>WB_K_Set4</source>
+        <translation>Color Temp. 4</translation>
+    </message>
+    <message>
+        <source>ISO_Auto</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>ISO_I_Iso</source>
+        <translation>i-ISO</translation>
+    </message>
+    <message>
+        <source>ISO_100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>ISO_125</source>
+        <translation>125</translation>
+    </message>
+    <message>
+        <source>ISO_160</source>
+        <translation>160</translation>
+    </message>
+    <message>
+        <source>ISO_200</source>
+        <translation>200</translation>
+    </message>
+    <message>
+        <source>ISO_250</source>
+        <translation>250</translation>
+    </message>
+    <message>
+        <source>ISO_320</source>
+        <translation>320</translation>
+    </message>
+    <message>
+        <source>ISO_400</source>
+        <translation>400</translation>
+    </message>
+    <message>
+        <source>ISO_500</source>
+        <translation>500</translation>
+    </message>
+    <message>
+        <source>ISO_640</source>
+        <translation>640</translation>
+    </message>
+    <message>
+        <source>ISO_800</source>
+        <translation>800</translation>
+    </message>
+    <message>
+        <source>ISO_1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>ISO_1250</source>
+        <translation>1250</translation>
+    </message>
+    <message>
+        <source>ISO_1600</source>
+        <translation>1600</translation>
+    </message>
+    <message>
+        <source>ISO_2000</source>
+        <translation>2000</translation>
+    </message>
+    <message>
+        <source>ISO_2500</source>
+        <translation>2500</translation>
+    </message>
+    <message>
+        <source>ISO_3200</source>
+        <translation>3200</translation>
+    </message>
+    <message>
+        <source>ISO_4000</source>
+        <translation>4000</translation>
+    </message>
+    <message>
+        <source>ISO_5000</source>
+        <translation>5000</translation>
+    </message>
+    <message>
+        <source>ISO_6400</source>
+        <translation>6400</translation>
+    </message>
+    <message>
+        <source>ISO_8000</source>
+        <translation>8000</translation>
+    </message>
+    <message>
+        <source>ISO_8500</source>
+        <translation>8500</translation>
+    </message>
+    <message>
+        <source>ISO_10000</source>
+        <translation>10000</translation>
+    </message>
+    <message>
+        <source>ISO_12500</source>
+        <translation>12500</translation>
+    </message>
+    <message>
+        <source>ISO_12800</source>
+        <translation>12800</translation>
+    </message>
+    <message>
+        <source>ISO_16000</source>
+        <translation>16000</translation>
+    </message>
+    <message>
+        <source>ISO_20000</source>
+        <translation>20000</translation>
+    </message>
+    <message>
+        <source>ISO_25000</source>
+        <translation>25000</translation>
+    </message>
+    <message>
+        <source>ISO_25600</source>
+        <translation>25600</translation>
+    </message>
+    <message>
+        <source>FM_AF</source>
+        <translation>AF</translation>
+    </message>
+    <message>
+        <source>FM_AF_S</source>
+        <translation>AFS</translation>
+    </message>
+    <message>
+        <source>FM_AF_F</source>
+        <translation>AFF</translation>
+    </message>
+    <message>
+        <source>FM_AF_C</source>
+        <translation>AFC</translation>
+    </message>
+    <message>
+        <source>FM_MF</source>
+        <translation>MF</translation>
+    </message>
+    <message>
+        <source>MM_Pattern</source>
+        <translation>Multiple</translation>
+    </message>
+    <message>
+        <source>MM_Center</source>
+        <translation>Center Weighted</translation>
+    </message>
+    <message>
+        <source>MM_Spot</source>
+        <translation>Spot</translation>
+    </message>
+    <message>
+        <source>MM_Highlight</source>
+        <translation>Highlight Weighted</translation>
+    </message>
+    <message>
+        <source>PS_4by3_L</source>
+        <translation>L (4:3)</translation>
+    </message>
+    <message>
+        <source>PS_4by3_M</source>
+        <translation>M (4:3)</translation>
+    </message>
+    <message>
+        <source>PS_4by3_S</source>
+        <translation>S (4:3)</translation>
+    </message>
+    <message>
+        <source>PS_4by3Ex_L</source>
+        <translation>L Ex (4:3)</translation>
+    </message>
+    <message>
+        <source>PS_4by3Ex_M</source>
+        <translation>M Ex (4:3)</translation>
+    </message>
+    <message>
+        <source>PS_4by3Ex_S</source>
+        <translation>S Ex (4:3)</translation>
+    </message>
+    <message>
+        <source>PS_3by2_L</source>
+        <translation>L (3:2)</translation>
+    </message>
+    <message>
+        <source>PS_3by2_M</source>
+        <translation>M (3:2)</translation>
+    </message>
+    <message>
+        <source>PS_3by2_S</source>
+        <translation>S (3:2)</translation>
+    </message>
+    <message>
+        <source>PS_3by2Ex_L</source>
+        <translation>L Ex (3:2)</translation>
+    </message>
+    <message>
+        <source>PS_3by2Ex_M</source>
+        <translation>M Ex (3:2)</translation>
+    </message>
+    <message>
+        <source>PS_3by2Ex_S</source>
+        <translation>S Ex (3:2)</translation>
+    </message>
+    <message>
+        <source>PS_16by9_L</source>
+        <translation>L (16:9)</translation>
+    </message>
+    <message>
+        <source>PS_16by9_M</source>
+        <translation>M (16:9)</translation>
+    </message>
+    <message>
+        <source>PS_16by9_S</source>
+        <translation>S (16:9)</translation>
+    </message>
+    <message>
+        <source>PS_16by9Ex_L</source>
+        <translation>L Ex (16:9)</translation>
+    </message>
+    <message>
+        <source>PS_16by9Ex_M</source>
+        <translation>M Ex (16:9)</translation>
+    </message>
+    <message>
+        <source>PS_16by9Ex_S</source>
+        <translation>S Ex (16:9)</translation>
+    </message>
+    <message>
+        <source>PS_1by1_L</source>
+        <translation>L (1:1)</translation>
+    </message>
+    <message>
+        <source>PS_1by1_M</source>
+        <translation>M (1:1)</translation>
+    </message>
+    <message>
+        <source>PS_1by1_S</source>
+        <translation>S (1:1)</translation>
+    </message>
+    <message>
+        <source>PS_1by1Ex_L</source>
+        <translation>L Ex (1:1)</translation>
+    </message>
+    <message>
+        <source>PS_1by1Ex_M</source>
+        <translation>M Ex (1:1)</translation>
+    </message>
+    <message>
+        <source>PS_1by1Ex_S</source>
+        <translation>S Ex (1:1)</translation>
+    </message>
+    <message>
+        <source>ImgInfoQ_Jpeg_Fine</source>
+        <translation>JPEG Fine</translation>
+    </message>
+    <message>
+        <source>ImgInfoQ_Jpeg_Std</source>
+        <translation>JPEG Standard</translation>
+    </message>
+    <message>
+        <source>ImgInfoQ_Raw_Jpeg_Fine</source>
+        <translation>RAW+JPEG Fine</translation>
+    </message>
+    <message>
+        <source>ImgInfoQ_Raw_Jpeg_Std</source>
+        <translation>RAW+JPEG Standard</translation>
+    </message>
+    <message>
+        <source>ImgInfoQ_Heif_Fine</source>
+        <translation>HEIF Fine</translation>
+    </message>
+    <message>
+        <source>ImgInfoQ_Heif_Std</source>
+        <translation>HEIF Standard</translation>
+    </message>
+    <message>
+        <source>ImgInfoQ_Raw_Heif_Fine</source>
+        <translation>RAW+HEIF Fine</translation>
+    </message>
+    <message>
+        <source>ImgInfoQ_Raw_Heif_Std</source>
+        <translation>RAW+HEIF Standard</translation>
+    </message>
+    <message>
+        <source>ImgInfoQ_Raw</source>
+        <translation>RAW</translation>
+    </message>
+    <message>
+        <source>AR_Nomal_4_3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>AR_Film_3_2</source>
+        <translation>3:2</translation>
+    </message>
+    <message>
+        <source>AR_Hdtv_16_9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>AR_Blog_1_1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>IntelligentAuto</source>
+        <translation>Интеллектуальный авто</translation>
+    </message>
+    <message>
+        <source>Custom1</source>
+        <translation>Custom 1</translation>
+    </message>
+    <message>
+        <source>Custom2</source>
+        <translation>Custom 2</translation>
+    </message>
+    <message>
+        <source>Custom3</source>
+        <translation>Пользовательский 3</translation>
+    </message>
+    <message>
+        <source>CreativeControl</source>
+        <translation>Творческий контроль</translation>
+    </message>
+    <message>
+        <source>Custom4</source>
+        <translation>Пользовательский 4</translation>
+    </message>
+    <message>
+        <source>Custom5</source>
+        <translation>Пользовательский 5</translation>
+    </message>
+    <message>
+        <source>Custom6</source>
+        <translation>Custom 6</translation>
+    </message>
+    <message>
+        <source>Custom7</source>
+        <translation>Custom 7</translation>
+    </message>
+    <message>
+        <source>Custom8</source>
+        <translation>Custom 8</translation>
+    </message>
+    <message>
+        <source>Custom9</source>
+        <translation>Custom 9</translation>
+    </message>
+    <message>
+        <source>Custom10</source>
+        <translation>Custom 10</translation>
+    </message>
+    <message>
+        <source>Custom11</source>
+        <translation>Custom 11</translation>
+    </message>
+    <message>
+        <source>Custom12</source>
+        <translation>Custom 12</translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation>Expressive</translation>
+    </message>
+    <message>
+        <source>Retro</source>
+        <translation>Retro</translation>
+    </message>
+    <message>
+        <source>OldDays</source>
+        <translation>Old Days</translation>
+    </message>
+    <message>
+        <source>HighKey</source>
+        <translation>High Key</translation>
+    </message>
+    <message>
+        <source>LowKey</source>
+        <translation>Low Key</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>DynamicMonochrome</source>
+        <translation>Dynamic Monochrome</translation>
+    </message>
+    <message>
+        <source>RoughMonochrome</source>
+        <translation>Rough Monochrome</translation>
+    </message>
+    <message>
+        <source>SilkyMonochrome</source>
+        <translation>Silky Monochrome</translation>
+    </message>
+    <message>
+        <source>ImpressiveArt</source>
+        <translation>Impressive Art</translation>
+    </message>
+    <message>
+        <source>HighDynamic</source>
+        <translation>High Dynamic</translation>
+    </message>
+    <message>
+        <source>CrossProcess</source>
+        <translation>Cross Process</translation>
+    </message>
+    <message>
+        <source>ToyPhoto</source>
+        <translation>Toy Photo</translation>
+    </message>
+    <message>
+        <source>ToyPop</source>
+        <translation>Toy Pop</translation>
+    </message>
+    <message>
+        <source>BleachBypass</source>
+        <translation>Bleach Bypass</translation>
+    </message>
+    <message>
+        <source>Diorama</source>
+        <translation>Diorama</translation>
+    </message>
+    <message>
+        <source>SoftFocus</source>
+        <translation>Soft Focus</translation>
+    </message>
+    <message>
+        <source>Fantasy</source>
+        <translation>Fantasy</translation>
+    </message>
+    <message>
+        <source>CrossFilter</source>
+        <translation>Cross Filter</translation>
+    </message>
+    <message>
+        <source>OnePointColor</source>
+        <translation>One Point Color</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Sunshine</translation>
+    </message>
+    <message>
+        <source>Beautiful</source>
+        <translation>Beautiful</translation>
+    </message>
+    <message>
+        <source>SkinBeautiful</source>
+        <translation>Skin Beautiful</translation>
+    </message>
+    <message>
+        <source>AgainstSoft</source>
+        <translation>Against Soft</translation>
+    </message>
+    <message>
+        <source>AgainstHard</source>
+        <translation>Against Hard</translation>
+    </message>
+    <message>
+        <source>Heartwarming</source>
+        <translation>Heartwarming</translation>
+    </message>
+    <message>
+        <source>ChildrenCute</source>
+        <translation>Children Cute</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>BlueSkyCool</source>
+        <translation>Blue Sky Cool</translation>
+    </message>
+    <message>
+        <source>FantasticSunset</source>
+        <translation>Fantastic Sunset</translation>
+    </message>
+    <message>
+        <source>ImpressiveSunset</source>
+        <translation>Impressive Sunset</translation>
+    </message>
+    <message>
+        <source>SparklingWater</source>
+        <translation>Sparkling Water</translation>
+    </message>
+    <message>
+        <source>NightBeatiful</source>
+        <translation>Night Beautiful</translation>
+    </message>
+    <message>
+        <source>NightCool</source>
+        <translation>Night Cool</translation>
+    </message>
+    <message>
+        <source>NightWarm</source>
+        <translation>Night Warm</translation>
+    </message>
+    <message>
+        <source>NightArtistic</source>
+        <translation>Night Artistic</translation>
+    </message>
+    <message>
+        <source>Illumination</source>
+        <translation>Illumination</translation>
+    </message>
+    <message>
+        <source>NightHand</source>
+        <translation>Night Hand</translation>
+    </message>
+    <message>
+        <source>NightBack</source>
+        <translation>Night Back</translation>
+    </message>
+    <message>
+        <source>Flower</source>
+        <translation>Flower</translation>
+    </message>
+    <message>
+        <source>Delicious</source>
+        <translation>Delicious</translation>
+    </message>
+    <message>
+        <source>Sweets</source>
+        <translation>Sweets</translation>
+    </message>
+    <message>
+        <source>Pet</source>
+        <translation>Pet</translation>
+    </message>
+    <message>
+        <source>Sports</source>
+        <translation>Sports</translation>
+    </message>
+    <message>
+        <source>C4_Set1</source>
+        <translation>C4-1</translation>
+    </message>
+    <message>
+        <source>C4_Set2</source>
+        <translation>C4-2</translation>
+    </message>
+    <message>
+        <source>C4_Set3</source>
+        <translation>C4-3</translation>
+    </message>
+    <message>
+        <source>C4_Set4</source>
+        <translation>C4-4</translation>
+    </message>
+    <message>
+        <source>C4_Set5</source>
+        <translation>C4-5</translation>
+    </message>
+    <message>
+        <source>C4_Set6</source>
+        <translation>C4-6</translation>
+    </message>
+    <message>
+        <source>C4_Set7</source>
+        <translation>C4-7</translation>
+    </message>
+    <message>
+        <source>C4_Set8</source>
+        <translation>C4-8</translation>
+    </message>
+    <message>
+        <source>C4_Set9</source>
+        <translation>C4-9</translation>
+    </message>
+    <message>
+        <source>C4_Set10</source>
+        <translation>C4-10</translation>
+    </message>
+    <message>
+        <source>C5_Set1</source>
+        <translation>C5-1</translation>
+    </message>
+    <message>
+        <source>C5_Set2</source>
+        <translation>C5-2</translation>
+    </message>
+    <message>
+        <source>C5_Set3</source>
+        <translation>C5-3</translation>
+    </message>
+    <message>
+        <source>C5_Set4</source>
+        <translation>C5-4</translation>
+    </message>
+    <message>
+        <source>C5_Set5</source>
+        <translation>C5-5</translation>
+    </message>
+    <message>
+        <source>C5_Set6</source>
+        <translation>C5-6</translation>
+    </message>
+    <message>
+        <source>C5_Set7</source>
+        <translation>C5-7</translation>
+    </message>
+    <message>
+        <source>C5_Set8</source>
+        <translation>C5-8</translation>
+    </message>
+    <message>
+        <source>C5_Set9</source>
+        <translation>C5-9</translation>
+    </message>
+    <message>
+        <source>C5_Set10</source>
+        <translation>C5-10</translation>
+    </message>
+    <message>
+        <source>SS_Bulb</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>SS_Time</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>SS_Sec_60</source>
+        <translation>60&quot;</translation>
+    </message>
+    <message>
+        <source>SS_Sec_50</source>
+        <translation>50&quot;</translation>
+    </message>
+    <message>
+        <source>SS_Sec_40</source>
+        <translation>40&quot;</translation>
+    </message>
+    <message>
+        <source>SS_Sec_30</source>
+        <translation>30&quot;</translation>
+    </message>
+    <message>
+        <source>SS_Sec_25</source>
+        <translation>25&quot;</translation>
+    </message>
+    <message>
+        <source>SS_Sec_20</source>
+        <translation>20&quot;</translation>
+    </message>
+    <message>
+        <source>SS_Sec_15</source>
+        <translation>15&quot;</translation>
+    </message>
+    <message>
+        <source>SS_Sec_13</source>
+        <translation>13&quot;</translation>
+    </message>
+    <message>
+        <source>SS_Sec_10</source>
+        <translation>10&quot;</translation>
+    </message>
+    <message>
+        <source>SS_Sec_8</source>
+        <translation>8&quot;</translation>
+    </message>
+    <message>
+        <source>SS_Sec_6</source>
+        <translation>6&quot;</translation>
+    </message>
+    <message>
+        <source>SS_Sec_5</source>
+        <translation>5&quot;</translation>
+    </message>
+    <message>
+        <source>SS_Sec_4</source>
+        <translation>4&quot;</translation>
+    </message>
+    <message>
+        <source>SS_Sec_3_2</source>
+        <translation>3.2&quot;</translation>
+    </message>
+    <message>
+        <source>SS_Sec_2_5</source>
+        <translation>2.5&quot;</translation>
+    </message>
+    <message>
+        <source>SS_Sec_2</source>
+        <translation>2&quot;</translation>
+    </message>
+    <message>
+        <source>SS_Sec_1_6</source>
+        <translation>1.6&quot;</translation>
+    </message>
+    <message>
+        <source>SS_Sec_1_3</source>
+        <translation>1.3&quot;</translation>
+    </message>
+    <message>
+        <source>SS_Sec_1</source>
+        <translation>1&quot;</translation>
+    </message>
+    <message>
+        <source>SS_1_3</source>
+        <translation>1/1.3</translation>
+    </message>
+    <message>
+        <source>SS_1_6</source>
+        <translation>1/1.6</translation>
+    </message>
+    <message>
+        <source>SS_2</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>SS_2_5</source>
+        <translation>1/2.5</translation>
+    </message>
+    <message>
+        <source>SS_3_2</source>
+        <translation>1/3.2</translation>
+    </message>
+    <message>
+        <source>SS_4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>SS_5</source>
+        <translation>1/5</translation>
+    </message>
+    <message>
+        <source>SS_6</source>
+        <translation>1/6</translation>
+    </message>
+    <message>
+        <source>SS_8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>SS_10</source>
+        <translation>1/10</translation>
+    </message>
+    <message>
+        <source>SS_13</source>
+        <translation>1/13</translation>
+    </message>
+    <message>
+        <source>SS_15</source>
+        <translation>1/15</translation>
+    </message>
+    <message>
+        <source>SS_20</source>
+        <translation>1/20</translation>
+    </message>
+    <message>
+        <source>SS_25</source>
+        <translation>1/25</translation>
+    </message>
+    <message>
+        <source>SS_30</source>
+        <translation>1/30</translation>
+    </message>
+    <message>
+        <source>SS_40</source>
+        <translation>1/40</translation>
+    </message>
+    <message>
+        <source>SS_50</source>
+        <translation>1/50</translation>
+    </message>
+    <message>
+        <source>SS_60</source>
+        <translation>1/60</translation>
+    </message>
+    <message>
+        <source>SS_80</source>
+        <translation>1/80</translation>
+    </message>
+    <message>
+        <source>SS_100</source>
+        <translation>1/100</translation>
+    </message>
+    <message>
+        <source>SS_125</source>
+        <translation>1/125</translation>
+    </message>
+    <message>
+        <source>SS_160</source>
+        <translation>1/160</translation>
+    </message>
+    <message>
+        <source>SS_200</source>
+        <translation>1/200</translation>
+    </message>
+    <message>
+        <source>SS_250</source>
+        <translation>1/250</translation>
+    </message>
+    <message>
+        <source>SS_320</source>
+        <translation>1/320</translation>
+    </message>
+    <message>
+        <source>SS_400</source>
+        <translation>1/400</translation>
+    </message>
+    <message>
+        <source>SS_500</source>
+        <translation>1/500</translation>
+    </message>
+    <message>
+        <source>SS_640</source>
+        <translation>1/640</translation>
+    </message>
+    <message>
+        <source>SS_800</source>
+        <translation>1/800</translation>
+    </message>
+    <message>
+        <source>SS_1000</source>
+        <translation>1/1000</translation>
+    </message>
+    <message>
+        <source>SS_1300</source>
+        <translation>1/1300</translation>
+    </message>
+    <message>
+        <source>SS_1600</source>
+        <translation>1/1600</translation>
+    </message>
+    <message>
+        <source>SS_2000</source>
+        <translation>1/2000</translation>
+    </message>
+    <message>
+        <source>SS_2500</source>
+        <translation>1/2500</translation>
+    </message>
+    <message>
+        <source>SS_3200</source>
+        <translation>1/3200</translation>
+    </message>
+    <message>
+        <source>SS_4000</source>
+        <translation>1/4000</translation>
+    </message>
+    <message>
+        <source>SS_5000</source>
+        <translation>1/5000</translation>
+    </message>
+    <message>
+        <source>SS_6400</source>
+        <translation>1/6400</translation>
+    </message>
+    <message>
+        <source>SS_8000</source>
+        <translation>1/8000</translation>
+    </message>
+    <message>
+        <source>SS_10000</source>
+        <translation>1/10000</translation>
+    </message>
+    <message>
+        <source>SS_13000</source>
+        <translation>1/13000</translation>
+    </message>
+    <message>
+        <source>SS_16000</source>
+        <translation>1/16000</translation>
+    </message>
+    <message>
+        <source>SS_20000</source>
+        <translation>1/20000</translation>
+    </message>
+    <message>
+        <source>SS_25000</source>
+        <translation>1/25000</translation>
+    </message>
+    <message>
+        <source>SS_32000</source>
+        <translation>1/32000</translation>
+    </message>
+    <message>
+        <source>SS_40000</source>
+        <translation>1/40000</translation>
+    </message>
+    <message>
+        <source>SS_50000</source>
+        <translation>1/50000</translation>
+    </message>
+    <message>
+        <source>SS_51200</source>
+        <translation>1/51200</translation>
+    </message>
+    <message>
+        <source>SS_64000</source>
+        <translation>1/64000</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>Burst</source>
+        <translation>Серийная съёмка</translation>
+    </message>
+    <message>
+        <source>4K6K</source>
+        <translation>6K/4K Photo</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Post Focus</translation>
+    </message>
+    <message>
+        <source>SelfTimer</source>
+        <translation>Автоспуск</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Komadori</source>
+        <translation>Stop Motion</translation>
+    </message>
+    <message>
+        <source>HRS</source>
+        <translation>High Resolution</translation>
+    </message>
+    <message>
+        <source>HANDHELD_HRS</source>
+        <translation>Handheld High Resolution</translation>
+    </message>
+    <message>
+        <source>Bracket</source>
+        <translation>Bracket</translation>
+    </message>
+    <message>
+        <source>Burst1</source>
+        <translation>Burst 1</translation>
+    </message>
+    <message>
+        <source>SFT_9s</source>
+        <translation>9 s</translation>
+    </message>
+    <message>
+        <source>SFT_8s</source>
+        <translation>8 s</translation>
+    </message>
+    <message>
+        <source>SFT_7s</source>
+        <translation>7 s</translation>
+    </message>
+    <message>
+        <source>SFT_6s</source>
+        <translation>6 s</translation>
+    </message>
+    <message>
+        <source>SFT_5s</source>
+        <translation>5 s</translation>
+    </message>
+    <message>
+        <source>SFT_4s</source>
+        <translation>4 s</translation>
+    </message>
+    <message>
+        <source>SFT_3s</source>
+        <translation>3 s</translation>
+    </message>
+    <message>
+        <source>ImgInfoQ_Interlock</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>ImgInfoQ_Fine</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>ImgInfoQ_Std</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>ImgInfoQ_Raw_Fine</source>
+        <translation>RAW+Fine</translation>
+    </message>
+    <message>
+        <source>ImgInfoQ_Raw_Std</source>
+        <translation>RAW+Standard</translation>
+    </message>
+    <message>
+        <source>MF_AVCHD</source>
+        <translation>AVCHD</translation>
+    </message>
+    <message>
+        <source>MF_MP4</source>
+        <translation>MP4</translation>
+    </message>
+    <message>
+        <source>MF_MP4WithLPCM</source>
+        <translation>MP4 (LPCM)</translation>
+    </message>
+    <message>
+        <source>MF_MOV</source>
+        <translation>MOV</translation>
+    </message>
+    <message>
+        <source>RecPreviw_Expousure</source>
+        <translation>Aperture</translation>
+    </message>
+    <message>
+        <source>RecPreviw_Exp_SS</source>
+        <translation>Aperture/Shutter Speed</translation>
+    </message>
+    <message>
+        <source>RecPreviw_Off</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>LvImgQ_Fine</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>LvImgQ_Std</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>LvImgQ_Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>AR_Error</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>AR_Blog_65_24</source>
+        <translation>65:24</translation>
+    </message>
+    <message>
+        <source>AR_Blog_2_1</source>
+        <translation>2:1</translation>
+    </message>
+    <message>
+        <source>FlshDim_TTL</source>
+        <translation>TTL</translation>
+    </message>
+    <message>
+        <source>FlshDim_Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>FlshS_Front</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>FlshS_Rear</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>ExpL_On</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>ExpL_Off</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>WirC_Ch1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>WirC_Ch2</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>WirC_Ch3</source>
+        <translation>CH3</translation>
+    </message>
+    <message>
+        <source>WirC_Ch4</source>
+        <translation>CH4</translation>
+    </message>
+    <message>
+        <source>WirFP_On</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>WirFP_Off</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>WirCP_High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>WirCP_Mid</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>WirCP_Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>BIFD_TTL</source>
+        <translation>TTL</translation>
+    </message>
+    <message>
+        <source>GFD_Auto</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>BIFD_Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>BIFD_Off</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>GFD_TTL</source>
+        <translation>TTL</translation>
+    </message>
+    <message>
+        <source>GFD_Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>GFD_Off</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>FlshM_Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>FlshM_Forced</source>
+        <translation>Forced On</translation>
+    </message>
+    <message>
+        <source>FlshM_ForcedRedEye</source>
+        <translation>Forced On/Red-Eye</translation>
+    </message>
+    <message>
+        <source>FlshM_SlowSync</source>
+        <translation>Slow Sync.</translation>
+    </message>
+    <message>
+        <source>FlshM_SlowRedEye</source>
+        <translation>Slow Sync./Red-Eye</translation>
+    </message>
+    <message>
+        <source>FlshM_Forbid</source>
+        <translation>Forced Off</translation>
+    </message>
+    <message>
+        <source>WirM_On</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>WirM_Off</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Standard Viewer</source>
+        <translation>Standard Viewer</translation>
+    </message>
+    <message>
+        <source>External Viewer</source>
+        <translation>External Viewer</translation>
+    </message>
+    <message>
+        <source>PS_Style53</source>
+        <translation>Style 53</translation>
+    </message>
+    <message>
+        <source>PS_Style00</source>
+        <translation>Style 00</translation>
+    </message>
+    <message>
+        <source>PS_Style01</source>
+        <translation>Style 01</translation>
+    </message>
+    <message>
+        <source>PS_Style02</source>
+        <translation>Style 02</translation>
+    </message>
+    <message>
+        <source>PS_Style44</source>
+        <translation>Style 44</translation>
+    </message>
+    <message>
+        <source>PS_Style18</source>
+        <translation>Style 18</translation>
+    </message>
+    <message>
+        <source>PS_Style04</source>
+        <translation>Style 04</translation>
+    </message>
+    <message>
+        <source>PS_Style05</source>
+        <translation>Style 05</translation>
+    </message>
+    <message>
+        <source>PS_Style03</source>
+        <translation>Style 03</translation>
+    </message>
+    <message>
+        <source>PS_Style15</source>
+        <translation>Style 15</translation>
+    </message>
+    <message>
+        <source>PS_Style17</source>
+        <translation>Style 17</translation>
+    </message>
+    <message>
+        <source>PS_Style45</source>
+        <translation>Style 45</translation>
+    </message>
+    <message>
+        <source>PS_Style50</source>
+        <translation>Style 50</translation>
+    </message>
+    <message>
+        <source>PS_Style06</source>
+        <translation>Style 06</translation>
+    </message>
+    <message>
+        <source>PS_Style11</source>
+        <translation>Style 11</translation>
+    </message>
+    <message>
+        <source>PS_Style12</source>
+        <translation>Style 12</translation>
+    </message>
+    <message>
+        <source>PS_Style13</source>
+        <translation>Style 13</translation>
+    </message>
+    <message>
+        <source>PS_Style07</source>
+        <translation>Style 07</translation>
+    </message>
+    <message>
+        <source>PS_Style08</source>
+        <translation>Style 08</translation>
+    </message>
+    <message>
+        <source>PS_Style52</source>
+        <translation>Style 52</translation>
+    </message>
+    <message>
+        <source>PS_Style41</source>
+        <translation>Style 41</translation>
+    </message>
+    <message>
+        <source>PS_Style42</source>
+        <translation>Style 42</translation>
+    </message>
+    <message>
+        <source>PS_Style14</source>
+        <translation>Style 14</translation>
+    </message>
+    <message>
+        <source>PS_Style10</source>
+        <translation>Style 10</translation>
+    </message>
+    <message>
+        <source>PS_Style09</source>
+        <translation>Style 09</translation>
+    </message>
+    <message>
+        <source>PS_Style40</source>
+        <translation>Style 40</translation>
+    </message>
+    <message>
+        <source>PS_Style51</source>
+        <translation>Style 51</translation>
+    </message>
+    <message>
+        <source>PS_Style49</source>
+        <translation>Style 49</translation>
+    </message>
+    <message>
+        <source>PS_Style43</source>
+        <translation>Style 43</translation>
+    </message>
+    <message>
+        <source>PS_Style16</source>
+        <translation>Style 16</translation>
+    </message>
+    <message>
+        <source>PS_Style48</source>
+        <translation>Style 48</translation>
+    </message>
+    <message>
+        <source>PS_Style19</source>
+        <translation>Style 19</translation>
+    </message>
+    <message>
+        <source>PS_Style20</source>
+        <translation>Style 20</translation>
+    </message>
+    <message>
+        <source>PS_Style21</source>
+        <translation>Style 21</translation>
+    </message>
+    <message>
+        <source>PS_Style22</source>
+        <translation>Style 22</translation>
+    </message>
+    <message>
+        <source>PS_Style23</source>
+        <translation>Style 23</translation>
+    </message>
+    <message>
+        <source>PS_Style24</source>
+        <translation>Style 24</translation>
+    </message>
+    <message>
+        <source>PS_Style25</source>
+        <translation>Style 25</translation>
+    </message>
+    <message>
+        <source>PS_Style26</source>
+        <translation>Style 26</translation>
+    </message>
+    <message>
+        <source>PS_Style27</source>
+        <translation>Style 27</translation>
+    </message>
+    <message>
+        <source>PS_Style28</source>
+        <translation>Style 28</translation>
+    </message>
+    <message>
+        <source>PS_Style29</source>
+        <translation>Style 29</translation>
+    </message>
+    <message>
+        <source>PS_Style35</source>
+        <translation>Style 35</translation>
+    </message>
+</context>
+<context>
+    <name>KTOptionDriveModeButton</name>
+    <message>
+        <source>Drive Mode</source>
+        <translation>Режим съёмки кадров</translation>
+    </message>
+    <message>
+        <source>Burst</source>
+        <translation>Серийная съёмка</translation>
+    </message>
+    <message>
+        <source>SelfTimer</source>
+        <translation>Автоспуск</translation>
+    </message>
+    <message>
+        <source>4K6K</source>
+        <translation>6K/4K Photo</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Post Focus</translation>
     </message>
 </context>
 <context>
@@ -348,6 +2988,13 @@
     </message>
 </context>
 <context>
+    <name>KTPreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+</context>
+<context>
     <name>KTSearchCameraListItem</name>
     <message>
         <source>usb</source>
@@ -496,6 +3143,33 @@
     <message>
         <source>KARVO Zareru</source>
         <translation>KARVO Zareru</translation>
+    </message>
+</context>
+<context>
+    <name>karvotether::ObjectCopy</name>
+    <message>
+        <source>transfer_error_disk_full</source>
+        <translation>Диск заполнен.</translation>
+    </message>
+    <message>
+        <source>transfer_error_camera_lost</source>
+        <translation>Соединение с камерой было потеряно во время передачи.</translation>
+    </message>
+    <message>
+        <source>transfer_error_transfer_failed</source>
+        <translation>Не удалось передать файл с камеры.</translation>
+    </message>
+    <message>
+        <source>transfer_error_too_large</source>
+        <translation>Файл слишком велик для приёма.</translation>
+    </message>
+    <message>
+        <source>transfer_error_cannot_write</source>
+        <translation>Не удалось записать файл в папку.</translation>
+    </message>
+    <message>
+        <source>transfer_error_message</source>
+        <translation>Не удалось сохранить файл %1 на ПК.</translation>
     </message>
 </context>
 <context>

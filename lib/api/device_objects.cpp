@@ -102,10 +102,10 @@ uint8_t wholeObject(const char* name, uint16_t opCode, uint32_t handle, uint8_t*
     return exportFrame(name, err, [&] {
         if (handle == 0 || buffer == nullptr || length == 0 || length >= (uint64_t(1) << 32))
             return fail(KRV_ERR_BAD_ARGUMENT);
-        Block in(length);
-        if (!in)
-            return fail(KRV_ERR_NO_MEMORY);
-        Exchange ex = exchangeIn(Operation(opCode, {handle}), in, device_uuid);
+        // Straight into the caller's buffer: the transports write nothing past `length` and,
+        // on USB, nothing once the command has returned.
+        Exchange ex = exchange(Operation(opCode, {handle}), nullptr, 0, buffer,
+                               static_cast<uint32_t>(length), device_uuid);
         if (!ex.sent || !ex.ok)
             return false;
         if (ex.received < length) {
@@ -113,7 +113,6 @@ uint8_t wholeObject(const char* name, uint16_t opCode, uint32_t handle, uint8_t*
                                static_cast<unsigned long long>(length), name);
             return fail(KRV_ERR_MALFORMED_REPLY);
         }
-        std::memcpy(buffer, in.data(), length);
         return true;
     });
 }
@@ -374,7 +373,11 @@ KRVPTPIF_API uint8_t KRV_func_api_Get_Partial_Object(uint32_t handle, uint8_t* b
     return exportFrame("KRV_func_api_Get_Partial_Object", err, [&] {
         if (handle == 0 || buffer == nullptr || size == 0)
             return fail(KRV_ERR_BAD_ARGUMENT);
-        return getPartialObject(0x101B, handle, buffer, offset, size, nullptr, device_uuid) == 1;
+        uint32_t received = 0;
+        if (getPartialObject(0x101B, handle, buffer, offset, size, &received, device_uuid) != 1)
+            return false;
+        // A short part would leave stale bytes in the caller's buffer counted as data.
+        return received >= size || fail(KRV_ERR_MALFORMED_REPLY);
     });
 }
 
@@ -384,7 +387,11 @@ KRVPTPIF_API uint8_t KRV_func_api_Get_Partial_ObjectEx(uint32_t handle, uint8_t*
     return exportFrame("KRV_func_api_Get_Partial_ObjectEx", err, [&] {
         if (handle == 0 || buffer == nullptr || size == 0)
             return fail(KRV_ERR_BAD_ARGUMENT);
-        return getPartialObject(0x9112, handle, buffer, offset, size, nullptr, device_uuid) == 1;
+        uint32_t received = 0;
+        if (getPartialObject(0x9112, handle, buffer, offset, size, &received, device_uuid) != 1)
+            return false;
+        // A short part would leave stale bytes in the caller's buffer counted as data.
+        return received >= size || fail(KRV_ERR_MALFORMED_REPLY);
     });
 }
 

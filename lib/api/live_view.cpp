@@ -8,6 +8,7 @@
 #include "api/items.h"
 #include "api/vendor_routines.h"
 #include "core/debug_log.h"
+#include "core/device_records.h"
 #include "core/errors.h"
 #include "core/frame.h"
 #include "core/library_state.h"
@@ -151,7 +152,7 @@ namespace {
 uint8_t liveViewControl(const char* name, uint32_t code, bool start, const char* device_uuid,
                         int* err) {
     return krv::core::exportFrame(name, err, [&] {
-        if (krv::core::connectionType() == krv::core::ConnectionType::Lan) {
+        if (krv::core::transportOf(device_uuid) == krv::core::ConnectionType::Lan) {
             const auto& lan = krv::core::networkTransport();
             auto routine = start ? lan.startLiveView : lan.stopLiveView;
             return routine != nullptr && routine(device_uuid) == 0;
@@ -193,7 +194,7 @@ KRVPTPIF_API uint8_t KRV_func_api_Get_LiveView_data(KRV_STRUCT_LIVEVIEW_INFO* in
             uint32_t error = 0;
             if (!allGiven(out)) {
                 error = KRV_ERR_BAD_ARGUMENT;
-            } else if (krv::core::connectionType() == krv::core::ConnectionType::Lan) {
+            } else if (krv::core::transportOf(device_uuid) == krv::core::ConnectionType::Lan) {
                 const auto& lan = krv::core::networkTransport();
                 const uint32_t result = lan.liveViewFrame != nullptr
                                             ? lan.liveViewFrame(out, device_uuid, &error)

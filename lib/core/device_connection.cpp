@@ -304,7 +304,7 @@ uint8_t closeDevice(const char* uuid, int* err, bool forReconnect) {
         *err = 0;
     setLastError(0);
     LibraryState& state = libraryState();
-    const ConnectionType type = connectionType();
+    const ConnectionType type = transportOf(uuid);
     DeviceHandlerPtr record = findLastRecord(uuid, type);
     if (forReconnect) {
         state.closing = 1;
@@ -352,6 +352,8 @@ void abortAllCommands() {
 
 void finishUsbDevices() {
     for (const DeviceHandlerPtr& record : recordsSnapshot()) {
+        if (record->usbKey.empty())
+            continue;  // a LAN camera's: the network transport ends it
         platform::sleepMs(100);
         releaseUsbObjects(*record);
         releaseDeviceManager();

@@ -81,6 +81,19 @@ DeviceHandlerPtr findLastRecord(const char* uuid, ConnectionType type) {
     return nullptr;
 }
 
+ConnectionType transportOf(const char* uuid) {
+    if (uuid != nullptr && *uuid != '\0') {
+        std::lock_guard lock(list().lock);
+        for (const auto& record : list().records) {
+            if (!record->usbKey.empty() && record->usbKey == uuid)
+                return ConnectionType::Usb;
+            if (!record->lanKey.empty() && record->lanKey == uuid)
+                return ConnectionType::Lan;
+        }
+    }
+    return connectionType();
+}
+
 DeviceHandlerPtr findRecordByPath(const std::u16string& path) {
     std::lock_guard lock(list().lock);
     for (const auto& record : list().records) {
@@ -107,7 +120,7 @@ void clearStaging() {
 namespace {
 // The record a lookup answers from: none for the LAN or when nothing matches.
 DeviceHandlerPtr usbRecordOf(const char* uuid) {
-    if (uuid == nullptr || connectionType() == ConnectionType::Lan)
+    if (uuid == nullptr || transportOf(uuid) == ConnectionType::Lan)
         return nullptr;
     return findFirstRecord(uuid, ConnectionType::Usb);
 }

@@ -24,6 +24,7 @@ namespace krv::core {
 
 class EventsCallback;
 struct UsbCommandState;
+struct UsbCommandWorker;
 
 constexpr size_t kUuidSize = 37;  // 36 characters and the terminating zero
 
@@ -51,6 +52,7 @@ struct DeviceHandler {
     uint32_t eventRegistered = 0;
     EventsCallback* callback = nullptr;         // one reference, released by the close
     std::shared_ptr<UsbCommandState> inFlight;  // the command its worker runs
+    std::shared_ptr<UsbCommandWorker> worker;   // takes the camera's commands one by one
     // Set when the library closes the camera: commands still to come are refused.
     std::atomic<bool> closing{false};
 
@@ -70,6 +72,10 @@ bool removeRecord(const DeviceHandlerPtr& record);
 DeviceHandlerPtr findFirstRecord(const char* uuid, ConnectionType type);
 DeviceHandlerPtr findLastRecord(const char* uuid, ConnectionType type);
 DeviceHandlerPtr findRecordByPath(const std::u16string& path);
+// The transport of the camera a device_uuid names: its record's own, so that USB and LAN cameras
+// stay connected side by side whatever the connection type is now; the connection type when no
+// record names it.
+ConnectionType transportOf(const char* uuid);
 
 // The staging slots of a USB connection in progress (process-wide).
 struct Staging {

@@ -82,7 +82,8 @@ uint32_t Krv_lib_wpdif_SendCommand(const SendCmdRecord& command, uint32_t outLen
                                    const char* device_uuid) {
     const char* name = "Krv_lib_wpdif_SendCommand";
     Krv_lib_dbg_Printf("Enter %s \r\n", name);
-    DeviceHandlerPtr record = findLastRecord(device_uuid, connectionType());
+    const ConnectionType transport = transportOf(device_uuid);
+    DeviceHandlerPtr record = findLastRecord(device_uuid, transport);
     std::shared_ptr<CommandLock> lock = record ? record->commandLock : nullptr;
     Handler_WaitSemaphore(lock);
     uint32_t result = 0;
@@ -91,7 +92,7 @@ uint32_t Krv_lib_wpdif_SendCommand(const SendCmdRecord& command, uint32_t outLen
         if (phase != kDataPhaseIn && phase != kDataPhaseOut && phase != kDataPhaseNone) {
             // Refused before anything is sent: no transport knows what to do with it.
             setError(KRV_ERR_BAD_ARGUMENT);
-        } else if (connectionType() == ConnectionType::Lan) {
+        } else if (transport == ConnectionType::Lan) {
             result = sendLan(command, outLength, outBuffer, response, inCapacity, inBuffer,
                              inReceived, device_uuid);
         } else {

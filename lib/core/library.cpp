@@ -53,12 +53,19 @@ KRVPTPIF_API uint8_t KRV_func_api_Finish(void) {
         KrvDllUtil_Wait_Event_Semaphore();
         KrvDllUtil_WaitSemaphore();
         try {
-            if (connectionType() == ConnectionType::Lan) {
+            // USB and LAN cameras may be connected side by side: each transport in use ends.
+            bool lan = connectionType() == ConnectionType::Lan;
+            bool usb = !lan;
+            for (const DeviceHandlerPtr& record : recordsSnapshot()) {
+                lan = lan || !record->lanKey.empty();
+                usb = usb || !record->usbKey.empty();
+            }
+            if (lan) {
                 if (const auto finish = networkTransport().finish)
                     finish();
-            } else {
-                finishUsbDevices();
             }
+            if (usb)
+                finishUsbDevices();
         } catch (...) {
             Krv_lib_dbg_Printf("Exception!!! @ %s \r\n", "KRV_func_api_Finish");
         }

@@ -5,6 +5,7 @@
 #include "api/data_phase.h"
 #include "core/command.h"
 #include "core/debug_log.h"
+#include "core/device_records.h"
 #include "core/errors.h"
 #include "core/frame.h"
 #include "core/library_state.h"
@@ -100,7 +101,7 @@ KRVPTPIF_API uint8_t KRV_func_api_OpenSession(uint32_t session_id, uint32_t* ses
                 std::vector<uint8_t> buffer;
                 uint32_t received = 0;
                 bool reached = true;
-                if (connectionType() != ConnectionType::Usb) {
+                if (transportOf(device_uuid) != ConnectionType::Usb) {
                     // The LAN wants the standard session first, with the vendor open's phase.
                     cmd.opCode = kOpOpenSession;
                     reached = send(cmd, kSessionBufferIn, kSessionBufferOut, device_uuid, response,

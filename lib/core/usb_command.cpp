@@ -1,6 +1,8 @@
 #include "core/usb_command.h"
 
+#include <algorithm>
 #include <cstring>
+#include <new>
 #include <memory>
 #include <thread>
 
@@ -34,8 +36,10 @@ struct Outcome {
     uint16_t code = 0;
     bool hasParam1 = false;
     uint32_t param1 = 0;
-    std::vector<uint8_t> dataIn;
 };
+
+// Data-in is read in pieces of at most this size into the worker's bounce buffer.
+constexpr size_t kBouncePiece = 1u << 20;
 
 std::vector<uint32_t> paramsOf(const SendCmdRecord& cmd) {
     const uint32_t n = cmd.paramCount < 5 ? cmd.paramCount : 5;
@@ -77,19 +81,41 @@ bool dataFromDevice(platform::PortableDevice& device, UsbCommandState& s, uint32
     if (status != platform::kStatusOk)
         return stepFailed(1);
     Krv_lib_dbg_Printf("SendCommand_Data_from_Device 2\r\n");
-    std::vector<uint8_t> data;
     bool haveData = false;
     if (total == 0) {
         Krv_lib_dbg_Printf("ERROR 4:datasize is 0 skipdataphase \r\n");
     } else {
         Krv_lib_dbg_Printf("SendCommand_Data_from_Device 3\r\n");
         // Only what the caller can take is kept; the rest is read off the wire and dropped.
-        data.resize(static_cast<size_t>(std::min<uint64_t>(total, s.inCapacity)));
-        size_t got = 0;
-        status = device.readData(*context, data.data(), data.size(), got, s.cancel);
-        if (status != platform::kStatusOk)
+        const uint64_t keep = std::min<uint64_t>(total, s.inCapacity);
+        const size_t bounceSize = static_cast<size_t>(std::min<uint64_t>(keep, kBouncePiece));
+        // The worker's own buffer, kept for the camera's next commands (one per worker thread).
+        thread_local std::unique_ptr<uint8_t[]> bounce;
+        thread_local size_t bounceCapacity = 0;
+        if (bounceCapacity < bounceSize) {
+            bounce.reset(new (std::nothrow) uint8_t[bounceSize]);
+            bounceCapacity = bounce ? bounceSize : 0;
+        }
+        if (!bounce && bounceSize != 0)
             return stepFailed(3);
-        data.resize(got);
+        uint64_t kept = 0;
+        while (kept < keep) {
+            const size_t want = static_cast<size_t>(std::min<uint64_t>(keep - kept, bounceSize));
+            size_t got = 0;
+            status = device.readData(*context, bounce.get(), want, got, s.cancel);
+            if (status != platform::kStatusOk)
+                return stepFailed(3);
+            if (got == 0)
+                break;  // the data phase ended early
+            std::lock_guard lock(s.lock);
+            if (s.abandoned) {
+                status = platform::kStatusCancelled;
+                return stepFailed(3);
+            }
+            std::memcpy(s.inTarget + kept, bounce.get(), got);
+            kept += got;
+            s.delivered = static_cast<uint32_t>(kept);
+        }
         haveData = true;
         Krv_lib_dbg_Printf("SendCommand_Data_from_Device 4\r\n");
     }
@@ -113,7 +139,6 @@ bool dataFromDevice(platform::PortableDevice& device, UsbCommandState& s, uint32
     if (!haveData)
         return stepFailed(7);
     Krv_lib_dbg_Printf("SendCommand_Data_from_Device 7\r\n");
-    out.dataIn = std::move(data);
     return true;
 }
 
@@ -188,17 +213,100 @@ void Krv_Thread_wpdif_SendCommand_Proc(DeviceHandlerPtr record,
     Krv_lib_dbg_Printf("Krv_lib_wpdif_SendCommand*** Time is %d \r\n",
                        static_cast<int>(platform::elapsedSince(start)));
     Krv_lib_dbg_Printf("Exit Krv_Thread_wpdif_SendCommand_Proc \r\n");
-    std::lock_guard lock(state->lock);
-    state->transportStatus = status;
-    state->workerResult = out.result;
-    state->workerError = out.error;
-    state->answered = out.answered;
-    state->responseCode = out.code;
-    state->hasParam1 = out.hasParam1;
-    state->responseParam1 = out.param1;
-    state->dataIn = std::move(out.dataIn);
-    state->done = true;
+    {
+        std::lock_guard lock(state->lock);
+        state->transportStatus = status;
+        state->workerResult = out.result;
+        state->workerError = out.error;
+        state->answered = out.answered;
+        state->responseCode = out.code;
+        state->hasParam1 = out.hasParam1;
+        state->responseParam1 = out.param1;
+        state->done = true;
+    }
+    // After the unlock, so that the caller does not wake only to wait for the lock.
     state->ended.notify_all();
+}
+
+// ---- the camera's worker thread -------------------------------------------------------------
+
+// How long an idle worker waits for the next command before it ends (real time).
+constexpr auto kWorkerIdle = std::chrono::seconds(5);
+
+void workerLoop(const std::shared_ptr<UsbCommandWorker>& worker) {
+    std::unique_lock lock(worker->lock);
+    for (;;) {
+        if (!worker->wake.wait_for(lock, kWorkerIdle,
+                                   [&] { return worker->job || worker->retired; })) {
+            worker->retired = true;  // idle too long: the next command starts a new one
+        }
+        if (!worker->job)
+            return;
+        std::shared_ptr<UsbCommandState> job = std::move(worker->job);
+        DeviceHandlerPtr record = std::move(worker->record);
+        worker->job.reset();
+        worker->record.reset();
+        lock.unlock();
+        Krv_Thread_wpdif_SendCommand_Proc(std::move(record), std::move(job));
+        lock.lock();
+    }
+}
+
+// Hands the command to the camera's worker, starting one when it has none; null when no
+// thread could be started.
+std::shared_ptr<UsbCommandWorker> submit(const DeviceHandlerPtr& record,
+                                         const std::shared_ptr<UsbCommandState>& state) {
+    for (;;) {
+        std::shared_ptr<UsbCommandWorker> worker;
+        bool fresh = false;
+        {
+            std::lock_guard lock(record->lock);
+            worker = record->worker;
+            if (!worker) {
+                worker = std::make_shared<UsbCommandWorker>();
+                record->worker = worker;
+                fresh = true;
+            }
+        }
+        bool handed = false;
+        {
+            std::lock_guard lock(worker->lock);
+            if (!worker->retired) {
+                worker->job = state;
+                worker->record = record;
+                handed = true;
+            }
+        }
+        if (handed) {
+            worker->wake.notify_one();
+            if (!fresh)
+                return worker;
+        }
+        if (fresh) {
+            if (platform::startLibraryThread([worker] { workerLoop(worker); }))
+                return worker;
+            std::lock_guard lock(record->lock);
+            if (record->worker == worker)
+                record->worker.reset();
+            return nullptr;
+        }
+        // It ended while idle: forget it and start another.
+        std::lock_guard lock(record->lock);
+        if (record->worker == worker)
+            record->worker.reset();
+    }
+}
+
+// The worker stays with its command; the camera's next command gets a new one.
+void retire(DeviceHandler& record, const std::shared_ptr<UsbCommandWorker>& worker) {
+    {
+        std::lock_guard lock(record.lock);
+        if (record.worker == worker)
+            record.worker.reset();
+    }
+    std::lock_guard lock(worker->lock);
+    worker->retired = true;
+    worker->wake.notify_one();
 }
 
 // ---- the watcher --------------------------------------------------------------------------
@@ -262,12 +370,8 @@ uint32_t deliver(const Call& call, UsbCommandState& s) {
         call.response->responseCode = s.responseCode;
     if (s.hasParam1)
         call.response->params[0] = s.responseParam1;
-    if (s.workerResult == 1 && call.command->dataPhase == kDataPhaseIn) {
-        const size_t n = std::min<size_t>(s.dataIn.size(), call.inCapacity);
-        if (n != 0)
-            std::memcpy(call.inBuffer, s.dataIn.data(), n);
-        *call.inReceived = static_cast<uint32_t>(n);
-    }
+    if (s.workerResult == 1 && call.command->dataPhase == kDataPhaseIn)
+        *call.inReceived = std::min(s.delivered, call.inCapacity);
     if (s.workerResult == 0 && s.workerError != 0)
         call.setErr(s.workerError);
     return s.workerResult;
@@ -378,6 +482,7 @@ uint32_t runVariant(int variant, const Call& call) {
         if (call.outLength != 0)
             state->dataOut.assign(call.outBuffer, call.outBuffer + call.outLength);
         state->inCapacity = call.inCapacity;
+        state->inTarget = call.inBuffer;
         state->uuid = uuid;
         {
             std::lock_guard lock(record->lock);
@@ -386,14 +491,21 @@ uint32_t runVariant(int variant, const Call& call) {
         Krv_lib_dbg_Printf("SendCmd_OpCode : 0x%08x\r\n", call.command->opCode);
         Krv_lib_dbg_Printf("SendCmd_Param1 : 0x%08x\r\n", call.command->params[0]);
         Krv_lib_dbg_Printf("SendCmd_TrnID  : 0x%08x\r\n", call.command->transactionId);
-        if (!platform::startLibraryThread(
-                [record, state] { Krv_Thread_wpdif_SendCommand_Proc(record, state); })) {
+        const std::shared_ptr<UsbCommandWorker> worker = submit(record, state);
+        if (!worker) {
             Krv_lib_dbg_Printf("Cannot create Krv_lib_wpdif_SendCommand Thread!!! \r\n");
             call.setErr(KRV_ERR_NO_WORKER);
             return leave(0);
         }
         uint32_t result = 0;
         const Watch outcome = watch(variant, text, call, state, result);
+        {
+            // From here on the caller's buffer is the caller's alone.
+            std::lock_guard lock(state->lock);
+            state->abandoned = true;
+        }
+        if (outcome != Watch::Done)
+            retire(*record, worker);
         {
             std::lock_guard lock(record->lock);
             if (record->inFlight == state)
@@ -457,11 +569,15 @@ uint32_t runVariant(int variant, const Call& call) {
 
 void abortUsbCommands(DeviceHandler& record) {
     std::shared_ptr<UsbCommandState> state;
+    std::shared_ptr<UsbCommandWorker> worker;
     {
         std::lock_guard lock(record.lock);
         record.closing = true;
         state = record.inFlight;
+        worker = record.worker;
     }
+    if (worker)
+        retire(record, worker);
     if (!state)
         return;
     state->cancel = true;

@@ -1,4 +1,4 @@
-// The USB command workers: each command runs on a worker thread of its own, watched in 25 ms
+// The USB command workers: each camera's commands run on its worker thread, watched in 25 ms
 // steps against the first time limit (the time-out callback) and the second (failure), with
 // the reconnect of a camera removed during the command.
 #pragma once
@@ -17,22 +17,28 @@ namespace krv::core {
 
 struct DeviceHandler;
 
-// One command in flight, shared by the watcher and its worker. The worker owns every buffer it
-// fills here; the watcher reads them only after `done` and copies them to the caller's
-// buffers. A worker given up on is cancelled and its late results are never read.
+// One command in flight, shared by the watcher and its worker. The worker reads data-in through
+// a bounce buffer of its own and copies each piece into the caller's buffer under `lock`, only
+// while `abandoned` is false; the watcher sets it under the same lock when it stops waiting, so
+// that no byte reaches the caller's buffer after the command returned. A worker given up on is
+// cancelled and its late results are never read.
 struct UsbCommandState {
     // Set before the worker starts.
     SendCmdRecord command;
     std::vector<uint8_t> dataOut;
     uint32_t inCapacity = 0;
+    uint8_t* inTarget = nullptr;  // the caller's buffer; written only under `lock`
     std::string uuid;
     platform::CancelFlag cancel{false};
     // Set by a close or Finish: the watcher fails the command at once (0x30002).
     std::atomic<bool> shutDown{false};
 
-    std::mutex lock;  // guards `done` and, until it is set, everything below
+    std::mutex lock;  // guards `done`, `abandoned`, the writes into `inTarget` and, until
+                      // `done` is set, everything below
     std::condition_variable ended;
     bool done = false;
+    bool abandoned = false;  // the caller stopped waiting: nothing more goes into `inTarget`
+    uint32_t delivered = 0;  // bytes copied into `inTarget`
     uint32_t transportStatus = 0;
     uint32_t workerResult = 0;
     uint32_t workerError = 0;  // 0x40000 when the camera had no device object
@@ -40,7 +46,17 @@ struct UsbCommandState {
     uint16_t responseCode = 0;
     bool hasParam1 = false;
     uint32_t responseParam1 = 0;
-    std::vector<uint8_t> dataIn;
+};
+
+// The thread that runs a camera's commands one at a time. A worker whose command was given up
+// on is retired with it: it finishes that command on its own and ends, and the next command
+// gets a fresh worker. An idle worker also ends after a while, and when the camera is closed.
+struct UsbCommandWorker {
+    std::mutex lock;  // guards everything below
+    std::condition_variable wake;
+    std::shared_ptr<UsbCommandState> job;
+    std::shared_ptr<DeviceHandler> record;  // the camera of `job`
+    bool retired = false;
 };
 
 // Ends what the USB camera of `record` runs and refuses what comes: the worker of the command

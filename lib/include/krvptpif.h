@@ -1297,7 +1297,8 @@ KRVPTPIF_API uint8_t KRV_func_api_Get_ObjectHandleList(uint32_t storage_id, int 
 KRVPTPIF_API uint8_t KRV_func_api_Get_Object_FileName(uint32_t handle,
                                                       KRV_STRUCT_PTP_ARRAY_STRING* name,
                                                       const char* device_uuid, int* err);
-/* Partial reads write at most `size` bytes into `buffer`; more from the camera is dropped. */
+/* Partial reads write at most `size` bytes into `buffer`; more from the camera is dropped, and
+ * fewer than `size` fail with 0x40003. */
 KRVPTPIF_API uint8_t KRV_func_api_Get_Partial_Object(uint32_t handle, uint8_t* buffer,
                                                      uint32_t offset, uint32_t size,
                                                      const char* device_uuid, int* err);

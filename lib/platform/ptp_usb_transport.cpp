@@ -24,13 +24,20 @@ PipeStatus PtpUsbTransport::sendData(uint16_t code, uint32_t transactionId, cons
                                      uint64_t size, const CancelFlag& cancel) {
     if (size > ptpusb::kMaxContainerLength - ptpusb::kHeaderSize)
         return PipeStatus::Error;
-    std::vector<uint8_t> bytes(ptpusb::kHeaderSize + size);
+    // The header with the first bytes as one staging-sized transfer (a multiple of every
+    // max-packet size, so the container goes on in the next one); the rest straight from the
+    // caller's bytes.
+    const size_t head = static_cast<size_t>(std::min<uint64_t>(size, kStagingSize - ptpusb::kHeaderSize));
+    std::vector<uint8_t> first(ptpusb::kHeaderSize + head);
     uint8_t header[ptpusb::kHeaderSize];
     ptpusb::encodeDataHeader(header, code, transactionId, size);
-    std::memcpy(bytes.data(), header, sizeof header);
-    if (size != 0)
-        std::memcpy(bytes.data() + ptpusb::kHeaderSize, data, size);
-    return pipe_->bulkOut(bytes.data(), bytes.size(), cancel);
+    std::memcpy(first.data(), header, sizeof header);
+    if (head != 0)
+        std::memcpy(first.data() + ptpusb::kHeaderSize, data, head);
+    PipeStatus status = pipe_->bulkOut(first.data(), first.size(), cancel);
+    if (status != PipeStatus::Ok || size == head)
+        return status;
+    return pipe_->bulkOut(data + head, static_cast<size_t>(size - head), cancel);
 }
 
 PipeStatus PtpUsbTransport::fill(const CancelFlag& cancel) {
@@ -112,7 +119,25 @@ PipeStatus PtpUsbTransport::readPayload(uint8_t* out, size_t n, size_t& got,
                                         const CancelFlag& cancel) {
     got = 0;
     size_t wanted = static_cast<size_t>(std::min<uint64_t>(n, payloadLeft_));
-    PipeStatus status = take(out, wanted, cancel);
+    // What is staged first; then whole staging-sized pieces go from the pipe straight into
+    // `out` (a multiple of every max-packet size, inside this container); the tail is staged.
+    size_t staged = std::min(wanted, stagingEnd_ - stagingPos_);
+    if (staged != 0) {
+        std::memcpy(out, staging_.data() + stagingPos_, staged);
+        stagingPos_ += staged;
+    }
+    size_t done = staged;
+    while (wanted - done >= kStagingSize) {
+        const size_t piece = (wanted - done) / kStagingSize * kStagingSize;
+        size_t received = 0;
+        PipeStatus status = pipe_->bulkIn(out + done, piece, received, cancel);
+        if (status != PipeStatus::Ok) {
+            payloadLeft_ -= done;
+            return status;
+        }
+        done += received;
+    }
+    PipeStatus status = take(out + done, wanted - done, cancel);
     if (status != PipeStatus::Ok)
         return status;
     payloadLeft_ -= wanted;

@@ -5,6 +5,8 @@
 // u32 value}. KRVPTPIF_SIMULATED_USB lists the sockets, ':'-separated.
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/uio.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -29,6 +31,10 @@ enum Control : uint8_t { kOpen = 1, kCancel = 2, kCancelAck = 3, kStall = 4 };
 enum HelloFlags : uint8_t { kManufacturerUnreadable = 1, kFriendlyNameUnreadable = 2 };
 
 constexpr uint32_t kMaxFrame = 64u << 20;   // larger frames are refused: the peer is broken
+// Bulk frames up to this size are read by the reader thread and queued; a larger one is read
+// by its consumer straight from the socket into the consumer's buffer, and the reader waits.
+constexpr uint32_t kQueuedFrame = 64u << 10;
+constexpr size_t kQueueLimit = 1u << 20;  // queued bulk bytes before the reader waits
 constexpr size_t kMaxOutFrame = 1u << 20;   // bulk-out transfers go out in pieces of this
 constexpr uint32_t kHelloLimitMs = 10000;   // library ms for the hello to arrive
 constexpr uint32_t kResyncLimitMs = 10000;  // library ms for the cancel to be acknowledged
@@ -53,6 +59,12 @@ bool readAll(int fd, uint8_t* data, size_t size, bool limited, uint32_t startTic
         ssize_t n = ::recv(fd, data, size, 0);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && !limited && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // The pipe's receive time-out passed: nothing is due, wait without one.
+            pollfd p{fd, POLLIN, 0};
+            ::poll(&p, 1, -1);
+            continue;
+        }
         if (n <= 0)
             return false;
         data += n;
@@ -61,11 +73,25 @@ bool readAll(int fd, uint8_t* data, size_t size, bool limited, uint32_t startTic
     return true;
 }
 
+// Header and payload in one call, so that the camera wakes once for a small frame.
 bool sendFrame(int fd, Channel channel, const uint8_t* payload, size_t size) {
     uint8_t head[5];
     putU32(head, static_cast<uint32_t>(size));
     head[4] = channel;
-    return sendAll(fd, head, sizeof head) && (size == 0 || sendAll(fd, payload, size));
+    iovec parts[2] = {{head, sizeof head}, {const_cast<uint8_t*>(payload), size}};
+    msghdr message{};
+    message.msg_iov = parts;
+    message.msg_iovlen = size == 0 ? 1 : 2;
+    ssize_t n = 0;
+    do {
+        n = ::sendmsg(fd, &message, MSG_NOSIGNAL);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0)
+        return false;
+    const size_t sent = static_cast<size_t>(n);
+    if (sent < sizeof head)
+        return sendAll(fd, head + sent, sizeof head - sent) && (size == 0 || sendAll(fd, payload, size));
+    return sendAll(fd, payload + (sent - sizeof head), size - (sent - sizeof head));
 }
 
 bool sendControl(int fd, Control request, uint32_t value) {
@@ -130,6 +156,11 @@ int connectAndGreet(const std::string& socketPath, UsbIdentity& identity) {
 class SocketPipe final : public UsbPipe {
 public:
     explicit SocketPipe(int fd) : fd_(fd) {
+        // A large frame's consumer waits in one receive call for the whole of what it asked
+        // for, looking at its cancel flag between wait slices.
+        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(kWaitSlice);
+        timeval slice{0, static_cast<suseconds_t>(us.count())};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &slice, sizeof slice);
         if (!reader_.start([this] { readLoop(); })) {
             std::lock_guard lock(lock_);
             disconnected_ = true;
@@ -167,7 +198,7 @@ public:
                 stalled_ = false;
                 return PipeStatus::Error;
             }
-            if (!bulk_.empty())
+            if (!bulk_.empty() || directLeft_ != 0)
                 break;
             if (disconnected_)
                 return PipeStatus::Disconnected;
@@ -175,13 +206,20 @@ public:
                 return PipeStatus::Cancelled;
             arrived_.wait_for(lock, kWaitSlice);
         }
+        if (bulk_.empty()) {
+            lock.unlock();
+            return readDirect(buffer, capacity, received, cancel);
+        }
         std::vector<uint8_t>& front = bulk_.front();
         size_t n = front.size() - bulkOffset_ < capacity ? front.size() - bulkOffset_ : capacity;
         std::memcpy(buffer, front.data() + bulkOffset_, n);
         bulkOffset_ += n;
         if (bulkOffset_ == front.size()) {
+            queued_ -= front.size();
+            spare_ = std::move(front);
             bulk_.pop_front();
             bulkOffset_ = 0;
+            drained_.notify_all();
         }
         received = n;
         return PipeStatus::Ok;
@@ -191,8 +229,8 @@ public:
                            uint32_t timeoutMs) override {
         received = 0;
         std::unique_lock lock(lock_);
-        if (!arrived_.wait_for(lock, realDuration(timeoutMs),
-                               [&] { return !events_.empty() || disconnected_; })) {
+        if (!eventArrived_.wait_for(lock, realDuration(timeoutMs),
+                                    [&] { return !events_.empty() || disconnected_; })) {
             return PipeStatus::Timeout;
         }
         if (events_.empty())
@@ -223,6 +261,24 @@ public:
                 return PipeStatus::Cancelled;
             if (elapsedSince(start) >= kResyncLimitMs)
                 return PipeStatus::Error;
+            // Everything before the acknowledgement is dropped; a large frame on the way is
+            // read off here, so that the reader gets to the acknowledgement.
+            if (directLeft_ != 0) {
+                lock.unlock();
+                uint8_t scratch[16384];
+                size_t got = 0;
+                PipeStatus ps = readDirect(scratch, sizeof scratch, got, cancel);
+                lock.lock();
+                if (ps != PipeStatus::Ok && ps != PipeStatus::Timeout)
+                    return ps;
+                continue;
+            }
+            if (!bulk_.empty()) {
+                bulk_.clear();
+                bulkOffset_ = 0;
+                queued_ = 0;
+                drained_.notify_all();
+            }
             arrived_.wait_for(lock, kWaitSlice);
         }
         return PipeStatus::Ok;
@@ -237,6 +293,8 @@ public:
         }
         ::shutdown(fd_, SHUT_RDWR);
         arrived_.notify_all();
+        eventArrived_.notify_all();
+        drained_.notify_all();
     }
 
     bool sendOpen() {
@@ -250,6 +308,59 @@ private:
         return disconnected_ || closed_;
     }
 
+    // The rest of a large bulk frame, read by the consumer into its own buffer. Timeout when
+    // nothing came within a wait slice (the caller looks at its cancel flag and comes back).
+    PipeStatus readDirect(uint8_t* buffer, size_t capacity, size_t& received,
+                          const CancelFlag& cancel) {
+        received = 0;
+        std::lock_guard direct(directLock_);
+        size_t left = 0;
+        {
+            std::lock_guard lock(lock_);
+            left = directLeft_;
+        }
+        if (left == 0)
+            return PipeStatus::Timeout;
+        for (;;) {
+            if (cancel)
+                return PipeStatus::Cancelled;
+            // As much as was asked for in one call; the receive time-out ends the wait after a
+            // slice with what came so far.
+            ssize_t n = ::recv(fd_, buffer, capacity < left ? capacity : left, MSG_WAITALL);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+                continue;
+            std::lock_guard lock(lock_);
+            if (n <= 0) {
+                disconnected_ = true;
+                directLeft_ = 0;
+                drained_.notify_all();
+                arrived_.notify_all();
+                eventArrived_.notify_all();
+                return PipeStatus::Disconnected;
+            }
+            received = static_cast<size_t>(n);
+            directLeft_ -= received;
+            if (directLeft_ == 0)
+                drained_.notify_all();
+            return PipeStatus::Ok;
+        }
+    }
+
+    // Waits until `ready` holds; false when the pipe was closed or the camera hung up while
+    // waiting (a hang-up shows even with unread bytes in the socket).
+    template <typename Ready>
+    bool waitForRoom(std::unique_lock<std::mutex>& lock, Ready ready) {
+        while (!ready()) {
+            if (closed_ || disconnected_)
+                return false;
+            drained_.wait_for(lock, kWaitSlice);
+            pollfd p{fd_, POLLRDHUP, 0};
+            if (::poll(&p, 1, 0) > 0 && (p.revents & POLLHUP) != 0)
+                return false;
+        }
+        return true;
+    }
+
     void readLoop() {
         for (;;) {
             uint8_t head[5];
@@ -258,31 +369,53 @@ private:
             uint32_t length = getU32(head);
             if (length > kMaxFrame)
                 break;
-            std::vector<uint8_t> payload(length);
+            if (head[4] == kBulk && length > kQueuedFrame) {
+                std::unique_lock lock(lock_);
+                directLeft_ = length;
+                arrived_.notify_all();
+                if (!waitForRoom(lock, [&] { return directLeft_ == 0; }))
+                    break;
+                continue;
+            }
+            std::vector<uint8_t> payload;
+            if (head[4] == kBulk) {
+                std::unique_lock lock(lock_);
+                if (!waitForRoom(lock, [&] { return queued_ < kQueueLimit; }))
+                    break;
+                payload = std::move(spare_);
+            }
+            payload.resize(length);
             if (length != 0 && !readAll(fd_, payload.data(), length, false, 0, 0))
                 break;
-            std::lock_guard lock(lock_);
-            if (head[4] == kBulk) {
-                bulk_.push_back(std::move(payload));
-            } else if (head[4] == kInterrupt) {
-                events_.push_back(std::move(payload));
-            } else if (head[4] == kControl && length == 5) {
-                uint32_t value = getU32(payload.data() + 1);
-                if (payload[0] == kStall) {
-                    stalled_ = true;
-                } else if (payload[0] == kCancelAck) {
-                    // Everything before the acknowledgement belonged to dropped transactions.
-                    bulk_.clear();
-                    bulkOffset_ = 0;
-                    stalled_ = false;
-                    ackSeq_ = value;
+            {
+                std::lock_guard lock(lock_);
+                if (head[4] == kBulk) {
+                    queued_ += payload.size();
+                    bulk_.push_back(std::move(payload));
+                } else if (head[4] == kInterrupt) {
+                    events_.push_back(std::move(payload));
+                } else if (head[4] == kControl && length == 5) {
+                    uint32_t value = getU32(payload.data() + 1);
+                    if (payload[0] == kStall) {
+                        stalled_ = true;
+                    } else if (payload[0] == kCancelAck) {
+                        // Everything before the acknowledgement belonged to dropped transactions.
+                        bulk_.clear();
+                        bulkOffset_ = 0;
+                        queued_ = 0;
+                        stalled_ = false;
+                        ackSeq_ = value;
+                    }
                 }
             }
-            arrived_.notify_all();
+            // After the unlock, so that the consumer does not wake only to wait for the lock.
+            (head[4] == kInterrupt ? eventArrived_ : arrived_).notify_all();
         }
         std::lock_guard lock(lock_);
         disconnected_ = true;
+        directLeft_ = 0;
         arrived_.notify_all();
+        eventArrived_.notify_all();
     }
 
     const int fd_;
@@ -290,10 +423,17 @@ private:
     std::mutex writeLock_;  // one frame at a time on the socket; guards cancelSeq_
     uint32_t cancelSeq_ = 0;
 
+    std::mutex directLock_;  // one consumer at a time reads a large frame off the socket
+
     std::mutex lock_;  // guards everything below
-    std::condition_variable arrived_;
+    std::condition_variable arrived_;       // bulk data, stalls and acknowledgements
+    std::condition_variable eventArrived_;  // interrupt transfers
+    std::condition_variable drained_;       // room in the queue, or the large frame read
     std::deque<std::vector<uint8_t>> bulk_;
     size_t bulkOffset_ = 0;
+    size_t queued_ = 0;         // bytes in bulk_
+    std::vector<uint8_t> spare_;  // a consumed frame's buffer, reused by the reader
+    size_t directLeft_ = 0;     // bytes of the large frame the consumer still has to read
     std::deque<std::vector<uint8_t>> events_;
     bool stalled_ = false;
     bool disconnected_ = false;

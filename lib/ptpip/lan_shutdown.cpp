@@ -116,7 +116,7 @@ uint8_t Krv_lib_ptpip_CommandSocket_Get_If(const char* device_uuid) {
     const LanDevicePtr device = Krv_lib_ptpip_Find_Lan_Device(device_uuid);
     if (device)
         stopLiveViewOnClose(device_uuid);
-    if (krv::core::connectionType() == krv::core::ConnectionType::Lan && device) {
+    if (device) {
         Krv_lib_dbg_Printf("%s size [%d] -> Found [%s]\r\n", "Krv_lib_ptpip_CommandSocket_Get_If",
                            static_cast<int>(krv::core::recordCount()), device_uuid);
         // A command may be running on this connection: close it only between commands.

@@ -18,7 +18,8 @@ size_t FdPacketChannel::receiveExact(uint8_t* buffer, size_t count, uint8_t& cod
     size_t got = 0;
     code = kConnOk;
     while (got < count) {
-        const ssize_t r = ::recv(fd_, buffer + got, count - got, 0);
+        // The whole count in one call where it comes within the receive time-out.
+        const ssize_t r = ::recv(fd_, buffer + got, count - got, MSG_WAITALL);
         if (r > 0) {
             got += static_cast<size_t>(r);
             continue;
@@ -90,9 +91,11 @@ bool sendDataAck(PacketChannel& channel) {
     return channel.sendAll(ack.data(), ack.size());
 }
 
-// Reads and discards `count` bytes in small pieces.
+// Reads and discards `count` bytes.
 bool drain(PacketChannel& channel, uint64_t count, uint8_t& code) {
-    std::array<uint8_t, 4096> scratch;
+    if (count == 0)
+        return true;
+    std::vector<uint8_t> scratch(static_cast<size_t>(std::min<uint64_t>(count, 64 * 1024)));
     while (count > 0) {
         const size_t n = static_cast<size_t>(std::min<uint64_t>(count, scratch.size()));
         if (channel.receiveExact(scratch.data(), n, code) < n)
@@ -507,22 +510,30 @@ uint8_t sendBin(PacketChannel& channel, uint32_t transactionId, const uint8_t* d
     const auto start = buildStartData(transactionId, length);
     if (!channel.sendAll(start.data(), start.size()))
         return kConnFail;
-    std::array<uint8_t, kDataPacketHeaderSize + kDataOutChunk> packet;
+    // The packets keep their small payloads; many of them go out in one large write.
+    constexpr size_t kPacket = kDataPacketHeaderSize + kDataOutChunk;
+    constexpr size_t kPacketsPerWrite = 512;
+    const size_t packets = length / kDataOutChunk + 1;
+    std::vector<uint8_t> batch(std::min(packets, kPacketsPerWrite) * kPacket);
+    size_t used = 0;
     size_t offset = 0;
-    while (length - offset > kDataOutChunk) {
-        const auto head = buildDataHeader(kPacketData, transactionId, kDataOutChunk);
-        std::memcpy(packet.data(), head.data(), head.size());
-        std::memcpy(packet.data() + head.size(), data + offset, kDataOutChunk);
-        if (!channel.sendAll(packet.data(), packet.size()))
-            return kConnFail;
-        offset += kDataOutChunk;
+    for (;;) {
+        const bool last = length - offset <= kDataOutChunk;
+        const size_t n = last ? length - offset : kDataOutChunk;
+        const auto head = buildDataHeader(last ? kPacketEndData : kPacketData, transactionId, n);
+        std::memcpy(batch.data() + used, head.data(), head.size());
+        if (n > 0)
+            std::memcpy(batch.data() + used + head.size(), data + offset, n);
+        used += head.size() + n;
+        offset += n;
+        if (last || batch.size() - used < kPacket) {
+            if (!channel.sendAll(batch.data(), used))
+                return kConnFail;
+            used = 0;
+        }
+        if (last)
+            return kConnOk;
     }
-    const size_t rest = length - offset;
-    const auto head = buildDataHeader(kPacketEndData, transactionId, rest);
-    std::memcpy(packet.data(), head.data(), head.size());
-    if (rest > 0)
-        std::memcpy(packet.data() + head.size(), data + offset, rest);
-    return channel.sendAll(packet.data(), head.size() + rest) ? kConnOk : kConnFail;
 }
 
 }  // namespace krv::ptpip

@@ -252,8 +252,9 @@ LanReply LanCarrier::operate(const LanOperation& op, const LanWait& wait) {
     reply.params = out.reply.params;
     // As on USB: a refused data-in operation answers with its response alone.
     reply.hasData = op.dataPhaseInfo == 1 && camera_->phaseOf(op.code) == DataPhase::In &&
-                    (reply.code == rsp::kOk || !out.reply.data.empty());
+                    (reply.code == rsp::kOk || out.reply.dataSize() != 0);
     reply.dataIn = out.reply.data;
+    reply.dataStream = out.reply.data.stream;
     return reply;
 }
 

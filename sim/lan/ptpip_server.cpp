@@ -34,6 +34,7 @@ constexpr uint32_t kDataAck = 0xFFFFFFFF;
 constexpr size_t kMaxPacket = 65535;
 constexpr uint64_t kMaxDataOut = 64ull << 20;  // a test peer keeps at most this much
 constexpr size_t kDataInChunk = 65536;
+constexpr size_t kDataInPiece = 1u << 20;  // Data packets of object content
 // An Operation Request: the header, data-phase info, code and transaction id, then 0 to 5
 // parameters, as many as its length holds.
 constexpr uint32_t kRequestMinLength = 18;
@@ -489,9 +490,21 @@ bool PtpipServer::answer(Link& link, const LanOperation& op, const LanReply& rep
         return sendPacket(link, shortPacket.bytes(), split);
     }
     if (op.dataPhaseInfo == 1 && reply.hasData) {
-        const std::vector<uint8_t>& data = reply.dataIn;
+        // Object content is computed while it is sent; the faults that rewrite the data phase
+        // work on the whole bytes.
+        const bool streamed = static_cast<bool>(reply.dataStream.fill);
+        const bool rewritten = split || f.overrunDataNext || f.totalInDataNext || f.hugeDataNext;
+        std::vector<uint8_t> whole;
+        if (streamed && rewritten) {
+            whole.resize(static_cast<size_t>(reply.dataStream.size));
+            if (!whole.empty())
+                reply.dataStream.fill(0, whole.data(), whole.size());
+        }
+        const std::vector<uint8_t>& data = streamed && rewritten ? whole : reply.dataIn;
+        const bool piecewise = streamed && !rewritten;
         const bool plain = !options_.tls;
-        const uint64_t total = f.hugeDataNext ? (1ull << 63) : data.size();
+        const uint64_t total =
+            f.hugeDataNext ? (1ull << 63) : piecewise ? reply.dataStream.size : data.size();
         Bytes start;
         start.u32(20).u32(kStartData).u32(op.transactionId).u64(total);
         if (!sendPacket(link, start.bytes(), split))
@@ -528,13 +541,30 @@ bool PtpipServer::answer(Link& link, const LanOperation& op, const LanReply& rep
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             return false;
         }
+        if (piecewise) {
+            uint64_t sent = 0;
+            auto piece = [&](uint8_t* buffer, size_t n) {
+                sent += n;
+                const uint32_t type = sent == total ? kEndData : kData;
+                Bytes head;
+                head.u32(static_cast<uint32_t>(12 + n)).u32(type).u32(op.transactionId);
+                std::memcpy(buffer, head.bytes().data(), 12);
+                return link.writeAll(buffer, 12 + n);
+            };
+            if (total == 0) {
+                if (!dataPacket(kEndData, nullptr, 0))
+                    return false;
+            } else if (!streamPieces(reply.dataStream, kDataInPiece, 12, piece)) {
+                return false;
+            }
+        }
         size_t offset = 0;
-        while (data.size() - offset > kDataInChunk) {
+        while (!piecewise && data.size() - offset > kDataInChunk) {
             if (!dataPacket(kData, data.data() + offset, kDataInChunk))
                 return false;
             offset += kDataInChunk;
         }
-        if (!dataPacket(kEndData, data.data() + offset, data.size() - offset))
+        if (!piecewise && !dataPacket(kEndData, data.data() + offset, data.size() - offset))
             return false;
         if (plain && link.acks == Link::Acks::Unknown) {
             // The connection's first data phase is over: a client that has acknowledged

@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "model/content_source.h"
+
 namespace krv::sim {
 
 // One operation as it arrived.
@@ -52,6 +54,7 @@ struct LanReply {
     bool hasData = false;          // send a data-in phase before the response
     std::vector<uint8_t> dataIn;
     Action action = Action::Reply;
+    ContentSource dataStream{};  // instead of `dataIn` when its fill is set (object content)
 };
 
 // `wait(ms)` sleeps camera milliseconds (0: until interrupted) and returns false when the

@@ -1,5 +1,7 @@
 #include "model/af_model.h"
 
+#include <algorithm>
+
 #include "model/blob_builder.h"
 #include "model/byte_writer.h"
 #include "model/bytes.h"
@@ -86,18 +88,67 @@ std::vector<uint8_t> infoValue(uint32_t tag, uint32_t s) {
 }  // namespace
 
 std::optional<std::vector<uint8_t>> AfModel::info(uint32_t tag) const {
-    const uint32_t s = steps();
+    std::lock_guard lock(mutex_);
+    const uint32_t s = step_;
+    // The item as the camera sends it now, or nothing when a test left it out.
+    auto itemNow = [&](uint32_t t) -> std::optional<std::vector<uint8_t>> {
+        auto o = infoOverrides_.find(t);
+        if (o == infoOverrides_.end())
+            return item(t, infoValue(t, s));
+        if (!o->second)
+            return std::nullopt;
+        return item(t, *o->second);
+    };
     if (tag == kAfInfoTag) {
         std::vector<uint8_t> reply;
         for (uint32_t t = 0x01000011; t <= 0x0100001D; ++t) {
-            const std::vector<uint8_t> one = item(t, infoValue(t, s));
-            reply.insert(reply.end(), one.begin(), one.end());
+            if (const auto one = itemNow(t))
+                reply.insert(reply.end(), one->begin(), one->end());
         }
         return reply;
     }
     if (tag > kAfInfoTag && tag <= 0x0100001D)
-        return item(tag, infoValue(tag, s));
+        return itemNow(tag).value_or(std::vector<uint8_t>{});
     return std::nullopt;
+}
+
+void AfModel::setInfoItem(uint32_t tag, std::vector<uint8_t> value) {
+    std::lock_guard lock(mutex_);
+    infoOverrides_[tag] = std::move(value);
+}
+
+void AfModel::omitInfoItem(uint32_t tag) {
+    std::lock_guard lock(mutex_);
+    infoOverrides_[tag] = std::nullopt;
+}
+
+void AfModel::clearInfo() {
+    std::lock_guard lock(mutex_);
+    infoOverrides_.clear();
+}
+
+void AfModel::setPinpoint(uint16_t mfAssistMode, uint16_t magnification, uint16_t assistType) {
+    std::lock_guard lock(mutex_);
+    mfAssistMode_ = mfAssistMode;
+    magnification_ = magnification;
+    assistType_ = assistType;
+}
+
+void AfModel::magnify(bool up, uint32_t amount) {
+    std::lock_guard lock(mutex_);
+    // The camera magnifies from 1.0 up to 10.0 times.
+    const int64_t next = int64_t(magnification_) + (up ? int64_t(amount) : -int64_t(amount));
+    magnification_ = uint16_t(std::clamp<int64_t>(next, 10, 100));
+}
+
+void AfModel::setMultiSize(uint16_t size) {
+    std::lock_guard lock(mutex_);
+    multiSize_ = size;
+}
+
+uint16_t AfModel::magnification() const {
+    std::lock_guard lock(mutex_);
+    return magnification_;
 }
 
 std::optional<std::vector<uint8_t>> AfModel::frames(uint32_t tag) const {
@@ -121,10 +172,18 @@ std::optional<std::vector<uint8_t>> AfModel::frames(uint32_t tag) const {
                                .u16(1)
                                .take()));
     ByteWriter pin;
-    for (uint16_t v = 0; v < 17; ++v)
-        pin.u16(uint16_t(10 * v + 5));
+    for (uint16_t v = 0; v < 17; ++v) {
+        uint16_t value = uint16_t(10 * v + 5);
+        if (v == 4)
+            value = mfAssistMode_;
+        else if (v == 5)
+            value = magnification_;
+        else if (v == 16)
+            value = assistType_;
+        pin.u16(value);
+    }
     w.raw(item(0x020001D2, pin.take()));
-    w.raw(item(0x020001D3, ByteWriter().u16(uint16_t(s % 49)).u16(2).take()));
+    w.raw(item(0x020001D3, ByteWriter().u16(uint16_t(s % 49)).u16(multiSize_).take()));
     w.raw(item(0x020001D4, ByteWriter().u16(cmultiIndex_).raw(std::vector<uint8_t>(cmultiTable_.begin(), cmultiTable_.end())).take()));
     w.raw(item(0x020001D5, ByteWriter().u16(uint16_t(320 + s % 100)).u16(240).take()));
     w.raw(d6);

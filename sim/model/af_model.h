@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -33,8 +34,29 @@ public:
     void step();
     uint32_t steps() const;
 
+    // What a test makes the camera report: the value bytes of an AF-information item (any
+    // length: a short or long PDAF grid, a zero grid, faces), or the item left out of the
+    // reply. clearInfo() goes back to the moving picture.
+    void setInfoItem(uint32_t tag, std::vector<uint8_t> value);
+    void omitInfoItem(uint32_t tag);
+    void clearInfo();
+
+    // The pinpoint item (0x020001D2): its MF-assist display mode, magnification (tenths) and
+    // assist type. A magnify command moves the magnification by its amount (tenths), up or
+    // down; the next AF-frame read reports it.
+    void setPinpoint(uint16_t mfAssistMode, uint16_t magnification, uint16_t assistType);
+    void magnify(bool up, uint32_t amount);
+    uint16_t magnification() const;
+    // The size code of the multi AF frame (0x020001D3).
+    void setMultiSize(uint16_t size);
+
 private:
     mutable std::mutex mutex_;  // guards everything below
+    std::map<uint32_t, std::optional<std::vector<uint8_t>>> infoOverrides_;  // nullopt: left out
+    uint16_t mfAssistMode_ = 45;
+    uint16_t magnification_ = 55;
+    uint16_t assistType_ = 165;
+    uint16_t multiSize_ = 2;
     uint32_t step_ = 0;
     uint16_t cmultiIndex_ = 1;
     std::array<uint8_t, 315> cmultiTable_{};

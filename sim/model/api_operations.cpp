@@ -164,7 +164,11 @@ Reply ApiOperations::handle(Camera& camera, const Operation& op) {
                     return code(kGeneralError);
             }
             const uint64_t offset = uint64_t(param(op, 2)) << 32 | param(op, 1);
-            return data(ObjectStore::content(*o, offset, param(op, 3)));
+            Reply part;
+            part.data.stream = ObjectStore::contentSource(*o, offset, param(op, 3));
+            if (part.data.stream.size < (1u << 20))
+                part.materialize();  // small parts as bytes, large ones computed on the way
+            return part;
         }
         case 0x9113:
             return code(object() ? kOk : kInvalidObjectHandle);
@@ -188,7 +192,7 @@ Reply ApiOperations::handle(Camera& camera, const Operation& op) {
         case 0x9416:
             return control(camera, op);
         case 0x9707:
-            return streamFrame();
+            return streamFrame(camera);
         case 0x9605:
             if (param(op, 0) == 0x41000013)
                 return data(firmware_.readyInfo());
@@ -203,6 +207,17 @@ Reply ApiOperations::handle(Camera& camera, const Operation& op) {
             return code(kOk);
         default:
             break;
+    }
+    if (op.code == 0x9414 && (param(op, 0) == kCuttingFrames || param(op, 0) == kCuttingResult)) {
+        // One item of the cutting read by its own tag.
+        std::lock_guard lock(burstMutex_);
+        ItemsBuilder items;
+        const bool done = burstFrames_ != 0 && framesHandedOut_ >= burstFrames_;
+        if (param(op, 0) == kCuttingFrames)
+            items.u32(kCuttingFrames, burstFrames_);
+        else
+            items.u32(kCuttingResult, done ? kCuttingDone : 0);
+        return data(items.bytes());
     }
     if (isRead(op.code)) {
         const ReadRoute route = routeRead(op.code, param(op, 0));
@@ -247,6 +262,47 @@ void ApiOperations::startBurst(Camera& camera, uint32_t frames) {
     camera.emitEvent(kEvent4K6KReady, {frames});
 }
 
+void ApiOperations::startCutting(Camera& camera, uint32_t frames) {
+    {
+        std::lock_guard lock(burstMutex_);
+        burstFrames_ = frames;
+        framesHandedOut_ = 0;
+        framesAnnounced_ = 0;
+        cutting_ = true;
+    }
+    camera.emitEvent(kEventChanged, {kCuttingFrames});
+}
+
+void ApiOperations::cuttingControl(Camera& camera, uint32_t code) {
+    constexpr uint32_t kStart = 0x030000B1, kCancel = 0x030000B2, kStop = 0x030000B3;
+    const EventSink sink = [&camera](const CameraEvent& e) { camera.emitEvent(e.code, e.params); };
+    uint32_t frames = 0;
+    {
+        std::lock_guard lock(burstMutex_);
+        if (!cutting_)
+            return;
+        if (code == kStart) {
+            frames = burstFrames_;
+            framesAnnounced_ = frames;
+        } else if (code == kStop || code == kCancel) {
+            cutting_ = false;
+            // What was not read yet is not handed out any more.
+            burstFrames_ = framesHandedOut_;
+        } else {
+            return;
+        }
+    }
+    if (code == kStart) {
+        // One notice per frame, 5 ms apart; the end follows the last frame's read.
+        for (uint32_t i = 0; i < frames; ++i)
+            events_.schedule(5, {kEvent4K6KReady, {i + 1}}, sink);
+        if (frames == 0)
+            events_.schedule(5, {kEventChanged, {kCuttingResult}}, sink);
+    } else {
+        events_.schedule(1, {kEventChanged, {kCuttingResult}}, sink);
+    }
+}
+
 std::vector<uint8_t> ApiOperations::streamFrameBytes(uint32_t frame, uint32_t size) {
     // A frame of the live-view generator at full HD, then filler up to the frame's size (a
     // decoder stops at the JPEG's end marker).
@@ -278,13 +334,23 @@ Reply ApiOperations::cuttingReply() {
     return data(items.bytes());
 }
 
-Reply ApiOperations::streamFrame() {
+Reply ApiOperations::streamFrame(Camera& camera) {
     uint32_t frame = 0;
+    bool last = false;
     {
         std::lock_guard lock(burstMutex_);
         if (framesHandedOut_ >= burstFrames_)
             return code(kDeviceBusy);
         frame = framesHandedOut_++;
+        last = cutting_ && framesHandedOut_ == burstFrames_;
+        if (last)
+            cutting_ = false;
+    }
+    if (last) {
+        const EventSink sink = [&camera](const CameraEvent& e) {
+            camera.emitEvent(e.code, e.params);
+        };
+        events_.schedule(1, {kEventChanged, {kCuttingResult}}, sink);
     }
     return data(streamFrameBytes(frame, frameSize_));
 }
@@ -294,8 +360,13 @@ Reply ApiOperations::control(Camera& camera, const Operation& op) {
     if (!record)
         return code(kRspInvalidParameter);
     const uint16_t response = inUse_.control(camera, *record);
-    std::lock_guard lock(burstMutex_);
-    controls_.push_back(std::move(*record));
+    const uint32_t controlCode = record->code;
+    {
+        std::lock_guard lock(burstMutex_);
+        controls_.push_back(std::move(*record));
+    }
+    if (response == kOk)
+        cuttingControl(camera, controlCode);
     return code(response);
 }
 

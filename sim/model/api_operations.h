@@ -55,6 +55,11 @@ public:
     // A 4K/6K burst of `frames` frames is in place: the cutting read reports it, 0xC106 is
     // raised, and 0x9707 hands out one frame per call, then answers busy.
     void startBurst(Camera& camera, uint32_t frames);
+    // A 4K/6K burst as the application cuts it: 0xC107 with 0x12800111 tells it is ready (the
+    // cutting read reports `frames`); the start command 0x030000B1 then raises one 0xC106 per
+    // frame (each read with 0x9707); 0x030000B3 (stop) and 0x030000B2 (cancel) end it with
+    // 0xC107 and 0x12800113, as the camera does after the last frame.
+    void startCutting(Camera& camera, uint32_t frames);
     // Stream frame `frame` of `size` bytes: a JPEG of the live-view generator, then filler.
     static std::vector<uint8_t> streamFrameBytes(uint32_t frame, uint32_t size);
     uint32_t frameSize() const { return frameSize_; }
@@ -89,13 +94,17 @@ private:
     uint32_t partialCalls_ = 0;
 
     Reply cuttingReply();
-    Reply streamFrame();
+    Reply streamFrame(Camera& camera);
     Reply control(Camera& camera, const Operation& op);
     mutable std::mutex burstMutex_;  // guards the burst and the control records
     uint32_t burstFrames_ = 0;
     uint32_t framesHandedOut_ = 0;
     uint32_t frameSize_ = 3u << 20;
     std::vector<ControlRecord> controls_;
+    bool cutting_ = false;       // a burst of startCutting is in place
+    uint32_t framesAnnounced_ = 0;
+    // The cutting's answer to a start, stop or cancel command (the burst mutex not held).
+    void cuttingControl(Camera& camera, uint32_t code);
 };
 
 }  // namespace krv::sim

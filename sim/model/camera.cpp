@@ -56,13 +56,17 @@ void Camera::clearFaults() {
     faults_.clear();
 }
 
-bool Camera::takeFault(uint16_t code, Fault& fault) {
+bool Camera::takeFault(const Operation& operation, Fault& fault) {
     std::lock_guard lock(lock_);
-    auto it = faults_.find(code);
+    auto it = faults_.find(operation.code);
     if (it == faults_.end())
         it = faults_.find(0);
     if (it == faults_.end())
         return false;
+    if (it->second.param != 0 &&
+        (operation.params.empty() || operation.params[0] != it->second.param)) {
+        return false;
+    }
     fault = it->second;
     if (it->second.times > 0 && --it->second.times == 0)
         faults_.erase(it);
@@ -90,7 +94,7 @@ Outcome Camera::execute(Session& session, const Operation& operation,
     }
     Outcome out;
     Fault fault;
-    if (!takeFault(operation.code, fault)) {
+    if (!takeFault(operation, fault)) {
         out.reply = run(session, operation);
         return out;
     }
@@ -120,6 +124,7 @@ Outcome Camera::execute(Session& session, const Operation& operation,
             return out;
         case Fault::Kind::DataSize: {
             out.reply = run(session, operation);
+            out.reply.materialize();
             const size_t old = out.reply.data.size();
             out.reply.data.resize(static_cast<size_t>(fault.size));
             for (size_t i = old; i < out.reply.data.size(); ++i) {

@@ -8,15 +8,17 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <condition_variable>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <vector>
 
+#include "model/content_source.h"
 #include "model/profile.h"
 
 namespace krv::sim {
@@ -40,10 +42,32 @@ struct Operation {
     std::vector<uint8_t> data;  // what the host sent in a data-out phase
 };
 
+// The data-in phase: its bytes, or, when `stream.fill` is set, object content computed while it
+// goes out (the bytes are then empty).
+struct ReplyData : std::vector<uint8_t> {
+    ReplyData() = default;
+    ReplyData(std::vector<uint8_t> bytes) : std::vector<uint8_t>(std::move(bytes)) {}
+    ReplyData(std::initializer_list<uint8_t> bytes) : std::vector<uint8_t>(bytes) {}
+    ContentSource stream;
+};
+
 struct Reply {
     uint16_t code = rsp::kOk;
     std::vector<uint32_t> params;
-    std::vector<uint8_t> data;  // the data-in phase (sent when the operation has one)
+    ReplyData data;  // the data-in phase (sent when the operation has one)
+
+    bool streamed() const { return static_cast<bool>(data.stream.fill); }
+    uint64_t dataSize() const { return streamed() ? data.stream.size : data.size(); }
+    // Turns a streamed data phase into bytes (for faults that rewrite them).
+    void materialize() {
+        if (!streamed())
+            return;
+        ContentSource source = std::move(data.stream);
+        data.stream = ContentSource{};
+        data.resize(static_cast<size_t>(source.size));
+        if (!data.empty())
+            source.fill(0, data.data(), data.size());
+    }
 };
 
 // Short forms the operation handlers share.
@@ -92,6 +116,8 @@ struct Fault {
     uint16_t code = 0;
     uint64_t size = 0;
     int times = -1;  // how many operations it hits; -1: all
+    // Only operations whose first parameter is this (a family's tag, say); 0: any.
+    uint32_t param = 0;
 };
 
 // What a carrier does with an operation.
@@ -166,7 +192,7 @@ private:
         DataPhase phase = DataPhase::None;
         Handler handler;
     };
-    bool takeFault(uint16_t code, Fault& fault);
+    bool takeFault(const Operation& operation, Fault& fault);
     Reply run(Session& session, const Operation& operation);
 
     CameraProfile profile_;

@@ -30,6 +30,13 @@ constexpr uint32_t kPowerOff = 0x0A000011;
 constexpr uint32_t kPowerReset = 0x0A000012;
 constexpr uint32_t kPowerRestart = 0x0A000013;
 constexpr uint32_t kPictureSize = 6u << 20;
+constexpr uint32_t kFileTarget = 0x08000091;
+constexpr uint32_t kTargetPcOnly = 1;
+constexpr uint32_t kTargetPcAndCamera = 2;
+constexpr uint32_t kImageQuality = 0x020000A2;
+constexpr uint32_t kHlgShooting = 0x020000B8;
+constexpr uint16_t kEventTransferRequest = 0xC109;
+constexpr uint16_t kAssociationFolder = 0x8001;
 constexpr uint32_t kMovieBytesPerSecond = 12u << 20;
 // How long after the command the camera acts on a power command. The delay runs from the
 // handler, not from the answer's send, so it is long enough (also at the tests' time scales,
@@ -80,6 +87,10 @@ bool zoomCode(uint32_t code) {
 }
 bool burstCode(uint32_t code) {
     return code >= 0x03000031 && code <= 0x03000036;
+}
+// The magnification of the pinpoint, MF-assist, point-scope and live-view magnifiers.
+bool magnifyCode(uint32_t code) {
+    return code == 0x0300002C || code == 0x03000052 || code == 0x030000C6 || code == 0x030000D2;
 }
 bool focusCode(uint32_t code) {
     return (code >= 0x030000A1 && code <= 0x030000A5) || (code >= 0x030000C1 && code <= 0x030000C7);
@@ -136,7 +147,7 @@ void CameraInUse::load(const nlohmann::json& document) {
 
 void CameraInUse::registerWith(Camera& camera,
                                const std::function<Reply(Camera&, const Operation&)>& handler) {
-    camera.declareEvents({kEventObjectAdded, kEventDeviceReset, kEventChanged});
+    camera.declareEvents({kEventObjectAdded, kEventTransferRequest, kEventDeviceReset, kEventChanged});
     const std::pair<uint16_t, DataPhase> own[] = {{0x9411, DataPhase::Out},
                                                   {0x9703, DataPhase::In}};
     for (const auto& [code, phase] : own) {
@@ -178,6 +189,87 @@ void CameraInUse::power(Camera& camera, uint32_t code) {
     }
 }
 
+uint32_t CameraInUse::settingValue(uint32_t tag, uint32_t fallback) const {
+    const std::optional<Setting> s = settings_.get(tag);
+    return s ? uint32_t(s->value) : fallback;
+}
+
+void CameraInUse::setShotSizes(const ShotSizes& sizes) {
+    std::lock_guard lock(mutex_);
+    shotSizes_ = sizes;
+}
+
+void CameraInUse::setShotOrientation(uint16_t orientation) {
+    std::lock_guard lock(mutex_);
+    shotOrientation_ = orientation;
+}
+
+void CameraInUse::setNextShotName(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    nextShotName_ = name;
+}
+
+std::vector<uint32_t> CameraInUse::shoot() {
+    // The kinds of the image quality (camera values): JPEG; RAW+JPEG; RAW; HEIF; RAW+HEIF.
+    const uint32_t quality = settingValue(kImageQuality, 0);
+    struct Kind {
+        uint16_t format;
+        const char* extension;
+    };
+    std::vector<Kind> kinds;
+    const bool raw = quality == 3 || quality == 4 || quality == 5 || quality == 12 ||
+                     quality == 15 || quality == 16;
+    const bool heif = quality >= 13 && quality <= 16;
+    if (quality != 3 && !heif)
+        kinds.push_back({0x3801, "JPG"});
+    if (heif)
+        kinds.push_back({0x3812, "HIF"});
+    if (raw)
+        kinds.push_back({0x3800, "RW2"});
+    if (settingValue(kHlgShooting, 0) != 0)
+        kinds.push_back({0xB003, "HSP"});
+    ShotSizes sizes;
+    bool card = true;
+    std::optional<std::string> chosen;
+    uint32_t desc = 0;
+    uint16_t orientation = 0;
+    {
+        std::lock_guard lock(mutex_);
+        sizes = shotSizes_;
+        orientation = shotOrientation_;
+        card = card_;
+        chosen = std::move(nextShotName_);
+        nextShotName_.reset();
+        desc = shots_;  // counted by the release: one descriptor per shot
+    }
+    const uint32_t number = objects_.takePictureNumber();
+    std::vector<uint32_t> handles;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        CameraObject o;
+        o.format = kinds[i].format;
+        o.size = o.format == 0x3800 ? sizes.raw
+                 : o.format == 0x3812 ? sizes.heif
+                 : o.format == 0xB003 ? sizes.hsp
+                                      : sizes.jpeg;
+        o.thumbSize = 4096;
+        char text[32];
+        if (card)
+            std::snprintf(text, sizeof text, "P%07u.%s", 1000000 + number, kinds[i].extension);
+        else
+            std::snprintf(text, sizeof text, "CARDLESS.%s", kinds[i].extension);
+        o.fileName = i == 0 && chosen ? *chosen : std::string(text);
+        if (o.format == 0x3801 && orientation != 0) {
+            o.bytes = std::make_shared<const std::vector<uint8_t>>(
+                exifJpeg(number, 1920, 1080, orientation));
+            o.size = o.bytes->size();
+        }
+        o.associationType = i == 0 ? 0 : kAssociationFolder;
+        o.associationDesc = desc;
+        handles.push_back(objects_.addObject(o));
+    }
+    return handles;
+}
+
 uint32_t CameraInUse::elapsedLocked() const {
     if (!recording_)
         return 0;
@@ -190,15 +282,24 @@ std::optional<Reply> CameraInUse::handle(Camera& camera, const Operation& op) {
     switch (op.code) {
         case 0x9404: {  // release
             uint32_t handle = 0;
+            const uint32_t target = settingValue(kFileTarget, 0);
+            const bool toPc = target == kTargetPcOnly || target == kTargetPcAndCamera;
             {
                 std::lock_guard lock(mutex_);
-                if (!card_)
+                // Without a card only the PC can take the picture.
+                if (!card_ && target != kTargetPcOnly)
                     return answer(kRspStoreNotAvailable);
                 freePictures_ = freePictures_ > 0 ? freePictures_ - 1 : 0;
                 ++shots_;
             }
-            handle = objects_.addPicture(kPictureSize);
-            raise(camera, kEventObjectAdded, {handle});
+            if (!toPc) {
+                handle = objects_.addPicture(kPictureSize);
+                raise(camera, kEventObjectAdded, {handle});
+            } else {
+                // The PC is offered every object of the shot, the main one first.
+                for (uint32_t h : shoot())
+                    raise(camera, kEventTransferRequest, {h});
+            }
             raise(camera, kEventChanged, {kRecInfo});
             return answer(kOk);
         }
@@ -397,6 +498,14 @@ uint16_t CameraInUse::control(Camera& camera, const ControlRecord& record) {
             raise(camera, kEventChanged, {kZoom});
         return kOk;
     }
+    if (magnifyCode(code)) {
+        // Direction first; the amount (tenths) last: 0x0300002C and 0x03000052 carry a word
+        // between them.
+        const bool twoWords = code == 0x030000C6 || code == 0x030000D2;
+        af_.magnify(at(0) != 0, twoWords ? at(1) : at(2));
+        raiseFiltered(camera, kAfFrameTag);
+        return kOk;
+    }
     if (focusCode(code)) {
         af_.step();
         raiseFiltered(camera, kAfInfoTag);
@@ -455,6 +564,17 @@ std::vector<uint8_t> CameraInUse::gpsData() const {
 uint32_t CameraInUse::usbMode() const {
     std::lock_guard lock(mutex_);
     return usbMode_;
+}
+
+void CameraInUse::setUsbMode(uint32_t mode) {
+    std::lock_guard lock(mutex_);
+    usbMode_ = mode;
+}
+
+void CameraInUse::setRecommendedImages(uint16_t count, uint16_t count2,
+                                       std::vector<TransferImage> entries) {
+    std::lock_guard lock(mutex_);
+    recommended_ = std::make_tuple(count, count2, std::move(entries));
 }
 
 std::vector<uint8_t> CameraInUse::statusItems(uint32_t tag) const {
@@ -562,6 +682,17 @@ std::vector<uint8_t> CameraInUse::streamItems(uint32_t tag) const {
         return ItemsBuilder()
             .raw(tag, ByteWriter().u32(s.width << 16 | s.height).u16(1).u16(uint16_t(s.fps)).take())
             .bytes();
+    }
+    {
+        std::lock_guard lock(mutex_);
+        if (recommended_) {
+            const auto& [count, count2, entries] = *recommended_;
+            ByteWriter list;
+            list.u16(count).u16(count2);
+            for (const TransferImage& e : entries)
+                list.u32(e.resolution).u16(e.value2).u16(e.value3);
+            return ItemsBuilder().raw(tag, list.bytes()).bytes();
+        }
     }
     const uint32_t sizes[][2] = {{320, 240}, {640, 480}, {1280, 720}};
     ByteWriter list;

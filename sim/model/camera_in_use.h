@@ -14,6 +14,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <tuple>
+#include <string>
 #include <vector>
 
 #include "model/af_model.h"
@@ -68,6 +70,31 @@ public:
     // The GPS item the PC sent last.
     std::vector<uint8_t> gpsData() const;
     uint32_t usbMode() const;
+    // The USB mode the camera reports (any value, also one outside 0 to 3).
+    void setUsbMode(uint32_t mode);
+    // The recommended live-view images the camera reports: both counts as given (the second
+    // may exceed the first, up to a hostile 1024) and the entries sent, each {u32 resolution,
+    // u16, u16}. Without a call: three entries, both counts 3.
+    struct TransferImage {
+        uint32_t resolution = 0;
+        uint16_t value2 = 0;
+        uint16_t value3 = 0;
+    };
+    void setRecommendedImages(uint16_t count, uint16_t count2, std::vector<TransferImage> entries);
+
+    // The sizes of the objects a release makes while the PC is a file target.
+    struct ShotSizes {
+        uint64_t jpeg = 6u << 20;
+        uint64_t raw = 24u << 20;
+        uint64_t heif = 4u << 20;
+        uint64_t hsp = 8u << 20;
+    };
+    void setShotSizes(const ShotSizes& sizes);
+    // The main JPEG of the next releases is a real picture (exifJpeg, 1920 x 1080) with this
+    // EXIF orientation; 0: the computed pattern of the shot's size.
+    void setShotOrientation(uint16_t orientation);
+    // The file name of the main object of the next release (a hostile name, an empty one).
+    void setNextShotName(const std::string& name);
 
     LiveViewSource& liveView() { return liveView_; }
     // The live-composite state the camera reports (0x12000070) from now on: shooting status
@@ -90,6 +117,10 @@ private:
     void power(Camera& camera, uint32_t code);
     // The status word as reported: the setting when the profile lists one, else the state's.
     uint16_t reportedStatus() const;
+    uint32_t settingValue(uint32_t tag, uint32_t fallback) const;
+    // A release with the PC as a file target: the objects of the image quality (JPEG, HEIF,
+    // RAW, HSP with HLG), the main one first, one association descriptor for all; their handles.
+    std::vector<uint32_t> shoot();
 
     std::vector<uint8_t> statusItems(uint32_t tag) const;
     std::vector<uint8_t> batteryItems() const;
@@ -123,6 +154,10 @@ private:
     std::set<uint32_t> filter_;
     std::vector<uint8_t> gps_;
     uint32_t usbMode_ = 1;
+    std::optional<std::tuple<uint16_t, uint16_t, std::vector<TransferImage>>> recommended_;
+    ShotSizes shotSizes_;
+    uint16_t shotOrientation_ = 0;
+    std::optional<std::string> nextShotName_;
 };
 
 }  // namespace krv::sim

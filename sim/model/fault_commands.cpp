@@ -1,5 +1,6 @@
 #include "model/fault_commands.h"
 
+#include <cstdio>
 #include <sstream>
 
 #include "model/api_operations.h"
@@ -50,6 +51,32 @@ std::string runFaultCommand(const std::vector<std::shared_ptr<Camera>>& cameras,
         camera.clearFaults();
         return "ok";
     }
+    if (words[0] == "history") {
+        // One line per operation received: code, parameters, data-out bytes in hex.
+        unsigned long only = 0;
+        const bool filtered = words.size() > 2 && number(words[2], only);
+        std::string out;
+        char buf[16];
+        for (const Operation& op : camera.history()) {
+            if (filtered && op.code != only)
+                continue;
+            std::snprintf(buf, sizeof buf, "0x%04X", op.code);
+            out += buf;
+            for (uint32_t p : op.params) {
+                std::snprintf(buf, sizeof buf, " 0x%08X", p);
+                out += buf;
+            }
+            if (!op.data.empty()) {
+                out += " data ";
+                for (uint8_t b : op.data) {
+                    std::snprintf(buf, sizeof buf, "%02X", b);
+                    out += buf;
+                }
+            }
+            out += "\n";
+        }
+        return out + "ok";
+    }
     if (words[0] == "unplug") {
         camera.unplug(static_cast<uint32_t>(arg(2, 0)));
         return "ok";
@@ -94,6 +121,13 @@ std::string runFaultCommand(const std::vector<std::shared_ptr<Camera>>& cameras,
         if (!number(words[2], frames) || frames > 0xFFFFFFFF)
             return "error: burst N FRAMES";
         camera.api().startBurst(camera, static_cast<uint32_t>(frames));
+        return "ok";
+    }
+    if (words[0] == "cut" && words.size() == 3) {
+        unsigned long frames = 0;
+        if (!number(words[2], frames) || frames > 0xFFFFFFFF)
+            return "error: cut N FRAMES";
+        camera.api().startCutting(camera, static_cast<uint32_t>(frames));
         return "ok";
     }
     if (words[0] == "event" && words.size() >= 3) {

@@ -1,7 +1,17 @@
 #include "model/object_store.h"
 
+#include "model/live_view_source.h"
+
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace krv::sim {
 
@@ -38,6 +48,11 @@ uint32_t ObjectStore::addPicture(uint64_t size, uint16_t format, const std::stri
         o.fileName = name;
     }
     return addObject(o);
+}
+
+uint32_t ObjectStore::takePictureNumber() {
+    std::lock_guard lock(mutex_);
+    return nextPicture_++;
 }
 
 std::optional<CameraObject> ObjectStore::find(uint32_t handle) const {
@@ -154,21 +169,185 @@ uint8_t ObjectStore::contentAt(uint32_t handle, uint64_t offset) {
     return uint8_t((x >> 13) ^ (x >> 29) ^ offset);
 }
 
+namespace {
+
+constexpr uint64_t kStep = 0x9E3779B1u;
+
+}  // namespace
+
+#ifdef __x86_64__
+namespace {
+
+// The same lanes as below, 32 of them in AVX2 registers.
+__attribute__((target("avx2"))) size_t fillContentAvx2(uint32_t handle, uint64_t offset,
+                                                       uint8_t* out, size_t n) {
+    alignas(32) uint32_t lo[32], z[32], o[32];
+    for (uint32_t k = 0; k < 32; ++k) {
+        const uint64_t x = (offset + k) * kStep + uint32_t(handle * 0x85EBCA77u);
+        lo[k] = uint32_t(x & 0x1FFF);
+        z[k] = uint32_t(x >> 13);
+        o[k] = uint32_t(offset + k);
+    }
+    const uint64_t step = 32 * kStep;
+    const __m256i addLo = _mm256_set1_epi32(int(step & 0x1FFF));
+    const __m256i addHi = _mm256_set1_epi32(int(uint32_t(step >> 13)));
+    const __m256i mask13 = _mm256_set1_epi32(0x1FFF);
+    const __m256i mask8 = _mm256_set1_epi32(0xFF);
+    const __m256i thirtyTwo = _mm256_set1_epi32(32);
+    // packs work within 128-bit halves: this puts the 32 bytes back in order.
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    __m256i L[4], Z[4], O[4];
+    for (int v = 0; v < 4; ++v) {
+        L[v] = _mm256_load_si256(reinterpret_cast<const __m256i*>(lo + 8 * v));
+        Z[v] = _mm256_load_si256(reinterpret_cast<const __m256i*>(z + 8 * v));
+        O[v] = _mm256_load_si256(reinterpret_cast<const __m256i*>(o + 8 * v));
+    }
+    size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        __m256i b[4];
+        for (int v = 0; v < 4; ++v) {
+            b[v] = _mm256_and_si256(
+                _mm256_xor_si256(_mm256_xor_si256(Z[v], _mm256_srli_epi32(Z[v], 16)), O[v]),
+                mask8);
+            const __m256i l = _mm256_add_epi32(L[v], addLo);
+            Z[v] = _mm256_add_epi32(_mm256_add_epi32(Z[v], addHi), _mm256_srli_epi32(l, 13));
+            L[v] = _mm256_and_si256(l, mask13);
+            O[v] = _mm256_add_epi32(O[v], thirtyTwo);
+        }
+        const __m256i packed = _mm256_packus_epi16(_mm256_packs_epi32(b[0], b[1]),
+                                                   _mm256_packs_epi32(b[2], b[3]));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_permutevar8x32_epi32(packed, order));
+    }
+    return i;
+}
+
+const bool kHaveAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+}  // namespace
+#endif
+
+void ObjectStore::fillContent(uint32_t handle, uint64_t offset, uint8_t* out, size_t n) {
+    size_t i = 0;
+#ifdef __x86_64__
+    if (kHaveAvx2 && n >= 64) {
+        i = fillContentAvx2(handle, offset, out, n);
+        for (; i < n; ++i)
+            out[i] = contentAt(handle, offset + i);
+        return;
+    }
+#endif
+#ifdef __SSE2__
+    // Lane k makes bytes i + k of each 16. It keeps x = offset * kStep + handle * 0x85EBCA77
+    // split at bit 13 (lo: bits 0-12, z: bits 13-44), so that 32-bit lanes carry the bits 13-20
+    // and 29-36 that contentAt() takes.
+    if (n >= 64) {
+        alignas(16) uint32_t lo[16], z[16], o[16];
+        for (uint32_t k = 0; k < 16; ++k) {
+            const uint64_t x = (offset + k) * kStep + uint32_t(handle * 0x85EBCA77u);
+            lo[k] = uint32_t(x & 0x1FFF);
+            z[k] = uint32_t(x >> 13);
+            o[k] = uint32_t(offset + k);
+        }
+        const uint64_t step = 16 * kStep;
+        const __m128i addLo = _mm_set1_epi32(int(step & 0x1FFF));
+        const __m128i addHi = _mm_set1_epi32(int(uint32_t(step >> 13)));
+        const __m128i mask13 = _mm_set1_epi32(0x1FFF);
+        const __m128i mask8 = _mm_set1_epi32(0xFF);
+        const __m128i sixteen = _mm_set1_epi32(16);
+        __m128i L[4], Z[4], O[4];
+        for (int v = 0; v < 4; ++v) {
+            L[v] = _mm_load_si128(reinterpret_cast<const __m128i*>(lo + 4 * v));
+            Z[v] = _mm_load_si128(reinterpret_cast<const __m128i*>(z + 4 * v));
+            O[v] = _mm_load_si128(reinterpret_cast<const __m128i*>(o + 4 * v));
+        }
+        for (; i + 16 <= n; i += 16) {
+            __m128i b[4];
+            for (int v = 0; v < 4; ++v) {
+                b[v] = _mm_and_si128(
+                    _mm_xor_si128(_mm_xor_si128(Z[v], _mm_srli_epi32(Z[v], 16)), O[v]), mask8);
+                const __m128i l = _mm_add_epi32(L[v], addLo);
+                Z[v] = _mm_add_epi32(_mm_add_epi32(Z[v], addHi), _mm_srli_epi32(l, 13));
+                L[v] = _mm_and_si128(l, mask13);
+                O[v] = _mm_add_epi32(O[v], sixteen);
+            }
+            const __m128i packed =
+                _mm_packus_epi16(_mm_packs_epi32(b[0], b[1]), _mm_packs_epi32(b[2], b[3]));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), packed);
+        }
+    }
+#endif
+    for (; i < n; ++i)
+        out[i] = contentAt(handle, offset + i);
+}
+
 std::vector<uint8_t> ObjectStore::content(const CameraObject& o, uint64_t offset, uint64_t length) {
     if (offset >= o.size)
         return {};
     length = std::min(length, o.size - offset);
+    if (o.bytes) {
+        const uint64_t end = std::min<uint64_t>(offset + length, o.bytes->size());
+        if (offset >= end)
+            return {};
+        return std::vector<uint8_t>(o.bytes->begin() + std::ptrdiff_t(offset),
+                                    o.bytes->begin() + std::ptrdiff_t(end));
+    }
     std::vector<uint8_t> out(length);
-    for (uint64_t i = 0; i < length; ++i)
-        out[i] = contentAt(o.handle, offset + i);
+    fillContent(o.handle, offset, out.data(), out.size());
     return out;
+}
+
+ContentSource ObjectStore::contentSource(const CameraObject& o, uint64_t offset, uint64_t length) {
+    ContentSource source;
+    source.size = offset >= o.size ? 0 : std::min(length, o.size - offset);
+    if (o.bytes) {
+        // A real file: its own bytes, as content() gives them.
+        source.size = offset >= o.bytes->size() ? 0 : std::min(source.size, o.bytes->size() - offset);
+        source.fill = [bytes = o.bytes, offset](uint64_t at, uint8_t* out, size_t n) {
+            std::memcpy(out, bytes->data() + offset + at, n);
+        };
+        return source;
+    }
+    source.fill = [handle = o.handle, offset](uint64_t at, uint8_t* out, size_t n) {
+        fillContent(handle, offset + at, out, n);
+    };
+    return source;
 }
 
 std::vector<uint8_t> ObjectStore::thumbnail(const CameraObject& o) {
     std::vector<uint8_t> out(o.thumbSize);
-    for (uint32_t i = 0; i < o.thumbSize; ++i)
-        out[i] = contentAt(~o.handle, i);
+    fillContent(~o.handle, 0, out.data(), out.size());
     return out;
+}
+
+std::vector<uint8_t> exifJpeg(uint32_t id, uint32_t width, uint32_t height, uint16_t orientation) {
+    const std::vector<uint8_t> jpeg = LiveViewSource::render(id, width, height, 85).jpeg;
+    std::vector<uint8_t> tiff = {'I', 'I', 42, 0, 8, 0, 0, 0,
+                                 1, 0,                      // one entry
+                                 0x12, 0x01, 3, 0, 1, 0, 0, 0,  // 274, SHORT, count 1
+                                 uint8_t(orientation), uint8_t(orientation >> 8), 0, 0,
+                                 0, 0, 0, 0};               // no next IFD
+    const size_t length = 2 + 6 + tiff.size();
+    const uint8_t head[] = {0xFF, 0xD8, 0xFF, 0xE1, uint8_t(length >> 8), uint8_t(length),
+                            'E',  'x',  'i',  'f',  0,                    0};
+    std::vector<uint8_t> out(sizeof head + tiff.size() + jpeg.size() - 2);
+    std::memcpy(out.data(), head, sizeof head);
+    std::memcpy(out.data() + sizeof head, tiff.data(), tiff.size());
+    // The generator's JPEG after its start marker.
+    std::memcpy(out.data() + sizeof head + tiff.size(), jpeg.data() + 2, jpeg.size() - 2);
+    return out;
+}
+
+ContentSource ObjectStore::thumbnailSource(const CameraObject& o) {
+    ContentSource source;
+    source.size = o.thumbSize;
+    source.fill = [handle = ~o.handle](uint64_t at, uint8_t* out, size_t n) {
+        fillContent(handle, at, out, n);
+    };
+    return source;
 }
 
 }  // namespace krv::sim

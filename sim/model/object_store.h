@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "model/content_source.h"
 #include "model/datasets.h"
 
 namespace krv::sim {
@@ -24,7 +26,13 @@ struct CameraObject {
     uint32_t associationDesc = 0;
     uint32_t thumbSize = 0;
     uint16_t protection = 0;  // 0 none, 1 read-only: DeleteObject refuses it
+    // A real file's bytes (a picture of the simulator's writers); null: the computed pattern.
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
 };
+
+// A JPEG of the live-view generator (width x height) with an APP1 EXIF block right after its
+// start marker whose IFD0 carries `orientation` (little-endian TIFF).
+std::vector<uint8_t> exifJpeg(uint32_t id, uint32_t width, uint32_t height, uint16_t orientation);
 
 class ObjectStore {
 public:
@@ -37,6 +45,9 @@ public:
     uint32_t addObject(CameraObject object, uint32_t kindBits = 0);
     // A picture of `size` bytes named like the camera names them (P1000001.JPG ...).
     uint32_t addPicture(uint64_t size, uint16_t format = 0x3801, const std::string& name = "");
+
+    // The number of the next picture name (P1000001 ...), taken: the objects of one shot share it.
+    uint32_t takePictureNumber();
 
     std::optional<CameraObject> find(uint32_t handle) const;
     bool remove(uint32_t handle);
@@ -56,10 +67,15 @@ public:
     std::vector<uint8_t> objectInfoEx(const CameraObject& o) const;
 
     static uint8_t contentAt(uint32_t handle, uint64_t offset);
+    // contentAt(handle, offset + i) for i < n, at memory speed.
+    static void fillContent(uint32_t handle, uint64_t offset, uint8_t* out, size_t n);
     // `length` bytes of an object's content from `offset` (cut at its end).
     static std::vector<uint8_t> content(const CameraObject& o, uint64_t offset, uint64_t length);
+    // The same bytes, computed while they are sent.
+    static ContentSource contentSource(const CameraObject& o, uint64_t offset, uint64_t length);
     // The thumbnail's bytes: a pattern of thumbSize bytes.
     static std::vector<uint8_t> thumbnail(const CameraObject& o);
+    static ContentSource thumbnailSource(const CameraObject& o);
 
 private:
     mutable std::mutex mutex_;  // guards everything below

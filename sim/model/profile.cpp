@@ -1,6 +1,9 @@
 #include "model/profile.h"
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <sstream>
 
 #include "model/camera_uuid.h"
@@ -33,6 +36,81 @@ std::string text(const nlohmann::json& j, const char* key, const std::string& fa
     return j.at(key).get<std::string>();
 }
 
+// The tag of a "settings" entry, or nothing when it has none that reads as a number.
+std::optional<uint32_t> settingTag(const nlohmann::json& setting) {
+    if (!setting.is_object() || !setting.contains("tag"))
+        return std::nullopt;
+    try {
+        return profileNumber32(setting.at("tag"), "tag");
+    } catch (const ProfileError&) {
+        return std::nullopt;
+    }
+}
+
+// A profile that names a "base" (another profile of its folder) is that profile with its own
+// keys over it: its "settings" replace the base's entries of the same tags and add the others, the
+// tags in "withoutSettings" are taken out of the base's, and any other key replaces the base's.
+nlohmann::json withBase(const nlohmann::json& document, const std::string& folder, int depth) {
+    if (!document.contains("base"))
+        return document;
+    if (!document.at("base").is_string())
+        throw ProfileError("'base' must be the name of a profile");
+    if (depth > 4)
+        throw ProfileError("profile bases nest too deep");
+    const std::string baseName = document.at("base").get<std::string>();
+    if (baseName.empty() || baseName.find_first_of("/\\.") != std::string::npos)
+        throw ProfileError("'base' must be the name of a profile");
+    std::ifstream in(folder + "/" + baseName + ".json");
+    if (!in)
+        throw ProfileError("no profile " + baseName + " in " + folder);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    nlohmann::json base;
+    try {
+        base = nlohmann::json::parse(buffer.str());
+    } catch (const nlohmann::json::exception& e) {
+        throw ProfileError("profile " + baseName + " is not JSON: " + e.what());
+    }
+    if (!base.is_object())
+        throw ProfileError("profile " + baseName + " must be a JSON object");
+    base = withBase(base, folder, depth + 1);
+
+    std::set<uint32_t> dropped;
+    if (document.contains("withoutSettings")) {
+        if (!document.at("withoutSettings").is_array())
+            throw ProfileError("'withoutSettings' must be a list of tags");
+        for (const auto& tag : document.at("withoutSettings"))
+            dropped.insert(profileNumber32(tag, "a tag of 'withoutSettings'"));
+    }
+    nlohmann::json settings = nlohmann::json::array();
+    std::set<uint32_t> own;
+    if (document.contains("settings") && document.at("settings").is_array()) {
+        for (const auto& setting : document.at("settings")) {
+            if (auto tag = settingTag(setting))
+                own.insert(*tag);
+        }
+    }
+    if (base.contains("settings") && base.at("settings").is_array()) {
+        for (const auto& setting : base.at("settings")) {
+            const auto tag = settingTag(setting);
+            if (tag && (dropped.count(*tag) != 0 || own.count(*tag) != 0))
+                continue;
+            settings.push_back(setting);
+        }
+    }
+    if (document.contains("settings") && document.at("settings").is_array()) {
+        for (const auto& setting : document.at("settings"))
+            settings.push_back(setting);
+    }
+    nlohmann::json merged = base;
+    for (auto it = document.begin(); it != document.end(); ++it) {
+        if (it.key() != "base" && it.key() != "withoutSettings")
+            merged[it.key()] = it.value();
+    }
+    merged["settings"] = settings;
+    return merged;
+}
+
 }  // namespace
 
 uint64_t profileNumber(const nlohmann::json& j, const std::string& what) {
@@ -58,7 +136,9 @@ uint32_t profileNumber32(const nlohmann::json& j, const std::string& what) {
     return uint32_t(v);
 }
 
-CameraProfile parseProfile(const std::string& source) {
+namespace {
+
+CameraProfile parseProfileIn(const std::string& source, const std::string& folder) {
     CameraProfile profile;
     try {
         profile.document = nlohmann::json::parse(source);
@@ -67,6 +147,7 @@ CameraProfile parseProfile(const std::string& source) {
     }
     if (!profile.document.is_object())
         throw ProfileError("profile must be a JSON object");
+    profile.document = withBase(profile.document, folder, 0);
     const nlohmann::json identity = profile.document.value("identity", nlohmann::json::object());
     if (!identity.is_object())
         throw ProfileError("'identity' must be an object");
@@ -90,13 +171,20 @@ CameraProfile parseProfile(const std::string& source) {
     return profile;
 }
 
+}  // namespace
+
+CameraProfile parseProfile(const std::string& source) {
+    return parseProfileIn(source, KRV_SIM_PROFILE_DIR);
+}
+
 CameraProfile loadProfile(const std::string& path) {
     std::ifstream in(path);
     if (!in)
         throw ProfileError("cannot open profile " + path);
     std::stringstream buffer;
     buffer << in.rdbuf();
-    return parseProfile(buffer.str());
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return parseProfileIn(buffer.str(), folder.empty() ? "." : folder.string());
 }
 
 std::string builtinProfilePath(const std::string& name) {

@@ -37,7 +37,10 @@ public:
 uint64_t profileNumber(const nlohmann::json& j, const std::string& what);
 uint32_t profileNumber32(const nlohmann::json& j, const std::string& what);
 
-// Parses a profile; unknown keys are kept in `document`. Throws ProfileError.
+// Parses a profile; unknown keys are kept in `document`. A profile may name a "base" profile of
+// its folder (the built-in folder for parseProfile): it is then that profile with its own
+// "settings" over the base's (by tag), the tags in "withoutSettings" taken out, and its other
+// keys replacing the base's. Throws ProfileError.
 CameraProfile parseProfile(const std::string& text);
 CameraProfile loadProfile(const std::string& path);
 // The path of a profile shipped with the simulator ("default" → profiles/default.json).

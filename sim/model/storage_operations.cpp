@@ -12,9 +12,10 @@ constexpr uint16_t kInvalidParentObject = 0x201A;
 constexpr uint32_t kAllStorages = 0xFFFFFFFF;
 constexpr uint32_t kRootOnly = 0xFFFFFFFF;
 constexpr uint16_t kAssociation = 0x3001;
-// The largest object the camera puts into one whole-object reply; larger declared sizes exist
-// for the library's limit checks and are only read in parts.
-constexpr uint64_t kMaxWholeObject = 256ull << 20;
+// The largest object the camera puts into one whole-object reply (one USB container); larger
+// declared sizes exist for the library's limit checks and are only read in parts.
+constexpr uint64_t kMaxWholeObject = 0xFFFFFFFFull - 12;
+constexpr uint64_t kStreamedFrom = 1u << 20;
 
 uint32_t param(const Operation& op, size_t i) {
     return i < op.params.size() ? op.params[i] : 0;
@@ -26,6 +27,15 @@ Reply answer(uint16_t code, std::vector<uint32_t> params = {}) {
 
 Reply data(std::vector<uint8_t> bytes, std::vector<uint32_t> params = {}) {
     return Reply{rsp::kOk, std::move(params), std::move(bytes)};
+}
+
+// Object content: computed while it goes out when large, as bytes when small.
+Reply streamed(ContentSource source, std::vector<uint32_t> params = {}) {
+    Reply r{rsp::kOk, std::move(params), {}};
+    r.data.stream = std::move(source);
+    if (r.data.stream.size < kStreamedFrom)
+        r.materialize();
+    return r;
 }
 
 // The handles GetNumObjects and GetObjectHandles name by (storage, format, folder), or the
@@ -101,7 +111,7 @@ void registerStorageOperations(Camera& camera, ObjectStore& store) {
             return answer(kInvalidObjectHandle);
         if (o->size > kMaxWholeObject)
             return answer(rsp::kGeneralError);
-        return data(ObjectStore::content(*o, 0, o->size));
+        return streamed(ObjectStore::contentSource(*o, 0, o->size));
     });
     add(0x100A, DataPhase::In, [](ObjectStore& s, const Operation& op) {
         const auto o = s.find(param(op, 0));
@@ -109,7 +119,7 @@ void registerStorageOperations(Camera& camera, ObjectStore& store) {
             return answer(kInvalidObjectHandle);
         if (o->thumbSize == 0)
             return answer(kNoThumbnailPresent);
-        return data(ObjectStore::thumbnail(*o));
+        return streamed(ObjectStore::thumbnailSource(*o));
     });
     add(0x100B, DataPhase::None,
         [](ObjectStore& s, const Operation& op) { return deleteObject(s, op); });
@@ -118,9 +128,9 @@ void registerStorageOperations(Camera& camera, ObjectStore& store) {
         const auto o = s.find(param(op, 0));
         if (!o)
             return answer(kInvalidObjectHandle);
-        std::vector<uint8_t> part = ObjectStore::content(*o, param(op, 1), param(op, 2));
-        const auto sent = static_cast<uint32_t>(part.size());
-        return data(std::move(part), {sent});
+        ContentSource part = ObjectStore::contentSource(*o, param(op, 1), param(op, 2));
+        const auto sent = static_cast<uint32_t>(part.size);
+        return streamed(std::move(part), {sent});
     });
 }
 

@@ -5,10 +5,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 
 #include "model/bytes.h"
+#include "model/content_source.h"
 #include "model/sim_clock.h"
 
 namespace krv::sim {
@@ -21,7 +23,8 @@ enum ContainerType : uint16_t { kCommand = 1, kData = 2, kResponse = 3, kEvent =
 constexpr size_t kHeader = 12;
 constexpr uint32_t kMaxFrame = 64u << 20;
 constexpr uint32_t kMaxContainer = 256u << 20;  // a host sending more is dropped
-constexpr size_t kDataChunk = 64 * 1024;        // data-in goes out in transfers of this size
+constexpr size_t kDataPiece = 1u << 20;         // object content is computed in pieces of this
+constexpr uint64_t kDataFrame = 8ull << 20;     // and sent in frames of this many content bytes
 
 bool sendAll(int fd, const uint8_t* data, size_t size) {
     while (size > 0) {
@@ -101,6 +104,15 @@ struct UsbCarrier::Connection {
         std::lock_guard guard(writeLock);
         return sendAll(fd, bytes.data(), bytes.size());
     }
+    // Bytes that already hold their frame headers.
+    bool writeFrames(const uint8_t* bytes, size_t size) {
+        std::lock_guard guard(writeLock);
+        return sendAll(fd, bytes, size);
+    }
+    bool cancelled() {
+        std::lock_guard guard(lock);
+        return cancelRequested || hostGone || stopping;
+    }
     bool control(Control request, uint32_t value) {
         uint8_t payload[5] = {request};
         for (int i = 0; i < 4; ++i)
@@ -118,6 +130,107 @@ struct UsbCarrier::Connection {
         return !changed.wait_for(guard, simDuration(ms), interrupted);
     }
 };
+
+namespace {
+
+void putHeader(uint8_t* at, uint16_t type, uint16_t code, uint32_t tid, uint32_t length) {
+    const uint32_t words[] = {length, uint32_t(type) | uint32_t(code) << 16, tid};
+    for (int w = 0; w < 3; ++w) {
+        for (int i = 0; i < 4; ++i)
+            at[4 * w + i] = static_cast<uint8_t>(words[w] >> (8 * i));
+    }
+}
+
+void putFrameHead(uint8_t* at, Channel channel, size_t size) {
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<uint8_t>(size >> (8 * i));
+    at[4] = channel;
+}
+
+}  // namespace
+
+// The data container of a data-in reply and the response after it, each a frame of its own.
+// Small data goes out with its response in one write; object content is computed piece by
+// piece and goes out in frames of up to kDataFrame bytes. False when the host cancelled or left
+// on the way (the response is then not sent).
+bool UsbCarrier::sendDataIn(Connection& c, const Operation& op, const Reply& r,
+                            const std::vector<uint8_t>& response) {
+    const uint64_t size = r.dataSize();
+    const uint32_t length = static_cast<uint32_t>(std::min<uint64_t>(kHeader + size, 0xFFFFFFFFu));
+    if (!r.streamed() || size == 0) {
+        // The data container and the response as two frames (two transfers), in one write.
+        const size_t n = r.streamed() ? 0 : r.data.size();
+        const size_t tail = response.empty() ? 0 : 5 + response.size();
+        std::vector<uint8_t> bytes(5 + kHeader + n + tail);
+        putFrameHead(bytes.data(), kBulk, kHeader + n);
+        putHeader(bytes.data() + 5, kData, op.code, op.transactionId, length);
+        if (n != 0)
+            std::memcpy(bytes.data() + 5 + kHeader, r.data.data(), n);
+        if (tail != 0) {
+            putFrameHead(bytes.data() + 5 + kHeader + n, kBulk, response.size());
+            std::memcpy(bytes.data() + 10 + kHeader + n, response.data(), response.size());
+        }
+        return c.writeFrames(bytes.data(), bytes.size());
+    }
+    // A frame header goes in front of the piece that starts a frame, the container header in
+    // front of the first piece.
+    uint64_t at = 0;        // content offset of the piece
+    uint64_t frameEnd = 0;  // content offset where the frame under way ends
+    const bool sent =
+        streamPieces(r.data.stream, kDataPiece, 5 + kHeader, [&](uint8_t* buffer, size_t n) {
+            if (c.cancelled() || !passPause(c, at))
+                return false;
+            uint8_t* from = buffer + 5 + kHeader;
+            size_t out = n;
+            if (at == 0) {
+                from -= kHeader;
+                out += kHeader;
+                putHeader(from, kData, op.code, op.transactionId, length);
+            }
+            if (at % kDataFrame == 0) {
+                frameEnd = at + std::min<uint64_t>(kDataFrame, size - at);
+                const uint64_t frameLength = frameEnd - at + (at == 0 ? kHeader : 0);
+                from -= 5;
+                out += 5;
+                putFrameHead(from, kBulk, static_cast<size_t>(frameLength));
+            }
+            at += n;
+            return c.writeFrames(from, out);
+        });
+    if (!sent && at < frameEnd) {
+        // Given up in the middle of a frame: the frame is filled up, so that what follows
+        // (the cancel's acknowledgement) is read as a frame of its own.
+        std::vector<uint8_t> zeros(static_cast<size_t>(std::min<uint64_t>(frameEnd - at, kDataPiece)));
+        for (uint64_t left = frameEnd - at; left > 0;) {
+            const size_t n = static_cast<size_t>(std::min<uint64_t>(left, zeros.size()));
+            if (!c.writeFrames(zeros.data(), n))
+                break;
+            left -= n;
+        }
+    }
+    return sent && (response.empty() || c.write(kBulk, response.data(), response.size()));
+}
+
+void UsbCarrier::pauseDataAfter(uint64_t bytes) {
+    std::lock_guard guard(pauseLock_);
+    pauseAfter_ = bytes;
+}
+
+void UsbCarrier::resumeData() {
+    std::lock_guard guard(pauseLock_);
+    pauseAfter_.reset();
+    pauseChanged_.notify_all();
+}
+
+bool UsbCarrier::passPause(Connection& c, uint64_t at) {
+    std::unique_lock guard(pauseLock_);
+    while (pauseAfter_ && at >= *pauseAfter_) {
+        if (c.cancelled())
+            return false;
+        pauseChanged_.wait_for(guard, std::chrono::milliseconds(5));
+    }
+    return true;
+}
 
 UsbCarrier::UsbCarrier(std::shared_ptr<Camera> camera, std::string socketPath)
     : camera_(std::move(camera)), path_(std::move(socketPath)) {}
@@ -313,33 +426,36 @@ void UsbCarrier::serve(const std::shared_ptr<Connection>& c) {
             std::vector<uint8_t> payload(length);
             if (length != 0 && !readAll(c->fd, payload.data(), length))
                 break;
-            std::lock_guard guard(c->lock);
-            if (head[4] == kControl && length == 5) {
-                if (payload[0] == kOpen)
-                    c->claimed = true;
-                if (payload[0] == kCancel) {
-                    c->cancelRequested = true;
-                    c->ackPending = getU32(payload.data() + 1);
-                    c->inbox.clear();
-                    stream.clear();
-                }
-            } else if (head[4] == kBulk) {
-                stream.insert(stream.end(), payload.begin(), payload.end());
-                bool broken = false;
-                while (stream.size() >= kHeader) {
-                    const uint32_t need = getU32(stream.data());
-                    if (need < kHeader || need > kMaxContainer) {
-                        broken = true;
-                        break;
+            {
+                std::lock_guard guard(c->lock);
+                if (head[4] == kControl && length == 5) {
+                    if (payload[0] == kOpen)
+                        c->claimed = true;
+                    if (payload[0] == kCancel) {
+                        c->cancelRequested = true;
+                        c->ackPending = getU32(payload.data() + 1);
+                        c->inbox.clear();
+                        stream.clear();
                     }
-                    if (stream.size() < need)
+                } else if (head[4] == kBulk) {
+                    stream.insert(stream.end(), payload.begin(), payload.end());
+                    bool broken = false;
+                    while (stream.size() >= kHeader) {
+                        const uint32_t need = getU32(stream.data());
+                        if (need < kHeader || need > kMaxContainer) {
+                            broken = true;
+                            break;
+                        }
+                        if (stream.size() < need)
+                            break;
+                        c->inbox.emplace_back(stream.begin(), stream.begin() + need);
+                        stream.erase(stream.begin(), stream.begin() + need);
+                    }
+                    if (broken)
                         break;
-                    c->inbox.emplace_back(stream.begin(), stream.begin() + need);
-                    stream.erase(stream.begin(), stream.begin() + need);
                 }
-                if (broken)
-                    break;
             }
+            // After the unlock, so that the worker does not wake only to wait for the lock.
             c->changed.notify_all();
         }
         std::lock_guard guard(c->lock);
@@ -426,21 +542,11 @@ void UsbCarrier::serve(const std::shared_ptr<Connection>& c) {
                     break;
                 case Outcome::Action::Reply: {
                     const Reply& r = out.reply;
-                    if (phase == DataPhase::In && (r.code == rsp::kOk || !r.data.empty())) {
-                        std::vector<uint8_t> first;
-                        putU32(first, static_cast<uint32_t>(kHeader + r.data.size()));
-                        putU16(first, kData);
-                        putU16(first, op.code);
-                        putU32(first, op.transactionId);
-                        size_t sent = std::min(r.data.size(), kDataChunk - kHeader);
-                        first.insert(first.end(), r.data.begin(),
-                                     r.data.begin() + static_cast<long>(sent));
-                        bool ok = c->write(kBulk, first.data(), first.size());
-                        while (ok && sent < r.data.size()) {
-                            size_t n = std::min(kDataChunk, r.data.size() - sent);
-                            ok = c->write(kBulk, r.data.data() + sent, n);
-                            sent += n;
-                        }
+                    if (phase == DataPhase::In && (r.code == rsp::kOk || r.dataSize() != 0)) {
+                        // The response is a frame of its own, as a device's next transfer.
+                        sendDataIn(*c, op, r,
+                                   container(kResponse, r.code, op.transactionId, r.params));
+                        break;
                     }
                     sendResponse(r.code, op.transactionId, r.params);
                     break;

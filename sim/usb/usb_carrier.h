@@ -15,6 +15,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -41,6 +42,11 @@ public:
     // The string descriptors cannot be read (the search's name read fails).
     void setNamesReadable(bool manufacturer, bool friendlyName);
 
+    // Object content stops after `bytes` of each data phase until resumeData(): a camera that
+    // stalls in the middle of a transfer.
+    void pauseDataAfter(uint64_t bytes);
+    void resumeData();
+
     const std::string& socketPath() const { return path_; }
     Camera& camera() { return *camera_; }
     // Connections that claimed the interface and are still alive.
@@ -53,6 +59,8 @@ private:
     void acceptLoop();
     void plugLoop();
     void serve(const std::shared_ptr<Connection>& connection);
+    bool sendDataIn(Connection& connection, const Operation& op, const Reply& reply,
+                    const std::vector<uint8_t>& response);
     void reap(bool all);
     void broadcast(const CameraEvent& event);
 
@@ -66,6 +74,14 @@ private:
     std::atomic<uint8_t> helloFlags_{0};
     std::thread acceptThread_;
     std::thread plugThread_;
+
+    // Waits before the piece at `at` while the data is paused there; false when the host
+    // cancelled or left meanwhile.
+    bool passPause(Connection& connection, uint64_t at);
+
+    std::mutex pauseLock_;  // guards pauseAfter_
+    std::condition_variable pauseChanged_;
+    std::optional<uint64_t> pauseAfter_;
 
     mutable std::mutex lock_;  // guards everything below
     std::condition_variable changed_;

@@ -16,21 +16,12 @@
 #include "connection/device_adapter_callback.h"
 #include "connection/device_adapter_data.h"
 #include "connection/dispatch_table.h"
-#include "connection/library_pending.h"
 #include "support/adapter_sim.h"
 
 using namespace karvotether;
 using krv::test::pumpUntil;
 
 namespace {
-
-bool hasExports(std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        if (!pending::available(name))
-            return false;
-    }
-    return true;
-}
 
 class AdapterCameras : public krv::test::AdapterSim {
 protected:
@@ -61,6 +52,9 @@ TEST_F(AdapterCameras, TheStartUpChainConfiguresTheLibrary) {
     EXPECT_EQ(a.adp_KRV_func_api_Set_SendCommand_TimeOutVal_Config(), DeviceAdapter::Ternary_True);
     EXPECT_EQ(a.adp_KRV_func_api_DbgLog_Config(), DeviceAdapter::Ternary_True);
     startWorker();
+    // Queued signals carry these by name.
+    for (const char* name : {"Cut6K4KState", "StatusOfCards", "Utilities::AFFramesMax"})
+        EXPECT_TRUE(QMetaType::fromName(name).isValid()) << name;
     EXPECT_EQ(flash->adp_KRV_func_api_Reg_NotifyCallback(), DeviceAdapter::Ternary_True);
     EXPECT_EQ(a.adp_KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config(5000),
               DeviceAdapter::Ternary_True);
@@ -145,6 +139,7 @@ TEST_F(AdapterCameras, TheRecordOfAConnectedCamera) {
         const char* profile;
         const char* serial;
         bool powerSaving;
+        bool powerMode;  // takes commands: tether connect mode on, or no power saving
         bool hlg;
         const char* individualId;
         DeviceExtInfo ext;
@@ -165,14 +160,10 @@ TEST_F(AdapterCameras, TheRecordOfAConnectedCamera) {
     five.setupFilesCfgSet = 0;
     five.firmUp = 1;
     const Case cases[] = {
-        {"power_saving", "KVPS0001", true, true, "KVID-POWERSAVE-0101", seven},
-        {"no_power_saving", "KVNP0002", false, false, "KVID-PLAIN-0102", five},
+        {"power_saving", "KVPS0001", true, true, true, "KVID-POWERSAVE-0101", seven},
+        {"no_power_saving", "KVNP0002", false, true, false, "KVID-PLAIN-0102", five},
+        {"power_saving_tether_off", "KVPS0003", true, false, true, "KVID-TETHEROFF-0103", seven},
     };
-    const bool powerSavingReads =
-        hasExports({"KRV_func_api_PowerSaving_GetCapability",
-                    "KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode"});
-    const bool hlgRead = hasExports({"KRV_func_api_RecInfo_Metering_GetCapability"});
-    const bool idRead = hasExports({"KRV_func_api_Body_SettingInfo_Get_Individual_Id"});
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         addProfileCamera(c.profile, c.serial);
@@ -209,15 +200,15 @@ TEST_F(AdapterCameras, TheRecordOfAConnectedCamera) {
         EXPECT_EQ(r.afPDAF, extOnly.afPDAF) << c.profile;
         EXPECT_EQ(r.changeSystemFreq, extOnly.changeSystemFreq) << c.profile;
 
-        const bool powerSaving = powerSavingReads && c.powerSaving;
+        const bool powerSaving = c.powerSaving;
         EXPECT_EQ(r.supportsPowerSaving, powerSaving) << c.profile;
         EXPECT_EQ(bool(r.tetherModeStatus & kTetherNoPowerSaving), !powerSaving) << c.profile;
-        EXPECT_TRUE(r.powerMode) << "tether mode on, or no power saving: " << c.profile;
-        EXPECT_EQ(r.supportHLG, hlgRead && c.hlg) << c.profile;
-        EXPECT_EQ(r.enableHLG, hlgRead && c.hlg) << c.profile;
+        EXPECT_EQ(r.powerMode, c.powerMode) << c.profile;
+        EXPECT_EQ(r.supportHLG, c.hlg) << c.profile;
+        EXPECT_EQ(r.enableHLG, c.hlg) << c.profile;
         for (int t = 0; t < 4; ++t)
-            EXPECT_EQ(r.hlgTypes[t], hlgRead && c.hlg) << c.profile << " " << t;
-        EXPECT_EQ(r.individualId, idRead ? QString::fromLatin1(c.individualId) : QString());
+            EXPECT_EQ(r.hlgTypes[t], c.hlg) << c.profile << " " << t;
+        EXPECT_EQ(r.individualId, QString::fromLatin1(c.individualId));
         EXPECT_FALSE(r.tetherModeStatus & kTetherBusy);
     }
     EXPECT_FALSE(adapter->collectDeviceInfo(0, QString(), QString(), false, nullptr));
@@ -255,9 +246,6 @@ TEST_F(AdapterCameras, EachEventRunsItsReadersInOrder) {
         QMutexLocker locker(&mutex);
         members.append(QString::fromLatin1(member).remove(QStringLiteral("adp_KRV_func_api_")));
     });
-    const bool imageInfo = pending::available("KRV_func_api_ImageInfo_GetCapability");
-    const bool qualityList =
-        pending::available("KRV_func_api_Mov_Config_Get_Quality_Detail_Display");
     struct Case {
         quint32 code;
         std::function<void()> before;
@@ -279,19 +267,14 @@ TEST_F(AdapterCameras, EachEventRunsItsReadersInOrder) {
         {0x02000080,
          {},
          // The camera-mode walk reads the recording information whatever its own read
-         // gave; this camera lists no camera modes, so the walk (and its burst read) ends
-         // there.
-         {"CameraMode_GetCapability", "Get_Rec_Info", "Aperture_GetCapability",
-          "SS_Get_Capability", "ISO_GetCapability", "Exposure_GetCapability"}},
-        {0x020000A0,
-         {},
-         imageInfo ? QStringList{"ImageInfo_GetCapability"}
-                   : QStringList{"ImageInfo_GetCapability", "GetImageInfo"}},
+         // gave, and the burst capability inside the walk.
+         {"CameraMode_GetCapability", "Get_Rec_Info", "RecInfo_BurstBracket_GetCapability",
+          "Aperture_GetCapability", "SS_Get_Capability", "ISO_GetCapability",
+          "Exposure_GetCapability"}},
+        {0x020000A0, {}, {"ImageInfo_GetCapability"}},
         {0x06000010,
          {},
-         {"Mov_Config_Get_Quality_Detail_Display",
-          qualityList ? "Mov_Config_Get_Quality_Detail_List"
-                      : "adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data",
+         {"Mov_Config_Get_Quality_Detail_Display", "Mov_Config_Get_Quality_Detail_List",
           "Mov_Config_GetCapability", "Aperture_GetCapability", "SS_Get_Capability"}},
         {0x020001D0,
          [&] { adapter->data().afPointScopeEnable = false; },
@@ -329,8 +312,6 @@ TEST_F(AdapterCameras, EachEventRunsItsReadersInOrder) {
 }
 
 TEST_F(AdapterCameras, BusyAndIdleStatusThroughTheCamerasEvent) {
-    if (!hasExports({"KRV_func_api_Get_Rec_Info"}))
-        GTEST_SKIP() << "the library has no KRV_func_api_Get_Rec_Info yet";
     krv::sim::Camera& camera = addProfileCamera("power_saving", "KVREC001");
     startWorker();
     const QString uuid = connectCamera(0, true);
@@ -382,8 +363,6 @@ TEST_F(AdapterCameras, AnotherCamerasRecordingInformation) {
         EXPECT_EQ(items[0].code, request::kRecInfoAnother);
         EXPECT_EQ(items[0].device_uuid, otherUuid);
     }
-    if (!hasExports({"KRV_func_api_GetCameraStatus"}))
-        GTEST_SKIP() << "the library has no KRV_func_api_GetCameraStatus yet";
     ASSERT_TRUE(pumpUntil([&] {
         std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
         return adapter->data().connectedCameras.value(otherUuid).cameraStatus == 9;
@@ -393,10 +372,6 @@ TEST_F(AdapterCameras, AnotherCamerasRecordingInformation) {
 }
 
 TEST_F(AdapterCameras, TetherModeEvents) {
-    if (!hasExports({"KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode",
-                     "KRV_func_api_PowerSaving_GetCapability"})) {
-        GTEST_SKIP() << "the library has no power-saving exports yet";
-    }
     krv::sim::Camera& camera = addProfileCamera("power_saving", "KVTM0001");
     startWorker();
     const QString uuid = connectCamera(0, true);
@@ -442,9 +417,7 @@ TEST_F(AdapterCameras, FourKSixKReadyOfAllCamerasGoesBackToTheReporter) {
     ASSERT_TRUE(pumpUntil([&] { return adapter->callbackWorker()->queue().size() == 0; }));
     QThread::msleep(100);
     EXPECT_TRUE(objectCopy->calls().isEmpty()) << "the frames stay on the cameras";
-    if (hasExports({"KRV_func_api_Rec_Ctrl_4K6K"})) {
-        EXPECT_EQ(received(reporter, 0x9416, 0x030000B2), 1u);
-    }
+    EXPECT_EQ(received(reporter, 0x9416, 0x030000B2), 1u);
 
     // One camera, pictures to the PC: file reception takes it.
     adapter->setBtnAllCameraStatus(0);

@@ -9,13 +9,14 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
+#include <thread>
 
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_callback.h"
 #include "connection/device_adapter_data.h"
 #include "connection/dispatch_table.h"
-#include "connection/library_pending.h"
 #include "lan/camera_commands.h"
 #include "model/api_operations.h"
 #include "support/adapter_sim.h"
@@ -24,18 +25,6 @@ using namespace karvotether;
 using krv::test::pumpUntil;
 
 namespace {
-
-// The reads of the connect-data chain and of a camera's record come with the library's family
-// issues; until the library has them the chain ends in an error.
-bool chainReadable() {
-    for (const char* name :
-         {"KRV_func_api_CameraMode_GetCapability", "KRV_func_api_GetBatteryInfo",
-          "KRV_func_api_Body_SettingInfo_Get_Individual_Id", "KRV_func_api_Get_HDMI_SDI_Status"}) {
-        if (!pending::available(name))
-            return false;
-    }
-    return true;
-}
 
 class AdapterConnect : public krv::test::AdapterSim {
 protected:
@@ -111,7 +100,6 @@ TEST_F(AdapterConnect, TheSearchListsEveryUsbCameraWithItsSerialAndIndividualId)
     ASSERT_EQ(list.size(), 2);
     EXPECT_GE(listChanged.count(), 1);
     EXPECT_GE(status.count(), 2) << "Searching, then Stop";
-    const bool idRead = pending::available("KRV_func_api_Body_SettingInfo_Get_Individual_Id");
     for (int i = 0; i < 2; ++i) {
         SearchCameraListItemObject* item = list[i];
         EXPECT_EQ(item->devSerialNo(), i == 0 ? "KVSEARCHA" : "KVSEARCHB");
@@ -121,9 +109,7 @@ TEST_F(AdapterConnect, TheSearchListsEveryUsbCameraWithItsSerialAndIndividualId)
         EXPECT_TRUE(item->authorize());
         EXPECT_EQ(item->devMakerName(), QStringLiteral("KARVO"));
         EXPECT_TRUE(item->devicePathText().contains(QStringLiteral("#vid_4b52&pid_2382#")));
-        if (idRead) {
-            EXPECT_FALSE(item->devFrlyName().isEmpty()) << "the individual id";
-        }
+        EXPECT_FALSE(item->devFrlyName().isEmpty()) << "the individual id";
     }
     // The brief connection of the id read leaves nothing connected.
     EXPECT_TRUE(connectedSerials().isEmpty());
@@ -153,9 +139,7 @@ TEST_F(AdapterConnect, OnlyTheCheckedCameraIsConnected) {
     EXPECT_EQ(adapter->camCurrentSelectedSerialNo(), QStringLiteral("KVCHECKB"));
     EXPECT_EQ(camera(0).countOf(0x9102), 1u) << "only the individual-id read opened A";
     ASSERT_TRUE(waitForConnectEnd());
-    if (chainReadable()) {
-        EXPECT_EQ(adapter->camConnectStatus(), CameraValues::CamConnectSts_Success);
-    }
+    EXPECT_EQ(adapter->camConnectStatus(), CameraValues::CamConnectSts_Success);
 }
 
 TEST_F(AdapterConnect, TheOnlyCameraRefusingItsSessionFailsTheConnection) {
@@ -171,6 +155,105 @@ TEST_F(AdapterConnect, TheOnlyCameraRefusingItsSessionFailsTheConnection) {
     EXPECT_EQ(adapter->camConnectStatus(), CameraValues::CamConnectSts_Error);
     EXPECT_EQ(cam.countOf(0x9103), closes + 1) << "CloseSession(\"All\")";
     EXPECT_FALSE(adapter->isCamerasConnected());
+}
+
+// A read of the connect-data chain that the camera refuses: a read that decides ends the
+// connection in an error with the notice; one that does not leaves it a success.
+struct ChainFault {
+    const char* name;
+    const char* what;
+    uint16_t operation;
+    uint32_t tag;
+    bool fails;
+};
+
+void PrintTo(const ChainFault& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ConnectChain : public AdapterConnect, public ::testing::WithParamInterface<ChainFault> {};
+
+TEST_P(ConnectChain, ARefusedReadDecidesTheEndOfTheConnection) {
+    const ChainFault& c = GetParam();
+    krv::sim::Camera& cam = addProfileCamera("default", "KVCHAIN");
+    startWorker();
+    ASSERT_EQ(searchUsb().size(), 1);
+    krv::sim::Fault refuse;
+    refuse.kind = krv::sim::Fault::Kind::Respond;
+    refuse.code = 0x2002;
+    refuse.param = c.tag;
+    cam.injectFault(c.operation, refuse);
+    QSignalSpy notices(adapter.get(), &DeviceAdapter::notifyConnectErrorMessage);
+    ASSERT_EQ(connectOnly({QStringLiteral("KVCHAIN")}), DeviceAdapter::Ternary_True) << c.what;
+    ASSERT_TRUE(waitForConnectEnd()) << c.what;
+    EXPECT_EQ(adapter->camConnectStatus(),
+              c.fails ? CameraValues::CamConnectSts_Error : CameraValues::CamConnectSts_Success)
+        << c.what;
+    pumpUntil([&] { return notices.count() > 0; }, c.fails ? 3000 : 200);
+    ASSERT_EQ(notices.count(), c.fails ? 1 : 0) << c.what;
+    if (c.fails) {
+        EXPECT_EQ(notices[0][0].toUInt(), 0u);
+        EXPECT_FALSE(notices[0][1].toString().isEmpty()) << "names the camera";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ConnectChain,
+    ::testing::Values(
+        // A refused camera-mode read still answers with the recording information's read.
+        ChainFault{"SelfTimer", "the self-timer capability, third of the chain", 0x9107, 0x020001A0,
+                   true},
+        ChainFault{"Iso", "the ISO capability, in the middle", 0x9107, 0x02000020, true},
+        ChainFault{"LensZoom", "the lens zoom, which does not decide", 0x9414, 0x120100A0, false}),
+    [](const ::testing::TestParamInfo<ChainFault>& info) { return info.param.name; });
+
+// The connect-data thread stopped while it reads: it sets nothing more, and no notice comes.
+TEST_F(AdapterConnect, AStopDuringTheConnectChainLeavesTheStatusAlone) {
+    addProfileCamera("default", "KVCHAINSTOP");
+    startWorker();
+    ASSERT_EQ(searchUsb().size(), 1);
+    QSignalSpy notices(adapter.get(), &DeviceAdapter::notifyConnectErrorMessage);
+    ASSERT_EQ(connectOnly({QStringLiteral("KVCHAINSTOP")}), DeviceAdapter::Ternary_True);
+    adapter->deviceSearch()->stopGetConnectInitData();
+    QThread::msleep(50);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(adapter->camConnectStatus(), CameraValues::CamConnectSts_GetData);
+    EXPECT_EQ(notices.count(), 0);
+}
+
+// Two finds reported close together are listed by one found-device worker: the second find is
+// queued to the worker the first one started.
+TEST_F(AdapterConnect, TwoQuickFindsAreServedByOneWorker) {
+    auto find = [&](uint32_t index, const char* serial) {
+        PtpipDeviceInfo info;
+        std::memset(&info, 0, sizeof info);
+        info.index = index;
+        std::strcpy(info.serial, serial);
+        info.serialLength = uint32_t(std::strlen(serial));
+        std::strcpy(info.friendlyName, serial);
+        info.friendlyNameLength = info.serialLength;
+        std::strcpy(info.mac, "024B52000F0F");
+        info.macLength = 12;
+        adapter->registerEventPtpipFoundDeviceProc(1, &info, nullptr);
+    };
+    auto& queue = adapter->data().foundDevices;
+    find(0, "KVFOUNDA");
+    std::thread::id first;
+    {
+        std::lock_guard<QRecursiveMutex> lock(queue.mutex);
+        first = queue.worker.get_id();
+    }
+    find(1, "KVFOUNDB");
+    {
+        std::lock_guard<QRecursiveMutex> lock(queue.mutex);
+        EXPECT_EQ(queue.worker.get_id(), first) << "no second worker";
+    }
+    ASSERT_TRUE(pumpUntil([&] { return adapter->searchList().size() == 2; }));
+    QStringList serials;
+    for (SearchCameraListItemObject* item : items())
+        serials.append(item->devSerialNo());
+    EXPECT_EQ(serials, (QStringList{"KVFOUNDA", "KVFOUNDB"}));
+    KRV_func_api_ptpip_Set_Connection_Type(0, nullptr);
 }
 
 namespace {
@@ -222,14 +305,7 @@ protected:
 };
 
 QString firmwareFile(const QTemporaryDir& dir, const QString& name, qint64 size) {
-    QFile file(dir.filePath(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    if (size > 0) {
-        QByteArray content(size, '\x5A');
-        content.replace(0, 3, "UPD");
-        file.write(content);
-    }
-    return file.fileName();
+    return krv::test::firmwareFile(dir.filePath(name), size);
 }
 
 }  // namespace
@@ -400,15 +476,9 @@ TEST_F(ConnectedCameras, AFirmwareUpdateWithASecondCameraPresent) {
         a, firmwareFile(dir, "firmware.bin", 700000), false));
     EXPECT_TRUE(adapter->isFwupProcessing());
     EXPECT_EQ(adapter->getFwupProcessingUUID(), a);
-    std::vector<int> progress;
-    ASSERT_TRUE(pumpUntil(
-        [&] {
-            const int p = adapter->firmware_update_get_data_frame();
-            if (progress.empty() || progress.back() != p)
-                progress.push_back(p);
-            return completed.count() > 0;
-        },
-        60000));
+    const std::vector<int> progress = krv::test::firmwareProgressUntil(
+        *adapter, [&] { return completed.count() > 0; }, 60000);
+    ASSERT_FALSE(progress.empty());
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_EQ(progress.back(), 100);
     EXPECT_GE(progress.size(), 3u) << "several steps seen: " << ::testing::PrintToString(progress);

@@ -258,7 +258,8 @@ TEST_F(Registry, TheMultiViewPageDropsUntilItShowsCameras) {
     }
     adapter.data().isMultiviewMode = true;
     adapter.videoSource()->setVideoOutVisibleStatus(true);
-    adapter.setLiveviewMultiViewPort(true, 2, 3);  // four tiles per page, page 3
+    adapter.setLiveviewMultiPageMode(2);  // four tiles per page
+    adapter.setLiveviewMultiPage(3);
     adapter.updateLiveviewSelectCamera();
     EXPECT_EQ(adapter.getLiveviewMultiPage(), 1);
     const QList<LiveViewTile> tiles = adapter.liveViewManager()->tiles();
@@ -375,6 +376,7 @@ TEST_F(Registry, TheLiveViewModeIgnoresChangesWithinThreeSeconds) {
     DeviceAdapter adapter;
     std::atomic<qint64> now{0};
     adapter.setMonotonicClock([&] { return now.load(); });
+    adapter.setLiveViewTiming([](int) {}, [](int) {});
     adapter.setLiveViewModeStamp(1'000'000'000);
     QSignalSpy changed(&adapter, &DeviceAdapter::isMultiviewModeChanged);
     struct Step {
@@ -396,8 +398,10 @@ TEST_F(Registry, TheLiveViewModeIgnoresChangesWithinThreeSeconds) {
     EXPECT_EQ(changed.count(), 2);
 }
 
-TEST_F(Registry, APostedModeChangeRunsOnTheWorkerAndPostsTheAfFrameReadsLater) {
+TEST_F(Registry, APostedModeChangeRunsOnTheWorkerAndPostsTheAfReadsOfSingleView) {
     DeviceAdapter adapter;
+    adapter.setLiveViewTiming([](int) {}, [](int) {});
+    adapter.data().afPointScopeEnable = true;
     adapter.setLiveViewModeStamp(adapter.monotonicNs() - 10'000'000'000);
     ASSERT_EQ(adapter.adp_KRV_func_api_Reg_NotifyCallback(), DeviceAdapter::Ternary_True);
     QMutex mutex;
@@ -409,15 +413,15 @@ TEST_F(Registry, APostedModeChangeRunsOnTheWorkerAndPostsTheAfFrameReadsLater) {
             codes.append(row.code);
             return row.code != request::kLiveviewMode;
         });
-    ASSERT_EQ(adapter.setLiveviewMode_Async(true), DeviceAdapter::Ternary_True);
+    ASSERT_EQ(adapter.setLiveviewMode_Async(false), DeviceAdapter::Ternary_True);
     ASSERT_TRUE(pumpUntil([&] {
         QMutexLocker locker(&mutex);
-        return codes.size() >= 3;
+        return codes.size() >= 4;
     }));
     QMutexLocker locker(&mutex);
-    EXPECT_EQ(codes, QList<qint32>({request::kLiveviewMode, request::kAfFrameCapability,
-                                    request::kSmallFrame}));
-    EXPECT_TRUE(adapter.isMultiviewMode());
+    EXPECT_EQ(codes, QList<qint32>({request::kLiveviewMode, request::kGetAFInfo,
+                                    request::kAfFrameCapability, request::kSmallFrame}));
+    EXPECT_FALSE(adapter.isMultiviewMode());
 }
 
 TEST_F(Registry, RecordingInformationSetsAndClearsTheBusyBit) {

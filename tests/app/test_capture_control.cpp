@@ -3,12 +3,14 @@
 // and drive, the status reads and the object calls of file reception.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QThread>
 
 #include <atomic>
 #include <cstring>
 #include <functional>
+#include <thread>
 
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_callback.h"
@@ -16,6 +18,7 @@
 #include "model/camera_in_use.h"
 #include "model/control_payloads.h"
 #include "support/adapter_sim.h"
+#include "support/capture_fixture.h"
 
 using namespace karvotether;
 using krv::test::pumpUntil;
@@ -23,63 +26,10 @@ using DA = DeviceAdapter;
 
 namespace {
 
-constexpr uint16_t kSetItem = 0x9403;
+using krv::test::kSetItem;
 constexpr uint16_t kReleaseOp = 0x9404;
+using CaptureControl = krv::test::CaptureFixture;
 
-class CaptureControl : public krv::test::AdapterSim {
-protected:
-    // Operations of `code` (with first parameter `param` when given) the camera received.
-    static size_t received(krv::sim::Camera& camera, uint16_t code, int64_t param = -1) {
-        size_t n = 0;
-        for (const auto& op : camera.history()) {
-            if (op.code == code &&
-                (param < 0 || (!op.params.empty() && op.params[0] == uint32_t(param))))
-                ++n;
-        }
-        return n;
-    }
-    static uint64_t setting(krv::sim::Camera& camera, uint32_t tag) {
-        auto s = camera.api().settings().get(tag);
-        return s ? s->value : ~uint64_t(0);
-    }
-    static void setSetting(krv::sim::Camera& camera, uint32_t tag, uint64_t value) {
-        auto s = camera.api().settings().get(tag);
-        ASSERT_TRUE(s.has_value()) << std::hex << tag;
-        s->value = value;
-        camera.api().settings().define(*s);
-    }
-    static void setChoices(krv::sim::Camera& camera, uint32_t tag, std::vector<uint32_t> values) {
-        auto s = camera.api().settings().get(tag);
-        ASSERT_TRUE(s.has_value()) << std::hex << tag;
-        s->capability.values = std::move(values);
-        camera.api().settings().define(*s);
-    }
-    // The next set operation answers `code` once.
-    static void refuseNextSet(krv::sim::Camera& camera, uint16_t code = 0x201D) {
-        krv::sim::Fault fault;
-        fault.kind = krv::sim::Fault::Kind::Respond;
-        fault.code = code;
-        fault.times = 1;
-        camera.injectFault(kSetItem, fault);
-    }
-    // Lets queued signals reach the GUI thread.
-    static void settle() {
-        pumpUntil([] { return false; }, 50);
-    }
-
-    void setFollower(const QString& uuid, bool sendCmdEnable, bool powerMode = true) {
-        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
-        CameraRecord& r = adapter->data().connectedCameras[uuid];
-        r.sendCmdEnable = sendCmdEnable;
-        r.powerMode = powerMode;
-    }
-    void listSerials(const QStringList& serials) {
-        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
-        for (int i = 0; i < serials.size(); ++i)
-            adapter->data().cameraList[size_t(i)].serialNo = serials[i];
-        adapter->data().cameraListCount = int(serials.size());
-    }
-};
 
 // One row of the setter table: how the current value is read, the member, the camera's item,
 // an accepted value with its camera value, a refused value (or a refusing camera).
@@ -235,6 +185,66 @@ TEST_F(CaptureControl, FourKSixKSetterSendsBothHalvesAndRestoresWhenOneFails) {
     EXPECT_EQ(a.picture4K6K(), 4);
 }
 
+// A 4K/6K photo pair is offered only when the camera lists both its 4K mode and its record
+// format; the count is the product of the two lists' counts.
+TEST_F(CaptureControl, AFourKSixKPairNeedsBothItsModeAndItsRecordFormat) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KV4K6K02");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    setChoices(camera, 0x02000085, {2});
+    setChoices(camera, 0x020001C1, {1, 2});
+    ASSERT_EQ(a.adp_KRV_func_api_CameraMode_GetCapability(), DA::Ternary_True);
+    EXPECT_EQ(a.picture4K6KCapability(0), DA::Ternary_False) << "no record format read yet";
+    QSignalSpy formats(adapter.get(), &DA::picture4K6KFpsFlgNumChanged);
+    ASSERT_EQ(a.adp_KRV_func_api_RecInfo_4K6K_GetCapability(), DA::Ternary_True);
+    settle();
+    EXPECT_EQ(formats.count(), 1);
+    // 4K mode 2: pairs 0, 3 and 6; record formats 2 and 1: pairs 0 to 5.
+    for (int pair = 0; pair < 9; ++pair) {
+        EXPECT_EQ(a.picture4K6KCapability(pair),
+                  pair == 0 || pair == 3 ? DA::Ternary_True : DA::Ternary_False)
+            << "pair " << pair;
+    }
+    EXPECT_EQ(a.picture4K6KCapabilityNum(), 2);
+    EXPECT_EQ(a.picture4K6KCapability(9), DA::Ternary_False);
+}
+
+// The ISO choices refilled over and over on another thread while the GUI thread reads its
+// queries: every round of reads on the GUI thread sees one whole list, never a mix of two (the
+// thread-sanitizer build checks the same run for data races).
+TEST_F(CaptureControl, QueriesReadOneWholeListWhileAnotherThreadRefillsIt) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVCACHE1");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    const std::vector<uint32_t> lists[2] = {{100, 200, 400}, {125, 250, 500, 1000, 2000, 4000}};
+    std::atomic<bool> stop{false};
+    std::atomic<int> refills{0};
+    std::thread refiller([&] {
+        for (int i = 0; !stop.load(); ++i) {
+            setChoices(camera, 0x02000021, lists[i % 2]);
+            if (a.adp_KRV_func_api_ISO_GetCapability() == DA::Ternary_True)
+                ++refills;
+        }
+    });
+    int rounds = 0;
+    QDeadlineTimer deadline(3000);
+    while ((rounds < 200 || refills.load() < 20) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        const int num = a.isoCapabilityNum();
+        std::vector<uint32_t> seen;
+        for (int i = 0; i < num; ++i)
+            seen.push_back(uint32_t(a.isoCapabilityValue(i)));
+        if (num != 0) {
+            EXPECT_TRUE(seen == lists[0] || seen == lists[1])
+                << "round " << rounds << ": " << ::testing::PrintToString(seen);
+        }
+        ++rounds;
+    }
+    stop = true;
+    refiller.join();
+    EXPECT_GE(refills.load(), 20);
+}
+
 TEST_F(CaptureControl, RecordingModeSuccessReflectsTheFocusMode) {
     krv::sim::Camera& camera = addProfileCamera("default", "KVRM0001");
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
@@ -362,6 +372,9 @@ TEST_F(CaptureControl, NoCardStopsTheStartedRecordingEverywhereThenNotifies) {
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
     const QString followerUuid = connectCamera(1);
     setFollower(followerUuid, true);
+    // The camera keeps its pictures (without a card and the PC as the target it would still
+    // shoot, for the PC).
+    setSetting(current, 0x08000091, 0);
     current.api().inUse().setCard(false);
     DA& a = *adapter;
     QSignalSpy noCard(adapter.get(), &DA::memoryCardNothingNotify);
@@ -454,7 +467,8 @@ TEST_F(CaptureControl, FocusDriveAndLensCommandsCarryTheirParameters) {
     EXPECT_EQ(error.count(), 1);
     current.clearFaults();
 
-    // Parameters read from the positions and the pinpoint mode at the moment of the call.
+    // Parameters read from the positions and the pinpoint mode at the moment of the call (the
+    // pinpoint mode's own writes go to every camera).
     for (auto* cam : {&current, &first, &second})
         cam->clearHistory();
     a.setAfFrame_pos_pin_X(120);
@@ -468,7 +482,7 @@ TEST_F(CaptureControl, FocusDriveAndLensCommandsCarryTheirParameters) {
     a.adp_KRV_func_api_Rec_Ctrl_MF_Assist_START_REQ(2);
     EXPECT_EQ(controls(current, 0x03000051),
               (std::vector<std::vector<uint32_t>>{{2, 0, 50, 50, 0}}));
-    EXPECT_EQ(first.history().size() + second.history().size(), 0u) << "not repeated";
+    EXPECT_EQ(received(first, 0x9416) + received(second, 0x9416), 0u) << "not repeated";
 
     // The menu end without a camera named goes to the current one.
     EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu(QString()), DA::Ternary_True);
@@ -717,6 +731,46 @@ TEST_F(CaptureControl, SelectionDerivesThePermissionsFromTheirBytes) {
         EXPECT_EQ(a.setupFilesCfgSetEnable(), c.menu) << int(c.byte) << c.powerSaving;
         EXPECT_EQ(a.camFirmUpEnable(), c.firmware) << int(c.byte) << c.powerSaving;
         EXPECT_EQ(a.currentUuid(), uuid);
+    }
+}
+
+// The same rules end to end: cameras whose extended device information carries the menu,
+// settings-file and firmware bytes 0 to 3, with and without power saving, connected and
+// selected.
+TEST_F(CaptureControl, TheCamerasOwnPermissionBytesDecideWhatIsOffered) {
+    struct Case {
+        const char* profile;
+        bool powerSaving;
+        quint32 byte;
+        bool menu, firmware;
+    };
+    const Case cases[] = {
+        {"power_saving", true, 0, false, false},    {"power_saving", true, 1, true, true},
+        {"power_saving", true, 2, true, true},      {"power_saving", true, 3, true, true},
+        {"no_power_saving", false, 2, false, true}, {"no_power_saving", false, 3, false, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        krv::sim::CameraProfile profile =
+            krv::sim::loadProfile(krv::sim::builtinProfilePath(c.profile));
+        const std::string serial = "KVBYTE" + std::to_string(i);
+        profile.identity.serial = serial;
+        profile.document["identity"]["serial"] = serial;
+        // Data word 4 of the extended id: menu, settings file and firmware in bits 16 to 27.
+        auto& words = profile.document["extDeviceId"]["1"];
+        const quint32 word = (krv::sim::profileNumber32(words[7], "word") & 0xF000FFFFu) |
+                             c.byte << 16 | c.byte << 20 | c.byte << 24;
+        words[7] = word;
+        serveCamera(profile);
+    }
+    DA& a = *adapter;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        ASSERT_FALSE(connectCamera(uint32_t(i), true).isEmpty()) << i;
+        EXPECT_EQ(a.camSupportPowerSaving(), c.powerSaving) << i;
+        EXPECT_EQ(a.recCtrlMenuEnable(), c.menu) << c.profile << " byte " << c.byte;
+        EXPECT_EQ(a.setupFilesCfgSetEnable(), c.menu) << c.profile << " byte " << c.byte;
+        EXPECT_EQ(a.camFirmUpEnable(), c.firmware) << c.profile << " byte " << c.byte;
     }
 }
 

@@ -38,6 +38,7 @@ using krv::test::pumpUntil;
 namespace {
 
 constexpr uint16_t kCloseSession = 0x1003;
+constexpr uint16_t kVendorCloseSession = 0x9103;
 
 std::shared_ptr<krv::sim::Camera> profileCamera(const std::string& name, const std::string& serial) {
     krv::sim::CameraProfile profile =
@@ -53,19 +54,12 @@ protected:
         auto ns = krv::test::lanNamespace();
         if (!ns)
             GTEST_SKIP() << "not inside the LAN test namespace (run it through ctest)";
-        // The search lists the cameras of the first transport that finds any (USB before the
-        // LAN), so the two cameras the user connects are both on USB; the LAN camera with TLS
-        // is on the network all along and stays unlisted.
+        // The search lists USB and LAN cameras side by side: the user connects both.
         usbCamera = profileCamera("default", "USB0000001");
         usbCarrier = std::make_unique<krv::sim::UsbCarrier>(
             usbCamera, dir.filePath(QStringLiteral("usb1.sock")).toStdString());
         ASSERT_TRUE(usbCarrier->start());
-        secondCamera = profileCamera("default", "USB0000002");
-        secondCarrier = std::make_unique<krv::sim::UsbCarrier>(
-            secondCamera, dir.filePath(QStringLiteral("usb2.sock")).toStdString());
-        ASSERT_TRUE(secondCarrier->start());
-        const std::string sockets = usbCarrier->socketPath() + ":" + secondCarrier->socketPath();
-        setenv("KRVPTPIF_SIMULATED_USB", sockets.c_str(), 1);
+        setenv("KRVPTPIF_SIMULATED_USB", usbCarrier->socketPath().c_str(), 1);
         krv::sim::LanCarrierOptions options;
         options.address = ns->cameraAddresses[0];
         options.secure = true;
@@ -127,8 +121,6 @@ protected:
         settings.reset();
         if (lanCarrier)
             lanCarrier->stop();
-        if (secondCarrier)
-            secondCarrier->stop();
         if (usbCarrier)
             usbCarrier->stop();
     }
@@ -184,10 +176,8 @@ protected:
 
     QTemporaryDir dir;
     std::shared_ptr<krv::sim::Camera> usbCamera;
-    std::shared_ptr<krv::sim::Camera> secondCamera;
     std::shared_ptr<krv::sim::Camera> lanCamera;
     std::unique_ptr<krv::sim::UsbCarrier> usbCarrier;
-    std::unique_ptr<krv::sim::UsbCarrier> secondCarrier;
     std::unique_ptr<krv::sim::LanCarrier> lanCarrier;
     std::unique_ptr<ApplicationSettings> settings;
     std::unique_ptr<DeviceAdapter> adapter;
@@ -235,7 +225,7 @@ TEST_F(RootE2E, LosingBothCamerasHidesTheWindowsAndSearchesAgain) {
     if (IsSkipped() || HasFatalFailure())
         return;
     usbCarrier->unplug(0);
-    secondCarrier->unplug(0);
+    lanCarrier->ptpip().dropConnections();
     ASSERT_TRUE(pumpUntil([&] { return !adapter->isCamerasConnected(); }, 30000));
     ASSERT_TRUE(pumpUntil([&] { return !visible("mainWindow"); }));
     EXPECT_FALSE(visible("cameraListWindow"));
@@ -253,10 +243,14 @@ TEST_F(RootE2E, ClosingTheMainWindowEndsEverySessionAndQuits) {
         return;
     QMetaObject::invokeMethod(window("mainWindow"), "close");
     ASSERT_TRUE(pumpUntil([&] { return quits > 0; }, 15000));
-    for (const auto& camera : {usbCamera, secondCamera}) {
+    // The vendor close ends each session; closing the USB device ends its standard session
+    // too, while the LAN connection simply goes.
+    const std::pair<std::shared_ptr<krv::sim::Camera>, uint16_t> lastOperations[] = {
+        {usbCamera, kCloseSession}, {lanCamera, kVendorCloseSession}};
+    for (const auto& [camera, last] : lastOperations) {
         const std::vector<krv::sim::Operation> history = camera->history();
         ASSERT_FALSE(history.empty());
-        EXPECT_EQ(history.back().code, kCloseSession) << camera->identity().serial;
+        EXPECT_EQ(history.back().code, last) << camera->identity().serial;
     }
     EXPECT_FALSE(adapter->isCamerasConnected() && visible("mainWindow"));
 }

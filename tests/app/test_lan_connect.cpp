@@ -3,11 +3,17 @@
 // camera whose connection drops is reported lost.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "camerasettings/flash_adapter.h"
@@ -16,17 +22,28 @@
 #include "connection/device_adapter_data.h"
 #include "connection/dispatch_table.h"
 #include "lan/camera_commands.h"
+#include "lan/certificate.h"
 #include "lan/lan_carrier.h"
 #include "liveview/object_copy.h"
 #include "model/profile.h"
+#include "shell/dialogs/password_input.h"
 #include "shell/startup/globals.h"
 #include "support/adapter_sim.h"
+#include "support/camsim_process.h"
 #include "support/lan_env.h"
 
 using namespace karvotether;
 using krv::test::pumpUntil;
 
 namespace {
+
+// How a test wants its camera: TLS, a password policy (none: every access accepted; an empty
+// optional inside: no password set yet), a friendly name of its own.
+struct CameraSetup {
+    bool secure = false;
+    std::optional<std::optional<std::string>> password;
+    std::string friendlyName;
+};
 
 class LanConnect : public ::testing::Test {
 protected:
@@ -55,18 +72,25 @@ protected:
 
     // A camera of the default profile on the harness's next camera address.
     krv::sim::LanCarrier& serveCamera(const krv::test::LanNamespace& ns, const std::string& serial,
-                                      const std::string& mac) {
+                                      const std::string& mac, const CameraSetup& setup = {}) {
         krv::sim::CameraProfile profile =
             krv::sim::loadProfile(krv::sim::builtinProfilePath("default"));
         // The library tells found cameras apart by their friendly names.
-        const std::string name = "KV-" + serial;
+        const std::string name = setup.friendlyName.empty() ? "KV-" + serial : setup.friendlyName;
         profile.identity.serial = serial;
         profile.identity.mac = mac;
         profile.identity.friendlyName = name;
         profile.document["identity"]["serial"] = serial;
         profile.document["identity"]["mac"] = mac;
         profile.document["identity"]["friendlyName"] = name;
+        if (setup.password) {
+            if (*setup.password)
+                profile.document["password"] = **setup.password;
+            else
+                profile.document["password"] = nullptr;
+        }
         krv::sim::LanCarrierOptions options;
+        options.secure = setup.secure;
         options.address = ns.cameraAddresses.at(cameras.size());
         cameras.push_back(
             std::make_unique<krv::sim::LanCarrier>(krv::sim::makeCamera(profile), options));
@@ -94,6 +118,9 @@ protected:
 
     // A LAN search until `n` cameras are listed; the items.
     QList<SearchCameraListItemObject*> searchLan(int n) {
+        // What an earlier search listed goes first, so that only this search's items count.
+        adapter->clearSearchList();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DeviceSearch* search = adapter->deviceSearch();
         EXPECT_TRUE(search->startSearch(false, false, DeviceSearch::DEVSEARCH_MODE_LAN));
         EXPECT_TRUE(pumpUntil([&] { return adapter->searchList().size() >= n; }, 15000));
@@ -118,6 +145,43 @@ protected:
                 return it.key();
         }
         return QString();
+    }
+    bool waitForConnectEnd() {
+        return pumpUntil(
+            [&] {
+                const int s = adapter->camConnectStatus();
+                return s == CameraValues::CamConnectSts_Success ||
+                       s == CameraValues::CamConnectSts_Error;
+            },
+            20000);
+    }
+    // The password dialog the adapter opened, once it shows.
+    static PasswordInput* passwordDialog(int ms = 10000) {
+        PasswordInput* found = nullptr;
+        pumpUntil(
+            [&] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    auto* dialog = qobject_cast<PasswordInput*>(w);
+                    if (dialog != nullptr && dialog->isVisible())
+                        found = dialog;
+                }
+                return found != nullptr;
+            },
+            ms);
+        return found;
+    }
+    // Types the password into the dialog's first field and presses OK.
+    static void enterPassword(PasswordInput* dialog, const QString& password) {
+        const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
+        ASSERT_FALSE(edits.isEmpty());
+        edits.first()->setText(password);
+        dialog->buttonOkClicked();
+    }
+    // Every camera's connection drops; true once the adapter is unconnected.
+    bool dropAll() {
+        for (auto& camera : cameras)
+            camera->ptpip().dropConnections();
+        return pumpUntil([&] { return !adapter->isCamerasConnected(); }, 15000);
     }
     int dispatchedCount(qint32 code) {
         std::lock_guard lock(recordMutex);
@@ -192,4 +256,352 @@ TEST_F(LanConnect, TwoCamerasAreListedConnectedAndTheirLossesReported) {
     EXPECT_TRUE(adapter->camCurrentSelectedSerialNo().isEmpty());
     EXPECT_EQ(adapter->connectionType(), 1);
     EXPECT_FALSE(adapter->ptpip_camera_is_connect_by_lan_wifi()) << "the disconnect clears it";
+}
+
+namespace {
+
+// The pin a connection left, as text ("" when there is none).
+QString fileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+}  // namespace
+
+// No password set yet ("err_no_data"), then one that does not match ("err_acc"): the connection
+// waits for the user instead of failing, the dialog connects with what was typed, and the
+// password is saved, scrambled, for the next connection, which needs no dialog.
+TEST_F(LanConnect, ARefusedCameraIsConnectedThroughThePasswordDialogAndThenWithTheSavedOne) {
+    KRV_LAN_NAMESPACE(ns);
+    struct Case {
+        const char* what;
+        std::optional<std::string> cameraPassword;
+        int errorType;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"none set: registration", std::nullopt, PasswordInput::PWE_PW_UNSET, "Regist3rMe"},
+        {"set: authentication", std::string("Secret123"), PasswordInput::PWE_PW_AUTH, "Secret123"},
+    };
+    serveCamera(ns, "KVPWUNSET", "024B520000B1", {false, cases[0].cameraPassword, {}});
+    serveCamera(ns, "KVPWAUTH", "024B520000B2", {false, cases[1].cameraPassword, {}});
+    startAdapter(ns);
+    const auto list = searchLan(2);
+    ASSERT_EQ(list.size(), 2);
+    adapter->deviceSearch()->stopSearch();
+    for (int i = 0; i < 2; ++i) {
+        const Case& c = cases[i];
+        const QString serial = i == 0 ? "KVPWUNSET" : "KVPWAUTH";
+        for (SearchCameraListItemObject* item : list)
+            item->setEnable(item->devSerialNo() == serial);
+        EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False) << c.what;
+        EXPECT_NE(adapter->camConnectStatus(), CameraValues::CamConnectSts_Error)
+            << c.what << ": a password is asked for, no error shown";
+        PasswordInput* dialog = passwordDialog();
+        ASSERT_NE(dialog, nullptr) << c.what;
+        EXPECT_EQ(adapter->ptpip_enhance_security_get_error_type(), c.errorType) << c.what;
+        EXPECT_EQ(adapter->ptpip_enhance_security_get_error_serial_number(), serial) << c.what;
+        enterPassword(dialog, c.typed);
+        EXPECT_TRUE(connectedSerials().contains(serial)) << c.what;
+        EXPECT_EQ(cameras[size_t(i)]->cgi().password()->get(), std::optional<std::string>(c.typed))
+            << c.what;
+        const QString saved = adapter->ptpip_enhance_security_get_saved_password(serial);
+        EXPECT_FALSE(saved.isEmpty()) << c.what;
+        EXPECT_FALSE(saved.contains(QLatin1String(c.typed))) << c.what << ": kept scrambled";
+        EXPECT_EQ(adapter->ptpip_enhance_security_get_number_of_error(), 0) << c.what;
+    }
+
+    // Next time the saved passwords are sent and no dialog opens.
+    ASSERT_TRUE(dropAll());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(searchLan(2).size(), 2);
+    adapter->deviceSearch()->stopSearch();
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True);
+    EXPECT_EQ(connectedSerials(), (QStringList{"KVPWAUTH", "KVPWUNSET"}));
+    EXPECT_EQ(passwordDialog(300), nullptr);
+    EXPECT_EQ(adapter->ptpip_enhance_security_get_number_of_error(), 0);
+}
+
+// While twelve cameras are connected no further one is taken: the password requests that
+// arrive are dropped instead of opening a dialog.
+TEST_F(LanConnect, TwelveConnectedCamerasDropThePendingPasswordRequests) {
+    KRV_LAN_NAMESPACE(ns);
+    serveCamera(ns, "KVPWFULL", "024B520000B3", {false, std::optional<std::string>(), {}});
+    startAdapter(ns);
+    ASSERT_EQ(searchLan(1).size(), 1);
+    adapter->deviceSearch()->stopSearch();
+    // Twelve cameras already (USB cameras count as well): records of cameras not on the link.
+    QStringList seeded;
+    for (int i = 0; i < 12; ++i) {
+        CameraRecord record;
+        record.serialNo = QStringLiteral("KVSEEDED%1").arg(i);
+        record.devIndex = 20 + i;
+        const QString uuid =
+            QStringLiteral("00000000-0000-0000-0000-0000000000%1").arg(i, 2, 10, QChar('0'));
+        adapter->insertConnectedCamera(uuid, record);
+        seeded.append(uuid);
+    }
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False);
+    EXPECT_TRUE(
+        pumpUntil([&] { return adapter->ptpip_enhance_security_get_number_of_error() == 0; }, 5000))
+        << "the request is dropped";
+    EXPECT_EQ(passwordDialog(300), nullptr);
+    EXPECT_FALSE(connectedSerials().contains("KVPWFULL"));
+    {
+        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
+        for (const QString& uuid : seeded)
+            adapter->data().connectedCameras.remove(uuid);
+    }
+}
+
+// The first connection of a secure camera pins its certificate under the camera's serial (never
+// its friendly name); a camera presenting another certificate is refused with the notice and
+// unpaired, and the user's next connection pins the new one.
+TEST_F(LanConnect, TheFirstConnectionPinsAndAReplacedCertificateIsRefusedUntilPairedAgain) {
+    KRV_LAN_NAMESPACE(ns);
+    krv::sim::LanCarrier& camera =
+        serveCamera(ns, "KVTLSPIN", "024B520000C1", {true, std::nullopt, "../x"});
+    startAdapter(ns);
+    auto list = searchLan(1);
+    ASSERT_EQ(list.size(), 1);
+    adapter->deviceSearch()->stopSearch();
+    EXPECT_TRUE(list[0]->enableTls());
+    EXPECT_FALSE(list[0]->authorize()) << "not paired yet";
+    const QString folder = adapter->certificateFolder();
+    const QString pin = folder + QStringLiteral("/KVTLSPIN.cer");
+    QSignalSpy notices(adapter.get(), &DeviceAdapter::notifyConnectErrorMessage);
+
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True);
+    EXPECT_EQ(connectedSerials(), QStringList{"KVTLSPIN"});
+    EXPECT_EQ(adapter->storedCertificateName("KVTLSPIN"), "KVTLSPIN.cer");
+    EXPECT_EQ(fileText(pin), QString::fromStdString(camera.web().certificate().pinnedPem));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"KVTLSPIN.cer"});
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath("../x"))) << "nothing from the name";
+    EXPECT_EQ(notices.count(), 0);
+    ASSERT_TRUE(waitForConnectEnd());
+
+    // The camera makes itself a new certificate: listed as unauthorised, refused, unpaired.
+    ASSERT_TRUE(dropAll());
+    const QString firstPem = fileText(pin);
+    camera.web().replaceCertificate();
+    list = searchLan(1);
+    ASSERT_EQ(list.size(), 1);
+    adapter->deviceSearch()->stopSearch();
+    EXPECT_FALSE(list[0]->authorize()) << "what it shows differs from the pin";
+    EXPECT_EQ(fileText(pin), firstPem) << "the find leaves the pin alone";
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False);
+    EXPECT_TRUE(connectedSerials().isEmpty());
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices[0][0].toUInt(), 0u) << "not a clock problem";
+    EXPECT_EQ(notices[0][1].toString(), "../x");
+    EXPECT_EQ(notices[0][2].toUInt() >> 16, 0x0010u);
+    EXPECT_TRUE(adapter->storedCertificateName("KVTLSPIN").isEmpty());
+    EXPECT_EQ(fileText(pin), firstPem);
+
+    // The user connects it once more: now unpaired, it is paired with what it shows.
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True);
+    EXPECT_EQ(connectedSerials(), QStringList{"KVTLSPIN"});
+    EXPECT_EQ(fileText(pin), QString::fromStdString(camera.web().certificate().pinnedPem));
+    EXPECT_NE(fileText(pin), firstPem);
+    EXPECT_EQ(adapter->storedCertificateName("KVTLSPIN"), "KVTLSPIN.cer");
+}
+
+// A certificate outside its validity is refused with the verification result in the low half
+// of the code, and the notice says the clock may be wrong (mode 1).
+TEST_F(LanConnect, CertificatesOutsideTheirValidityAreReportedWithTheReason) {
+    KRV_LAN_NAMESPACE(ns);
+    struct Case {
+        const char* serial;
+        krv::sim::CertificateValidity validity;
+        uint code;
+    };
+    const Case cases[] = {
+        {"KVTLSEXPIRED", krv::sim::CertificateValidity::Expired, 0x0010000Au},
+        {"KVTLSNOTYET", krv::sim::CertificateValidity::NotYetValid, 0x00100009u},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        serveCamera(ns, cases[i].serial, "024B520000D" + std::to_string(i), {true, {}, {}})
+            .web()
+            .setCertificate(cases[i].validity);
+    }
+    startAdapter(ns);
+    ASSERT_EQ(searchLan(2).size(), 2);
+    adapter->deviceSearch()->stopSearch();
+    QSignalSpy notices(adapter.get(), &DeviceAdapter::notifyConnectErrorMessage);
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False);
+    EXPECT_EQ(adapter->camConnectStatus(), CameraValues::CamConnectSts_Error);
+    ASSERT_EQ(notices.count(), 2);
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("KV-") + c.serial;
+        bool seen = false;
+        for (const QList<QVariant>& notice : notices) {
+            if (notice[1].toString() != name)
+                continue;
+            seen = true;
+            EXPECT_EQ(notice[0].toUInt(), 1u) << c.serial;
+            EXPECT_EQ(notice[2].toUInt(), c.code) << c.serial;
+        }
+        EXPECT_TRUE(seen) << c.serial;
+        EXPECT_TRUE(adapter->storedCertificateName(c.serial).isEmpty()) << c.serial;
+    }
+}
+
+// The current camera stops answering its keep-alive: it is lost, the other camera becomes
+// current and selected, and a LAN loss queues no new search.
+TEST_F(LanConnect, TheCurrentCamerasKeepAliveFallsSilentAndTheOtherTakesOver) {
+    KRV_LAN_NAMESPACE(ns);
+    serveCamera(ns, "KVKAA", "024B520000E1");
+    serveCamera(ns, "KVKAB", "024B520000E2");
+    startAdapter(ns);
+    ASSERT_EQ(searchLan(2).size(), 2);
+    adapter->deviceSearch()->stopSearch();
+    ASSERT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True);
+    ASSERT_TRUE(waitForConnectEnd());
+    const QString currentSerial = adapter->camCurrentSelectedSerialNo();
+    ASSERT_FALSE(currentSerial.isEmpty());
+    const QString otherSerial = currentSerial == "KVKAA" ? "KVKAB" : "KVKAA";
+    const QString other = uuidOf(otherSerial);
+    QSignalSpy cameraList(adapter.get(), &DeviceAdapter::cameraListChanged);
+    QSignalSpy switched(adapter.get(), &DeviceAdapter::switchCameraNotify);
+    cameras.at(currentSerial == "KVKAA" ? 0 : 1)
+        ->cgi()
+        .setStateAnswer(krv::sim::StateAnswer::Silent);
+    ASSERT_TRUE(pumpUntil([&] { return connectedSerials().size() == 1; }, 30000));
+    pumpUntil([&] { return cameraList.count() >= 1 && switched.count() >= 1; });
+    EXPECT_EQ(connectedSerials(), QStringList{otherSerial});
+    EXPECT_EQ(adapter->currentUuid(), other);
+    EXPECT_EQ(adapter->camCurrentSelectedSerialNo(), otherSerial);
+    EXPECT_GE(cameraList.count(), 1);
+    EXPECT_GE(switched.count(), 1);
+    EXPECT_TRUE(adapter->isCamerasConnected());
+    EXPECT_EQ(dispatchedCount(qint32(0xFFFF0307)), 0);
+}
+
+// The simulator program serving one USB and one LAN camera: the automatic search lists both,
+// both are connected; the USB camera unplugged and the LAN camera's keep-alive silenced are
+// both handled as losses; both are found and connected again, the current camera is switched,
+// and one camera's firmware is updated with its progress reported.
+TEST_F(LanConnect, OneUsbAndOneLanCameraOfTheSimulatorProgram) {
+    KRV_LAN_NAMESPACE(ns);
+    QTemporaryDir dir;
+    const std::string socket = dir.filePath(QStringLiteral("usb.sock")).toStdString();
+    krv::test::Camsim program({"--usb-socket", socket, "--lan", ns.cameraAddresses[0]});
+    for (int i = 0; i < 2; ++i) {
+        const std::string line = program.line();
+        ASSERT_NE(line.find("ready"), std::string::npos) << line;
+    }
+    setenv("KRVPTPIF_SIMULATED_USB", socket.c_str(), 1);
+    startAdapter(ns);
+
+    // One automatic search, both transports listed side by side; both connected.
+    auto searchBoth = [&] {
+        adapter->clearSearchList();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DeviceSearch* search = adapter->deviceSearch();
+        EXPECT_TRUE(search->startSearch());
+        EXPECT_TRUE(pumpUntil(
+            [&] { return search->devSearchStatus() == DeviceSearch::DEVSEARCH_STATUS_Stop; },
+            30000));
+        pumpUntil([&] { return adapter->searchList().size() >= 2; }, 3000);
+        QMap<int, QString> serialByMode;
+        for (QObject* o : adapter->searchList()) {
+            auto* item = qobject_cast<SearchCameraListItemObject*>(o);
+            serialByMode.insert(item->connectMode(), item->devSerialNo());
+        }
+        return serialByMode;
+    };
+    const QMap<int, QString> found = searchBoth();
+    ASSERT_EQ(adapter->searchList().size(), 2);
+    ASSERT_EQ(found.size(), 2) << "one USB and one LAN camera";
+    const QString usbSerial = found.value(SearchCameraListItemObject::CONNECT_USB);
+    const QString lanSerial = found.value(SearchCameraListItemObject::CONNECT_LAN);
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True);
+    EXPECT_EQ(connectedSerials().size(), 2);
+    ASSERT_TRUE(waitForConnectEnd());
+    EXPECT_EQ(adapter->camConnectStatus(), CameraValues::CamConnectSts_Success);
+    EXPECT_EQ(adapter->camCurrentSelectedSerialNo(), usbSerial) << "the USB cameras come first";
+    {
+        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
+        const auto& connected = adapter->data().connectedCameras;
+        EXPECT_NE(connected.value(uuidOf(usbSerial)).devIndex,
+                  connected.value(uuidOf(lanSerial)).devIndex)
+            << "each index names one camera";
+    }
+
+    // The USB camera is unplugged: the LAN camera goes on as the current one.
+    EXPECT_EQ(program.command("unplug 0 0"), "ok\n");
+    // The lost camera leaves the map before the other one is made current.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return connectedSerials() == QStringList{lanSerial} &&
+                   adapter->camCurrentSelectedSerialNo() == lanSerial;
+        },
+        15000));
+    EXPECT_EQ(adapter->currentUuid(), uuidOf(lanSerial));
+    // Its keep-alive falls silent: nothing is left.
+    EXPECT_EQ(program.command("keepalive 1 silent"), "ok\n");
+    ASSERT_TRUE(pumpUntil([&] { return !adapter->isCamerasConnected(); }, 30000));
+    EXPECT_TRUE(connectedSerials().isEmpty());
+    EXPECT_TRUE(adapter->camCurrentSelectedSerialNo().isEmpty());
+
+    // Both back: found and connected again.
+    EXPECT_EQ(program.command("replug 0"), "ok\n");
+    EXPECT_EQ(program.command("keepalive 1 ok"), "ok\n");
+    EXPECT_EQ(searchBoth().size(), 2);
+    ASSERT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True);
+    EXPECT_EQ(connectedSerials().size(), 2);
+    ASSERT_TRUE(waitForConnectEnd());
+
+    // The user switches to the LAN camera.
+    int lanIndex = -1;
+    {
+        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
+        lanIndex = adapter->data().connectedCameras.value(uuidOf(lanSerial)).devIndex;
+    }
+    EXPECT_EQ(adapter->adp_KRV_func_api_Select_Device(lanIndex), DeviceAdapter::Ternary_True);
+    EXPECT_EQ(adapter->currentUuid(), uuidOf(lanSerial));
+    EXPECT_EQ(adapter->camCurrentSelectedSerialNo(), lanSerial);
+
+    // The USB camera's firmware is updated; it restarts and is dropped, the LAN camera stays.
+    const QString usb = uuidOf(usbSerial);
+    QSignalSpy completed(adapter.get(), &DeviceAdapter::firmwareUpdateCompleted);
+    ASSERT_TRUE(adapter->adp_KRV_func_api_FirmwareUpdate_start(
+        usb, krv::test::firmwareFile(dir.filePath(QStringLiteral("firmware.bin")), 200000), false));
+    const std::vector<int> progress = krv::test::firmwareProgressUntil(
+        *adapter, [&] { return completed.count() > 0; }, 60000);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(adapter->firmware_update_get_result());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.back(), 100);
+    EXPECT_GE(progress.size(), 2u) << ::testing::PrintToString(progress);
+    EXPECT_EQ(connectedSerials(), QStringList{lanSerial});
+    EXPECT_EQ(adapter->currentUuid(), uuidOf(lanSerial));
+    unsetenv("KRVPTPIF_SIMULATED_USB");
+}
+
+// With no camera anywhere the automatic search goes on alternating USB and LAN passes, reading
+// Searching all along, until it is stopped.
+TEST_F(LanConnect, AnAutomaticSearchWithoutCamerasAlternatesTransportsUntilStopped) {
+    KRV_LAN_NAMESPACE(ns);
+    startAdapter(ns);
+    QSignalSpy types(adapter.get(), &DeviceAdapter::connectionTypeChanged);
+    DeviceSearch* search = adapter->deviceSearch();
+    ASSERT_TRUE(search->startSearch());
+    bool alwaysSearching = true;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            alwaysSearching = alwaysSearching &&
+                              search->devSearchStatus() == DeviceSearch::DEVSEARCH_STATUS_Searching;
+            return types.count() >= 4;
+        },
+        40000));
+    EXPECT_TRUE(alwaysSearching);
+    search->stopSearch();
+    pumpUntil([&] { return search->devSearchStatus() == DeviceSearch::DEVSEARCH_STATUS_Stop; });
+    EXPECT_EQ(search->devSearchStatus(), DeviceSearch::DEVSEARCH_STATUS_Stop);
+    for (int i = 1; i < types.count(); ++i)
+        EXPECT_NE(types[i][0].toInt(), types[i - 1][0].toInt()) << "pass " << i;
+    EXPECT_TRUE(adapter->searchList().isEmpty());
+    EXPECT_TRUE(search->startSearch()) << "a new search is taken after the stop";
+    search->stopSearch();
 }

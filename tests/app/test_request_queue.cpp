@@ -274,6 +274,7 @@ const std::map<uint32_t, std::string>& expectedRows() {
         {0xFFFF012E, "adp_KRV_func_api_ISO_SetParam_Gain"},
         {0xFFFF012F, "adp_KRV_func_api_SS_Angle_SetParam"},
         {0xFFFF0130, "adp_KRV_func_api_Mov_Config_Set_SS_Gain_Param"},
+        {0xFFFF0131, "adp_KRV_func_api_AF_Config_Set_AF_Mode_Param_Start"},
         {0xFFFF0132, "adp_KRV_func_api_PhotoStyle_Set_ColorNoise"},
         {0xFFFF0133, "adp_KRV_func_api_RecInfo_SelfTimer_Set_Custom_Param"},
         {0xFFFF0134, "adp_KRV_func_api_PhotoStyle_Set_LUT"},
@@ -362,8 +363,7 @@ TEST(DispatchTable, EveryCodeHasItsMemberAndNothingElseHasARow) {
         EXPECT_TRUE(expected.count(uint32_t(row.code)))
             << "an unexpected row " << std::hex << row.code;
     }
-    // The AF-mode request is posted but deliberately has no row.
-    EXPECT_EQ(findDispatchRow(qint32(0xFFFF0131)), nullptr);
+    EXPECT_EQ(findDispatchRow(qint32(0xFFFF01FF)), nullptr);
     EXPECT_EQ(findDispatchRow(0x02000041), nullptr);
 }
 
@@ -386,7 +386,7 @@ TEST(DispatchTable, TheWorkerDispatchesInOrderAndDropsUnknownCodes) {
     QStringList want;
     for (const auto& [code, name] : expectedRows()) {
         worker->pushEvent(qint32(code), 7, QStringLiteral("cam"));
-        worker->pushEvent(qint32(0xFFFF0131), 1, QString());  // dropped between them
+        worker->pushEvent(qint32(0xFFFF01FF), 1, QString());  // dropped between them
         want.append(QString::fromStdString(name));
     }
     const int total = int(expectedRows().size());

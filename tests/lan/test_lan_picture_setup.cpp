@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/api_operations.h"
+#include "model/object_store.h"
 #include "network_fixture.h"
 #include "usb_side.h"
 
@@ -158,5 +159,46 @@ TEST_F(LanAndUsb, EveryPictureAndSetupOperationPairGivesTheSameResults) {
     for (size_t i = 0; i < overUsb.results.size(); ++i)
         EXPECT_EQ(overLan.results[i], overUsb.results[i]) << "result " << i;
     EXPECT_EQ(overLan.operations, overUsb.operations);
+    EXPECT_TRUE(lan.ptpip().violations().empty());
+}
+
+// An object of several MiB, computed by the camera while it goes out, comes whole and
+// unchanged off each transport into a buffer of exactly its size.
+TEST_F(LanAndUsb, ALargeObjectComesWholeOffEachTransport) {
+    constexpr uint64_t kSize = 24u << 20;
+    auto download = [&](sim::Camera& camera, const std::string& uuid) {
+        const uint32_t handle = camera.api().objects().addPicture(kSize);
+        uint32_t sessionValue = 0;
+        KRV_func_api_OpenSession(0, &sessionValue, uuid.c_str(), nullptr);
+        std::vector<uint8_t> buffer(kSize);
+        int err = 0;
+        EXPECT_EQ(KRV_func_api_Get_Object(handle, buffer.data(), kSize, uuid.c_str(), &err), 1)
+            << std::hex << err;
+        std::vector<uint8_t> expected(1u << 20);
+        size_t wrong = 0;
+        for (uint64_t at = 0; at < kSize; at += expected.size()) {
+            sim::ObjectStore::fillContent(handle, at, expected.data(), expected.size());
+            wrong += std::memcmp(expected.data(), buffer.data() + at, expected.size()) != 0;
+        }
+        return wrong;
+    };
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(30000, nullptr);
+    KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config(30000, nullptr);
+
+    KRV_func_api_ptpip_Set_Connection_Type(0, nullptr);
+    test::UsbSide usb;
+    sim::Camera& usbCamera = usb.addDefaultCamera();
+    const std::string usbUuid = usb.connect();
+    ASSERT_FALSE(usbUuid.empty());
+    EXPECT_EQ(download(usbCamera, usbUuid), 0u) << "MiB that differ over USB";
+    KRV_func_api_CloseDevice(usbUuid.c_str(), nullptr);
+
+    KRV_func_api_ptpip_Set_Connection_Type(1, nullptr);
+    sim::LanCarrier& lan = addCamera(0, sim::loadProfile(sim::builtinProfilePath("default")));
+    search(4000, 4000);
+    const std::string lanUuid = connect("KV-S1");
+    ASSERT_FALSE(lanUuid.empty());
+    EXPECT_EQ(download(lan.camera(), lanUuid), 0u) << "MiB that differ over the LAN";
+    KRV_func_api_CloseDevice(lanUuid.c_str(), nullptr);
     EXPECT_TRUE(lan.ptpip().violations().empty());
 }

@@ -53,6 +53,8 @@ protected:
 }  // namespace
 
 TEST_F(CameraInUse, TheReleaseShootsAndTellsWhenThereIsNoCard) {
+    // The camera keeps its pictures: the release announces the object as added.
+    ASSERT_TRUE(api().dial(cam(), 0x08000091, 0));
     CallbackLog::record(NotifyEvent_ObjectAdded);
     int before = 0, after = 0;
     ASSERT_EQ(KRV_func_api_GetFreeSpaceInImages(&before, uuid(), nullptr), 1);

@@ -1,6 +1,10 @@
 // Device information, storages, handles, object information and object data against the
 // simulated camera, with its limits and faults.
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <memory>
+#include <thread>
 
 #include "model/object_store.h"
 #include "support/api_sim.h"
@@ -252,6 +256,37 @@ TEST_F(Objects, WholeObjectsAndTheirLimits) {
     EXPECT_EQ(thumbSize, 4096);
     ASSERT_EQ(KRV_func_api_Get_Thumb(h, thumb.data(), 4096, uuid(), &err), 1);
     EXPECT_EQ(thumb, ObjectStore::thumbnail(*store().find(h)));
+}
+
+// A camera that stalls in the middle of an object: the export gives up at its time limit, and
+// nothing the camera sends afterwards reaches the caller's buffer.
+TEST_F(Objects, AnAbandonedDownloadNeverWritesIntoTheBufferAfterwards) {
+    constexpr uint64_t kSize = 4u << 20;
+    const uint32_t h = store().addPicture(kSize);
+    KRV_func_api_Set_SendCommand_RetryType_Config(2, nullptr);
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(2000, nullptr);
+    carrier(0).pauseDataAfter(1u << 20);
+    auto buffer = std::make_unique<uint8_t[]>(kSize);
+    std::memset(buffer.get(), 0xCC, kSize);
+    int err = 0;
+    EXPECT_EQ(KRV_func_api_Get_Object(h, buffer.get(), kSize, uuid(), &err), 0);
+    EXPECT_EQ(err, 0x40009);
+    const std::vector<uint8_t> returned(buffer.get(), buffer.get() + kSize);
+    EXPECT_EQ(returned.back(), 0xCC) << "the stalled part never came";
+
+    carrier(0).resumeData();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(std::equal(returned.begin(), returned.end(), buffer.get()))
+        << "written after the export returned";
+    buffer.reset();  // a late write is now a use after free for the address sanitizer
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    // The abandoned transaction was dropped: the camera answers the next one whole.
+    KRV_func_api_Set_SendCommand_RetryType_Config(1, nullptr);
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(commandLimitMs_, nullptr);
+    std::vector<uint8_t> again(kSize);
+    ASSERT_EQ(KRV_func_api_Get_Object(h, again.data(), kSize, uuid(), &err), 1);
+    EXPECT_TRUE(matches(h, again));
 }
 
 TEST_F(Objects, PartialReadsNeverWritePastTheBuffer) {

@@ -16,11 +16,42 @@ TEST(Profile, BuiltinDefaultLoads) {
 
 // Every profile shipped with the simulator makes a camera.
 TEST(Profile, BuiltinProfilesMakeCameras) {
-    for (const char* name : {"default", "power_saving", "no_power_saving"}) {
+    for (const char* name :
+         {"default", "power_saving", "no_power_saving", "power_saving_tether_off"}) {
         CameraProfile p = loadProfile(builtinProfilePath(name));
         auto camera = makeCamera(p);
         EXPECT_TRUE(camera->api().settings().knows(0x02000041)) << name;
+        EXPECT_TRUE(camera->api().settings().knows(0x02000081)) << name << ": the camera mode";
         camera->api().stop();
+    }
+}
+
+// A profile on a base is the base with the profile's own settings over it (by tag), the
+// settings it takes out gone, and its other keys in place of the base's.
+TEST(Profile, AProfileOnABaseOverridesRemovesAndAddsSettings) {
+    const CameraProfile base = loadProfile(builtinProfilePath("default"));
+    const CameraProfile p = parseProfile(R"({
+        "base": "default",
+        "identity": {"serial": "KVBASED"},
+        "withoutSettings": ["0x020000B8"],
+        "settings": [{"tag": "0x02000041", "width": 2, "value": "0x0140"},
+                     {"tag": "0x7FFF0001", "width": 2, "value": "1"}]})");
+    EXPECT_EQ(p.identity.serial, "KVBASED");
+    EXPECT_EQ(p.document.value("storages", nlohmann::json()), base.document.at("storages"));
+    auto camera = makeCamera(p);
+    auto& settings = camera->api().settings();
+    EXPECT_TRUE(settings.knows(0x02000081)) << "the base's camera mode";
+    EXPECT_FALSE(settings.knows(0x020000B8)) << "taken out";
+    EXPECT_TRUE(settings.knows(0x7FFF0001)) << "added";
+    size_t aperture = 0;
+    for (const auto& setting : p.document.at("settings"))
+        aperture += setting.at("tag") == "0x02000041";
+    EXPECT_EQ(aperture, 1u) << "the profile's entry replaces the base's";
+    camera->api().stop();
+
+    for (const char* text : {R"({"base": 3})", R"({"base": "../default"})", R"({"base": "none"})",
+                             R"({"base": "default", "withoutSettings": "0x1"})"}) {
+        EXPECT_THROW(parseProfile(text), ProfileError) << text;
     }
 }
 

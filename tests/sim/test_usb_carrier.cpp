@@ -55,6 +55,14 @@ TEST(SimCamera, RunTimeCommands) {
     Session s;
     EXPECT_EQ(cameras[0]->execute(s, {0x9103, 1, {}, {}}, [](uint32_t) { return true; }).reply.code,
               rsp::kDeviceBusy);
+    // What the camera received: every operation, or those of one code, with data in hex.
+    cameras[0]->execute(s, {0x9403, 2, {0x02000050}, {0x52, 0x00, 0x00, 0x02, 0x01, 0xAB}},
+                        [](uint32_t) { return true; });
+    EXPECT_EQ(runFaultCommand(cameras, "history 0 0x9403"),
+              "0x9403 0x02000050 data 5200000201AB\nok");
+    EXPECT_EQ(runFaultCommand(cameras, "history 0"),
+              "0x9103\n0x9403 0x02000050 data 5200000201AB\nok");
+    EXPECT_EQ(runFaultCommand(cameras, "history 3").rfind("error", 0), 0u);
 }
 
 // A bare client of the carrier's socket.

@@ -8,11 +8,13 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QThread>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "camerasettings/flash_adapter.h"
 #include "connection/device_adapter.h"
@@ -26,6 +28,38 @@
 #include "support/usb_sim.h"
 
 namespace krv::test {
+
+// A firmware file the simulated cameras take: "UPD" and then filler, `size` bytes in all (an
+// empty file for 0). Its path.
+inline QString firmwareFile(const QString& path, qint64 size) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    if (size > 0) {
+        QByteArray content(size, '\x5A');
+        content.replace(0, 3, "UPD");
+        file.write(content);
+    }
+    return file.fileName();
+}
+
+// The firmware progress values the adapter showed, each change once, until `done` or `ms`;
+// empty when it did not end in time.
+inline std::vector<int> firmwareProgressUntil(karvotether::DeviceAdapter& adapter,
+                                              const std::function<bool()>& done, int ms) {
+    std::vector<int> progress;
+    if (!pumpUntil(
+            [&] {
+                const int p = adapter.firmware_update_get_data_frame();
+                if (progress.empty() || progress.back() != p)
+                    progress.push_back(p);
+                return done();
+            },
+            ms)) {
+        return {};
+    }
+    return progress;
+}
 
 class AdapterSim : public UsbSim {
 protected:

@@ -94,6 +94,11 @@ QtObject {
         property var searchList: []
         property int fwupPercent: 0
         property bool fwupResult: true
+        // What the white-balance adjustment reads.
+        property int recordingMode: KT.Utilities.RM_ProgramAE
+        property int intelligentAutoMode: KT.Utilities.RM_IA_IntelligentAuto
+        property int wbAdjustAB: 10
+        property int wbAdjustABSep: 10
 
         signal notifyConnectErrorMessage(int type, string cameraName, int code)
         signal cameraStatusCompleteNotify()

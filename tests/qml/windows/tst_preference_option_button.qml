@@ -39,9 +39,10 @@ Item {
         name: "PreferenceOptionButton"
         when: windowShown
 
-        // Positions and visibility reach the items with the event loop.
+        // Positions and visibility reach the items with the event loop, and an opening popup
+        // takes clicks once it has grown (100 ms).
         function settle() {
-            wait(30)
+            wait(150)
         }
         function click(item) {
             settle()

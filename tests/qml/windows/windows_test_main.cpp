@@ -1,4 +1,5 @@
-// Qt Quick Test runner for the application's windows and its QML root. The camera side is played
+// Qt Quick Test runner for the application's windows and its QML root (and, built with
+// KT_TEST_REAL_UTILITIES, for the capture windows with the real desktop services). The camera side is played
 // by QML fakes that record every call (Fakes.qml), published as "deviceAdapter", "flashAdapter"
 // and "utilities" (whose conversions are the real ones); settings, version data and the usage
 // log are the real objects on a settings store of their own. Message boxes are answered as they
@@ -13,6 +14,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QtQuickTest>
 
 #include "shell/desktop/utilities.h"
@@ -122,11 +124,22 @@ public Q_SLOTS:
             qFatal("Fakes.qml: %s", qPrintable(component.errorString()));
         fakes->setParent(engine);
         QQmlContext* root = engine->rootContext();
+#ifdef KT_TEST_REAL_UTILITIES
+        // The capture windows' tests: the real desktop services, the file reception faked.
+        for (const char* name : {"deviceAdapter", "flashAdapter", "objectcopy"})
+            root->setContextProperty(QString::fromLatin1(name),
+                                     fakes->property(name).value<QObject*>());
+        // The English catalogue, as the program runs: the camera errors are shown by it.
+        auto* english = new QTranslator(engine);
+        if (english->load(QStringLiteral(":/translations/translation_en.qm")))
+            QCoreApplication::installTranslator(english);
+#else
         for (const char* name : {"deviceAdapter", "flashAdapter", "utilities"})
             root->setContextProperty(QString::fromLatin1(name),
                                      fakes->property(name).value<QObject*>());
         fakes->property("utilities").value<QObject*>()->setProperty(
             "real", QVariant::fromValue<QObject*>(utilities_.get()));
+#endif
         root->setContextProperty(QStringLiteral("fakes"), fakes);
 
         auto* boxes = new ModalAnswerer;

@@ -1,0 +1,210 @@
+// 4K/6K frame cutting: the frame count of a burst, the user's answer, the names and the start
+// command, and one saved frame per camera notice.
+#include <QDir>
+
+#include "liveview/object_copy.h"
+#include "liveview/received_file.h"
+#include "shell/settings/application_settings.h"
+
+namespace karvotether {
+namespace {
+
+constexpr quint32 kCutStart = 0x030000B1;
+constexpr quint32 kCutCancel = 0x030000B2;
+constexpr quint32 kCutStop = 0x030000B3;
+constexpr quint32 kFrameCountTag = 0x12800111;
+
+QString frameName(const QString& base, int k) {
+    return base + u'_' + QString::number(k).rightJustified(2, u'0') + QStringLiteral(".jpg");
+}
+
+}  // namespace
+
+uint8_t* ObjectCopy::cutFrameBuffer() {
+    QMutexLocker locker(&startMutex_);
+    if (!cutFrameBuffer_)
+        cutFrameBuffer_.reset(new (std::nothrow) uint8_t[kCutFrameBufferSize]);
+    return cutFrameBuffer_.get();
+}
+
+void ObjectCopy::on4K6KReady(quint32 param) {
+    record("on4K6KReady", param);
+    if (!enter())
+        return;
+    Cut6K4KReady* worker = ensureWorker<Cut6K4KReady>(cutReady_, "Cut6K4KReady");
+    QMetaObject::invokeMethod(worker, &Cut6K4KReady::doWork, Qt::QueuedConnection);
+    Q_EMIT operateCut6K4KReady();
+    leave();
+}
+
+void ObjectCopy::on4K6KFrameData(quint32 param) {
+    record("on4K6KFrameData", param);
+    if (!enter())
+        return;
+    Cut6K4KData* worker = ensureWorker<Cut6K4KData>(cutData_, "Cut6K4KData");
+    QMetaObject::invokeMethod(worker, &Cut6K4KData::doWork, Qt::QueuedConnection);
+    Q_EMIT operateCut6K4KData();
+    leave();
+}
+
+void ObjectCopy::on4K6KStop(quint32 param) {
+    record("on4K6KStop", param);
+    if (!enter())
+        return;
+    const int state = d_.cut6K4KState.load();
+    if (state == CT6K4K_Start) {
+        Q_EMIT interruptionCut6K4K();
+        d_.cut6K4KState = CT6K4K_Stop;
+        QMetaObject::invokeMethod(
+            this, [this] { Q_EMIT cut6K4KStateChanged(CT6K4K_Stop); }, Qt::QueuedConnection);
+    } else if (state == CT6K4K_Confirm) {
+        access_->recCtrl4K6K(kCutCancel);
+        d_.cut6K4KState = CT6K4K_Cancel;
+        QMetaObject::invokeMethod(
+            this, [this] { Q_EMIT cut6K4KStateChanged(CT6K4K_Cancel); }, Qt::QueuedConnection);
+    }
+    leave();
+}
+
+void ObjectCopy::setCut6K4KState(int value) {
+    d_.cut6K4KState = value;
+    if (value == CT6K4K_Start) {
+        bool first = false;
+        {
+            QMutexLocker locker(&startMutex_);
+            first = !cutStart_.object;
+        }
+        Cut6K4KStart* worker = ensureWorker<Cut6K4KStart>(cutStart_, "cutStartWorker");
+        if (first)
+            connect(this, &ObjectCopy::interruptionCut6K4K, worker,
+                    &Cut6K4KStart::RequestInterruption, Qt::DirectConnection);
+        QMetaObject::invokeMethod(worker, &Cut6K4KStart::start6K4K, Qt::QueuedConnection);
+        Q_EMIT operateSave6K4K();
+    } else if (value == CT6K4K_Stop) {
+        Q_EMIT interruptionCut6K4K();
+    } else if (value == CT6K4K_Cancel) {
+        access_->recCtrl4K6K(kCutCancel);
+    }
+}
+
+void ObjectCopy::setCut6K4KDataProgressInc() {
+    ++d_.cut6K4KDataProgress;
+}
+
+void ObjectCopy::setCut6K4KDataProgressValue(int value) {
+    d_.cut6K4KDataProgress = value;
+    Q_EMIT cut6K4KDataProgressChanged(value);
+}
+
+void ObjectCopy::setCut6K4KStateValue(int value) {
+    d_.cut6K4KState = value;
+    Q_EMIT cut6K4KStateChanged(value);
+}
+
+void Cut6K4KReady::doWork() {
+    quint32 count = 0;
+    if (!owner_->access().eventTag(&count, kFrameCountTag))
+        return;
+    // Stored as i32: a count that would be negative is none; any other is bounded.
+    const int frames = count >= 0x80000000u ? 0 : int(std::min<quint32>(count, kMaxCutFrames));
+    ObjectCopyData& d = owner_->data();
+    d.cut6K4KDataProgress = 0;
+    d.cut6K4KDataNum = frames;
+    ObjectCopy* owner = owner_;
+    QMetaObject::invokeMethod(
+        owner,
+        [owner] {
+            owner->setCut6K4KDataProgressValue(0);
+            owner->setCut6K4KStateValue(ObjectCopy::CT6K4K_Confirm);
+        },
+        Qt::QueuedConnection);
+}
+
+void Cut6K4KStart::start6K4K() {
+    ApplicationSettings* s = owner_->settings();
+    if (s == nullptr)
+        return;
+    ObjectAccess& camera = owner_->access();
+    ObjectCopyData& d = owner_->data();
+    const ReceptionCamera cam = camera.camera(QString());
+    const int n = s->fileNumber() + 1;
+    const int frames = std::clamp(d.cut6K4KDataNum.load(), 0, kMaxCutFrames);
+    if (!owner_->closing())
+        clearInterruption();
+    const QString folder = owner_->destinationFolder(cam);
+    if (folder.isEmpty())
+        return;
+    QString prefix = reception::safeComponent(s->folderNamePrefix());
+    if (prefix.isEmpty())
+        prefix = QStringLiteral("IMG_");
+    if (s->storeFileNameCamera() == ApplicationSettings::StoFileNameCamera_On &&
+        s->storeFolderCamera() == ApplicationSettings::StoFolderCamera_Off)
+        prefix = reception::cameraName(cam.individualId, cam.modelName, cam.serial) + u'_' + prefix;
+    // The base keeps n as it is (four digits or more); the stored number wraps below.
+    const QString base = prefix + QString::number(n).rightJustified(4, u'0');
+    int first = 1;
+    for (;;) {
+        if (interruptionRequested())
+            return;
+        bool clash = false;
+        for (int k = first + frames - 1; k >= first; --k) {
+            if (reception::nameTaken(folder, frameName(base, k))) {
+                first = k + 1;
+                clash = true;
+                break;
+            }
+        }
+        if (!clash)
+            break;
+    }
+    {
+        QMutexLocker locker(&d.cutMutex);
+        d.cutFolder = folder;
+        d.cutBaseName = base;
+    }
+    d.cutNextIndex = first;
+    if (camera.recCtrl4K6K(kCutStart))
+        s->setFileNumber(n > 9999 ? 1 : n == 9999 ? 0 : n);
+}
+
+void Cut6K4KStart::stop6K4K() {
+    owner_->access().recCtrl4K6K(kCutStop);
+}
+
+void Cut6K4KStart::RequestInterruption() {
+    QMutexLocker locker(&mutex_);
+    owner_->access().recCtrl4K6K(kCutStop);
+    interruptRequested_ = true;
+}
+
+void Cut6K4KData::doWork() {
+    ObjectCopyData& d = owner_->data();
+    QString folder, base;
+    {
+        QMutexLocker locker(&d.cutMutex);
+        folder = d.cutFolder;
+        base = d.cutBaseName;
+    }
+    if (folder.isEmpty())
+        return;
+    int k = std::max(d.cutNextIndex.load(), 1);
+    while (reception::nameTaken(folder, frameName(base, k)))
+        ++k;
+    const QString name = frameName(base, k);
+    uint8_t* buffer = owner_->cutFrameBuffer();
+    quint32 size = kCutFrameBufferSize;
+    if (buffer == nullptr) {
+        owner_->reportTransferError(TransferError_TooLarge, name);
+        return;
+    }
+    if (!owner_->access().streamFrame(buffer, &size) || size > kCutFrameBufferSize)
+        return;  // the progress stays; the user stops the cutting
+    reception::ReceivedFileWriter writer;
+    if (!writer.open(folder, name) || !writer.append(buffer, size) || !writer.commit()) {
+        owner_->reportTransferError(writer.error(), name);
+        return;
+    }
+    ++d.cut6K4KDataProgress;
+}
+
+}  // namespace karvotether

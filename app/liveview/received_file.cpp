@@ -1,0 +1,211 @@
+#include "liveview/received_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace karvotether::reception {
+namespace {
+
+constexpr int kMaxComponentBytes = 200;
+constexpr int kMaxSuffix = 9999;
+
+bool isAsciiAlnum(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
+QByteArray encoded(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+bool exists(const QString& path) {
+    struct stat st;
+    return ::lstat(encoded(path).constData(), &st) == 0 || errno != ENOENT;
+}
+
+}  // namespace
+
+QString safeComponent(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'/' || u == u'\\' || u == u':' || u < 0x20 || u == 0x7F ||
+            c.category() == QChar::Other_Control)
+            out += u'_';
+        else
+            out += c;
+    }
+    while (out.startsWith(u'.'))
+        out.remove(0, 1);
+    // Cut at a character boundary (never inside a surrogate pair) within the byte budget.
+    while (out.toUtf8().size() > kMaxComponentBytes) {
+        int cut = out.size() - 1;
+        if (cut > 0 && out.at(cut).isLowSurrogate())
+            --cut;
+        out.truncate(cut);
+    }
+    if (out == u"." || out == u"..")
+        return QString();
+    return out;
+}
+
+QString safeFileName(const QString& name, const QString& kindExtension) {
+    const int dot = name.lastIndexOf(u'.');
+    QString stem = dot > 0 ? name.left(dot) : name;
+    QString extension = dot > 0 ? name.mid(dot) : QString();
+    bool plain = extension.size() > 1;
+    for (int i = 1; plain && i < extension.size(); ++i)
+        plain = isAsciiAlnum(extension.at(i));
+    if (!plain)
+        extension = kindExtension;
+    // Leave room for the extension and a collision suffix within the byte budget.
+    stem = safeComponent(stem);
+    if (stem.isEmpty())
+        return QString();
+    while (stem.toUtf8().size() + extension.toUtf8().size() + 5 > kMaxComponentBytes)
+        stem.chop(stem.size() > 1 && stem.at(stem.size() - 1).isLowSurrogate() ? 2 : 1);
+    return stem.isEmpty() ? QString() : stem + extension;
+}
+
+QString cameraName(const QString& individualId, const QString& modelName, const QString& serial) {
+    QString name = safeComponent(individualId);
+    if (name.isEmpty()) {
+        const QString model = safeComponent(modelName);
+        const QString number = safeComponent(serial);
+        name = !model.isEmpty() && !number.isEmpty() ? model + u'_' + number : number;
+    }
+    if (name.isEmpty())
+        name = QStringLiteral("Camera");
+    return safeComponent(name);
+}
+
+bool nameTaken(const QString& folder, const QString& name) {
+    const QString path = QDir(folder).filePath(name);
+    return exists(path) || exists(path + QStringLiteral(".part"));
+}
+
+QString suffixedName(const QString& name, int k) {
+    const int dot = name.lastIndexOf(u'.');
+    const QString stem = dot > 0 ? name.left(dot) : name;
+    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    return stem + u'_' + QString::number(k).rightJustified(2, u'0') + extension;
+}
+
+ReceivedFileWriter::~ReceivedFileWriter() {
+    discard();
+}
+
+bool ReceivedFileWriter::failed(int err) {
+    error_ = err == ENOSPC || err == EDQUOT ? TransferError_DiskFull : TransferError_CannotWrite;
+    discard();
+    return false;
+}
+
+bool ReceivedFileWriter::open(const QString& folder, const QString& name) {
+    discard();
+    error_ = TransferError_None;
+    written_ = 0;
+    folder_ = folder;
+    for (int k = 0; k <= kMaxSuffix; ++k) {
+        const QString candidate = k == 0 ? name : suffixedName(name, k);
+        if (exists(QDir(folder).filePath(candidate)))
+            continue;
+        const QString part = QDir(folder).filePath(candidate) + QStringLiteral(".part");
+        const int fd = ::open(encoded(part).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd >= 0) {
+            fd_ = fd;
+            name_ = candidate;
+            partPath_ = part;
+            return true;
+        }
+        if (errno != EEXIST)
+            return failed(errno);
+    }
+    return failed(EEXIST);
+}
+
+bool ReceivedFileWriter::append(const uint8_t* data, uint64_t length) {
+    if (fd_ < 0)
+        return false;
+    while (length > 0) {
+        const size_t step = size_t(std::min<uint64_t>(length, 1u << 30));
+        const ssize_t n = ::write(fd_, data, step);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return failed(n < 0 ? errno : ENOSPC);
+        data += n;
+        length -= uint64_t(n);
+        written_ += uint64_t(n);
+    }
+    return true;
+}
+
+bool ReceivedFileWriter::commit() {
+    if (fd_ < 0)
+        return false;
+    if (::fsync(fd_) != 0)
+        return failed(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(encoded(partPath_).constData());
+        partPath_.clear();
+        error_ = err == ENOSPC || err == EDQUOT ? TransferError_DiskFull
+                                                 : TransferError_CannotWrite;
+        return false;
+    }
+    for (int k = 0; k <= kMaxSuffix; ++k) {
+        const QString candidate = k == 0 ? name_ : suffixedName(name_, k);
+        const QString target = QDir(folder_).filePath(candidate);
+        // Never replaces: a name that appeared meanwhile keeps its file.
+        if (::renameat2(AT_FDCWD, encoded(partPath_).constData(), AT_FDCWD,
+                        encoded(target).constData(), RENAME_NOREPLACE) == 0) {
+            name_ = candidate;
+            partPath_.clear();
+            const int dir = ::open(encoded(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dir >= 0) {
+                ::fsync(dir);
+                ::close(dir);
+            }
+            return true;
+        }
+        if (errno != EEXIST) {
+            const int err = errno;
+            ::unlink(encoded(partPath_).constData());
+            partPath_.clear();
+            error_ = err == ENOSPC ? TransferError_DiskFull : TransferError_CannotWrite;
+            return false;
+        }
+    }
+    ::unlink(encoded(partPath_).constData());
+    partPath_.clear();
+    error_ = TransferError_CannotWrite;
+    return false;
+}
+
+void ReceivedFileWriter::discard() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!partPath_.isEmpty()) {
+        ::unlink(encoded(partPath_).constData());
+        partPath_.clear();
+    }
+}
+
+QString ReceivedFileWriter::finalPath() const {
+    return QDir(folder_).filePath(name_);
+}
+
+}  // namespace karvotether::reception

@@ -1,0 +1,79 @@
+// Where received files go and how they get there: names from the camera reduced to one safe
+// file-name component, names that count as taken, and the one writer through which every
+// received file passes (a ".part" beside the target, renamed into place only when complete).
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace karvotether {
+
+// Why a file could not be saved (transferErrorNotify's reason).
+enum TransferErrorReason {
+    TransferError_None = 0,
+    TransferError_DiskFull = 1,       // no space left on the destination
+    TransferError_CannotWrite = 2,    // the file could not be created, written or renamed
+    TransferError_CameraLost = 3,     // the camera went away during the transfer
+    TransferError_TransferFailed = 4, // the camera refused or cut a part of the object
+    TransferError_TooLarge = 5,       // larger than the transfer can address, or no memory
+};
+
+namespace reception {
+
+// Text from a camera or the user reduced to one file-name component: separators, ":", NUL
+// and control characters become "_", leading dots go, "." and ".." give nothing, at most
+// 200 UTF-8 bytes cut at a character boundary. Empty when nothing is left.
+QString safeComponent(const QString& text);
+
+// A camera's file name made safe: the stem through safeComponent, the extension kept when it
+// is letters and digits only, else `kindExtension` (".jpg"). Empty when the stem is empty.
+QString safeFileName(const QString& name, const QString& kindExtension);
+
+// The name of a camera for folders and name prefixes: its individual id, else model "_"
+// serial, else the serial, else "Camera"; always one safe component.
+QString cameraName(const QString& individualId, const QString& modelName, const QString& serial);
+
+// A name counts as taken while the file or its ".part" exists in the folder.
+bool nameTaken(const QString& folder, const QString& name);
+
+// "stem_kk.ext" (kk two digits, more from 100) for k.
+QString suffixedName(const QString& name, int k);
+
+// Receives one file. open() creates "<folder>/<name>.part" exclusively (a taken name gives way
+// to the next free suffix); append() writes and checks every byte; commit() flushes, syncs,
+// renames the ".part" to its name without replacing anything (a name taken meanwhile gives
+// way to the next free suffix) and syncs the folder. Any failure, and destruction before
+// commit(), removes the ".part". Not thread-safe; one writer per file.
+class ReceivedFileWriter {
+public:
+    ReceivedFileWriter() = default;
+    ~ReceivedFileWriter();
+    ReceivedFileWriter(const ReceivedFileWriter&) = delete;
+    ReceivedFileWriter& operator=(const ReceivedFileWriter&) = delete;
+
+    bool open(const QString& folder, const QString& name);
+    bool append(const uint8_t* data, uint64_t length);
+    bool commit();
+    void discard();
+
+    // After a failure: TransferError_DiskFull or TransferError_CannotWrite.
+    TransferErrorReason error() const { return error_; }
+    // The file's name and full path (after commit: where it landed).
+    QString fileName() const { return name_; }
+    QString finalPath() const;
+    uint64_t written() const { return written_; }
+
+private:
+    bool failed(int err);
+
+    int fd_ = -1;
+    QString folder_;
+    QString name_;
+    QString partPath_;
+    uint64_t written_ = 0;
+    TransferErrorReason error_ = TransferError_None;
+};
+
+}  // namespace reception
+}  // namespace karvotether

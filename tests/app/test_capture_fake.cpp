@@ -1,0 +1,143 @@
+// The fake adapter of the main window's Qt Quick tests (tests/qml/capture/Fakes.qml) names only
+// members that DeviceAdapter has, with the same kind (property, method, signal) and argument
+// count, so that the fake cannot drift from the adapter. Members that later work adds to the
+// adapter (focus, white balance and live view; picture, movie and flash settings) are listed
+// apart until they exist; once they exist they are checked like the others.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMetaMethod>
+#include <QRegularExpression>
+#include <QMetaObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSet>
+
+#include "connection/device_adapter.h"
+#include "shell/startup/startup.h"
+
+namespace {
+
+// The fake's own helpers, which are no adapter members.
+const QSet<QString> kHelpers = {
+    "results", "caps", "recording", "errorCodes", "errorDates", "afStatus", "streaming",
+    "sendCmdDevNum", "creativeVideoUpdate", "heifAvailable", "ok", "no", "call", "supports",
+    "supportCount", "listed", "valueCount", "noteWrite", "objectName"};
+
+// Not (yet) adapter members: the focus, white-balance and live-view settings and the picture,
+// movie and flash settings of later work.
+const QSet<QString> kPending = {
+    "creativeVideoAE", "sqMotion", "ssGain", "whiteBalance", "whiteBalanceKSet", "wbAdjustAB",
+    "wbAdjustGM", "wbAdjustABSep", "focusMode", "autoFocusMode", "sFrame_info",
+    "afAnimalRecognitionEnable", "autoRecognizeAnimalEnable", "autoRecognizeAnimal",
+    "automaticRecoEnable", "automaticReco", "autoRecognizeGeneralEnable", "autoRecognizeGeneral",
+    "autoRecognizeParts", "imgInfoQuality", "imgInfoJpegHeifMode", "pictureSize", "photoStyle",
+    "recMovie", "creativeVideoAECapability", "creativeVideoAECapabilityNum", "sqMotionCapability",
+    "sqMotionCapabilityNum", "whiteBalanceCapability", "whiteBalanceCapabilityNum",
+    "focusModeCapability", "focusModeCapabilityNum", "autoFocusModeCapability",
+    "autoFocusModeCapabilityNum", "whiteBalanceKSetCapability", "whiteBalanceKSetCapabilityNum",
+    "imgInfoQualityCapability", "imgInfoQualityCapabilityNum", "photoStyleCapability",
+    "photoStyleCapabilityNum", "picture4K6KCapability", "picture4K6KCapabilityNum",
+    "focusSelectCapability", "focusSelectCapabilityNum", "pictureSizeCapabilityNum",
+    "pictureSizeCapabilityValue", "isoGainCapabilityNum", "isoGainCapabilityValue",
+    "shutterSpeedAngleCapabilityNum", "shutterSpeedAngleCapabilityValue", "apertureCapabilityNum",
+    "apertureCapabilityValue", "isoCapabilityValue", "updateCreativeVideoMode",
+    "imgInfoHeifModeAvailable", "af_status_ulAFStatus", "wbErrorNotify",
+    "af_frame_info_Changed", "setup_info_error_date_time", "setup_info_error_code",
+    "mfAssistStartErrorNotify", "custom4SetCapability", "custom4SetCapabilityNum",
+    "custom5SetCapability", "custom5SetCapabilityNum", "creativeControlFilterRatinCapability",
+    "creativeControlFilterRatinCapabilityNum", "motionPictureFormat",
+    "cameraErrorNotify", "isCamerasConnected"};
+
+struct Member {
+    char kind;  // 'p' property, 'm' method, 's' signal
+    int arguments;
+};
+
+// The adapter's members by name (a name that is several things keeps every kind).
+QMultiHash<QString, Member> adapterMembers() {
+    QMultiHash<QString, Member> members;
+    const QMetaObject& mo = karvotether::DeviceAdapter::staticMetaObject;
+    for (int i = 0; i < mo.propertyCount(); ++i)
+        members.insert(QString::fromLatin1(mo.property(i).name()), {'p', 0});
+    for (int i = 0; i < mo.methodCount(); ++i) {
+        const QMetaMethod m = mo.method(i);
+        const char kind = m.methodType() == QMetaMethod::Signal ? 's' : 'm';
+        members.insert(QString::fromLatin1(m.name()), {kind, m.parameterCount()});
+    }
+    return members;
+}
+
+}  // namespace
+
+TEST(CaptureFake, EveryMockedNameIsAnAdapterMemberOfTheSameKind) {
+    karvotether::registerQmlTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(KT_CAPTURE_FAKES_QML)));
+    std::unique_ptr<QObject> fakes(component.create());
+    ASSERT_TRUE(fakes) << component.errorString().toStdString();
+    QObject* fake = fakes->property("deviceAdapter").value<QObject*>();
+    ASSERT_NE(fake, nullptr);
+
+    const QMultiHash<QString, Member> adapter = adapterMembers();
+    const QMetaObject* mo = fake->metaObject();
+    QStringList checked;
+    auto check = [&](const QString& name, char kind, int arguments) {
+        if (kHelpers.contains(name))
+            return;
+        // A property's change signal belongs to the property.
+        if (kind == 's' && name.endsWith(QLatin1String("Changed")) &&
+            mo->indexOfProperty(name.chopped(7).toLatin1()) >= 0)
+            return;
+        const QList<Member> found = adapter.values(name);
+        if (found.isEmpty()) {
+            EXPECT_TRUE(kPending.contains(name)) << "not an adapter member: " << name.toStdString();
+            return;
+        }
+        bool same = false;
+        for (const Member& m : found) {
+            // QML functions are slots of the fake; the adapter's are invokables or slots.
+            if (m.kind == kind && (kind == 'p' || m.arguments == arguments))
+                same = true;
+            // A default argument makes the adapter list the member once per arity.
+        }
+        EXPECT_TRUE(same) << name.toStdString() << ": kind " << kind << ", " << arguments
+                          << " arguments, not so on the adapter";
+        checked << name;
+    };
+    for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
+        check(QString::fromLatin1(mo->property(i).name()), 'p', 0);
+    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+        const QMetaMethod m = mo->method(i);
+        check(QString::fromLatin1(m.name()), m.methodType() == QMetaMethod::Signal ? 's' : 'm',
+              m.parameterCount());
+    }
+    EXPECT_FALSE(checked.isEmpty());
+}
+
+// Every "qrc:" path written in the application's QML and JavaScript is in the resources.
+TEST(CaptureResources, EveryQrcPathOfTheDocumentsResolves) {
+    QDirIterator it(QStringLiteral(KT_APP_QML_DIR), {QStringLiteral("*.qml"), QStringLiteral("*.js")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    const QRegularExpression path(QStringLiteral("\"qrc:(/[^\"?]+)\""));
+    int seen = 0;
+    while (it.hasNext()) {
+        const QString file = it.next();
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = path.globalMatch(text); m.hasNext();) {
+            const QString resource = m.next().captured(1);
+            // Folders named for a document's look-up, and the fixed parts of names made at run
+            // time ("qrc:/images/449_splash_" + digit + ".svg"), are no files.
+            if (!resource.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')))
+                continue;
+            ++seen;
+            EXPECT_TRUE(QFile::exists(QLatin1Char(':') + resource))
+                << file.toStdString() << ": " << resource.toStdString();
+        }
+    }
+    EXPECT_NE(seen, 0);
+}

@@ -1,0 +1,464 @@
+// File reception against simulated USB cameras through the real library: a release with the PC
+// as a file target ends as files equal to the camera's objects, under the naming rules; kinds
+// that stay on the camera are skipped; a failing chunk or a lost camera leaves nothing under a
+// final name and is told once; movies are copied with their progress; 4K/6K bursts are cut.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <krvptpif.h>
+
+#include <cstring>
+
+#include "connection/device_adapter.h"
+#include "connection/device_adapter_callback.h"
+#include "connection/device_adapter_data.h"
+#include "liveview/image_file_readers.h"
+#include "liveview/object_copy.h"
+#include "model/object_store.h"
+#include "shell/settings/application_settings.h"
+#include "shell/startup/globals.h"
+#include "support/adapter_sim.h"
+
+using namespace karvotether;
+using krv::test::pumpUntil;
+using AS = ApplicationSettings;
+
+namespace {
+
+constexpr uint32_t kFileTarget = 0x08000091;
+constexpr uint32_t kImageQuality = 0x020000A2;
+
+QByteArray sha256OfFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&f);
+    return hash.result();
+}
+
+QByteArray sha256OfObject(const krv::sim::CameraObject& o) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    constexpr uint64_t kStep = 8u << 20;
+    for (uint64_t offset = 0; offset < o.size; offset += kStep) {
+        const std::vector<uint8_t> part = krv::sim::ObjectStore::content(o, offset, kStep);
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(part.data()), qsizetype(part.size())));
+    }
+    return hash.result();
+}
+
+class FileReception : public krv::test::AdapterSim {
+protected:
+    void SetUp() override {
+        AdapterSim::SetUp();
+        settings = std::make_unique<AS>();
+        setGlobalApplicationSettings(settings.get());
+        settings->setStoreFolderType(AS::StoFolderType_User);
+        settings->setStoreFolderUrl(folder.path());
+        settings->setStoreFolderDate(AS::StoFolderDate_Off);
+        settings->setStoreFolderCamera(AS::StoFolderCamera_Off);
+        settings->setStoreFileNameCamera(AS::StoFileNameCamera_Off);
+        settings->setFolderNameType(AS::FolNameType_Default);
+        settings->setFolderNamePrefix("");
+        settings->setFileNumber(0);
+        camera = &addProfileCamera("default", "RCV00001");
+        startWorker();
+        uuid = connectCamera(0, true);
+        ASSERT_FALSE(uuid.isEmpty());
+    }
+    void TearDown() override {
+        if (objectCopy)
+            objectCopy->shutdown();
+        AdapterSim::TearDown();
+        setGlobalApplicationSettings(nullptr);
+        settings.reset();
+    }
+
+    void setSetting(uint32_t tag, uint64_t value) {
+        auto s = camera->api().settings().get(tag);
+        ASSERT_TRUE(s.has_value());
+        s->value = value;
+        camera->api().settings().define(*s);
+    }
+    bool release() {
+        KRV_STRUCT_REC_CTRL ctrl;
+        std::memset(&ctrl, 0, sizeof ctrl);
+        ctrl.code = 0x03000011;
+        return KRV_func_api_Rec_Ctrl_Release(&ctrl, uuid.toUtf8().constData(), nullptr) == 1;
+    }
+    QStringList files() const {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    // `n` files in the folder and no ".part" among them.
+    bool complete(size_t n) const {
+        const QStringList all = files();
+        for (const QString& f : all) {
+            if (f.endsWith(".part"))
+                return false;
+        }
+        return size_t(all.size()) >= n;
+    }
+    // Waits until the adapter's worker has handled everything the camera raised.
+    void settle(int ms = 300) {
+        pumpUntil([] { return false; }, ms);
+        pumpUntil([&] { return adapter->callbackWorker()->queue().size() == 0; });
+        pumpUntil([] { return false; }, 100);
+    }
+    size_t received(uint16_t code) const {
+        size_t n = 0;
+        for (const auto& op : camera->history())
+            n += op.code == code ? 1 : 0;
+        return n;
+    }
+    krv::sim::CameraObject objectNamed(const std::string& name) {
+        for (uint32_t h : camera->api().objects().handles(0xFFFFFFFF, 0)) {
+            auto o = camera->api().objects().find(h);
+            if (o && o->fileName == name)
+                return *o;
+        }
+        ADD_FAILURE() << "no object " << name;
+        return {};
+    }
+    void expectSame(const QString& file, const std::string& objectName) {
+        EXPECT_EQ(sha256OfFile(QDir(folder.path()).filePath(file)),
+                  sha256OfObject(objectNamed(objectName)))
+            << file.toStdString();
+    }
+
+    // The entry points reached so far, for failure messages.
+    std::string entries() const {
+        std::string text;
+        for (const auto& c : objectCopy->calls())
+            text += c.entry.toStdString() + "(" + std::to_string(c.param) + ") ";
+        return text;
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<AS> settings;
+    krv::sim::Camera* camera = nullptr;
+    QString uuid;
+};
+
+TEST_F(FileReception, AReleaseLandsInTheFolderByQualityAndTarget) {
+    struct Case {
+        const char* what;
+        uint32_t target;  // camera value: 0 camera, 1 PC, 2 PC and camera
+        uint32_t quality;
+        QStringList expected;  // file names, sorted
+        std::vector<std::string> objects;
+        size_t skips;
+    } cases[] = {
+        {"JPEG to the PC", 1, 0, {"P1000001.JPG"}, {"P1000001.JPG"}, 0},
+        {"RAW+JPEG to the PC", 1, 4, {"P1000002.JPG", "P1000002.RW2"},
+         {"P1000002.JPG", "P1000002.RW2"}, 0},
+        {"HEIF to the PC", 1, 13, {"P1000003.HIF"}, {"P1000003.HIF"}, 0},
+        {"RAW+JPEG, PC and camera with a card", 2, 4, {"P1000004.JPG", "P1000004.RW2"},
+         {"P1000004.JPG", "P1000004.RW2"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& f : files())
+            QFile::remove(QDir(folder.path()).filePath(f));
+        setSetting(kFileTarget, c.target);
+        setSetting(kImageQuality, c.quality);
+        camera->clearHistory();
+        ASSERT_TRUE(release());
+        ASSERT_TRUE(pumpUntil([&] { return complete(c.expected.size()); }, 30000))
+            << files().join(",").toStdString();
+        settle();
+        EXPECT_EQ(files(), c.expected);
+        for (size_t i = 0; i < c.objects.size(); ++i)
+            expectSame(c.expected[int(i)], c.objects[i]);
+        EXPECT_EQ(received(0x9113), c.skips);
+    }
+}
+
+TEST_F(FileReception, AReceivedPictureKeepsItsExifOrientation) {
+    setSetting(kFileTarget, 1);
+    setSetting(kImageQuality, 0);
+    camera->api().inUse().setShotOrientation(6);
+    ASSERT_TRUE(release());
+    ASSERT_TRUE(pumpUntil([&] { return complete(1); }, 30000));
+    settle();
+    expectSame("P1000001.JPG", "P1000001.JPG");
+    ExifReader reader;
+    ASSERT_EQ(reader.open(QDir(folder.path()).filePath("P1000001.JPG")), 0);
+    EXPECT_EQ(reader.getOrientation(), 6);
+    EXPECT_EQ(adapter->pcSavedFilePath(), QDir(folder.path()).filePath("P1000001.JPG"));
+}
+
+TEST_F(FileReception, ACameraOnlyJpegIsSkippedAndNotWritten) {
+    setSetting(kFileTarget, 0);
+    const uint32_t h = camera->api().objects().addPicture(4096, 0x3801, "P1000009.JPG");
+    camera->clearHistory();
+    camera->emitEvent(0xC109, {h});
+    ASSERT_TRUE(pumpUntil([&] { return received(0x9113) == 1; }, 5000));
+    settle();
+    EXPECT_TRUE(files().isEmpty());
+}
+
+TEST_F(FileReception, OtherKindsGetNoAnswerAndABusyCameraIsAskedAgain) {
+    setSetting(kFileTarget, 1);
+    krv::sim::CameraObject folderObject;
+    folderObject.format = 0x3001;
+    folderObject.fileName = "100_KRVO";
+    krv::sim::CameraObject movie;
+    movie.format = 0x300D;
+    movie.size = 4096;
+    movie.fileName = "P1000050.MOV";
+    krv::sim::CameraObject other;
+    other.format = 0x3000;
+    other.size = 10;
+    other.fileName = "X.BIN";
+    const uint32_t handles[] = {camera->api().objects().addObject(folderObject),
+                                camera->api().objects().addObject(movie, 3),
+                                camera->api().objects().addObject(movie, 0xA),
+                                camera->api().objects().addObject(other)};
+    camera->clearHistory();
+    for (uint32_t h : handles)
+        camera->emitEvent(0xC109, {h});
+    settle(600);
+    EXPECT_EQ(received(0x9113), 0u);
+    EXPECT_EQ(received(0x101B) + received(0x1009) + received(0x9112), 0u);
+    EXPECT_TRUE(files().isEmpty());
+
+    // The object information answers busy three times, then the picture comes.
+    krv::sim::Fault busy;
+    busy.kind = krv::sim::Fault::Kind::Respond;
+    busy.code = 0x2019;
+    busy.times = 3;
+    camera->injectFault(0x9110, busy);
+    const uint32_t h = camera->api().objects().addPicture(5000, 0x3801, "P1000060.JPG");
+    camera->emitEvent(0xC109, {h});
+    ASSERT_TRUE(pumpUntil([&] { return files() == QStringList{"P1000060.JPG"}; }, 15000));
+    expectSame("P1000060.JPG", "P1000060.JPG");
+}
+
+TEST_F(FileReception, PrefixNamingSharesTheShotsNumber) {
+    settings->setFolderNameType(AS::FolNameType_User);
+    settings->setFolderNamePrefix("KV_");
+    settings->setFileNumber(41);
+    setSetting(kFileTarget, 1);
+    setSetting(kImageQuality, 4);
+    ASSERT_TRUE(release());
+    ASSERT_TRUE(pumpUntil([&] { return complete(2); }, 30000));
+    settle();
+    EXPECT_EQ(files(), (QStringList{"KV_0042.jpg", "KV_0042.rw2"}));
+    EXPECT_EQ(settings->fileNumber(), 42);
+    QSignalSpy preview(adapter.get(), &DeviceAdapter::pcSavedFilePathChanged);
+    Q_UNUSED(preview);
+    EXPECT_EQ(adapter->pcSavedFilePath(), QDir(folder.path()).filePath("KV_0042.jpg"))
+        << "the main object is offered to the preview";
+}
+
+TEST_F(FileReception, HostileNamesStayInTheFolder) {
+    setSetting(kFileTarget, 1);
+    setSetting(kImageQuality, 0);
+    for (const char* name : {"../../x.JPG", "a/b.JPG", "..", ""}) {
+        SCOPED_TRACE(name);
+        camera->api().inUse().setNextShotName(name);
+        const int before = int(files().size());
+        ASSERT_TRUE(release());
+        ASSERT_TRUE(pumpUntil([&] { return complete(size_t(before + 1)); }, 30000));
+        settle();
+    }
+    EXPECT_EQ(files(), (QStringList{"IMG__01.jpg", "IMG__02.jpg", "_.._x.JPG", "a_b.JPG"}));
+    QDir parent(folder.path());
+    parent.cdUp();
+    EXPECT_FALSE(parent.exists("x.JPG"));
+}
+
+TEST_F(FileReception, AFailedChunkOrALostCameraLeavesNothingAndIsTold) {
+    krv::sim::CameraInUse::ShotSizes sizes;
+    sizes.raw = 70u << 20;  // three chunks
+    camera->api().inUse().setShotSizes(sizes);
+    setSetting(kFileTarget, 1);
+    setSetting(kImageQuality, 3);  // RAW only
+    QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
+
+    krv::sim::Fault fail;
+    fail.kind = krv::sim::Fault::Kind::Respond;
+    fail.code = 0x2002;
+    fail.times = 1;
+    camera->injectFault(0x101B, fail);
+    ASSERT_TRUE(release());
+    ASSERT_TRUE(pumpUntil([&] { return told.count() == 1; }, 10000));
+    settle();
+    EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
+    EXPECT_EQ(told.at(0).at(0).toInt(), int(ObjectCopy::TE_TransferFailed));
+    EXPECT_EQ(told.at(0).at(1).toString(), "P1000001.RW2");
+
+    // The next transfer goes through.
+    ASSERT_TRUE(release());
+    ASSERT_TRUE(pumpUntil([&] { return complete(1); }, 30000));
+    settle();
+    EXPECT_EQ(files(), QStringList{"P1000002.RW2"});
+    expectSame("P1000002.RW2", "P1000002.RW2");
+    EXPECT_EQ(told.count(), 1);
+
+    // Unplugged after the first chunk.
+    krv::sim::Fault delay;
+    delay.kind = krv::sim::Fault::Kind::Delay;
+    delay.ms = 200;
+    camera->injectFault(0x101B, delay);
+    camera->clearHistory();
+    ASSERT_TRUE(release());
+    ASSERT_TRUE(pumpUntil([&] { return received(0x101B) >= 1; }, 10000));
+    camera->unplug(0);
+    ASSERT_TRUE(pumpUntil([&] { return told.count() == 2; }, 20000));
+    settle();
+    EXPECT_EQ(told.at(1).at(0).toInt(), int(ObjectCopy::TE_CameraLost));
+    EXPECT_EQ(files(), QStringList{"P1000002.RW2"}) << "no part, no partial file";
+}
+
+TEST_F(FileReception, AMovieIsCopiedWithItsProgressAndAStopRemovesIt) {
+    adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    krv::sim::CameraObject movie;
+    movie.format = 0x300D;
+    movie.size = (70u << 20) + 123;
+    movie.fileName = "P1000100.MOV";
+    const uint32_t h = camera->api().objects().addObject(movie, 3);
+    QSignalSpy state(objectCopy.get(), &ObjectCopy::objectAddStateChanged);
+    QSignalSpy offsets(objectCopy.get(), &ObjectCopy::objectAddOffsetSizeChanged);
+    camera->emitEvent(0xC108, {h});
+    camera->emitEvent(0xC108, {h});  // announced twice
+    ASSERT_TRUE(pumpUntil([&] { return state.count() >= 1; }, 10000)) << entries();
+    EXPECT_EQ(state.at(0).at(0).toInt(), int(ObjectCopy::OAS_Movie_Confirm));
+
+    // The main window's part.
+    objectCopy->clearObjectCopys();
+    objectCopy->pushObjectCopys();
+    objectCopy->pushObjectCopys();
+    EXPECT_EQ(objectCopy->objectCopysCount(), 1);
+    objectCopy->beginCopying();
+    objectCopy->setObjectCopyToCurrent();
+    objectCopy->setObjectAddState(ObjectCopy::OAS_Movie_Confirm);
+    objectCopy->setObjectAddState(ObjectCopy::OAS_Movie_Start);
+    ASSERT_TRUE(pumpUntil([&] { return files() == QStringList{"P1000100.mov"} ||
+                                       files() == QStringList{"P1000100.MOV"}; },
+                          20000))
+        << files().join(",").toStdString();
+    settle();
+    ASSERT_EQ(offsets.count(), 3);
+    EXPECT_EQ(offsets.at(0).at(0).toULongLong(), quint64(30) << 20);
+    EXPECT_EQ(offsets.at(1).at(0).toULongLong(), quint64(60) << 20);
+    EXPECT_EQ(offsets.at(2).at(0).toULongLong(), movie.size);
+    EXPECT_DOUBLE_EQ(objectCopy->objectAddDataSizeProgress(), 1.0);
+    expectSame(files().at(0), "P1000100.MOV");
+
+    // Again, stopped while the last chunk is on its way.
+    QFile::remove(QDir(folder.path()).filePath(files().at(0)));
+    krv::sim::Fault slow;
+    slow.kind = krv::sim::Fault::Kind::Delay;
+    slow.ms = 400;
+    camera->injectFault(0x9112, slow);
+    offsets.clear();
+    objectCopy->setObjectAddOffsetSizeValue(0);
+    offsets.clear();
+    objectCopy->setObjectAddState(ObjectCopy::OAS_Movie_Start);
+    ASSERT_TRUE(pumpUntil([&] { return offsets.count() == 2; }, 20000));
+    objectCopy->setObjectAddState(ObjectCopy::OAS_Movie_Stop);
+    pumpUntil([] { return false; }, 1500);
+    camera->clearFaults();
+    EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
+}
+
+TEST_F(FileReception, ABurstIsCutIntoNumberedFrames) {
+    adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    settings->setFileNumber(41);
+    QFile present(QDir(folder.path()).filePath("IMG_0042_05.jpg"));
+    ASSERT_TRUE(present.open(QIODevice::WriteOnly));
+    present.close();
+    QSignalSpy state(objectCopy.get(), &ObjectCopy::cut6K4KStateChanged);
+    camera->api().startCutting(*camera, 30);
+    ASSERT_TRUE(pumpUntil([&] { return state.count() >= 1; }, 10000)) << entries();
+    EXPECT_EQ(state.at(0).at(0).toInt(), int(ObjectCopy::CT6K4K_Confirm));
+    EXPECT_EQ(objectCopy->cut6K4KDataNum(), 30);
+    objectCopy->setCut6K4KState(ObjectCopy::CT6K4K_Start);
+    ASSERT_TRUE(pumpUntil([&] { return objectCopy->cut6K4KDataProgress() == 30; }, 30000))
+        << objectCopy->cut6K4KDataProgress();
+    EXPECT_EQ(settings->fileNumber(), 42);
+    const QStringList all = files();
+    EXPECT_EQ(all.size(), 31);
+    EXPECT_TRUE(all.contains("IMG_0042_06.jpg"));
+    EXPECT_TRUE(all.contains("IMG_0042_35.jpg"));
+    EXPECT_FALSE(all.contains("IMG_0042_36.jpg"));
+    const std::vector<uint8_t> first =
+        krv::sim::ApiOperations::streamFrameBytes(0, camera->api().frameSize());
+    QFile frame(QDir(folder.path()).filePath("IMG_0042_06.jpg"));
+    ASSERT_TRUE(frame.open(QIODevice::ReadOnly));
+    EXPECT_EQ(frame.readAll(),
+              QByteArray(reinterpret_cast<const char*>(first.data()), qsizetype(first.size())));
+}
+
+TEST_F(FileReception, TheEndWhileConfirmingCancels) {
+    adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    QSignalSpy state(objectCopy.get(), &ObjectCopy::cut6K4KStateChanged);
+    camera->api().startCutting(*camera, 5);
+    ASSERT_TRUE(pumpUntil([&] { return state.count() == 1; }, 10000));
+    camera->clearHistory();
+    camera->emitEvent(0xC107, {0x12800113});
+    ASSERT_TRUE(pumpUntil([&] { return state.count() == 2; }, 10000));
+    EXPECT_EQ(state.at(1).at(0).toInt(), int(ObjectCopy::CT6K4K_Cancel));
+    bool cancelled = false;
+    for (const auto& c : camera->api().controls())
+        cancelled = cancelled || c.code == 0x030000B2;
+    EXPECT_TRUE(cancelled);
+}
+
+// Run by the small file system's harness (tests/support/small_fs.sh), which names its folder.
+TEST_F(FileReception, AFullDiskLeavesNothingAndTheNextFileGoes) {
+    const QString small = qEnvironmentVariable("KRV_SMALL_FS");
+    if (small.isEmpty())
+        GTEST_SKIP() << "runs inside tests/support/small_fs.sh";
+    settings->setStoreFolderUrl(small);
+    setSetting(kFileTarget, 1);
+    setSetting(kImageQuality, 3);  // RAW: received in chunks
+    QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
+    // Room for less than the picture.
+    QFile filler(QDir(small).filePath("filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(1 << 20, 'f');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+    filler.resize(filler.size() - (8 << 20));
+    ASSERT_TRUE(release());
+    ASSERT_TRUE(pumpUntil([&] { return told.count() == 1; }, 20000));
+    settle();
+    EXPECT_EQ(told.at(0).at(0).toInt(), int(ObjectCopy::TE_DiskFull));
+    EXPECT_EQ(QDir(small).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
+
+    ASSERT_TRUE(filler.remove());
+    ASSERT_TRUE(release());
+    ASSERT_TRUE(pumpUntil([&] { return QDir(small).exists("P1000002.RW2"); }, 20000));
+    settle();
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_EQ(sha256OfFile(QDir(small).filePath("P1000002.RW2")),
+              sha256OfObject(objectNamed("P1000002.RW2")));
+}
+
+TEST_F(FileReception, DestroyedDuringARawTransfer) {
+    krv::sim::CameraInUse::ShotSizes sizes;
+    sizes.raw = 70u << 20;
+    camera->api().inUse().setShotSizes(sizes);
+    setSetting(kFileTarget, 1);
+    setSetting(kImageQuality, 3);
+    krv::sim::Fault slow;
+    slow.kind = krv::sim::Fault::Kind::Delay;
+    slow.ms = 300;
+    camera->injectFault(0x101B, slow);
+    ASSERT_TRUE(release());
+    ASSERT_TRUE(pumpUntil([&] { return !files().isEmpty(); }, 10000));  // the .part
+    objectCopy->shutdown();
+    objectCopy.reset();
+    settle(800);
+    EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
+}
+
+}  // namespace

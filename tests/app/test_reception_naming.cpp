@@ -1,0 +1,344 @@
+// File reception without a camera: the names from outside reduced to one component, the
+// writer that never leaves a partial file under a final name, and the folder and naming rules
+// of buildDestinationPath against a camera of the test's own.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <map>
+
+#include "liveview/object_access.h"
+#include "liveview/object_copy.h"
+#include "liveview/received_file.h"
+#include "shell/settings/application_settings.h"
+#include "shell/values/camera_values.h"
+
+using namespace karvotether;
+using AS = ApplicationSettings;
+
+namespace {
+
+TEST(ReceptionNames, OutsideTextBecomesOneComponent) {
+    struct Case {
+        QString in;
+        QString out;
+    } cases[] = {
+        {"P1000001.JPG", "P1000001.JPG"},
+        {"../x", "_x"},
+        {"a/b", "a_b"},
+        {"a\\b", "a_b"},
+        {"c:d", "c_d"},
+        {"", ""},
+        {".", ""},
+        {"..", ""},
+        {"...", ""},
+        {".hidden", "hidden"},
+        {QString("a") + QChar(0) + "b", "a_b"},
+        {"tab\there\n", "tab_here_"},
+        {QString::fromUtf8("Kamera-\xc3\xa4"), QString::fromUtf8("Kamera-\xc3\xa4")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in.toStdString());
+        const QString out = reception::safeComponent(c.in);
+        EXPECT_EQ(out, c.out);
+        EXPECT_FALSE(out.contains(u'/'));
+        EXPECT_FALSE(out.startsWith(u'.'));
+    }
+    // At most 200 bytes, never cut inside a character.
+    const QString longText = QString(300, QChar(0x00E4));  // two bytes each
+    const QString cut = reception::safeComponent(longText);
+    EXPECT_LE(cut.toUtf8().size(), 200);
+    EXPECT_EQ(cut, QString(100, QChar(0x00E4)));
+    EXPECT_EQ(reception::safeComponent(QString(300, u'x')).size(), 200);
+}
+
+TEST(ReceptionNames, FileNamesKeepOnlyAPlainExtension) {
+    struct Case {
+        QString in;
+        QString out;
+    } cases[] = {
+        {"P1000001.JPG", "P1000001.JPG"},
+        {"../../x.JPG", "_.._x.JPG"},
+        {"x.sh;rm", "x.jpg"},
+        {"noext", "noext.jpg"},
+        {".JPG", "JPG.jpg"},
+        {"..", ""},
+        {"", ""},
+        {"a/b.JPG", "a_b.JPG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in.toStdString());
+        EXPECT_EQ(reception::safeFileName(c.in, ".jpg"), c.out);
+    }
+    EXPECT_LE(reception::safeFileName(QString(300, u'y') + ".JPG", ".jpg").toUtf8().size(), 200);
+}
+
+TEST(ReceptionNames, CameraNameFallsBackToSerialThenCamera) {
+    EXPECT_EQ(reception::cameraName("XY", "DC-S1", "123"), "XY");
+    EXPECT_EQ(reception::cameraName("", "DC-S1", "123"), "DC-S1_123");
+    EXPECT_EQ(reception::cameraName("..", "", "123"), "123");
+    EXPECT_EQ(reception::cameraName("../..", "", "123"), "_..");
+    EXPECT_EQ(reception::cameraName("", "", ""), "Camera");
+    EXPECT_EQ(reception::cameraName("a/b", "", ""), "a_b");
+}
+
+TEST(ReceivedFile, CompleteFileAppearsOnlyOnCommit) {
+    QTemporaryDir dir;
+    reception::ReceivedFileWriter writer;
+    ASSERT_TRUE(writer.open(dir.path(), "IMG_0001.jpg"));
+    EXPECT_TRUE(QFile::exists(dir.filePath("IMG_0001.jpg.part")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("IMG_0001.jpg")));
+    EXPECT_TRUE(reception::nameTaken(dir.path(), "IMG_0001.jpg")) << "a pending .part holds it";
+    const QByteArray bytes("picture bytes");
+    ASSERT_TRUE(writer.append(reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size()));
+    // A name taken meanwhile keeps its file; the new one gives way.
+    QFile other(dir.filePath("IMG_0001.jpg"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("other");
+    other.close();
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(writer.fileName(), "IMG_0001_01.jpg");
+    QFile mine(writer.finalPath());
+    ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mine.readAll(), bytes);
+    QFile kept(dir.filePath("IMG_0001.jpg"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "other");
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.part"}, QDir::Files | QDir::Hidden).size(), 0);
+}
+
+TEST(ReceivedFile, DiscardedOrDestroyedWriterLeavesNothing) {
+    QTemporaryDir dir;
+    {
+        reception::ReceivedFileWriter writer;
+        ASSERT_TRUE(writer.open(dir.path(), "a.jpg"));
+        writer.append(reinterpret_cast<const uint8_t*>("x"), 1);
+    }
+    reception::ReceivedFileWriter writer;
+    ASSERT_TRUE(writer.open(dir.path(), "b.jpg"));
+    writer.discard();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(writer.commit());
+}
+
+TEST(ReceivedFile, UnwritableFolderIsAnError) {
+    reception::ReceivedFileWriter writer;
+    EXPECT_FALSE(writer.open("/proc/no-such-folder", "a.jpg"));
+    EXPECT_EQ(writer.error(), TransferError_CannotWrite);
+}
+
+// A camera of the test's own: names by handle, a drive mode, the per-camera reception state.
+class FakeCamera : public ObjectAccess {
+public:
+    std::map<quint32, QString> names;
+    int drive = 0;
+    int copyNumber = -1;
+    int desc = 0;
+    ReceptionCamera identity{"uuid-1", "SN1", "", "DC-X"};
+
+    bool formatType(quint32, quint32*, const QString&) override { return false; }
+    bool associatType(quint32, quint32*, const QString&) override { return false; }
+    bool associatDesc(quint32, quint32*, const QString&) override { return false; }
+    bool dataSize(quint32, quint64*, const QString&) override { return false; }
+    bool fileName(quint32 h, QString* name, const QString&) override {
+        auto it = names.find(h);
+        if (it == names.end())
+            return false;
+        *name = it->second;
+        return true;
+    }
+    bool getObject(quint32, uint8_t*, quint32, const QString&) override { return false; }
+    bool getPartial(quint32, uint8_t*, quint32, quint32, const QString&) override { return false; }
+    bool getPartialEx(quint32, uint8_t*, quint64, quint32, const QString&) override { return false; }
+    bool skipTransfer(quint32, const QString&) override { return false; }
+    bool cardStatus(int*, const QString&) override { return false; }
+    bool setupFilesTarget(int*, const QString&) override { return false; }
+    bool imageQuality(int*, const QString&) override { return false; }
+    bool hlgConfig(int*, const QString&) override { return true; }
+    bool driveMode(int* mode, const QString&) override {
+        *mode = drive;
+        return true;
+    }
+    int pcCopyMask(const QString&) override { return 0; }
+    int currentFileTarget() override { return 0; }
+    ReceptionCamera camera(const QString&) override { return identity; }
+    int objAssociatDesc(const QString&) override { return desc; }
+    void setObjAssociatDesc(const QString&, int d) override { desc = d; }
+    int objCopyFileNumber(const QString&) override { return copyNumber; }
+    void setObjCopyFileNumber(const QString&, int n) override { copyNumber = n; }
+    void setPcSavedFilePath(const QString&) override {}
+    bool recCtrl4K6K(quint32) override { return false; }
+    bool eventTag(quint32*, quint32) override { return false; }
+    bool streamFrame(uint8_t*, quint32*) override { return false; }
+};
+
+class Destination : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings.setStoreFolderType(AS::StoFolderType_User);
+        settings.setStoreFolderUrl(folder.path());
+        settings.setStoreFolderDate(AS::StoFolderDate_Off);
+        settings.setStoreFolderCamera(AS::StoFolderCamera_Off);
+        settings.setStoreFileNameCamera(AS::StoFileNameCamera_Off);
+        settings.setFolderNameType(AS::FolNameType_Default);
+        settings.setFolderNamePrefix("");
+        settings.setFileNumber(0);
+    }
+
+    QString name(int kind, quint32 handle, bool newNumber = true) {
+        QString file, dir, path;
+        if (!copy.buildDestinationPath(kind, handle, newNumber, QString(), &file, &dir, &path))
+            return "<none>";
+        EXPECT_EQ(QDir(dir).filePath(file), path);
+        EXPECT_TRUE(QDir::cleanPath(path).startsWith(folder.path() + "/")) << path.toStdString();
+        return file;
+    }
+    void touch(const QString& file) {
+        QFile f(QDir(folder.path()).filePath(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+
+    QTemporaryDir folder;
+    AS settings;
+    std::shared_ptr<FakeCamera> camera = std::make_shared<FakeCamera>();
+    ObjectCopy copy{camera, &settings};
+};
+
+TEST_F(Destination, NumbersWrapAtTenThousand) {
+    settings.setFolderNameType(AS::FolNameType_User);
+    settings.setFileNumber(9998);
+    EXPECT_EQ(name(1, 1), "IMG_9999.jpg");
+    EXPECT_EQ(settings.fileNumber(), 0);
+    EXPECT_EQ(name(1, 2), "IMG_0001.jpg");
+    EXPECT_EQ(settings.fileNumber(), 1);
+}
+
+TEST_F(Destination, PrefixNamingTable) {
+    struct Case {
+        const char* what;
+        int kind;
+        QString prefix;
+        int fileNumber;
+        QString expected;
+        int storedAfter;
+    } cases[] = {
+        {"empty prefix, JPEG", 1, "", 6, "IMG_0007.jpg", 7},
+        {"empty prefix, MOV", 4, "", 7, "MOV_0008.mov", 8},
+        {"empty prefix, MP4", 5, "", 8, "MOV_0009.mp4", 9},
+        {"user prefix, RAW", 2, "ABC", 9, "ABC0010.rw2", 10},
+        {"hostile prefix", 7, "../../", 10, "_.._0011.hif", 11},
+        {"12000 stored", 6, "", 12000, "IMG_0001.hsp", 1},
+    };
+    settings.setFolderNameType(AS::FolNameType_User);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.setFolderNamePrefix(c.prefix);
+        settings.setFileNumber(c.fileNumber);
+        EXPECT_EQ(name(c.kind, 1), c.expected);
+        EXPECT_EQ(settings.fileNumber(), c.storedAfter);
+    }
+}
+
+TEST_F(Destination, RawAndJpegOfOneShotShareANumber) {
+    settings.setFolderNameType(AS::FolNameType_User);
+    settings.setFileNumber(41);
+    EXPECT_EQ(name(1, 1, true), "IMG_0042.jpg");
+    touch("IMG_0042.jpg");
+    EXPECT_EQ(name(2, 2, false), "IMG_0042.rw2");
+    EXPECT_EQ(name(1, 3, true), "IMG_0043.jpg");
+}
+
+TEST_F(Destination, CameraNamesAndTheirCollisions) {
+    camera->names = {{1, "ABCD0123.JPG"}, {2, ""}, {3, "CARDLESS.JPG"}, {4, "../../evil.JPG"},
+                     {5, "x.sh;rm"}};
+    EXPECT_EQ(name(1, 1), "ABCD0123.JPG");
+    touch("ABCD0123.JPG");
+    EXPECT_EQ(name(1, 1), "ABCD0123_01.jpg");
+    EXPECT_EQ(name(1, 2), "IMG__01.jpg") << "an empty name falls back as an unreadable one";
+    EXPECT_EQ(name(1, 99), "IMG__01.jpg") << "unreadable";
+    settings.setFolderNamePrefix("P_");
+    settings.setFileNumber(4);
+    EXPECT_EQ(name(1, 3), "P_0005.jpg");
+    EXPECT_EQ(name(1, 4), "_.._evil.JPG");
+    EXPECT_EQ(name(1, 5), "x.jpg");
+
+    // The camera's name in front, on collision too.
+    settings.setStoreFileNameCamera(AS::StoFileNameCamera_On);
+    camera->identity.individualId = "XY";
+    EXPECT_EQ(name(1, 1), "XY_ABCD0123.JPG");
+    touch("XY_ABCD0123.JPG");
+    EXPECT_EQ(name(1, 1), "XY_ABCD0123_01.jpg");
+}
+
+TEST_F(Destination, FourKSixKDriveModeForcesNumbers) {
+    camera->names = {{1, "P1000001.JPG"}};
+    camera->drive = CameraValues::DM_4K6K;
+    touch("P1000001.JPG");
+    settings.setFileNumber(2);
+    EXPECT_EQ(name(1, 1), "P10000010003.jpg");
+}
+
+TEST_F(Destination, FoldersByDateAndCamera) {
+    settings.setStoreFolderDate(AS::StoFolderDate_On);
+    settings.setStoreFolderCamera(AS::StoFolderCamera_On);
+    camera->identity.individualId = "../../up";
+    camera->names = {{1, "P1.JPG"}};
+    QString file, dir, path;
+    ASSERT_TRUE(copy.buildDestinationPath(1, 1, true, QString(), &file, &dir, &path));
+    EXPECT_EQ(dir, QDir(folder.path())
+                       .filePath(QDate::currentDate().toString("yyyyMMdd") + "/_.._up"));
+    EXPECT_TRUE(QDir(dir).exists());
+    EXPECT_EQ(file, "P1.JPG");
+
+    settings.setStoreFolderType(AS::StoFolderType_Max);
+    EXPECT_FALSE(copy.buildDestinationPath(1, 1, true, QString(), &file, &dir, &path));
+}
+
+TEST_F(Destination, PendingPartHoldsItsName) {
+    settings.setFolderNameType(AS::FolNameType_User);
+    settings.setFileNumber(0);
+    touch("IMG_0001.jpg.part");
+    EXPECT_EQ(name(1, 1), "IMG_0001_01.jpg");
+}
+
+TEST_F(Destination, TheWarningNamesTheFileAndTheReason) {
+    const QString text = copy.transferErrorText(ObjectCopy::TE_DiskFull, "<b>P1.JPG");
+    EXPECT_TRUE(text.contains("&lt;b&gt;P1.JPG")) << text.toStdString();
+    EXPECT_TRUE(text.contains("transfer_error_disk_full") || text.contains("full"))
+        << text.toStdString();
+    EXPECT_NE(copy.transferErrorText(ObjectCopy::TE_CameraLost, "a"),
+              copy.transferErrorText(ObjectCopy::TE_TransferFailed, "a"));
+}
+
+TEST_F(Destination, MovieCopyListAndSizeTexts) {
+    copy.clearObjectCopys();
+    copy.setMovieHandle(7);
+    copy.setObjectAddDataSize(900 * 1024);
+    EXPECT_EQ(copy.objectAddDataSizeString(), "0");
+    EXPECT_DOUBLE_EQ(copy.objectAddDataSizeProgress(), 0.0);
+    copy.pushObjectCopys();
+    copy.pushObjectCopys();  // announced twice
+    copy.setMovieHandle(8);
+    copy.setObjectAddDataSize(quint64(3) << 20);
+    copy.pushObjectCopys();
+    EXPECT_EQ(copy.objectCopysCount(), 2);
+    EXPECT_EQ(copy.totalObjectCopysSizeString(), "3");
+    copy.beginCopying();
+    copy.setObjectCopyToCurrent();
+    EXPECT_EQ(copy.movieHandle(), 7u);
+    copy.nextCopy();
+    EXPECT_EQ(copy.currentObjectCopySizeString(), "0");
+    copy.setObjectCopyToCurrent();
+    EXPECT_EQ(copy.movieHandle(), 8u);
+    EXPECT_FALSE(copy.isFinalObjectCopy());
+    copy.nextCopy();
+    EXPECT_TRUE(copy.isFinalObjectCopy());
+    copy.setObjectAddDataSize(0);
+    EXPECT_DOUBLE_EQ(copy.objectAddDataSizeProgress(), 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,410 @@
+import QtQuick
+import KT 1.0 as KT
+
+// The camera side of the main window's tests: an adapter with the real property names and
+// queries, whose capabilities come from `caps` (target -> {supported: [...], values: [...]}) and
+// which records every call and every write in `calls` (in order, writes as "set <name>"); the
+// file reception's import members; a flash adapter. A C++ test checks these names against the
+// real adapter's meta-object.
+QtObject {
+    id: fakes
+
+    property var calls: []
+
+    function record(target, name, args) {
+        calls = calls.concat([{ target: target, name: name, args: Array.prototype.slice.call(args) }])
+    }
+    function names(target) {
+        return calls.filter(function (c) { return !target || c.target === target })
+                    .map(function (c) { return c.name })
+    }
+    function count(name) {
+        return calls.filter(function (c) { return c.name === name }).length
+    }
+    function clearCalls() {
+        calls = []
+    }
+    function scripted(results, name, args, fallback) {
+        const r = results[name]
+        if (r === undefined)
+            return fallback
+        if (Array.isArray(r))
+            return r.length > 0 ? r.shift() : fallback
+        return typeof r === "function" ? r.apply(null, args) : r
+    }
+
+    property QtObject deviceAdapter: QtObject {
+        id: adapter
+
+        property var results: ({})
+        property var caps: ({})
+        // Writes are recorded while this is true (the tests set values without it).
+        property bool recording: false
+        property var errorCodes: []
+        property var errorDates: []
+        property int afStatus: KT.Utilities.AfInfoStatus_Unfocused
+        property bool streaming: false
+        property int sendCmdDevNum: 1
+        property bool creativeVideoUpdate: false
+        property bool heifAvailable: false
+
+        property int recordingMode: -1
+        property int intelligentAutoMode: -1
+        property int creativeControlFilter: -1
+        property int creativeControlFilterRatin: -1
+        property int custom3Set: -1
+        property int custom4Set: -1
+        property int custom5Set: -1
+        property int photoExposure: -1
+        property int driveMode: -1
+        property int intervalMode: -1
+        property int selfTimer: -1
+        property int selfTimerCustom: -1
+        property int burstSpeed: -1
+        property int meteringMode: -1
+        property int shutterSpeed: -1
+        property int shutterSpeedAngle: 0
+        property int iso: -1
+        property int isoAuto: -3
+        property int isoGain: 65534
+        property int aperture: 0
+        property int exposureVal: -1
+        property int exposureRangeMax: -1
+        property int exposureRangeMin: -1
+        property int picture4K6K: -1
+        property int focusSelect: -1
+        property int shotModeStatus: -1
+        property int hdmiSdiStatus: 0
+        property int cameraStatus: 0
+        property int camConnectStatus: -1
+        property int statusOfCards: 0
+        property int fileTarget: -1
+        property int pwTetherConnectMode: -1
+        property bool camSupportPowerSaving: false
+        property int btnAllCameraStatus: 0
+        property int batteryLevel: 65535
+        property real imageFreeSpace: 0
+        property real image4KFreeSpace: 0
+        property real secondFreeSpace: 0
+        property real second4KFreeSpace: 0
+        property string camName: ""
+        property bool isCamerasConnected: true
+        property bool isMultiviewMode: false
+        property int creativeVideoAE: -1
+        property int sqMotion: -1
+        property int ssGain: 0
+        property int whiteBalance: -1
+        property int whiteBalanceKSet: -1
+        property int wbAdjustAB: 0
+        property int wbAdjustGM: 0
+        property int wbAdjustABSep: 0
+        property int focusMode: -1
+        property int autoFocusMode: -1
+        property bool sFrame_info: false
+        property bool afAnimalRecognitionEnable: false
+        property bool autoRecognizeAnimalEnable: false
+        property int autoRecognizeAnimal: -1
+        property bool automaticRecoEnable: false
+        property bool automaticReco: false
+        property bool autoRecognizeGeneralEnable: false
+        property int autoRecognizeGeneral: -1
+        property int autoRecognizeParts: -1
+        property int imgInfoQuality: -1
+        property int imgInfoJpegHeifMode: -1
+        property int pictureSize: 0
+        property int photoStyle: -1
+        property int recMovie: 0
+        property int motionPictureFormat: -1
+
+        signal settingErrorNotify()
+        signal mfAssistStartErrorNotify()
+        signal wbErrorNotify()
+        signal memoryCardNothingNotify()
+        signal cameraErrorNotify(string individual_id)
+        signal objectAddEventReceivedNotify()
+        signal cameraStatusCompleteNotify()
+        signal initSetupTetherModeChanged(int mode)
+        signal switchCameraNotify(int dev_index)
+        signal anotherCameraStatusChanged(int cameraStatus, string device_uuid)
+        signal af_frame_info_Changed()
+        signal recordingModeCapabilityFlgNumChanged()
+        signal driveModeFlgNumChanged()
+
+        function call(name, args, fallback) {
+            fakes.record("deviceAdapter", name, args)
+            return fakes.scripted(results, name, args, fallback)
+        }
+        readonly property int ok: KT.DeviceAdapter.Ternary_True
+        readonly property int no: KT.DeviceAdapter.Ternary_False
+        function supports(target, v) {
+            const c = caps[target]
+            return c !== undefined && c.supported !== undefined && c.supported.indexOf(v) >= 0 ? ok : no
+        }
+        function supportCount(target) {
+            const c = caps[target]
+            return c === undefined || c.supported === undefined ? 0 : c.supported.length
+        }
+        function listed(target, i) {
+            const c = caps[target]
+            return c === undefined || c.values === undefined || i >= c.values.length ? 0 : c.values[i]
+        }
+        function valueCount(target) {
+            const c = caps[target]
+            return c === undefined || c.values === undefined ? 0 : c.values.length
+        }
+        // A write through the property records itself.
+        function noteWrite(name, value) {
+            if (recording)
+                fakes.record("deviceAdapter", "set " + name, [value])
+        }
+
+        onRecordingModeChanged: noteWrite("recordingMode", recordingMode)
+        onIntelligentAutoModeChanged: noteWrite("intelligentAutoMode", intelligentAutoMode)
+        onCreativeControlFilterChanged: noteWrite("creativeControlFilter", creativeControlFilter)
+        onCreativeControlFilterRatinChanged: noteWrite("creativeControlFilterRatin", creativeControlFilterRatin)
+        onCustom3SetChanged: noteWrite("custom3Set", custom3Set)
+        onCustom4SetChanged: noteWrite("custom4Set", custom4Set)
+        onCustom5SetChanged: noteWrite("custom5Set", custom5Set)
+        onPhotoExposureChanged: noteWrite("photoExposure", photoExposure)
+        onDriveModeChanged: noteWrite("driveMode", driveMode)
+        onIntervalModeChanged: noteWrite("intervalMode", intervalMode)
+        onSelfTimerChanged: noteWrite("selfTimer", selfTimer)
+        onSelfTimerCustomChanged: noteWrite("selfTimerCustom", selfTimerCustom)
+        onBurstSpeedChanged: noteWrite("burstSpeed", burstSpeed)
+        onMeteringModeChanged: noteWrite("meteringMode", meteringMode)
+        onShutterSpeedChanged: noteWrite("shutterSpeed", shutterSpeed)
+        onShutterSpeedAngleChanged: noteWrite("shutterSpeedAngle", shutterSpeedAngle)
+        onIsoChanged: noteWrite("iso", iso)
+        onIsoAutoChanged: noteWrite("isoAuto", isoAuto)
+        onIsoGainChanged: noteWrite("isoGain", isoGain)
+        onApertureChanged: noteWrite("aperture", aperture)
+        onExposureValChanged: noteWrite("exposureVal", exposureVal)
+        onExposureRangeMaxChanged: noteWrite("exposureRangeMax", exposureRangeMax)
+        onExposureRangeMinChanged: noteWrite("exposureRangeMin", exposureRangeMin)
+        onPicture4K6KChanged: noteWrite("picture4K6K", picture4K6K)
+        onFocusSelectChanged: noteWrite("focusSelect", focusSelect)
+        onShotModeStatusChanged: noteWrite("shotModeStatus", shotModeStatus)
+        onHdmiSdiStatusChanged: noteWrite("hdmiSdiStatus", hdmiSdiStatus)
+        onCameraStatusChanged: noteWrite("cameraStatus", cameraStatus)
+        onCamConnectStatusChanged: noteWrite("camConnectStatus", camConnectStatus)
+        onStatusOfCardsChanged: noteWrite("statusOfCards", statusOfCards)
+        onFileTargetChanged: noteWrite("fileTarget", fileTarget)
+        onPwTetherConnectModeChanged: noteWrite("pwTetherConnectMode", pwTetherConnectMode)
+        onCamSupportPowerSavingChanged: noteWrite("camSupportPowerSaving", camSupportPowerSaving)
+        onBtnAllCameraStatusChanged: noteWrite("btnAllCameraStatus", btnAllCameraStatus)
+        onBatteryLevelChanged: noteWrite("batteryLevel", batteryLevel)
+        onImageFreeSpaceChanged: noteWrite("imageFreeSpace", imageFreeSpace)
+        onImage4KFreeSpaceChanged: noteWrite("image4KFreeSpace", image4KFreeSpace)
+        onSecondFreeSpaceChanged: noteWrite("secondFreeSpace", secondFreeSpace)
+        onSecond4KFreeSpaceChanged: noteWrite("second4KFreeSpace", second4KFreeSpace)
+        onCamNameChanged: noteWrite("camName", camName)
+        onIsCamerasConnectedChanged: noteWrite("isCamerasConnected", isCamerasConnected)
+        onIsMultiviewModeChanged: noteWrite("isMultiviewMode", isMultiviewMode)
+        onCreativeVideoAEChanged: noteWrite("creativeVideoAE", creativeVideoAE)
+        onSqMotionChanged: noteWrite("sqMotion", sqMotion)
+        onSsGainChanged: noteWrite("ssGain", ssGain)
+        onWhiteBalanceChanged: noteWrite("whiteBalance", whiteBalance)
+        onWhiteBalanceKSetChanged: noteWrite("whiteBalanceKSet", whiteBalanceKSet)
+        onWbAdjustABChanged: noteWrite("wbAdjustAB", wbAdjustAB)
+        onWbAdjustGMChanged: noteWrite("wbAdjustGM", wbAdjustGM)
+        onWbAdjustABSepChanged: noteWrite("wbAdjustABSep", wbAdjustABSep)
+        onFocusModeChanged: noteWrite("focusMode", focusMode)
+        onAutoFocusModeChanged: noteWrite("autoFocusMode", autoFocusMode)
+        onSFrame_infoChanged: noteWrite("sFrame_info", sFrame_info)
+        onAfAnimalRecognitionEnableChanged: noteWrite("afAnimalRecognitionEnable", afAnimalRecognitionEnable)
+        onAutoRecognizeAnimalEnableChanged: noteWrite("autoRecognizeAnimalEnable", autoRecognizeAnimalEnable)
+        onAutoRecognizeAnimalChanged: noteWrite("autoRecognizeAnimal", autoRecognizeAnimal)
+        onAutomaticRecoEnableChanged: noteWrite("automaticRecoEnable", automaticRecoEnable)
+        onAutomaticRecoChanged: noteWrite("automaticReco", automaticReco)
+        onAutoRecognizeGeneralEnableChanged: noteWrite("autoRecognizeGeneralEnable", autoRecognizeGeneralEnable)
+        onAutoRecognizeGeneralChanged: noteWrite("autoRecognizeGeneral", autoRecognizeGeneral)
+        onAutoRecognizePartsChanged: noteWrite("autoRecognizeParts", autoRecognizeParts)
+        onImgInfoQualityChanged: noteWrite("imgInfoQuality", imgInfoQuality)
+        onImgInfoJpegHeifModeChanged: noteWrite("imgInfoJpegHeifMode", imgInfoJpegHeifMode)
+        onPictureSizeChanged: noteWrite("pictureSize", pictureSize)
+        onPhotoStyleChanged: noteWrite("photoStyle", photoStyle)
+        onRecMovieChanged: noteWrite("recMovie", recMovie)
+        onMotionPictureFormatChanged: noteWrite("motionPictureFormat", motionPictureFormat)
+
+        function recordingModeCapability(feature) { return supports("recordingMode", feature) }
+        function recordingModeCapabilityNum() { return supportCount("recordingMode") }
+        function intelligentAutoModeCapability(feature) { return supports("intelligentAutoMode", feature) }
+        function intelligentAutoModeCapabilityNum() { return supportCount("intelligentAutoMode") }
+        function creativeControlFilterCapability(feature) { return supports("creativeControlFilter", feature) }
+        function creativeControlFilterCapabilityNum() { return supportCount("creativeControlFilter") }
+        function creativeControlFilterRatinCapability(feature) { return supports("creativeControlFilterRatin", feature) }
+        function creativeControlFilterRatinCapabilityNum() { return supportCount("creativeControlFilterRatin") }
+        function custom3SetCapability(feature) { return supports("custom3Set", feature) }
+        function custom3SetCapabilityNum() { return supportCount("custom3Set") }
+        function custom4SetCapability(feature) { return supports("custom4Set", feature) }
+        function custom4SetCapabilityNum() { return supportCount("custom4Set") }
+        function custom5SetCapability(feature) { return supports("custom5Set", feature) }
+        function custom5SetCapabilityNum() { return supportCount("custom5Set") }
+        function photoExposureCapability(feature) { return supports("photoExposure", feature) }
+        function photoExposureCapabilityNum() { return supportCount("photoExposure") }
+        function driveModeCapability(feature) { return supports("driveMode", feature) }
+        function driveModeCapabilityNum() { return supportCount("driveMode") }
+        function intervalModeCapability(feature) { return supports("intervalMode", feature) }
+        function intervalModeCapabilityNum() { return supportCount("intervalMode") }
+        function selfTimerCapability(feature) { return supports("selfTimer", feature) }
+        function selfTimerCapabilityNum() { return supportCount("selfTimer") }
+        function selfTimerCustomCapability(feature) { return supports("selfTimerCustom", feature) }
+        function selfTimerCustomCapabilityNum() { return supportCount("selfTimerCustom") }
+        function burstSpeedCapability(feature) { return supports("burstSpeed", feature) }
+        function burstSpeedCapabilityNum() { return supportCount("burstSpeed") }
+        function meteringModeCapability(feature) { return supports("meteringMode", feature) }
+        function meteringModeCapabilityNum() { return supportCount("meteringMode") }
+        function shutterSpeedCapability(feature) { return supports("shutterSpeed", feature) }
+        function shutterSpeedCapabilityNum() { return supportCount("shutterSpeed") }
+        function isoCapability(feature) { return supports("iso", feature) }
+        function creativeVideoAECapability(feature) { return supports("creativeVideoAE", feature) }
+        function creativeVideoAECapabilityNum() { return supportCount("creativeVideoAE") }
+        function sqMotionCapability(feature) { return supports("sqMotion", feature) }
+        function sqMotionCapabilityNum() { return supportCount("sqMotion") }
+        function picture4K6KCapability(feature) { return supports("picture4K6K", feature) }
+        function picture4K6KCapabilityNum() { return supportCount("picture4K6K") }
+        function focusSelectCapability(feature) { return supports("focusSelect", feature) }
+        function focusSelectCapabilityNum() { return supportCount("focusSelect") }
+        function whiteBalanceCapability(feature) { return supports("whiteBalance", feature) }
+        function whiteBalanceCapabilityNum() { return supportCount("whiteBalance") }
+        function focusModeCapability(feature) { return supports("focusMode", feature) }
+        function focusModeCapabilityNum() { return supportCount("focusMode") }
+        function autoFocusModeCapability(feature) { return supports("autoFocusMode", feature) }
+        function autoFocusModeCapabilityNum() { return supportCount("autoFocusMode") }
+        function whiteBalanceKSetCapability(feature) { return supports("whiteBalanceKSet", feature) }
+        function whiteBalanceKSetCapabilityNum() { return supportCount("whiteBalanceKSet") }
+        function imgInfoQualityCapability(feature) { return supports("imgInfoQuality", feature) }
+        function imgInfoQualityCapabilityNum() { return supportCount("imgInfoQuality") }
+        function photoStyleCapability(feature) { return supports("photoStyle", feature) }
+        function photoStyleCapabilityNum() { return supportCount("photoStyle") }
+        function apertureCapabilityNum() { return valueCount("aperture") }
+        function apertureCapabilityValue(index) { return listed("aperture", index) }
+        function isoCapabilityNum() { return supportCount("iso") }
+        function isoCapabilityValue(index) { return listed("iso", index) }
+        function isoGainCapabilityNum() { return valueCount("isoGain") }
+        function isoGainCapabilityValue(index) { return listed("isoGain", index) }
+        function shutterSpeedAngleCapabilityNum() { return valueCount("shutterSpeedAngle") }
+        function shutterSpeedAngleCapabilityValue(index) { return listed("shutterSpeedAngle", index) }
+        function pictureSizeCapabilityNum() { return valueCount("pictureSize") }
+        function pictureSizeCapabilityValue(index) { return listed("pictureSize", index) }
+
+        function adp_KRV_func_api_Rec_Ctrl_Release_one_shot() { return call("adp_KRV_func_api_Rec_Ctrl_Release_one_shot", arguments, ok) }
+        function adp_KRV_func_api_Rec_Ctrl_Release_cont_start() { return call("adp_KRV_func_api_Rec_Ctrl_Release_cont_start", arguments, ok) }
+        function adp_KRV_func_api_Rec_Ctrl_Release_cont_end() { return call("adp_KRV_func_api_Rec_Ctrl_Release_cont_end", arguments, ok) }
+        function adp_KRV_func_api_Rec_Ctrl_Release_halfs_start() { return call("adp_KRV_func_api_Rec_Ctrl_Release_halfs_start", arguments, ok) }
+        function adp_KRV_func_api_Rec_Ctrl_Release_halfs_end() { return call("adp_KRV_func_api_Rec_Ctrl_Release_halfs_end", arguments, ok) }
+        function adp_KRV_func_api_Rec_Ctrl_4k_burst_start() { return call("adp_KRV_func_api_Rec_Ctrl_4k_burst_start", arguments, ok) }
+        function adp_KRV_func_api_Rec_Ctrl_4k_burst_stop() { return call("adp_KRV_func_api_Rec_Ctrl_4k_burst_stop", arguments, ok) }
+        function adp_KRV_func_api_Rec_Ctrl_4k_prewrite_req() { return call("adp_KRV_func_api_Rec_Ctrl_4k_prewrite_req", arguments, ok) }
+        function adp_KRV_func_api_MoveRec_Ctrl_Start() { return call("adp_KRV_func_api_MoveRec_Ctrl_Start", arguments, ok) }
+        function adp_KRV_func_api_MoveRec_Ctrl_Stop() { return call("adp_KRV_func_api_MoveRec_Ctrl_Stop", arguments, ok) }
+        function adp_KRV_func_api_RecInfo_BurstBracket_GetCapability() { return call("adp_KRV_func_api_RecInfo_BurstBracket_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_RecInfo_SelfTimer_GetCapability() { return call("adp_KRV_func_api_RecInfo_SelfTimer_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_CameraMode_GetCapability_Start() { return call("adp_KRV_func_api_CameraMode_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_RecInfo_BurstBracket_GetCapability_Start() { return call("adp_KRV_func_api_RecInfo_BurstBracket_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_RecInfo_SelfTimer_GetCapability_Start() { return call("adp_KRV_func_api_RecInfo_SelfTimer_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_IntervalInfo_GetCapability_Start() { return call("adp_KRV_func_api_IntervalInfo_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_RecInfo_4K6K_GetCapability_Start() { return call("adp_KRV_func_api_RecInfo_4K6K_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_SetupCfgInfo_GetCapability_Start() { return call("adp_KRV_func_api_SetupCfgInfo_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_SetupFilesCfgInfo_GetCapability_Start() { return call("adp_KRV_func_api_SetupFilesCfgInfo_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_Mov_Config_GetCapability_Start() { return call("adp_KRV_func_api_Mov_Config_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_Aperture_GetCapability_Start() { return call("adp_KRV_func_api_Aperture_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_SS_Get_Capability_Start() { return call("adp_KRV_func_api_SS_Get_Capability_Start", arguments, ok) }
+        function adp_KRV_func_api_WB_GetCapability_Start() { return call("adp_KRV_func_api_WB_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_ISO_GetCapability_Start() { return call("adp_KRV_func_api_ISO_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_ImageInfo_GetCapability_Start() { return call("adp_KRV_func_api_ImageInfo_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_AF_Config_GetCapability_Start() { return call("adp_KRV_func_api_AF_Config_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_RecInfo_Metering_GetCapability_Start() { return call("adp_KRV_func_api_RecInfo_Metering_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_Exposure_GetCapability_Start() { return call("adp_KRV_func_api_Exposure_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_PhotoStyle_GetCapability_Start() { return call("adp_KRV_func_api_PhotoStyle_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_PhotoStyle2_GetCapability_Start() { return call("adp_KRV_func_api_PhotoStyle2_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_RecPreview_Cfg_GetCapability_Start() { return call("adp_KRV_func_api_RecPreview_Cfg_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_RecInfo_AF_Frame_GetCapability_Start() { return call("adp_KRV_func_api_RecInfo_AF_Frame_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_RecInfo_AF_Frame_Get_Small_Frame_Start() { return call("adp_KRV_func_api_RecInfo_AF_Frame_Get_Small_Frame_Start", arguments, ok) }
+        function adp_KRV_func_api_AFMF_Cfg2_GetCapability_Start() { return call("adp_KRV_func_api_AFMF_Cfg2_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_Strobe_GetCapability_Start() { return call("adp_KRV_func_api_Strobe_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_Strobe2_GetCapability_Start() { return call("adp_KRV_func_api_Strobe2_GetCapability_Start", arguments, ok) }
+        function adp_KRV_func_api_PowerSaving_GetCapability_Start() { return call("adp_KRV_func_api_PowerSaving_GetCapability_Start", arguments, ok) }
+        function cameraStatusComplete() { call("cameraStatusComplete", arguments) }
+        function updateCreativeVideoMode() { return call("updateCreativeVideoMode", arguments, creativeVideoUpdate) }
+        function imgInfoHeifModeAvailable() { return heifAvailable }
+        function setup_info_error_code(index) { return index < errorCodes.length ? errorCodes[index] : 0 }
+        function setup_info_error_date_time(index) { return index < errorDates.length ? errorDates[index] : "" }
+        function af_status_ulAFStatus() { return afStatus }
+        function camera_list_get_selected_camera_uuid() { return "uuid-1" }
+        function camera_list_get_camera_streamingFunction(uuid) { return streaming }
+        function camera_list_set_camera_tether_mode_status(uuid, flag, on) { call("camera_list_set_camera_tether_mode_status", arguments) }
+        function getSendCmdDevNum() { return sendCmdDevNum }
+        function isSupportMultiView() { return true }
+    }
+
+    // The import members of the file reception.
+    property QtObject objectcopy: QtObject {
+        id: copy
+        property int objectAddState: 0
+        property int cut6K4KState: -1
+        property int cut6K4KDataNum: 0
+        property int cut6K4KDataProgress: 0
+        property var list: []
+        property int current: -1
+        property real progress: 0
+        property int fileSizeMB: 10
+
+        signal objectAddErrorNotify()
+
+        function record(name, args) { fakes.record("objectcopy", name, args) }
+        // The file reception's own announcement: the state changes and signals.
+        // (The property's own change signal stands for the file reception's announcement.)
+        // An announcement of the file reception always signals, also for an unchanged value;
+        // writes of the window during it are recorded, the announced values are not. After an
+        // announcement of the movie state the state reads -1 again, so that the window's
+        // next write shows as a change.
+        property bool announcing: false
+        property int announced: -1
+        function setObjectAddStateValue(v) {
+            announcing = true
+            announced = v
+            objectAddState = -1
+            objectAddState = v
+            objectAddState = -1
+            announcing = false
+        }
+        function setCut6K4KStateValue(v) {
+            announcing = true
+            announced = v
+            cut6K4KState = -1
+            cut6K4KState = v
+            announcing = false
+        }
+        function byWindow(value) {
+            return !announcing || (value !== -1 && value !== announced)
+        }
+        onObjectAddStateChanged: {
+            if (byWindow(objectAddState))
+                fakes.record("objectcopy", "set objectAddState", [objectAddState])
+        }
+        onCut6K4KStateChanged: {
+            if (byWindow(cut6K4KState))
+                fakes.record("objectcopy", "set cut6K4KState", [cut6K4KState])
+        }
+        function clearObjectCopys() { record("clearObjectCopys", arguments); list = []; current = -1 }
+        function pushObjectCopys() { record("pushObjectCopys", arguments); list = list.concat([list.length]) }
+        function objectCopysCount() { return list.length }
+        function currentObjectCopySizeString() { return String(Math.max(0, current) * fileSizeMB) }
+        function totalObjectCopysSizeString() { return String(list.length * fileSizeMB) }
+        function beginCopying() { record("beginCopying", arguments); current = 0 }
+        function setObjectCopyToCurrent() { record("setObjectCopyToCurrent", arguments); progress = 0 }
+        function nextCopy() { record("nextCopy", arguments); current += 1 }
+        function isFinalObjectCopy() { return current >= list.length }
+        function currentObjectCopyIndex() { return current }
+        function objectAddDataSizeString() { return String(fileSizeMB) }
+        function objectAddDataOffsetSizeString() { return String(Math.floor(progress * fileSizeMB)) }
+        function objectAddDataSizeProgress() { return progress }
+        function setObjectAddOffsetSizeValue(v) { record("setObjectAddOffsetSizeValue", arguments) }
+    }
+
+    property QtObject flashAdapter: QtObject {
+        property int flashMode: -1
+        signal settingErrorNotify()
+    }
+}

@@ -1,0 +1,495 @@
+import QtQuick
+import QtTest
+import KT 1.0 as KT
+
+// The main window against the fake adapter and file reception: counters, camera status and
+// mask, errors, tether mode, folding, the recording-mode and drive-mode tables, the capture
+// buttons' decisions and the import of recorded movies and 6K/4K bursts.
+TestCase {
+    id: testCase
+    name: "MainWindow"
+    when: windowShown
+
+    property var window: null
+    SignalSpy { id: afaeStopSpy; signalName: "afaeStop" }
+    SignalSpy { id: liveViewStopSpy; signalName: "liveViewStop" }
+    readonly property var adapter: fakes.deviceAdapter
+    readonly property var copy: fakes.objectcopy
+
+    function initTestCase() {
+        const c = Qt.createComponent("qrc:/qml/capture/KTMainWindow.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        window = c.createObject(null)
+        verify(window !== null)
+        window.visible = true
+        waitForRendering(window.contentItem)
+    }
+    function cleanupTestCase() {
+        window.destroy()
+    }
+
+    function item(name) {
+        return findChild(window.contentItem, name)
+    }
+    function resetAdapter() {
+        adapter.recording = false
+        adapter.caps = {}
+        adapter.results = {}
+        adapter.cameraStatus = KT.Utilities.CamStatus_Standby
+        adapter.statusOfCards = KT.DeviceAdapter.STOC_Normal
+        adapter.driveMode = KT.Utilities.DM_Single
+        adapter.shutterSpeed = KT.Utilities.SS_125
+        adapter.burstSpeed = KT.Utilities.BS_HighSpeed
+        adapter.picture4K6K = KT.Utilities.PQQ_Unknown
+        adapter.recordingMode = KT.Utilities.RM_ProgramAE
+        adapter.shotModeStatus = KT.Utilities.Shot_Mode_Status_Unknown
+        adapter.focusMode = KT.Utilities.FM_AF_S
+        adapter.motionPictureFormat = KT.Utilities.MPF_MP4
+        adapter.fileTarget = KT.Utilities.FLTG_PcAndCamera
+        adapter.hdmiSdiStatus = KT.Utilities.HDMI_SDI_Status_OFF
+        adapter.camSupportPowerSaving = false
+        adapter.pwTetherConnectMode = KT.Utilities.PwTether_ON
+        adapter.btnAllCameraStatus = KT.Utilities.BtnAllCameraStatus_Unchecked
+        adapter.sendCmdDevNum = 1
+        adapter.streaming = false
+        adapter.errorCodes = []
+        adapter.errorDates = []
+        adapter.afStatus = KT.Utilities.AfInfoStatus_Unfocused
+        applicationSettings.transConfirmDlgType = KT.ApplicationSettings.ConfirmDlgType_ON
+    }
+    function init() {
+        resetAdapter()
+        window.popupClose()
+        window.maskMode = 0
+        const cc = window.captureControl
+        cc.movieRecStartFlg = false
+        cc.bulbRecStartFlg = false
+        cc.burstRecStartFlg = false
+        cc.burst6K4KRecStartFlg = false
+        cc.afaeStartFlg = false
+        const flow = window.importFlow
+        flow.lastObjectAddInterval = 100
+        flow.collectLimit = 300
+        flow.progressInterval = 30
+        flow.finishDelay = 20
+        flow.isCopying = false
+        flow.isWaiting = false
+        flow.currentAddedFileCount = 0
+        copy.list = []
+        copy.cut6K4KDataNum = 0
+        copy.cut6K4KDataProgress = 0
+        wait(80)
+        boxes.clear()
+        fakes.clearCalls()
+    }
+    function camCalls() {
+        return fakes.calls.filter(function (c) { return c.name.indexOf("adp_KRV_func_api_") === 0 })
+                          .map(function (c) { return c.name.replace("adp_KRV_func_api_Rec_Ctrl_", "")
+                                                              .replace("adp_KRV_func_api_", "") })
+    }
+
+    // ---- counters --------------------------------------------------------------------------------
+
+    function test_counters_data() {
+        return [
+            { tag: "time under an hour", seconds: 3599, pictures: 9999, movie: "59m59s", pics: "9999" },
+            { tag: "one hour", seconds: 3600, pictures: 10000, movie: "01h00m", pics: "9999+" },
+            { tag: "a hundred hours", seconds: 360000, pictures: 0xFFFFFFFF, movie: "99h59m", pics: "-----" },
+            { tag: "nothing left", seconds: 0, pictures: 0, movie: "00m00s", pics: "0" }
+        ]
+    }
+    function test_counters(data) {
+        adapter.secondFreeSpace = data.seconds
+        adapter.imageFreeSpace = data.pictures
+        compare(item("movieAvailableText").text, data.movie)
+        compare(item("pictureAvailableText").text, data.pics)
+        const full = qsTranslate("KTMainWindow", "sd_error_message_4")
+        compare(item("movieRecButton").toolTipText === full, data.seconds === 0)
+        adapter.statusOfCards = KT.DeviceAdapter.STOC_Nocard
+        compare(item("movieAvailableText").text, "-----")
+        compare(item("pictureAvailableText").text, "-----")
+    }
+
+    function test_battery_data() {
+        return [
+            { tag: "full", level: 100, image: "qrc:/images/7_battery_3.svg" },
+            { tag: "half", level: 50, image: "qrc:/images/10_battery_0_gray.svg" },
+            { tag: "empty", level: 5, image: "qrc:/images/10_battery_0.svg" },
+            { tag: "mains", level: 65530, image: "qrc:/images/11_battery_chaege.svg" },
+            { tag: "unknown", level: 65535, image: "" }
+        ]
+    }
+    function test_battery(data) {
+        adapter.batteryLevel = data.level
+        compare(String(item("batteryImage").source), data.image)
+    }
+
+    // ---- errors ------------------------------------------------------------------------------------
+
+    function test_cameraErrorBox() {
+        adapter.errorCodes = [0, 123456, 14]
+        adapter.errorDates = ["", "", "2026-01-02 03:04"]
+        adapter.cameraErrorNotify("<b>X&1</b>")
+        tryVerify(function () { return boxes.shown.length === 1 }, 2000)
+        const text = boxes.shown[0].text
+        verify(text.indexOf("&lt;b&gt;X&amp;1&lt;/b&gt;") >= 0, text)
+        verify(text.indexOf("2026-01-02 03:04") >= 0)
+        verify(text.indexOf(qsTranslate("KTMainWindow", "ERR-14")) >= 0)
+    }
+    function test_unknownErrorCodeShowsNoBox() {
+        adapter.errorCodes = [123456]
+        adapter.cameraErrorNotify("cam")
+        wait(100)
+        compare(boxes.shown.length, 0)
+    }
+
+    // ---- camera status and mask ----------------------------------------------------------------------
+
+    function test_menuStatusAndTimer() {
+        const mask = window.maskpanel
+        adapter.cameraStatus = KT.Utilities.CamStatus_Menu_Displayed
+        compare(window.maskMode & window.mode_live_view_menu, window.mode_live_view_menu)
+        verify(mask.visible)
+        adapter.cameraStatus = KT.Utilities.CamStatus_Processing
+        compare(window.maskMode & window.mode_camera, window.mode_camera)
+        compare(window.maskMode & window.mode_live_view_menu, 0)
+        wait(100)
+        verify(mask.visible, "the timer waits for a status that is not busy")
+        adapter.cameraStatus = KT.Utilities.CamStatus_Standby
+        tryCompare(window, "maskMode", 0)
+        verify(fakes.count("cameraStatusComplete") >= 1)
+        verify(fakes.count("adp_KRV_func_api_CameraMode_GetCapability_Start") >= 1)
+    }
+
+    function test_tetherOffDisablesControls() {
+        adapter.camSupportPowerSaving = true
+        adapter.pwTetherConnectMode = KT.Utilities.PwTether_OFF
+        for (const name of ["firstMainRec", "secMainRec", "flashButton", "sliderExposure",
+                            "shutterButton", "afButton", "movieRecButton"])
+            verify(!item(name).enabled, name)
+        verify(item("liveViewButton").enabled)
+        verify(item("cameraListButton").enabled)
+        adapter.pwTetherConnectMode = KT.Utilities.PwTether_ON
+        for (const name of ["firstMainRec", "secMainRec", "flashButton", "shutterButton", "afButton"])
+            verify(item(name).enabled, name)
+    }
+
+    function test_foldClickDuringAFoldIsIgnored() {
+        const start = window.compact
+        window.foldClicked()
+        verify(window.compact !== start)
+        window.foldClicked()
+        verify(window.compact !== start, "the second click during the fold does nothing")
+        tryCompare(window, "height", window.compact ? window.compactHeight : window.normalHeight)
+        wait(120)
+        compare(window.height, window.compact ? window.compactHeight : window.normalHeight)
+        window.foldClicked()
+        tryCompare(window, "height", start ? window.compactHeight : window.normalHeight)
+        compare(window.compact, start)
+    }
+
+    // ---- the recording-mode and drive-mode tables ------------------------------------------------------
+
+    function test_recordingModeTable_data() {
+        const U = KT.Utilities
+        return [
+            { tag: "P, shot mode unknown, capable", mode: U.RM_ProgramAE, shot: U.Shot_Mode_Status_Unknown, capable: true, target: "recordingMode", open: true },
+            { tag: "P, shot mode unknown, not capable", mode: U.RM_ProgramAE, shot: U.Shot_Mode_Status_Unknown, capable: false, target: "recordingMode", open: false },
+            { tag: "P, photo", mode: U.RM_ProgramAE, shot: U.Shot_Mode_Status_Photo, capable: true, target: "photoExposure", open: true },
+            { tag: "A, movie", mode: U.RM_AperturePriorityAE, shot: U.Shot_Mode_Status_Movie, capable: true, target: "creativeVideoAE", open: true },
+            { tag: "M, slow and quick", mode: U.RM_ManualExposure, shot: U.Shot_Mode_Status_Slow_Quick, capable: true, target: "sqMotion", open: true },
+            { tag: "creative control", mode: U.RM_CreativeControl, shot: U.Shot_Mode_Status_Unknown, capable: true, target: "creativeControlFilterRatin", open: true },
+            { tag: "creative video, capable", mode: U.RM_CreativeVideo, shot: U.Shot_Mode_Status_Unknown, capable: true, target: "recordingMode", open: true },
+            { tag: "creative video, not capable", mode: U.RM_CreativeVideo, shot: U.Shot_Mode_Status_Unknown, capable: false, target: "creativeVideoAE", open: true },
+            { tag: "intelligent auto", mode: U.RM_IntelligentAuto, shot: U.Shot_Mode_Status_Unknown, capable: true, target: "intelligentAutoMode", open: true },
+            { tag: "C1 not capable", mode: U.RM_Custom1, shot: U.Shot_Mode_Status_Unknown, capable: false, target: "recordingMode", open: false },
+            { tag: "C3 not capable, set", mode: U.RM_Custom3, shot: U.Shot_Mode_Status_Unknown, capable: false, target: "custom3Set", open: true, c3: U.RM_C3_Set2 },
+            { tag: "C4 not capable, set off", mode: U.RM_Custom4, shot: U.Shot_Mode_Status_Unknown, capable: false, target: "recordingMode", open: false, c3: U.RM_C3_SetOFF },
+            { tag: "C5 capable", mode: U.RM_Custom5, shot: U.Shot_Mode_Status_Unknown, capable: true, target: "recordingMode", open: true },
+            { tag: "S&Q", mode: U.RM_SQMotion, shot: U.Shot_Mode_Status_Unknown, capable: true, target: "sqMotion", open: true },
+            { tag: "C8", mode: U.RM_Custom8, shot: U.Shot_Mode_Status_Unknown, capable: false, target: "recordingMode", open: true }
+        ]
+    }
+    function test_recordingModeTable(data) {
+        adapter.caps = { recordingMode: { supported: data.capable ? [KT.Utilities.RM_ProgramAE, data.mode] : [] } }
+        adapter.custom3Set = data.c3 !== undefined ? data.c3 : KT.Utilities.RM_C3_Set1
+        adapter.shotModeStatus = data.shot
+        adapter.recordingMode = data.mode
+        window.recordingModeSetting()
+        const b = item("btnOptionRecordingMode")
+        compare(b.target, data.target)
+        compare(b.optionOpen, data.open)
+    }
+
+    function test_driveModeTable_data() {
+        const U = KT.Utilities
+        return [
+            { tag: "single", mode: U.DM_Single, target: "driveMode", open: false },
+            { tag: "burst", mode: U.DM_Burst, target: "burstSpeed", open: true, title: "Burst" },
+            { tag: "burst 1", mode: U.DM_Burst1, target: "burstSpeed1", open: true, title: "Burst1" },
+            { tag: "burst 2", mode: U.DM_Burst2, target: "burstSpeed2", open: true, title: "Burst" },
+            { tag: "bracket", mode: U.DM_Bracket, target: "driveMode", open: false },
+            { tag: "self-timer", mode: U.DM_SelfTimer, target: "selfTimer", open: true, title: "SelfTimer" },
+            { tag: "interval", mode: U.DM_Interval, target: "driveMode", open: false },
+            { tag: "stop motion", mode: U.DM_Komadori, target: "driveMode", open: true },
+            { tag: "6K/4K", mode: U.DM_4K6K, target: "picture4K6K", open: true, title: "4K6K" },
+            { tag: "post focus", mode: U.DM_Focus, target: "focusSelect", open: true, title: "Focus" },
+            { tag: "high resolution", mode: U.DM_HRS, target: "driveMode", open: false }
+        ]
+    }
+    function test_driveModeTable(data) {
+        adapter.driveMode = data.mode
+        const b = item("btnOptionDriveMode")
+        compare(b.target, data.target)
+        compare(b.optionOpen, data.open)
+        if (data.title !== undefined)
+            compare(b.popupTitle, qsTranslate("KTMainWindow", data.title))
+    }
+
+    // ---- capture ---------------------------------------------------------------------------------------
+
+    // A short click runs pressed, released and clicked; a long press pressed, hold and released.
+    function act(kind) {
+        const cc = window.captureControl
+        if (kind === "click") {
+            cc.onShutterPressed()
+            cc.onShutterReleased(true)
+            cc.onShutterClicked()
+        } else if (kind === "press") {
+            cc.onShutterPressed()
+        } else if (kind === "release") {
+            cc.onShutterReleased(true)
+        } else if (kind === "hold") {
+            cc.onShutterPressed()
+            cc.onShutterPressAndHold()
+            cc.onShutterReleased(true)
+        }
+    }
+
+    function test_shutterDecisions_data() {
+        const U = KT.Utilities
+        return [
+            { tag: "single: one shot on click", drive: U.DM_Single, acts: ["click"], calls: ["Release_one_shot"] },
+            { tag: "single: long press releases once", drive: U.DM_Single, acts: ["hold"], calls: ["Release_one_shot"] },
+            { tag: "self-timer: one shot", drive: U.DM_SelfTimer, acts: ["click"], calls: ["Release_one_shot"] },
+            { tag: "burst: start on press, end on release", drive: U.DM_Burst, acts: ["press", "release"], calls: ["Release_cont_start", "Release_cont_end"] },
+            { tag: "burst: a click adds nothing", drive: U.DM_Burst1, acts: ["click"], calls: ["Release_cont_start", "Release_cont_end"] },
+            { tag: "bracket: nothing", drive: U.DM_Bracket, acts: ["click"], calls: [] },
+            { tag: "bulb: clicks toggle", drive: U.DM_Single, ss: U.SS_Bulb, acts: ["click", "click"], calls: ["Release_cont_start", "Release_cont_end"] },
+            { tag: "time: nothing on press", drive: U.DM_Single, ss: U.SS_Time, acts: ["press", "release"], calls: [] },
+            { tag: "burst 6K/4K hold type: burst while held", drive: U.DM_Burst, burst: U.BS_6K4K, type: U.PQQ_4K_60p_Burst, acts: ["press", "release"], calls: ["4k_burst_start", "4k_burst_stop"] },
+            { tag: "6K/4K start/stop toggles", drive: U.DM_4K6K, type: U.PQQ_4K_30p_Burst_SS, acts: ["click", "click"], calls: ["4k_burst_start", "4k_burst_stop"] },
+            { tag: "6K/4K pre-burst", drive: U.DM_4K6K, type: U.PQQ_6K_30p_PreBurst, acts: ["click"], calls: ["4k_prewrite_req"] },
+            { tag: "recording 4K outside 6K/4K: one shot", drive: U.DM_Burst, status: U.CamStatus_MovRec_4k, acts: ["click"], calls: ["Release_one_shot"] },
+            { tag: "movie mode: the shutter records", drive: U.DM_Single, mode: U.RM_CreativeVideo, acts: ["click"], calls: ["MoveRec_Ctrl_Start"] },
+            { tag: "movie shot mode: press does nothing", drive: U.DM_Burst, shot: U.Shot_Mode_Status_Movie, acts: ["press", "release"], calls: [] }
+        ]
+    }
+    function test_shutterDecisions(data) {
+        adapter.driveMode = data.drive
+        if (data.ss !== undefined) adapter.shutterSpeed = data.ss
+        if (data.burst !== undefined) adapter.burstSpeed = data.burst
+        if (data.type !== undefined) adapter.picture4K6K = data.type
+        if (data.mode !== undefined) adapter.recordingMode = data.mode
+        if (data.shot !== undefined) adapter.shotModeStatus = data.shot
+        if (data.status !== undefined) adapter.cameraStatus = data.status
+        fakes.clearCalls()
+        for (const a of data.acts)
+            act(a)
+        compare(camCalls(), data.calls)
+    }
+
+    function test_bulbShutterImagesAndAfaeEnd() {
+        adapter.shutterSpeed = KT.Utilities.SS_Bulb
+        act("click")
+        verify(window.captureControl.bulbRecStartFlg)
+        compare(String(item("shutterButton").source), "qrc:/images/15_shutter_y.svg")
+        window.captureControl.onAfClicked()
+        verify(window.captureControl.afaeStartFlg)
+        window.captureControl.onAfClicked()
+        verify(!window.captureControl.bulbRecStartFlg, "ending the half press ends the bulb exposure")
+        compare(String(item("shutterButton").source), "qrc:/images/15_shutter.svg")
+        compare(camCalls(), ["Release_cont_start", "Release_halfs_start", "Release_halfs_end"])
+    }
+
+    function test_avchdShowsBoxSendsNothing() {
+        adapter.motionPictureFormat = KT.Utilities.MPF_AVCHD
+        window.captureControl.onMovieClicked()
+        tryVerify(function () { return boxes.shown.length === 1 }, 2000)
+        compare(boxes.shown[0].text, qsTranslate("KTMainWindow", "confirm_message_14"))
+        compare(camCalls(), [])
+    }
+
+    function test_remoteOnlyRecordingStarts() {
+        window.captureControl.movieRecStartFlg = true
+        adapter.results = {}
+        adapter.cameraStatus = KT.Utilities.CamStatus_RemoteRec
+        window.captureControl.movieRecStartFlg = true
+        fakes.clearCalls()
+        window.captureControl.onMovieClicked()
+        compare(camCalls(), ["MoveRec_Ctrl_Start"])
+        adapter.streaming = true
+        fakes.clearCalls()
+        window.captureControl.onMovieClicked()
+        compare(camCalls(), ["MoveRec_Ctrl_Stop"])
+    }
+
+    function test_errorBlocksAllButAfae() {
+        const cc = window.captureControl
+        item("shutterButton").error = true
+        item("movieRecButton").error = true
+        act("click")
+        act("hold")
+        cc.onMovieClicked()
+        cc.onMoviePressed()
+        cc.onMovieReleased(true)
+        compare(camCalls(), [])
+        cc.onAfClicked()
+        compare(camCalls(), ["Release_halfs_start"])
+        item("shutterButton").error = false
+        item("movieRecButton").error = false
+    }
+
+    function test_cameraReportedFocus() {
+        const spy = afaeStopSpy
+        spy.target = window
+        spy.clear()
+        adapter.afStatus = KT.Utilities.AfInfoStatus_OK
+        adapter.af_frame_info_Changed()
+        verify(window.captureControl.afaeStartFlg)
+        compare(spy.count, 1, "afaeStop() is emitted also when the camera reports focus")
+        compare(String(item("afButton").source), "qrc:/images/520_af_ae_push.svg")
+        adapter.afStatus = KT.Utilities.AfInfoStatus_Unfocused
+        adapter.af_frame_info_Changed()
+        verify(!window.captureControl.afaeStartFlg)
+        compare(spy.count, 2)
+    }
+
+    // ---- import ---------------------------------------------------------------------------------------
+
+    function startRecording() {
+        window.captureControl.onMovieClicked()
+        verify(window.importFlow.isWaiting)
+    }
+    function announceMovie(ok) {
+        adapter.objectAddEventReceivedNotify()
+        if (ok)
+            copy.setObjectAddStateValue(0)
+        else
+            copy.objectAddErrorNotify()
+    }
+
+    function test_allMoviesFailInspection() {
+        startRecording()
+        announceMovie(false)
+        announceMovie(false)
+        verify(window.importFlow.isCopying)
+        tryCompare(window.importFlow, "isCopying", false, 2000)
+        compare(copy.list.length, 0)
+        compare(boxes.shown.length, 0)
+        const last = fakes.calls.filter(function (c) { return c.name === "camera_list_set_camera_tether_mode_status" })
+        compare(last[last.length - 1].args[2], false, "the copy flag is cleared")
+    }
+
+    function test_announcementsCollected() {
+        applicationSettings.transConfirmDlgType = KT.ApplicationSettings.ConfirmDlgType_OFF
+        startRecording()
+        announceMovie(true)
+        wait(60)
+        announceMovie(true)
+        tryVerify(function () { return fakes.count("beginCopying") === 1 }, 2000)
+        compare(copy.list.length, 2, "both within the quiet time")
+        announceMovie(true)
+        wait(50)
+        compare(copy.list.length, 2, "after the wait ended nothing more is collected")
+    }
+
+    function test_confirmationOffStartsAndStopsLiveView() {
+        applicationSettings.transConfirmDlgType = KT.ApplicationSettings.ConfirmDlgType_OFF
+        const spy = liveViewStopSpy
+        spy.target = window
+        spy.clear()
+        startRecording()
+        announceMovie(true)
+        tryCompare(spy, "count", 1, 2000)
+        const writes = fakes.calls.filter(function (c) { return c.name === "set objectAddState" })
+                                  .map(function (c) { return c.args[0] })
+        compare(writes, [0, 1], "confirm, then start")
+    }
+
+    function test_copiesOneAfterTheOther() {
+        applicationSettings.transConfirmDlgType = KT.ApplicationSettings.ConfirmDlgType_OFF
+        startRecording()
+        announceMovie(true)
+        announceMovie(true)
+        tryVerify(function () { return fakes.count("beginCopying") === 1 }, 2000)
+        copy.progress = 1
+        tryVerify(function () { return fakes.count("nextCopy") === 1 }, 1000)
+        copy.progress = 1
+        tryVerify(function () { return fakes.count("nextCopy") === 2 }, 1000)
+        tryCompare(window.importFlow, "isCopying", false, 1000)
+        const writes = fakes.calls.filter(function (c) { return c.name === "set objectAddState" })
+                                  .map(function (c) { return c.args[0] })
+        compare(writes, [0, 1, 0, 1])
+    }
+
+    function test_cancelDuringTheSecondOfThree() {
+        applicationSettings.transConfirmDlgType = KT.ApplicationSettings.ConfirmDlgType_OFF
+        startRecording()
+        announceMovie(true)
+        announceMovie(true)
+        announceMovie(true)
+        tryVerify(function () { return fakes.count("beginCopying") === 1 }, 2000)
+        copy.progress = 1
+        tryVerify(function () { return fakes.count("nextCopy") === 1 }, 1000)
+        copy.progress = 0.5
+        window.importFlow.cancelMovie()
+        const writes = fakes.calls.filter(function (c) { return c.name === "set objectAddState" })
+                                  .map(function (c) { return c.args[0] })
+        compare(writes, [0, 1, 0, 1, 2])
+        copy.progress = 1
+        wait(100)
+        compare(fakes.count("nextCopy"), 1, "the third is never started")
+    }
+
+    function test_recordingStartDuringImport() {
+        applicationSettings.transConfirmDlgType = KT.ApplicationSettings.ConfirmDlgType_OFF
+        startRecording()
+        announceMovie(true)
+        tryVerify(function () { return fakes.count("beginCopying") === 1 }, 2000)
+        adapter.cameraStatus = KT.Utilities.CamStatus_MovRec_4k
+        tryVerify(function () { return boxes.shown.length === 1 }, 2000)
+        compare(boxes.shown[0].text, qsTranslate("KTMainWindow", "Failed to copy the file."))
+        const writes = fakes.calls.filter(function (c) { return c.name === "set objectAddState" })
+                                  .map(function (c) { return c.args[0] })
+        compare(writes[writes.length - 1], 2, "the running copy stops")
+    }
+
+    function test_waitEndsWithoutTheMissingAnnouncement() {
+        applicationSettings.transConfirmDlgType = KT.ApplicationSettings.ConfirmDlgType_OFF
+        startRecording()
+        announceMovie(true)
+        // Announced, but the file reception drops it without a word.
+        adapter.objectAddEventReceivedNotify()
+        tryVerify(function () { return fakes.count("beginCopying") === 1 }, 3000)
+        compare(copy.list.length, 1)
+    }
+
+    function test_6K4KProgress() {
+        applicationSettings.transConfirmDlgType = KT.ApplicationSettings.ConfirmDlgType_OFF
+        copy.cut6K4KDataNum = 3
+        copy.cut6K4KDataProgress = 0
+        copy.setCut6K4KStateValue(0)
+        const writes = function () {
+            return fakes.calls.filter(function (c) { return c.name === "set cut6K4KState" })
+                              .map(function (c) { return c.args[0] })
+        }
+        compare(writes(), [1], "started at once")
+        const blank = qsTranslate("KTMainWindow", "confirm_message_17")
+        verify(window.importFlow.cutText(0, 0).indexOf("00:00 0" + blank + "/3" + blank) >= 0,
+               window.importFlow.cutText(0, 0))
+        copy.cut6K4KDataProgress = 3
+        tryVerify(function () { return writes().length === 2 }, 1000)
+        compare(writes(), [1, 4], "complete once the progress reaches the count")
+    }
+}
