@@ -1,7 +1,6 @@
 // The per-camera getters of the picture, movie and setup settings that the connection and the
 // PC copy mask read (file target, image quality, HLG type, tether connect mode, card status),
-// the HLG members of the current camera, and the stand-ins of the settings file and of the
-// built-in movie-quality list.
+// the HLG members of the current camera, and the stand-ins of the settings file.
 #include <cstring>
 
 #include "connection/device_adapter.h"
@@ -45,8 +44,11 @@ Ternary DeviceAdapter::adp_KRV_func_api_ImageInfo_Get_ImageQuality(int* out,
     });
     if (ok != 1)
         return Ternary_False;
+    const int index = tables::toIndex(tables::kImgInfoQuality, quint32(quality));
     if (out != nullptr)
-        *out = tables::toIndex(tables::kImgInfoQuality, quint32(quality));
+        *out = index;
+    else
+        setImgInfoQualityValue(index);
     return Ternary_True;
 }
 
@@ -133,17 +135,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_GetStatusOfCards_Start() {
     return postRequest(request::kGetStatusOfCards);
 }
 
-Ternary DeviceAdapter::adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data() {
-    trace("adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data");
-    return Ternary_False;
-}
-
 // --- HLG -------------------------------------------------------------------------------------
-
-Ternary DeviceAdapter::adp_KRV_func_api_HLG_Set_Cfg(int /*value*/, const QString& /*uuid*/) {
-    trace("adp_KRV_func_api_HLG_Set_Cfg");
-    return Ternary_False;
-}
 
 Ternary DeviceAdapter::adp_KRV_func_api_HLG_Set_Cfg_Start(int value, const QString& device_uuid) {
     return postRequest(request::kHlgSetCfg, value, device_uuid);

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <memory>
 
+#include "camerasettings/picture_members.inc"
 #include "capture/setting_members.inc"
 
 namespace karvotether {
@@ -151,6 +152,8 @@ struct CaptureState {
 #define KT_STATE_VALUE(Type, prop, Write, init) std::atomic<int> prop{init};
 #define KT_STATE_STATUS(Type, prop, init) std::atomic<Type> prop{init};
     KT_CAPTURE_MEMBERS(KT_STATE_SETTING, KT_STATE_BY_HAND, KT_SKIP, KT_STATE_VALUE, KT_STATE_STATUS,
+                       KT_SKIP, KT_SKIP)
+    KT_PICTURE_MEMBERS(KT_STATE_SETTING, KT_STATE_BY_HAND, KT_SKIP, KT_STATE_VALUE, KT_STATE_STATUS,
                        KT_SKIP, KT_SKIP)
 #undef KT_STATE_STATUS
 #undef KT_STATE_VALUE

@@ -243,5 +243,7 @@ quint32 toCamera(std::span<const quint32> table, int index) {
 
 KT_CAPTURE_MEMBERS(KT_B_SETTING, KT_B_BY_HAND, KT_B_ALIAS, KT_B_VALUE, KT_B_STATUS, KT_B_CAPABILITY,
                    KT_B_CHOICES)
+KT_PICTURE_MEMBERS(KT_B_SETTING, KT_B_BY_HAND, KT_B_ALIAS, KT_B_VALUE, KT_B_STATUS, KT_B_CAPABILITY,
+                   KT_B_CHOICES)
 
 }  // namespace karvotether

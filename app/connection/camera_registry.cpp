@@ -481,7 +481,7 @@ int DeviceAdapter::computePcCopyMask(int fileTarget, int cardStatus, int imageQu
 int DeviceAdapter::pcCopyMask(const QString& device_uuid) {
     int fileTarget = d_->fileTarget.load();
     int cards = d_->statusOfCards.load();
-    int quality = d_->imageQuality.load();
+    int quality = d_->capture.imgInfoQuality.load();
     int hlg = d_->pscHlgShootingType.load();
     if (!device_uuid.isEmpty()) {
         fileTarget = cards = quality = hlg = -1;

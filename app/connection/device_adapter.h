@@ -41,6 +41,7 @@
 #include <vector>
 #include <span>
 
+#include "camerasettings/picture_state.h"
 #include "capture/capture_state.h"
 #include "capture/af_overlay_members.inc"
 #include "capture/command_members.inc"
@@ -123,6 +124,31 @@ class DeviceAdapter : public CameraValues, public CustomDialogHost, public Passw
     Q_PROPERTY(int pscHlgShootingType READ pscHlgShootingType WRITE setPscHlgShootingType NOTIFY
                    hlgShootingTypeChanged)
 
+    // --- picture and movie settings written by hand (camerasettings/) ----------------------
+    // Declared writable; writing them does nothing (the setters are the adp_ members).
+    Q_PROPERTY(int imgInfoAspect READ imgInfoAspect WRITE setImgInfoAspect NOTIFY
+                   imgInfoAspectChanged)
+    Q_PROPERTY(int imgInfoFormat READ imgInfoFormat WRITE setImgInfoFormat NOTIFY
+                   imgInfoFormatChanged)
+    Q_PROPERTY(int imgInfoJpegHeifMode READ imgInfoJpegHeifMode WRITE setImgInfoJpegHeifMode NOTIFY
+                   imgInfoJpegHeifModeChanged)
+    Q_PROPERTY(int imgInfoJpegHeifQuality READ imgInfoJpegHeifQuality WRITE
+                   setImgInfoJpegHeifQuality NOTIFY imgInfoJpegHeifQualityChanged)
+    Q_PROPERTY(int sqMotion READ sqMotion WRITE setSqMotion NOTIFY sqMotionChanged)
+    Q_PROPERTY(int motionPictureFormat READ motionPictureFormat WRITE setMotionPictureFormat NOTIFY
+                   motionPictureFormatChanged)
+    Q_PROPERTY(int systemFrequency READ systemFrequency WRITE setSystemFrequency NOTIFY
+                   systemFrequencyChanged)
+    Q_PROPERTY(uint recMovie READ recMovie WRITE setRecMovie NOTIFY recMovieChanged)
+    Q_PROPERTY(uint movieFrameRate READ movieFrameRate WRITE setMovieFrameRate NOTIFY
+                   movieFrameRateChanged)
+    Q_PROPERTY(uint moviePixel READ moviePixel WRITE setMoviePixel NOTIFY moviePixelChanged)
+    Q_PROPERTY(uint movieCompressMethod READ movieCompressMethod WRITE setMovieCompressMethod NOTIFY
+                   movieCompressMethodChanged)
+    Q_PROPERTY(uint movieBitRate READ movieBitRate WRITE setMovieBitRate NOTIFY movieBitRateChanged)
+    Q_PROPERTY(uint movieVFR READ movieVFR WRITE setMovieVFR NOTIFY movieVFRChanged)
+    Q_PROPERTY(uint movieHLG READ movieHLG WRITE setMovieHLG NOTIFY movieHLGChanged)
+
     // --- capture control: the member table (capture/setting_members.inc) -------------------
 #define KT_P_SETTING(Type, prop, Write, kind, member, exportName, table, code, init, record, okSig) \
     Q_PROPERTY(Type prop READ prop WRITE Write NOTIFY prop##Changed)
@@ -134,6 +160,7 @@ class DeviceAdapter : public CameraValues, public CustomDialogHost, public Passw
     Q_PROPERTY(Type prop READ prop WRITE Write NOTIFY prop##Changed)
 #define KT_P_STATUS(Type, prop, init) Q_PROPERTY(Type prop READ prop NOTIFY prop##Changed)
     KT_CAPTURE_MEMBERS(KT_P_SETTING, KT_P_SETTING_BY_HAND, KT_P_ALIAS, KT_P_VALUE, KT_P_STATUS, KT_SKIP, KT_SKIP)
+    KT_PICTURE_MEMBERS(KT_P_SETTING, KT_P_SETTING_BY_HAND, KT_P_ALIAS, KT_P_VALUE, KT_P_STATUS, KT_SKIP, KT_SKIP)
 #undef KT_P_SETTING_BY_HAND
 #undef KT_P_SETTING
 #undef KT_P_ALIAS
@@ -699,6 +726,7 @@ public:
     Q_INVOKABLE Ternary member(int value); \
     Q_INVOKABLE Ternary member##_Start(int value);
 #include "capture/posted_setters.inc"
+    KT_PICTURE_POSTED(KT_POSTED_SETTER)
 #undef KT_POSTED_SETTER
 
     // The member table's accessors, setters, capability wrappers, readers and queries.
@@ -724,6 +752,7 @@ public:
     Q_INVOKABLE Ternary prop##Capability(int feature); \
     Q_INVOKABLE int prop##CapabilityNum();
     KT_CAPTURE_MEMBERS(KT_D_SETTING, KT_D_SETTING_BY_HAND, KT_D_ALIAS, KT_D_VALUE, KT_D_STATUS, KT_D_CAPABILITY, KT_D_CHOICES)
+    KT_PICTURE_MEMBERS(KT_D_SETTING, KT_D_SETTING_BY_HAND, KT_D_ALIAS, KT_D_VALUE, KT_D_STATUS, KT_D_CAPABILITY, KT_D_CHOICES)
 #undef KT_D_SETTING_BY_HAND
 #undef KT_D_SETTING
 #undef KT_D_ALIAS
@@ -934,7 +963,6 @@ public:
     Q_INVOKABLE Ternary adp_KRV_func_api_GetStatusOfCards_Start();
     // The card rule: count 0 no card; any slot 1 normal; else the first slot decides.
     static int cardStatusFromSlots(int count, const uint16_t states[16]);
-    Q_INVOKABLE Ternary adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data();
     // HLG.
     Q_INVOKABLE Ternary adp_KRV_func_api_HLG_Set_Cfg(int value, const QString& device_uuid);
     Q_INVOKABLE Ternary adp_KRV_func_api_HLG_Set_Cfg_Start(int value, const QString& device_uuid);
@@ -943,6 +971,167 @@ public:
     bool pscSupportHLG() const;
     bool pscEnableHLG() const;
     int pscHlgShootingType() const;
+    // Image quality, aspect, size, format and HLG (camerasettings/image_quality.cpp).
+    Q_INVOKABLE Ternary adp_KRV_func_api_GetImageInfo();
+    Q_INVOKABLE Ternary adp_KRV_func_api_GetJpegHeifMode();
+    Q_INVOKABLE Ternary adp_KRV_func_api_ImageInfo_Get_ImageQuality();
+    Q_INVOKABLE Ternary adp_KRV_func_api_ImageInfo_Get_ImageSize();
+    Q_INVOKABLE Ternary adp_KRV_func_api_ImageInfo_Get_ImageAspect();
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecInfo_HLG_Get_Cfg();
+    Q_INVOKABLE void setImgInfoQualityValue(int value);
+    Q_INVOKABLE Ternary imgInfoQualityCapability(int feature);
+    Q_INVOKABLE Ternary imgInfoAspectCapability(int feature);
+    Q_INVOKABLE Ternary imgInfoFormatCapability(int feature);
+    Q_INVOKABLE Ternary imgInfoJpegHeifModeCapability(int feature);
+    Q_INVOKABLE Ternary imgInfoJpegHeifQualityCapability(int feature);
+    Q_INVOKABLE Ternary aspectRatioCapability(int feature);
+    Q_INVOKABLE int imgInfoQualityCapabilityNum();
+    Q_INVOKABLE int imgInfoAspectCapabilityNum();
+    Q_INVOKABLE int imgInfoFormatCapabilityNum();
+    Q_INVOKABLE int imgInfoJpegHeifModeCapabilityNum();
+    Q_INVOKABLE int imgInfoJpegHeifQualityCapabilityNum();
+    Q_INVOKABLE int aspectRatioCapabilityNum();
+    Q_INVOKABLE int pictureSizeCapabilityNum();
+    Q_INVOKABLE int imageQualityFlagNum();
+    // The picture-size value at index 0..511, else -1.
+    Q_INVOKABLE int pictureSizeCapabilityValue(int index);
+    // Whether the camera's quality list offers a HEIF quality (camera values 13 to 16).
+    Q_INVOKABLE bool imgInfoHeifModeAvailable();
+    int imgInfoAspect() const;
+    int imgInfoFormat() const;
+    int imgInfoJpegHeifMode() const;
+    int imgInfoJpegHeifQuality() const;
+    void setImgInfoAspect(int) {}
+    void setImgInfoFormat(int) {}
+    void setImgInfoJpegHeifMode(int) {}
+    void setImgInfoJpegHeifQuality(int) {}
+
+    // Movie configuration and filter (camerasettings/movie_settings.cpp).
+    Q_INVOKABLE Ternary adp_KRV_func_api_Mov_Config_Get_C_Movie_mode_Param();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Mov_Config_Get_Quality_mode_Param();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Mov_Config_Get_Rec_mode_Param();
+    Q_INVOKABLE Ternary adp_KRV_func_api_SetupConfig_Get_SystemFreq_Mode();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Mov_Config_Set_Quality_mode_Param();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Mov_Config_Set_Rec_mode_Param();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Mov_Config_Get_HDMI_mode_Param();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Mov_Config_Get_ExTelecon_mode_Param();
+    Q_INVOKABLE Ternary adp_KRV_func_api_SetupConfig_Set_SystemFreq_Mode();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Mov_Filter_Set_Frame_rate_Param();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Mov_Filter_Set_Pixel_Param();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Mov_Filter_Set_Compression_method_Param();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Mov_Filter_Set_Bit_rate_Param();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Mov_Filter_Set_VFR_Param();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Mov_Filter_Set_HLG_Param();
+    Q_INVOKABLE Ternary adp_KRV_func_api_MovieFilter_Ctrl_Start();
+    Q_INVOKABLE Ternary adp_KRV_func_api_MovieFilter_Ctrl_End(int value);
+    Q_INVOKABLE bool updateCreativeVideoMode();
+    Q_INVOKABLE Ternary creativeVideoAECapability(int feature);
+    Q_INVOKABLE Ternary sqMotionCapability(int feature);
+    Q_INVOKABLE Ternary motionPictureFormatCapability(int feature);
+    Q_INVOKABLE Ternary systemFrequencyCapability(int feature);
+    Q_INVOKABLE Ternary recMovieCapability(uint feature);
+    Q_INVOKABLE int creativeVideoAECapabilityNum();
+    Q_INVOKABLE int sqMotionCapabilityNum();
+    Q_INVOKABLE int motionPictureFormatCapabilityNum();
+    Q_INVOKABLE int systemFrequencyCapabilityNum();
+    Q_INVOKABLE int recMovieCapabilityNum();
+    Q_INVOKABLE int movieFrameRateCapabilityNum();
+    Q_INVOKABLE int moviePixelCapabilityNum();
+    Q_INVOKABLE int movieCompressMethodCapabilityNum();
+    Q_INVOKABLE int movieBitRateCapabilityNum();
+    Q_INVOKABLE int movieVFRCapabilityNum();
+    Q_INVOKABLE int movieHLGCapabilityNum();
+    Q_INVOKABLE int movieConfigQualityCapabilityNum();
+    Q_INVOKABLE int mov_menu_config_number_of_quality_mode();
+    // 0xFFFFFFFF outside the list.
+    Q_INVOKABLE uint mov_menu_config_quality_mode(uint index);
+    int sqMotion() const;
+    void setSqMotion(int value);
+    int motionPictureFormat() const;
+    void setMotionPictureFormat(int value);
+    int systemFrequency() const;
+    void setSystemFrequency(int value);
+    uint recMovie() const;
+    void setRecMovie(uint value);
+    uint movieFrameRate() const;
+    uint moviePixel() const;
+    uint movieCompressMethod() const;
+    uint movieBitRate() const;
+    uint movieVFR() const;
+    uint movieHLG() const;
+    void setMovieFrameRate(uint value);
+    void setMoviePixel(uint value);
+    void setMovieCompressMethod(uint value);
+    void setMovieBitRate(uint value);
+    void setMovieVFR(uint value);
+    void setMovieHLG(uint value);
+
+    // Photo styles (camerasettings/photo_style.cpp).
+    Q_INVOKABLE Ternary adp_KRV_func_api_GetPhotoStyleInfo();
+    Q_INVOKABLE Ternary adp_Krv_lib_ptpif_KrvExt_GetPhotoStyle2Info();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Rec_Ctrl_Backup_PhotoStyle_Req();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Rec_Ctrl_Restore_PhotoStyle_Req();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Rec_Ctrl_Del_Backup_Req();
+#define KT_D_PS_LIST(name)                                \
+    Q_INVOKABLE Ternary name##Capability(int feature);     \
+    Q_INVOKABLE int name##CapabilityNum();
+    KT_D_PS_LIST(photoStyle)
+    KT_D_PS_LIST(pscBasePhotoStyle)
+    KT_D_PS_LIST(pscBasePhotoStyle2)
+    KT_D_PS_LIST(pscFilter)
+    KT_D_PS_LIST(pscGrain)
+    KT_D_PS_LIST(pscKneeMode)
+    KT_D_PS_LIST(pscWB)
+    KT_D_PS_LIST(pscDualISO)
+    KT_D_PS_LIST(pscColorNoise)
+    KT_D_PS_LIST(pscLUT)
+    KT_D_PS_LIST(pscLUT2)
+#undef KT_D_PS_LIST
+#define KT_D_PS_RANGE(Name, range)        \
+    Q_INVOKABLE int psc##Name##Min();     \
+    Q_INVOKABLE int psc##Name##Max();     \
+    Q_INVOKABLE int psc##Name##Step();
+    KT_PS_RANGES(KT_D_PS_RANGE)
+#undef KT_D_PS_RANGE
+    Q_INVOKABLE Ternary photoStyleCompCapability(int feature);
+    Q_INVOKABLE int photoStyleCompCapacityNum();
+    Q_INVOKABLE int pscISOCapabilityNum();
+    Q_INVOKABLE int pscGainCapabilityNum();
+    // The value at index 0..511, else -1.
+    Q_INVOKABLE int pscISOCapabilityValue(int index);
+    Q_INVOKABLE int pscGainCapabilityValue(int index);
+    Q_INVOKABLE bool pscLUT2Available();
+    Q_INVOKABLE bool pscDensity2Available();
+
+    // The movie-quality list (camerasettings/movie_quality_list.cpp). The list accessors answer
+    // 0xFFFFFFFF or "" for an index not below the list's count.
+    Q_INVOKABLE Ternary adp_KRV_func_api_Mov_Config_Get_Quality_Detail_Display();
+    Q_INVOKABLE Ternary adp_KRV_func_api_Mov_Config_Get_Quality_Detail_List();
+    Q_INVOKABLE Ternary adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data();
+    Q_INVOKABLE void updateDisplayMovQuality();
+    Q_INVOKABLE Ternary validDisplayMovQuality();
+    Q_INVOKABLE Ternary movieDetailDisplay(int feature);
+    Q_INVOKABLE int mov_quality_list_number_of_quality();
+    Q_INVOKABLE uint mov_quality_list_data_video_quality(uint index);
+    Q_INVOKABLE uint mov_quality_list_data_pixels(uint index);
+    Q_INVOKABLE uint mov_quality_list_data_vfr(uint index);
+    Q_INVOKABLE uint mov_quality_list_data_hlg(uint index);
+    Q_INVOKABLE uint mov_quality_list_data_sq(uint index);
+    Q_INVOKABLE uint mov_quality_list_data_ssd(uint index);
+    Q_INVOKABLE uint mov_quality_list_data_sd(uint index);
+    Q_INVOKABLE uint mov_quality_list_data_cfexpress(uint index);
+    Q_INVOKABLE QString mov_quality_list_data_frame_rate(uint index);
+    Q_INVOKABLE QString mov_quality_list_data_compression_method(uint index);
+    Q_INVOKABLE QString mov_quality_list_data_bit_rate(uint index);
+    // The filter lists: 0xFFFFFFFF or "" for an index below 0 or not below the list's count.
+    Q_INVOKABLE uint mov_quality_filter_frame_rate_value(int index);
+    Q_INVOKABLE QString mov_quality_filter_frame_rate_string(int index);
+    Q_INVOKABLE uint mov_quality_filter_compression_method_value(int index);
+    Q_INVOKABLE QString mov_quality_filter_compression_method_string(int index);
+    Q_INVOKABLE uint mov_quality_filter_pixel_value(int index);
+    Q_INVOKABLE uint mov_quality_filter_vfr_value(int index);
+    Q_INVOKABLE uint mov_quality_filter_hlg_value(int index);
+
     // The camera-settings file; false until the settings-file issue.
     Q_INVOKABLE bool setup_file_config_setting_save_setting(const QString& device_uuid,
                                                             const QString& file_path);
@@ -1170,6 +1359,61 @@ Q_SIGNALS:
     void second4KFreeSpaceChanged();
     void pscSupportHLGChanged();
     void hlgShootingTypeChanged();
+    // Picture settings.
+    void imgInfoAspectChanged(int value);
+    void imgInfoFormatChanged(int value);
+    void imgInfoJpegHeifModeChanged(int value);
+    void imgInfoJpegHeifQualityChanged(int value);
+    void pictureSizeFlgNumChanged();
+    void imgInfoQualityFlgNumChanged();
+    void imgInfoAspectFlgNumChanged();
+    void imgInfoFormatFlgNumChanged();
+    void imgInfoJpegHeifQualityFlgNumChanged();
+    void aspectRatioFlgNumChanged();
+    void aspectRatioInnerChanged(int value);
+    void pictureSizeInnerChanged(int value);
+    // Photo styles.
+    void pscPhotoModeChanged(int value);
+    void photoStyleFlgNumChanged();
+    void photoStyleBaseFlgNumChanged();
+    void photoStyleBase2FlgNumChanged();
+    void photoFilterFlgNumChanged();
+    void photoGrainFlgNumChanged();
+    void photoKneeModeFlgNumChanged();
+    void photoISOFlgNumChanged();
+    void photoWBFlgNumChanged();
+    void photoGainFlgNumChanged();
+    void photoDualISOFlgNumChanged();
+    void photoColorNoiseFlgNumChanged();
+    void photoLUTFlgNumChanged();
+    void photoLUT2FlgNumChanged();
+    void photoStyleCompFlgNumChanged();
+    void photoStyleCapabilityChanged();
+    // Movie settings.
+    void sqMotionChanged(int value);
+    void systemFrequencyChanged(int value);
+    void recMovieChanged(uint value);
+    void recMovieInnerChanged(uint value);
+    void creativeVideoAEFlgNumChanged();
+    void sqMotionFlgNumChanged();
+    void sSGainFlgNumChanged();
+    void motionPictureFormatFlgNumChanged();
+    void recMovieFlgNumChanged();
+    void systemFrequencyFlgNumChanged();
+    void creativeVideoAECapabilityChanged();
+    void sqMotionCapabilityChanged();
+    void movieConfigQualityCapabilityChanged();
+#define KT_S_FILTER(name)             \
+    void name##Changed(uint value);      \
+    void name##InnerChanged(uint value); \
+    void name##FlgNumChanged();
+    KT_S_FILTER(movieFrameRate)
+    KT_S_FILTER(moviePixel)
+    KT_S_FILTER(movieCompressMethod)
+    KT_S_FILTER(movieBitRate)
+    KT_S_FILTER(movieVFR)
+    KT_S_FILTER(movieHLG)
+#undef KT_S_FILTER
     // The member table's change and count signals.
 #define KT_S_SETTING(Type, prop, Write, kind, member, exportName, table, code, init, record, okSig) \
     void prop##Changed(Type value);
@@ -1178,6 +1422,7 @@ Q_SIGNALS:
 #define KT_S_STATUS(Type, prop, init) void prop##Changed(Type value);
 #define KT_S_CHOICES(prop, flags, countSignal) void countSignal();
     KT_CAPTURE_MEMBERS(KT_S_SETTING, KT_S_SETTING_BY_HAND, KT_SKIP, KT_S_VALUE, KT_S_STATUS, KT_SKIP, KT_S_CHOICES)
+    KT_PICTURE_MEMBERS(KT_S_SETTING, KT_S_SETTING_BY_HAND, KT_SKIP, KT_S_VALUE, KT_S_STATUS, KT_SKIP, KT_S_CHOICES)
 #undef KT_S_SETTING_BY_HAND
 #undef KT_S_SETTING
 #undef KT_S_VALUE
@@ -1262,6 +1507,33 @@ private:
             QMetaObject::invokeMethod(this, std::forward<F>(f), Qt::QueuedConnection);
     }
     void setFeatureSwitchesFrom(const CameraRecord& record);
+    // Picture settings (camerasettings/): the geometry of an aspect value (source: a
+    // picture::AspectSource), the cached aspect and size with their signals, a count with its
+    // signal when it changed.
+    void applyAspectGeometry(int aspect, int source);
+    void storeAspectRatio(int aspect);
+    void storePictureSize(int size);
+    void storeCount(std::atomic<int>& count, int value, void (DeviceAdapter::*signal)());
+    Ternary setImageChoice(const char* member, std::atomic<int>& cache, int value,
+                           std::span<const quint32> table, uint8_t (*send)(int, const char*, int*),
+                           void (DeviceAdapter::*changed)(int));
+    // Movie settings: the C_Movie set of one recording mode, a filter WRITE accessor, the
+    // movie capability's creative-video part.
+    Ternary sendMovieValue(uint8_t (*send)(int, const char*, int*), int value, bool mirrored);
+    void writeFilter(int item, uint value);
+    void markCreativeVideo(const KRV_STRUCT_MOV_CONFIG_CAPA& capa, bool signal);
+    // Photo styles: one enumerated or ranged parameter from a capability, the component flags
+    // of one capability (first index, count; `second` for the second capability), the flags
+    // and counts of a PsList.
+    void applyPsList(int list, const PsChoices& choices, void (DeviceAdapter::*countSignal)(),
+                     std::atomic<int>& cache, int current, void (DeviceAdapter::*changed)(int));
+    void applyPsRange(int range, const KRV_STRUCT_CAPA_ENUM_LIST& list, uint16_t current,
+                      bool density, std::atomic<int>& cache, void (DeviceAdapter::*changed)(int));
+    void publishComponents(const bool* flags, int first, int count, bool second);
+    Ternary psListFlag(int list, int feature, int size) const;
+    int psListCount(int list) const;
+    // The movie-quality list: the entry at index under the list's lock, or false.
+    bool movieEntry(uint index, KRV_STRUCT_MOV_QUALITY_DETAIL* entry) const;
     // A connected camera lost (strayed, or its LAN connection dropped): forgotten, another one
     // made current, or the adapter back in its unconnected state.
     void loseCamera(const QString& lost, bool stray);

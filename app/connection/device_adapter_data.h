@@ -26,6 +26,7 @@
 
 #include <krvptpif.h>
 
+#include "camerasettings/picture_state.h"
 #include "capture/capture_state.h"
 #include "connection/camera_record.h"
 #include "connection/device_mutex_map.h"
@@ -54,6 +55,8 @@ struct DeviceAdapterData {
 
     // --- 2. the caches of capture control (capture/capture_state.h) -----------------------
     CaptureState capture;
+    // --- 3. the records and flags of the picture and movie settings ------------------------
+    PictureState picture;
 
     // --- 4. HLG and power saving of the current camera ---------------------------------------
     std::atomic<bool> pscSupportHLG{false};
@@ -83,7 +86,6 @@ struct DeviceAdapterData {
     // --- 6. image, card and status values of the current camera -----------------------------
     std::atomic<int> cameraStatus{-1};
     std::atomic<int> statusOfCards{-1};
-    std::atomic<int> imageQuality{-1};
     std::atomic<int> fileTarget{-1};     // FileTarget: 0 camera, 1 PC and camera, 2 PC
     std::atomic<int> storeLocation{-1};  // the preference value last given to setFileTarget
     std::atomic<int> copyPcMask{0};

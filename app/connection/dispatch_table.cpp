@@ -139,11 +139,14 @@ std::vector<DispatchRow> buildTable() {
 #define KT_DP_CAPABILITY(member, code) rows.push_back(KT_NO_ARGS(code, member));
     KT_CAPTURE_MEMBERS(KT_DP_SETTING, KT_DP_BY_HAND, KT_SKIP, KT_SKIP, KT_SKIP, KT_DP_CAPABILITY,
                        KT_SKIP)
+    KT_PICTURE_MEMBERS(KT_DP_SETTING, KT_DP_BY_HAND, KT_SKIP, KT_SKIP, KT_SKIP, KT_DP_CAPABILITY,
+                       KT_SKIP)
 #undef KT_DP_CAPABILITY
 #undef KT_DP_BY_HAND
 #undef KT_DP_SETTING
 #define KT_POSTED_SETTER(member, code) rows.push_back(KT_VALUE(code, member));
 #include "capture/posted_setters.inc"
+    KT_PICTURE_POSTED(KT_POSTED_SETTER)
 #undef KT_POSTED_SETTER
 #define KT_THIN_READER(member, exportName, code) rows.push_back(KT_NO_ARGS(code, member));
 #define KT_TAGGED_READER(member, exportName, tag, code) KT_THIN_READER(member, exportName, code)

@@ -359,8 +359,9 @@ Reply ApiOperations::control(Camera& camera, const Operation& op) {
     std::optional<ControlRecord> record = decodeControlPayload(param(op, 0), op.data);
     if (!record)
         return code(kRspInvalidParameter);
-    const uint16_t response = inUse_.control(camera, *record);
     const uint32_t controlCode = record->code;
+    const std::optional<uint16_t> photo = pictureSetup_.photoStyleControl(controlCode, settings_);
+    const uint16_t response = photo ? *photo : inUse_.control(camera, *record);
     {
         std::lock_guard lock(burstMutex_);
         controls_.push_back(std::move(*record));

@@ -229,4 +229,37 @@ std::vector<SetupCommand> PictureSetupOperations::setupCommands() const {
     return commands_;
 }
 
+std::optional<uint16_t> PictureSetupOperations::photoStyleControl(uint32_t code,
+                                                                  SettingsStore& settings) {
+    if (code != 0x03010021 && code != 0x03010022 && code != 0x03010023)
+        return std::nullopt;
+    std::lock_guard lock(mutex_);
+    if (code == 0x03010023) {
+        photoBackup_.reset();
+        return rsp::kOk;
+    }
+    if (code == 0x03010022) {
+        if (!photoBackup_)
+            return kRspInvalidParameter;
+        for (const auto& [tag, value] : *photoBackup_) {
+            if (std::optional<Setting> s = settings.get(tag)) {
+                s->value = value;
+                settings.define(*s);
+            }
+        }
+        return rsp::kOk;
+    }
+    std::vector<std::pair<uint32_t, uint64_t>> values;
+    for (uint32_t tag = 0x02000011; tag <= 0x0200001F; ++tag) {
+        if (std::optional<Setting> s = settings.get(tag))
+            values.emplace_back(tag, s->value);
+    }
+    for (uint32_t tag = 0x020001F1; tag <= 0x020001FA; ++tag) {
+        if (std::optional<Setting> s = settings.get(tag))
+            values.emplace_back(tag, s->value);
+    }
+    photoBackup_ = std::move(values);
+    return rsp::kOk;
+}
+
 }  // namespace krv::sim

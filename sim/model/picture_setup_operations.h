@@ -54,6 +54,11 @@ public:
     // The camera has new setup information for the host to read (0xC107 with 0x15C00010).
     static void raiseSetupInformation(Camera& camera);
 
+    // The photo-style backup commands of 0x9416: 0x03010021 copies the photo-style values,
+    // 0x03010022 puts them back (refused without a backup), 0x03010023 drops the copy. The
+    // response code; nothing for any other control code.
+    std::optional<uint16_t> photoStyleControl(uint32_t code, SettingsStore& settings);
+
     std::vector<SetupCommand> setupCommands() const;
     MovieCatalogue& movies() { return movies_; }
     SetupFiles& setupFiles() { return files_; }
@@ -70,6 +75,7 @@ private:
     bool powerSaving_ = true;
     mutable std::mutex mutex_;  // guards commands_
     std::vector<SetupCommand> commands_;
+    std::optional<std::vector<std::pair<uint32_t, uint64_t>>> photoBackup_;  // under mutex_
 };
 
 }  // namespace krv::sim

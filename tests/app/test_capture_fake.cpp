@@ -26,30 +26,24 @@ const QSet<QString> kHelpers = {
     "sendCmdDevNum", "creativeVideoUpdate", "heifAvailable", "ok", "no", "call", "supports",
     "supportCount", "listed", "valueCount", "noteWrite", "objectName"};
 
-// Not (yet) adapter members: the focus, white-balance and live-view settings and the picture,
-// movie and flash settings of later work.
+// Not (yet) adapter members: the focus, white-balance and live-view settings and the flash
+// settings of later work.
 const QSet<QString> kPending = {
-    "creativeVideoAE", "sqMotion", "ssGain", "whiteBalance", "whiteBalanceKSet", "wbAdjustAB",
-    "wbAdjustGM", "wbAdjustABSep", "focusMode", "autoFocusMode", "sFrame_info",
-    "afAnimalRecognitionEnable", "autoRecognizeAnimalEnable", "autoRecognizeAnimal",
-    "automaticRecoEnable", "automaticReco", "autoRecognizeGeneralEnable", "autoRecognizeGeneral",
-    "autoRecognizeParts", "imgInfoQuality", "imgInfoJpegHeifMode", "pictureSize", "photoStyle",
-    "recMovie", "creativeVideoAECapability", "creativeVideoAECapabilityNum", "sqMotionCapability",
-    "sqMotionCapabilityNum", "whiteBalanceCapability", "whiteBalanceCapabilityNum",
-    "focusModeCapability", "focusModeCapabilityNum", "autoFocusModeCapability",
-    "autoFocusModeCapabilityNum", "whiteBalanceKSetCapability", "whiteBalanceKSetCapabilityNum",
-    "imgInfoQualityCapability", "imgInfoQualityCapabilityNum", "photoStyleCapability",
-    "photoStyleCapabilityNum", "picture4K6KCapability", "picture4K6KCapabilityNum",
-    "focusSelectCapability", "focusSelectCapabilityNum", "pictureSizeCapabilityNum",
-    "pictureSizeCapabilityValue", "isoGainCapabilityNum", "isoGainCapabilityValue",
-    "shutterSpeedAngleCapabilityNum", "shutterSpeedAngleCapabilityValue", "apertureCapabilityNum",
-    "apertureCapabilityValue", "isoCapabilityValue", "updateCreativeVideoMode",
-    "imgInfoHeifModeAvailable", "af_status_ulAFStatus", "wbErrorNotify",
-    "af_frame_info_Changed", "setup_info_error_date_time", "setup_info_error_code",
-    "mfAssistStartErrorNotify", "custom4SetCapability", "custom4SetCapabilityNum",
-    "custom5SetCapability", "custom5SetCapabilityNum", "creativeControlFilterRatinCapability",
-    "creativeControlFilterRatinCapabilityNum", "motionPictureFormat",
-    "cameraErrorNotify", "isCamerasConnected"};
+    "whiteBalance", "whiteBalanceKSet", "wbAdjustAB", "wbAdjustGM", "wbAdjustABSep", "focusMode",
+    "autoFocusMode", "sFrame_info", "afAnimalRecognitionEnable", "autoRecognizeAnimalEnable",
+    "autoRecognizeAnimal", "automaticRecoEnable", "automaticReco", "autoRecognizeGeneralEnable",
+    "autoRecognizeGeneral", "autoRecognizeParts", "whiteBalanceCapability",
+    "whiteBalanceCapabilityNum", "focusModeCapability", "focusModeCapabilityNum",
+    "autoFocusModeCapability", "autoFocusModeCapabilityNum", "whiteBalanceKSetCapability",
+    "whiteBalanceKSetCapabilityNum", "picture4K6KCapability", "picture4K6KCapabilityNum",
+    "focusSelectCapability", "focusSelectCapabilityNum", "isoGainCapabilityNum",
+    "isoGainCapabilityValue", "shutterSpeedAngleCapabilityNum",
+    "shutterSpeedAngleCapabilityValue", "apertureCapabilityNum", "apertureCapabilityValue",
+    "isoCapabilityValue", "af_status_ulAFStatus", "wbErrorNotify", "af_frame_info_Changed",
+    "setup_info_error_date_time", "setup_info_error_code", "mfAssistStartErrorNotify",
+    "custom4SetCapability", "custom4SetCapabilityNum", "custom5SetCapability",
+    "custom5SetCapabilityNum", "creativeControlFilterRatinCapability",
+    "creativeControlFilterRatinCapabilityNum", "cameraErrorNotify", "isCamerasConnected"};
 
 struct Member {
     char kind;  // 'p' property, 'm' method, 's' signal
