@@ -271,7 +271,7 @@ TEST_F(AdapterCameras, EachEventRunsItsReadersInOrder) {
          {"CameraMode_GetCapability", "Get_Rec_Info", "RecInfo_BurstBracket_GetCapability",
           "Aperture_GetCapability", "SS_Get_Capability", "ISO_GetCapability",
           "Exposure_GetCapability"}},
-        {0x020000A0, {}, {"ImageInfo_GetCapability"}},
+        {0x020000A0, {}, {"ImageInfo_GetCapability", "GetJpegHeifMode"}},
         {0x06000010,
          {},
          {"Mov_Config_Get_Quality_Detail_Display", "Mov_Config_Get_Quality_Detail_List",

@@ -399,6 +399,8 @@ TEST_F(PictureSettings, TheMovieCapability) {
     EXPECT_EQ(a.recMovieCapability(300), DA::Ternary_True);
     EXPECT_EQ(a.recMovieCapabilityNum(), 1);
     EXPECT_EQ(a.mov_menu_config_quality_mode(0), 300u);
+    EXPECT_EQ(a.mov_menu_config_quality_mode(1), 0xFFFFFFFFu);
+    EXPECT_EQ(a.recMovieCapability(kMovieQualityIds), DA::Ternary_False);
     a.data().cameraStatus = 1;
     EXPECT_EQ(a.recMovieCapabilityNum(), 0) << "recording a 4K movie";
 }
