@@ -47,7 +47,8 @@ Ternary DeviceAdapter::connectEnableDevice() {
         setCamConnectStatus(CamConnectSts_Connecting);
     // The automatic search lists USB and LAN cameras side by side: the checked USB cameras are
     // connected first, all at once, then the LAN cameras one by one, each with the library on
-    // its transport. A list of one transport connects as the connection type says.
+    // its transport. Checked cameras of one transport connect on theirs, whichever transport the
+    // automatic search looked at last; with none checked the connection type decides.
     bool usbChecked = false;
     bool lanChecked = false;
     for (QObject* object : searchList()) {
@@ -57,10 +58,11 @@ Ternary DeviceAdapter::connectEnableDevice() {
         (item->connectMode() == SearchCameraListItemObject::CONNECT_LAN ? lanChecked : usbChecked) =
             true;
     }
-    const bool mixed = usbChecked && lanChecked;
     bool lan = d_->connectionType.load() == 1;
+    const bool useUsb = usbChecked || (!lanChecked && !lan);
+    const bool useLan = lanChecked || (!usbChecked && lan);
     Ternary result = Ternary_False;
-    if (!lan || mixed) {
+    if (useUsb) {
         if (lan)
             offGuiThread([this] { return adp_KRV_func_api_ptpip_Set_Connection_Type(0); });
         lan = false;
@@ -75,7 +77,7 @@ Ternary DeviceAdapter::connectEnableDevice() {
         });
         releaseDeviceTablePaths();
     }
-    if (lan || mixed) {
+    if (useLan) {
         if (!lan)
             offGuiThread([this] { return adp_KRV_func_api_ptpip_Set_Connection_Type(1); });
         lan = true;

@@ -4,7 +4,6 @@
 // final name and is told once; movies are copied with their progress; 4K/6K bursts are cut.
 #include <gtest/gtest.h>
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -23,34 +22,18 @@
 #include "shell/settings/application_settings.h"
 #include "shell/startup/globals.h"
 #include "support/adapter_sim.h"
+#include "support/object_hash.h"
 
 using namespace karvotether;
 using krv::test::pumpUntil;
+using krv::test::sha256OfFile;
+using krv::test::sha256OfObject;
 using AS = ApplicationSettings;
 
 namespace {
 
 constexpr uint32_t kFileTarget = 0x08000091;
 constexpr uint32_t kImageQuality = 0x020000A2;
-
-QByteArray sha256OfFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&f);
-    return hash.result();
-}
-
-QByteArray sha256OfObject(const krv::sim::CameraObject& o) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    constexpr uint64_t kStep = 8u << 20;
-    for (uint64_t offset = 0; offset < o.size; offset += kStep) {
-        const std::vector<uint8_t> part = krv::sim::ObjectStore::content(o, offset, kStep);
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(part.data()), qsizetype(part.size())));
-    }
-    return hash.result();
-}
 
 class FileReception : public krv::test::AdapterSim {
 protected:

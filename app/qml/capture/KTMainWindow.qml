@@ -157,6 +157,13 @@ Window {
         standardButtons: KT.StandardButton.Ok
         text: qsTr("Failed to copy the file.")
     }
+    // A received file that could not be saved: its name and why.
+    property KT.MessageBox transferErrorDlg: KT.MessageBox {
+        objectName: "transferErrorDlg"
+        title: "KARVO Zareru"
+        icon: KT.StandardIcon.Warning
+        standardButtons: KT.StandardButton.Ok
+    }
     // Texts of the capture and import flows, which live in this context.
     readonly property var flowKeys: [QT_TR_NOOP("sd_error_message_1"), QT_TR_NOOP("sd_error_message_2"),
         QT_TR_NOOP("sd_error_message_3"), QT_TR_NOOP("sd_error_message_4"),
@@ -1369,6 +1376,10 @@ Window {
         function onObjectAddStateChanged() { importFlow.objectAddStateChanged() }
         function onCut6K4KStateChanged() { importFlow.cutStateChanged() }
         function onObjectAddErrorNotify() { importFlow.objectAddError() }
+        function onTransferErrorNotify(reason, fileName) {
+            importFlow.transferFailed()
+            root.showBox(transferErrorDlg, objectcopy.transferErrorText(reason, fileName))
+        }
     }
     Connections {
         target: utilities
@@ -1399,8 +1410,9 @@ Window {
     }
 
     Component.onCompleted: {
-        // The copy failure is told without holding the other windows.
+        // The copy failures are told without holding the other windows.
         fileCopyFailedDlg.modality = Qt.NonModal
+        transferErrorDlg.modality = Qt.NonModal
         applicationSettings.logPermission = KT.ApplicationSettings.LogPer_Off
     }
 }

@@ -312,6 +312,13 @@ Item {
         confirmCancelMovieDialog = null
     }
 
+    // A movie that could not be saved ends its import as a cancel does, instead of leaving the
+    // progress waiting for bytes that will not come.
+    function transferFailed() {
+        if (progressMovieTimer.running)
+            cancelMovie()
+    }
+
     // ---- 6K/4K -----------------------------------------------------------------------------------------
 
     function cutStateChanged() {

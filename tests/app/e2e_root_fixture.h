@@ -1,0 +1,236 @@
+// The application from its root document down to simulated cameras, inside the namespace
+// harness: the real back end (published as main() publishes it) and the real QML root. A test
+// class serves its cameras in `serveCameras`; the user's steps are the windows' own functions or
+// mouse clicks on their items; what the cameras saw is read from their operation histories.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVariant>
+
+#include <memory>
+#include <string>
+
+#include "camerasettings/flash_adapter.h"
+#include "connection/device_adapter.h"
+#include "liveview/object_copy.h"
+#include "liveview/preview_image_info.h"
+#include "model/camera.h"
+#include "model/profile.h"
+#include "shell/desktop/utilities.h"
+#include "shell/settings/application_settings.h"
+#include "shell/startup/globals.h"
+#include "shell/startup/startup.h"
+#include "shell/usagelog/log_tether_collector.h"
+#include "shell/versioncheck/version_data.h"
+#include "support/lan_env.h"
+#include "support/pump_until.h"
+
+namespace krv::test {
+
+inline std::shared_ptr<sim::Camera> profileCamera(const std::string& name, const std::string& serial) {
+    sim::CameraProfile profile = sim::loadProfile(sim::builtinProfilePath(name));
+    profile.identity.serial = serial;
+    profile.document["identity"]["serial"] = serial;
+    return sim::makeCamera(profile);
+}
+
+class RootApp : public ::testing::Test {
+protected:
+    // Serves the test's cameras (the namespace is there); how many the search must list.
+    virtual size_t serveCameras(const LanNamespace& ns) = 0;
+    // Settings of the test made before the root document loads.
+    virtual void prepareSettings(karvotether::ApplicationSettings&) {}
+    virtual void stopCameras() {}
+    // What the cameras received, for failure messages.
+    virtual std::string describeCameras() { return {}; }
+
+    void SetUp() override {
+        auto ns = lanNamespace();
+        if (!ns)
+            GTEST_SKIP() << "not inside the LAN test namespace (run it through ctest)";
+        expectedCameras = serveCameras(*ns);
+        if (HasFatalFailure())
+            return;
+
+        // The back end in main()'s order, published as main() publishes it.
+        settings = std::make_unique<karvotether::ApplicationSettings>();
+        settings->setVersionCheckType(karvotether::ApplicationSettings::VerChkType_Off);
+        prepareSettings(*settings);
+        adapter = std::make_unique<karvotether::DeviceAdapter>();
+        flash = std::make_unique<karvotether::FlashAdapter>();
+        utilities = std::make_unique<karvotether::Utilities>();
+        versionData = std::make_unique<karvotether::VersionData>();
+        preview = std::make_unique<karvotether::PreviewImageInfo>();
+        objectCopy = std::make_unique<karvotether::ObjectCopy>();
+        engine = std::make_unique<QQmlApplicationEngine>();
+        logCollector = std::make_unique<karvotether::LogTetherCollector>();
+        karvotether::registerQmlTypes();
+        karvotether::publishBackEnd(
+            *engine,
+            {settings.get(), utilities.get(), versionData.get(), logCollector.get(), adapter.get(),
+             flash.get(), objectCopy.get(), preview.get()},
+            false);
+        QObject::connect(engine.get(), &QQmlEngine::quit, [this] { ++quits; });
+        // A box runs its own modal loop and would hold the test for ever: each is noted and
+        // closed. Tests that expect one take it from `boxes`.
+        boxWatcher.setInterval(100);
+        QObject::connect(&boxWatcher, &QTimer::timeout, [this] {
+            QList<QMessageBox*> shown;
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                shown.append(box);
+            // Boxes that do not hold the other windows.
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (box != nullptr && box->isVisible() && !shown.contains(box))
+                    shown.append(box);
+            }
+            for (QMessageBox* box : shown) {
+                QAbstractButton* yes = box->button(QMessageBox::Yes);
+                if (answerYes && yes != nullptr) {
+                    answered.append(box->text());
+                    yes->click();
+                } else {
+                    boxes.append(box->text());
+                    box->reject();
+                }
+            }
+        });
+        boxWatcher.start();
+        engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+        ASSERT_FALSE(engine->rootObjects().isEmpty());
+    }
+
+    void TearDown() override {
+        boxWatcher.stop();
+        EXPECT_TRUE(boxes.isEmpty()) << "boxes shown: " << boxes.join(QStringLiteral(" | ")).toStdString();
+        if (adapter) {
+            karvotether::DeviceSearch* search = adapter->deviceSearch();
+            if (search->devSearchStatus() != karvotether::DeviceSearch::DEVSEARCH_STATUS_Stop)
+                search->stopSearch();
+            adapter->shutdownWorkers();
+        }
+        if (flash)
+            flash->stopCallbackThread();
+        if (objectCopy)
+            objectCopy->shutdown();
+        engine.reset();
+        logCollector.reset();
+        karvotether::clearGlobalPointers();
+        objectCopy.reset();
+        preview.reset();
+        versionData.reset();
+        utilities.reset();
+        flash.reset();
+        adapter.reset();
+        settings.reset();
+        stopCameras();
+    }
+
+    QObject* mainObject() {
+        QObject* loader =
+            engine->rootObjects().first()->findChild<QObject*>(QStringLiteral("mainObjectLoader"));
+        return loader != nullptr ? loader->property("item").value<QObject*>() : nullptr;
+    }
+    QObject* window(const char* name) {
+        QObject* main = mainObject();
+        return main != nullptr ? main->property(name).value<QObject*>() : nullptr;
+    }
+    bool visible(const char* name) {
+        QObject* w = window(name);
+        return w != nullptr && w->property("visible").toBool();
+    }
+    int connectStatus() { return adapter->camConnectStatus(); }
+
+    // The splash, the connect window, the first search and its list.
+    void waitForTheSearchList() {
+        ASSERT_TRUE(pumpUntil([&] { return mainObject() != nullptr; }, 10000));
+        EXPECT_TRUE(visible("connectWindow"));
+        ASSERT_TRUE(pumpUntil([&] { return size_t(adapter->searchList().size()) >= expectedCameras; },
+                              30000))
+            << "cameras listed: " << adapter->searchList().size();
+        ASSERT_TRUE(pumpUntil([&] { return visible("searchCameraListWindow"); }, 30000));
+    }
+
+    // Checks every found camera and presses Start.
+    void connectAll() {
+        waitForTheSearchList();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (QObject* item : adapter->searchList())
+            item->setProperty("enable", true);
+        QObject* list = window("searchCameraListWindow");
+        QMetaObject::invokeMethod(list, "updateChecks");
+        QMetaObject::invokeMethod(list, "start");
+        ASSERT_TRUE(pumpUntil(
+            [&] { return connectStatus() == karvotether::Utilities::CamConnectSts_Success; }, 30000))
+            << "connection status " << connectStatus() << ", boxes "
+            << boxes.join(QStringLiteral(" | ")).toStdString() << describeCameras();
+        ASSERT_TRUE(pumpUntil([&] { return visible("mainWindow"); }));
+        EXPECT_FALSE(visible("searchCameraListWindow"));
+    }
+
+    // The item of `window` with that object name (depth first), or null.
+    static QQuickItem* findItem(QQuickItem* item, const QString& name) {
+        if (item == nullptr)
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    QQuickItem* mainItem(const char* name) {
+        auto* w = qobject_cast<QQuickWindow*>(window("mainWindow"));
+        return w != nullptr ? findItem(w->contentItem(), QString::fromLatin1(name)) : nullptr;
+    }
+    // A click on one of the windows' buttons: its own clicked signal, as its mouse area sends it.
+    static void click(QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isEnabled()) << item->objectName().toStdString() << " is disabled";
+        ASSERT_TRUE(QMetaObject::invokeMethod(item, "clicked", Q_ARG(QVariant, QVariant()),
+                                              Q_ARG(QVariant, QVariant())));
+    }
+
+    // The boxes shown so far that contain `text`; they are taken off the list.
+    int takeBoxes(const QString& text) {
+        int n = 0;
+        for (qsizetype i = boxes.size() - 1; i >= 0; --i) {
+            if (boxes.at(i).contains(text)) {
+                boxes.removeAt(i);
+                ++n;
+            }
+        }
+        return n;
+    }
+
+    size_t expectedCameras = 1;
+    QTemporaryDir dir;
+    std::unique_ptr<karvotether::ApplicationSettings> settings;
+    std::unique_ptr<karvotether::DeviceAdapter> adapter;
+    std::unique_ptr<karvotether::FlashAdapter> flash;
+    std::unique_ptr<karvotether::Utilities> utilities;
+    std::unique_ptr<karvotether::VersionData> versionData;
+    std::unique_ptr<karvotether::PreviewImageInfo> preview;
+    std::unique_ptr<karvotether::ObjectCopy> objectCopy;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    std::unique_ptr<karvotether::LogTetherCollector> logCollector;
+    int quits = 0;
+    QTimer boxWatcher;
+    QStringList boxes;
+    // Questions are answered Yes (and noted in `answered`) instead of closed.
+    bool answerYes = false;
+    QStringList answered;
+};
+
+}  // namespace krv::test

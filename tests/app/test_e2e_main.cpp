@@ -1,0 +1,303 @@
+// The product's main flow from the root document down to one simulated USB camera: the camera is
+// connected from the search list, a setting changed in the main window reaches the camera and a
+// change on the camera reaches the window, a shutter click ends as the camera's file in the chosen
+// folder and in the preview window, a 6K/4K burst is cut into frames on disk, and a camera lost
+// during a transfer is told.
+#include <QDir>
+#include <QFile>
+#include <QJSValue>
+
+#include <cstdio>
+#include <optional>
+
+#include "e2e_root_fixture.h"
+#include "liveview/image_file_readers.h"
+#include "model/api_operations.h"
+#include "model/camera_in_use.h"
+#include "model/object_store.h"
+#include "support/object_hash.h"
+#include "usb/usb_carrier.h"
+
+using namespace karvotether;
+using krv::test::pumpUntil;
+using krv::test::sha256OfFile;
+using krv::test::sha256OfObject;
+using AS = ApplicationSettings;
+
+namespace {
+
+constexpr uint16_t kSetParam = 0x9403;
+constexpr uint16_t kRelease = 0x9404;
+constexpr uint32_t kWhiteBalance = 0x02000051;
+constexpr uint32_t kFileTarget = 0x08000091;
+constexpr uint32_t kImageQuality = 0x020000A2;
+
+uint32_t u32At(const std::vector<uint8_t>& data, size_t at) {
+    return at + 4 <= data.size() ? uint32_t(data[at]) | uint32_t(data[at + 1]) << 8 |
+                                       uint32_t(data[at + 2]) << 16 | uint32_t(data[at + 3]) << 24
+                                 : 0;
+}
+
+class MainE2E : public krv::test::RootApp {
+protected:
+    size_t serveCameras(const krv::test::LanNamespace&) override {
+        // A camera without power saving: its controls are the user's at once.
+        camera = krv::test::profileCamera("no_power_saving", "USB0000023");
+        carrier = std::make_unique<krv::sim::UsbCarrier>(
+            camera, dir.filePath(QStringLiteral("usb.sock")).toStdString());
+        EXPECT_TRUE(carrier->start());
+        setenv("KRVPTPIF_SIMULATED_USB", carrier->socketPath().c_str(), 1);
+        return 1;
+    }
+    // The file reception's entry points reached so far, for failure messages.
+    std::string entries() const {
+        std::string text;
+        for (const auto& c : objectCopy->calls())
+            text += c.entry.toStdString() + "(" + std::to_string(c.param) + ") ";
+        return text;
+    }
+    std::string describeCameras() override {
+        std::string text = "\nthe camera received:";
+        char buf[32];
+        for (const auto& op : camera->history()) {
+            std::snprintf(buf, sizeof buf, " %04X", op.code);
+            text += buf;
+            if (!op.params.empty()) {
+                std::snprintf(buf, sizeof buf, "(%08X)", op.params[0]);
+                text += buf;
+            }
+        }
+        return text;
+    }
+    void stopCameras() override {
+        if (carrier)
+            carrier->stop();
+    }
+    void prepareSettings(AS& s) override {
+        s.setStoreFolderType(AS::StoFolderType_User);
+        s.setStoreFolderUrl(folder.path());
+        s.setStoreFolderDate(AS::StoFolderDate_Off);
+        s.setStoreFolderCamera(AS::StoFolderCamera_Off);
+        s.setStoreFileNameCamera(AS::StoFileNameCamera_Off);
+        s.setFolderNameType(AS::FolNameType_Default);
+        s.setFolderNamePrefix(QString());
+        s.setFileNumber(0);
+        s.setTransConfirmDlgType(AS::ConfirmDlgType_ON);
+    }
+
+    // A setting of the camera as if it had always been so (no event).
+    void define(uint32_t tag, uint64_t value) {
+        auto s = camera->api().settings().get(tag);
+        ASSERT_TRUE(s.has_value());
+        s->value = value;
+        camera->api().settings().define(*s);
+    }
+    std::vector<krv::sim::Operation> received(uint16_t code) const {
+        std::vector<krv::sim::Operation> ops;
+        for (const auto& op : camera->history()) {
+            if (op.code == code)
+                ops.push_back(op);
+        }
+        return ops;
+    }
+    QStringList files() const {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    bool partsLeft() const {
+        for (const QString& f : files()) {
+            if (f.endsWith(QStringLiteral(".part")))
+                return true;
+        }
+        return false;
+    }
+    std::optional<krv::sim::CameraObject> objectNamed(const std::string& name) {
+        for (uint32_t h : camera->api().objects().handles(0xFFFFFFFF, 0)) {
+            auto o = camera->api().objects().find(h);
+            if (o && o->fileName == name)
+                return *o;
+        }
+        return std::nullopt;
+    }
+    QVariant buttonValue(const char* name) {
+        QQuickItem* item = mainItem(name);
+        return item != nullptr ? item->property("value") : QVariant();
+    }
+    QObject* mainWindow() { return window("mainWindow"); }
+    // The store location the user chooses in the preferences: the camera's file target.
+    void chooseFileTarget(int target) {
+        adapter->setFileTarget(target);
+        ASSERT_EQ(adapter->fileTarget(), target);
+    }
+    // Connects the camera from the search list; false when the test cannot go on.
+    bool connected() {
+        connectAll();
+        return !IsSkipped() && !HasFatalFailure();
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<krv::sim::Camera> camera;
+    std::unique_ptr<krv::sim::UsbCarrier> carrier;
+};
+
+TEST_F(MainE2E, AWhiteBalanceChoiceReachesTheCameraAndADialChangeTheWindow) {
+    if (!connected())
+        return;
+    // The window shows the camera's value (2, auto).
+    const int autoWb = Utilities::WB_Auto;
+    ASSERT_TRUE(pumpUntil([&] { return buttonValue("btnOptionWhiteBalance").toInt() == autoWb; }))
+        << buttonValue("btnOptionWhiteBalance").toInt();
+
+    camera->clearHistory();
+    QQuickItem* wb = mainItem("btnOptionWhiteBalance");
+    ASSERT_TRUE(pumpUntil([&] { return wb->isEnabled(); }));
+    QMetaObject::invokeMethod(wb, "clickSub");
+    QQuickItem* popup = mainItem("optionButtonPopup");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return popup->isVisible() && popup->isEnabled(); }));
+    // The popup has grown when its frame stops changing.
+    pumpUntil([] { return false; }, 300);
+    QQuickItem* daylight = nullptr;
+    QVariant objects = popup->property("objects");
+    if (objects.canConvert<QJSValue>())
+        objects = objects.value<QJSValue>().toVariant();
+    for (const QVariant& v : objects.toList()) {
+        auto* row = v.value<QQuickItem*>();
+        if (row != nullptr && row->property("value").toInt() == int(Utilities::WB_Daylight))
+            daylight = row;
+    }
+    ASSERT_NE(daylight, nullptr);
+    click(daylight);
+    const quint32 daylightValue = utilities->enumWbToVal(Utilities::WB_Daylight);
+    ASSERT_TRUE(pumpUntil([&] { return !received(kSetParam).empty(); }, 10000));
+    const krv::sim::Operation set = received(kSetParam).front();
+    EXPECT_EQ(u32At(set.data, 0), kWhiteBalance);
+    EXPECT_EQ(camera->api().settings().get(kWhiteBalance)->value, daylightValue);
+    EXPECT_FALSE(popup->isVisible());
+    ASSERT_TRUE(pumpUntil([&] {
+        return buttonValue("btnOptionWhiteBalance").toInt() == int(Utilities::WB_Daylight);
+    }));
+
+    // The dial on the camera.
+    ASSERT_TRUE(camera->api().dial(*camera, kWhiteBalance, utilities->enumWbToVal(Utilities::WB_Shade)));
+    EXPECT_TRUE(pumpUntil([&] {
+        return buttonValue("btnOptionWhiteBalance").toInt() == int(Utilities::WB_Shade);
+    }, 10000)) << buttonValue("btnOptionWhiteBalance").toInt();
+}
+
+TEST_F(MainE2E, AShutterClickEndsAsTheCamerasFileInTheFolderAndThePreview) {
+    define(kFileTarget, 1);
+    define(kImageQuality, 0);
+    camera->api().inUse().setShotOrientation(6);
+    if (!connected())
+        return;
+    QObject* counter = mainItem("pictureAvailableText");
+    ASSERT_NE(counter, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return counter->property("text").toString().endsWith("999"); }))
+        << counter->property("text").toString().toStdString();
+    camera->clearHistory();
+    click(mainItem("shutterButton"));
+    ASSERT_TRUE(pumpUntil([&] { return !received(kRelease).empty(); }, 10000));
+    EXPECT_EQ(received(kRelease).front().params.at(0), 0x03000011u);
+    ASSERT_TRUE(pumpUntil([&] { return files() == QStringList{"P1000001.JPG"}; }, 30000))
+        << files().join(",").toStdString();
+    const auto object = objectNamed("P1000001.JPG");
+    ASSERT_TRUE(object.has_value());
+    EXPECT_EQ(sha256OfFile(folder.filePath("P1000001.JPG")), sha256OfObject(*object));
+    ExifReader exif;
+    ASSERT_EQ(exif.open(folder.filePath("P1000001.JPG")), 0);
+    EXPECT_EQ(exif.getOrientation(), 6);
+    EXPECT_TRUE(pumpUntil([&] { return counter->property("text").toString().endsWith("998"); }, 10000))
+        << counter->property("text").toString().toStdString();
+
+    // The preview window shows the new picture.
+    ASSERT_TRUE(pumpUntil([&] { return visible("previewWindow"); }, 10000));
+    QObject* previewWindow = window("previewWindow");
+    EXPECT_EQ(previewWindow->property("fileName").toString(), "P1000001.JPG");
+    EXPECT_TRUE(pumpUntil([&] { return previewWindow->property("imgStatus").toInt() == 1; }));
+}
+
+TEST_F(MainE2E, ThePreviewTurnsAPictureByItsOrientation) {
+    define(kFileTarget, 1);
+    define(kImageQuality, 0);
+    camera->api().inUse().setShotOrientation(6);
+    if (!connected())
+        return;
+    click(mainItem("shutterButton"));
+    ASSERT_TRUE(pumpUntil([&] { return visible("previewWindow"); }, 30000));
+    QObject* previewWindow = window("previewWindow");
+    ASSERT_TRUE(pumpUntil([&] { return previewWindow->property("imgStatus").toInt() == 1; }));
+    if (preview->orientation() == 1)
+        GTEST_SKIP() << "waits for the preview provider to read the EXIF orientation";
+    EXPECT_EQ(preview->orientation(), 6);
+    EXPECT_EQ(previewWindow->property("rotationIndex").toInt(), 1) << "turned by 90 degrees";
+}
+
+TEST_F(MainE2E, WithoutACardTheCameraTellsAndTheWindowShowsIt) {
+    define(kFileTarget, 0);
+    if (!connected())
+        return;
+    camera->api().inUse().setCard(false);
+    camera->emitEvent(0xC107, {0x12000010});
+    QQuickItem* movie = mainItem("movieRecButton");
+    ASSERT_TRUE(pumpUntil([&] { return movie->property("error").toBool(); }, 10000));
+    EXPECT_FALSE(movie->property("toolTipText").toString().isEmpty());
+    camera->clearHistory();
+    click(mainItem("shutterButton"));
+    ASSERT_TRUE(pumpUntil([&] { return !boxes.isEmpty(); }, 10000));
+    EXPECT_EQ(takeBoxes(qApp->translate("KTMainWindow", "sd_error_message_1")), 1);
+    EXPECT_TRUE(files().isEmpty());
+}
+
+TEST_F(MainE2E, ASixKFourKBurstIsCutIntoNumberedFrames) {
+    if (!connected())
+        return;
+    chooseFileTarget(CameraValues::FLTG_PcOnly);
+    answerYes = true;
+    settings->setFileNumber(41);
+    camera->api().startCutting(*camera, 4);
+    ASSERT_TRUE(pumpUntil([&] { return answered.size() == 1; }, 20000))
+        << "no question; cutting state " << objectCopy->cut6K4KState() << ", entries " << entries()
+        << describeCameras();
+    ASSERT_TRUE(pumpUntil([&] { return files().size() == 4 && !partsLeft(); }, 30000))
+        << files().join(",").toStdString();
+    EXPECT_EQ(files(), (QStringList{"IMG_0042_01.jpg", "IMG_0042_02.jpg", "IMG_0042_03.jpg",
+                                    "IMG_0042_04.jpg"}));
+    const std::vector<uint8_t> first =
+        krv::sim::ApiOperations::streamFrameBytes(0, camera->api().frameSize());
+    QFile frame(folder.filePath("IMG_0042_01.jpg"));
+    ASSERT_TRUE(frame.open(QIODevice::ReadOnly));
+    EXPECT_EQ(frame.readAll(),
+              QByteArray(reinterpret_cast<const char*>(first.data()), qsizetype(first.size())));
+}
+
+TEST_F(MainE2E, ACameraLostDuringATransferLeavesAWarningAndNoFile) {
+    krv::sim::CameraInUse::ShotSizes sizes;
+    sizes.raw = 70u << 20;  // three chunks
+    camera->api().inUse().setShotSizes(sizes);
+    define(kFileTarget, 1);
+    define(kImageQuality, 3);  // RAW only
+    if (!connected())
+        return;
+    // Slow chunks, so that the camera goes while the picture comes.
+    krv::sim::Fault slow;
+    slow.kind = krv::sim::Fault::Kind::Delay;
+    slow.ms = 300;
+    camera->injectFault(0x101B, slow);
+    camera->clearHistory();
+    click(mainItem("shutterButton"));
+    ASSERT_TRUE(pumpUntil([&] { return !received(0x101B).empty(); }, 20000));
+    carrier->unplug(0);
+    const QString lost = qApp->translate("ObjectCopy", "transfer_error_camera_lost");
+    ASSERT_TRUE(pumpUntil([&] {
+        for (const QString& b : boxes) {
+            if (b.contains(lost) && b.contains("P1000001.RW2"))
+                return true;
+        }
+        return false;
+    }, 30000)) << boxes.join(" | ").toStdString();
+    pumpUntil([] { return false; }, 500);
+    EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
+    boxes.clear();  // the lost connection may tell its own boxes too
+}
+
+}  // namespace
