@@ -87,6 +87,19 @@ Item {
             compare(top.fake.calls[0].mf, [999, 0])
         }
 
+        function test_power_saving_tether_off_takes_no_clicks() {
+            const o = top.o
+            o.changeMode(o.afmode_pointone)
+            top.fake.camSupportPowerSaving = true
+            top.fake.pwTetherConnectMode = KT.Utilities.PwTether_OFF
+            mouseClick(o, 600, 400)
+            compare(names(), [])
+            top.fake.pwTetherConnectMode = KT.Utilities.PwTether_OFF + 1
+            mouseClick(o, 600, 400)
+            compare(names(), ["AF_Area_Start", "AF_Area_Move", "AF_Area_End"])
+            compare(top.fake.calls[0].args, [500, 500])
+        }
+
         function test_change_to_mf_while_pressed_ends_assist_first() {
             const o = top.o
             mousePress(o, 100, 100)
