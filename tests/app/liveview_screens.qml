@@ -220,16 +220,12 @@ QtObject {
             if (afScene.areaChecked)
                 w.controlPanel.setAfAreaButtonCheck(true)
             w.cameraValueGetComplete()
-        }
-    }
-    // What the AF scenes do once the picture runs: a click on the grid shows the selection.
-    property Timer afTimer: Timer {
-        interval: 2500
-        running: scenes.afScene !== null && scenes.afScene.click === true
-        onTriggered: {
-            const frame = scenes.findAf(scenes.window.contentItem)
-            frame.gridClicked(frame.geo.cw * 7.5, frame.geo.ch * 7.5)
-            scenes.window.af_frame_info_Changed()
+            // A click on the grid's centre cell: the selection shows for five seconds.
+            if (afScene.click) {
+                const frame = findAf(w.contentItem)
+                frame.gridClicked(frame.geo.cw * 7.5, frame.geo.ch * 7.5)
+                w.af_frame_info_Changed()
+            }
         }
     }
     function findAf(item) {
