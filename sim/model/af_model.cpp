@@ -128,6 +128,22 @@ void AfModel::clearInfo() {
     infoOverrides_.clear();
     frameOverrides_.clear();
     pinValues_.reset();
+    onePoint_.reset();
+}
+
+void AfModel::moveOnePoint(uint32_t x, uint32_t y) {
+    std::lock_guard lock(mutex_);
+    const uint16_t px = uint16_t(std::min<uint32_t>(x, 1000));
+    const uint16_t py = uint16_t(std::min<uint32_t>(y, 1000));
+    onePoint_ = std::make_pair(px, py);
+    // A preset's frame moves too.
+    auto d1 = frameOverrides_.find(0x020001D1);
+    if (d1 != frameOverrides_.end() && d1->second.size() >= 4) {
+        d1->second[0] = uint8_t(px);
+        d1->second[1] = uint8_t(px >> 8);
+        d1->second[2] = uint8_t(py);
+        d1->second[3] = uint8_t(py >> 8);
+    }
 }
 
 void AfModel::setFrameItem(uint32_t tag, std::vector<uint8_t> value) {
@@ -177,8 +193,8 @@ std::optional<std::vector<uint8_t>> AfModel::frames(uint32_t tag) const {
         return std::nullopt;
     ByteWriter w;
     w.raw(frameItem(0x020001D1, ByteWriter()
-                               .u16(uint16_t(100 + s % 800))
-                               .u16(200)
+                               .u16(onePoint_ ? onePoint_->first : uint16_t(100 + s % 800))
+                               .u16(onePoint_ ? onePoint_->second : uint16_t(200))
                                .u16(80)
                                .u16(60)
                                .u16(3)

@@ -510,6 +510,8 @@ uint16_t CameraInUse::control(Camera& camera, const ControlRecord& record) {
         raiseFiltered(camera, kAfFrameTag);
         return kOk;
     }
+    if (code == 0x030000A1 || code == 0x030000A2)
+        af_.moveOnePoint(at(0), at(1));
     if (focusCode(code)) {
         af_.step();
         raiseFiltered(camera, kAfInfoTag);

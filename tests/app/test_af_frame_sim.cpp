@@ -172,3 +172,21 @@ TEST_F(AfFrameSim, ANewPresetRedrawsTheOverlay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AfFrameSim, AClickMovesTheCamerasAreaAndTheNextInformationDrawsItThere) {
+    areaMode(kAreaOnePoint);
+    preset("1point");
+    ASSERT_EQ(frame->property("center_x").toInt(), 300);
+    call("mouseClicked", 700, 250);
+    // The camera's next AF information, as read on its events.
+    ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
+    ASSERT_EQ(adapter->adp_KRV_func_api_GetAFInfo(), DA::Ternary_True);
+    settle();
+    EXPECT_EQ(frame->property("center_x").toInt(), 700);
+    EXPECT_EQ(frame->property("center_y").toInt(), 250);
+    EXPECT_TRUE(piece("center_rect")->isVisible());
+}
+
+}  // namespace

@@ -237,11 +237,16 @@ TEST_F(InUseModel, AfPresetsPaintTheRecordsTheyName) {
     EXPECT_EQ(getU16(&itemValue(run(0x9401, {0x01000010}).data, 0x0100001C)[0]), 0x110F);
 }
 
-TEST_F(InUseModel, ARefusedControlAnswersBusyUntilCleared) {
+TEST_F(InUseModel, ARefusedControlAnswersBusyUntilClearedAndTheAreaMoves) {
     CameraInUse& inUse = camera->api().inUse();
     inUse.refuseControl(0x030000A4);
     EXPECT_EQ(inUse.control(*camera, {0x030000A4, {}}), 0x2019);
-    EXPECT_EQ(inUse.control(*camera, {0x030000A1, {500, 500}}), 0x2001);
+    EXPECT_EQ(inUse.control(*camera, {0x030000A1, {700, 250}}), 0x2001);
+    // The AF area moved: the one-point frame is there.
+    const Bytes d1 = itemValue(run(0x9402, {0x020001D0}).data, 0x020001D1);
+    ASSERT_GE(d1.size(), 4u);
+    EXPECT_EQ(getU16(&d1[0]), 700);
+    EXPECT_EQ(getU16(&d1[2]), 250);
     inUse.clearRefusals();
     EXPECT_EQ(inUse.control(*camera, {0x030000A4, {}}), 0x2001);
 }

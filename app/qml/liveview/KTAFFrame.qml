@@ -833,6 +833,7 @@ Item {
     // --- grid ---------------------------------------------------------------------------------
     function cell(i) { return gridRepeater.itemAt(i) }
     function pdafFrame(k) { return pdafRepeater.itemAt(k) }
+    function faceFrame(i) { return faceRepeater.itemAt(i) }
     function usedCells() { return geo.n * geo.m }
     function setAllCells(style) {
         for (let i = 0; i < gridRepeater.count; ++i)
