@@ -45,6 +45,8 @@ void usage() {
                  "                     its live view)\n"
                  "  commands on standard input: fault, clear, event, set, burst, card N in|out, history, unplug,\n"
                  "  status N WORD, composite N STATUS REMAINING SHOTS ELAPSED,\n"
+                 "  af N PRESET (the AF information and frames: 1point, face, 225, pscope, ...),\n"
+                 "  refuse N CONTROL|none (answer a control code with busy),\n"
                  "  replug, list,\n"
                  "  keepalive N ok|error|silent|close, drop N, ptpip N split|whole|short|huge,\n"
                  "  password N TEXT|none, cert N valid|notyet|expired|replace,\n"

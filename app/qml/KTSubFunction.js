@@ -213,7 +213,8 @@ function createPopupHTMLText(title, text, html) {
     return "<HTML>" + title + "<br>" + body + "</HTML>"
 }
 
-function getAfFrameColor() {
+// The AF-frame colour of an adapter's afFrameColor value; white for any other value.
+function afFrameColorOf(value) {
     const u = KT.Utilities
     const byValue = {}
     byValue[u.AF_FrameColor_White] = afFrameSetColorPalette.white
@@ -226,6 +227,10 @@ function getAfFrameColor() {
     byValue[u.AF_FrameColor_Pink] = afFrameSetColorPalette.pink
     byValue[u.AF_FrameColor_Red] = afFrameSetColorPalette.red
     byValue[u.AF_FrameColor_Gray] = afFrameSetColorPalette.gray
-    const colour = byValue[deviceAdapter.afFrameColor]
+    const colour = byValue[value]
     return colour !== undefined ? colour : afFrameSetColorPalette.white
+}
+
+function getAfFrameColor() {
+    return afFrameColorOf(deviceAdapter.afFrameColor)
 }

@@ -9,6 +9,8 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "model/camera.h"
@@ -40,6 +42,21 @@ public:
     void setInfoItem(uint32_t tag, std::vector<uint8_t> value);
     void omitInfoItem(uint32_t tag);
     void clearInfo();
+    // The value bytes of an AF-frame item (0x020001D1, 0x020001D3 to 0x020001D6) in place of
+    // the generated one; clearInfo() drops them too.
+    void setFrameItem(uint32_t tag, std::vector<uint8_t> value);
+
+    // The AF area moved by the PC (0x030000A1, 0x030000A2): the one-point frame's centre, in
+    // per-mille.
+    void moveOnePoint(uint32_t x, uint32_t y);
+
+    // A named picture of the AF information and frames, as tests and karvo-camsim select it:
+    // "1point", "1point_aux", "face", "tracking", "pinpoint_inset", "225", "225_focus",
+    // "custom", "zone_vert", "fullarea_pdaf", "pdaf_35x19", "pdaf_25x13", "pdaf_oversize",
+    // "mf_drag", "mfz", "pscope", "lvmag", "status_busy", "moving" (the generated picture).
+    // False for an unknown name; nothing changes then.
+    bool applyPreset(const std::string& name);
+    static std::vector<std::string> presetNames();
 
     // The pinpoint item (0x020001D2): its MF-assist display mode, magnification (tenths) and
     // assist type. A magnify command moves the magnification by its amount (tenths), up or
@@ -53,6 +70,9 @@ public:
 private:
     mutable std::mutex mutex_;  // guards everything below
     std::map<uint32_t, std::optional<std::vector<uint8_t>>> infoOverrides_;  // nullopt: left out
+    std::map<uint32_t, std::vector<uint8_t>> frameOverrides_;
+    std::optional<std::array<uint16_t, 17>> pinValues_;  // the pinpoint item of a preset
+    std::optional<std::pair<uint16_t, uint16_t>> onePoint_;  // where the PC moved the AF area
     uint16_t mfAssistMode_ = 45;
     uint16_t magnification_ = 55;
     uint16_t assistType_ = 165;

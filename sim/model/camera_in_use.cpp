@@ -304,6 +304,8 @@ std::optional<Reply> CameraInUse::handle(Camera& camera, const Operation& op) {
             return answer(kOk);
         }
         case 0x9405:  // AF and AE
+            if (refused(p1))
+                return answer(kBusy);
             af_.step();
             raiseFiltered(camera, kAfInfoTag);
             return answer(kOk);
@@ -474,6 +476,8 @@ std::optional<Reply> CameraInUse::handle(Camera& camera, const Operation& op) {
 
 uint16_t CameraInUse::control(Camera& camera, const ControlRecord& record) {
     const uint32_t code = record.code;
+    if (refused(code))
+        return kBusy;
     auto at = [&](size_t i) { return i < record.params.size() ? record.params[i] : 0u; };
     if (burstCode(code)) {
         std::lock_guard lock(mutex_);
@@ -506,12 +510,37 @@ uint16_t CameraInUse::control(Camera& camera, const ControlRecord& record) {
         raiseFiltered(camera, kAfFrameTag);
         return kOk;
     }
+    if (code == 0x030000A1 || code == 0x030000A2)
+        af_.moveOnePoint(at(0), at(1));
     if (focusCode(code)) {
         af_.step();
         raiseFiltered(camera, kAfInfoTag);
         raiseFiltered(camera, kAfFrameTag);
     }
     return kOk;
+}
+
+bool CameraInUse::afPreset(Camera& camera, const std::string& name) {
+    if (!af_.applyPreset(name))
+        return false;
+    raiseFiltered(camera, kAfInfoTag);
+    raiseFiltered(camera, kAfFrameTag);
+    return true;
+}
+
+void CameraInUse::refuseControl(uint32_t code) {
+    std::lock_guard lock(mutex_);
+    refusedControls_.insert(code);
+}
+
+void CameraInUse::clearRefusals() {
+    std::lock_guard lock(mutex_);
+    refusedControls_.clear();
+}
+
+bool CameraInUse::refused(uint32_t code) const {
+    std::lock_guard lock(mutex_);
+    return refusedControls_.count(code) != 0;
 }
 
 void CameraInUse::setCard(bool present) {

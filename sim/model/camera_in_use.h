@@ -56,6 +56,15 @@ public:
     // A decoded 0x9416 control: what it does, and the response.
     uint16_t control(Camera& camera, const ControlRecord& record);
 
+    // Applies an AF preset (AfModel::applyPreset) and raises the AF-information and AF-frame
+    // change events as the camera does; false for an unknown name.
+    bool afPreset(Camera& camera, const std::string& name);
+    // Control codes (0x9416 and 0x9405) the camera answers with busy, for the failure paths;
+    // clearRefusals() answers them all again.
+    void refuseControl(uint32_t code);
+    void clearRefusals();
+    bool refused(uint32_t code) const;
+
     // The card is in (true) or out.
     void setCard(bool present);
     bool card() const;
@@ -152,6 +161,7 @@ private:
     uint32_t usbTaken_ = 0;  // the last frame 0x9706 handed out
     uint32_t filterKind_ = 0;
     std::set<uint32_t> filter_;
+    std::set<uint32_t> refusedControls_;
     std::vector<uint8_t> gps_;
     uint32_t usbMode_ = 1;
     std::optional<std::tuple<uint16_t, uint16_t, std::vector<TransferImage>>> recommended_;

@@ -93,6 +93,22 @@ std::string runFaultCommand(const std::vector<std::shared_ptr<Camera>>& cameras,
             return "error: the camera refuses that value";
         return "ok";
     }
+    if (words[0] == "af" && words.size() == 3) {
+        if (!camera.api().inUse().afPreset(camera, words[2]))
+            return "error: af N PRESET (no preset " + words[2] + ")";
+        return "ok";
+    }
+    if (words[0] == "refuse" && words.size() == 3) {
+        unsigned long code = 0;
+        if (words[2] == "none") {
+            camera.api().inUse().clearRefusals();
+            return "ok";
+        }
+        if (!number(words[2], code) || code > 0xFFFFFFFF)
+            return "error: refuse N CODE|none";
+        camera.api().inUse().refuseControl(static_cast<uint32_t>(code));
+        return "ok";
+    }
     if (words[0] == "status" && words.size() == 3) {
         unsigned long word = 0;
         if (!number(words[2], word) || word > 0xFFFF)

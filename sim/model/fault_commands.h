@@ -7,6 +7,9 @@
 //   burst N FRAMES     a 4K/6K burst of FRAMES frames is ready (0xC106), one frame per 0x9707
 //   status N WORD      the camera's status word (2 to 4 busy, 6 menu, 7 and 10 streaming)
 //   composite N STATUS REMAINING SHOTS ELAPSED   the live-composite state (0x12000070)
+//   af N PRESET        a named picture of the AF information and frames (AfModel presets),
+//                      followed by the change events 0x01000010 and 0x020001D0
+//   refuse N CODE|none the camera answers control CODE (0x9416 or 0x9405) with busy
 // N is the camera's position (from 0), OP, RSP, CODE, TAG and VALUE are hexadecimal or decimal
 // numbers.
 #pragma once

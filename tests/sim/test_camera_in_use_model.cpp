@@ -1,6 +1,6 @@
 // The camera in use as the model plays it: frames of the live-view generator, their USB reply
 // and LAN datagrams, the status replies within their budgets, the AF replies, and the profile's
-// "inUse" section.
+// "inUse" section, the AF presets and refused controls.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +11,7 @@
 #include "model/blob_builder.h"
 #include "model/bytes.h"
 #include "model/camera.h"
+#include "model/camera_in_use.h"
 #include "model/live_view_source.h"
 #include "model/profile.h"
 
@@ -160,4 +161,92 @@ TEST_F(InUseModel, AStatusWordListedAsASettingIsTheSameValue) {
     EXPECT_EQ(statusOf(), 9) << "and the camera reports what the setting holds";
     EXPECT_EQ(camera->api().inUse().statusWord(), 9);
     camera->api().stop();
+}
+
+namespace {
+
+// The value of item `tag` in a reply of items {tag, length, value}; empty when absent.
+Bytes itemValue(const Bytes& reply, uint32_t tag) {
+    for (size_t at = 0; at + 8 <= reply.size();) {
+        const uint32_t t = getU32(&reply[at]);
+        const uint32_t length = getU32(&reply[at + 4]);
+        if (at + 8 + length > reply.size())
+            break;
+        if (t == tag)
+            return Bytes(reply.begin() + long(at + 8), reply.begin() + long(at + 8 + length));
+        at += 8 + length;
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST_F(InUseModel, AfPresetsPaintTheRecordsTheyName) {
+    AfModel& af = camera->api().inUse().af();
+    for (const std::string& name : AfModel::presetNames()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(af.applyPreset(name));
+        const Reply info = run(0x9401, {0x01000010});
+        EXPECT_EQ(info.code, 0x2001);
+        EXPECT_LE(info.data.size(), 4968u);
+        EXPECT_EQ(itemValue(info.data, 0x01000012).size(), 4u + 315 * 4);
+        const Reply frames = run(0x9402, {0x020001D0});
+        EXPECT_EQ(itemValue(frames.data, 0x020001D2).size(), 34u);
+    }
+    EXPECT_FALSE(af.applyPreset("no such preset"));
+    // name | item | byte offset in its value | width | value
+    struct Case {
+        const char* preset;
+        uint32_t tag;
+        size_t offset;
+        int width;
+        uint32_t value;
+    } cases[] = {
+        {"status_busy", 0x01000011, 0, 4, 0xFFFE},
+        {"1point", 0x01000012, 4, 4, 1},             // display frame 0 green
+        {"225", 0x020001D3, 0, 2, 112},               // multi-area index, size 5
+        {"225", 0x020001D3, 2, 2, 5},
+        {"face", 0x01000013, 16, 4, 3},               // three faces
+        {"face", 0x01000013, 20 + 20, 2, 2},          // the first one is the main face
+        {"tracking", 0x01000014, 0, 4, 620},
+        {"fullarea_pdaf", 0x0100001A, 0, 2, 1},
+        {"fullarea_pdaf", 0x0100001D, 0, 2, 0x2913},  // 41 x 19
+        {"pdaf_25x13", 0x0100001D, 0, 2, 0x190D},
+        {"pdaf_oversize", 0x0100001D, 0, 2, 0x2B15},
+        {"zone_vert", 0x0100001C, 0, 2, 0x150F},      // 21 x 15
+        {"zone_vert", 0x020001D4, 2 + 4 * 21 + 9, 1, 1},
+        {"pscope", 0x020001D2, 32, 2, 3},             // assist type point scope
+        {"pscope", 0x020001D6, 4, 2, 360},
+        {"lvmag", 0x020001D2, 32, 2, 4},
+        {"mfz", 0x020001D2, 8, 2, 1},                 // MF assist in zoom
+        {"mfz", 0x020001D2, 10, 2, 50},               // 5.0 times
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.preset) + " " + std::to_string(c.tag) + "@" + std::to_string(c.offset));
+        ASSERT_TRUE(af.applyPreset(c.preset));
+        const bool frame = (c.tag & 0xFF000000) == 0x02000000;
+        const Reply r = frame ? run(0x9402, {0x020001D0}) : run(0x9401, {0x01000010});
+        const Bytes v = itemValue(r.data, c.tag);
+        ASSERT_GE(v.size(), c.offset + size_t(c.width));
+        const uint32_t got = c.width == 4 ? getU32(&v[c.offset])
+                             : c.width == 2 ? getU16(&v[c.offset]) : v[c.offset];
+        EXPECT_EQ(got, c.value);
+    }
+    // "moving" goes back to the generated picture.
+    ASSERT_TRUE(af.applyPreset("moving"));
+    EXPECT_EQ(getU16(&itemValue(run(0x9401, {0x01000010}).data, 0x0100001C)[0]), 0x110F);
+}
+
+TEST_F(InUseModel, ARefusedControlAnswersBusyUntilClearedAndTheAreaMoves) {
+    CameraInUse& inUse = camera->api().inUse();
+    inUse.refuseControl(0x030000A4);
+    EXPECT_EQ(inUse.control(*camera, {0x030000A4, {}}), 0x2019);
+    EXPECT_EQ(inUse.control(*camera, {0x030000A1, {700, 250}}), 0x2001);
+    // The AF area moved: the one-point frame is there.
+    const Bytes d1 = itemValue(run(0x9402, {0x020001D0}).data, 0x020001D1);
+    ASSERT_GE(d1.size(), 4u);
+    EXPECT_EQ(getU16(&d1[0]), 700);
+    EXPECT_EQ(getU16(&d1[2]), 250);
+    inUse.clearRefusals();
+    EXPECT_EQ(inUse.control(*camera, {0x030000A4, {}}), 0x2001);
 }

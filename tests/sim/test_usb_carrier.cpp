@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "model/api_operations.h"
 #include "model/bytes.h"
 #include "model/camera.h"
 #include "model/fault_commands.h"
@@ -63,6 +64,13 @@ TEST(SimCamera, RunTimeCommands) {
     EXPECT_EQ(runFaultCommand(cameras, "history 0"),
               "0x9103\n0x9403 0x02000050 data 5200000201AB\nok");
     EXPECT_EQ(runFaultCommand(cameras, "history 3").rfind("error", 0), 0u);
+    // AF presets and refused controls.
+    EXPECT_EQ(runFaultCommand(cameras, "af 0 face"), "ok");
+    EXPECT_EQ(runFaultCommand(cameras, "af 0 nothing").rfind("error", 0), 0u);
+    EXPECT_EQ(runFaultCommand(cameras, "refuse 0 0x030000A4"), "ok");
+    EXPECT_TRUE(cameras[0]->api().inUse().refused(0x030000A4));
+    EXPECT_EQ(runFaultCommand(cameras, "refuse 0 none"), "ok");
+    EXPECT_FALSE(cameras[0]->api().inUse().refused(0x030000A4));
 }
 
 // A bare client of the carrier's socket.

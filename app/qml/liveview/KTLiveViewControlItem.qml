@@ -87,6 +87,20 @@ Rectangle {
     }
 
     // One MF zoom step; false once the setter refuses (ends a held repeat).
+    // What the AF overlay's feeding sets and reads of the panel.
+    property bool afAreaEnabled: true
+    property bool oneShotAFEnabled: true
+    // The MF Zoom state (the magnified view runs).
+    property bool mfZoomChecked: false
+    readonly property bool afAreaChecked: afAreaButton.checked
+    function setAfAreaButtonCheck(c) { afAreaButton.checked = c }
+    function setAfAreaButtonEnable(e) { afAreaEnabled = e }
+    function setOneShotAFButtonEnable(e) { oneShotAFEnabled = e }
+    function setOneShotAFButtonCheck(c) { oneShotAFButton.checked = c }
+    function setMFText() {}
+    function setMFZoom(on) { mfZoomChecked = on }
+    function setMFScale() {}
+
     function mfZoomStep(delta) {
         var next = LvMath.zoomStep(mfZoom, delta, mfZoomMin, mfZoomMax)
         if (next === null)
@@ -139,7 +153,7 @@ Rectangle {
                 width: 100
                 text: qsTr("AF Area")
                 checkable: true
-                enabled: root.controlItemSetting === 0
+                enabled: root.controlItemSetting === 0 && root.afAreaEnabled
                 onToggled: function (on) { root.af_dispframeClicked() }
             }
         }

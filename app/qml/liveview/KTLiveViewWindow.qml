@@ -4,6 +4,7 @@ import QtMultimedia
 import KT 1.0 as KT
 import "../common"
 import "KTLiveViewMath.js" as LvMath
+import "KTAFFeeding.js" as Feed
 
 // The live-view window: the selected camera's live picture (or a grid of cameras in
 // multi-view) from the video output adapter, with the overlays the control panel switches on,
@@ -94,6 +95,8 @@ Window {
     property real lvOverlayPhotoAspectRatio: 0.5
 
     property bool afaeStartFlg: false
+    // The AF Area button state for which the custom cells were last drawn.
+    property bool afAreaOldStatus: false
     property int timevalue: 0
     property bool isErrorStop: false
     property int startTime: 0
@@ -188,8 +191,15 @@ Window {
             liveViewUpdate(true)
     }
     function cameraValueGetComplete() {
+        autoFocusModeSetting()
+        meteringModeSetting()
         elapsedInMovieRecSetting()
         cameraStatusSetting()
+        aspectRatioSetting()
+        afStateSetting()
+        mfa_modeSetting()
+        af_frame_sframe_Changed()
+        af_frame_info_Changed()
     }
     function switchCameraNotify() {}
     function activateWindowNotify() {
@@ -265,8 +275,24 @@ Window {
         bulbTimer.stop()
         bulbTimerVisible = false
     }
-    function afaeStart() { afaeStartFlg = true }
-    function afaeStop() { afaeStartFlg = false }
+    function afaeStart() { Feed.afaeStart(adapter, afframe, controlItem, root) }
+    function afaeStop() { Feed.afaeStop(adapter, afframe, controlItem, root) }
+
+    // The AF overlay's feeding (KTAFFeeding.js): each reads the adapter's records afresh.
+    function autoFocusModeSetting() { Feed.autoFocusModeSetting(adapter, afframe, controlItem, root) }
+    function afStateSetting() { Feed.afStateSetting(adapter, afframe, controlItem, root) }
+    function meteringModeSetting() { Feed.meteringModeSetting(adapter, afframe) }
+    function mfa_modeSetting() { Feed.mfa_modeSetting(adapter, afframe, controlItem, root) }
+    function af_magnifySetting() { Feed.af_magnifySetting(adapter, afframe, controlItem) }
+    function mf_magnifySetting() { Feed.mf_magnifySetting(adapter, afframe, controlItem) }
+    function af_frame_info_Changed() { Feed.af_frame_info_Changed(adapter, afframe, controlItem, root) }
+    function af_frame_sframe_Changed() { Feed.af_frame_sframe_Changed(adapter, afframe, controlItem, root) }
+    function af_pdaf_frame_numChanged() { Feed.af_pdaf_frame_numChanged(adapter, afframe) }
+    function exTeleconChanged() { Feed.exTeleconChanged(adapter, afframe, controlItem, root) }
+    function pictureSizeChanged() { Feed.pictureSizeChanged(adapter, afframe, controlItem, root) }
+    function pinpAspectRatioSetting() { Feed.pinpAspectRatioSetting(adapter, afframe) }
+    function aspectRatioSetting() { Feed.aspectRatioSetting(adapter, afframe) }
+    function mfAssistStartError() { Feed.mfAssistStartError(adapter, afframe, controlItem) }
 
     // --- multi-view click ------------------------------------------------------------------------
     function multiViewClick(x, y) {
@@ -356,13 +382,30 @@ Window {
         function onIsCamerasConnectedChanged() {
             root.liveViewUpdateForce(root.adapter.isCamerasConnected && root.visible)
         }
-        // The AF overlay's feeding arrives with the AF overlay itself.
-        function onAutoFocusModeChanged() {}
-        function onFocusModeChanged() {}
-        function onMeteringModeChanged() {}
-        function onAf_frame_info_Changed() {}
-        function onSFrame_infoChanged() {}
-        function onAfFrameColorChanged() {}
+        function onAutoFocusModeChanged() { root.autoFocusModeSetting() }
+        function onAutoFocusModeInnerChanged() { root.autoFocusModeSetting() }
+        function onFocusModeChanged() { root.autoFocusModeSetting() }
+        function onFocusModeInnerChanged() { root.autoFocusModeSetting() }
+        function onAfcStartPosStateChanged() { root.autoFocusModeSetting() }
+        function onAfStateChanged() { root.afStateSetting() }
+        function onAfaeStateChanged() { root.afStateSetting() }
+        function onMeteringModeChanged() { root.meteringModeSetting() }
+        function onMeteringModeInnerChanged() { root.meteringModeSetting() }
+        function onMfa_modeChanged() { root.mfa_modeSetting() }
+        function onAf_magnifyChanged() { root.af_magnifySetting() }
+        function onMf_magnifyChanged() { root.mf_magnifySetting() }
+        function onLvMag_magnifyChanged() { root.mf_magnifySetting() }
+        function onAf_frame_info_Changed() { root.af_frame_info_Changed() }
+        function onAfFrameColorChanged() { root.af_frame_info_Changed() }
+        function onSFrame_infoChanged() { root.af_frame_sframe_Changed() }
+        function onAf_pdaf_frame_numChanged() { root.af_pdaf_frame_numChanged() }
+        function onExTeleconChanged() { root.exTeleconChanged() }
+        function onPictureSizeChanged() { root.pictureSizeChanged() }
+        function onPictureSizeInnerChanged() { root.pictureSizeChanged() }
+        function onPinpAspectRatioChanged() { root.pinpAspectRatioSetting() }
+        function onAspectRatioChanged() { root.aspectRatioSetting() }
+        function onAspectRatioInnerChanged() { root.aspectRatioSetting() }
+        function onMfAssistStartErrorNotify() { root.mfAssistStartError() }
     }
 
     KTWindowStateSaver {
@@ -438,6 +481,11 @@ Window {
                     id: afframe
                     objectName: "afframe"
                     anchors.fill: parent
+                    adapter: root.adapter
+                    afaeStartFlg: root.afaeStartFlg
+                    onAfInfoRequest: root.af_frame_info_Changed()
+                    onWidthChanged: root.af_frame_info_Changed()
+                    onHeightChanged: root.af_frame_info_Changed()
                 }
             }
 
@@ -477,6 +525,11 @@ Window {
             onPositionChanged: {
                 iconRow.visible = true
                 showTimer.restart()
+            }
+            // In the single view the AF overlay below takes the presses on the picture.
+            onPressed: function (mouse) {
+                mouse.accepted = root.multiView || !afframe.visible
+                                 || root.cameraStatusValue === root.camStatus_Menu_Displayed
             }
             onClicked: function (mouse) {
                 var p = mapToItem(imageLV, mouse.x, mouse.y)
@@ -580,6 +633,8 @@ Window {
         rotationAuto: root.lv_rotation_mode
         onLvRotationRequested: function (r) { root.lv_rotation = r }
         onRotationAutoChanged: root.lv_rotation_mode = rotationAuto
+        onAf_dispframeClicked: root.autoFocusModeSetting()
+        onAfFramePointScopeEnd: root.autoFocusModeSetting()
         onToolChanged: function (tool, on) {
             if (tool === "levelButton") root.lv_level_indicator_on_off = on
             else if (tool === "gridButton") root.lv_grid_indicator_on_off = on
