@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     QObject* scenes = shell.engine.rootObjects().first();
     manager.requestStart();
     // Moving frames for a while, then the picture.
-    QTimer::singleShot(argc > 3 ? 3000 : 15000, &app, [&] {
+    QTimer::singleShot(argc > 3 ? 3000 : 8000, &app, [&] {
         auto* window = qobject_cast<QQuickWindow*>(scenes->property("window").value<QObject*>());
         if (window != nullptr && argc > 3)
             window->grabWindow().save(file);
