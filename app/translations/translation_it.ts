@@ -186,7 +186,7 @@
     <name>KTLiveViewOptionButtons</name>
     <message>
         <source>Aspect Ratio</source>
-        <translation>Rapporto d'aspetto</translation>
+        <translation>Rapporto d&apos;aspetto</translation>
     </message>
     <message>
         <source>Monitor Preview</source>

@@ -107,6 +107,7 @@ Rectangle {
         Repeater {
             model: [{ key: "3x3", h: 30 }, { key: "2x2", h: 29 }]
             Rectangle {
+                id: radioRow
                 width: parent.width
                 height: modelData.h
                 color: "#000000"
@@ -128,7 +129,7 @@ Rectangle {
                         height: 8
                         radius: 4
                         color: "#ffbf1f"
-                        visible: parent.parent.marked
+                        visible: radioRow.marked
                     }
                 }
                 Text {

@@ -26,7 +26,8 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(root.width, root.height) - 6
         height: width
-        sourceSize: Qt.size(width * 2, height * 2)
+        sourceSize.width: width * 2
+        sourceSize.height: height * 2
         visible: source != ""
     }
     Text {

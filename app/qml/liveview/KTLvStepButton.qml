@@ -15,7 +15,8 @@ Rectangle {
         anchors.centerIn: parent
         width: root.width - 6
         height: root.height - 6
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: width
+        sourceSize.height: height
     }
     MouseArea {
         id: mouse

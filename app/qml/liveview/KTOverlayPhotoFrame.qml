@@ -209,7 +209,8 @@ Rectangle {
         x: (root.width - width) / 2
         y: -height - 5 / root.scale
         source: "qrc:/images/rotation.svg"
-        sourceSize: Qt.size(34, 34)
+        sourceSize.width: 34
+        sourceSize.height: 34
         MouseArea {
             id: rotateMouse
             objectName: "mourorate1"
