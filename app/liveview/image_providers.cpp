@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "connection/device_adapter.h"
+#include "liveview/image_file_readers.h"
 #include "liveview/live_view_manager.h"
 #include "liveview/preview_image_info.h"
 #include "shell/settings/application_settings.h"
@@ -145,9 +146,12 @@ QPixmap PreviewImageProvider::preview(const QString& path, const QSize& requeste
                                       int* orientation) {
     *orientation = 1;
     QPixmap pixmap;
-    // RAW, HSP and HEIF previews and the JPEG's EXIF orientation need the image file readers,
-    // which file reception brings; until then they give the fallbacks.
-    if (extensionOf(path) == QStringLiteral(".jpg")) {
+    const QString extension = extensionOf(path);
+    if (extension == QStringLiteral(".jpg")) {
+        ExifReader exif;
+        if (exif.open(path) >= 0)
+            *orientation = exif.getOrientation();
+        exif.close();
         QImageReader reader(path);
         reader.setAutoTransform(false);  // the preview window rotates by the orientation itself
         const QSize full = reader.size();
@@ -159,6 +163,25 @@ QPixmap PreviewImageProvider::preview(const QString& path, const QSize& requeste
                 info != nullptr && full.width() > 0)
                 info->setScale(double(pixmap.width()) / full.width());
         }
+    } else if (extension == QStringLiteral(".hif")) {
+        CHeifReader heif;
+        const uint8_t* data = nullptr;
+        uint32_t length = 0, found = 0;
+        if (heif.open(path) && heif.getPreview(&data, &length, &found, true)) {
+            *orientation = int(found);
+            pixmap = decodeJpegFromMemory(data, length);
+        }
+        heif.close();
+    } else if (extension == QStringLiteral(".rw2") || extension == QStringLiteral(".hsp")) {
+        TiffReader tiff;
+        const uint8_t* data = nullptr;
+        uint32_t length = 0;
+        uint16_t found = 1;
+        if (tiff.open(path) >= 0 && tiff.getPreview(&data, &length, &found) == 0) {
+            *orientation = found;
+            pixmap = decodeJpegFromMemory(data, length);
+        }
+        tiff.close();
     }
     if (pixmap.isNull()) {
         pixmap = QPixmap(placeholderSize(requestedSize));
@@ -206,8 +229,20 @@ QPixmap PreviewImageProvider::requestPixmap(const QString& /*id*/, QSize* size,
 QPixmap OverlayImageProvider::requestPixmap(const QString& id, QSize* /*size*/,
                                             const QSize& /*requestedSize*/) {
     const QString path = QUrl::fromPercentEncoding(id.toUtf8());
-    // RAW overlays need the TIFF reader of file reception; until then they give nothing.
-    if (extensionOf(path) != QStringLiteral(".jpg"))
+    const QString extension = extensionOf(path);
+    if (extension == QStringLiteral(".rw2")) {
+        // The embedded JPEG at full size; its orientation is not applied.
+        TiffReader tiff;
+        const uint8_t* data = nullptr;
+        uint32_t length = 0;
+        uint16_t orientation = 1;
+        QPixmap pixmap;
+        if (tiff.open(path) >= 0 && tiff.getPreview(&data, &length, &orientation) == 0)
+            pixmap.loadFromData(data, length, "JPG");
+        tiff.close();
+        return pixmap;
+    }
+    if (extension != QStringLiteral(".jpg"))
         return QPixmap();
     QImageReader reader(path);
     reader.setAutoTransform(false);

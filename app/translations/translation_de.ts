@@ -31,6 +31,76 @@
     </message>
 </context>
 <context>
+    <name>KTGridPopup</name>
+    <message>
+        <source>grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>3x3</source>
+        <translation>3 x 3</translation>
+    </message>
+    <message>
+        <source>2x2</source>
+        <translation>2 x 2 + Diagonalen</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>horizon num</source>
+        <translation>Anzahl horizontal</translation>
+    </message>
+    <message>
+        <source>vertical num</source>
+        <translation>Anzahl vertikal</translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>cross line</source>
+        <translation>Diagonalen anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>KTGuideLinePopup</name>
+    <message>
+        <source>guideline</source>
+        <translation>Hilfslinie</translation>
+    </message>
+    <message>
+        <source>Vertical 1</source>
+        <translation>Vertikal 1</translation>
+    </message>
+    <message>
+        <source>Vertical 2</source>
+        <translation>Vertikal 2</translation>
+    </message>
+    <message>
+        <source>Holizon 1</source>
+        <translation>Horizontal&lt;br /&gt;1</translation>
+    </message>
+    <message>
+        <source>Holizon 2</source>
+        <translation>Horizontal&lt;br /&gt;2</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+</context>
+<context>
     <name>KTLiveViewComposite</name>
     <message>
         <source>Message-2-1</source>
@@ -102,6 +172,25 @@
     <message>
         <source>Auto</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>MF Adjust</source>
+        <translation>MF-Einstellung</translation>
+    </message>
+    <message>
+        <source>Please Change to Single View</source>
+        <translation>Zur Bedienung des Menüs auf Einzelansicht (1 Bild) umschalten.</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewOptionButtons</name>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Monitor Preview</source>
+        <translation>Vorschau</translation>
     </message>
 </context>
 <context>
@@ -2854,6 +2943,61 @@
     <message>
         <source>LV Quality</source>
         <translation>LV-Qualität</translation>
+    </message>
+</context>
+<context>
+    <name>KTOverlayPhotoPopup</name>
+    <message>
+        <source>error_message_1</source>
+        <translation>Die Datei konnte nicht gelesen werden. Prüfen Sie die angegebene Datei.</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Transparente Überlagerung</translation>
+    </message>
+    <message>
+        <source>Image File</source>
+        <translation>Bilddatei</translation>
+    </message>
+    <message>
+        <source>Select a file</source>
+        <translation>Datei wählen</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Postion</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Scaling(25 - 200%)</source>
+        <translation>Skalierung (25 - 200%)</translation>
+    </message>
+    <message>
+        <source>Rotation(-180 - 180°)</source>
+        <translation>Drehung (-180 - 180°)</translation>
+    </message>
+    <message>
+        <source>Ratio(0 - 100%)</source>
+        <translation>Transparenz (0 - 100%)</translation>
+    </message>
+    <message>
+        <source>Reset setting</source>
+        <translation>Auf Anfangswert zurücksetzen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

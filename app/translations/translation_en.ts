@@ -31,6 +31,76 @@
     </message>
 </context>
 <context>
+    <name>KTGridPopup</name>
+    <message>
+        <source>grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>3x3</source>
+        <translation>3 x 3</translation>
+    </message>
+    <message>
+        <source>2x2</source>
+        <translation>2 x 2 + Diagonal Lines</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>horizon num</source>
+        <translation>Horizontal Number</translation>
+    </message>
+    <message>
+        <source>vertical num</source>
+        <translation>Vertical Number</translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>cross line</source>
+        <translation>Display Diagonal Lines</translation>
+    </message>
+</context>
+<context>
+    <name>KTGuideLinePopup</name>
+    <message>
+        <source>guideline</source>
+        <translation>Guide Line</translation>
+    </message>
+    <message>
+        <source>Vertical 1</source>
+        <translation>Vertical Direction 1</translation>
+    </message>
+    <message>
+        <source>Vertical 2</source>
+        <translation>Vertical Direction 2</translation>
+    </message>
+    <message>
+        <source>Holizon 1</source>
+        <translation>Horizontal&lt;br /&gt;Direction 1</translation>
+    </message>
+    <message>
+        <source>Holizon 2</source>
+        <translation>Horizontal&lt;br /&gt;Direction 2</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
     <name>KTLiveViewComposite</name>
     <message>
         <source>Message-2-1</source>
@@ -102,6 +172,25 @@
     <message>
         <source>Auto</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>MF Adjust</source>
+        <translation>MF Adjust.</translation>
+    </message>
+    <message>
+        <source>Please Change to Single View</source>
+        <translation>Switch to single display (1 screen) when operating the menu.</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewOptionButtons</name>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Aspect Ratio</translation>
+    </message>
+    <message>
+        <source>Monitor Preview</source>
+        <translation>Preview</translation>
     </message>
 </context>
 <context>
@@ -2854,6 +2943,61 @@
     <message>
         <source>LV Quality</source>
         <translation>LV Quality</translation>
+    </message>
+</context>
+<context>
+    <name>KTOverlayPhotoPopup</name>
+    <message>
+        <source>error_message_1</source>
+        <translation>Failed to read the file. Check the specified file.</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Sheer Overlay</translation>
+    </message>
+    <message>
+        <source>Image File</source>
+        <translation>Image file</translation>
+    </message>
+    <message>
+        <source>Select a file</source>
+        <translation>Select a file</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Postion</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Scaling(25 - 200%)</source>
+        <translation>Scaling (25 - 200%)</translation>
+    </message>
+    <message>
+        <source>Rotation(-180 - 180°)</source>
+        <translation>Rotation (-180 - 180°)</translation>
+    </message>
+    <message>
+        <source>Ratio(0 - 100%)</source>
+        <translation>Transparency (0 - 100%)</translation>
+    </message>
+    <message>
+        <source>Reset setting</source>
+        <translation>Reset to initial value</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

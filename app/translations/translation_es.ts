@@ -31,6 +31,76 @@
     </message>
 </context>
 <context>
+    <name>KTGridPopup</name>
+    <message>
+        <source>grid</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>3x3</source>
+        <translation>3 x 3</translation>
+    </message>
+    <message>
+        <source>2x2</source>
+        <translation>2 x 2 + líneas diagonales</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizar</translation>
+    </message>
+    <message>
+        <source>horizon num</source>
+        <translation>Número horizontal</translation>
+    </message>
+    <message>
+        <source>vertical num</source>
+        <translation>Número vertical</translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>cross line</source>
+        <translation>Mostrar líneas diagonales</translation>
+    </message>
+</context>
+<context>
+    <name>KTGuideLinePopup</name>
+    <message>
+        <source>guideline</source>
+        <translation>Línea guía</translation>
+    </message>
+    <message>
+        <source>Vertical 1</source>
+        <translation>Dirección vertical 1</translation>
+    </message>
+    <message>
+        <source>Vertical 2</source>
+        <translation>Dirección vertical 2</translation>
+    </message>
+    <message>
+        <source>Holizon 1</source>
+        <translation>Dirección&lt;br /&gt;horizontal 1</translation>
+    </message>
+    <message>
+        <source>Holizon 2</source>
+        <translation>Dirección&lt;br /&gt;horizontal 2</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
     <name>KTLiveViewComposite</name>
     <message>
         <source>Message-2-1</source>
@@ -102,6 +172,25 @@
     <message>
         <source>Auto</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>MF Adjust</source>
+        <translation>Ajuste MF</translation>
+    </message>
+    <message>
+        <source>Please Change to Single View</source>
+        <translation>Cambie a la vista única (1 pantalla) para usar el menú.</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewOptionButtons</name>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Relación de aspecto</translation>
+    </message>
+    <message>
+        <source>Monitor Preview</source>
+        <translation>Vista previa</translation>
     </message>
 </context>
 <context>
@@ -2854,6 +2943,61 @@
     <message>
         <source>LV Quality</source>
         <translation>Calidad LV</translation>
+    </message>
+</context>
+<context>
+    <name>KTOverlayPhotoPopup</name>
+    <message>
+        <source>error_message_1</source>
+        <translation>No se pudo leer el archivo. Compruebe el archivo especificado.</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Superposición transparente</translation>
+    </message>
+    <message>
+        <source>Image File</source>
+        <translation>Archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Select a file</source>
+        <translation>Seleccione un archivo</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Postion</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Scaling(25 - 200%)</source>
+        <translation>Escala (25 - 200%)</translation>
+    </message>
+    <message>
+        <source>Rotation(-180 - 180°)</source>
+        <translation>Rotación (-180 - 180°)</translation>
+    </message>
+    <message>
+        <source>Ratio(0 - 100%)</source>
+        <translation>Transparencia (0 - 100%)</translation>
+    </message>
+    <message>
+        <source>Reset setting</source>
+        <translation>Restablecer valor inicial</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,76 @@
     </message>
 </context>
 <context>
+    <name>KTGridPopup</name>
+    <message>
+        <source>grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>3x3</source>
+        <translation>3 x 3</translation>
+    </message>
+    <message>
+        <source>2x2</source>
+        <translation>2 x 2 + diagonales</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personnaliser</translation>
+    </message>
+    <message>
+        <source>horizon num</source>
+        <translation>Nombre horizontal</translation>
+    </message>
+    <message>
+        <source>vertical num</source>
+        <translation>Nombre vertical</translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>cross line</source>
+        <translation>Afficher les diagonales</translation>
+    </message>
+</context>
+<context>
+    <name>KTGuideLinePopup</name>
+    <message>
+        <source>guideline</source>
+        <translation>Ligne guide</translation>
+    </message>
+    <message>
+        <source>Vertical 1</source>
+        <translation>Direction verticale 1</translation>
+    </message>
+    <message>
+        <source>Vertical 2</source>
+        <translation>Direction verticale 2</translation>
+    </message>
+    <message>
+        <source>Holizon 1</source>
+        <translation>Direction&lt;br /&gt;horizontale 1</translation>
+    </message>
+    <message>
+        <source>Holizon 2</source>
+        <translation>Direction&lt;br /&gt;horizontale 2</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+</context>
+<context>
     <name>KTLiveViewComposite</name>
     <message>
         <source>Message-2-1</source>
@@ -102,6 +172,25 @@
     <message>
         <source>Auto</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>MF Adjust</source>
+        <translation>Réglage MF</translation>
+    </message>
+    <message>
+        <source>Please Change to Single View</source>
+        <translation>Passez en affichage unique (1 écran) pour utiliser le menu.</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewOptionButtons</name>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Monitor Preview</source>
+        <translation>Aperçu</translation>
     </message>
 </context>
 <context>
@@ -2854,6 +2943,61 @@
     <message>
         <source>LV Quality</source>
         <translation>Qualité LV</translation>
+    </message>
+</context>
+<context>
+    <name>KTOverlayPhotoPopup</name>
+    <message>
+        <source>error_message_1</source>
+        <translation>Impossible de lire le fichier. Vérifiez le fichier indiqué.</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Superposition transparente</translation>
+    </message>
+    <message>
+        <source>Image File</source>
+        <translation>Fichier image</translation>
+    </message>
+    <message>
+        <source>Select a file</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Postion</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Scaling(25 - 200%)</source>
+        <translation>Échelle (25 - 200%)</translation>
+    </message>
+    <message>
+        <source>Rotation(-180 - 180°)</source>
+        <translation>Rotation (-180 - 180°)</translation>
+    </message>
+    <message>
+        <source>Ratio(0 - 100%)</source>
+        <translation>Transparence (0 - 100%)</translation>
+    </message>
+    <message>
+        <source>Reset setting</source>
+        <translation>Rétablir la valeur initiale</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,76 @@
     </message>
 </context>
 <context>
+    <name>KTGridPopup</name>
+    <message>
+        <source>grid</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>3x3</source>
+        <translation>3 x 3</translation>
+    </message>
+    <message>
+        <source>2x2</source>
+        <translation>2 x 2 + linee diagonali</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizza</translation>
+    </message>
+    <message>
+        <source>horizon num</source>
+        <translation>Numero orizzontale</translation>
+    </message>
+    <message>
+        <source>vertical num</source>
+        <translation>Numero verticale</translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>cross line</source>
+        <translation>Mostra linee diagonali</translation>
+    </message>
+</context>
+<context>
+    <name>KTGuideLinePopup</name>
+    <message>
+        <source>guideline</source>
+        <translation>Linea guida</translation>
+    </message>
+    <message>
+        <source>Vertical 1</source>
+        <translation>Direzione verticale 1</translation>
+    </message>
+    <message>
+        <source>Vertical 2</source>
+        <translation>Direzione verticale 2</translation>
+    </message>
+    <message>
+        <source>Holizon 1</source>
+        <translation>Direzione&lt;br /&gt;orizzontale 1</translation>
+    </message>
+    <message>
+        <source>Holizon 2</source>
+        <translation>Direzione&lt;br /&gt;orizzontale 2</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+</context>
+<context>
     <name>KTLiveViewComposite</name>
     <message>
         <source>Message-2-1</source>
@@ -102,6 +172,25 @@
     <message>
         <source>Auto</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>MF Adjust</source>
+        <translation>Regolazione MF</translation>
+    </message>
+    <message>
+        <source>Please Change to Single View</source>
+        <translation>Passare alla vista singola (1 schermo) per usare il menu.</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewOptionButtons</name>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Rapporto d&apos;aspetto</translation>
+    </message>
+    <message>
+        <source>Monitor Preview</source>
+        <translation>Anteprima</translation>
     </message>
 </context>
 <context>
@@ -2854,6 +2943,61 @@
     <message>
         <source>LV Quality</source>
         <translation>Qualità LV</translation>
+    </message>
+</context>
+<context>
+    <name>KTOverlayPhotoPopup</name>
+    <message>
+        <source>error_message_1</source>
+        <translation>Impossibile leggere il file. Controllare il file specificato.</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Sovrapposizione trasparente</translation>
+    </message>
+    <message>
+        <source>Image File</source>
+        <translation>File immagine</translation>
+    </message>
+    <message>
+        <source>Select a file</source>
+        <translation>Seleziona un file</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Postion</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Scaling(25 - 200%)</source>
+        <translation>Scala (25 - 200%)</translation>
+    </message>
+    <message>
+        <source>Rotation(-180 - 180°)</source>
+        <translation>Rotazione (-180 - 180°)</translation>
+    </message>
+    <message>
+        <source>Ratio(0 - 100%)</source>
+        <translation>Trasparenza (0 - 100%)</translation>
+    </message>
+    <message>
+        <source>Reset setting</source>
+        <translation>Ripristina valore iniziale</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

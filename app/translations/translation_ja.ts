@@ -31,6 +31,76 @@
     </message>
 </context>
 <context>
+    <name>KTGridPopup</name>
+    <message>
+        <source>grid</source>
+        <translation>グリッド</translation>
+    </message>
+    <message>
+        <source>3x3</source>
+        <translation>3 x 3</translation>
+    </message>
+    <message>
+        <source>2x2</source>
+        <translation>2 x 2 + 対角線</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>カスタマイズ</translation>
+    </message>
+    <message>
+        <source>horizon num</source>
+        <translation>水平本数</translation>
+    </message>
+    <message>
+        <source>vertical num</source>
+        <translation>垂直本数</translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation>太さ</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>cross line</source>
+        <translation>対角線を表示</translation>
+    </message>
+</context>
+<context>
+    <name>KTGuideLinePopup</name>
+    <message>
+        <source>guideline</source>
+        <translation>ガイドライン</translation>
+    </message>
+    <message>
+        <source>Vertical 1</source>
+        <translation>縦方向 1</translation>
+    </message>
+    <message>
+        <source>Vertical 2</source>
+        <translation>縦方向 2</translation>
+    </message>
+    <message>
+        <source>Holizon 1</source>
+        <translation>横方向&lt;br /&gt;1</translation>
+    </message>
+    <message>
+        <source>Holizon 2</source>
+        <translation>横方向&lt;br /&gt;2</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>太さ</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+</context>
+<context>
     <name>KTLiveViewComposite</name>
     <message>
         <source>Message-2-1</source>
@@ -102,6 +172,25 @@
     <message>
         <source>Auto</source>
         <translation>オート</translation>
+    </message>
+    <message>
+        <source>MF Adjust</source>
+        <translation>MF調整</translation>
+    </message>
+    <message>
+        <source>Please Change to Single View</source>
+        <translation>メニュー操作時はシングル表示(1画面)に切り替えてください。</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewOptionButtons</name>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>アスペクト比</translation>
+    </message>
+    <message>
+        <source>Monitor Preview</source>
+        <translation>プレビュー</translation>
     </message>
 </context>
 <context>
@@ -2854,6 +2943,61 @@
     <message>
         <source>LV Quality</source>
         <translation>LV画質</translation>
+    </message>
+</context>
+<context>
+    <name>KTOverlayPhotoPopup</name>
+    <message>
+        <source>error_message_1</source>
+        <translation>ファイルの読み込みに失敗しました。指定したファイルを確認してください。</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>透過オーバーレイ</translation>
+    </message>
+    <message>
+        <source>Image File</source>
+        <translation>画像ファイル</translation>
+    </message>
+    <message>
+        <source>Select a file</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Postion</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Scaling(25 - 200%)</source>
+        <translation>拡大縮小 (25 - 200%)</translation>
+    </message>
+    <message>
+        <source>Rotation(-180 - 180°)</source>
+        <translation>回転 (-180 - 180°)</translation>
+    </message>
+    <message>
+        <source>Ratio(0 - 100%)</source>
+        <translation>透過率 (0 - 100%)</translation>
+    </message>
+    <message>
+        <source>Reset setting</source>
+        <translation>初期値に戻す</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,76 @@
     </message>
 </context>
 <context>
+    <name>KTGridPopup</name>
+    <message>
+        <source>grid</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>3x3</source>
+        <translation>3 x 3</translation>
+    </message>
+    <message>
+        <source>2x2</source>
+        <translation>2 x 2 + диагонали</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Настроить</translation>
+    </message>
+    <message>
+        <source>horizon num</source>
+        <translation>Число по горизонтали</translation>
+    </message>
+    <message>
+        <source>vertical num</source>
+        <translation>Число по вертикали</translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation>Толщина</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>cross line</source>
+        <translation>Показывать диагонали</translation>
+    </message>
+</context>
+<context>
+    <name>KTGuideLinePopup</name>
+    <message>
+        <source>guideline</source>
+        <translation>Направляющая</translation>
+    </message>
+    <message>
+        <source>Vertical 1</source>
+        <translation>Вертикально 1</translation>
+    </message>
+    <message>
+        <source>Vertical 2</source>
+        <translation>Вертикально 2</translation>
+    </message>
+    <message>
+        <source>Holizon 1</source>
+        <translation>Горизонтально&lt;br /&gt;1</translation>
+    </message>
+    <message>
+        <source>Holizon 2</source>
+        <translation>Горизонтально&lt;br /&gt;2</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Толщина</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+</context>
+<context>
     <name>KTLiveViewComposite</name>
     <message>
         <source>Message-2-1</source>
@@ -102,6 +172,25 @@
     <message>
         <source>Auto</source>
         <translation>Авто</translation>
+    </message>
+    <message>
+        <source>MF Adjust</source>
+        <translation>Настройка MF</translation>
+    </message>
+    <message>
+        <source>Please Change to Single View</source>
+        <translation>Для работы с меню переключитесь на одиночный вид (1 экран).</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewOptionButtons</name>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Соотношение сторон</translation>
+    </message>
+    <message>
+        <source>Monitor Preview</source>
+        <translation>Просмотр</translation>
     </message>
 </context>
 <context>
@@ -2854,6 +2943,61 @@
     <message>
         <source>LV Quality</source>
         <translation>Качество LV</translation>
+    </message>
+</context>
+<context>
+    <name>KTOverlayPhotoPopup</name>
+    <message>
+        <source>error_message_1</source>
+        <translation>Не удалось прочитать файл. Проверьте указанный файл.</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Прозрачное наложение</translation>
+    </message>
+    <message>
+        <source>Image File</source>
+        <translation>Файл изображения</translation>
+    </message>
+    <message>
+        <source>Select a file</source>
+        <translation>Выберите файл</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Postion</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>Scaling(25 - 200%)</source>
+        <translation>Масштаб (25 - 200%)</translation>
+    </message>
+    <message>
+        <source>Rotation(-180 - 180°)</source>
+        <translation>Поворот (-180 - 180°)</translation>
+    </message>
+    <message>
+        <source>Ratio(0 - 100%)</source>
+        <translation>Прозрачность (0 - 100%)</translation>
+    </message>
+    <message>
+        <source>Reset setting</source>
+        <translation>Сбросить к исходному</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

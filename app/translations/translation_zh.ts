@@ -31,6 +31,76 @@
     </message>
 </context>
 <context>
+    <name>KTGridPopup</name>
+    <message>
+        <source>grid</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>3x3</source>
+        <translation>3 x 3</translation>
+    </message>
+    <message>
+        <source>2x2</source>
+        <translation>2 x 2 + 对角线</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>horizon num</source>
+        <translation>水平数量</translation>
+    </message>
+    <message>
+        <source>vertical num</source>
+        <translation>垂直数量</translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation>粗细</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>cross line</source>
+        <translation>显示对角线</translation>
+    </message>
+</context>
+<context>
+    <name>KTGuideLinePopup</name>
+    <message>
+        <source>guideline</source>
+        <translation>参考线</translation>
+    </message>
+    <message>
+        <source>Vertical 1</source>
+        <translation>垂直方向 1</translation>
+    </message>
+    <message>
+        <source>Vertical 2</source>
+        <translation>垂直方向 2</translation>
+    </message>
+    <message>
+        <source>Holizon 1</source>
+        <translation>水平方向&lt;br /&gt;1</translation>
+    </message>
+    <message>
+        <source>Holizon 2</source>
+        <translation>水平方向&lt;br /&gt;2</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>粗细</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+</context>
+<context>
     <name>KTLiveViewComposite</name>
     <message>
         <source>Message-2-1</source>
@@ -102,6 +172,25 @@
     <message>
         <source>Auto</source>
         <translation>自动</translation>
+    </message>
+    <message>
+        <source>MF Adjust</source>
+        <translation>MF调整</translation>
+    </message>
+    <message>
+        <source>Please Change to Single View</source>
+        <translation>操作菜单时请切换为单画面显示(1画面)。</translation>
+    </message>
+</context>
+<context>
+    <name>KTLiveViewOptionButtons</name>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>宽高比</translation>
+    </message>
+    <message>
+        <source>Monitor Preview</source>
+        <translation>预览</translation>
     </message>
 </context>
 <context>
@@ -2854,6 +2943,61 @@
     <message>
         <source>LV Quality</source>
         <translation>LV画质</translation>
+    </message>
+</context>
+<context>
+    <name>KTOverlayPhotoPopup</name>
+    <message>
+        <source>error_message_1</source>
+        <translation>读取文件失败。请检查指定的文件。</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>透明叠加</translation>
+    </message>
+    <message>
+        <source>Image File</source>
+        <translation>图像文件</translation>
+    </message>
+    <message>
+        <source>Select a file</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Postion</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Scaling(25 - 200%)</source>
+        <translation>缩放 (25 - 200%)</translation>
+    </message>
+    <message>
+        <source>Rotation(-180 - 180°)</source>
+        <translation>旋转 (-180 - 180°)</translation>
+    </message>
+    <message>
+        <source>Ratio(0 - 100%)</source>
+        <translation>透明度 (0 - 100%)</translation>
+    </message>
+    <message>
+        <source>Reset setting</source>
+        <translation>恢复初始值</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "model/blob_builder.h"
 #include "model/byte_writer.h"
 #include "model/bytes.h"
+#include "model/picture_files.h"
 #include "model/profile.h"
 #include "model/settings_store.h"
 #include "model/sim_clock.h"
@@ -258,9 +259,13 @@ std::vector<uint32_t> CameraInUse::shoot() {
         else
             std::snprintf(text, sizeof text, "CARDLESS.%s", kinds[i].extension);
         o.fileName = i == 0 && chosen ? *chosen : std::string(text);
-        if (o.format == 0x3801 && orientation != 0) {
-            o.bytes = std::make_shared<const std::vector<uint8_t>>(
-                exifJpeg(number, 1920, 1080, orientation));
+        if (orientation != 0) {
+            // Real files of every kind, each with the picture where the PC looks for it.
+            std::vector<uint8_t> bytes = o.format == 0x3800 ? rawFile(number, 1920, 1080, orientation)
+                                         : o.format == 0x3812 ? heifFile(number, 1920, 1080, orientation)
+                                         : o.format == 0xB003 ? hspFile(number, 1920, 1080, orientation)
+                                                              : exifJpeg(number, 1920, 1080, orientation);
+            o.bytes = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
             o.size = o.bytes->size();
         }
         o.associationType = i == 0 ? 0 : kAssociationFolder;

@@ -99,8 +99,9 @@ public:
         uint64_t hsp = 8u << 20;
     };
     void setShotSizes(const ShotSizes& sizes);
-    // The main JPEG of the next releases is a real picture (exifJpeg, 1920 x 1080) with this
-    // EXIF orientation; 0: the computed pattern of the shot's size.
+    // Every object of the next releases is a real file with a 1920 x 1080 picture and this
+    // orientation (exifJpeg, rawFile, hspFile, heifFile); 0: the computed pattern of the shot's
+    // sizes.
     void setShotOrientation(uint16_t orientation);
     // The file name of the main object of the next release (a hostile name, an empty one).
     void setNextShotName(const std::string& name);

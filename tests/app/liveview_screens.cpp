@@ -5,9 +5,13 @@
 // liveview_screens.qml.
 //
 //   liveview_screens <scene> <language> <file.png>
-// Scenes: single, tools, multi4, multi12, paused, composite, streaming_mask.
+// Scenes: single, tools, multi4, multi12, paused, composite, streaming_mask, grid_popup,
+// guideline_popup, overlay_photo. Without a file name the window is left for a capture from
+// outside (screenshot.sh) and the tool ends after some seconds of moving frames.
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -52,15 +56,28 @@ int main(int argc, char** argv) {
     root->setContextProperty(QStringLiteral("videoImageInfo"), &manager);
     root->setContextProperty(QStringLiteral("liveVideo"), &video);
     root->setContextProperty(QStringLiteral("scene"), scene);
+    // The overlay photo: a picture of its own, unlike the live one.
+    const QString overlayFile = folder.path() + QStringLiteral("/OVERLAY.JPG");
+    {
+        QImage photo(1200, 800, QImage::Format_RGB32);
+        QPainter p(&photo);
+        p.fillRect(photo.rect(), QColor(20, 40, 120));
+        p.setPen(QPen(Qt::white, 24));
+        p.drawEllipse(photo.rect().adjusted(200, 100, -200, -100));
+        p.drawLine(0, 400, 1200, 400);
+        p.end();
+        photo.save(overlayFile, "JPG");
+    }
+    root->setContextProperty(QStringLiteral("overlayFile"), overlayFile);
     shell.engine.load(QUrl::fromLocalFile(QStringLiteral(KT_LIVEVIEW_SCENES_QML)));
     if (shell.engine.rootObjects().isEmpty())
         return 1;
     QObject* scenes = shell.engine.rootObjects().first();
     manager.requestStart();
     // Moving frames for a while, then the picture.
-    QTimer::singleShot(3000, &app, [&] {
+    QTimer::singleShot(argc > 3 ? 3000 : 8000, &app, [&] {
         auto* window = qobject_cast<QQuickWindow*>(scenes->property("window").value<QObject*>());
-        if (window != nullptr)
+        if (window != nullptr && argc > 3)
             window->grabWindow().save(file);
         manager.stopAll();
         video.stop();

@@ -227,6 +227,8 @@ QtObject {
                 w.af_frame_info_Changed()
             }
         }
+        if (scene === "grid_popup" || scene === "guideline_popup" || scene === "overlay_photo")
+            popupTimer.start()
     }
     function findAf(item) {
         if (item.objectName === "afframe")
@@ -237,5 +239,36 @@ QtObject {
                 return found
         }
         return null
+    }
+
+    // The popups once the picture is painted.
+    property Timer popupTimer: Timer {
+        interval: 1200
+        onTriggered: {
+            var w = scenes.window
+            if (scene === "grid_popup") {
+                w.lv_grid_indicator_on_off = true
+                w.gridPopup.choose("custom")
+                w.lvGDraw_horizontal_Num = 4
+                w.lvGDraw_Vertical_Num = 3
+                w.lvGDraw_color = "#ffbf1f"
+                w.showPopup(w.gridPopup, 120)
+            } else if (scene === "guideline_popup") {
+                w.lv_gline_indicator_on_off = true
+                w.lvGuideLine_horizontal1_pos = 33
+                w.lvGuideLine_Vertical2_pos = 60
+                w.showPopup(w.guideLinePopup, 120)
+            } else if (scene === "overlay_photo") {
+                w.lvOverSelectedFile = overlayFile
+                w.controlPanel.overlayButton.checked = true
+                w.overlaySwitched(true)
+                w.overlayPhotoPopup.openFile()
+                w.overlayPhotoPopup.sliderScaling.value = 60
+                w.overlayPhotoPopup.setScaling(60)
+                w.overlayPhotoPopup.setPosUnits("x", 180)
+                w.overlayPhotoPopup.setRotationSlider(15)
+                w.overlayPhotoPopup.setOpacity(0.6)
+            }
+        }
     }
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <krvptpif.h>
 
@@ -17,7 +18,9 @@
 #include "connection/device_adapter_callback.h"
 #include "connection/device_adapter_data.h"
 #include "liveview/image_file_readers.h"
+#include "liveview/image_providers.h"
 #include "liveview/object_copy.h"
+#include "liveview/preview_image_info.h"
 #include "model/object_store.h"
 #include "shell/settings/application_settings.h"
 #include "shell/startup/globals.h"
@@ -34,6 +37,7 @@ namespace {
 
 constexpr uint32_t kFileTarget = 0x08000091;
 constexpr uint32_t kImageQuality = 0x020000A2;
+constexpr uint32_t kHlgShooting = 0x020000B8;
 
 class FileReception : public krv::test::AdapterSim {
 protected:
@@ -173,6 +177,53 @@ TEST_F(FileReception, AReceivedPictureKeepsItsExifOrientation) {
     ASSERT_EQ(reader.open(QDir(folder.path()).filePath("P1000001.JPG")), 0);
     EXPECT_EQ(reader.getOrientation(), 6);
     EXPECT_EQ(adapter->pcSavedFilePath(), QDir(folder.path()).filePath("P1000001.JPG"));
+}
+
+// Every kind the camera sends shows in the preview with its orientation: the JPEG itself, and
+// the picture embedded in the RAW, the HSP and (the large one of two) the HEIF.
+TEST_F(FileReception, ThePreviewShowsEveryKindTheCameraSends) {
+    PreviewImageInfo info;
+    setGlobalPreviewImageInfo(&info);
+    setSetting(kFileTarget, 1);
+    struct Case {
+        uint32_t quality, hlg;
+        uint16_t orientation;
+        const char* file;
+    } cases[] = {
+        {0, 0, 6, "P1000001.JPG"},
+        {3, 0, 8, "P1000002.RW2"},
+        {13, 0, 3, "P1000003.HIF"},
+        {0, 1, 6, "P1000004.HSP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        setSetting(kImageQuality, c.quality);
+        setSetting(kHlgShooting, c.hlg);
+        camera->api().inUse().setShotOrientation(c.orientation);
+        const qsizetype before = files().size();
+        ASSERT_TRUE(release());
+        ASSERT_TRUE(pumpUntil([&] { return files().contains(c.file) && complete(before + 1); },
+                              30000))
+            << files().join(",").toStdString();
+        settle();
+        expectSame(c.file, c.file);
+        info.setScale(0.5);
+        int orientation = 0;
+        const QPixmap shown = PreviewImageProvider::preview(
+            QDir(folder.path()).filePath(c.file), QSize(), &orientation);
+        EXPECT_EQ(shown.size(), QSize(1920, 1080));
+        EXPECT_EQ(orientation, c.orientation);
+        EXPECT_NE(shown.toImage().pixel(960, 540), QColor(Qt::gray).rgb());
+        EXPECT_DOUBLE_EQ(info.scale(), 1.0);
+    }
+    // The RAW as an overlay: its embedded picture, unturned.
+    OverlayImageProvider overlay;
+    QSize size;
+    const QPixmap raw = overlay.requestPixmap(
+        QString::fromUtf8(QUrl::toPercentEncoding(QDir(folder.path()).filePath("P1000002.RW2"))),
+        &size, {});
+    EXPECT_EQ(raw.size(), QSize(1920, 1080));
+    setGlobalPreviewImageInfo(nullptr);
 }
 
 TEST_F(FileReception, ACameraOnlyJpegIsSkippedAndNotWritten) {

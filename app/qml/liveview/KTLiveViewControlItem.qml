@@ -86,6 +86,54 @@ Rectangle {
         controlItemSetting = state
     }
 
+    readonly property int zoomDirWide: 0
+    readonly property int zoomDirTele: 1
+    readonly property int zoomSpeedMid: 1
+    property bool zoomStartFlg: false
+    property bool mfAdjustEnabled: true
+    property bool wbEnabled: true
+    // Live-view magnification runs: the MF adjustment goes through its own command.
+    property bool lvMagMode: false
+
+    function zoomPress(direction) {
+        if (root.call("adp_KRV_func_api_Rec_Ctrl_Zoom_Start", direction, zoomSpeedMid) !== undefined)
+            zoomStartFlg = true
+    }
+    function zoomRelease() {
+        if (!zoomStartFlg)
+            return
+        zoomStartFlg = false
+        root.call("adp_KRV_func_api_Rec_Ctrl_Zoom_Stop")
+    }
+    // One MF adjustment step; true when the camera took it (a held button then repeats).
+    function mfAdjust(step) {
+        var afframe = window && window.afFrameItem ? window.afFrameItem : null
+        if (afframe && !(window.afaeStartFlg) && typeof afframe.mfStart === "function" && !afframe.mfzoom_mode)
+            afframe.mfStart()
+        var r = lvMagMode ? call("adp_KRV_func_api_Rec_Ctrl_LV_Mag_MF_Adjust", step.mag)
+                          : call(step.command)
+        return r === 1 || r === true
+    }
+    // A click on the picture in white-set mode: the camera takes the white there.
+    function wb_Position_set() {
+        if (window) {
+            window.lv_wbset_mode = false
+            if (typeof window.setMouseCursor === "function")
+                window.setMouseCursor(0)
+        }
+        wbButton.checked = false
+        var r = call("adp_KRV_func_api_WB_Ctrl_WBSET_START_REQ")
+        if (r !== 1) {
+            call("adp_KRV_func_api_WB_Ctrl_WBSET_END_REQ")
+            return false
+        }
+        if (call("adp_KRV_func_api_WB_Ctrl_WBSET_SET_REQ") !== 1) {
+            call("adp_KRV_func_api_WB_Ctrl_WBSET_END_REQ")
+            return false
+        }
+        return true
+    }
+
     // One MF zoom step; false once the setter refuses (ends a held repeat).
     // What the AF overlay's feeding sets and reads of the panel.
     property bool afAreaEnabled: true
@@ -144,7 +192,7 @@ Rectangle {
                 width: 104
                 text: qsTr("WB Settings")
                 checkable: true
-                enabled: root.controlItemSetting === 0
+                enabled: root.controlItemSetting === 0 && root.wbEnabled
                 onToggled: function (on) { root.toolChanged(objectName, on) }
             }
             KTLiveViewToolButton {
@@ -192,7 +240,8 @@ Rectangle {
             KTLiveViewToolButton {
                 objectName: "gridSettingButton"
                 width: 30
-                text: "..."
+                source: "qrc:/images/436_setting_btn.svg"
+                visible: gridButton.checked
                 enabled: root.controlItemSetting === 0
                 onClicked: root.gridSetting()
             }
@@ -211,7 +260,8 @@ Rectangle {
             KTLiveViewToolButton {
                 objectName: "guidelineSettingButton"
                 width: 30
-                text: "..."
+                source: "qrc:/images/436_setting_btn.svg"
+                visible: guidelineButton.checked
                 enabled: root.controlItemSetting === 0
                 onClicked: root.guidelineSetting()
             }
@@ -225,12 +275,14 @@ Rectangle {
                 text: qsTr("Overlay")
                 checkable: true
                 enabled: root.controlItemSetting === 0
+                         && (!root.window || root.window.lvOverlayPhotoEnabledSettingButton)
                 onToggled: function (on) { root.toolChanged(objectName, on) }
             }
             KTLiveViewToolButton {
                 objectName: "overlaySettingButton"
                 width: 30
-                text: "..."
+                source: "qrc:/images/436_setting_btn.svg"
+                visible: overlayButton.checked
                 enabled: root.controlItemSetting === 0
                 onClicked: root.overlaySetting()
             }
@@ -265,6 +317,41 @@ Rectangle {
             }
         }
         Text {
+            objectName: "mfAdjustLabel"
+            text: qsTr("MF Adjust")
+            color: root.mfAdjustEnabled ? "#c6c6c6" : "#5c5c5c"
+            font.pixelSize: 12
+        }
+        Row {
+            spacing: 4
+            Repeater {
+                model: [
+                    { name: "mfFarFast", image: "460_allow_left_w.svg", command: "adp_KRV_func_api_Rec_Ctrl_Far_Fast", mag: 1 },
+                    { name: "mfFarSlow", image: "461_allow_left.svg", command: "adp_KRV_func_api_Rec_Ctrl_Far_Slow", mag: 2 },
+                    { name: "mfNearSlow", image: "462_allow_right.svg", command: "adp_KRV_func_api_Rec_Ctrl_Near_Slow", mag: 3 },
+                    { name: "mfNearFast", image: "463_allow_right_w.svg", command: "adp_KRV_func_api_Rec_Ctrl_Near_Fast", mag: 4 }
+                ]
+                KTLiveViewToolButton {
+                    id: adjustButton
+                    objectName: modelData.name
+                    width: 48
+                    source: "qrc:/images/" + modelData.image
+                    enabled: root.mfAdjustEnabled && root.controlItemSetting === 0
+                    onPressed: {
+                        if (root.mfAdjust(modelData))
+                            adjustRepeat.start()
+                    }
+                    onReleased: adjustRepeat.stop()
+                    Timer {
+                        id: adjustRepeat
+                        interval: 300
+                        repeat: true
+                        onTriggered: root.mfAdjust(modelData)
+                    }
+                }
+            }
+        }
+        Text {
             text: qsTr("Zoom")
             color: "#c6c6c6"
             font.pixelSize: 12
@@ -275,8 +362,8 @@ Rectangle {
                 objectName: "zoomWide"
                 width: 30
                 text: "W"
-                repeatWhileHeld: true
-                onClicked: root.call("adp_KRV_func_api_Rec_Ctrl_Zoom_Start_Start", 0, 1)
+                onPressed: root.zoomPress(root.zoomDirWide)
+                onReleased: root.zoomRelease()
             }
             Rectangle {
                 objectName: "zoomSlider"
@@ -303,8 +390,8 @@ Rectangle {
                 objectName: "zoomTele"
                 width: 30
                 text: "T"
-                repeatWhileHeld: true
-                onClicked: root.call("adp_KRV_func_api_Rec_Ctrl_Zoom_Start_Start", 1, 1)
+                onPressed: root.zoomPress(root.zoomDirTele)
+                onReleased: root.zoomRelease()
             }
         }
         Text {
@@ -344,6 +431,68 @@ Rectangle {
         KTOptionImageQualityButton {
             id: imageQualityButton
             width: parent.width
+        }
+        // The aspect-ratio and monitor-preview option buttons need the real adapter.
+        Loader {
+            id: optionButtons
+            objectName: "panelOptionButtons"
+            width: parent.width
+            active: typeof deviceAdapter !== "undefined" && root.adapter === deviceAdapter
+            sourceComponent: KTLiveViewOptionButtons {
+                width: optionButtons.width
+                forcedDisable: root.controlItemSetting !== 0
+            }
+        }
+    }
+
+    // Streaming or multi-view: the tools are covered; hovering tells how to get them back.
+    Rectangle {
+        id: menuMaskpanel
+        objectName: "menuMaskpanel"
+        x: column.x
+        y: column.y
+        width: column.width
+        height: column.height
+        color: "black"
+        opacity: 0.5
+        visible: root.controlItemSetting === 1 || root.controlItemSetting === 2
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onContainsMouseChanged: {
+                if (containsMouse) {
+                    tipTimer.restart()
+                } else {
+                    tipTimer.stop()
+                    singleViewTip.visible = false
+                }
+            }
+        }
+        Timer {
+            id: tipTimer
+            interval: 500
+            onTriggered: singleViewTip.visible = true
+        }
+    }
+    Rectangle {
+        id: singleViewTip
+        objectName: "singleViewTip"
+        visible: false
+        x: 6
+        y: menuMaskpanel.y + 40
+        z: 2
+        width: root.width - 12
+        height: tipText.implicitHeight + 12
+        color: "#fffbe5"
+        border.color: "#7a7a7a"
+        Text {
+            id: tipText
+            anchors.centerIn: parent
+            width: parent.width - 12
+            wrapMode: Text.WordWrap
+            text: qsTr("Please Change to Single View")
+            color: "#000000"
+            font.pixelSize: 11
         }
     }
 

@@ -8,8 +8,11 @@ Rectangle {
     property bool checkable: false
     property bool checked: false
     property bool repeatWhileHeld: false
+    property alias source: icon.source
     signal clicked()
     signal toggled(bool on)
+    signal pressed()
+    signal released()
 
     height: 27
     radius: 2
@@ -18,6 +21,15 @@ Rectangle {
     border.width: 1
     opacity: enabled ? 1 : 0.5
 
+    Image {
+        id: icon
+        anchors.centerIn: parent
+        width: Math.min(root.width, root.height) - 6
+        height: width
+        sourceSize.width: width * 2
+        sourceSize.height: height * 2
+        visible: source != ""
+    }
     Text {
         anchors.centerIn: parent
         text: root.text
@@ -39,9 +51,12 @@ Rectangle {
             if (!root.repeatWhileHeld)
                 root.clicked()
         }
-        onPressed: if (root.repeatWhileHeld) { root.clicked(); repeat.start() }
-        onReleased: repeat.stop()
-        onCanceled: repeat.stop()
+        onPressed: {
+            root.pressed()
+            if (root.repeatWhileHeld) { root.clicked(); repeat.start() }
+        }
+        onReleased: { repeat.stop(); root.released() }
+        onCanceled: { repeat.stop(); root.released() }
     }
     Timer {
         id: repeat

@@ -65,6 +65,38 @@ Window {
     property int lvGuideLine_Vertical2_pos: settings ? settings.gLineVer2Pos : 75
     property int lvGuideLine_thickness: settings ? settings.gLineThickness : 2
     property string lvGuideLine_color: settings ? settings.gLineColor : "#0080ff"
+    property bool lvGDraw_custom_on_off: settings ? settings.gridCustom : false
+    property bool lvGDraw_3_3_on_off: settings ? settings.grid3x3 : true
+    property bool lvGDraw_2_2_diagonal_on_off: settings ? settings.grid2x2Diagonal : false
+
+    // Every setting goes back to the application settings the moment it changes.
+    function store(key, value) {
+        if (settings && settings[key] !== value)
+            settings[key] = value
+    }
+    onLv_wbset_modeChanged: store("lvWbSetMode", lv_wbset_mode)
+    onLv_rotation_autoChanged: store("lvRotationAuto", lv_rotation_auto)
+    onLv_rotation_modeChanged: store("lvRotationMode", lv_rotation_mode)
+    onLvGDraw_horizontal_on_offChanged: store("gridHorizon", lvGDraw_horizontal_on_off)
+    onLvGDraw_Vertical_on_offChanged: store("gridVertical", lvGDraw_Vertical_on_off)
+    onLvGDraw_Diagonal_on_offChanged: store("gridDiagonal", lvGDraw_Diagonal_on_off)
+    onLvGDraw_horizontal_NumChanged: store("gridHorNum", lvGDraw_horizontal_Num)
+    onLvGDraw_Vertical_NumChanged: store("gridVerNum", lvGDraw_Vertical_Num)
+    onLvGDraw_thicknessChanged: store("gridThickness", lvGDraw_thickness)
+    onLvGDraw_colorChanged: store("gridColor", lvGDraw_color)
+    onLvGDraw_custom_on_offChanged: store("gridCustom", lvGDraw_custom_on_off)
+    onLvGDraw_3_3_on_offChanged: store("grid3x3", lvGDraw_3_3_on_off)
+    onLvGDraw_2_2_diagonal_on_offChanged: store("grid2x2Diagonal", lvGDraw_2_2_diagonal_on_off)
+    onLvGuideLine_horizontal1_on_offChanged: store("gLineHor1", lvGuideLine_horizontal1_on_off)
+    onLvGuideLine_horizontal2_on_offChanged: store("gLineHor2", lvGuideLine_horizontal2_on_off)
+    onLvGuideLine_Vertical1_on_offChanged: store("gLineVer1", lvGuideLine_Vertical1_on_off)
+    onLvGuideLine_Vertical2_on_offChanged: store("gLineVer2", lvGuideLine_Vertical2_on_off)
+    onLvGuideLine_horizontal1_posChanged: store("gLineHor1Pos", lvGuideLine_horizontal1_pos)
+    onLvGuideLine_horizontal2_posChanged: store("gLineHor2Pos", lvGuideLine_horizontal2_pos)
+    onLvGuideLine_Vertical1_posChanged: store("gLineVer1Pos", lvGuideLine_Vertical1_pos)
+    onLvGuideLine_Vertical2_posChanged: store("gLineVer2Pos", lvGuideLine_Vertical2_pos)
+    onLvGuideLine_thicknessChanged: store("gLineThickness", lvGuideLine_thickness)
+    onLvGuideLine_colorChanged: store("gLineColor", lvGuideLine_color)
 
     // Each switch is stored and shown on its panel button.
     onLv_level_indicator_on_offChanged: {
@@ -74,16 +106,20 @@ Window {
     onLv_grid_indicator_on_offChanged: {
         if (settings) settings.lvGridIndicator = lv_grid_indicator_on_off
         controlItem.gridButton.checked = lv_grid_indicator_on_off
+        if (!lv_grid_indicator_on_off)
+            gridPopup.dismiss()
     }
     onLv_gline_indicator_on_offChanged: {
         if (settings) settings.lvGLineIndicator = lv_gline_indicator_on_off
         controlItem.guidelineButton.checked = lv_gline_indicator_on_off
+        if (!lv_gline_indicator_on_off)
+            guideLinePopup.dismiss()
     }
     onLv_histogram_indicator_on_offChanged: {
         if (settings) settings.lvHistogramIndicator = lv_histogram_indicator_on_off
         controlItem.histogramButton.checked = lv_histogram_indicator_on_off
     }
-    onLv_rotationChanged: if (settings) settings.lvRotation = lv_rotation
+    onLv_rotationChanged: store("lvRotation", lv_rotation)
 
     // Overlay photo (kept in the window only).
     property bool lv_overlay_indicator_on_off: false
@@ -93,6 +129,32 @@ Window {
     property real lvOverlayPhotoScaling: 100
     property real lvOverlayPhotoRotation: 0
     property real lvOverlayPhotoAspectRatio: 0.5
+    property real lvOverlayPhotoScalingDefault: 100
+    // The fit factor: at 100 % the picture just fits the painted live picture.
+    readonly property real lvOverlayPhotoScalePhoto: {
+        var w = overlayFrame.overlayImagealias.sourceSize.width
+        var h = overlayFrame.overlayImagealias.sourceSize.height
+        if (w <= 0 || h <= 0)
+            return 1
+        return Math.min(paintedHeight() / h, paintedWidth() / w)
+    }
+    property real lvOverlayPhotoSavedPosX: 0
+    property real lvOverlayPhotoSavedPosY: 0
+    property real lvOverlayPhotoSavedScaling: 100
+    property real lvOverlayPhotoSavedRotation: 0
+    property real lvOverlayPhotoSavedAspectRatio: 0.5
+    property bool lvOverlayPhotoFlagSubmit: false
+    property real lvOverlayPhotoFrameOldPosX: 0
+    property real lvOverlayPhotoFrameOldPosY: 0
+    property real lvOverlayPhotoFrameOldWidth: 0
+    property real lvOverlayPhotoFrameOldHeight: 0
+    property real lvOverlayPhotoOldPaintedWidth: 0
+    property real lvOverlayPhotoOldPaintedHeight: 0
+    property real lvOverlayPhotoSpinBoxOldPosX: 0
+    property real lvOverlayPhotoSpinBoxOldPosY: 0
+    property int lvOverlayPhotoFlagChangeXY: 0
+    property int lvOverlayPhotoFlagChangeRotation: 0
+    property bool lvOverlayPhotoEnabledSettingButton: true
 
     property bool afaeStartFlg: false
     // The AF Area button state for which the custom cells were last drawn.
@@ -120,6 +182,10 @@ Window {
     property int pitchingDegrees: 0
 
     property alias controlPanel: controlItem
+    property alias gridPopup: gridPopup
+    property alias guideLinePopup: guideLinePopup
+    property alias overlayPhotoPopup: overlayPhotoPopup
+    property alias overlayPhotoFrame: overlayFrame
     property alias compositeOverlay: composite
 
     title: "LIVE VIEW"
@@ -185,6 +251,118 @@ Window {
     }
     function popupClose() {
         controlItem.imageQualityButton.popupOpen = false
+        gridPopup.dismiss()
+        guideLinePopup.dismiss()
+        if (overlayPhotoPopup.visible) {
+            overlayPhotoPopup.dismiss()
+            overlayPhotoPopup.cancelSettingOverlay()
+        }
+    }
+
+    // --- overlay photo ---------------------------------------------------------------------------
+    // The painted live picture on screen (its sides swap while it is turned by a quarter).
+    function paintedWidth() { return quarterTurned ? paintArea.height : paintArea.width }
+    function paintedHeight() { return quarterTurned ? paintArea.width : paintArea.height }
+    function calcuratio() {
+        if (overlayFrame.overlayImagealias.source == "")
+            return 0
+        return LvMath.calcuratio(paintedWidth(), paintedHeight())
+    }
+    function submitValueOverlaySetting() {
+        lvOverlayPhotoSavedPosX = lvOverlayPhotoPosX
+        lvOverlayPhotoSavedPosY = lvOverlayPhotoPosY
+        lvOverlayPhotoSavedScaling = lvOverlayPhotoScaling
+        lvOverlayPhotoSavedRotation = lvOverlayPhotoRotation
+        lvOverlayPhotoSavedAspectRatio = lvOverlayPhotoAspectRatio
+        lvOverlayPhotoFlagSubmit = true
+    }
+    function updateRotaOverlayPhoto() {
+        var v = LvMath.rotationToSlider(lv_rotation, lvOverlayPhotoRotation)
+        overlayPhotoPopup.showRotation(v)
+    }
+    // The corner cursors by the photo's rotation.
+    function updateCursorScale() {
+        var r = overlayFrame.rotation
+        var a = Qt.SizeFDiagCursor, b = Qt.SizeBDiagCursor
+        if ((r > 25 && r < 75) || (r > -165 && r < -115)) {
+            a = Qt.SizeVerCursor
+            b = Qt.SizeHorCursor
+        } else if ((r > 115 && r < 165) || (r > -75 && r < -25)) {
+            a = Qt.SizeHorCursor
+            b = Qt.SizeVerCursor
+        } else if ((r >= 75 && r <= 115) || (r >= -115 && r <= -75)) {
+            a = Qt.SizeBDiagCursor
+            b = Qt.SizeFDiagCursor
+        }
+        overlayFrame.mousescale01.cursorShape = a
+        overlayFrame.mousescale04.cursorShape = a
+        overlayFrame.mousescale02.cursorShape = b
+        overlayFrame.mousescale03.cursorShape = b
+    }
+    // The offset shown in the popup's fields after the frame moved.
+    function overlayOffsetShown() {
+        var c = calcuratio()
+        if (c <= 0)
+            return
+        lvOverlayPhotoSpinBoxOldPosX = lvOverlayPhotoPosX / c
+        lvOverlayPhotoSpinBoxOldPosY = lvOverlayPhotoPosY / c
+        overlayPhotoPopup.showOffset(lvOverlayPhotoSpinBoxOldPosX, lvOverlayPhotoSpinBoxOldPosY)
+    }
+    // Repositioning after the painted live picture changed size or turned.
+    function updatePhotoFrameXY() {
+        if (calcuratio() === 0)
+            return
+        lvOverlayPhotoFlagChangeXY = 1
+        var fw = lvOverlayPhotoOldPaintedWidth > 0 ? paintedWidth() / lvOverlayPhotoOldPaintedWidth : 1
+        var fh = lvOverlayPhotoOldPaintedHeight > 0 ? paintedHeight() / lvOverlayPhotoOldPaintedHeight : 1
+        lvOverlayPhotoPosX *= fw
+        lvOverlayPhotoPosY *= fh
+        lvOverlayPhotoFrameOldWidth *= fw
+        lvOverlayPhotoFrameOldHeight *= fh
+        overlayOffsetShown()
+        lvOverlayPhotoOldPaintedWidth = paintedWidth()
+        lvOverlayPhotoOldPaintedHeight = paintedHeight()
+        overlayFrame.place()
+        lvOverlayPhotoFlagChangeXY = 0
+    }
+    // The panel's Overlay button.
+    function overlaySwitched(on) {
+        lv_overlay_indicator_on_off = on
+        if (!on) {
+            overlayFrame.visible = false
+            overlayPhotoPopup.visible = false
+            overlayFrame.handlesVisible = false
+            return
+        }
+        if (!lv_rotation_mode)
+            lvOverlayPhotoRotation = lv_rotation >= 180 ? lv_rotation - 360 : lv_rotation
+        lvOverlayPhotoFrameOldWidth = overlayFrame.width
+        lvOverlayPhotoFrameOldHeight = overlayFrame.height
+        lvOverlayPhotoOldPaintedWidth = paintedWidth()
+        lvOverlayPhotoOldPaintedHeight = paintedHeight()
+        overlayFrame.handlesVisible = false
+        overlayFrame.visible = overlayFrame.loaded()
+        updateCursorScale()
+        if (!overlayFrame.loaded())
+            showPopup(overlayPhotoPopup, 180)
+    }
+    function overlayUncheck() {
+        if (controlItem.overlayButton.checked) {
+            controlItem.overlayButton.checked = false
+            overlaySwitched(false)
+        }
+    }
+    function showPopup(popup, y) {
+        var open = !popup.visible
+        gridPopup.dismiss()
+        guideLinePopup.dismiss()
+        if (popup !== overlayPhotoPopup && overlayPhotoPopup.visible)
+            overlayPhotoPopup.dismiss()
+        if (!open)
+            return
+        popup.x = controlItem.x
+        popup.y = y
+        popup.visible = true
     }
     function initSetupTetherMode() {
         if (!multiView && visible && status() !== 1)
@@ -249,6 +427,47 @@ Window {
             maskpanel.onlyPanel = false
             maskpanel.text = ""
         }
+    }
+
+    function maskMode(bit, on) {
+        mode = on ? (mode | bit) : (mode & ~bit)
+        updateMaskPanel()
+    }
+    function cameraStatusCompleteNotify() {
+        var s = cameraStatusValue
+        if (s === camStatus_MovRec_Others || s === camStatus_Playing || s === camStatus_Processing
+                || s === camStatus_IP_LiveStreaming || s === camStatus_LiveStreamingRemoteRec)
+            return
+        if (maskpanel.visible) {
+            mode = mode & ~(mode_camera | mode_streaming)
+            updateMaskPanel()
+        }
+    }
+    // The white set works only while the white balance is one of the four kept values.
+    function whiteBalanceSetting() {
+        var wb = adapter && adapter.whiteBalance !== undefined ? adapter.whiteBalance : -1
+        var keep = typeof KT.Utilities.WB_Keep !== "undefined"
+                   && wb >= KT.Utilities.WB_Keep && wb <= KT.Utilities.WB_Keep4
+        controlItem.wbEnabled = keep
+        if (!keep && lv_wbset_mode)
+            lv_wbset_mode = false
+    }
+    function magnifySetting() {
+        if (!adapter)
+            return
+        var v = adapter.mf_magnify
+        if (afframe.mode === afframe.afmode_pinpoint && adapter.af_magnify !== undefined)
+            v = adapter.af_magnify
+        else if (controlItem.lvMagMode && adapter.lvMag_magnify !== undefined)
+            v = adapter.lvMag_magnify
+        if (v !== undefined && v > 0)
+            controlItem.mfZoom = v
+    }
+    function recordingModeSetting() {
+        if (!adapter || !adapter.lvMagEnable)
+            return
+        var movie = typeof adapter.isExpMovieMode === "function" && adapter.isExpMovieMode()
+        controlItem.lvMagMode = movie && adapter.mfa_mode !== 0
     }
 
     // --- movie and bulb time ------------------------------------------------------------------
@@ -391,10 +610,22 @@ Window {
         function onAfaeStateChanged() { root.afStateSetting() }
         function onMeteringModeChanged() { root.meteringModeSetting() }
         function onMeteringModeInnerChanged() { root.meteringModeSetting() }
-        function onMfa_modeChanged() { root.mfa_modeSetting() }
-        function onAf_magnifyChanged() { root.af_magnifySetting() }
-        function onMf_magnifyChanged() { root.mf_magnifySetting() }
-        function onLvMag_magnifyChanged() { root.mf_magnifySetting() }
+        function onMfa_modeChanged() {
+            root.mfa_modeSetting()
+            root.recordingModeSetting()
+        }
+        function onAf_magnifyChanged() {
+            root.af_magnifySetting()
+            root.magnifySetting()
+        }
+        function onMf_magnifyChanged() {
+            root.mf_magnifySetting()
+            root.magnifySetting()
+        }
+        function onLvMag_magnifyChanged() {
+            root.mf_magnifySetting()
+            root.magnifySetting()
+        }
         function onAf_frame_info_Changed() { root.af_frame_info_Changed() }
         function onAfFrameColorChanged() { root.af_frame_info_Changed() }
         function onSFrame_infoChanged() { root.af_frame_sframe_Changed() }
@@ -406,6 +637,29 @@ Window {
         function onAspectRatioChanged() { root.aspectRatioSetting() }
         function onAspectRatioInnerChanged() { root.aspectRatioSetting() }
         function onMfAssistStartErrorNotify() { root.mfAssistStartError() }
+        function onCameraStatusCompleteNotify() { root.cameraStatusCompleteNotify() }
+        function onWhiteBalanceChanged() { root.whiteBalanceSetting() }
+        function onWhiteBalanceInnerChanged() { root.whiteBalanceSetting() }
+        function onRecordingModeChanged() { root.recordingModeSetting() }
+        function onLvcShowLvControlItemChanged() { root.cameraStatusSetting() }
+        function onInitSetupTetherModeChanged() { root.initSetupTetherMode() }
+        function onPwTetherConnectModeChanged() { root.initSetupTetherMode() }
+        function onSwitchCameraNotify() { root.switchCameraNotify() }
+        function onNrRemainingTimeChanged() {}
+        function onLvShootingStatusChanged() { composite.init() }
+    }
+
+    Connections {
+        target: typeof utilities !== "undefined" ? utilities : null
+        ignoreUnknownSignals: true
+        function onPreferenceWindowVisibleChangedNotify(flg) { root.maskMode(root.mode_pref, flg) }
+        function onSearchCamWindowVisibleChangedNotify(flg) { root.maskMode(root.mode_searchWindow, flg) }
+        function onActivateWindowNotify() { root.activateWindowNotify() }
+    }
+    onActiveChanged: {
+        if (active && maskpanel.visible && (mode & (mode_pref | mode_searchWindow))
+                && typeof utilities !== "undefined" && typeof utilities.preferenceWindowActive === "function")
+            utilities.preferenceWindowActive()
     }
 
     KTWindowStateSaver {
@@ -506,6 +760,22 @@ Window {
                 visible: root.multiView && root.showControlPanel && fw > 0
                          && (root.call("getLiveviewDevNum") || 0) > 1
             }
+        }
+
+        KTOverlayPhotoFrame {
+            id: overlayFrame
+            window: root
+            z: 5
+            pictureCentre: {
+                var dx = paintArea.x + paintArea.width / 2 - imageLV.width / 2
+                var dy = paintArea.y + paintArea.height / 2 - imageLV.height / 2
+                var r = LvMath.rotate(root.pictureRotation, dx, dy)
+                return Qt.point(imageView.width / 2 + r.x, imageView.height / 2 + r.y)
+            }
+            onWidthChanged: root.updatePhotoFrameXY()
+            onHeightChanged: root.updatePhotoFrameXY()
+            onPictureCentreChanged: if (root.calcuratio() > 0) place()
+            onEdited: root.overlayOffsetShown()
         }
 
         KTLiveViewComposite {
@@ -635,12 +905,19 @@ Window {
         onRotationAutoChanged: root.lv_rotation_mode = rotationAuto
         onAf_dispframeClicked: root.autoFocusModeSetting()
         onAfFramePointScopeEnd: root.autoFocusModeSetting()
+        onGridSetting: root.showPopup(gridPopup, 120)
+        onGuidelineSetting: root.showPopup(guideLinePopup, 120)
+        onOverlaySetting: {
+            root.showPopup(overlayPhotoPopup, 180)
+            if (overlayPhotoPopup.visible && overlayFrame.loaded())
+                overlayFrame.handlesVisible = true
+        }
         onToolChanged: function (tool, on) {
             if (tool === "levelButton") root.lv_level_indicator_on_off = on
             else if (tool === "gridButton") root.lv_grid_indicator_on_off = on
             else if (tool === "guidelineButton") root.lv_gline_indicator_on_off = on
             else if (tool === "histogramButton") root.lv_histogram_indicator_on_off = on
-            else if (tool === "overlayButton") root.lv_overlay_indicator_on_off = on
+            else if (tool === "overlayButton") root.overlaySwitched(on)
             else if (tool === "wbButton") root.lv_wbset_mode = on
         }
         Component.onCompleted: {
@@ -649,6 +926,33 @@ Window {
             guidelineButton.checked = root.lv_gline_indicator_on_off
             histogramButton.checked = root.lv_histogram_indicator_on_off
         }
+    }
+
+    // An open popup covers the control panel.
+    Rectangle {
+        objectName: "popupMask"
+        x: controlItem.x
+        width: controlItem.width
+        height: root.height
+        z: 20
+        color: "black"
+        opacity: 0.5
+        visible: controlItem.visible && (gridPopup.visible || guideLinePopup.visible || overlayPhotoPopup.visible)
+        MouseArea { anchors.fill: parent; hoverEnabled: true }
+    }
+    KTGridPopup {
+        id: gridPopup
+        window: root
+        z: 30
+    }
+    KTGuideLinePopup {
+        id: guideLinePopup
+        window: root
+    }
+    KTOverlayPhotoPopup {
+        id: overlayPhotoPopup
+        window: root
+        frame: overlayFrame
     }
 
     Rectangle {

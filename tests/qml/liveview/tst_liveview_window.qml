@@ -51,6 +51,47 @@ Item {
             return zoomAnswers.length > 0 ? zoomAnswers.shift() : true
         }
         function getLiveviewDevNum() { return 2 }
+        property var answers: ({})
+        function answer(name) { return answers[name] !== undefined ? answers[name] : 1 }
+        function adp_KRV_func_api_WB_Ctrl_WBSET_START_REQ() { record("wbStart", arguments); return answer("wbStart") }
+        function adp_KRV_func_api_WB_Ctrl_WBSET_SET_REQ() { record("wbSet", arguments); return answer("wbSet") }
+        function adp_KRV_func_api_WB_Ctrl_WBSET_END_REQ() { record("wbEnd", arguments); return 1 }
+        function adp_KRV_func_api_Rec_Ctrl_Far_Fast() { record("farFast", arguments); return answer("farFast") }
+        function adp_KRV_func_api_Rec_Ctrl_Zoom_Start(d, s) { record("zoomStart", arguments); return 1 }
+        function adp_KRV_func_api_Rec_Ctrl_Zoom_Stop() { record("zoomStop", arguments); return 1 }
+    }
+
+    // The settings the window writes back.
+    QtObject {
+        id: fakeSettings
+        property bool lvWbSetMode: false
+        property bool lvLevelIndicator: false
+        property bool lvGridIndicator: false
+        property bool lvGLineIndicator: false
+        property bool lvHistogramIndicator: false
+        property int lvRotation: 0
+        property int lvRotationAuto: 0
+        property bool lvRotationMode: false
+        property bool gridHorizon: true
+        property bool gridVertical: true
+        property bool gridDiagonal: false
+        property int gridHorNum: 2
+        property int gridVerNum: 2
+        property int gridThickness: 2
+        property string gridColor: "#808080"
+        property bool gridCustom: false
+        property bool grid3x3: true
+        property bool grid2x2Diagonal: false
+        property bool gLineHor1: true
+        property bool gLineHor2: true
+        property bool gLineVer1: true
+        property bool gLineVer2: true
+        property int gLineHor1Pos: 25
+        property int gLineHor2Pos: 75
+        property int gLineVer1Pos: 25
+        property int gLineVer2Pos: 75
+        property int gLineThickness: 2
+        property string gLineColor: "#0080ff"
     }
 
     property var win: null
@@ -178,6 +219,216 @@ Item {
         }
     }
 
+    // The grid, guide-line and overlay-photo popups on a window whose settings are stored.
+    TestCase {
+        name: "LiveViewPopups"
+        when: windowShown
+
+        property var win: null
+
+        function init() {
+            fake.calls = []
+            fake.answers = {}
+            fakeSettings.gridHorNum = 2
+            fakeSettings.gridVerNum = 2
+            fakeSettings.gridThickness = 2
+            fakeSettings.gridDiagonal = false
+            fakeSettings.gridCustom = false
+            fakeSettings.grid3x3 = true
+            fakeSettings.grid2x2Diagonal = false
+            fakeSettings.gLineHor1Pos = 25
+            fakeSettings.gLineVer2Pos = 75
+            fakeSettings.gLineThickness = 2
+            fakeSettings.lvRotation = 0
+            fakeSettings.lvRotationAuto = 0
+            fakeSettings.lvRotationMode = false
+            var c = Qt.createComponent("qrc:/qml/liveview/KTLiveViewWindow.qml")
+            verify(c.status === Component.Ready, c.errorString())
+            win = c.createObject(null, { adapter: fake, lvInfo: fakeInfo, settings: fakeSettings })
+            verify(win)
+        }
+        function cleanup() {
+            win.visible = false
+            win.destroy()
+            win = null
+        }
+        function child(name) { return findChild(win.contentItem, name) }
+
+        function test_grid_presets_are_stored() {
+            var popup = win.gridPopup
+            popup.choose("2x2")
+            compare([fakeSettings.gridHorNum, fakeSettings.gridVerNum, fakeSettings.gridThickness,
+                     fakeSettings.gridDiagonal, fakeSettings.grid3x3, fakeSettings.grid2x2Diagonal],
+                    [1, 1, 2, true, false, true])
+            popup.choose("custom")
+            verify(fakeSettings.gridCustom)
+            compare(popup.height, 395)
+            compare([fakeSettings.gridHorNum, fakeSettings.grid2x2Diagonal], [1, false], "Customize keeps the counts")
+            popup.choose("3x3")
+            compare([fakeSettings.gridHorNum, fakeSettings.gridVerNum, fakeSettings.gridDiagonal,
+                     fakeSettings.gridCustom], [2, 2, false, false])
+            compare(popup.height, 140)
+        }
+
+        function test_step_buttons_stop_at_their_bounds_data() {
+            return [
+                { tag: "grid count up", popup: "grid", button: "gridHorUp", prop: "lvGDraw_Vertical_Num", start: 98, clicks: 3, end: 99 },
+                { tag: "grid count down", popup: "grid", button: "gridVerDown", prop: "lvGDraw_horizontal_Num", start: 2, clicks: 3, end: 1 },
+                { tag: "grid thickness up", popup: "grid", button: "gridThckUp", prop: "lvGDraw_thickness", start: 9, clicks: 3, end: 10 },
+                { tag: "guide right", popup: "guide", button: "guideHor1Right", prop: "lvGuideLine_horizontal1_pos", start: 99, clicks: 3, end: 100 },
+                { tag: "guide left", popup: "guide", button: "guideHor1Left", prop: "lvGuideLine_horizontal1_pos", start: 1, clicks: 3, end: 0 },
+                { tag: "guide up", popup: "guide", button: "guideVer2Up", prop: "lvGuideLine_Vertical2_pos", start: 1, clicks: 2, end: 0 },
+                { tag: "guide thickness down", popup: "guide", button: "guideThicknessDown", prop: "lvGuideLine_thickness", start: 2, clicks: 3, end: 1 },
+            ]
+        }
+        function test_step_buttons_stop_at_their_bounds(data) {
+            win.visible = true
+            var popup = data.popup === "grid" ? win.gridPopup : win.guideLinePopup
+            if (data.popup === "grid")
+                popup.choose("custom")
+            win.showPopup(popup, 120)
+            verify(popup.visible)
+            win[data.prop] = data.start
+            var button = findChild(popup, data.button)
+            verify(button, data.button)
+            waitForRendering(win.contentItem)
+            for (var i = 0; i < data.clicks; ++i)
+                mouseClick(button)
+            compare(win[data.prop], data.end)
+        }
+
+        function test_guide_line_stored_and_drawn() {
+            win.visible = true
+            win.lvGuideLine_horizontal1_pos = 33
+            compare(fakeSettings.gLineHor1Pos, 33)
+            win.lvGuideLine_Vertical2_pos = 40
+            compare(fakeSettings.gLineVer2Pos, 40)
+        }
+
+        function test_popups_cover_the_panel_and_close_together() {
+            win.visible = true
+            win.showPopup(win.gridPopup, 120)
+            verify(child("popupMask").visible)
+            compare(win.gridPopup.x, win.controlPanel.x)
+            win.showPopup(win.guideLinePopup, 120)
+            verify(!win.gridPopup.visible, "one popup at a time")
+            win.popupClose()
+            verify(!win.guideLinePopup.visible)
+            verify(!child("popupMask").visible)
+            // Unchecking the tool closes its popup.
+            win.lv_grid_indicator_on_off = true
+            win.showPopup(win.gridPopup, 120)
+            win.lv_grid_indicator_on_off = false
+            verify(!win.gridPopup.visible)
+        }
+
+        function test_overlay_without_a_picture() {
+            win.visible = true
+            waitForRendering(win.contentItem)
+            compare(win.calcuratio(), 0, "no picture, no unit")
+            win.controlPanel.overlayButton.checked = true
+            win.overlaySwitched(true)
+            verify(win.overlayPhotoPopup.visible, "the popup opens to choose one")
+            // A picture that cannot be read: the handles stay hidden; dismissing unchecks.
+            win.lvOverSelectedFile = "/nonexistent/none.jpg"
+            // The message box runs its own loop until it is answered.
+            var box = win.overlayPhotoPopup.errorBox
+            var closer = Qt.createQmlObject("import QtQuick; Timer { interval: 300 }", top)
+            var shown = false
+            closer.triggered.connect(function () { shown = box.visible; box.close() })
+            closer.start()
+            win.overlayPhotoPopup.openFile()
+            verify(shown, "error_message_1 was shown")
+            compare(box.text, "error_message_1")
+            verify(!win.overlayPhotoFrame.handlesVisible)
+            closer.destroy()
+            win.overlayPhotoPopup.dismiss()
+            verify(!win.controlPanel.overlayButton.checked)
+        }
+
+        function test_overlay_cancel_before_the_first_ok_data() {
+            return [
+                { tag: "upright", rotation: 0, expected: 0 },
+                { tag: "270", rotation: 270, expected: -90 },
+            ]
+        }
+        function test_overlay_cancel_before_the_first_ok(data) {
+            win.lv_rotation = data.rotation
+            win.lvOverlayPhotoPosX = 40
+            win.lvOverlayPhotoScaling = 150
+            win.lvOverlayPhotoAspectRatio = 0.9
+            win.lvOverlayPhotoRotation = 33
+            win.overlayPhotoPopup.cancelSettingOverlay()
+            compare([win.lvOverlayPhotoPosX, win.lvOverlayPhotoPosY, win.lvOverlayPhotoScaling,
+                     win.lvOverlayPhotoAspectRatio, win.lvOverlayPhotoRotation],
+                    [0, 0, 100, 0.5, data.expected])
+        }
+
+        function test_overlay_transparency_field() {
+            var popup = win.overlayPhotoPopup
+            popup.setOpacity((100 - 0) / 100)
+            compare(win.lvOverlayPhotoAspectRatio, 1, "0 % is opaque")
+            popup.setOpacity((100 - 100) / 100)
+            compare(win.lvOverlayPhotoAspectRatio, 0)
+        }
+
+        function test_overlay_frame_moves_by_the_rotation_data() {
+            return [
+                { tag: "0", rotation: 0, dx: 10, x: 10, y: 0 },
+                { tag: "90", rotation: 90, dx: 10, x: 0, y: 10 },
+                { tag: "270", rotation: 270, dx: 10, x: 0, y: -10 },
+            ]
+        }
+        function test_overlay_frame_moves_by_the_rotation(data) {
+            win.lv_rotation = data.rotation
+            var frame = win.overlayPhotoFrame
+            win.lvOverlayPhotoFrameOldPosX = frame.x
+            win.lvOverlayPhotoFrameOldPosY = frame.y
+            frame.x += data.dx
+            frame.updateX()
+            frame.updateY()
+            compare(win.lvOverlayPhotoPosX, data.x)
+            compare(win.lvOverlayPhotoPosY, data.y)
+        }
+
+        function test_ok_confirms_what_cancel_returns_to() {
+            var popup = win.overlayPhotoPopup
+            win.lvOverlayPhotoScaling = 120
+            win.lvOverlayPhotoAspectRatio = 0.3
+            win.submitValueOverlaySetting()
+            verify(win.lvOverlayPhotoFlagSubmit)
+            compare(win.lvOverlayPhotoSavedScaling, 120)
+            compare(win.lvOverlayPhotoSavedAspectRatio, 0.3)
+        }
+
+        function test_corner_cursors_data() {
+            return [
+                { tag: "upright", r: 10, a: Qt.SizeFDiagCursor, b: Qt.SizeBDiagCursor },
+                { tag: "45", r: 45, a: Qt.SizeVerCursor, b: Qt.SizeHorCursor },
+                { tag: "-45", r: -45, a: Qt.SizeHorCursor, b: Qt.SizeVerCursor },
+                { tag: "90", r: 90, a: Qt.SizeBDiagCursor, b: Qt.SizeFDiagCursor },
+                { tag: "170", r: 170, a: Qt.SizeFDiagCursor, b: Qt.SizeBDiagCursor },
+            ]
+        }
+        function test_corner_cursors(data) {
+            win.lvOverlayPhotoRotation = data.r
+            win.updateCursorScale()
+            compare(win.overlayPhotoFrame.mousescale01.cursorShape, data.a)
+            compare(win.overlayPhotoFrame.mousescale04.cursorShape, data.a)
+            compare(win.overlayPhotoFrame.mousescale02.cursorShape, data.b)
+            compare(win.overlayPhotoFrame.mousescale03.cursorShape, data.b)
+        }
+
+        function test_switches_are_stored() {
+            win.lv_rotation_mode = true
+            verify(fakeSettings.lvRotationMode)
+            win.lvGDraw_color = "#ff0000"
+            compare(fakeSettings.gridColor, "#ff0000")
+            win.lvGuideLine_thickness = 5
+            compare(fakeSettings.gLineThickness, 5)
+        }
+    }
+
     TestCase {
         name: "LiveViewControlItem"
         when: windowShown
@@ -252,6 +503,56 @@ Item {
             compare(panel.rotation_value, 270)
             mouseClick(findChild(panel, "rotationRight"))
             compare(panel.rotation_value, 0)
+        }
+
+        function test_white_set_sequence_data() {
+            return [
+                { tag: "taken", answers: {}, calls: ["wbStart", "wbSet"], ok: true },
+                { tag: "start refused", answers: { wbStart: 0 }, calls: ["wbStart", "wbEnd"], ok: false },
+                { tag: "set refused", answers: { wbSet: 0 }, calls: ["wbStart", "wbSet", "wbEnd"], ok: false },
+            ]
+        }
+        function test_white_set_sequence(data) {
+            fake.answers = data.answers
+            compare(panel.wb_Position_set(), data.ok)
+            compare(fake.calls.map(function (c) { return c.name }), data.calls)
+            fake.answers = {}
+        }
+
+        function test_mf_adjust_repeats_while_taken() {
+            var far = findChild(panel, "mfFarFast")
+            verify(far)
+            mousePress(far, 5, 5)
+            tryVerify(function () { return fake.count("farFast") >= 3 }, 2000)
+            mouseRelease(far, 5, 5)
+            var n = fake.count("farFast")
+            wait(700)
+            compare(fake.count("farFast"), n, "released: no more")
+            fake.calls = []
+            fake.answers = { farFast: 0 }
+            mousePress(far, 5, 5)
+            wait(700)
+            mouseRelease(far, 5, 5)
+            compare(fake.count("farFast"), 1, "refused: no repeat")
+            fake.answers = {}
+        }
+
+        function test_lens_zoom_press_and_release() {
+            var tele = findChild(panel, "zoomTele")
+            mousePress(tele, 5, 5)
+            mouseRelease(tele, 5, 5)
+            compare(fake.calls.map(function (c) { return c.name }), ["zoomStart", "zoomStop"])
+            compare(fake.calls[0].args[0], panel.zoomDirTele)
+        }
+
+        function test_single_view_tip_over_the_mask() {
+            panel.setControlItemSetting(1)
+            var mask = findChild(panel, "menuMaskpanel")
+            verify(mask.visible)
+            mouseMove(mask, 20, 20)
+            tryVerify(function () { return findChild(panel, "singleViewTip").visible }, 2000)
+            panel.setControlItemSetting(0)
+            verify(!mask.visible)
         }
 
         function test_quality_rows() {

@@ -1,0 +1,87 @@
+import QtQuick
+import "../capture"
+import "../common"
+
+// The panel's aspect-ratio and monitor-preview option buttons, with their own catalogue and
+// popup. The buttons follow the camera's values; a camera without the setting shows "-".
+Column {
+    id: root
+    objectName: "liveViewOptionButtons"
+    property bool forcedDisable: false
+    spacing: 4
+
+    KTLogCollector { id: optionLog; logWindowName: "KTLiveViewControlItem" }
+    KTOptionComponentsProvider { id: provider }
+
+    function refresh() {
+        aspectButton.optionSelect(deviceAdapter.aspectRatio, false)
+        previewButton.optionSelect(deviceAdapter.recPreviewMode, false)
+    }
+
+    Row {
+        spacing: 4
+        Text {
+            width: 100
+            height: 27
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("Aspect Ratio")
+            color: "#c6c6c6"
+            font.pixelSize: 12
+        }
+        KTOptionButton {
+            id: aspectButton
+            objectName: "aspectRatioButton"
+            width: 100
+            height: 27
+            type: "optionWithImage"
+            target: "aspectRatio"
+            popupTitle: qsTr("Aspect Ratio")
+            popup: optionPopup
+            componentsProvider: provider
+            isForcedDisable: root.forcedDisable
+            logCol: optionLog
+            logFile: "aspectRatioButton"
+        }
+    }
+    Row {
+        spacing: 4
+        Text {
+            width: 100
+            height: 27
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("Monitor Preview")
+            color: "#c6c6c6"
+            font.pixelSize: 12
+        }
+        KTOptionButton {
+            id: previewButton
+            objectName: "recPreviewModeButton"
+            width: 100
+            height: 27
+            type: "optionWithImage"
+            target: "recPreviewMode"
+            popupTitle: qsTr("Monitor Preview")
+            popup: optionPopup
+            componentsProvider: provider
+            isForcedDisable: root.forcedDisable
+            logCol: optionLog
+            logFile: "recPreviewModeButton"
+        }
+    }
+    KTOptionButtonPopup {
+        id: optionPopup
+        objectName: "liveViewOptionPopup"
+        maximumPopupHeight: 180
+        z: 40
+    }
+
+    Connections {
+        target: deviceAdapter
+        ignoreUnknownSignals: true
+        function onAspectRatioChanged() { aspectButton.optionSelect(deviceAdapter.aspectRatio, false) }
+        function onAspectRatioInnerChanged() { aspectButton.optionSelect(deviceAdapter.aspectRatio, false) }
+        function onRecPreviewModeChanged() { previewButton.optionSelect(deviceAdapter.recPreviewMode, false) }
+        function onRecPreviewModeInnerChanged() { previewButton.optionSelect(deviceAdapter.recPreviewMode, false) }
+    }
+    Component.onCompleted: refresh()
+}
