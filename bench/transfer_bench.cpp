@@ -266,6 +266,60 @@ Objects addObjects(krv::sim::Camera& camera) {
     return o;
 }
 
+// The simulated camera of the default profile (`adjust` changes the profile) in a process of
+// its own, with the bench's two objects, served by the carrier that `serve` starts; `serve`
+// returns the stop of its carrier.
+Child spawnCamera(const std::function<void(krv::sim::CameraProfile&)>& adjust,
+                  const std::function<std::function<void()>(std::shared_ptr<krv::sim::Camera>)>&
+                      serve) {
+    return spawn([&](int control) {
+        auto profile = krv::sim::loadProfile(krv::sim::builtinProfilePath("default"));
+        adjust(profile);
+        auto cam = krv::sim::makeCamera(profile);
+        Objects o = addObjects(*cam);
+        const std::function<void()> stop = serve(cam);
+        sendAll(control, &o, sizeof o);
+        waitForParent(control);
+        stop();
+    });
+}
+
+// The raw server in a process of its own, on the listening socket that `listen` makes there.
+Child spawnRawServer(const std::function<int()>& listen) {
+    return spawn([&](int control) {
+        const int fd = listen();
+        uint8_t ready = 1;
+        sendAll(control, &ready, 1);
+        std::thread([fd] { rawServe(fd); }).detach();
+        waitForParent(control);
+        ::shutdown(fd, SHUT_RDWR);
+    });
+}
+
+// Both started: the camera's objects; false when either did not start.
+bool started(Child& camera, Child& rawServer, Objects& objects) {
+    uint8_t ready = 0;
+    if (recvAll(camera.control, &objects, sizeof objects) && recvAll(rawServer.control, &ready, 1))
+        return true;
+    std::fprintf(stderr, "bench_transfer: the simulator did not start\n");
+    return false;
+}
+
+sockaddr_un unixAddress(const std::string& path) {
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::snprintf(a.sun_path, sizeof a.sun_path, "%s", path.c_str());
+    return a;
+}
+
+sockaddr_in inetAddress(const std::string& address, uint16_t port) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port);
+    inet_pton(AF_INET, address.c_str(), &a.sin_addr);
+    return a;
+}
+
 // ---- the library's side --------------------------------------------------------------------
 
 struct Session {
@@ -420,43 +474,29 @@ int benchUsb(int rounds) {
     const std::string camPath = std::string(dir) + "/camera.sock";
     const std::string rawPath = std::string(dir) + "/raw.sock";
 
-    Child camera = spawn([&](int control) {
-        auto cam = krv::sim::makeCamera(krv::sim::loadProfile(krv::sim::builtinProfilePath("default")));
-        Objects o = addObjects(*cam);
-        krv::sim::UsbCarrier carrier(cam, camPath);
-        carrier.start();
-        sendAll(control, &o, sizeof o);
-        waitForParent(control);
-        carrier.stop();
-    });
-    Child rawServer = spawn([&](int control) {
+    Child camera = spawnCamera([](krv::sim::CameraProfile&) {},
+                               [&](std::shared_ptr<krv::sim::Camera> cam) {
+                                   auto carrier =
+                                       std::make_shared<krv::sim::UsbCarrier>(cam, camPath);
+                                   carrier->start();
+                                   return [carrier] { carrier->stop(); };
+                               });
+    Child rawServer = spawnRawServer([&] {
         int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un a{};
-        a.sun_family = AF_UNIX;
-        std::snprintf(a.sun_path, sizeof a.sun_path, "%s", rawPath.c_str());
-        ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        const sockaddr_un a = unixAddress(rawPath);
+        ::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a);
         ::listen(fd, 4);
-        uint8_t ready = 1;
-        sendAll(control, &ready, 1);
-        std::thread([fd] { rawServe(fd); }).detach();
-        waitForParent(control);
-        ::shutdown(fd, SHUT_RDWR);
+        return fd;
     });
     Objects objects;
-    uint8_t ready = 0;
-    if (!recvAll(camera.control, &objects, sizeof objects) ||
-        !recvAll(rawServer.control, &ready, 1)) {
-        std::fprintf(stderr, "bench_transfer: the simulator did not start\n");
+    if (!started(camera, rawServer, objects))
         return 1;
-    }
     setenv("KRVPTPIF_SIMULATED_USB", camPath.c_str(), 1);
 
     RawPeer raw{[&] {
         int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un a{};
-        a.sun_family = AF_UNIX;
-        std::snprintf(a.sun_path, sizeof a.sun_path, "%s", rawPath.c_str());
-        ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        const sockaddr_un a = unixAddress(rawPath);
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a);
         return fd;
     }};
 
@@ -525,53 +565,33 @@ int benchLan(int rounds) {
     }
     const std::string cameraAddr(cameras, std::strcspn(cameras, " "));
 
-    Child camera = spawn([&](int control) {
-        auto profile = krv::sim::loadProfile(krv::sim::builtinProfilePath("default"));
-        profile.identity.friendlyName = "BENCH";
-        auto cam = krv::sim::makeCamera(profile);
-        Objects o = addObjects(*cam);
-        krv::sim::LanCarrierOptions options;
-        options.address = cameraAddr;
-        krv::sim::LanCarrier carrier(cam, options);
-        carrier.start();
-        sendAll(control, &o, sizeof o);
-        waitForParent(control);
-        carrier.stop();
-    });
-    Child rawServer = spawn([&](int control) {
+    Child camera = spawnCamera(
+        [](krv::sim::CameraProfile& profile) { profile.identity.friendlyName = "BENCH"; },
+        [&](std::shared_ptr<krv::sim::Camera> cam) {
+            krv::sim::LanCarrierOptions options;
+            options.address = cameraAddr;
+            auto carrier = std::make_shared<krv::sim::LanCarrier>(cam, options);
+            carrier->start();
+            return [carrier] { carrier->stop(); };
+        });
+    Child rawServer = spawnRawServer([&] {
         int fd = ::socket(AF_INET, SOCK_STREAM, 0);
         int one = 1;
         setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(kRawPort);
-        inet_pton(AF_INET, cameraAddr.c_str(), &a.sin_addr);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        const sockaddr_in a = inetAddress(cameraAddr, kRawPort);
+        ::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a);
         ::listen(fd, 4);
-        uint8_t ready = 1;
-        sendAll(control, &ready, 1);
-        std::thread([fd] { rawServe(fd); }).detach();
-        waitForParent(control);
-        ::shutdown(fd, SHUT_RDWR);
+        return fd;
     });
     Objects objects;
-    uint8_t ready = 0;
-    if (!recvAll(camera.control, &objects, sizeof objects) ||
-        !recvAll(rawServer.control, &ready, 1)) {
-        std::fprintf(stderr, "bench_transfer: the simulator did not start\n");
+    if (!started(camera, rawServer, objects))
         return 1;
-    }
     RawPeer raw{[&] {
         int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in local{};
-        local.sin_family = AF_INET;
-        inet_pton(AF_INET, library, &local.sin_addr);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(kRawPort);
-        inet_pton(AF_INET, cameraAddr.c_str(), &a.sin_addr);
-        ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        const sockaddr_in local = inetAddress(library, 0);
+        ::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+        const sockaddr_in a = inetAddress(cameraAddr, kRawPort);
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a);
         int one = 1;
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         return fd;

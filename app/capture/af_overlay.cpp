@@ -506,7 +506,7 @@ enum class Magnifier { Pinpoint, LiveView, ManualFocus };
         case Magnifier::ManualFocus: {                                                        \
             const int assist = c.assistType.load();                                           \
             const bool shown = c.mfaMode.load() != kAssistOff;                                \
-            if (!d_->afPointScopeEnable.load())                                               \
+            if (!d_->capture.afPointScopeEnable.load())                                               \
                 sent = adp_KRV_func_api_Rec_Ctrl_MF_Assist_SETRATIO_REQ(dir, amount);         \
             else if (assist == kAssistPointScope && shown)                                    \
                 sent = adp_KRV_func_api_Rec_Ctrl_AF_AE2_PSCOPE_MAG_SETTING(dir, amount);      \

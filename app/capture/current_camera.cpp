@@ -30,8 +30,7 @@ bool DeviceAdapter::setCurrentCamera(const QString& device_uuid) {
     setCamModelName(record.modelName);
 
     const bool powerSaving = record.supportsPowerSaving;
-    if (d_->camSupportPowerSaving.exchange(powerSaving) != powerSaving)
-        onGui([this, powerSaving] { Q_EMIT camSupportPowerSavingChanged(powerSaving); });
+    setCamSupportPowerSaving(powerSaving);
     int mode = -1;
     if (powerSaving && adp_KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(
                            device_uuid, &mode) != Ternary_True) {
@@ -59,26 +58,16 @@ bool DeviceAdapter::setCurrentCamera(const QString& device_uuid) {
 }
 
 void DeviceAdapter::setFeatureSwitchesFrom(const CameraRecord& r) {
-    auto store = [this](std::atomic<bool>& field, bool value, void (DeviceAdapter::*signal)()) {
-        if (field.exchange(value) != value)
-            onGui([this, signal] { (this->*signal)(); });
-    };
     const bool ps = r.supportsPowerSaving;
-    store(d_->afPointScopeEnable, r.afPointScope, &DeviceAdapter::afPointScopeEnableChanged);
-    store(d_->afAnimalRecognitionEnable, r.afAnimalRecognition,
-          &DeviceAdapter::afAnimalRecognitionEnableChanged);
-    store(d_->changeSystemFreqEnable, r.changeSystemFreq,
-          &DeviceAdapter::changeSystemFreqEnableChanged);
-    if (d_->afFramesMax.exchange(r.afFramesMax) != r.afFramesMax)
-        onGui([this] { Q_EMIT afFramesMaxChanged(); });
-    store(d_->recCtrlMenuEnable, r.recCtrlMenu == 1 || (r.recCtrlMenu != 0 && ps),
-          &DeviceAdapter::recCtrlMenuEnableChanged);
-    store(d_->setupFilesCfgSetEnable, setupFilesPermitted(r.setupFilesCfgSet, ps),
-          &DeviceAdapter::setupFilesCfgSetEnableChanged);
-    store(d_->camFirmUpEnable, firmwareUpdatePermitted(r.firmUp, ps),
-          &DeviceAdapter::camFirmUpEnableChanged);
-    store(d_->lvMagEnable, r.lvMag, &DeviceAdapter::lvMagEnableChanged);
-    store(d_->afPDAFEnable, r.afPDAF, &DeviceAdapter::afPDAFEnableChanged);
+    setAfPointScopeEnable(r.afPointScope);
+    setAfAnimalRecognitionEnable(r.afAnimalRecognition);
+    setChangeSystemFreqEnable(r.changeSystemFreq);
+    setAfFramesMax(r.afFramesMax);
+    setRecCtrlMenuEnable(r.recCtrlMenu == 1 || (r.recCtrlMenu != 0 && ps));
+    setSetupFilesCfgSetEnable(setupFilesPermitted(r.setupFilesCfgSet, ps));
+    setCamFirmUpEnable(firmwareUpdatePermitted(r.firmUp, ps));
+    setLvMagEnable(r.lvMag);
+    setAfPDAFEnable(r.afPDAF);
 }
 
 bool DeviceAdapter::isSupportPowerSaving(const QString& device_uuid) {
@@ -120,27 +109,6 @@ quint16 DeviceAdapter::adp_KRV_func_api_GetCameraStatus_UUID(const QString& devi
     return ok == 1 ? status : 0;
 }
 
-bool DeviceAdapter::afPointScopeEnable() const {
-    return d_->afPointScopeEnable.load();
-}
-bool DeviceAdapter::afAnimalRecognitionEnable() const {
-    return d_->afAnimalRecognitionEnable.load();
-}
-int DeviceAdapter::afFramesMax() const {
-    return d_->afFramesMax.load();
-}
-bool DeviceAdapter::recCtrlMenuEnable() const {
-    return d_->recCtrlMenuEnable.load();
-}
-bool DeviceAdapter::setupFilesCfgSetEnable() const {
-    return d_->setupFilesCfgSetEnable.load();
-}
-bool DeviceAdapter::lvMagEnable() const {
-    return d_->lvMagEnable.load();
-}
-bool DeviceAdapter::afPDAFEnable() const {
-    return d_->afPDAFEnable.load();
-}
 int DeviceAdapter::sceneGuideScene() const {
     return d_->sceneGuideScene.load();
 }

@@ -238,7 +238,7 @@ void DeviceAdapter::setLiveviewMode(bool multi) {
             applyEventTypeFilterToAllCameras(false);
         adp_KRV_func_api_GetAFInfo_Start();
         postRequest(request::kAfFrameCapability, 0);
-        if (d_->afPointScopeEnable.load())
+        if (d_->capture.afPointScopeEnable.load())
             postRequest(request::kSmallFrame);
     }
     if (multi != old)

@@ -80,8 +80,7 @@ Ternary DeviceAdapter::readTagged(uint8_t (*read)(Record*, Tag, const char*, int
 
 Ternary DeviceAdapter::adp_KRV_func_api_PowerSaving_GetCapability() {
     trace("adp_KRV_func_api_PowerSaving_GetCapability");
-    if (d_->camSupportPowerSaving.exchange(false))
-        onGui([this] { Q_EMIT camSupportPowerSavingChanged(false); });
+    setCamSupportPowerSaving(false);
     const QString uuid = currentUuid();
     KRV_STRUCT_POWERSAVING_CAPA capa;
     std::memset(&capa, 0, sizeof capa);
@@ -90,8 +89,8 @@ Ternary DeviceAdapter::adp_KRV_func_api_PowerSaving_GetCapability() {
     });
     if (ok != 1)
         return Ternary_False;
-    if (capa.tether_connect.valid != 0 && !d_->camSupportPowerSaving.exchange(true))
-        onGui([this] { Q_EMIT camSupportPowerSavingChanged(true); });
+    if (capa.tether_connect.valid != 0)
+        setCamSupportPowerSaving(true);
     const int count = qMin<int>(capa.tether_connect.count, 512);
     if (count != 0) {
         bool flags[3] = {false, false, false};

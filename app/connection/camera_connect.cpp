@@ -376,7 +376,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_Search_and_Connect_DEVICE_TYPE_REMOTE_ST
         setCamModelName(info.modelName);
         CameraRecord switches;
         switches.setExtInfo(ext);
-        switches.supportsPowerSaving = d_->camSupportPowerSaving.load();
+        switches.supportsPowerSaving = d_->capture.camSupportPowerSaving.load() != 0;
         setFeatureSwitchesFrom(switches);
         return Ternary_True;
     });

@@ -95,6 +95,7 @@ void DeviceAdapter::loseCamera(const QString& lost, bool stray) {
         }
         if (erased)
             onGui([this] { Q_EMIT cameraListChanged(); });
+        settleOnUsbWhenOnlyUsbCamerasRemain();
         if (stray)
             postRequestIfAbsent(request::kSearchCameraList, 0);
         return;

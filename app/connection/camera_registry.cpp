@@ -588,15 +588,6 @@ void DeviceAdapter::setCamConnectStatus(int value) {
     if (d_->camConnectStatus.exchange(value) != value)
         onGui([this] { Q_EMIT camConnectStatusChanged(); });
 }
-bool DeviceAdapter::camSupportPowerSaving() const {
-    return d_->camSupportPowerSaving.load();
-}
-bool DeviceAdapter::camFirmUpEnable() const {
-    return d_->camFirmUpEnable.load();
-}
-bool DeviceAdapter::changeSystemFreqEnable() const {
-    return d_->changeSystemFreqEnable.load();
-}
 int DeviceAdapter::cameraStatus() const {
     return d_->cameraStatus.load();
 }

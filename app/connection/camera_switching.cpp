@@ -24,7 +24,7 @@ constexpr int kMaxRegisteredCameras = 12;
 // --- the current camera --------------------------------------------------------------------------
 
 void DeviceAdapter::startOrPauseLiveView() {
-    if (d_->camSupportPowerSaving.load() && d_->pwTetherConnectMode.load() != PwTether_ON) {
+    if (d_->capture.camSupportPowerSaving.load() && d_->pwTetherConnectMode.load() != PwTether_ON) {
         setLiveviewPause();
         return;
     }
@@ -104,6 +104,7 @@ Ternary DeviceAdapter::searchAddedDevice() {
         resetAfterLastCameraDropped();
         return Ternary_False;
     }
+    settleOnUsbWhenOnlyUsbCamerasRemain();
     switchToFirstConnectedCamera();
     if (d_->liveViewActive.load()) {
         if (liveViewManager_.isRunning())
@@ -220,9 +221,11 @@ bool DeviceAdapter::selectUsbSlot(const PnpDeviceTable& table, int slot, bool ho
         if (holdCurrentCameraLock)
             current = lockDevice(currentUuid());
         QMutexLocker library(&libraryMutex_);
-        ok = KRV_func_api_SelectPnPDevice(table.device[slot].index,
-                                          const_cast<PnpDeviceTable*>(&table), uuid, nullptr,
-                                          nullptr, PWM_UNKNOWN, nullptr);
+        ok = overUsb([&] {
+            return KRV_func_api_SelectPnPDevice(table.device[slot].index,
+                                                const_cast<PnpDeviceTable*>(&table), uuid,
+                                                nullptr, nullptr, PWM_UNKNOWN, nullptr);
+        });
     }
     if (ok != 1)
         return false;
@@ -271,6 +274,22 @@ bool DeviceAdapter::selectUsbSlot(const PnpDeviceTable& table, int slot, bool ho
     return true;
 }
 
+void DeviceAdapter::settleOnUsbWhenOnlyUsbCamerasRemain() {
+    if (d_->connectionType.load() != 1)
+        return;
+    {
+        std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);
+        if (d_->connectedCameras.isEmpty())
+            return;
+        for (auto it = d_->connectedCameras.cbegin(); it != d_->connectedCameras.cend(); ++it) {
+            // A LAN camera's connection path is its device_uuid.
+            if (it->connectionPath == it.key())
+                return;
+        }
+    }
+    adp_KRV_func_api_ptpip_Set_Connection_Type(0);
+}
+
 void DeviceAdapter::reindexByConnectionPath(const PnpDeviceTable& table, int count) {
     for (int slot = 0; slot < count; ++slot) {
         if (table.device_path[slot] == nullptr)
@@ -294,7 +313,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_Search_Camera_List(bool trylock) {
         libraryMutex_.lock();
     }
     KRV_func_api_ptpip_StopGetDeviceInfo(nullptr);
-    const uint8_t ok = KRV_func_api_Search_Device(table.get(), nullptr);
+    const uint8_t ok = overUsb([&] { return KRV_func_api_Search_Device(table.get(), nullptr); });
     libraryMutex_.unlock();
     const int count = int(std::min<uint32_t>(table->count, kDeviceTableSize));
     Ternary result = Ternary_False;

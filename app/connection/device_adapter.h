@@ -88,11 +88,6 @@ class DeviceAdapter : public CameraValues, public CustomDialogHost, public Passw
                    setCamCurrentSelectedSerialNo NOTIFY camCurrentSelectedSerialNoChanged)
     Q_PROPERTY(int camConnectStatus READ camConnectStatus WRITE setCamConnectStatus NOTIFY
                    camConnectStatusChanged)
-    Q_PROPERTY(
-        bool camSupportPowerSaving READ camSupportPowerSaving NOTIFY camSupportPowerSavingChanged)
-    Q_PROPERTY(bool camFirmUpEnable READ camFirmUpEnable NOTIFY camFirmUpEnableChanged)
-    Q_PROPERTY(bool changeSystemFreqEnable READ changeSystemFreqEnable NOTIFY
-                   changeSystemFreqEnableChanged)
     Q_PROPERTY(int cameraStatus READ cameraStatus NOTIFY cameraStatusChanged)
     Q_PROPERTY(int connectionType READ connectionType NOTIFY connectionTypeChanged)
     Q_PROPERTY(int pwTetherConnectMode READ pwTetherConnectMode NOTIFY pwTetherConnectModeChanged)
@@ -100,15 +95,6 @@ class DeviceAdapter : public CameraValues, public CustomDialogHost, public Passw
                    btnAllCameraStatusChanged)
 
     // --- feature switches, dialogs and caches of capture control (capture/) ----------------
-    Q_PROPERTY(bool afPointScopeEnable READ afPointScopeEnable NOTIFY afPointScopeEnableChanged)
-    Q_PROPERTY(bool afAnimalRecognitionEnable READ afAnimalRecognitionEnable NOTIFY
-                   afAnimalRecognitionEnableChanged)
-    Q_PROPERTY(int afFramesMax READ afFramesMax NOTIFY afFramesMaxChanged)
-    Q_PROPERTY(bool recCtrlMenuEnable READ recCtrlMenuEnable NOTIFY recCtrlMenuEnableChanged)
-    Q_PROPERTY(bool setupFilesCfgSetEnable READ setupFilesCfgSetEnable NOTIFY
-                   setupFilesCfgSetEnableChanged)
-    Q_PROPERTY(bool lvMagEnable READ lvMagEnable NOTIFY lvMagEnableChanged)
-    Q_PROPERTY(bool afPDAFEnable READ afPDAFEnable NOTIFY afPDAFEnableChanged)
     Q_PROPERTY(int msgDisplayed READ msgDisplayed NOTIFY msgDisplayedChanged)
     Q_PROPERTY(QString pcSavedFilePath READ pcSavedFilePath NOTIFY pcSavedFilePathChanged)
     Q_PROPERTY(int fileTarget READ fileTarget NOTIFY fileTargetChanged)
@@ -570,9 +556,6 @@ public:
     QString camIndividualId() const;
     QString camCurrentSelectedSerialNo() const;
     int camConnectStatus() const;
-    bool camSupportPowerSaving() const;
-    bool camFirmUpEnable() const;
-    bool changeSystemFreqEnable() const;
     int cameraStatus() const;
     int connectionType() const;
     int pwTetherConnectMode() const;
@@ -900,13 +883,6 @@ public:
     Q_INVOKABLE bool isSupportPowerSaving(const QString& device_uuid);
     Q_INVOKABLE bool isBatteryLevelAC(int dev_index);
     Q_INVOKABLE quint16 adp_KRV_func_api_GetCameraStatus_UUID(const QString& device_uuid);
-    bool afPointScopeEnable() const;
-    bool afAnimalRecognitionEnable() const;
-    int afFramesMax() const;
-    bool recCtrlMenuEnable() const;
-    bool setupFilesCfgSetEnable() const;
-    bool lvMagEnable() const;
-    bool afPDAFEnable() const;
     int sceneGuideScene() const;
     Q_INVOKABLE int sceneGuideSceneCapability(int feature);
     Q_INVOKABLE int sceneGuideSceneCapabilityNum();
@@ -1335,21 +1311,11 @@ Q_SIGNALS:
     void camIndividualIdChanged();
     void camCurrentSelectedSerialNoChanged();
     void camConnectStatusChanged();
-    void camSupportPowerSavingChanged(bool value);
-    void camFirmUpEnableChanged();
-    void changeSystemFreqEnableChanged();
     void cameraStatusChanged();
     void connectionTypeChanged(int connType);
     void pwTetherConnectModeChanged();
     void pwTetherConnectModeFlgNumChanged();
     void btnAllCameraStatusChanged();
-    void afPointScopeEnableChanged();
-    void afAnimalRecognitionEnableChanged();
-    void afFramesMaxChanged();
-    void recCtrlMenuEnableChanged();
-    void setupFilesCfgSetEnableChanged();
-    void lvMagEnableChanged();
-    void afPDAFEnableChanged();
     void msgDisplayedChanged();
     void pcSavedFilePathChanged();
     void fileTargetChanged(int value);
@@ -1565,6 +1531,23 @@ private:
     // Search_Camera_List); true when a camera was registered.
     bool selectUsbSlot(const PnpDeviceTable& table, int slot, bool holdCurrentCameraLock,
                        bool* sessionOpened);
+    // Runs `call` with the library on USB and puts its transport back afterwards; the caller
+    // holds libraryMutex_. A mixed USB and LAN connection leaves the library on the LAN, where
+    // the USB enumeration and select would search and select LAN cameras instead.
+    template <typename Call>
+    auto overUsb(Call&& call) {
+        int32_t type = 0;
+        const bool onLan = KRV_func_api_ptpip_Get_Connection_Type(&type, nullptr) == 1 && type == 1;
+        if (onLan)
+            KRV_func_api_ptpip_Set_Connection_Type(0, nullptr);
+        auto result = call();
+        if (onLan)
+            KRV_func_api_ptpip_Set_Connection_Type(1, nullptr);
+        return result;
+    }
+    // When only USB cameras remain connected, the library goes back to USB, so that the add
+    // search and the re-enumeration after a loss work on USB again.
+    void settleOnUsbWhenOnlyUsbCamerasRemain();
     // Capture control's call frame and shapes (capture/setting_calls.cpp).
     // Repeats a call for the cameras that follow the current one: the two passes, each under
     // cameraMapMutex, one follower's mutex at a time, each camera at most once, never the

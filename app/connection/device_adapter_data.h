@@ -63,7 +63,6 @@ struct DeviceAdapterData {
     std::atomic<bool> pscEnableHLG{false};
     std::atomic<int> pscHlgShootingType{-1};
     std::atomic<int> pwTetherConnectMode{-1};
-    std::atomic<bool> camSupportPowerSaving{false};
     // The tether-connect values the power-saving capability offers (off, on, transition) and
     // their count.
     std::array<std::atomic<bool>, 3> pwTetherConnectModeFlags{};
@@ -108,16 +107,7 @@ struct DeviceAdapterData {
     QString camSerialNo, camIndividualId, camCurrentSelectedSerialNo;
     QString pcSavedFilePath;
 
-    // --- 9. feature switches of the current camera (copied by setCurrentCamera) ------------
-    std::atomic<bool> afPointScopeEnable{false};
-    std::atomic<bool> afAnimalRecognitionEnable{false};
-    std::atomic<bool> changeSystemFreqEnable{true};
-    std::atomic<int> afFramesMax{0};
-    std::atomic<bool> recCtrlMenuEnable{false};
-    std::atomic<bool> setupFilesCfgSetEnable{false};
-    std::atomic<bool> camFirmUpEnable{false};
-    std::atomic<bool> lvMagEnable{false};
-    std::atomic<bool> afPDAFEnable{false};
+    // --- 9. the feature switches of the current camera are rows of the member table (capture)
     std::atomic<int> movieQualityDisplayState{-1};
 
     // --- 10. connection status -------------------------------------------------------------

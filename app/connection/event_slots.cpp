@@ -121,7 +121,7 @@ void DeviceAdapter::registerEventId4k6kConfig(quint32 cb_event_type, quint32) {
 void DeviceAdapter::registerEventIdAfFrameDispConfig(quint32 cb_event_type, quint32) {
     KT_OWN_CODE(0x020001D0)
     adp_KRV_func_api_RecInfo_AF_Frame_GetCapability();
-    if (d_->afPointScopeEnable.load())
+    if (d_->capture.afPointScopeEnable.load())
         adp_KRV_func_api_RecInfo_AF_Frame_Get_Small_Frame();
     onGui([this] { Q_EMIT af_frame_info_Changed(); });
 }

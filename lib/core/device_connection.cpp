@@ -368,12 +368,12 @@ using namespace krv::core;
 
 uint8_t SelectPnPDevice(uint32_t index, PnpDeviceTable* table, char* device_uuid,
                         const char* value2, const char* value3, uint16_t mode, int* err,
-                        const char* reuseUuid) {
+                        const char* reuseUuid, std::optional<ConnectionType> transport) {
     if (err != nullptr)
         *err = 0;
     clearCallError();
     setLastError(0);
-    const ConnectionType type = connectionType();
+    const ConnectionType type = transport.value_or(connectionType());
     // value2 and value3 are passwords: never logged.
     Krv_lib_dbg_Printf("Enter %s - index:%u, ConnectType:%u\r\n", "SelectPnPDevice", index,
                        static_cast<unsigned>(type));

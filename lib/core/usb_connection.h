@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/device_records.h"
@@ -27,10 +28,12 @@ uint8_t closeDevice(const char* uuid, int* err, bool forReconnect);
 
 }  // namespace krv::core
 
-// The connection worker; `reuseUuid` names the new connection when given.
+// The connection worker; `reuseUuid` names the new connection when given. It connects over
+// `transport` when given, else over the library's connection type.
 uint8_t SelectPnPDevice(uint32_t index, PnpDeviceTable* table, char* device_uuid,
                         const char* value2, const char* value3, uint16_t mode, int* err,
-                        const char* reuseUuid);
+                        const char* reuseUuid,
+                        std::optional<krv::core::ConnectionType> transport = std::nullopt);
 uint8_t KRV_func_api_Search_and_Connect_Sub(uint32_t vendorId, uint32_t productId,
                                             char* device_uuid, int* err, const char* reuseUuid);
 // Closes the camera's device object; 1 when one was released.

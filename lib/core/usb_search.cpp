@@ -168,7 +168,10 @@ uint8_t searchAndConnect(uint16_t vendorId, uint16_t productId, char* out, int* 
     auto table = std::make_unique<PnpDeviceTable>();
     std::memset(table.get(), 0, sizeof(PnpDeviceTable));
     bool listed = false;
-    if (connectionType() == ConnectionType::Lan) {
+    // A reconnect (a device key given) finds a USB camera again whatever transport the library
+    // was switched to since: a mixed USB and LAN connection leaves it on the LAN.
+    const bool usb = deviceKey != nullptr || connectionType() == ConnectionType::Usb;
+    if (!usb) {
         startNetworkSearch();
     } else {
         // Listed by the ids asked for, not by the search condition, so that a camera of
@@ -201,7 +204,7 @@ uint8_t searchAndConnect(uint16_t vendorId, uint16_t productId, char* out, int* 
         Krv_lib_dbg_Printf("Device search: Corresponding camera detection\r\n");
         Krv_lib_dbg_Printf("End of KRV_func_api_Search_and_Connect\r\n");
         result = SelectPnPDevice(table->device[j].index, table.get(), out, nullptr, nullptr, 0, err,
-                                 reuseUuid);
+                                 reuseUuid, ConnectionType::Usb);
         if (result == 0) {
             // A failed connect reports no code of its own here.
             if (err != nullptr)

@@ -204,7 +204,7 @@ TEST_F(AfOverlay, TheMfMagnifierDecisionTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pointScope << " " << c.assistType << " " << c.mfaMode);
         af().setPinpoint(c.mfaMode, 20, c.assistType);
-        a.data().afPointScopeEnable = c.pointScope;
+        a.data().capture.afPointScopeEnable = c.pointScope;
         ASSERT_EQ(a.adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
         settle();
         ASSERT_EQ(a.mf_magnify(), 2);

@@ -401,7 +401,7 @@ TEST_F(Registry, TheLiveViewModeIgnoresChangesWithinThreeSeconds) {
 TEST_F(Registry, APostedModeChangeRunsOnTheWorkerAndPostsTheAfReadsOfSingleView) {
     DeviceAdapter adapter;
     adapter.setLiveViewTiming([](int) {}, [](int) {});
-    adapter.data().afPointScopeEnable = true;
+    adapter.data().capture.afPointScopeEnable = true;
     adapter.setLiveViewModeStamp(adapter.monotonicNs() - 10'000'000'000);
     ASSERT_EQ(adapter.adp_KRV_func_api_Reg_NotifyCallback(), DeviceAdapter::Ternary_True);
     QMutex mutex;

@@ -17,32 +17,13 @@
 #include "model/profile.h"
 #include "shell/startup/globals.h"
 #include "support/adapter_sim.h"
+#include "support/lan_adapter_sim.h"
 #include "support/lan_env.h"
 
 using namespace karvotether;
 using krv::test::pumpUntil;
 
 namespace {
-
-// The index of the first LAN camera the library reports found.
-struct Found {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool seen = false;
-    uint32_t index = 0;
-
-    static void callback(uint32_t id, void* p1, void*, void* user) {
-        auto* self = static_cast<Found*>(user);
-        if (id != 1 || p1 == nullptr)
-            return;
-        PtpipDeviceInfo info;
-        std::memcpy(&info, p1, sizeof info);
-        std::lock_guard lock(self->mutex);
-        self->seen = true;
-        self->index = info.index;
-        self->changed.notify_all();
-    }
-};
 
 int64_t steadyNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -56,52 +37,21 @@ TEST(LanAdapter, AFourKSixKStopWaitsForTheLastFrames) {
     KRV_LAN_NAMESPACE(ns);
     KRV_func_api_Init();
     KRV_func_api_ptpip_Set_Connection_Type(1, nullptr);
-    // The search binds to the library's end of the link only.
-    ASSERT_EQ(KRV_func_api_ptpip_Set_Ip_Addr(ns.libraryAddress.c_str(), nullptr), 1);
-    krv::sim::LanCarrierOptions options;
-    options.address = ns.cameraAddresses[0];
-    krv::sim::LanCarrier camera(
-        krv::sim::makeCamera(krv::sim::loadProfile(krv::sim::builtinProfilePath("power_saving"))),
-        options);
-    camera.start();
+    ASSERT_TRUE(krv::test::bindLanSearch(ns));
+    auto camera = krv::test::serveLanCamera(
+        ns, 0, krv::sim::loadProfile(krv::sim::builtinProfilePath("power_saving")));
 
     // Found and connected through the library, as the connect path will.
-    Found found;
-    ASSERT_EQ(KRV_func_api_ptpip_Reg_Callback(1, &Found::callback, &found, nullptr), 0u);
-    KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(3000, 3000, nullptr);
-    auto table = std::make_unique<PnpDeviceTable>();
-    KRV_func_api_GetPnPDeviceInfo(table.get(), nullptr);
-    {
-        std::unique_lock lock(found.mutex);
-        ASSERT_TRUE(
-            found.changed.wait_for(lock, std::chrono::seconds(10), [&] { return found.seen; }));
-    }
-    char uuidText[37] = {};
-    int err = 0;
-    ASSERT_EQ(
-        KRV_func_api_SelectPnPDevice(found.index, nullptr, uuidText, nullptr, nullptr, 1, &err), 1)
-        << err;
-    KRV_func_api_ptpip_Delete_Callback(1, nullptr);
-    const QString uuid = QString::fromLatin1(uuidText);
+    const krv::test::SelectedLanCamera selected = krv::test::selectFirstLanCamera();
+    ASSERT_FALSE(selected.uuid.isEmpty());
+    const QString uuid = selected.uuid;
 
     ObjectCopy objectCopy;
     setGlobalObjectCopy(&objectCopy);
     {
         DeviceAdapter adapter;
         setGlobalDeviceAdapter(&adapter);
-        ASSERT_EQ(adapter.adp_KRV_func_api_ptpip_Set_Connection_Type(1),
-                  DeviceAdapter::Ternary_True);
-        adapter.deviceMutexFor(uuid);
-        ASSERT_EQ(adapter.adp_KRV_func_api_OpenSession(uuid), DeviceAdapter::Ternary_True);
-        CameraRecord record;
-        adapter.collectDeviceInfo(int(found.index), uuid, uuid, false, &record);
-        adapter.insertConnectedCamera(uuid, record);
-        {
-            std::lock_guard<QRecursiveMutex> map(adapter.data().cameraMapMutex);
-            ASSERT_TRUE(adapter.setCurrentCamera(uuid));
-        }
-        ASSERT_EQ(adapter.adp_KRV_func_api_Reg_NotifyCallback(), DeviceAdapter::Ternary_True);
-        ASSERT_TRUE(pumpUntil([&] { return adapter.callbackWorker()->isWorking(); }));
+        ASSERT_TRUE(krv::test::adoptLanCamera(adapter, selected));
         std::atomic<int64_t> taken{0};
         adapter.callbackWorker()->setDispatchRecorder(
             [&](const DispatchRow& row, const QueuedRequest&) {
@@ -110,7 +60,7 @@ TEST(LanAdapter, AFourKSixKStopWaitsForTheLastFrames) {
                 return false;  // and run it
             });
 
-        ASSERT_TRUE(camera.ptpip().sendEvents({{0xC202, 0x12800113}}));
+        ASSERT_TRUE(camera->ptpip().sendEvents({{0xC202, 0x12800113}}));
         ASSERT_TRUE(pumpUntil([&] { return !objectCopy.calls().isEmpty(); }, 10000));
         const ObjectCopy::EntryCall call = objectCopy.calls().at(0);
         EXPECT_EQ(call.entry, QStringLiteral("on4K6KStop"));
@@ -123,5 +73,5 @@ TEST(LanAdapter, AFourKSixKStopWaitsForTheLastFrames) {
     }
     setGlobalObjectCopy(nullptr);
     KRV_func_api_Finish();
-    camera.stop();
+    camera->stop();
 }

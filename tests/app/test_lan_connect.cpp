@@ -30,6 +30,7 @@
 #include "shell/startup/globals.h"
 #include "support/adapter_sim.h"
 #include "support/camsim_process.h"
+#include "support/lan_adapter_sim.h"
 #include "support/lan_env.h"
 
 using namespace karvotether;
@@ -89,20 +90,14 @@ protected:
             else
                 profile.document["password"] = nullptr;
         }
-        krv::sim::LanCarrierOptions options;
-        options.secure = setup.secure;
-        options.address = ns.cameraAddresses.at(cameras.size());
-        cameras.push_back(
-            std::make_unique<krv::sim::LanCarrier>(krv::sim::makeCamera(profile), options));
-        cameras.back()->start();
+        cameras.push_back(krv::test::serveLanCamera(ns, cameras.size(), profile, setup.secure));
         return *cameras.back();
     }
 
     // The worker and the library's callbacks, the LAN chosen, the search bound to the library's
     // end of the link.
     void startAdapter(const krv::test::LanNamespace& ns) {
-        ASSERT_EQ(KRV_func_api_ptpip_Set_Ip_Addr(ns.libraryAddress.c_str(), nullptr), 1);
-        KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(3000, 3000, nullptr);
+        ASSERT_TRUE(krv::test::bindLanSearch(ns));
         ASSERT_EQ(adapter->adp_KRV_func_api_Reg_NotifyCallback(), DeviceAdapter::Ternary_True);
         ASSERT_TRUE(pumpUntil([&] {
             auto* worker = adapter->callbackWorker();
@@ -182,6 +177,61 @@ protected:
         for (auto& camera : cameras)
             camera->ptpip().dropConnections();
         return pumpUntil([&] { return !adapter->isCamerasConnected(); }, 15000);
+    }
+    // karvo-camsim serving a USB camera (0) on a socket in `dir` and a LAN camera (1) on the
+    // harness's first camera address, the library pointed at the USB one; null when it did not
+    // start.
+    std::unique_ptr<krv::test::Camsim> startUsbAndLanProgram(const krv::test::LanNamespace& ns,
+                                                             const QTemporaryDir& dir) {
+        const std::string socket = dir.filePath(QStringLiteral("usb.sock")).toStdString();
+        auto program = std::make_unique<krv::test::Camsim>(
+            std::vector<std::string>{"--usb-socket", socket, "--lan", ns.cameraAddresses[0]});
+        for (int i = 0; i < 2; ++i) {
+            const std::string line = program->line();
+            EXPECT_NE(line.find("ready"), std::string::npos) << line;
+            if (line.find("ready") == std::string::npos)
+                return nullptr;
+        }
+        setenv("KRVPTPIF_SIMULATED_USB", socket.c_str(), 1);
+        return program;
+    }
+    // One automatic search until it stops; the serials listed, by connect mode.
+    QMap<int, QString> searchBoth() {
+        adapter->clearSearchList();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DeviceSearch* search = adapter->deviceSearch();
+        EXPECT_TRUE(search->startSearch());
+        EXPECT_TRUE(pumpUntil(
+            [&] { return search->devSearchStatus() == DeviceSearch::DEVSEARCH_STATUS_Stop; },
+            30000));
+        pumpUntil([&] { return adapter->searchList().size() >= 2; }, 3000);
+        QMap<int, QString> serialByMode;
+        for (QObject* o : adapter->searchList()) {
+            auto* item = qobject_cast<SearchCameraListItemObject*>(o);
+            serialByMode.insert(item->connectMode(), item->devSerialNo());
+        }
+        return serialByMode;
+    }
+    // The simulator program with a USB and a LAN camera, the adapter started, and one
+    // automatic search that listed both; a null program when that failed.
+    struct Mixed {
+        std::unique_ptr<krv::test::Camsim> program;
+        QString usbSerial, lanSerial;
+    };
+    Mixed startMixed(const krv::test::LanNamespace& ns, const QTemporaryDir& dir) {
+        Mixed mixed;
+        auto program = startUsbAndLanProgram(ns, dir);
+        if (!program)
+            return mixed;
+        startAdapter(ns);
+        const QMap<int, QString> found = searchBoth();
+        EXPECT_EQ(found.size(), 2) << "one USB and one LAN camera";
+        if (found.size() != 2)
+            return mixed;
+        mixed.usbSerial = found.value(SearchCameraListItemObject::CONNECT_USB);
+        mixed.lanSerial = found.value(SearchCameraListItemObject::CONNECT_LAN);
+        mixed.program = std::move(program);
+        return mixed;
     }
     int dispatchedCount(qint32 code) {
         std::lock_guard lock(recordMutex);
@@ -484,37 +534,13 @@ TEST_F(LanConnect, TheCurrentCamerasKeepAliveFallsSilentAndTheOtherTakesOver) {
 TEST_F(LanConnect, OneUsbAndOneLanCameraOfTheSimulatorProgram) {
     KRV_LAN_NAMESPACE(ns);
     QTemporaryDir dir;
-    const std::string socket = dir.filePath(QStringLiteral("usb.sock")).toStdString();
-    krv::test::Camsim program({"--usb-socket", socket, "--lan", ns.cameraAddresses[0]});
-    for (int i = 0; i < 2; ++i) {
-        const std::string line = program.line();
-        ASSERT_NE(line.find("ready"), std::string::npos) << line;
-    }
-    setenv("KRVPTPIF_SIMULATED_USB", socket.c_str(), 1);
-    startAdapter(ns);
-
     // One automatic search, both transports listed side by side; both connected.
-    auto searchBoth = [&] {
-        adapter->clearSearchList();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DeviceSearch* search = adapter->deviceSearch();
-        EXPECT_TRUE(search->startSearch());
-        EXPECT_TRUE(pumpUntil(
-            [&] { return search->devSearchStatus() == DeviceSearch::DEVSEARCH_STATUS_Stop; },
-            30000));
-        pumpUntil([&] { return adapter->searchList().size() >= 2; }, 3000);
-        QMap<int, QString> serialByMode;
-        for (QObject* o : adapter->searchList()) {
-            auto* item = qobject_cast<SearchCameraListItemObject*>(o);
-            serialByMode.insert(item->connectMode(), item->devSerialNo());
-        }
-        return serialByMode;
-    };
-    const QMap<int, QString> found = searchBoth();
+    const Mixed mixed = startMixed(ns, dir);
+    ASSERT_TRUE(mixed.program);
     ASSERT_EQ(adapter->searchList().size(), 2);
-    ASSERT_EQ(found.size(), 2) << "one USB and one LAN camera";
-    const QString usbSerial = found.value(SearchCameraListItemObject::CONNECT_USB);
-    const QString lanSerial = found.value(SearchCameraListItemObject::CONNECT_LAN);
+    krv::test::Camsim& program = *mixed.program;
+    const QString& usbSerial = mixed.usbSerial;
+    const QString& lanSerial = mixed.lanSerial;
     EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True);
     EXPECT_EQ(connectedSerials().size(), 2);
     ASSERT_TRUE(waitForConnectEnd());
@@ -576,6 +602,51 @@ TEST_F(LanConnect, OneUsbAndOneLanCameraOfTheSimulatorProgram) {
     EXPECT_GE(progress.size(), 2u) << ::testing::PrintToString(progress);
     EXPECT_EQ(connectedSerials(), QStringList{lanSerial});
     EXPECT_EQ(adapter->currentUuid(), uuidOf(lanSerial));
+    unsetenv("KRVPTPIF_SIMULATED_USB");
+}
+
+// After a mixed connection the library stays on the LAN for the LAN camera; the USB
+// re-enumeration after the USB camera's loss still enumerates and connects over USB, and the
+// LAN camera's connection is untouched. Once only USB cameras remain, the library is on USB.
+TEST_F(LanConnect, AfterAMixedConnectionTheUsbCameraIsFoundAgainOverUsb) {
+    KRV_LAN_NAMESPACE(ns);
+    QTemporaryDir dir;
+    const Mixed mixed = startMixed(ns, dir);
+    ASSERT_TRUE(mixed.program);
+    krv::test::Camsim& program = *mixed.program;
+    const QString& usbSerial = mixed.usbSerial;
+    const QString& lanSerial = mixed.lanSerial;
+    ASSERT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True);
+    ASSERT_TRUE(waitForConnectEnd());
+    ASSERT_EQ(connectedSerials().size(), 2);
+    EXPECT_EQ(adapter->connectionType(), 1) << "the LAN camera was connected last";
+
+    EXPECT_EQ(program.command("unplug 0 0"), "ok\n");
+    ASSERT_TRUE(pumpUntil([&] { return connectedSerials() == QStringList{lanSerial}; }, 15000));
+    // The loss queued a re-enumeration while the camera was away; it comes back and the next
+    // re-enumeration connects it.
+    EXPECT_EQ(program.command("replug 0"), "ok\n");
+    EXPECT_EQ(adapter->adp_KRV_func_api_Search_Camera_List_start(), DeviceAdapter::Ternary_True);
+    ASSERT_TRUE(pumpUntil([&] { return connectedSerials().size() == 2; }, 15000))
+        << "the re-enumeration searched the LAN instead of USB";
+    EXPECT_TRUE(connectedSerials().contains(usbSerial));
+    EXPECT_EQ(adapter->connectionType(), 1) << "the LAN camera is still connected";
+    // The loss queued an enumeration of its own, which may still run: the library is on USB
+    // only while one runs.
+    int32_t libraryType = -1;
+    EXPECT_TRUE(pumpUntil([&] {
+        return KRV_func_api_ptpip_Get_Connection_Type(&libraryType, nullptr) == 1 &&
+               libraryType == 1;
+    })) << "the library went back to the LAN after the enumeration";
+
+    // The LAN camera falls silent: only the USB camera remains, and the library is on USB.
+    EXPECT_EQ(program.command("keepalive 1 silent"), "ok\n");
+    ASSERT_TRUE(pumpUntil([&] { return connectedSerials() == QStringList{usbSerial}; }, 30000));
+    EXPECT_TRUE(pumpUntil([&] { return adapter->connectionType() == 0; }, 5000));
+    EXPECT_TRUE(pumpUntil([&] {
+        return KRV_func_api_ptpip_Get_Connection_Type(&libraryType, nullptr) == 1 &&
+               libraryType == 0;
+    }));
     unsetenv("KRVPTPIF_SIMULATED_USB");
 }
 

@@ -331,6 +331,20 @@ TEST_F(UsbCommand, ReconnectTakesTheSameCameraNotAnother) {
     EXPECT_EQ(carrier(0).openConnections(), 0u);
 }
 
+TEST_F(UsbCommand, AReconnectFindsTheUsbCameraWhileTheLibraryIsOnTheLan) {
+    // A LAN camera connected beside it leaves the library's connection type on the LAN.
+    std::string uuid = connectCamera();
+    ASSERT_EQ(KRV_func_api_ptpip_Set_Connection_Type(1, nullptr), 1);
+    camera(0).injectFault(kOpPlain, {Fault::Kind::Unplug, 1000, 0, 0, 1});
+    CommandResult r = send(uuid, kOpPlain, krv::core::kDataPhaseNone);
+    EXPECT_EQ(r.ok, 1u);
+    EXPECT_EQ(camera(0).countOf(kOpPlain), 2u);
+    EXPECT_NE(krv::core::findFirstRecord(uuid.c_str(), krv::core::ConnectionType::Usb), nullptr);
+    int32_t type = -1;
+    ASSERT_EQ(KRV_func_api_ptpip_Get_Connection_Type(&type, nullptr), 1);
+    EXPECT_EQ(type, 1) << "the reconnect leaves the library's connection type alone";
+}
+
 TEST_F(UsbCommand, Variant2DoesNotReconnect) {
     std::string uuid = connectCamera();
     useVariant(2);
