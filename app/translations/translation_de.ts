@@ -2857,6 +2857,37 @@
     </message>
 </context>
 <context>
+    <name>KTPreferenceOptionButton</name>
+    <message>
+        <source>SettingsFile_CannotOpen</source>
+        <translation>Die Datei kann nicht geöffnet oder nicht vollständig gelesen werden.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Empty</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_TooLarge</source>
+        <translation>Die Datei ist größer als 15 MB; sie ist keine Kameraeinstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_AboveCameraLimit</source>
+        <translation>Die Datei ist zu groß für diese Kamera.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_NotAccepted</source>
+        <translation>Die Kamera hat diese Einstellungen nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_CannotWrite</source>
+        <translation>Die Datei konnte nicht vollständig geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Busy</source>
+        <translation>Eine andere Übertragung von Kameraeinstellungen läuft.</translation>
+    </message>
+</context>
+<context>
     <name>KTPreferenceWindow</name>
     <message>
         <source>Preference</source>

@@ -2857,6 +2857,37 @@
     </message>
 </context>
 <context>
+    <name>KTPreferenceOptionButton</name>
+    <message>
+        <source>SettingsFile_CannotOpen</source>
+        <translation>The file cannot be opened or read completely.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Empty</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_TooLarge</source>
+        <translation>The file is larger than 15 MB; it is no camera-settings file.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_AboveCameraLimit</source>
+        <translation>The file is too large for this camera.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_NotAccepted</source>
+        <translation>The camera did not accept these settings.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_CannotWrite</source>
+        <translation>The file could not be written completely.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Busy</source>
+        <translation>Another camera-settings transfer is running.</translation>
+    </message>
+</context>
+<context>
     <name>KTPreferenceWindow</name>
     <message>
         <source>Preference</source>

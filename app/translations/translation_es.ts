@@ -2857,6 +2857,37 @@
     </message>
 </context>
 <context>
+    <name>KTPreferenceOptionButton</name>
+    <message>
+        <source>SettingsFile_CannotOpen</source>
+        <translation>No se puede abrir o leer completamente el archivo.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Empty</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_TooLarge</source>
+        <translation>El archivo supera los 15 MB; no es un archivo de ajustes de cámara.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_AboveCameraLimit</source>
+        <translation>El archivo es demasiado grande para esta cámara.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_NotAccepted</source>
+        <translation>La cámara no aceptó estos ajustes.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_CannotWrite</source>
+        <translation>No se pudo escribir el archivo completo.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Busy</source>
+        <translation>Hay otra transferencia de ajustes de cámara en curso.</translation>
+    </message>
+</context>
+<context>
     <name>KTPreferenceWindow</name>
     <message>
         <source>Preference</source>

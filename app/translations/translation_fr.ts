@@ -2857,6 +2857,37 @@
     </message>
 </context>
 <context>
+    <name>KTPreferenceOptionButton</name>
+    <message>
+        <source>SettingsFile_CannotOpen</source>
+        <translation>Le fichier ne peut pas être ouvert ou lu entièrement.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Empty</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_TooLarge</source>
+        <translation>Le fichier dépasse 15 Mo ; ce n&apos;est pas un fichier de réglages d&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_AboveCameraLimit</source>
+        <translation>Le fichier est trop volumineux pour cet appareil.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_NotAccepted</source>
+        <translation>L&apos;appareil n&apos;a pas accepté ces réglages.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_CannotWrite</source>
+        <translation>Le fichier n&apos;a pas pu être écrit entièrement.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Busy</source>
+        <translation>Un autre transfert de réglages d&apos;appareil est en cours.</translation>
+    </message>
+</context>
+<context>
     <name>KTPreferenceWindow</name>
     <message>
         <source>Preference</source>

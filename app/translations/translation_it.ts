@@ -2857,6 +2857,37 @@
     </message>
 </context>
 <context>
+    <name>KTPreferenceOptionButton</name>
+    <message>
+        <source>SettingsFile_CannotOpen</source>
+        <translation>Impossibile aprire o leggere completamente il file.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Empty</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_TooLarge</source>
+        <translation>Il file supera 15 MB; non è un file di impostazioni della fotocamera.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_AboveCameraLimit</source>
+        <translation>Il file è troppo grande per questa fotocamera.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_NotAccepted</source>
+        <translation>La fotocamera non ha accettato queste impostazioni.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_CannotWrite</source>
+        <translation>Impossibile scrivere completamente il file.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Busy</source>
+        <translation>È in corso un altro trasferimento di impostazioni della fotocamera.</translation>
+    </message>
+</context>
+<context>
     <name>KTPreferenceWindow</name>
     <message>
         <source>Preference</source>

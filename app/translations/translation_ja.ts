@@ -2857,6 +2857,37 @@
     </message>
 </context>
 <context>
+    <name>KTPreferenceOptionButton</name>
+    <message>
+        <source>SettingsFile_CannotOpen</source>
+        <translation>ファイルを開けないか、すべて読み込めません。</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Empty</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>SettingsFile_TooLarge</source>
+        <translation>ファイルが15 MBを超えています。カメラ設定ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>SettingsFile_AboveCameraLimit</source>
+        <translation>このカメラにはファイルが大きすぎます。</translation>
+    </message>
+    <message>
+        <source>SettingsFile_NotAccepted</source>
+        <translation>カメラがこの設定を受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>SettingsFile_CannotWrite</source>
+        <translation>ファイルをすべて書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Busy</source>
+        <translation>別のカメラ設定の転送を実行中です。</translation>
+    </message>
+</context>
+<context>
     <name>KTPreferenceWindow</name>
     <message>
         <source>Preference</source>

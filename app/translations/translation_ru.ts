@@ -2857,6 +2857,37 @@
     </message>
 </context>
 <context>
+    <name>KTPreferenceOptionButton</name>
+    <message>
+        <source>SettingsFile_CannotOpen</source>
+        <translation>Не удаётся открыть или полностью прочитать файл.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Empty</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_TooLarge</source>
+        <translation>Файл больше 15 МБ; это не файл настроек камеры.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_AboveCameraLimit</source>
+        <translation>Файл слишком велик для этой камеры.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_NotAccepted</source>
+        <translation>Камера не приняла эти настройки.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_CannotWrite</source>
+        <translation>Не удалось полностью записать файл.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Busy</source>
+        <translation>Выполняется другая передача настроек камеры.</translation>
+    </message>
+</context>
+<context>
     <name>KTPreferenceWindow</name>
     <message>
         <source>Preference</source>

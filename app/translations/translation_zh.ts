@@ -2857,6 +2857,37 @@
     </message>
 </context>
 <context>
+    <name>KTPreferenceOptionButton</name>
+    <message>
+        <source>SettingsFile_CannotOpen</source>
+        <translation>无法打开或完整读取该文件。</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Empty</source>
+        <translation>该文件为空。</translation>
+    </message>
+    <message>
+        <source>SettingsFile_TooLarge</source>
+        <translation>该文件大于 15 MB，不是相机设置文件。</translation>
+    </message>
+    <message>
+        <source>SettingsFile_AboveCameraLimit</source>
+        <translation>该文件对此相机过大。</translation>
+    </message>
+    <message>
+        <source>SettingsFile_NotAccepted</source>
+        <translation>相机未接受这些设置。</translation>
+    </message>
+    <message>
+        <source>SettingsFile_CannotWrite</source>
+        <translation>无法完整写入该文件。</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Busy</source>
+        <translation>另一个相机设置传输正在进行。</translation>
+    </message>
+</context>
+<context>
     <name>KTPreferenceWindow</name>
     <message>
         <source>Preference</source>
