@@ -116,7 +116,14 @@ TEST_F(FlashSetup, TheFlashWorkerReadsOncePerEventAndFollowsTheCamera) {
     EXPECT_EQ(adapter->adp_KRV_func_api_Init(), DA::Ternary_True);
     ASSERT_EQ(flash->adp_KRV_func_api_Reg_NotifyCallback(), DA::Ternary_True);
     ASSERT_TRUE(pumpUntil([&] { return flash->callbackWorker()->isWorking(); }));
-    QThread::msleep(20);  // the registrations come first in the loop
+    // The worker registers the flash events as its loop begins: once one is read, all are.
+    ASSERT_TRUE(pumpUntil([&] {
+        camera.emitEvent(0xC107, {0x020001B0});
+        QThread::msleep(5);
+        return flash->capabilityReads() > 0;
+    }));
+    ASSERT_TRUE(pumpUntil([&] { return flash->callbackWorker()->queued() == 0; }));
+    pumpUntil([] { return false; }, 200);  // stragglers of the probe are read too
 
     const int before = flash->capabilityReads();
     for (int i = 0; i < 3; ++i)

@@ -188,6 +188,25 @@ TEST_F(SettingsFile, ABlockTheCameraRefusesLeavesItsSettings) {
     EXPECT_EQ(block(camera), before);
 }
 
+TEST_F(SettingsFile, ASaveFailingMidwayLeavesTheOldFile) {
+    const QString small = qEnvironmentVariable("KRV_SMALL_FS");
+    if (small.isEmpty())
+        GTEST_SKIP() << "runs inside tests/support/small_fs.sh";
+    addProfileCamera("default", "KVFILE061");  // a block of 3 MiB
+    const QString a = connectCamera(0, true);
+    ASSERT_FALSE(a.isEmpty());
+    const QString path = QDir(small).filePath(QStringLiteral("settings.dat"));
+    ASSERT_FALSE(writeFile(path, 100, 'o').isEmpty());
+    // Room for less than the block.
+    ASSERT_FALSE(writeFile(QDir(small).filePath(QStringLiteral("filler")), 2 << 20).isEmpty());
+
+    EXPECT_EQ(adapter->setup_file_config_setting_save_setting(a, path), DA::Ternary_False);
+    EXPECT_EQ(adapter->setup_file_config_setting_last_error(), SettingsFile_CannotWrite);
+    EXPECT_EQ(fileBytes(path), QByteArray(100, 'o')) << "the old file stands as it was";
+    EXPECT_EQ(QDir(small).entryList(QDir::Files | QDir::Hidden).size(), 2)
+        << "no temporary file left";
+}
+
 TEST_F(SettingsFile, TheErrorHistoryDates) {
     addProfileCamera("default", "KVFILE051");
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
