@@ -1,6 +1,6 @@
-// The per-camera getters of the picture, movie and setup settings that the connection and the
-// PC copy mask read (file target, image quality, HLG type, tether connect mode, card status),
-// the HLG members of the current camera, and the stand-ins of the settings file.
+// The per-camera getters of the picture and setup settings that the connection and the PC copy
+// mask read (file target, image quality, HLG type, tether connect mode, card status), and the HLG
+// members of the current camera.
 #include <cstring>
 
 #include "connection/device_adapter.h"
@@ -20,20 +20,6 @@ QString cameraOf(const DeviceAdapter& adapter, const QString& uuid) {
 }
 
 }  // namespace
-
-Ternary DeviceAdapter::adp_KRV_func_api_SetupFilesConfig_Get_Target(int* out,
-                                                                    const QString& device_uuid) {
-    trace("adp_KRV_func_api_SetupFilesConfig_Get_Target");
-    uint16_t target = 0;
-    const uint8_t ok = callCamera(cameraOf(*this, device_uuid), [&](const char* uuid) {
-        return KRV_func_api_SetupFilesConfig_Get_Target(&target, uuid, nullptr);
-    });
-    if (ok != 1)
-        return Ternary_False;
-    if (out != nullptr)
-        *out = tables::fileTargetToStoreLocation(target);
-    return Ternary_True;
-}
 
 Ternary DeviceAdapter::adp_KRV_func_api_ImageInfo_Get_ImageQuality(int* out,
                                                                    const QString& device_uuid) {
@@ -62,29 +48,6 @@ Ternary DeviceAdapter::adp_KRV_func_api_RecInfo_HLG_Get_Cfg(int* out, const QStr
         *out = type;
     // True whatever the camera answered; a failed read leaves out as it was.
     return Ternary_True;
-}
-
-Ternary DeviceAdapter::adp_KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(
-    const QString& device_uuid, int* out) {
-    trace("adp_KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode");
-    int mode = 0;
-    const uint8_t ok = callCamera(cameraOf(*this, device_uuid), [&](const char* uuid) {
-        return KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(&mode, uuid, nullptr);
-    });
-    if (ok != 1)
-        return Ternary_False;
-    if (out != nullptr)
-        *out = mode;
-    return Ternary_True;
-}
-
-Ternary DeviceAdapter::adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(
-    const QString& device_uuid, int value) {
-    trace("adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode");
-    const uint8_t ok = callCamera(cameraOf(*this, device_uuid), [&](const char* uuid) {
-        return KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(value, uuid, nullptr);
-    });
-    return ok == 1 ? Ternary_True : Ternary_False;
 }
 
 int DeviceAdapter::cardStatusFromSlots(int count, const uint16_t states[16]) {
@@ -160,18 +123,6 @@ bool DeviceAdapter::pscEnableHLG() const {
 
 int DeviceAdapter::pscHlgShootingType() const {
     return d_->pscHlgShootingType.load();
-}
-
-// --- the camera-settings file ----------------------------------------------------------------
-
-bool DeviceAdapter::setup_file_config_setting_save_setting(const QString& /*device_uuid*/,
-                                                           const QString& /*file_path*/) {
-    return false;
-}
-
-bool DeviceAdapter::setup_file_config_setting_restore_setting(const QString& /*device_uuid*/,
-                                                              const QString& /*file_path*/) {
-    return false;
 }
 
 }  // namespace karvotether

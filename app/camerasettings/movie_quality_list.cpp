@@ -57,7 +57,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_Mov_Config_Get_Quality_Detail_List() {
 
 Ternary DeviceAdapter::adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data() {
     trace("adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data");
-    const bool wholeRates = d_->changeSystemFreqEnable.load();
+    const bool wholeRates = changeSystemFreqEnable();
     auto list = std::make_unique<KRV_STRUCT_MOV_QUALITY_DETAIL_LIST>();
     std::memset(list.get(), 0, sizeof *list);
     std::array<bool, kMovieQualityIds> listed{};
@@ -131,7 +131,7 @@ QString DeviceAdapter::mov_quality_list_data_frame_rate(uint index) {
     KRV_STRUCT_MOV_QUALITY_DETAIL e;
     if (!movieEntry(index, &e))
         return QString();
-    return picture::frameRateText(e.frame_rate, d_->changeSystemFreqEnable.load());
+    return picture::frameRateText(e.frame_rate, changeSystemFreqEnable());
 }
 
 QString DeviceAdapter::mov_quality_list_data_compression_method(uint index) {
@@ -165,7 +165,7 @@ QString DeviceAdapter::mov_quality_filter_frame_rate_string(int index) {
     const uint value = mov_quality_filter_frame_rate_value(index);
     if (value == kNone)
         return QString();
-    return picture::frameRateText(value, d_->changeSystemFreqEnable.load());
+    return picture::frameRateText(value, changeSystemFreqEnable());
 }
 
 uint DeviceAdapter::mov_quality_filter_compression_method_value(int index) {

@@ -90,14 +90,17 @@ class DeviceAdapter : public CameraValues, public CustomDialogHost, public Passw
                    camConnectStatusChanged)
     Q_PROPERTY(int cameraStatus READ cameraStatus NOTIFY cameraStatusChanged)
     Q_PROPERTY(int connectionType READ connectionType NOTIFY connectionTypeChanged)
-    Q_PROPERTY(int pwTetherConnectMode READ pwTetherConnectMode NOTIFY pwTetherConnectModeChanged)
+    Q_PROPERTY(int pwTetherConnectMode READ pwTetherConnectMode WRITE setPwTetherConnectMode NOTIFY
+                   pwTetherConnectModeChanged)
     Q_PROPERTY(int btnAllCameraStatus READ btnAllCameraStatus WRITE setBtnAllCameraStatus NOTIFY
                    btnAllCameraStatusChanged)
 
     // --- feature switches, dialogs and caches of capture control (capture/) ----------------
     Q_PROPERTY(int msgDisplayed READ msgDisplayed NOTIFY msgDisplayedChanged)
     Q_PROPERTY(QString pcSavedFilePath READ pcSavedFilePath NOTIFY pcSavedFilePathChanged)
-    Q_PROPERTY(int fileTarget READ fileTarget NOTIFY fileTargetChanged)
+    Q_PROPERTY(int fileTarget READ fileTarget WRITE setFileTarget NOTIFY fileTargetChanged)
+    Q_PROPERTY(int recPreviewMode READ recPreviewMode WRITE setRecPreviewMode NOTIFY
+                   recPreviewModeChanged)
     Q_PROPERTY(int statusOfCards READ statusOfCards NOTIFY statusOfCardsChanged)
     Q_PROPERTY(int sceneGuideScene READ sceneGuideScene WRITE setSceneGuideScene NOTIFY
                    sceneGuideSceneChanged)
@@ -898,6 +901,8 @@ public:
 
     // File target (store-location coding: 0 memory card, 1 memory card and PC, 2 PC).
     Q_INVOKABLE int setFileTarget(int value);
+    // The same write without the error signal, for the camera-list pass.
+    int setFileTargetQuiet(int value);
     Q_INVOKABLE void setFileTargetForCamera(const QString& serial, int value);
     Q_INVOKABLE void applyStoredFileTarget(const QString& serial);
     Q_INVOKABLE void set_file_target_for_camera_list();
@@ -1108,11 +1113,33 @@ public:
     Q_INVOKABLE uint mov_quality_filter_vfr_value(int index);
     Q_INVOKABLE uint mov_quality_filter_hlg_value(int index);
 
-    // The camera-settings file; false until the settings-file issue.
-    Q_INVOKABLE bool setup_file_config_setting_save_setting(const QString& device_uuid,
-                                                            const QString& file_path);
-    Q_INVOKABLE bool setup_file_config_setting_restore_setting(const QString& device_uuid,
+    // The camera-settings file: the camera's block saved byte for byte (under a temporary name,
+    // renamed into place when complete), and restored to one camera, "ALL" or "SELECTED".
+    // What the application can judge of a file is judged before any camera is touched; the
+    // reason of the last failure stays for the message.
+    Q_INVOKABLE Ternary setup_file_config_setting_save_setting(const QString& device_uuid,
                                                                const QString& file_path);
+    Q_INVOKABLE Ternary setup_file_config_setting_restore_setting(const QString& device_uuid,
+                                                                  const QString& file_path);
+    Q_INVOKABLE int setup_file_config_setting_last_error() const;
+    Q_INVOKABLE QStringList checkRestoreCompatible(const QString& uuid);
+    // Setup: file target capability and write, review display, histogram display, switches.
+    Q_INVOKABLE Ternary adp_KRV_func_api_SetupFilesCfgInfo_GetCapability();
+    Q_INVOKABLE Ternary adp_KRV_func_api_SetupFilesCfgInfo_GetCapability_Start();
+    Q_INVOKABLE Ternary adp_KRV_func_api_SetupFilesConfig_Set_Target();
+    Q_INVOKABLE Ternary fileTargetCapability(int feature);
+    Q_INVOKABLE int fileTargetCapabilityNum();
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecPreview_Cfg_GetCapability();
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecPreview_Cfg_GetCapability_Start();
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecPreview_Cfg_Info_Get_Monitor_Disp();
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecPreview_Cfg_Info_Set_Monitor_Disp(int value);
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecPreview_Cfg_Info_Set_Monitor_Disp_Start(int value);
+    int recPreviewMode() const;
+    void setRecPreviewMode(int value);
+    Q_INVOKABLE Ternary recPreviewModeCapability(int feature);
+    Q_INVOKABLE int recPreviewModeCapabilityNum();
+    Q_INVOKABLE Ternary adp_KRV_func_api_RecDisp_Config_Set_Histgram_Mode_Param_On();
+    void setPwTetherConnectMode(int value);
 
     // =========================================================================================
     // Focus settings (capture/focus_settings.cpp)
@@ -1319,6 +1346,10 @@ Q_SIGNALS:
     void msgDisplayedChanged();
     void pcSavedFilePathChanged();
     void fileTargetChanged(int value);
+    void fileTargetFlgNumChanged();
+    void recPreviewModeChanged(int value);
+    void recPreviewModeFlgNumChanged();
+    void recPreviewModeCapabilityChanged();
     void statusOfCardsChanged();
     void sceneGuideSceneChanged();
     void secondFreeSpaceChanged();

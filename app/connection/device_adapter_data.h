@@ -87,6 +87,16 @@ struct DeviceAdapterData {
     std::atomic<int> statusOfCards{-1};
     std::atomic<int> fileTarget{-1};     // FileTarget: 0 camera, 1 PC and camera, 2 PC
     std::atomic<int> storeLocation{-1};  // the preference value last given to setFileTarget
+    // Setup (camerasettings/setup_settings.cpp): the file target's choices and the camera value
+    // kept as the setup-files record's current value, the review display, and the reason of the
+    // last failed settings-file save or restore (SettingsFileError).
+    std::array<std::atomic<bool>, 3> fileTargetFlags{};
+    std::atomic<int> fileTargetCameraValue{0};
+    std::atomic<int> recPreviewMode{-1};
+    std::array<std::atomic<bool>, 3> recPreviewModeFlags{};
+    std::atomic<int> recPreviewModeFlgNum{0};
+    std::atomic<int> settingsFileError{0};
+    std::atomic<bool> settingsFileBusy{false};
     std::atomic<int> copyPcMask{0};
     std::atomic<quint64> secondFreeSpace{0};
     std::atomic<quint64> second4KFreeSpace{0};

@@ -15,6 +15,13 @@ constexpr uint16_t kGeneralError = 0x2002;
 constexpr uint16_t kInvalidObjectHandle = 0x2009;
 constexpr uint16_t kInvalidStorageId = 0x2008;
 constexpr uint16_t kEventChanged = 0xC107;
+
+// The flash families report a change by their group, and after every accepted set even when
+// the value stayed: the flash unit may have changed what it offers.
+uint32_t strobeGroup(uint32_t tag) {
+    const uint32_t group = tag & 0xFFFFFFF0u;
+    return group == 0x02000110 || group == 0x020001B0 ? group : 0;
+}
 constexpr uint16_t kEvent4K6KReady = 0xC106;
 constexpr uint16_t kDeviceBusy = 0x2019;
 constexpr uint32_t kCuttingTag = 0x12800110;
@@ -238,7 +245,10 @@ Reply ApiOperations::handle(Camera& camera, const Operation& op) {
                   uint32_t(op.data[3]) << 24;
         }
         SettingsStore::WriteResult w = settings_.write(tag, op.data);
-        if (w.changed)
+        const uint32_t group = strobeGroup(tag);
+        if (group != 0 && w.response == kOk)
+            events_.schedule(1, {kEventChanged, {group}}, sink);
+        else if (w.changed)
             events_.schedule(1, {kEventChanged, {tag}}, sink);
         return code(w.response);
     }
@@ -248,8 +258,10 @@ Reply ApiOperations::handle(Camera& camera, const Operation& op) {
 
 bool ApiOperations::dial(Camera& camera, uint32_t tag, uint64_t value) {
     const SettingsStore::WriteResult w = settings_.change(tag, value);
-    if (w.changed)
-        camera.emitEvent(kEventChanged, {tag});
+    if (w.changed) {
+        const uint32_t group = strobeGroup(tag);
+        camera.emitEvent(kEventChanged, {group != 0 ? group : tag});
+    }
     return w.response == kOk;
 }
 

@@ -537,7 +537,7 @@ TEST_F(PictureSettings, WithoutDisplaySupportTheBuiltInListServes) {
     setChoices(*camera, 0x06000013, {1, 187, 371});
     setSetting(*camera, 0x06000013, 187);
     ASSERT_EQ(a.adp_KRV_func_api_Mov_Config_GetCapability(), DA::Ternary_True);
-    a.data().changeSystemFreqEnable = false;
+    a.setChangeSystemFreqEnable(false);
     a.setSystemFrequency(CameraValues::SFQ_NTSC);
 
     // The camera's event takes the built-in source.
@@ -552,7 +552,7 @@ TEST_F(PictureSettings, WithoutDisplaySupportTheBuiltInListServes) {
     EXPECT_EQ(a.mov_quality_list_data_sd(1), 1u);
     EXPECT_EQ(a.mov_quality_list_data_vfr(1), 0u);
 
-    a.data().changeSystemFreqEnable = true;
+    a.setChangeSystemFreqEnable(true);
     ASSERT_EQ(a.adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data(),
               DA::Ternary_True);
     EXPECT_EQ(a.mov_quality_list_data_frame_rate(1), "59.94p");

@@ -42,7 +42,7 @@ Get getPair(uint8_t (*f)(T*, T*, const char*, int*)) {
 
 struct SettingCase {
     const char* what;
-    uint32_t tag;  // the item whose change the camera reports
+    uint32_t tag;  // what the camera reports as changed: the item, or a flash family its group
     Set set;
     Get get;
     Values good;

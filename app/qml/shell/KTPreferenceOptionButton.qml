@@ -325,10 +325,26 @@ KTRectangleButton {
         popup.dismiss()
     }
 
+    // Why the last camera-settings transfer failed, as a line of the failure box.
+    function settingsFileReason() {
+        switch (deviceAdapter.setup_file_config_setting_last_error()) {
+        case 1: return qsTr("SettingsFile_CannotOpen")
+        case 2: return qsTr("SettingsFile_Empty")
+        case 3: return qsTr("SettingsFile_TooLarge")
+        case 4: return qsTr("SettingsFile_AboveCameraLimit")
+        case 5: return qsTr("SettingsFile_NotAccepted")
+        case 6: return qsTr("SettingsFile_CannotWrite")
+        case 7: return qsTr("SettingsFile_Busy")
+        }
+        return ""
+    }
+
     function showResult(success) {
         const key = success ? "Message_Complete" : "Message_Failed"
+        const reason = success ? "" : settingsFileReason()
         resultBox.text = "<html><div style='margin-right: 30px;'>"
-                         + qsTranslate("karvotether::CustomDialog", key) + "</div></html>"
+                         + qsTranslate("karvotether::CustomDialog", key)
+                         + (reason !== "" ? "<br>" + reason : "") + "</div></html>"
         resultBox.icon = success ? KT.StandardIcon.Information : KT.StandardIcon.Critical
         resultBox.visible = true
     }

@@ -535,9 +535,10 @@ int Utilities::selectCameraSetting(const QString& uuid, int fileType) {
     DeviceAdapter* adapter = globalDeviceAdapter();
     if (adapter == nullptr)
         return CST_Unknown;
-    const bool done = fileType == CameraSettingFile_Restore
-                          ? adapter->setup_file_config_setting_restore_setting(uuid, path)
-                          : adapter->setup_file_config_setting_save_setting(uuid, path);
+    const bool done = (fileType == CameraSettingFile_Restore
+                           ? adapter->setup_file_config_setting_restore_setting(uuid, path)
+                           : adapter->setup_file_config_setting_save_setting(uuid, path)) ==
+                      DeviceAdapter::Ternary_True;
     return done ? CST_Success : CST_Unknown;
 }
 

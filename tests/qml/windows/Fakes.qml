@@ -277,6 +277,8 @@ QtObject {
         function updateCopyPcMask() { call("updateCopyPcMask", arguments) }
         function firmware_update_get_data_frame() { return fwupPercent }
         function firmware_update_get_result() { return fwupResult }
+        property int settingsFileError: 0
+        function setup_file_config_setting_last_error() { return settingsFileError }
         function firmware_update_finish_progress() {
             call("firmware_update_finish_progress", arguments)
             fwupPercent = 0

@@ -1,0 +1,288 @@
+// The flash adapter and the setup members against simulated cameras: the flash table's camera
+// values both ways, the re-read after a mode change, the flash worker's event reads, the file
+// target's table and store-location pass, the tether power-saving switch with its menu save and
+// the review display.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <atomic>
+#include <thread>
+
+#include "camerasettings/flash_adapter.h"
+#include "connection/device_adapter.h"
+#include "connection/device_adapter_data.h"
+#include "model/api_operations.h"
+#include "model/picture_setup_operations.h"
+#include "shell/desktop/utilities.h"
+#include "support/capture_fixture.h"
+
+using namespace karvotether;
+using krv::test::pumpUntil;
+using DA = DeviceAdapter;
+
+namespace {
+
+using FlashSetup = krv::test::CaptureFixture;
+constexpr uint16_t kSet = 0x9403;
+
+// The values the camera received for `tag` in set operations, in order.
+std::vector<uint32_t> sentValues(krv::sim::Camera& camera, uint32_t tag) {
+    std::vector<uint32_t> values;
+    for (const auto& op : camera.history()) {
+        if ((op.code != kSet && op.code != 0x940B) || op.data.size() < 10)
+            continue;
+        const auto u32 = [&](size_t at) {
+            return uint32_t(op.data[at]) | uint32_t(op.data[at + 1]) << 8 |
+                   uint32_t(op.data[at + 2]) << 16 | uint32_t(op.data[at + 3]) << 24;
+        };
+        if (u32(0) != tag)
+            continue;
+        const uint32_t length = u32(4);
+        values.push_back(length >= 4 && op.data.size() >= 12 ? u32(8)
+                                                             : uint32_t(op.data[8] | op.data[9] << 8));
+    }
+    return values;
+}
+
+TEST_F(FlashSetup, FlashModeSendsItsCameraValueAndTheStrobeIsReadAgainEvenWhenRefused) {
+    krv::sim::Camera& camera = addProfileCamera("flash", "KVFLASH01");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    startWorker();
+    ASSERT_EQ(flash->adp_KRV_func_api_Strobe_GetCapability(), DA::Ternary_True);
+    EXPECT_EQ(flash->flashMode(), Utilities::FlshM_Auto);
+    EXPECT_EQ(flash->flashModeCapabilityNum(), 5);
+    EXPECT_EQ(flash->flashModeCapability(Utilities::FlshM_Forbid), DA::Ternary_False);
+    EXPECT_EQ(flash->flashModeCapability(Utilities::FlshM_SlowSync), DA::Ternary_True);
+
+    struct Case {
+        int index;
+        uint32_t sent;
+        bool accepted;
+    };
+    for (const Case& c : {Case{Utilities::FlshM_Forbid, 5, false},
+                          Case{Utilities::FlshM_SlowSync, 7, true}}) {
+        SCOPED_TRACE(c.index);
+        QSignalSpy errors(flash.get(), &FlashAdapter::settingErrorNotify);
+        const int readsBefore = flash->capabilityReads();
+        camera.clearHistory();
+        flash->setFlashMode(c.index);
+        EXPECT_EQ(sentValues(camera, 0x02000111), std::vector<uint32_t>{c.sent});
+        EXPECT_TRUE(pumpUntil([&] { return flash->capabilityReads() > readsBefore; }))
+            << "the Strobe capability is read again";
+        settle();
+        EXPECT_EQ(flash->flashMode(), c.accepted ? c.index : int(Utilities::FlshM_Auto));
+        EXPECT_EQ(errors.count(), c.accepted ? 0 : 1);
+    }
+}
+
+TEST_F(FlashSetup, CameraValuesMapThroughTheTablesBothWays) {
+    krv::sim::Camera& camera = addProfileCamera("flash", "KVFLASH02");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    setSetting(camera, 0x02000115, 0x8003);
+    ASSERT_EQ(flash->adp_KRV_func_api_Strobe_GetCapability(), DA::Ternary_True);
+    EXPECT_EQ(flash->flashAdjust(), Utilities::FlshAdj_M1);
+    EXPECT_EQ(flash->flashAdjustCapabilityNum(), 19);
+    setSetting(camera, 0x02000115, 0x8000);
+    ASSERT_EQ(flash->adp_KRV_func_api_Strobe_GetCapability(), DA::Ternary_True);
+    EXPECT_EQ(flash->flashAdjust(), -1) << "0x8000 is in no table row";
+
+    ASSERT_EQ(flash->adp_KRV_func_api_Strobe2_GetCapability(), DA::Ternary_True);
+    EXPECT_EQ(flash->aGroupFlashManual(), Utilities::FlshManual_640);
+    EXPECT_EQ(flash->aGroupDimmer(), Utilities::GFD_TTL);
+    EXPECT_EQ(flash->aGroupDimmerCapability(Utilities::GFD_Auto), DA::Ternary_True);
+    QSignalSpy inner(flash.get(), &FlashAdapter::aGroupDimmerInnerChanged);
+    flash->setAGroupFlashManual(Utilities::FlshManual_Full);
+    EXPECT_EQ(setting(camera, 0x020001BA), 0u) << "Full is 0, in group A's slot";
+    flash->setAGroupDimmer(Utilities::GFD_Manual);
+    EXPECT_EQ(setting(camera, 0x020001B2), 2u);
+    settle();
+    EXPECT_EQ(inner.count(), 1);
+
+    // An unchanged index sends nothing.
+    camera.clearHistory();
+    flash->setAGroupDimmer(Utilities::GFD_Manual);
+    flash->setFlashSync(flash->flashSync());
+    EXPECT_TRUE(sentValues(camera, 0x020001B2).empty());
+    EXPECT_TRUE(sentValues(camera, 0x02000114).empty());
+}
+
+TEST_F(FlashSetup, TheFlashWorkerReadsOncePerEventAndFollowsTheCamera) {
+    krv::sim::Camera& camera = addProfileCamera("flash", "KVFLASH03");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    // Stopping before the worker exists does nothing.
+    flash->stopCallbackThread();
+    EXPECT_EQ(flash->callbackWorker(), nullptr);
+    EXPECT_EQ(adapter->adp_KRV_func_api_Init(), DA::Ternary_True);
+    ASSERT_EQ(flash->adp_KRV_func_api_Reg_NotifyCallback(), DA::Ternary_True);
+    ASSERT_TRUE(pumpUntil([&] { return flash->callbackWorker()->isWorking(); }));
+    // The worker registers the flash events as its loop begins: once one is read, all are.
+    ASSERT_TRUE(pumpUntil([&] {
+        camera.emitEvent(0xC107, {0x020001B0});
+        QThread::msleep(5);
+        return flash->capabilityReads() > 0;
+    }));
+    ASSERT_TRUE(pumpUntil([&] { return flash->callbackWorker()->queued() == 0; }));
+    pumpUntil([] { return false; }, 200);  // stragglers of the probe are read too
+
+    const int before = flash->capabilityReads();
+    for (int i = 0; i < 3; ++i)
+        camera.emitEvent(0xC107, {0x02000110});
+    EXPECT_TRUE(pumpUntil([&] { return flash->capabilityReads() >= before + 3; }));
+    settle();
+    EXPECT_EQ(flash->capabilityReads(), before + 3) << "equal events are not merged";
+
+    // The flash compensation changed on the camera moves the property.
+    QSignalSpy changed(flash.get(), &FlashAdapter::flashAdjustChanged);
+    camera.api().dial(camera, 0x02000115, 0x8003);
+    EXPECT_TRUE(pumpUntil([&] { return flash->flashAdjust() == Utilities::FlshAdj_M1; }));
+    EXPECT_TRUE(pumpUntil([&] { return changed.count() > 0; }));
+
+    flash->stopCallbackThread();
+    EXPECT_TRUE(flash->callbackWorker()->waitForWorkEnd(5000));
+}
+
+TEST_F(FlashSetup, EventsArrivingWhileTheAdapterGoesReachNothingFreed) {
+    addProfileCamera("flash", "KVFLASH04");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    for (int round = 0; round < 5; ++round) {
+        auto local = std::make_unique<FlashAdapter>();
+        setGlobalFlashAdapter(local.get());
+        local->adp_KRV_func_api_Reg_NotifyCallback();
+        std::atomic<bool> done{false};
+        std::thread library([&] {
+            while (!done.load())
+                flashNotifyCallback(0x020001B0, 0, "");
+        });
+        QThread::msleep(10);
+        local.reset();
+        setGlobalFlashAdapter(flash.get());
+        done = true;
+        library.join();
+    }
+}
+
+// --- setup -----------------------------------------------------------------------------------
+
+TEST_F(FlashSetup, TheFileTargetTableBothWays) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVSETUP01");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    struct Case {
+        int index;
+        uint64_t camera;
+    };
+    for (const Case& c : {Case{Utilities::FLTG_PcOnly, 1}, Case{Utilities::FLTG_PcAndCamera, 2},
+                          Case{5, 0}}) {
+        SCOPED_TRACE(c.index);
+        adapter->setFileTarget(c.index);
+        EXPECT_EQ(setting(camera, 0x08000091), c.camera);
+    }
+    // No compare: the same value goes again.
+    camera.clearHistory();
+    adapter->setFileTarget(Utilities::FLTG_PcOnly);
+    adapter->setFileTarget(Utilities::FLTG_PcOnly);
+    EXPECT_EQ(sentValues(camera, 0x08000091).size(), 2u);
+
+    for (const auto& [value, index] : {std::pair{2, int(Utilities::FLTG_PcAndCamera)},
+                                       std::pair{7, -1}}) {
+        setSetting(camera, 0x08000091, uint64_t(value));
+        ASSERT_EQ(adapter->adp_KRV_func_api_SetupFilesConfig_Get_Target(nullptr, QString()),
+                  DA::Ternary_True);
+        EXPECT_EQ(adapter->fileTarget(), index) << value;
+    }
+    setSetting(camera, 0x08000091, 1);
+    ASSERT_EQ(adapter->adp_KRV_func_api_SetupFilesCfgInfo_GetCapability(), DA::Ternary_True);
+    EXPECT_EQ(adapter->fileTarget(), Utilities::FLTG_PcOnly);
+    EXPECT_EQ(adapter->fileTargetCapability(Utilities::FLTG_CameraOnly), DA::Ternary_True);
+}
+
+TEST_F(FlashSetup, AStoreLocationReachesAnotherConnectedCamera) {
+    addProfileCamera("default", "KVSETUP02");
+    krv::sim::Camera& other = addProfileCamera("default", "KVSETUP03");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    ASSERT_FALSE(connectCamera(1).isEmpty());
+    setSetting(other, 0x08000091, 0);
+    adapter->setFileTargetForCamera(QStringLiteral("KVSETUP03"), 2);  // StoLocType_Pc
+    EXPECT_EQ(setting(other, 0x08000091), 1u);
+}
+
+TEST_F(FlashSetup, TheTetherModeAndItsMenuSave) {
+    krv::sim::Camera& current = addProfileCamera("power_saving", "KVPOWER01");
+    krv::sim::Camera& other = addProfileCamera("power_saving", "KVPOWER02");
+    krv::sim::Camera& plain = addProfileCamera("no_power_saving", "KVPOWER03");
+    const QString cur = connectCamera(0, true);
+    const QString oth = connectCamera(1);
+    const QString pla = connectCamera(2);
+    ASSERT_FALSE(cur.isEmpty() || oth.isEmpty() || pla.isEmpty());
+    {
+        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
+        adapter->data().connectedCameras[pla].supportsPowerSaving = false;
+        adapter->data().connectedCameras[cur].supportsPowerSaving = true;
+        adapter->data().connectedCameras[oth].supportsPowerSaving = true;
+    }
+    auto menuSaves = [](krv::sim::Camera& camera) {
+        size_t n = 0;
+        for (const auto& c : camera.api().pictureSetup().setupCommands())
+            n += c.operation == 0x9406 && c.code == 0x09000011 ? 1 : 0;
+        return n;
+    };
+    plain.clearHistory();
+    EXPECT_EQ(adapter->adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(pla, 0),
+              DA::Ternary_False);
+    EXPECT_EQ(plain.history().size(), 0u) << "nothing sent";
+
+    EXPECT_EQ(adapter->adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(cur, 0),
+              DA::Ternary_True);
+    EXPECT_EQ(setting(current, 0x08000052), 0u);
+    EXPECT_EQ(menuSaves(current), 1u);
+    EXPECT_FALSE(adapter->data().connectedCameras[cur].powerMode);
+
+    EXPECT_EQ(adapter->adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(oth, 0),
+              DA::Ternary_True);
+    EXPECT_EQ(menuSaves(other), 1u) << "the camera that was switched saves its menu";
+    EXPECT_EQ(menuSaves(current), 1u);
+
+    // The menu save's result is the member's result.
+    krv::sim::Fault refuse;
+    refuse.kind = krv::sim::Fault::Kind::Respond;
+    refuse.code = 0x2002;
+    refuse.times = 1;
+    current.injectFault(0x9406, refuse);
+    EXPECT_EQ(adapter->adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(cur, 0),
+              DA::Ternary_False);
+}
+
+TEST_F(FlashSetup, TheReviewDisplay) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVREVIEW1");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    setSetting(camera, 0x02000173, 1);
+    ASSERT_EQ(adapter->adp_KRV_func_api_RecPreview_Cfg_GetCapability(), DA::Ternary_True);
+    EXPECT_EQ(adapter->recPreviewMode(), Utilities::RecPreviw_Expousure);
+    EXPECT_EQ(adapter->recPreviewModeCapabilityNum(), 3);
+    EXPECT_EQ(adapter->recPreviewModeCapability(Utilities::RecPreviw_Exp_SS), DA::Ternary_True);
+
+    // A failed read rebuilds from count 0: no flag.
+    krv::sim::Fault fail;
+    fail.kind = krv::sim::Fault::Kind::Respond;
+    fail.code = 0x2002;
+    fail.times = -1;
+    camera.injectFault(0, fail);
+    EXPECT_EQ(adapter->adp_KRV_func_api_RecPreview_Cfg_GetCapability(), DA::Ternary_False);
+    camera.clearFaults();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(adapter->recPreviewModeCapability(i), DA::Ternary_False) << i;
+    EXPECT_EQ(adapter->recPreviewModeCapabilityNum(), 0);
+
+    setSetting(camera, 0x02000173, 7);
+    EXPECT_EQ(adapter->adp_KRV_func_api_RecPreview_Cfg_Info_Get_Monitor_Disp(), DA::Ternary_False);
+    EXPECT_EQ(adapter->recPreviewMode(), 0);
+    setSetting(camera, 0x02000173, 0);
+    EXPECT_EQ(adapter->adp_KRV_func_api_RecPreview_Cfg_Info_Set_Monitor_Disp(2), DA::Ternary_True);
+    EXPECT_EQ(setting(camera, 0x02000173), 2u);
+
+    EXPECT_EQ(adapter->adp_KRV_func_api_RecDisp_Config_Set_Histgram_Mode_Param_On(),
+              DA::Ternary_True);
+    EXPECT_EQ(setting(camera, 0x020000E1), 1u);
+}
+
+}  // namespace
