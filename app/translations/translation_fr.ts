@@ -104,15 +104,15 @@
     <name>KTLiveViewComposite</name>
     <message>
         <source>Message-2-1</source>
-        <translation>Création de l'image noire pour&lt;br /&gt;la réduction du bruit.&lt;br /&gt;Veuillez patienter.</translation>
+        <translation>Création de l&apos;image noire pour&lt;br /&gt;la réduction du bruit.&lt;br /&gt;Veuillez patienter.</translation>
     </message>
     <message>
         <source>Message-1</source>
-        <translation>Réglez la vitesse d'obturation et&lt;br /&gt;la sensibilité ISO avant d'appuyer&lt;br /&gt;sur le déclencheur pour créer&lt;br /&gt;une image noire pour&lt;br /&gt;la réduction du bruit.</translation>
+        <translation>Réglez la vitesse d&apos;obturation et&lt;br /&gt;la sensibilité ISO avant d&apos;appuyer&lt;br /&gt;sur le déclencheur pour créer&lt;br /&gt;une image noire pour&lt;br /&gt;la réduction du bruit.</translation>
     </message>
     <message>
         <source>Message-2-2</source>
-        <translation>Live View Composite démarre&lt;br /&gt;après l'appui sur le déclencheur.</translation>
+        <translation>Live View Composite démarre&lt;br /&gt;après l&apos;appui sur le déclencheur.</translation>
     </message>
     <message>
         <source>Message-4</source>
@@ -197,22 +197,22 @@
     <name>KTLiveViewWindow</name>
     <message>
         <source>camera_ip_live_streaming</source>
-        <translation>L'image d'aperçu de l'appareil ne peut pas être affichée car une diffusion est en cours.</translation>
+        <translation>L&apos;image d&apos;aperçu de l&apos;appareil ne peut pas être affichée car une diffusion est en cours.</translation>
     </message>
     <message>
         <source>camera_operating</source>
-        <translation>Opération de l'appareil en cours</translation>
+        <translation>Opération de l&apos;appareil en cours</translation>
     </message>
 </context>
 <context>
     <name>KTMainObject</name>
     <message>
         <source>Internal error.</source>
-        <translation>Une erreur interne s'est produite.</translation>
+        <translation>Une erreur interne s&apos;est produite.</translation>
     </message>
     <message>
         <source>Connect error_msg1</source>
-        <translation>Échec de la connexion à l'appareil photo.</translation>
+        <translation>Échec de la connexion à l&apos;appareil photo.</translation>
     </message>
     <message>
         <source>Connect error_msg2</source>
@@ -220,11 +220,11 @@
     </message>
     <message>
         <source>Connect error_msg3</source>
-        <translation>Code d'erreur</translation>
+        <translation>Code d&apos;erreur</translation>
     </message>
     <message>
         <source>Connect error_msg4</source>
-        <translation>Vérifiez que les horloges de l'ordinateur et de l'appareil photo sont correctement réglées.</translation>
+        <translation>Vérifiez que les horloges de l&apos;ordinateur et de l&apos;appareil photo sont correctement réglées.</translation>
     </message>
     <message>
         <source>Connect error_msg4_1</source>
@@ -232,11 +232,11 @@
     </message>
     <message>
         <source>Connect error_msg4_2</source>
-        <translation>2. Vérifiez l'heure d'été.</translation>
+        <translation>2. Vérifiez l&apos;heure d&apos;été.</translation>
     </message>
     <message>
         <source>Connect error_msg4_3</source>
-        <translation>3. Vérifiez l'horloge.</translation>
+        <translation>3. Vérifiez l&apos;horloge.</translation>
     </message>
 </context>
 <context>
@@ -298,11 +298,11 @@
     </message>
     <message>
         <source>setting_error_message</source>
-        <translation>L'opération ne peut pas être effectuée pour le moment.</translation>
+        <translation>L&apos;opération ne peut pas être effectuée pour le moment.</translation>
     </message>
     <message>
         <source>confirm_message_14</source>
-        <translation>Choisissez un format vidéo autre qu'AVCHD.</translation>
+        <translation>Choisissez un format vidéo autre qu&apos;AVCHD.</translation>
     </message>
     <message>
         <source>Failed to copy the file.</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>confirm_message_1</source>
-        <translation>Aucune opération depuis le PC n'est possible pendant le transfert.</translation>
+        <translation>Aucune opération depuis le PC n&apos;est possible pendant le transfert.</translation>
     </message>
     <message>
         <source>confirm_message_2</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>confirm_message_5</source>
-        <translation>(L'importation peut prendre du temps)</translation>
+        <translation>(L&apos;importation peut prendre du temps)</translation>
     </message>
     <message>
         <source>confirm_message_6</source>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>confirm_message_11</source>
-        <translation>Voulez-vous vraiment annuler l'importation ?</translation>
+        <translation>Voulez-vous vraiment annuler l&apos;importation ?</translation>
     </message>
     <message>
         <source>confirm_message_12</source>
@@ -378,11 +378,11 @@
     </message>
     <message>
         <source>confirm_message_18</source>
-        <translation>(L'importation peut prendre du temps)</translation>
+        <translation>(L&apos;importation peut prendre du temps)</translation>
     </message>
     <message>
         <source>confirm_message_19</source>
-        <translation>Si vous choisissez Non, recadrez la photo sur l'appareil et copiez-la depuis la carte mémoire.</translation>
+        <translation>Si vous choisissez Non, recadrez la photo sur l&apos;appareil et copiez-la depuis la carte mémoire.</translation>
     </message>
     <message>
         <source>confirm_message_20</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>confirm_message_21</source>
-        <translation>vous devez la recadrer sur l'appareil puis la copier depuis la carte mémoire.</translation>
+        <translation>vous devez la recadrer sur l&apos;appareil puis la copier depuis la carte mémoire.</translation>
     </message>
     <message>
         <source>confirm_message_22</source>
@@ -398,67 +398,67 @@
     </message>
     <message>
         <source>ERR-9</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-11</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-12</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-14</source>
-        <translation>Veuillez régler l'horloge</translation>
+        <translation>Veuillez régler l&apos;horloge</translation>
     </message>
     <message>
         <source>ERR-16</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-56</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-70</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-104</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-107</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-108</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-129</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-130</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-186</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-188</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-369</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-378</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-387</source>
@@ -466,243 +466,243 @@
     </message>
     <message>
         <source>ERR-388</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-389</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-390</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-396</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-397</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-461</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-463</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-464</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-466</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-467</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-468</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-469</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-470</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-471</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-472</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-486</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-487</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-488</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-499</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-500</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-527</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-529</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-588</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-598</source>
-        <translation>L'appareil va s'éteindre&lt;br /&gt;à cause de la surchauffe.&lt;br /&gt;Attendez qu'il refroidisse.</translation>
+        <translation>L&apos;appareil va s&apos;éteindre&lt;br /&gt;à cause de la surchauffe.&lt;br /&gt;Attendez qu&apos;il refroidisse.</translation>
     </message>
     <message>
         <source>ERR-610</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-611</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-612</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-613</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-614</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-615</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-617</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-618</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-621</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-622</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-624</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-625</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-626</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-629</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-630</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-631</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-632</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-633</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-634</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-635</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-636</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-639</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-640</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-641</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-644</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-646</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-647</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-649</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-650</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-652</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-655</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-656</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-660</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-661</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-662</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>ERR-663</source>
-        <translation>Erreur de l'appareil. Éteignez puis rallumez l'appareil.</translation>
+        <translation>Erreur de l&apos;appareil. Éteignez puis rallumez l&apos;appareil.</translation>
     </message>
     <message>
         <source>LV</source>
@@ -730,11 +730,11 @@
     </message>
     <message>
         <source>SS</source>
-        <translation>Vitesse d'obturation</translation>
+        <translation>Vitesse d&apos;obturation</translation>
     </message>
     <message>
         <source>Drive Mode</source>
-        <translation>Mode d'entraînement</translation>
+        <translation>Mode d&apos;entraînement</translation>
     </message>
     <message>
         <source>WB</source>
@@ -750,11 +750,11 @@
     </message>
     <message>
         <source>Picture Size</source>
-        <translation>Taille d'image</translation>
+        <translation>Taille d&apos;image</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation>Qualité d'image</translation>
+        <translation>Qualité d&apos;image</translation>
     </message>
     <message>
         <source>Motion Picture Quality</source>
@@ -854,7 +854,7 @@
     </message>
     <message>
         <source>Error Info</source>
-        <translation>Une erreur s'est produite dans l'appareil.</translation>
+        <translation>Une erreur s&apos;est produite dans l&apos;appareil.</translation>
     </message>
     <message>
         <source>Error Camera</source>
@@ -862,15 +862,15 @@
     </message>
     <message>
         <source>Error Date-time</source>
-        <translation>Date et heure de l'erreur</translation>
+        <translation>Date et heure de l&apos;erreur</translation>
     </message>
     <message>
         <source>Error Code</source>
-        <translation>Code d'erreur</translation>
+        <translation>Code d&apos;erreur</translation>
     </message>
     <message>
         <source>Error Content</source>
-        <translation>Contenu de l'erreur</translation>
+        <translation>Contenu de l&apos;erreur</translation>
     </message>
 </context>
 <context>
@@ -952,7 +952,7 @@
     </message>
     <message>
         <source>Default File Name</source>
-        <translation>Nom de fichier d'origine</translation>
+        <translation>Nom de fichier d&apos;origine</translation>
     </message>
     <message>
         <source>SFT_Custom</source>
@@ -2188,79 +2188,79 @@
     </message>
     <message>
         <source>SS_Sec_60</source>
-        <translation>60"</translation>
+        <translation>60&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_50</source>
-        <translation>50"</translation>
+        <translation>50&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_40</source>
-        <translation>40"</translation>
+        <translation>40&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_30</source>
-        <translation>30"</translation>
+        <translation>30&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_25</source>
-        <translation>25"</translation>
+        <translation>25&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_20</source>
-        <translation>20"</translation>
+        <translation>20&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_15</source>
-        <translation>15"</translation>
+        <translation>15&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_13</source>
-        <translation>13"</translation>
+        <translation>13&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_10</source>
-        <translation>10"</translation>
+        <translation>10&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_8</source>
-        <translation>8"</translation>
+        <translation>8&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_6</source>
-        <translation>6"</translation>
+        <translation>6&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_5</source>
-        <translation>5"</translation>
+        <translation>5&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_4</source>
-        <translation>4"</translation>
+        <translation>4&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_3_2</source>
-        <translation>3.2"</translation>
+        <translation>3.2&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_2_5</source>
-        <translation>2.5"</translation>
+        <translation>2.5&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_2</source>
-        <translation>2"</translation>
+        <translation>2&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_1_6</source>
-        <translation>1.6"</translation>
+        <translation>1.6&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_1_3</source>
-        <translation>1.3"</translation>
+        <translation>1.3&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_1</source>
-        <translation>1"</translation>
+        <translation>1&quot;</translation>
     </message>
     <message>
         <source>SS_1_3</source>
@@ -2907,7 +2907,7 @@
     <name>KTOptionDriveModeButton</name>
     <message>
         <source>Drive Mode</source>
-        <translation>Mode d'entraînement</translation>
+        <translation>Mode d&apos;entraînement</translation>
     </message>
     <message>
         <source>Burst</source>
@@ -3001,6 +3001,37 @@
     </message>
 </context>
 <context>
+    <name>KTPreferenceOptionButton</name>
+    <message>
+        <source>SettingsFile_CannotOpen</source>
+        <translation>Le fichier ne peut pas être ouvert ou lu entièrement.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Empty</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_TooLarge</source>
+        <translation>Le fichier dépasse 15 Mo ; ce n&apos;est pas un fichier de réglages d&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_AboveCameraLimit</source>
+        <translation>Le fichier est trop volumineux pour cet appareil.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_NotAccepted</source>
+        <translation>L&apos;appareil n&apos;a pas accepté ces réglages.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_CannotWrite</source>
+        <translation>Le fichier n&apos;a pas pu être écrit entièrement.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Busy</source>
+        <translation>Un autre transfert de réglages d&apos;appareil est en cours.</translation>
+    </message>
+</context>
+<context>
     <name>KTPreferenceWindow</name>
     <message>
         <source>Preference</source>
@@ -3032,11 +3063,11 @@
     </message>
     <message>
         <source>Storage Location</source>
-        <translation>Emplacement d'enregistrement</translation>
+        <translation>Emplacement d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Storage Folder</source>
-        <translation>Dossier d'importation</translation>
+        <translation>Dossier d&apos;importation</translation>
     </message>
     <message>
         <source>Storage Folder URL Placeholder</source>
@@ -3068,7 +3099,7 @@
     </message>
     <message>
         <source>Store File Name Camera</source>
-        <translation>Inclure le nom de l'appareil dans le nom de fichier</translation>
+        <translation>Inclure le nom de l&apos;appareil dans le nom de fichier</translation>
     </message>
     <message>
         <source>RAW TRANSFER</source>
@@ -3084,7 +3115,7 @@
     </message>
     <message>
         <source>Auto Display Review Images</source>
-        <translation>Afficher automatiquement l'image de contrôle</translation>
+        <translation>Afficher automatiquement l&apos;image de contrôle</translation>
     </message>
     <message>
         <source>Show Trans Confirm Dialog</source>
@@ -3100,7 +3131,7 @@
     </message>
     <message>
         <source>Camera Setting</source>
-        <translation>Réglages de l'appareil</translation>
+        <translation>Réglages de l&apos;appareil</translation>
     </message>
     <message>
         <source>Camera_setting_save</source>
@@ -3112,7 +3143,7 @@
     </message>
     <message>
         <source>Camera P/W</source>
-        <translation>Mot de passe de l'appareil</translation>
+        <translation>Mot de passe de l&apos;appareil</translation>
     </message>
     <message>
         <source>Change</source>
@@ -3162,7 +3193,7 @@
     </message>
     <message>
         <source>device name</source>
-        <translation>Nom de l'appareil</translation>
+        <translation>Nom de l&apos;appareil</translation>
     </message>
     <message>
         <source>connect</source>
@@ -3178,7 +3209,7 @@
     </message>
     <message>
         <source>unauthorized</source>
-        <translation>Cet appareil photo n'a jamais été connecté, ou sa sécurité ne peut pas être confirmée. &lt;br /&gt;(S'il a déjà été connecté, vérifiez que les horloges de l'ordinateur et de l'appareil photo &lt;br /&gt;sont correctement réglées.)</translation>
+        <translation>Cet appareil photo n&apos;a jamais été connecté, ou sa sécurité ne peut pas être confirmée. &lt;br /&gt;(S&apos;il a déjà été connecté, vérifiez que les horloges de l&apos;ordinateur et de l&apos;appareil photo &lt;br /&gt;sont correctement réglées.)</translation>
     </message>
     <message>
         <source>All Cameras</source>
@@ -3189,7 +3220,7 @@
     <name>KTSearchCameraListWindow</name>
     <message>
         <source>SearchCameraInformation</source>
-        <translation>Sélectionnez l'appareil photo à connecter et cliquez sur [Démarrer].</translation>
+        <translation>Sélectionnez l&apos;appareil photo à connecter et cliquez sur [Démarrer].</translation>
     </message>
     <message>
         <source>Update</source>
@@ -3201,14 +3232,14 @@
     </message>
     <message>
         <source>StartMessage</source>
-        <translation>Sélectionnez l'appareil photo à connecter et cliquez sur [Démarrer].</translation>
+        <translation>Sélectionnez l&apos;appareil photo à connecter et cliquez sur [Démarrer].</translation>
     </message>
 </context>
 <context>
     <name>KTSubFunction</name>
     <message>
         <source>Get information of camera error.</source>
-        <translation>Impossible de lire les informations de l'appareil photo.</translation>
+        <translation>Impossible de lire les informations de l&apos;appareil photo.</translation>
     </message>
 </context>
 <context>
@@ -3239,7 +3270,7 @@
     </message>
     <message>
         <source>open_web_page1</source>
-        <translation>Voulez-vous fermer l'application</translation>
+        <translation>Voulez-vous fermer l&apos;application</translation>
     </message>
     <message>
         <source>open_web_page2</source>
@@ -3266,11 +3297,11 @@
     </message>
     <message>
         <source>power_mode_change_warning</source>
-        <translation>Même en mode Zareru Connect, de l'énergie est consommée.&lt;br /&gt;&lt;br /&gt;Voulez-vous passer en mode Zareru Connect ?</translation>
+        <translation>Même en mode Zareru Connect, de l&apos;énergie est consommée.&lt;br /&gt;&lt;br /&gt;Voulez-vous passer en mode Zareru Connect ?</translation>
     </message>
     <message>
         <source>firmware_update_confirmation</source>
-        <translation>Une fois le micrologiciel mis à jour, l'appareil photo redémarrera automatiquement.&lt;br /&gt;&lt;br /&gt;Voulez-vous lancer la mise à jour du micrologiciel ?</translation>
+        <translation>Une fois le micrologiciel mis à jour, l&apos;appareil photo redémarrera automatiquement.&lt;br /&gt;&lt;br /&gt;Voulez-vous lancer la mise à jour du micrologiciel ?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3297,11 +3328,11 @@
     </message>
     <message>
         <source>transfer_error_camera_lost</source>
-        <translation>La connexion à l'appareil a été perdue pendant le transfert.</translation>
+        <translation>La connexion à l&apos;appareil a été perdue pendant le transfert.</translation>
     </message>
     <message>
         <source>transfer_error_transfer_failed</source>
-        <translation>Le transfert depuis l'appareil a échoué.</translation>
+        <translation>Le transfert depuis l&apos;appareil a échoué.</translation>
     </message>
     <message>
         <source>transfer_error_too_large</source>
@@ -3309,11 +3340,11 @@
     </message>
     <message>
         <source>transfer_error_cannot_write</source>
-        <translation>Le fichier n'a pas pu être écrit dans le dossier.</translation>
+        <translation>Le fichier n&apos;a pas pu être écrit dans le dossier.</translation>
     </message>
     <message>
         <source>transfer_error_message</source>
-        <translation>Le fichier %1 n'a pas pu être enregistré sur le PC.</translation>
+        <translation>Le fichier %1 n&apos;a pas pu être enregistré sur le PC.</translation>
     </message>
 </context>
 <context>
@@ -3404,37 +3435,6 @@
     <message>
         <source>URL</source>
         <translation>https://update.karvo.invalid/zareru/fr/version.xml</translation>
-    </message>
-</context>
-<context>
-    <name>KTPreferenceOptionButton</name>
-    <message>
-        <source>SettingsFile_CannotOpen</source>
-        <translation>Le fichier ne peut pas être ouvert ou lu entièrement.</translation>
-    </message>
-    <message>
-        <source>SettingsFile_Empty</source>
-        <translation>Le fichier est vide.</translation>
-    </message>
-    <message>
-        <source>SettingsFile_TooLarge</source>
-        <translation>Le fichier dépasse 15 Mo ; ce n'est pas un fichier de réglages d'appareil.</translation>
-    </message>
-    <message>
-        <source>SettingsFile_AboveCameraLimit</source>
-        <translation>Le fichier est trop volumineux pour cet appareil.</translation>
-    </message>
-    <message>
-        <source>SettingsFile_NotAccepted</source>
-        <translation>L'appareil n'a pas accepté ces réglages.</translation>
-    </message>
-    <message>
-        <source>SettingsFile_CannotWrite</source>
-        <translation>Le fichier n'a pas pu être écrit entièrement.</translation>
-    </message>
-    <message>
-        <source>SettingsFile_Busy</source>
-        <translation>Un autre transfert de réglages d'appareil est en cours.</translation>
     </message>
 </context>
 </TS>

@@ -186,7 +186,7 @@
     <name>KTLiveViewOptionButtons</name>
     <message>
         <source>Aspect Ratio</source>
-        <translation>Rapporto d'aspetto</translation>
+        <translation>Rapporto d&apos;aspetto</translation>
     </message>
     <message>
         <source>Monitor Preview</source>
@@ -197,7 +197,7 @@
     <name>KTLiveViewWindow</name>
     <message>
         <source>camera_ip_live_streaming</source>
-        <translation>Impossibile visualizzare l'immagine di anteprima della fotocamera perché è in corso lo streaming.</translation>
+        <translation>Impossibile visualizzare l&apos;immagine di anteprima della fotocamera perché è in corso lo streaming.</translation>
     </message>
     <message>
         <source>camera_operating</source>
@@ -232,11 +232,11 @@
     </message>
     <message>
         <source>Connect error_msg4_2</source>
-        <translation>2. Verificare l'ora legale.</translation>
+        <translation>2. Verificare l&apos;ora legale.</translation>
     </message>
     <message>
         <source>Connect error_msg4_3</source>
-        <translation>3. Verificare l'orologio.</translation>
+        <translation>3. Verificare l&apos;orologio.</translation>
     </message>
 </context>
 <context>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>confirm_message_5</source>
-        <translation>(L'importazione può richiedere tempo)</translation>
+        <translation>(L&apos;importazione può richiedere tempo)</translation>
     </message>
     <message>
         <source>confirm_message_6</source>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>confirm_message_11</source>
-        <translation>Annullare davvero l'importazione?</translation>
+        <translation>Annullare davvero l&apos;importazione?</translation>
     </message>
     <message>
         <source>confirm_message_12</source>
@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>confirm_message_18</source>
-        <translation>(L'importazione può richiedere tempo)</translation>
+        <translation>(L&apos;importazione può richiedere tempo)</translation>
     </message>
     <message>
         <source>confirm_message_19</source>
@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>ERR-14</source>
-        <translation>Impostare l'orologio</translation>
+        <translation>Impostare l&apos;orologio</translation>
     </message>
     <message>
         <source>ERR-16</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>Error Date-time</source>
-        <translation>Data e ora dell'errore</translation>
+        <translation>Data e ora dell&apos;errore</translation>
     </message>
     <message>
         <source>Error Code</source>
@@ -870,7 +870,7 @@
     </message>
     <message>
         <source>Error Content</source>
-        <translation>Contenuto dell'errore</translation>
+        <translation>Contenuto dell&apos;errore</translation>
     </message>
 </context>
 <context>
@@ -2188,79 +2188,79 @@
     </message>
     <message>
         <source>SS_Sec_60</source>
-        <translation>60"</translation>
+        <translation>60&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_50</source>
-        <translation>50"</translation>
+        <translation>50&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_40</source>
-        <translation>40"</translation>
+        <translation>40&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_30</source>
-        <translation>30"</translation>
+        <translation>30&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_25</source>
-        <translation>25"</translation>
+        <translation>25&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_20</source>
-        <translation>20"</translation>
+        <translation>20&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_15</source>
-        <translation>15"</translation>
+        <translation>15&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_13</source>
-        <translation>13"</translation>
+        <translation>13&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_10</source>
-        <translation>10"</translation>
+        <translation>10&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_8</source>
-        <translation>8"</translation>
+        <translation>8&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_6</source>
-        <translation>6"</translation>
+        <translation>6&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_5</source>
-        <translation>5"</translation>
+        <translation>5&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_4</source>
-        <translation>4"</translation>
+        <translation>4&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_3_2</source>
-        <translation>3.2"</translation>
+        <translation>3.2&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_2_5</source>
-        <translation>2.5"</translation>
+        <translation>2.5&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_2</source>
-        <translation>2"</translation>
+        <translation>2&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_1_6</source>
-        <translation>1.6"</translation>
+        <translation>1.6&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_1_3</source>
-        <translation>1.3"</translation>
+        <translation>1.3&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_1</source>
-        <translation>1"</translation>
+        <translation>1&quot;</translation>
     </message>
     <message>
         <source>SS_1_3</source>
@@ -3001,6 +3001,37 @@
     </message>
 </context>
 <context>
+    <name>KTPreferenceOptionButton</name>
+    <message>
+        <source>SettingsFile_CannotOpen</source>
+        <translation>Impossibile aprire o leggere completamente il file.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Empty</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_TooLarge</source>
+        <translation>Il file supera 15 MB; non è un file di impostazioni della fotocamera.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_AboveCameraLimit</source>
+        <translation>Il file è troppo grande per questa fotocamera.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_NotAccepted</source>
+        <translation>La fotocamera non ha accettato queste impostazioni.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_CannotWrite</source>
+        <translation>Impossibile scrivere completamente il file.</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Busy</source>
+        <translation>È in corso un altro trasferimento di impostazioni della fotocamera.</translation>
+    </message>
+</context>
+<context>
     <name>KTPreferenceWindow</name>
     <message>
         <source>Preference</source>
@@ -3084,7 +3115,7 @@
     </message>
     <message>
         <source>Auto Display Review Images</source>
-        <translation>Mostra automaticamente l'immagine di revisione</translation>
+        <translation>Mostra automaticamente l&apos;immagine di revisione</translation>
     </message>
     <message>
         <source>Show Trans Confirm Dialog</source>
@@ -3120,7 +3151,7 @@
     </message>
     <message>
         <source>Version Check at Startup</source>
-        <translation>Verifica aggiornamenti all'avvio</translation>
+        <translation>Verifica aggiornamenti all&apos;avvio</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3239,7 +3270,7 @@
     </message>
     <message>
         <source>open_web_page1</source>
-        <translation>Chiudere l'applicazione</translation>
+        <translation>Chiudere l&apos;applicazione</translation>
     </message>
     <message>
         <source>open_web_page2</source>
@@ -3270,7 +3301,7 @@
     </message>
     <message>
         <source>firmware_update_confirmation</source>
-        <translation>Dopo l'aggiornamento del firmware, la fotocamera verrà riavviata automaticamente.&lt;br /&gt;&lt;br /&gt;Avviare l'aggiornamento del firmware?</translation>
+        <translation>Dopo l&apos;aggiornamento del firmware, la fotocamera verrà riavviata automaticamente.&lt;br /&gt;&lt;br /&gt;Avviare l&apos;aggiornamento del firmware?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3404,37 +3435,6 @@
     <message>
         <source>URL</source>
         <translation>https://update.karvo.invalid/zareru/it/version.xml</translation>
-    </message>
-</context>
-<context>
-    <name>KTPreferenceOptionButton</name>
-    <message>
-        <source>SettingsFile_CannotOpen</source>
-        <translation>Impossibile aprire o leggere completamente il file.</translation>
-    </message>
-    <message>
-        <source>SettingsFile_Empty</source>
-        <translation>Il file è vuoto.</translation>
-    </message>
-    <message>
-        <source>SettingsFile_TooLarge</source>
-        <translation>Il file supera 15 MB; non è un file di impostazioni della fotocamera.</translation>
-    </message>
-    <message>
-        <source>SettingsFile_AboveCameraLimit</source>
-        <translation>Il file è troppo grande per questa fotocamera.</translation>
-    </message>
-    <message>
-        <source>SettingsFile_NotAccepted</source>
-        <translation>La fotocamera non ha accettato queste impostazioni.</translation>
-    </message>
-    <message>
-        <source>SettingsFile_CannotWrite</source>
-        <translation>Impossibile scrivere completamente il file.</translation>
-    </message>
-    <message>
-        <source>SettingsFile_Busy</source>
-        <translation>È in corso un altro trasferimento di impostazioni della fotocamera.</translation>
     </message>
 </context>
 </TS>

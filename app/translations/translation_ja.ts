@@ -2188,79 +2188,79 @@
     </message>
     <message>
         <source>SS_Sec_60</source>
-        <translation>60"</translation>
+        <translation>60&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_50</source>
-        <translation>50"</translation>
+        <translation>50&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_40</source>
-        <translation>40"</translation>
+        <translation>40&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_30</source>
-        <translation>30"</translation>
+        <translation>30&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_25</source>
-        <translation>25"</translation>
+        <translation>25&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_20</source>
-        <translation>20"</translation>
+        <translation>20&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_15</source>
-        <translation>15"</translation>
+        <translation>15&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_13</source>
-        <translation>13"</translation>
+        <translation>13&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_10</source>
-        <translation>10"</translation>
+        <translation>10&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_8</source>
-        <translation>8"</translation>
+        <translation>8&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_6</source>
-        <translation>6"</translation>
+        <translation>6&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_5</source>
-        <translation>5"</translation>
+        <translation>5&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_4</source>
-        <translation>4"</translation>
+        <translation>4&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_3_2</source>
-        <translation>3.2"</translation>
+        <translation>3.2&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_2_5</source>
-        <translation>2.5"</translation>
+        <translation>2.5&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_2</source>
-        <translation>2"</translation>
+        <translation>2&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_1_6</source>
-        <translation>1.6"</translation>
+        <translation>1.6&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_1_3</source>
-        <translation>1.3"</translation>
+        <translation>1.3&quot;</translation>
     </message>
     <message>
         <source>SS_Sec_1</source>
-        <translation>1"</translation>
+        <translation>1&quot;</translation>
     </message>
     <message>
         <source>SS_1_3</source>
@@ -3001,6 +3001,37 @@
     </message>
 </context>
 <context>
+    <name>KTPreferenceOptionButton</name>
+    <message>
+        <source>SettingsFile_CannotOpen</source>
+        <translation>ファイルを開けないか、すべて読み込めません。</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Empty</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>SettingsFile_TooLarge</source>
+        <translation>ファイルが15 MBを超えています。カメラ設定ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>SettingsFile_AboveCameraLimit</source>
+        <translation>このカメラにはファイルが大きすぎます。</translation>
+    </message>
+    <message>
+        <source>SettingsFile_NotAccepted</source>
+        <translation>カメラがこの設定を受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>SettingsFile_CannotWrite</source>
+        <translation>ファイルをすべて書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>SettingsFile_Busy</source>
+        <translation>別のカメラ設定の転送を実行中です。</translation>
+    </message>
+</context>
+<context>
     <name>KTPreferenceWindow</name>
     <message>
         <source>Preference</source>
@@ -3404,37 +3435,6 @@
     <message>
         <source>URL</source>
         <translation>https://update.karvo.invalid/zareru/ja/version.xml</translation>
-    </message>
-</context>
-<context>
-    <name>KTPreferenceOptionButton</name>
-    <message>
-        <source>SettingsFile_CannotOpen</source>
-        <translation>ファイルを開けないか、すべて読み込めません。</translation>
-    </message>
-    <message>
-        <source>SettingsFile_Empty</source>
-        <translation>ファイルが空です。</translation>
-    </message>
-    <message>
-        <source>SettingsFile_TooLarge</source>
-        <translation>ファイルが15 MBを超えています。カメラ設定ファイルではありません。</translation>
-    </message>
-    <message>
-        <source>SettingsFile_AboveCameraLimit</source>
-        <translation>このカメラにはファイルが大きすぎます。</translation>
-    </message>
-    <message>
-        <source>SettingsFile_NotAccepted</source>
-        <translation>カメラがこの設定を受け付けませんでした。</translation>
-    </message>
-    <message>
-        <source>SettingsFile_CannotWrite</source>
-        <translation>ファイルをすべて書き込めませんでした。</translation>
-    </message>
-    <message>
-        <source>SettingsFile_Busy</source>
-        <translation>別のカメラ設定の転送を実行中です。</translation>
     </message>
 </context>
 </TS>
