@@ -27,6 +27,8 @@ Item {
     // this document's functions, so a derived one hooks in here.
     property var hooks: ({})
     property int animationElapsed: -1
+    // True while the frame grows; it takes clicks once grown.
+    readonly property bool growing: growTimer.running
     property real goalY: 0
     property real goalHeight: 0
     property real selectedY: -1

@@ -99,9 +99,15 @@ Item {
                               .map(function (c) { return c.name + "=" + c.args[0] })
         }
         // A popup grows for 100 ms and takes clicks only then.
+        // The growth runs on a timer, so under load it can take longer than its 100 ms.
         function openAndSettle(button) {
             click(button)
-            wait(160)
+            settle()
+        }
+        function settle() {
+            wait(20)
+            const all = [popup, generalPopup, subPopup, drivePopup, selfTimerPopup, drivePopup.innerPopup, selfTimerPopup.innerPopup]
+            tryVerify(function () { return all.every(function (p) { return !p || !p.growing }) })
         }
         // A click, and the mouse leaves at once: the popups open where the buttons are, and a
         // tool tip of the item under a resting mouse would stand over the next click.
@@ -288,7 +294,7 @@ Item {
             adapter.recording = true
             openAndSettle(driveButton)
             click(popupButton(drivePopup, KT.Utilities.DM_Burst1))
-            wait(160)
+            settle()
             verify(generalPopup.visible)
             click(popupButton(generalPopup, KT.Utilities.BS_EleFastSH))
             compare(writes(), ["set driveMode=" + KT.Utilities.DM_Burst1, "set burstSpeed=" + KT.Utilities.BS_EleFastSH])
@@ -334,7 +340,7 @@ Item {
             const custom = selfTimerPopup.customButton
             verify(custom.visible, "shown with the custom row")
             click(custom)
-            wait(160)
+            settle()
             verify(selfTimerPopup.innerPopup.visible)
             click(popupButton(selfTimerPopup.innerPopup, KT.Utilities.SFT_C_3s))
             compare(writes(), data.expected)

@@ -40,9 +40,10 @@ Item {
         when: windowShown
 
         // Positions and visibility reach the items with the event loop, and an opening popup
-        // takes clicks once it has grown (100 ms).
+        // takes clicks once it has grown (100 ms on a timer, longer under load).
         function settle() {
-            wait(150)
+            wait(50)
+            tryVerify(function () { return !optionPopup.growing })
         }
         function click(item) {
             settle()
