@@ -191,7 +191,7 @@ struct CaptureState {
     std::atomic<bool> sFrameInfo{false};
     std::atomic<int> afFramePosX{0};
     std::atomic<int> afFramePosY{0};
-    std::atomic<double> afFrameAspX{0.0};
+    std::atomic<double> afFrameAspX{1.3333333};
     std::atomic<int> liveViewImageQuality{1};  // imageQuality: a LiveViewImageQuality
     std::atomic<int> imageQualityFlagNum{0};
     std::atomic<int> usbMode{0};
@@ -200,7 +200,7 @@ struct CaptureState {
     std::atomic<uint32_t> lvCompositeElapsedTime{0};
     std::atomic<int> liveviewSizeWidth{0};
     std::atomic<int> liveviewSizeHeight{0};
-    std::atomic<double> lvGDrawDiagonalRotation{0.0};
+    std::atomic<double> lvGDrawDiagonalRotation{36.8};
     std::atomic<uint64_t> liveViewTransferImage{0};  // a KRV_STRUCT_LIVEVIEW_TRANS_IMG
 
     // The 4K/6K record format and focus select last read (raw camera values).

@@ -226,6 +226,9 @@ TEST_F(PictureSettings, TheImageCapabilityMarksOnlyItsListedValues) {
 
 TEST_F(PictureSettings, TheCurrentAspectDecidesWhatTheReadsKeep) {
     DA& a = *adapter;
+    // Until an aspect is read the overlays draw for 4:3.
+    EXPECT_DOUBLE_EQ(a.afFrame_asp_x(), 1.3333333);
+    EXPECT_DOUBLE_EQ(a.lvGDraw_diagonal_rotation(), 36.8);
     setChoices(*camera, 0x020000A1, {0x0101, 0x0202, 0x0303});
     setSetting(*camera, 0x020000A3, 3);
     setSetting(*camera, 0x020000A1, 0x0101);
