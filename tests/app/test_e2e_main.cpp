@@ -13,6 +13,7 @@
 #include "e2e_root_fixture.h"
 #include "liveview/image_file_readers.h"
 #include "model/api_operations.h"
+#include "model/bytes.h"
 #include "model/camera_in_use.h"
 #include "model/object_store.h"
 #include "support/object_hash.h"
@@ -31,12 +32,6 @@ constexpr uint16_t kRelease = 0x9404;
 constexpr uint32_t kWhiteBalance = 0x02000051;
 constexpr uint32_t kFileTarget = 0x08000091;
 constexpr uint32_t kImageQuality = 0x020000A2;
-
-uint32_t u32At(const std::vector<uint8_t>& data, size_t at) {
-    return at + 4 <= data.size() ? uint32_t(data[at]) | uint32_t(data[at + 1]) << 8 |
-                                       uint32_t(data[at + 2]) << 16 | uint32_t(data[at + 3]) << 24
-                                 : 0;
-}
 
 class MainE2E : public krv::test::RootApp {
 protected:
@@ -170,7 +165,8 @@ TEST_F(MainE2E, AWhiteBalanceChoiceReachesTheCameraAndADialChangeTheWindow) {
     const quint32 daylightValue = utilities->enumWbToVal(Utilities::WB_Daylight);
     ASSERT_TRUE(pumpUntil([&] { return !received(kSetParam).empty(); }, 10000));
     const krv::sim::Operation set = received(kSetParam).front();
-    EXPECT_EQ(u32At(set.data, 0), kWhiteBalance);
+    ASSERT_GE(set.data.size(), 4u);
+    EXPECT_EQ(krv::sim::getU32(set.data.data()), kWhiteBalance);
     EXPECT_EQ(camera->api().settings().get(kWhiteBalance)->value, daylightValue);
     EXPECT_FALSE(popup->isVisible());
     ASSERT_TRUE(pumpUntil([&] {
