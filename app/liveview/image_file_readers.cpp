@@ -1,5 +1,6 @@
 #include "liveview/image_file_readers.h"
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -275,22 +276,40 @@ void ExifReader::close() {
     data_.clear();
 }
 
+// --- Mapped file -------------------------------------------------------------------------------
+
+bool MappedFile::open(const QString& path, qint64 minSize, QFileDevice::MemoryMapFlags flags) {
+    close();
+    file_.setFileName(path);
+    if (!file_.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file_.size();
+    map_ = size >= std::max<qint64>(minSize, 1) ? file_.map(0, size, flags) : nullptr;
+    if (map_ == nullptr) {
+        file_.close();
+        return false;
+    }
+    size_ = uint64_t(size);
+    return true;
+}
+
+void MappedFile::close() {
+    if (map_ != nullptr)
+        file_.unmap(map_);
+    map_ = nullptr;
+    size_ = 0;
+    if (file_.isOpen())
+        file_.close();
+}
+
 // --- TIFF, RW2, HSP ----------------------------------------------------------------------------
 
 int TiffReader::open(const QString& path) {
     close();
-    file_.setFileName(path);
-    if (!file_.open(QIODevice::ReadOnly))
+    if (!file_.open(path, 1))
         return -2;
-    const qint64 size = file_.size();
-    uchar* map = size > 0 ? file_.map(0, size) : nullptr;
-    if (map == nullptr) {
-        file_.close();
-        return -2;
-    }
-    mapped_ = true;
-    bytes_ = map;
-    size_ = uint64_t(size);
+    bytes_ = file_.bytes();
+    size_ = file_.size();
     const int r = head_.parse(bytes_, size_);
     if (r < 0)
         close();
@@ -358,11 +377,7 @@ int TiffReader::getPreview(const uint8_t** data, uint32_t* length, uint16_t* ori
 }
 
 void TiffReader::close() {
-    if (mapped_)
-        file_.unmap(const_cast<uint8_t*>(bytes_));
-    mapped_ = false;
-    if (file_.isOpen())
-        file_.close();
+    file_.close();
     bytes_ = nullptr;
     size_ = 0;
     kind_ = TiffPreview_Undecided;
@@ -466,20 +481,12 @@ bool CHeifReader::parseExifPreviews(const uint8_t* bytes, uint64_t size, uint64_
 }
 
 bool CHeifReader::open(const QString& path) {
-    if (open_ || file_.isOpen())
+    if (open_ || file_.bytes() != nullptr)
         return false;
-    file_.setFileName(path);
-    if (!file_.open(QIODevice::ReadOnly))
+    if (!file_.open(path, 32, QFileDevice::MapPrivateOption))
         return false;
-    const qint64 size = file_.size();
-    uchar* map = size >= 32 ? file_.map(0, size, QFileDevice::MapPrivateOption) : nullptr;
-    if (map == nullptr) {
-        file_.close();
-        return false;
-    }
-    mapped_ = true;
-    bytes_ = map;
-    size_ = uint64_t(size);
+    bytes_ = file_.bytes();
+    size_ = file_.size();
     if (!findHeifExif(bytes_, size_, &previews_[0], &previews_[1])) {
         close();
         return false;
@@ -515,11 +522,7 @@ bool CHeifReader::getPreview(const uint8_t** data, uint32_t* length, uint32_t* o
 }
 
 void CHeifReader::close() {
-    if (mapped_)
-        file_.unmap(const_cast<uint8_t*>(bytes_));
-    mapped_ = false;
-    if (file_.isOpen())
-        file_.close();
+    file_.close();
     bytes_ = nullptr;
     size_ = 0;
     open_ = false;

@@ -134,6 +134,23 @@ private:
     uint16_t orientation_ = 0;
 };
 
+// A whole file mapped read-only for the readers; closing unmaps and closes it.
+class MappedFile {
+public:
+    ~MappedFile() { close(); }
+    // False when the file cannot be opened, is shorter than `minSize` or cannot be mapped.
+    bool open(const QString& path, qint64 minSize,
+              QFileDevice::MemoryMapFlags flags = QFileDevice::NoOptions);
+    void close();
+    const uint8_t* bytes() const { return map_; }
+    uint64_t size() const { return size_; }
+
+private:
+    QFile file_;
+    uchar* map_ = nullptr;
+    uint64_t size_ = 0;
+};
+
 enum TiffPreviewKind { TiffPreview_Undecided = 0, TiffPreview_Rw2 = 1, TiffPreview_Ifd2 = 2 };
 
 class TiffReader {
@@ -150,11 +167,10 @@ public:
     void close();
 
 private:
-    QFile file_;
+    MappedFile file_;
     TiffHeadReader head_;
     const uint8_t* bytes_ = nullptr;
     uint64_t size_ = 0;
-    bool mapped_ = false;
     int kind_ = TiffPreview_Undecided;
 };
 
@@ -182,10 +198,9 @@ public:
                                   HeifPreview* first, HeifPreview* second);
 
 private:
-    QFile file_;
+    MappedFile file_;
     const uint8_t* bytes_ = nullptr;
     uint64_t size_ = 0;
-    bool mapped_ = false;
     bool open_ = false;
     HeifPreview previews_[2];
 };
