@@ -171,7 +171,8 @@ QtObject {
             rows.push({ component: styleButtonComponent, properties: {
                 type: "optionWithImageAndTextPopup", value: order[i],
                 optionText: qsTranslate("KTOptionComponentsProvider", "PS_Style" + nn),
-                source: "qrc:/images/ps_style_" + nn + ".svg" } })
+                source: "qrc:/images/ps_style_" + nn + ".svg",
+                optionImage: "qrc:/images/ps_style_" + nn + ".svg" } })
         }
         return rows
     }

@@ -189,5 +189,43 @@ Item {
             a.pscContrast = 2
             wait(20)
         }
+
+        function test_theListsAndTheirIcons() {
+            const p = popup.provider
+            const options = ["photoStyle", "pscBasePhotoStyle", "pscBasePhotoStyle2", "pscFilter", "pscGrain",
+                             "pscKneeMode", "pscWB", "pscDualISO", "pscColorNoise", "pscLUT", "pscLUT2"]
+            const looks = []
+            for (let style = 0; style <= 53; ++style) {
+                if (popup.targetForValue(style) !== "")
+                    looks.push(popup.targetForValue(style))
+            }
+            compare(looks.length, 43)
+            let optionRows = 0
+            let lookRows = 0
+            for (const n of options)
+                optionRows += p[n].length
+            for (const n of looks)
+                lookRows += p[n].length
+            compare(optionRows, 146)
+            compare(lookRows, 702)
+            compare([p.photoStyle.length, p.pscBasePhotoStyle.length, p.pscWB.length], [43, 33, 16])
+            compare([p.psLook00.length, p.psLook19.length, p.psLook53.length, p.psLook49.length], [15, 21, 9, 18])
+            compare(p.pscBasePhotoStyle2[p.pscBasePhotoStyle2.length - 1].properties.value, 51)
+            compare(p.photoStyle[0].properties.value, 53)
+            // Every icon the rows name is in the resources.
+            const sources = { "qrc:/images/ps_lut1.svg": true, "qrc:/images/ps_lut1_concentration.svg": true }
+            for (const n of options.concat(looks)) {
+                for (const r of p[n]) {
+                    if (r.properties.source !== undefined)
+                        sources[r.properties.source] = true
+                }
+            }
+            for (const source in sources) {
+                const image = Qt.createQmlObject("import QtQuick; Image {}", testRoot)
+                image.source = source
+                tryCompare(image, "status", Image.Ready, 2000, source)
+                image.destroy()
+            }
+        }
     }
 }
