@@ -109,6 +109,7 @@ Window {
             const current = deviceAdapter[t]
             // (The layout places the row later; its y is the rows' heights above it.)
             const rowY = height
+            relabel(item, t)
             if (isSliderRow(item)) {
                 const slider = item.slider
                 slider.target = t
@@ -132,7 +133,7 @@ Window {
                 item.provider = provider
                 button.componentsProvider = provider
                 button.popup = optionPopup
-                button.popupTitle = qsTranslate("KTMainPSComponentsProvider", row.properties.text)
+                button.popupTitle = qsTranslate("KTMainPSComponentsProvider", item.text)
                 button.target = t
                 const y = flickable.y + rowY + button.y + (button.height - 36) / 2
                 button.popupX = flickable.x + button.x + (button.width - 107) / 2
@@ -145,7 +146,6 @@ Window {
                 }
                 deviceAdapter[t + "Changed"].connect(item.follow)
             }
-            relabel(item, t)
             created.push(item)
             height += item.height + 1
         }
