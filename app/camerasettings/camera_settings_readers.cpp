@@ -117,6 +117,11 @@ bool DeviceAdapter::pscSupportHLG() const {
     return d_->pscSupportHLG.load();
 }
 
+void DeviceAdapter::setPscSupportHLG(bool value) {
+    if (d_->pscSupportHLG.exchange(value) != value)
+        Q_EMIT pscSupportHLGChanged();
+}
+
 bool DeviceAdapter::pscEnableHLG() const {
     return d_->pscEnableHLG.load();
 }

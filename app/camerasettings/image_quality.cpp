@@ -216,7 +216,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_RecInfo_HLG_Get_Cfg() {
     if (ok != 1)
         type = 0;
     if (d_->pscHlgShootingType.exchange(type) != type) {
-        onGui([this] { Q_EMIT hlgShootingTypeChanged(); });
+        onGui([this, type] { Q_EMIT hlgShootingTypeChanged(uint(type)); });
         updateCopyPcMask();
     }
     return ok == 1 ? Ternary_True : Ternary_False;
@@ -356,12 +356,12 @@ Ternary DeviceAdapter::adp_KRV_func_api_HLG_Set_Cfg(int value, const QString& de
     Ternary result = Ternary_True;
     if (ok == 1) {
         if (isCurrent)
-            onGui([this] { Q_EMIT hlgShootingTypeChanged(); });
+            onGui([this, value] { Q_EMIT hlgShootingTypeChanged(uint(value)); });
     } else {
         onGui([this] { Q_EMIT settingErrorNotify(); });
         if (d_->pscHlgShootingType.load() != old) {
             d_->pscHlgShootingType.store(old);
-            onGui([this] { Q_EMIT hlgShootingTypeChanged(); });
+            onGui([this, old] { Q_EMIT hlgShootingTypeChanged(uint(old)); });
             updateCopyPcMask();
         }
         result = Ternary_False;

@@ -194,7 +194,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_RecInfo_Metering_GetCapability() {
         hlgType = record->current[3];
     }
     if (d_->pscHlgShootingType.exchange(hlgType) != hlgType) {
-        onGui([this] { Q_EMIT hlgShootingTypeChanged(); });
+        onGui([this, hlgType] { Q_EMIT hlgShootingTypeChanged(uint(hlgType)); });
         updateCopyPcMask();
     }
     publishChoices(Choice::HlgShootingType, hlg, nullptr);

@@ -108,7 +108,7 @@ class DeviceAdapter : public CameraValues, public CustomDialogHost, public Passw
     Q_PROPERTY(qulonglong second4KFreeSpace READ second4KFreeSpace NOTIFY second4KFreeSpaceChanged)
 
     // --- HLG of picture settings (camerasettings/) -----------------------------------------
-    Q_PROPERTY(bool pscSupportHLG READ pscSupportHLG NOTIFY pscSupportHLGChanged)
+    Q_PROPERTY(bool pscSupportHLG READ pscSupportHLG WRITE setPscSupportHLG NOTIFY pscSupportHLGChanged)
     Q_PROPERTY(bool pscEnableHLG READ pscEnableHLG NOTIFY pscSupportHLGChanged)
     Q_PROPERTY(int pscHlgShootingType READ pscHlgShootingType WRITE setPscHlgShootingType NOTIFY
                    hlgShootingTypeChanged)
@@ -950,6 +950,8 @@ public:
     Q_INVOKABLE void setPscHlgShootingType(int value);
     Q_INVOKABLE void setPscHlgShootingTypeByUUID(const QString& device_uuid, int value);
     bool pscSupportHLG() const;
+    // Stores and signals a changed value; nothing reaches the camera.
+    void setPscSupportHLG(bool value);
     bool pscEnableHLG() const;
     int pscHlgShootingType() const;
     // Image quality, aspect, size, format and HLG (camerasettings/image_quality.cpp).
@@ -1355,7 +1357,7 @@ Q_SIGNALS:
     void secondFreeSpaceChanged();
     void second4KFreeSpaceChanged();
     void pscSupportHLGChanged();
-    void hlgShootingTypeChanged();
+    void hlgShootingTypeChanged(uint value);
     // Picture settings.
     void imgInfoAspectChanged(int value);
     void imgInfoFormatChanged(int value);

@@ -240,6 +240,180 @@
     </message>
 </context>
 <context>
+    <name>KTMainPSComponentsProvider</name>
+    <message>
+        <source>PF_Off</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>PF_Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>PF_Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>PF_Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>PF_Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>PG_Off</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>PG_Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>PG_Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>PG_High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>PKM_Off</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>PKM_Auto</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>PKM_Manual</source>
+        <translation>MANUAL</translation>
+    </message>
+    <message>
+        <source>PD_Auto</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>PD_Low</source>
+        <translation>BAJO</translation>
+    </message>
+    <message>
+        <source>PD_High</source>
+        <translation>ALTO</translation>
+    </message>
+    <message>
+        <source>PSC_Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>PSC_HighLight</source>
+        <translation>Luces</translation>
+    </message>
+    <message>
+        <source>PSC_Shadow</source>
+        <translation>Sombras</translation>
+    </message>
+    <message>
+        <source>PSC_Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>PSC_ColorTone</source>
+        <translation>Tono de color</translation>
+    </message>
+    <message>
+        <source>PSC_ChromaPhase</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>PSC_Filter</source>
+        <translation>Efecto de filtro</translation>
+    </message>
+    <message>
+        <source>PSC_Grain</source>
+        <translation>Efecto de grano</translation>
+    </message>
+    <message>
+        <source>PSC_Grain_Color</source>
+        <translation>Ruido de color</translation>
+    </message>
+    <message>
+        <source>PSC_Sharpness</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>PSC_NoiseReduct</source>
+        <translation>Reducción de ruido</translation>
+    </message>
+    <message>
+        <source>PSC_KneeMode</source>
+        <translation>Rodilla</translation>
+    </message>
+    <message>
+        <source>PSC_ISO</source>
+        <translation>Sensibilidad</translation>
+    </message>
+    <message>
+        <source>PSC_WB</source>
+        <translation>Balance de blancos</translation>
+    </message>
+    <message>
+        <source>PSC_GainSetting</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>PSC_BasePhotoStyle</source>
+        <translation>Estilo foto base</translation>
+    </message>
+    <message>
+        <source>PSC_LUTBasePhotoStyle</source>
+        <translation>Estilo foto base de LUT</translation>
+    </message>
+    <message>
+        <source>PSC_DualISO</source>
+        <translation>ISO nativo dual</translation>
+    </message>
+    <message>
+        <source>PSC_LUT</source>
+        <translation>LUT</translation>
+    </message>
+    <message>
+        <source>PSC_Density</source>
+        <translation>Densidad de LUT</translation>
+    </message>
+    <message>
+        <source>PSC_LUT2</source>
+        <translation>LUT 2</translation>
+    </message>
+    <message>
+        <source>PSC_Density2</source>
+        <translation>Densidad de LUT 2</translation>
+    </message>
+    <message>
+        <source>PSC_Density1</source>
+        <translation>Densidad de LUT 1</translation>
+    </message>
+    <message>
+        <source>PSC_LUT1</source>
+        <translation>LUT 1</translation>
+    </message>
+</context>
+<context>
+    <name>KTMainPhotoStylePopup</name>
+    <message>
+        <source>Photo Style</source>
+        <translation>Estilo foto</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>KTMainWBPopup</name>
     <message>
         <source>WB Adjust</source>

@@ -240,6 +240,180 @@
     </message>
 </context>
 <context>
+    <name>KTMainPSComponentsProvider</name>
+    <message>
+        <source>PF_Off</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>PF_Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>PF_Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>PF_Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>PF_Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>PG_Off</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>PG_Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>PG_Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>PG_High</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>PKM_Off</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>PKM_Auto</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>PKM_Manual</source>
+        <translation>MANUEL</translation>
+    </message>
+    <message>
+        <source>PD_Auto</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>PD_Low</source>
+        <translation>BAS</translation>
+    </message>
+    <message>
+        <source>PD_High</source>
+        <translation>HAUT</translation>
+    </message>
+    <message>
+        <source>PSC_Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>PSC_HighLight</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>PSC_Shadow</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>PSC_Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>PSC_ColorTone</source>
+        <translation>Ton couleur</translation>
+    </message>
+    <message>
+        <source>PSC_ChromaPhase</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>PSC_Filter</source>
+        <translation>Effet de filtre</translation>
+    </message>
+    <message>
+        <source>PSC_Grain</source>
+        <translation>Effet de grain</translation>
+    </message>
+    <message>
+        <source>PSC_Grain_Color</source>
+        <translation>Bruit couleur</translation>
+    </message>
+    <message>
+        <source>PSC_Sharpness</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>PSC_NoiseReduct</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>PSC_KneeMode</source>
+        <translation>Coude</translation>
+    </message>
+    <message>
+        <source>PSC_ISO</source>
+        <translation>Sensibilité</translation>
+    </message>
+    <message>
+        <source>PSC_WB</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>PSC_GainSetting</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>PSC_BasePhotoStyle</source>
+        <translation>Style photo de base</translation>
+    </message>
+    <message>
+        <source>PSC_LUTBasePhotoStyle</source>
+        <translation>Style photo de base LUT</translation>
+    </message>
+    <message>
+        <source>PSC_DualISO</source>
+        <translation>ISO natif double</translation>
+    </message>
+    <message>
+        <source>PSC_LUT</source>
+        <translation>LUT</translation>
+    </message>
+    <message>
+        <source>PSC_Density</source>
+        <translation>Densité LUT</translation>
+    </message>
+    <message>
+        <source>PSC_LUT2</source>
+        <translation>LUT 2</translation>
+    </message>
+    <message>
+        <source>PSC_Density2</source>
+        <translation>Densité LUT 2</translation>
+    </message>
+    <message>
+        <source>PSC_Density1</source>
+        <translation>Densité LUT 1</translation>
+    </message>
+    <message>
+        <source>PSC_LUT1</source>
+        <translation>LUT 1</translation>
+    </message>
+</context>
+<context>
+    <name>KTMainPhotoStylePopup</name>
+    <message>
+        <source>Photo Style</source>
+        <translation>Style photo</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>KTMainWBPopup</name>
     <message>
         <source>WB Adjust</source>

@@ -240,6 +240,180 @@
     </message>
 </context>
 <context>
+    <name>KTMainPSComponentsProvider</name>
+    <message>
+        <source>PF_Off</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>PF_Yellow</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>PF_Orange</source>
+        <translation>Arancione</translation>
+    </message>
+    <message>
+        <source>PF_Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>PF_Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>PG_Off</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>PG_Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>PG_Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>PG_High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>PKM_Off</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>PKM_Auto</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>PKM_Manual</source>
+        <translation>MANUALE</translation>
+    </message>
+    <message>
+        <source>PD_Auto</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>PD_Low</source>
+        <translation>BASSO</translation>
+    </message>
+    <message>
+        <source>PD_High</source>
+        <translation>ALTO</translation>
+    </message>
+    <message>
+        <source>PSC_Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>PSC_HighLight</source>
+        <translation>Alte luci</translation>
+    </message>
+    <message>
+        <source>PSC_Shadow</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>PSC_Saturation</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>PSC_ColorTone</source>
+        <translation>Tonalità colore</translation>
+    </message>
+    <message>
+        <source>PSC_ChromaPhase</source>
+        <translation>Tinta</translation>
+    </message>
+    <message>
+        <source>PSC_Filter</source>
+        <translation>Effetto filtro</translation>
+    </message>
+    <message>
+        <source>PSC_Grain</source>
+        <translation>Effetto grana</translation>
+    </message>
+    <message>
+        <source>PSC_Grain_Color</source>
+        <translation>Rumore colore</translation>
+    </message>
+    <message>
+        <source>PSC_Sharpness</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>PSC_NoiseReduct</source>
+        <translation>Riduzione rumore</translation>
+    </message>
+    <message>
+        <source>PSC_KneeMode</source>
+        <translation>Knee</translation>
+    </message>
+    <message>
+        <source>PSC_ISO</source>
+        <translation>Sensibilità</translation>
+    </message>
+    <message>
+        <source>PSC_WB</source>
+        <translation>Bilanciamento bianco</translation>
+    </message>
+    <message>
+        <source>PSC_GainSetting</source>
+        <translation>Guadagno</translation>
+    </message>
+    <message>
+        <source>PSC_BasePhotoStyle</source>
+        <translation>Stile foto di base</translation>
+    </message>
+    <message>
+        <source>PSC_LUTBasePhotoStyle</source>
+        <translation>Stile foto di base LUT</translation>
+    </message>
+    <message>
+        <source>PSC_DualISO</source>
+        <translation>ISO nativo doppio</translation>
+    </message>
+    <message>
+        <source>PSC_LUT</source>
+        <translation>LUT</translation>
+    </message>
+    <message>
+        <source>PSC_Density</source>
+        <translation>Densità LUT</translation>
+    </message>
+    <message>
+        <source>PSC_LUT2</source>
+        <translation>LUT 2</translation>
+    </message>
+    <message>
+        <source>PSC_Density2</source>
+        <translation>Densità LUT 2</translation>
+    </message>
+    <message>
+        <source>PSC_Density1</source>
+        <translation>Densità LUT 1</translation>
+    </message>
+    <message>
+        <source>PSC_LUT1</source>
+        <translation>LUT 1</translation>
+    </message>
+</context>
+<context>
+    <name>KTMainPhotoStylePopup</name>
+    <message>
+        <source>Photo Style</source>
+        <translation>Stile foto</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>KTMainWBPopup</name>
     <message>
         <source>WB Adjust</source>

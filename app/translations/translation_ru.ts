@@ -240,6 +240,180 @@
     </message>
 </context>
 <context>
+    <name>KTMainPSComponentsProvider</name>
+    <message>
+        <source>PF_Off</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>PF_Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>PF_Orange</source>
+        <translation>Оранжевый</translation>
+    </message>
+    <message>
+        <source>PF_Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>PF_Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>PG_Off</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>PG_Low</source>
+        <translation>Низкий</translation>
+    </message>
+    <message>
+        <source>PG_Standard</source>
+        <translation>Стандарт</translation>
+    </message>
+    <message>
+        <source>PG_High</source>
+        <translation>Высокий</translation>
+    </message>
+    <message>
+        <source>PKM_Off</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>PKM_Auto</source>
+        <translation>АВТО</translation>
+    </message>
+    <message>
+        <source>PKM_Manual</source>
+        <translation>РУЧНОЙ</translation>
+    </message>
+    <message>
+        <source>PD_Auto</source>
+        <translation>АВТО</translation>
+    </message>
+    <message>
+        <source>PD_Low</source>
+        <translation>НИЗКИЙ</translation>
+    </message>
+    <message>
+        <source>PD_High</source>
+        <translation>ВЫСОКИЙ</translation>
+    </message>
+    <message>
+        <source>PSC_Contrast</source>
+        <translation>Контраст</translation>
+    </message>
+    <message>
+        <source>PSC_HighLight</source>
+        <translation>Светлые тона</translation>
+    </message>
+    <message>
+        <source>PSC_Shadow</source>
+        <translation>Тени</translation>
+    </message>
+    <message>
+        <source>PSC_Saturation</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>PSC_ColorTone</source>
+        <translation>Цветовой тон</translation>
+    </message>
+    <message>
+        <source>PSC_ChromaPhase</source>
+        <translation>Оттенок</translation>
+    </message>
+    <message>
+        <source>PSC_Filter</source>
+        <translation>Эффект фильтра</translation>
+    </message>
+    <message>
+        <source>PSC_Grain</source>
+        <translation>Эффект зерна</translation>
+    </message>
+    <message>
+        <source>PSC_Grain_Color</source>
+        <translation>Цветовой шум</translation>
+    </message>
+    <message>
+        <source>PSC_Sharpness</source>
+        <translation>Резкость</translation>
+    </message>
+    <message>
+        <source>PSC_NoiseReduct</source>
+        <translation>Шумоподавление</translation>
+    </message>
+    <message>
+        <source>PSC_KneeMode</source>
+        <translation>Излом</translation>
+    </message>
+    <message>
+        <source>PSC_ISO</source>
+        <translation>Чувствительность</translation>
+    </message>
+    <message>
+        <source>PSC_WB</source>
+        <translation>Баланс белого</translation>
+    </message>
+    <message>
+        <source>PSC_GainSetting</source>
+        <translation>Усиление</translation>
+    </message>
+    <message>
+        <source>PSC_BasePhotoStyle</source>
+        <translation>Базовый фотостиль</translation>
+    </message>
+    <message>
+        <source>PSC_LUTBasePhotoStyle</source>
+        <translation>Базовый фотостиль LUT</translation>
+    </message>
+    <message>
+        <source>PSC_DualISO</source>
+        <translation>Двойной нативный ISO</translation>
+    </message>
+    <message>
+        <source>PSC_LUT</source>
+        <translation>LUT</translation>
+    </message>
+    <message>
+        <source>PSC_Density</source>
+        <translation>Плотность LUT</translation>
+    </message>
+    <message>
+        <source>PSC_LUT2</source>
+        <translation>LUT 2</translation>
+    </message>
+    <message>
+        <source>PSC_Density2</source>
+        <translation>Плотность LUT 2</translation>
+    </message>
+    <message>
+        <source>PSC_Density1</source>
+        <translation>Плотность LUT 1</translation>
+    </message>
+    <message>
+        <source>PSC_LUT1</source>
+        <translation>LUT 1</translation>
+    </message>
+</context>
+<context>
+    <name>KTMainPhotoStylePopup</name>
+    <message>
+        <source>Photo Style</source>
+        <translation>Фотостиль</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>KTMainWBPopup</name>
     <message>
         <source>WB Adjust</source>

@@ -66,10 +66,12 @@ QMultiHash<QString, Member> adapterMembers() {
 
 }  // namespace
 
-TEST(CaptureFake, EveryMockedNameIsAnAdapterMemberOfTheSameKind) {
+// Every name of the fake adapter of `fakesQml` other than its helpers is an adapter member of
+// the same kind.
+static void checkFakeNames(const QString& fakesQml, const QSet<QString>& helpers) {
     karvotether::registerQmlTypes();
     QQmlEngine engine;
-    QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(KT_CAPTURE_FAKES_QML)));
+    QQmlComponent component(&engine, QUrl::fromLocalFile(fakesQml));
     std::unique_ptr<QObject> fakes(component.create());
     ASSERT_TRUE(fakes) << component.errorString().toStdString();
     QObject* fake = fakes->property("deviceAdapter").value<QObject*>();
@@ -79,7 +81,7 @@ TEST(CaptureFake, EveryMockedNameIsAnAdapterMemberOfTheSameKind) {
     const QMetaObject* mo = fake->metaObject();
     QStringList checked;
     auto check = [&](const QString& name, char kind, int arguments) {
-        if (kHelpers.contains(name))
+        if (helpers.contains(name))
             return;
         // A property's change signal belongs to the property.
         if (kind == 's' && name.endsWith(QLatin1String("Changed")) &&
@@ -109,6 +111,17 @@ TEST(CaptureFake, EveryMockedNameIsAnAdapterMemberOfTheSameKind) {
               m.parameterCount());
     }
     EXPECT_FALSE(checked.isEmpty());
+}
+
+TEST(CaptureFake, EveryMockedNameIsAnAdapterMemberOfTheSameKind) {
+    checkFakeNames(QStringLiteral(KT_CAPTURE_FAKES_QML), kHelpers);
+}
+
+// The photo-style window's fake (tests/qml/photostyle/Fakes.qml).
+TEST(CaptureFake, ThePhotoStyleFakeNamesAdapterMembers) {
+    checkFakeNames(QStringLiteral(KT_PHOTOSTYLE_FAKES_QML),
+                   {"recording", "comps", "ranges", "lists", "values", "lut2", "density2", "note",
+                    "noteWrite", "supports", "listed", "range", "objectName"});
 }
 
 // Every "qrc:" path written in the application's QML and JavaScript is in the resources.

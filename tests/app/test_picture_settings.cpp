@@ -5,6 +5,7 @@
 // from the built-in table.
 #include <gtest/gtest.h>
 
+#include <QQmlProperty>
 #include <QSignalSpy>
 
 #include <set>
@@ -365,15 +366,39 @@ TEST_F(PictureSettings, HlgSetsOneCameraWithoutCompare) {
     EXPECT_TRUE(pumpUntil(
         [&] { return countOf(sentTags(*camera, krv::test::kSetItem), 0x020000B8) == 1; }));
 
+    settle();
     QSignalSpy error(adapter.get(), &DA::settingErrorNotify);
+    QSignalSpy type(adapter.get(), &DA::hlgShootingTypeChanged);
     refuseNextSet(*camera);
     EXPECT_EQ(a.adp_KRV_func_api_HLG_Set_Cfg(0, QString()), DA::Ternary_False);
     settle();
     EXPECT_EQ(error.count(), 1);
     EXPECT_EQ(a.pscHlgShootingType(), 1);
+    ASSERT_EQ(type.count(), 1);
+    EXPECT_EQ(type.takeFirst().at(0).toUInt(), 1u) << "the restored value";
     EXPECT_EQ(a.adp_KRV_func_api_HLG_Set_Cfg(0, QString()), DA::Ternary_True);
     EXPECT_EQ(a.pscHlgShootingType(), 0);
     EXPECT_EQ(setting(*camera, 0x020000B8), 0u);
+    settle();
+    ASSERT_EQ(type.count(), 1);
+    EXPECT_EQ(type.takeFirst().at(0).toUInt(), 0u);
+}
+
+TEST_F(PictureSettings, WritingTheHlgSupportOnlyStoresAndSignalsAChange) {
+    DA& a = *adapter;
+    QSignalSpy support(adapter.get(), &DA::pscSupportHLGChanged);
+    camera->clearHistory();
+    const bool start = a.pscSupportHLG();
+    a.setPscSupportHLG(start);
+    EXPECT_EQ(support.count(), 0);
+    a.setPscSupportHLG(!start);
+    EXPECT_EQ(a.pscSupportHLG(), !start);
+    EXPECT_EQ(support.count(), 1);
+    EXPECT_TRUE(QQmlProperty::write(adapter.get(), QStringLiteral("pscSupportHLG"), start));
+    EXPECT_EQ(a.pscSupportHLG(), start);
+    EXPECT_EQ(support.count(), 2);
+    settle();
+    EXPECT_TRUE(camera->history().empty()) << "nothing reaches the camera";
 }
 
 // --- movie settings --------------------------------------------------------------------------------

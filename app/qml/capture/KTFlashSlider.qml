@@ -37,7 +37,8 @@ Item {
     property int value: -1
     property int txtSliderValTopMargin: 0
 
-    readonly property int modelNum: Logic.stepCount(type, minVal, maxVal, stepVal,
+    // The photo-style window sets one step per level.
+    property int modelNum: Logic.stepCount(type, minVal, maxVal, stepVal,
                                                     KT.Utilities.FlshManual_Max,
                                                     KT.Utilities.Expo_Max, KT.Utilities.FlshAdj_Max)
     readonly property int rootStep: Logic.rootStep(type, minVal, maxVal, stepVal, modelNum)

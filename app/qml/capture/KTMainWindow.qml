@@ -593,7 +593,7 @@ Window {
                 componentsProvider: optionComponentsProvider
                 logCol: ktLog
                 logFile: "btnOptionPhotoStyle"
-                onClicked: root.openWindowPopup("KTMainPhotoStylePopup")
+                onClicked: root.photoStyleClicked()
             }
             KTOptionButton {
                 id: btnOptionMeteringMode
@@ -765,10 +765,35 @@ Window {
     function cancelSidePopups() {
         closeWindowPopup("KTMainWBPopup")
         closeWindowPopup("KTMainMovieQualityPopup")
-        closeWindowPopup("KTMainPhotoStylePopup")
+        forceClosePhotoStylePopup()
         if (ccPopup.visible)
             ccPopup.dismiss()
     }
+    // ---- the photo-style window ------------------------------------------------------------------
+    // Its button opens it centred on this window through clickCustomSub, or hides it when open
+    // (a bare dismiss: the camera's backup stays until the window's next Ok, Cancel or close).
+    function photoStyleClicked() {
+        const popup = windowPopup("KTMainPhotoStylePopup")
+        if (popup === null)
+            return
+        if (popup.visible) {
+            popup.dismiss()
+            return
+        }
+        const b = btnOptionPhotoStyle
+        b.popup = popup
+        b.popupX = x + width / 2
+        b.popupY = y + height / 2
+        b.virtualX = x + width / 2
+        b.virtualY = y + height / 2
+        b.clickCustomSub()
+    }
+    function forceClosePhotoStylePopup() {
+        const popup = windowPopups["KTMainPhotoStylePopup"]
+        if (popup !== undefined && popup !== null && popup.visible)
+            popup.forceClose()
+    }
+
     function closeDrivePopups() {
         btnOptionDriveMode.forceClosePopup()
     }

@@ -140,7 +140,18 @@ KTRectangleButton {
                 || rowType === "optionWithRichText" || p.source === undefined
                 || target === "creativeVideoAE")
             optionText = p.optionText
+        showImageAndText(p)
         optionTextTooltip = Sub.createPopupHTMLText(tipTitle(), tipText(p.optionText), true)
+    }
+    // An image-and-text button (the photo styles) shows its row's icon beside its text.
+    function imageAndText() {
+        return type === "optionWithImageAndText" || type === "optionWithImageAndTextPopup"
+    }
+    function showImageAndText(p) {
+        if (!imageAndText())
+            return
+        optionImage = p.optionImage !== undefined && String(p.optionImage) !== "" ? p.optionImage : p.source
+        optionText = p.optionText
     }
 
     function popupShowsThis() {
@@ -202,6 +213,8 @@ KTRectangleButton {
         source = ""
         optionText = ""
         optionTextTooltip = ""
+        if (imageAndText())
+            optionImage = ""
         const n = count()
         let found = null
         for (let i = 0; i < list.length; ++i) {
@@ -339,6 +352,7 @@ KTRectangleButton {
                 source = p.source
             if (String(p.source) === "" || rowType === "optionWithStyledText" || rowType === "optionWithText")
                 optionText = p.optionText
+            showImageAndText(p)
             optionTextTooltip = tip
             valueChangeFlg = true
             value = p.value

@@ -1,0 +1,120 @@
+// The photo-style window from the main window down to one simulated USB camera: the main
+// window's photo-style button opens it and the camera takes a backup, a contrast move reaches
+// the camera as its level code, and Cancel restores and then deletes the backup, so that the
+// camera's value is back.
+#include <QJSValue>
+
+#include "e2e_root_fixture.h"
+#include "model/api_operations.h"
+#include "model/bytes.h"
+#include "usb/usb_carrier.h"
+
+using namespace karvotether;
+using krv::test::pumpUntil;
+
+namespace {
+
+constexpr uint16_t kSetParam = 0x9403;
+constexpr uint32_t kContrast = 0x02000012;
+constexpr uint32_t kBackup = 0x03010021;
+constexpr uint32_t kRestore = 0x03010022;
+constexpr uint32_t kDelete = 0x03010023;
+
+class PhotoStyleE2E : public krv::test::RootApp {
+protected:
+    size_t serveCameras(const krv::test::LanNamespace&) override {
+        camera = krv::test::profileCamera("no_power_saving", "USB0000027");
+        carrier = std::make_unique<krv::sim::UsbCarrier>(
+            camera, dir.filePath(QStringLiteral("usb.sock")).toStdString());
+        EXPECT_TRUE(carrier->start());
+        setenv("KRVPTPIF_SIMULATED_USB", carrier->socketPath().c_str(), 1);
+        return 1;
+    }
+    void stopCameras() override {
+        if (carrier)
+            carrier->stop();
+    }
+    std::string describeCameras() override {
+        std::string text = "\nthe camera received:";
+        char buf[32];
+        for (const auto& op : camera->history()) {
+            std::snprintf(buf, sizeof buf, " %04X", op.code);
+            text += buf;
+        }
+        return text;
+    }
+
+    // The photo-style commands the camera received, in order.
+    std::vector<uint32_t> backupCommands() const {
+        std::vector<uint32_t> out;
+        for (const auto& c : camera->api().controls())
+            if (c.code >= kBackup && c.code <= kDelete)
+                out.push_back(c.code);
+        return out;
+    }
+    // The values the camera received for `tag` in set operations.
+    std::vector<uint32_t> sentValues(uint32_t tag) const {
+        std::vector<uint32_t> values;
+        for (const auto& op : camera->history()) {
+            if (op.code == kSetParam && op.data.size() >= 10 && krv::sim::getU32(op.data.data()) == tag)
+                values.push_back(uint32_t(op.data[8]) | uint32_t(op.data[9]) << 8);
+        }
+        return values;
+    }
+    QObject* photoStyleWindow() {
+        QObject* main = window("mainWindow");
+        if (main == nullptr)
+            return nullptr;
+        QVariant popups = main->property("windowPopups");
+        if (popups.canConvert<QJSValue>())
+            popups = popups.value<QJSValue>().toVariant();
+        return popups.toMap().value(QStringLiteral("KTMainPhotoStylePopup")).value<QObject*>();
+    }
+    QQuickItem* row(QObject* ps, const QString& target) {
+        QVariant objects = ps->property("objects");
+        if (objects.canConvert<QJSValue>())
+            objects = objects.value<QJSValue>().toVariant();
+        for (const QVariant& v : objects.toList()) {
+            auto* item = v.value<QQuickItem*>();
+            if (item != nullptr && item->property("target").toString() == target)
+                return item;
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<krv::sim::Camera> camera;
+    std::unique_ptr<krv::sim::UsbCarrier> carrier;
+};
+
+TEST_F(PhotoStyleE2E, AContrastMoveReachesTheCameraAndCancelPutsItBack) {
+    connectAll();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    const uint64_t before = camera->api().settings().get(kContrast)->value;
+    QQuickItem* button = mainItem("btnOptionPhotoStyle");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return button->isEnabled(); })) << describeCameras();
+    click(button);
+    QObject* ps = photoStyleWindow();
+    ASSERT_NE(ps, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return ps->property("visible").toBool(); }));
+    EXPECT_EQ(backupCommands(), std::vector<uint32_t>{kBackup});
+
+    QQuickItem* contrast = row(ps, QStringLiteral("pscContrast"));
+    ASSERT_NE(contrast, nullptr);
+    auto* slider = contrast->findChild<QQuickItem*>(QStringLiteral("slider"));
+    ASSERT_NE(slider, nullptr);
+    // Step 3 of -5..5: the level -2, sent as 0x8002.
+    QMetaObject::invokeMethod(slider, "send", Q_ARG(QVariant, 3));
+    ASSERT_TRUE(pumpUntil([&] { return !sentValues(kContrast).empty(); }, 10000)) << describeCameras();
+    EXPECT_EQ(sentValues(kContrast), std::vector<uint32_t>{0x8002});
+    EXPECT_EQ(camera->api().settings().get(kContrast)->value, 0x8002u);
+
+    click(findItem(qobject_cast<QQuickWindow*>(ps)->contentItem(), QStringLiteral("cancelButton")));
+    ASSERT_TRUE(pumpUntil([&] { return backupCommands().size() == 3; }, 10000)) << describeCameras();
+    EXPECT_EQ(backupCommands(), (std::vector<uint32_t>{kBackup, kRestore, kDelete}));
+    EXPECT_EQ(camera->api().settings().get(kContrast)->value, before) << "the camera's value is back";
+    EXPECT_FALSE(ps->property("visible").toBool());
+}
+
+}  // namespace
