@@ -4,8 +4,8 @@
 // buffer that costs the sender nothing, the socket's ceiling):
 // object downloads (20 MiB and 1 GiB: throughput, CPU per MB, and the 1 GiB one checked against
 // the camera's content), the round trip of GetDeviceInfo and of an Aperture get beside a raw
-// request/response of the same sizes, connect time, and the peak memory above the caller's
-// buffer during the 1 GiB download.
+// request/response of the same sizes (wall time, and CPU time per command of both processes),
+// connect time, and the peak memory above the caller's buffer during the 1 GiB download.
 //
 //   bench_transfer usb [rounds [large MiB]]   the USB pipe (a unix socket to the simulator)
 //   bench_transfer lan [rounds [large MiB]]   PTP/IP; run inside the LAN namespace harness
@@ -20,6 +20,8 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <dirent.h>
 
 #include <algorithm>
 #include <chrono>
@@ -82,6 +84,26 @@ long statusKb(const char* key) {
             return std::atol(line.c_str() + std::strlen(key) + 1);
     }
     return 0;
+}
+
+// Seconds on a CPU of every thread of process `pid` so far (0: this process), from the
+// scheduler's own nanosecond count, so that both ends of an exchange are counted.
+double processCpuSeconds(pid_t pid) {
+    const std::string dir = "/proc/" + (pid == 0 ? std::string("self") : std::to_string(pid)) +
+                            "/task";
+    double total = 0;
+    if (DIR* tasks = ::opendir(dir.c_str())) {
+        while (dirent* task = ::readdir(tasks)) {
+            if (task->d_name[0] == '.')
+                continue;
+            std::ifstream in(dir + "/" + task->d_name + "/schedstat");
+            unsigned long long ns = 0;
+            if (in >> ns)
+                total += double(ns) / 1e9;
+        }
+        ::closedir(tasks);
+    }
+    return total;
 }
 
 void resetPeak() {
@@ -180,6 +202,7 @@ void rawServe(int listener) {
 
 struct RawPeer {
     std::function<int()> connect;  // a new connection to the raw server
+    pid_t pid = 0;                 // the raw server's process
 
     // Seconds to receive the `size` bytes of object `handle` into `into` (handle 0: bytes
     // that cost the sender nothing).
@@ -196,19 +219,22 @@ struct RawPeer {
         return s;
     }
 
-    // Median seconds of a request of `request` bytes answered by `answer` bytes.
-    double roundTrip(size_t request, size_t answer) const {
+    // Median seconds of a request of `request` bytes answered by `answer` bytes; `cpu`: the
+    // mean CPU seconds of one exchange, both processes together.
+    double roundTrip(size_t request, size_t answer, double& cpu) const {
         int fd = connect();
         RawRequest r{2, request, answer};
         sendAll(fd, &r, sizeof r);
         std::vector<uint8_t> out(request), in(answer);
         std::vector<double> times;
+        const double cpu0 = processCpuSeconds(0) + processCpuSeconds(pid);
         for (int i = 0; i < kRoundTrips; ++i) {
             const auto t = Clock::now();
             sendAll(fd, out.data(), out.size());
             recvAll(fd, in.data(), in.size());
             times.push_back(seconds(t));
         }
+        cpu = (processCpuSeconds(0) + processCpuSeconds(pid) - cpu0) / kRoundTrips;
         ::close(fd);
         return median(times);
     }
@@ -356,7 +382,7 @@ uint32_t replySize(const std::string& uuid, uint16_t op, std::vector<uint32_t> p
 
 int runTransport(const char* transport, const std::function<Session()>& connect,
                  const std::function<void(const std::string&)>& disconnect, const Objects& objects,
-                 const RawPeer& raw, int rounds, size_t containerOverhead) {
+                 const RawPeer& raw, pid_t cameraPid, int rounds, size_t containerOverhead) {
     // The caller's buffer, resident before anything is measured.
     const uint64_t bufferSize = std::max(kLarge, kSmall);
     std::unique_ptr<uint8_t[]> buffer(new uint8_t[bufferSize]);
@@ -439,27 +465,41 @@ int runTransport(const char* transport, const std::function<Session()>& connect,
               0, "MiB");
     }
 
-    // Small commands beside a raw request/response of the same sizes.
+    // Small commands beside a raw request/response of the same sizes: wall time (median) and
+    // CPU time per command of the library's and the camera's processes together (mean).
+    auto smallCommand = [&](const char* name, const std::function<void()>& command,
+                            size_t request, size_t answer) {
+        std::vector<double> times;
+        const double cpu0 = processCpuSeconds(0) + processCpuSeconds(cameraPid);
+        for (int i = 0; i < kRoundTrips; ++i) {
+            const auto t = Clock::now();
+            command();
+            times.push_back(seconds(t));
+        }
+        const double cpu =
+            (processCpuSeconds(0) + processCpuSeconds(cameraPid) - cpu0) / kRoundTrips;
+        double rawCpu = 0;
+        const double rawTime = raw.roundTrip(request, answer, rawCpu);
+        print(transport, std::string(name) + "_round_trip", median(times) * 1e6, rawTime * 1e6,
+              "us");
+        print(transport, std::string(name) + "_cpu", cpu * 1e6, rawCpu * 1e6, "us");
+    };
     const uint32_t infoSize = replySize(session.uuid, 0x1001, {});
-    std::vector<double> info;
-    for (int i = 0; i < kRoundTrips; ++i) {
-        KRV_STRUCT_DEVICE_INFO d{};
-        const auto t = Clock::now();
-        KRV_func_api_GetDeviceInfo(&d, uuid, nullptr);
-        info.push_back(seconds(t));
-    }
-    print(transport, "GetDeviceInfo_round_trip", median(info) * 1e6,
-          raw.roundTrip(containerOverhead, containerOverhead * 2 + infoSize) * 1e6, "us");
-    std::vector<double> aperture;
-    for (int i = 0; i < kRoundTrips; ++i) {
-        int value = 0;
-        const auto t = Clock::now();
-        KRV_func_api_Aperture_GetParam(&value, uuid, nullptr);
-        aperture.push_back(seconds(t));
-    }
+    smallCommand(
+        "GetDeviceInfo",
+        [&] {
+            KRV_STRUCT_DEVICE_INFO d{};
+            KRV_func_api_GetDeviceInfo(&d, uuid, nullptr);
+        },
+        containerOverhead, containerOverhead * 2 + infoSize);
     // An Aperture get carries the item's tag and answers with one setting item.
-    print(transport, "Aperture_get_round_trip", median(aperture) * 1e6,
-          raw.roundTrip(containerOverhead + 4, containerOverhead * 2 + 12) * 1e6, "us");
+    smallCommand(
+        "Aperture_get",
+        [&] {
+            int value = 0;
+            KRV_func_api_Aperture_GetParam(&value, uuid, nullptr);
+        },
+        containerOverhead + 4, containerOverhead * 2 + 12);
     print(transport, "connect", median(connects) * 1e3, 0, "ms");
     disconnect(session.uuid);
     return failures;
@@ -494,11 +534,12 @@ int benchUsb(int rounds) {
     setenv("KRVPTPIF_SIMULATED_USB", camPath.c_str(), 1);
 
     RawPeer raw{[&] {
-        int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const sockaddr_un a = unixAddress(rawPath);
-        ::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a);
-        return fd;
-    }};
+                    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                    const sockaddr_un a = unixAddress(rawPath);
+                    ::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a);
+                    return fd;
+                },
+                rawServer.pid};
 
     KRV_func_api_Init();
     auto connect = [] {
@@ -524,7 +565,7 @@ int benchUsb(int rounds) {
         KRV_func_api_CloseDevice(uuid.c_str(), nullptr);
     };
     // A frame header (5 bytes) and a container header (12) per USB container.
-    const int failures = runTransport("usb", connect, disconnect, objects, raw, rounds, 17);
+    const int failures = runTransport("usb", connect, disconnect, objects, raw, camera.pid, rounds, 17);
     KRV_func_api_Finish();
     end(camera);
     end(rawServer);
@@ -595,7 +636,8 @@ int benchLan(int rounds) {
         int one = 1;
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         return fd;
-    }};
+    },
+                rawServer.pid};
 
     KRV_func_api_Init();
     KRV_func_api_ptpip_Set_Connection_Type(1, nullptr);
@@ -645,7 +687,7 @@ int benchLan(int rounds) {
     };
     // The Operation Request is 38 bytes; the answer's packets (Start_Data 20, End_Data 12,
     // Operation Response 14 and more) come to about as much again.
-    const int failures = runTransport("lan", connect, disconnect, objects, raw, rounds, 26);
+    const int failures = runTransport("lan", connect, disconnect, objects, raw, camera.pid, rounds, 26);
     KRV_func_api_Finish();
     krv::ptpip::setLocalInterfaceSource(nullptr);
     end(camera);

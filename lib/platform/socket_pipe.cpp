@@ -200,11 +200,25 @@ public:
             }
             if (!bulk_.empty() || directLeft_ != 0)
                 break;
-            if (disconnected_)
+            if (disconnected_ || closed_)
                 return PipeStatus::Disconnected;
             if (cancel)
                 return PipeStatus::Cancelled;
-            arrived_.wait_for(lock, kWaitSlice);
+            // Nothing queued: the consumer reads the socket itself, so that the reply reaches
+            // it without waking another thread. While the reader thread is inside a frame, it
+            // queues that frame and lets go.
+            ++consumersReading_;
+            std::unique_lock reading(readLock_, std::try_to_lock);
+            if (reading.owns_lock()) {
+                lock.unlock();
+                readForConsumer(cancel);
+                reading.unlock();
+                lock.lock();
+            } else {
+                arrived_.wait_for(lock, kWaitSlice);
+            }
+            if (--consumersReading_ == 0)
+                drained_.notify_all();
         }
         if (bulk_.empty()) {
             lock.unlock();
@@ -361,61 +375,137 @@ private:
         return true;
     }
 
+    // Frames arrive at the reader thread only while no consumer reads for itself; it waits
+    // for bytes without holding the read lock, so that a consumer never waits for it to wake.
     void readLoop() {
         for (;;) {
-            uint8_t head[5];
-            if (!readAll(fd_, head, sizeof head, false, 0, 0))
-                break;
-            uint32_t length = getU32(head);
-            if (length > kMaxFrame)
-                break;
-            if (head[4] == kBulk && length > kQueuedFrame) {
+            {
                 std::unique_lock lock(lock_);
-                directLeft_ = length;
-                arrived_.notify_all();
-                if (!waitForRoom(lock, [&] { return directLeft_ == 0; }))
+                while ((consumersReading_ != 0 || directLeft_ != 0) && !closed_ && !disconnected_)
+                    drained_.wait(lock);
+                if (closed_ || disconnected_)
                     break;
+            }
+            if (!waitReadable(-1))
                 continue;
-            }
-            std::vector<uint8_t> payload;
-            if (head[4] == kBulk) {
-                std::unique_lock lock(lock_);
-                if (!waitForRoom(lock, [&] { return queued_ < kQueueLimit; }))
-                    break;
-                payload = std::move(spare_);
-            }
-            payload.resize(length);
-            if (length != 0 && !readAll(fd_, payload.data(), length, false, 0, 0))
-                break;
+            std::unique_lock reading(readLock_, std::try_to_lock);
+            if (!reading.owns_lock())
+                continue;  // a consumer reads it
+            bool idle = false;
             {
                 std::lock_guard lock(lock_);
-                if (head[4] == kBulk) {
-                    queued_ += payload.size();
-                    bulk_.push_back(std::move(payload));
-                } else if (head[4] == kInterrupt) {
-                    events_.push_back(std::move(payload));
-                } else if (head[4] == kControl && length == 5) {
-                    uint32_t value = getU32(payload.data() + 1);
-                    if (payload[0] == kStall) {
-                        stalled_ = true;
-                    } else if (payload[0] == kCancelAck) {
-                        // Everything before the acknowledgement belonged to dropped transactions.
-                        bulk_.clear();
-                        bulkOffset_ = 0;
-                        queued_ = 0;
-                        stalled_ = false;
-                        ackSeq_ = value;
-                    }
+                idle = consumersReading_ == 0 && directLeft_ == 0;
+            }
+            // A consumer may have read what woke this thread.
+            const bool alive = !idle || !waitReadable(0) || readFrame(false);
+            reading.unlock();
+            {
+                // A consumer that found the read lock taken waits for it.
+                std::lock_guard lock(lock_);
+                if (consumersReading_ != 0)
+                    arrived_.notify_all();
+            }
+            if (!alive)
+                break;
+        }
+        markDisconnected();
+    }
+
+    // Reads frames for a consumer until bulk data, a stall or the end of the pipe is there
+    // for it, or it is cancelled. The caller holds readLock_.
+    void readForConsumer(const CancelFlag& cancel) {
+        for (;;) {
+            {
+                std::lock_guard lock(lock_);
+                if (!bulk_.empty() || directLeft_ != 0 || stalled_ || disconnected_ || closed_)
+                    return;
+            }
+            if (cancel)
+                return;
+            if (!waitReadable(static_cast<int>(kWaitSlice.count())))
+                continue;
+            if (!readFrame(true))
+                return;
+        }
+    }
+
+    // True when the socket has bytes (or was hung up) within `ms` real milliseconds (-1: no
+    // limit).
+    bool waitReadable(int ms) {
+        pollfd p{fd_, POLLIN, 0};
+        const int r = ::poll(&p, 1, ms);
+        return r > 0;
+    }
+
+    // Reads one frame and puts it where it belongs; the caller holds readLock_. A large bulk
+    // frame is left for its consumer to read: the reader thread waits until it is read, a
+    // consumer reads it itself. False when the pipe ended.
+    bool readFrame(bool consumer) {
+        uint8_t head[5];
+        uint32_t length = 0;
+        bool ok = readAll(fd_, head, sizeof head, false, 0, 0);
+        if (ok) {
+            length = getU32(head);
+            ok = length <= kMaxFrame;
+        }
+        if (ok && head[4] == kBulk && length > kQueuedFrame) {
+            std::unique_lock lock(lock_);
+            directLeft_ = length;
+            arrived_.notify_all();
+            if (consumer || waitForRoom(lock, [&] { return directLeft_ == 0; }))
+                return true;
+            ok = false;
+        }
+        std::vector<uint8_t> payload;
+        if (ok && head[4] == kBulk) {
+            std::unique_lock lock(lock_);
+            // A consumer reads only with nothing queued: it never waits for room.
+            if (!consumer && !waitForRoom(lock, [&] { return queued_ < kQueueLimit; }))
+                ok = false;
+            else
+                payload = std::move(spare_);
+        }
+        if (ok) {
+            payload.resize(length);
+            ok = length == 0 || readAll(fd_, payload.data(), length, false, 0, 0);
+        }
+        if (!ok) {
+            markDisconnected();
+            return false;
+        }
+        {
+            std::lock_guard lock(lock_);
+            if (head[4] == kBulk) {
+                queued_ += payload.size();
+                bulk_.push_back(std::move(payload));
+            } else if (head[4] == kInterrupt) {
+                events_.push_back(std::move(payload));
+            } else if (head[4] == kControl && length == 5) {
+                uint32_t value = getU32(payload.data() + 1);
+                if (payload[0] == kStall) {
+                    stalled_ = true;
+                } else if (payload[0] == kCancelAck) {
+                    // Everything before the acknowledgement belonged to dropped transactions.
+                    bulk_.clear();
+                    bulkOffset_ = 0;
+                    queued_ = 0;
+                    stalled_ = false;
+                    ackSeq_ = value;
                 }
             }
-            // After the unlock, so that the consumer does not wake only to wait for the lock.
-            (head[4] == kInterrupt ? eventArrived_ : arrived_).notify_all();
         }
+        // After the unlock, so that the consumer does not wake only to wait for the lock.
+        (head[4] == kInterrupt ? eventArrived_ : arrived_).notify_all();
+        return true;
+    }
+
+    void markDisconnected() {
         std::lock_guard lock(lock_);
         disconnected_ = true;
         directLeft_ = 0;
         arrived_.notify_all();
         eventArrived_.notify_all();
+        drained_.notify_all();
     }
 
     const int fd_;
@@ -424,6 +514,7 @@ private:
     uint32_t cancelSeq_ = 0;
 
     std::mutex directLock_;  // one consumer at a time reads a large frame off the socket
+    std::mutex readLock_;    // held while frames are read off the socket; taken before lock_
 
     std::mutex lock_;  // guards everything below
     std::condition_variable arrived_;       // bulk data, stalls and acknowledgements
@@ -434,6 +525,7 @@ private:
     size_t queued_ = 0;         // bytes in bulk_
     std::vector<uint8_t> spare_;  // a consumed frame's buffer, reused by the reader
     size_t directLeft_ = 0;     // bytes of the large frame the consumer still has to read
+    size_t consumersReading_ = 0;  // bulk consumers reading (or about to read) for themselves
     std::deque<std::vector<uint8_t>> events_;
     bool stalled_ = false;
     bool disconnected_ = false;

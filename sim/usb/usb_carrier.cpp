@@ -25,6 +25,7 @@ constexpr uint32_t kMaxFrame = 64u << 20;
 constexpr uint32_t kMaxContainer = 256u << 20;  // a host sending more is dropped
 constexpr size_t kDataPiece = 1u << 20;         // object content is computed in pieces of this
 constexpr uint64_t kDataFrame = 8ull << 20;     // and sent in frames of this many content bytes
+constexpr int kPollSliceMs = 50;  // a waiting worker looks at its stop flag this often (real ms)
 
 bool sendAll(int fd, const uint8_t* data, size_t size) {
     while (size > 0) {
@@ -81,21 +82,24 @@ void putText(std::vector<uint8_t>& out, const std::string& text) {
 
 }  // namespace
 
+// One thread per connection: the worker reads the host's frames itself whenever it waits (for
+// a command, a data phase, a delay of the camera's or between pieces of a download), so that a
+// command reaches it without a hand-off from another thread.
 struct UsbCarrier::Connection {
     int fd = -1;
-    std::thread reader;
     std::thread worker;
     std::mutex writeLock;  // one frame at a time
+    std::vector<uint8_t> stream;  // bulk-out bytes not yet a whole container (worker only)
 
-    std::mutex lock;  // guards everything below
-    std::condition_variable changed;
+    // Guards everything below. A worker that waits polls the socket, which the stop's shutdown
+    // wakes.
+    std::mutex lock;
     std::deque<std::vector<uint8_t>> inbox;  // whole containers from the host
     bool claimed = false;
     bool cancelRequested = false;
     uint32_t ackPending = 0;
     bool hostGone = false;
     bool stopping = false;
-    bool readerDone = false;
     bool workerDone = false;
     Session session;
 
@@ -109,9 +113,14 @@ struct UsbCarrier::Connection {
         std::lock_guard guard(writeLock);
         return sendAll(fd, bytes, size);
     }
-    bool cancelled() {
+    bool interrupted() {
         std::lock_guard guard(lock);
         return cancelRequested || hostGone || stopping;
+    }
+    // Between two pieces of work: takes what the host sent meanwhile, without waiting.
+    bool cancelled() {
+        pump(0);
+        return interrupted();
     }
     bool control(Control request, uint32_t value) {
         uint8_t payload[5] = {request};
@@ -121,13 +130,84 @@ struct UsbCarrier::Connection {
     }
     // Waits camera milliseconds (0: until interrupted); false when the host cancelled or left.
     bool wait(uint32_t ms) {
-        std::unique_lock guard(lock);
-        auto interrupted = [&] { return cancelRequested || hostGone || stopping; };
-        if (ms == 0) {
-            changed.wait(guard, interrupted);
-            return false;
+        const auto end = std::chrono::steady_clock::now() + simDuration(ms);
+        for (;;) {
+            if (interrupted())
+                return false;
+            int slice = kPollSliceMs;
+            if (ms != 0) {
+                const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+                    end - std::chrono::steady_clock::now());
+                if (left.count() <= 0)
+                    return true;
+                slice = static_cast<int>(std::min<int64_t>(kPollSliceMs, left.count() / 1000 + 1));
+            }
+            pump(slice);
         }
-        return !changed.wait_for(guard, simDuration(ms), interrupted);
+    }
+    // Reads the host's frames until `ready` (called under `lock`) holds.
+    template <typename Ready>
+    void awaitHost(Ready ready) {
+        for (;;) {
+            {
+                std::lock_guard guard(lock);
+                if (ready())
+                    return;
+            }
+            pump(kPollSliceMs);
+        }
+    }
+    // Waits at most `ms` real milliseconds for the host's next frame and files every whole
+    // frame that is there. A broken or closed pipe marks the host gone.
+    void pump(int ms) {
+        for (;;) {
+            pollfd p{fd, POLLIN, 0};
+            const int r = ::poll(&p, 1, ms);
+            if (r == 0 || (r < 0 && errno == EINTR))
+                return;
+            if (r < 0 || !readFrame()) {
+                std::lock_guard guard(lock);
+                hostGone = true;
+                return;
+            }
+            ms = 0;  // and whatever else came with it
+        }
+    }
+    bool readFrame() {
+        uint8_t head[5];
+        if (!readAll(fd, head, sizeof head))
+            return false;
+        const uint32_t length = getU32(head);
+        if (length > kMaxFrame)
+            return false;
+        std::vector<uint8_t> payload(length);
+        if (length != 0 && !readAll(fd, payload.data(), length))
+            return false;
+        std::lock_guard guard(lock);
+        if (head[4] == kControl && length == 5) {
+            if (payload[0] == kOpen)
+                claimed = true;
+            if (payload[0] == kCancel) {
+                cancelRequested = true;
+                ackPending = getU32(payload.data() + 1);
+                inbox.clear();
+                stream.clear();
+            }
+        } else if (head[4] == kBulk) {
+            stream.insert(stream.end(), payload.begin(), payload.end());
+            size_t at = 0;
+            while (stream.size() - at >= kHeader) {
+                const uint32_t need = getU32(stream.data() + at);
+                if (need < kHeader || need > kMaxContainer)
+                    return false;
+                if (stream.size() - at < need)
+                    break;
+                inbox.emplace_back(stream.begin() + at, stream.begin() + at + need);
+                at += need;
+            }
+            stream.erase(stream.begin(), stream.begin() + at);
+        }
+        return true;
     }
 };
 
@@ -279,7 +359,6 @@ void UsbCarrier::stop() {
         for (auto& c : connections_) {
             std::lock_guard cg(c->lock);
             c->stopping = true;
-            c->changed.notify_all();
             ::shutdown(c->fd, SHUT_RDWR);
         }
     }
@@ -323,7 +402,6 @@ void UsbCarrier::unplug(uint32_t replugAfterMs) {
     for (auto& c : connections_) {
         std::lock_guard cg(c->lock);
         c->stopping = true;
-        c->changed.notify_all();
         ::shutdown(c->fd, SHUT_RDWR);
     }
     replugPending_ = replugAfterMs != 0;
@@ -414,56 +492,6 @@ void UsbCarrier::acceptLoop() {
 }
 
 void UsbCarrier::serve(const std::shared_ptr<Connection>& c) {
-    c->reader = std::thread([c] {
-        std::vector<uint8_t> stream;  // bulk-out bytes not yet a whole container
-        for (;;) {
-            uint8_t head[5];
-            if (!readAll(c->fd, head, sizeof head))
-                break;
-            const uint32_t length = getU32(head);
-            if (length > kMaxFrame)
-                break;
-            std::vector<uint8_t> payload(length);
-            if (length != 0 && !readAll(c->fd, payload.data(), length))
-                break;
-            {
-                std::lock_guard guard(c->lock);
-                if (head[4] == kControl && length == 5) {
-                    if (payload[0] == kOpen)
-                        c->claimed = true;
-                    if (payload[0] == kCancel) {
-                        c->cancelRequested = true;
-                        c->ackPending = getU32(payload.data() + 1);
-                        c->inbox.clear();
-                        stream.clear();
-                    }
-                } else if (head[4] == kBulk) {
-                    stream.insert(stream.end(), payload.begin(), payload.end());
-                    bool broken = false;
-                    while (stream.size() >= kHeader) {
-                        const uint32_t need = getU32(stream.data());
-                        if (need < kHeader || need > kMaxContainer) {
-                            broken = true;
-                            break;
-                        }
-                        if (stream.size() < need)
-                            break;
-                        c->inbox.emplace_back(stream.begin(), stream.begin() + need);
-                        stream.erase(stream.begin(), stream.begin() + need);
-                    }
-                    if (broken)
-                        break;
-                }
-            }
-            // After the unlock, so that the worker does not wake only to wait for the lock.
-            c->changed.notify_all();
-        }
-        std::lock_guard guard(c->lock);
-        c->hostGone = true;
-        c->readerDone = true;
-        c->changed.notify_all();
-    });
-
     c->worker = std::thread([this, c] {
         auto sendResponse = [&](uint16_t code, uint32_t tid, const std::vector<uint32_t>& params) {
             std::vector<uint8_t> bytes = container(kResponse, code, tid, params);
@@ -472,10 +500,10 @@ void UsbCarrier::serve(const std::shared_ptr<Connection>& c) {
         for (;;) {
             std::vector<uint8_t> next;
             {
-                std::unique_lock guard(c->lock);
-                c->changed.wait(guard, [&] {
+                c->awaitHost([&] {
                     return !c->inbox.empty() || c->ackPending != 0 || c->hostGone || c->stopping;
                 });
+                std::unique_lock guard(c->lock);
                 if (c->hostGone || c->stopping)
                     break;
                 if (c->ackPending != 0) {
@@ -499,10 +527,10 @@ void UsbCarrier::serve(const std::shared_ptr<Connection>& c) {
             }
             const DataPhase phase = camera_->phaseOf(op.code);
             if (phase == DataPhase::Out) {
-                std::unique_lock guard(c->lock);
-                c->changed.wait(guard, [&] {
+                c->awaitHost([&] {
                     return !c->inbox.empty() || c->cancelRequested || c->hostGone || c->stopping;
                 });
+                std::unique_lock guard(c->lock);
                 if (c->inbox.empty())
                     continue;
                 std::vector<uint8_t> data = std::move(c->inbox.front());
@@ -522,6 +550,10 @@ void UsbCarrier::serve(const std::shared_ptr<Connection>& c) {
             {
                 std::lock_guard guard(c->lock);
                 c->session = session;
+            }
+            c->pump(0);  // a cancel sent while the camera worked
+            {
+                std::lock_guard guard(c->lock);
                 if (c->cancelRequested)
                     continue;  // the host gave up: nothing goes out
             }
@@ -566,7 +598,7 @@ void UsbCarrier::reap(bool all) {
             bool finished = false;
             {
                 std::lock_guard cg((*it)->lock);
-                finished = all || ((*it)->readerDone && (*it)->workerDone);
+                finished = all || (*it)->workerDone;
             }
             if (finished) {
                 done.push_back(*it);
@@ -580,11 +612,8 @@ void UsbCarrier::reap(bool all) {
         {
             std::lock_guard cg(c->lock);
             c->stopping = true;
-            c->changed.notify_all();
         }
         ::shutdown(c->fd, SHUT_RDWR);
-        if (c->reader.joinable())
-            c->reader.join();
         if (c->worker.joinable())
             c->worker.join();
         ::close(c->fd);

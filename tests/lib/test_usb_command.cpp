@@ -303,6 +303,10 @@ TEST_P(UsbReconnect, SendsAgainAtMostThreeTimes) {
     const ReconnectCase& c = GetParam();
     std::string uuid = connectCamera();
     useVariant(c.variant);
+    // The removal reaches the command through the event thread. The default first limit is a
+    // fraction of a second of real time under the tests' time scale, which a loaded machine may
+    // let pass first, and that rightly leaves 0x20005; this test is about the reconnects.
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(60000, nullptr);
     camera(0).injectFault(kOpPlain, {Fault::Kind::Unplug, 1000, 0, 0, c.unplugs});
     LogCapture log;
     CommandResult r = send(uuid, kOpPlain, krv::core::kDataPhaseNone);
