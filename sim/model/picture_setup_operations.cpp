@@ -51,7 +51,9 @@ void PictureSetupOperations::load(const nlohmann::json& document, const CameraId
     for (unsigned char c : identity.serial)
         seed = (seed ^ c) * 16777619u;
     files_.load(document, identity.model, seed);
-    const nlohmann::json supported = document.value("powerSavingSupported", true);
+    const nlohmann::json supported = document.contains("powerSavingSupported")
+                                         ? document.at("powerSavingSupported")
+                                         : nlohmann::json(true);
     if (supported.is_boolean())
         tetherList_ = supported.get<bool>() ? TetherList::Listed : TetherList::Empty;
     else if (supported == "unreported")

@@ -28,6 +28,13 @@ protected:
         std::string list;
         for (int i = 0; i < 2; ++i) {
             auto camera = krv::test::profileCamera("flash", "KVFLE2E0" + std::to_string(i));
+            // Tethered with power saving's tether mode on: the windows are the user's at once.
+            auto tether = camera->api().settings().get(0x08000052);
+            EXPECT_TRUE(tether.has_value());
+            if (tether) {
+                tether->value = 1;
+                camera->api().settings().define(*tether);
+            }
             const std::string path =
                 dir.filePath(QStringLiteral("usb%1.sock").arg(i)).toStdString();
             auto carrier = std::make_unique<krv::sim::UsbCarrier>(camera, path);
@@ -114,6 +121,7 @@ TEST_F(FlashE2E, TheFlashButtonOpensTheWindowWhoseModeChoiceReachesTheCamera) {
     if (!connected())
         return;
     ASSERT_FALSE(visible("flashWindow"));
+    ASSERT_TRUE(pumpUntil([&] { return mainItem("flashButton")->isEnabled(); }, 10000));
     click(mainItem("flashButton"));
     ASSERT_TRUE(pumpUntil([&] { return visible("flashWindow"); }));
     QQuickItem* mode = itemOf("flashWindow", "btnFlashMode");

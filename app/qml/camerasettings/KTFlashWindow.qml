@@ -154,9 +154,21 @@ Window {
     // ---- the wireless line and the window's height -------------------------------------------------
 
     function fixHeight(h) {
+        keepOnScreen(h)
         minimumHeight = h
         maximumHeight = h
         height = h
+    }
+    // A window about to grow past the bottom of the desktop moves up first, so that all of it
+    // stays in view.
+    function keepOnScreen(h) {
+        const bottom = Screen.desktopAvailableHeight
+        if (bottom > 0 && y + h > bottom)
+            y = Math.max(0, bottom - h)
+    }
+    onVisibleChanged: {
+        if (visible && !animationTimer.running)
+            fixHeight(animationGoal)
     }
     // A wireless change the camera reported (or a new count): the height follows at once.
     function wirelessFromCamera() {
@@ -205,7 +217,9 @@ Window {
         interval: root.animationInterval
         repeat: true
         onTriggered: {
-            root.height = Logic.animationStep(root.height, root.animationGoal)
+            const next = Logic.animationStep(root.height, root.animationGoal)
+            root.keepOnScreen(next)
+            root.height = next
             if (root.height !== root.animationGoal)
                 return
             stop()
@@ -409,6 +423,8 @@ Window {
                 height: Logic.lineHeight - 4
                 type: "action_left"
                 fillColor: "#292b2d"
+                // Checked shows by the amber text and mark, not by the background.
+                checkedColor: "#292b2d"
                 enabled: false
                 buttonText: qsTr("Wireless Mode") + " " + (root.compact ? qsTr("OFF") : qsTr("ON"))
                 onClicked: root.wirelessClicked()
