@@ -133,7 +133,10 @@ TEST_F(FlashE2E, TheFlashButtonOpensTheWindowWhoseModeChoiceReachesTheCamera) {
         c->clearHistory();
     QMetaObject::invokeMethod(mode, "clickSub");
     QQuickItem* popup = itemOf("flashWindow", "optionButtonPopup");
-    ASSERT_TRUE(pumpUntil([&] { return popup->isVisible(); }));
+    // Its choices take clicks once it has grown.
+    ASSERT_TRUE(pumpUntil([&] {
+        return popup->property("visible").toBool() && !popup->property("growing").toBool();
+    }));
     QVariant objects = popup->property("objects");
     if (objects.canConvert<QJSValue>())
         objects = objects.value<QJSValue>().toVariant();

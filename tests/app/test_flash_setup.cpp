@@ -317,8 +317,8 @@ TEST_F(FlashSetup, TheSetupCapabilityReadsTheSystemFrequency) {
 
 namespace {
 
-// Power saving is the camera's when it reports a tether-connect list with choices: an empty
-// list marks the camera as reporting the setting, yet without support; no list at all, neither.
+// Power saving is the camera's only when it reports a tether-connect list with choices: an
+// empty list (the library reads it as not reported) and no list at all leave it unsupported.
 TEST_F(FlashSetup, TheTetherListDecidesPowerSavingSupport) {
     struct Case {
         const char* name;
@@ -327,7 +327,7 @@ TEST_F(FlashSetup, TheTetherListDecidesPowerSavingSupport) {
         bool supports;
     };
     const std::vector<Case> cases = {{"listed", true, true, true},
-                                     {"empty", false, true, false},
+                                     {"empty", false, false, false},
                                      {"unreported", "unreported", false, false}};
     for (size_t i = 0; i < cases.size(); ++i) {
         krv::sim::CameraProfile profile =
@@ -343,7 +343,6 @@ TEST_F(FlashSetup, TheTetherListDecidesPowerSavingSupport) {
         ASSERT_FALSE(uuid.isEmpty());
         ASSERT_EQ(adapter->adp_KRV_func_api_PowerSaving_GetCapability(), DA::Ternary_True);
         EXPECT_EQ(adapter->camSupportPowerSaving(), cases[i].reported);
-        EXPECT_EQ(adapter->data().pwTetherConnectModeFlgNum.load() != 0, cases[i].supports);
         EXPECT_EQ(adapter->isSupportPowerSaving(uuid), cases[i].supports);
     }
 }

@@ -173,7 +173,10 @@ TEST_F(FlashWindowSim, AModeChosenInTheWindowReachesTheCameraAndTheStrobeIsReadA
     const int reads = flash->capabilityReads();
     QMetaObject::invokeMethod(mode, "clickSub");
     QObject* popup = item("optionButtonPopup");
-    ASSERT_TRUE(pumpUntil([&] { return popup->property("visible").toBool(); }));
+    // Its choices take clicks once it has grown.
+    ASSERT_TRUE(pumpUntil([&] {
+        return popup->property("visible").toBool() && !popup->property("growing").toBool();
+    }));
     QObject* slowSync = nullptr;
     for (QObject* row : popupRows(popup)) {
         if (row != nullptr && row->property("value").toInt() == int(Utilities::FlshM_SlowSync))
