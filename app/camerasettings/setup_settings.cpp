@@ -1,9 +1,12 @@
 // Setup members of the camera adapter: the tether power-saving mode of any connected camera, the
 // review display of the current camera, its histogram display and the plain switches.
+#include <array>
 #include <cstring>
+#include <memory>
 
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_data.h"
+#include "shell/values/camera_value_tables.h"
 
 namespace karvotether {
 
@@ -13,6 +16,37 @@ namespace {
 constexpr int kTetherOff = 0;
 constexpr int kTetherOn = 1;
 }  // namespace
+
+Ternary DeviceAdapter::adp_KRV_func_api_SetupCfgInfo_GetCapability() {
+    trace("adp_KRV_func_api_SetupCfgInfo_GetCapability");
+    auto capa = std::make_unique<KRV_STRUCT_SETUPCONFIG_CAPA>();
+    std::memset(capa.get(), 0, sizeof(KRV_STRUCT_SETUPCONFIG_CAPA));
+    const uint8_t ok = callCamera(currentUuid(), [&](const char* uuid8) {
+        return KRV_func_api_SetupCfgInfo_GetCapability(capa.get(), uuid8, nullptr);
+    });
+    if (ok != 1)
+        return adp_KRV_func_api_SetupConfig_Get_SystemFreq_Mode();
+    std::array<bool, 3> flags{};
+    const int count = qMin<int>(capa->system_freq.count, 512);
+    for (int i = 0; i < count; ++i) {
+        const int index = tables::toIndex(tables::kSystemFrequency, capa->system_freq.values[i]);
+        if (index >= 0 && index < 3)
+            flags[size_t(index)] = true;
+    }
+    {
+        QMutexLocker guard(&d_->picture.lock);
+        d_->picture.systemFrequencyFlags = flags;
+    }
+    d_->picture.systemFrequencyValue = capa->current_system_freq;
+    storeIndex(d_->picture.systemFrequency,
+               tables::toIndex(tables::kSystemFrequency, capa->current_system_freq),
+               &DeviceAdapter::systemFrequencyChanged);
+    return Ternary_True;
+}
+
+Ternary DeviceAdapter::adp_KRV_func_api_SetupCfgInfo_GetCapability_Start() {
+    return postRequest(qint32(0xFFFF0206));
+}
 
 Ternary DeviceAdapter::adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(
     const QString& device_uuid, int value) {

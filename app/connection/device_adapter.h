@@ -1126,6 +1126,10 @@ public:
     Q_INVOKABLE int setup_file_config_setting_last_error() const;
     Q_INVOKABLE QStringList checkRestoreCompatible(const QString& uuid);
     // Setup: file target capability and write, review display, histogram display, switches.
+    // The setup capability's system-frequency flags and current value (emitted on change); on
+    // failure the answer of the system-frequency read instead.
+    Q_INVOKABLE Ternary adp_KRV_func_api_SetupCfgInfo_GetCapability();
+    Q_INVOKABLE Ternary adp_KRV_func_api_SetupCfgInfo_GetCapability_Start();
     Q_INVOKABLE Ternary adp_KRV_func_api_SetupFilesCfgInfo_GetCapability();
     Q_INVOKABLE Ternary adp_KRV_func_api_SetupFilesCfgInfo_GetCapability_Start();
     Q_INVOKABLE Ternary adp_KRV_func_api_SetupFilesConfig_Set_Target();

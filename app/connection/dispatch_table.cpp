@@ -125,6 +125,7 @@ std::vector<DispatchRow> buildTable() {
         KT_NO_ARGS(0xFFFF0302, adp_KRV_func_api_Ctrl_LiveView_Start),
         KT_NO_ARGS(0xFFFF0303, adp_KRV_func_api_Ctrl_LiveView_Stop),
         KT_NO_ARGS(0xFFFF0305, adp_KRV_func_api_PowerSaving_GetCapability),
+        KT_NO_ARGS(0xFFFF0206, adp_KRV_func_api_SetupCfgInfo_GetCapability),
         KT_NO_ARGS(0xFFFF0207, adp_KRV_func_api_SetupFilesCfgInfo_GetCapability),
         KT_NO_ARGS(0xFFFF0212, adp_KRV_func_api_RecPreview_Cfg_GetCapability),
         KT_VALUE(0xFFFF011E, adp_KRV_func_api_RecPreview_Cfg_Info_Set_Monitor_Disp),

@@ -31,6 +31,111 @@
     </message>
 </context>
 <context>
+    <name>KTFlashComponentsProvider</name>
+    <message>
+        <source>Flash Light Manual</source>
+        <translation>Manuelle Blitzstärke</translation>
+    </message>
+    <message>
+        <source>Flash Light Adjustment</source>
+        <translation>Blitzkorrektur</translation>
+    </message>
+</context>
+<context>
+    <name>KTFlashSliderPopup</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KTFlashWindow</name>
+    <message>
+        <source>Flash</source>
+        <translation>Blitz</translation>
+    </message>
+    <message>
+        <source>Flash Light Manual</source>
+        <translation>Manuelle Blitzstärke</translation>
+    </message>
+    <message>
+        <source>Flash Light Adjustment</source>
+        <translation>Blitzkorrektur</translation>
+    </message>
+    <message>
+        <source>Flash Dimmer</source>
+        <translation>Auslösemodus</translation>
+    </message>
+    <message>
+        <source>Flash Mode</source>
+        <translation>Blitzmodus</translation>
+    </message>
+    <message>
+        <source>Flash Sync</source>
+        <translation>Blitzsynchronisation</translation>
+    </message>
+    <message>
+        <source>Exposure Link</source>
+        <translation>Autom. Belichtungsausgleich</translation>
+    </message>
+    <message>
+        <source>Flash Intensity Setting</source>
+        <translation>Blitzkorrektur</translation>
+    </message>
+    <message>
+        <source>Manual Flash Emission Setting</source>
+        <translation>Manuelle Blitzstärke</translation>
+    </message>
+    <message>
+        <source>Wireless Mode</source>
+        <translation>Drahtlos</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>Wireless Channel</source>
+        <translation>Drahtloskanal</translation>
+    </message>
+    <message>
+        <source>Wireless FP</source>
+        <translation>Drahtlos-FP</translation>
+    </message>
+    <message>
+        <source>Wireless Light Intensity</source>
+        <translation>Kommunikationslicht</translation>
+    </message>
+    <message>
+        <source>Built-in Flash</source>
+        <translation>Externer Blitz</translation>
+    </message>
+    <message>
+        <source>A Group</source>
+        <translation>Gruppe A</translation>
+    </message>
+    <message>
+        <source>B Group</source>
+        <translation>Gruppe B</translation>
+    </message>
+    <message>
+        <source>C Group</source>
+        <translation>Gruppe C</translation>
+    </message>
+    <message>
+        <source>Test Emission</source>
+        <translation>Testblitz</translation>
+    </message>
+</context>
+<context>
     <name>KTGridPopup</name>
     <message>
         <source>grid</source>

@@ -31,6 +31,111 @@
     </message>
 </context>
 <context>
+    <name>KTFlashComponentsProvider</name>
+    <message>
+        <source>Flash Light Manual</source>
+        <translation>Ajuste manual del flash</translation>
+    </message>
+    <message>
+        <source>Flash Light Adjustment</source>
+        <translation>Ajuste del flash</translation>
+    </message>
+</context>
+<context>
+    <name>KTFlashSliderPopup</name>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KTFlashWindow</name>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Flash Light Manual</source>
+        <translation>Ajuste manual del flash</translation>
+    </message>
+    <message>
+        <source>Flash Light Adjustment</source>
+        <translation>Ajuste del flash</translation>
+    </message>
+    <message>
+        <source>Flash Dimmer</source>
+        <translation>Modo de disparo</translation>
+    </message>
+    <message>
+        <source>Flash Mode</source>
+        <translation>Modo de flash</translation>
+    </message>
+    <message>
+        <source>Flash Sync</source>
+        <translation>Sincronización del flash</translation>
+    </message>
+    <message>
+        <source>Exposure Link</source>
+        <translation>Comp. exposición auto.</translation>
+    </message>
+    <message>
+        <source>Flash Intensity Setting</source>
+        <translation>Ajuste del flash</translation>
+    </message>
+    <message>
+        <source>Manual Flash Emission Setting</source>
+        <translation>Ajuste manual del flash</translation>
+    </message>
+    <message>
+        <source>Wireless Mode</source>
+        <translation>Inalámbrico</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>Wireless Channel</source>
+        <translation>Canal inalámbrico</translation>
+    </message>
+    <message>
+        <source>Wireless FP</source>
+        <translation>FP inalámbrico</translation>
+    </message>
+    <message>
+        <source>Wireless Light Intensity</source>
+        <translation>Luz de comunicación</translation>
+    </message>
+    <message>
+        <source>Built-in Flash</source>
+        <translation>Flash externo</translation>
+    </message>
+    <message>
+        <source>A Group</source>
+        <translation>Grupo A</translation>
+    </message>
+    <message>
+        <source>B Group</source>
+        <translation>Grupo B</translation>
+    </message>
+    <message>
+        <source>C Group</source>
+        <translation>Grupo C</translation>
+    </message>
+    <message>
+        <source>Test Emission</source>
+        <translation>Flash de prueba</translation>
+    </message>
+</context>
+<context>
     <name>KTGridPopup</name>
     <message>
         <source>grid</source>

@@ -31,6 +31,111 @@
     </message>
 </context>
 <context>
+    <name>KTFlashComponentsProvider</name>
+    <message>
+        <source>Flash Light Manual</source>
+        <translation>Réglage flash manuel</translation>
+    </message>
+    <message>
+        <source>Flash Light Adjustment</source>
+        <translation>Réglage flash</translation>
+    </message>
+</context>
+<context>
+    <name>KTFlashSliderPopup</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KTFlashWindow</name>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Flash Light Manual</source>
+        <translation>Réglage flash manuel</translation>
+    </message>
+    <message>
+        <source>Flash Light Adjustment</source>
+        <translation>Réglage flash</translation>
+    </message>
+    <message>
+        <source>Flash Dimmer</source>
+        <translation>Mode de déclenchement</translation>
+    </message>
+    <message>
+        <source>Flash Mode</source>
+        <translation>Mode flash</translation>
+    </message>
+    <message>
+        <source>Flash Sync</source>
+        <translation>Synchro flash</translation>
+    </message>
+    <message>
+        <source>Exposure Link</source>
+        <translation>Comp. expo. auto.</translation>
+    </message>
+    <message>
+        <source>Flash Intensity Setting</source>
+        <translation>Réglage flash</translation>
+    </message>
+    <message>
+        <source>Manual Flash Emission Setting</source>
+        <translation>Réglage flash manuel</translation>
+    </message>
+    <message>
+        <source>Wireless Mode</source>
+        <translation>Sans fil</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>Wireless Channel</source>
+        <translation>Canal sans fil</translation>
+    </message>
+    <message>
+        <source>Wireless FP</source>
+        <translation>FP sans fil</translation>
+    </message>
+    <message>
+        <source>Wireless Light Intensity</source>
+        <translation>Lumière de communication</translation>
+    </message>
+    <message>
+        <source>Built-in Flash</source>
+        <translation>Flash externe</translation>
+    </message>
+    <message>
+        <source>A Group</source>
+        <translation>Groupe A</translation>
+    </message>
+    <message>
+        <source>B Group</source>
+        <translation>Groupe B</translation>
+    </message>
+    <message>
+        <source>C Group</source>
+        <translation>Groupe C</translation>
+    </message>
+    <message>
+        <source>Test Emission</source>
+        <translation>Éclair test</translation>
+    </message>
+</context>
+<context>
     <name>KTGridPopup</name>
     <message>
         <source>grid</source>

@@ -31,6 +31,111 @@
     </message>
 </context>
 <context>
+    <name>KTFlashComponentsProvider</name>
+    <message>
+        <source>Flash Light Manual</source>
+        <translation>Regolazione flash manuale</translation>
+    </message>
+    <message>
+        <source>Flash Light Adjustment</source>
+        <translation>Regolazione flash</translation>
+    </message>
+</context>
+<context>
+    <name>KTFlashSliderPopup</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>KTFlashWindow</name>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Flash Light Manual</source>
+        <translation>Regolazione flash manuale</translation>
+    </message>
+    <message>
+        <source>Flash Light Adjustment</source>
+        <translation>Regolazione flash</translation>
+    </message>
+    <message>
+        <source>Flash Dimmer</source>
+        <translation>Modalità di scatto</translation>
+    </message>
+    <message>
+        <source>Flash Mode</source>
+        <translation>Modalità flash</translation>
+    </message>
+    <message>
+        <source>Flash Sync</source>
+        <translation>Sincronizzazione flash</translation>
+    </message>
+    <message>
+        <source>Exposure Link</source>
+        <translation>Comp. esposizione auto</translation>
+    </message>
+    <message>
+        <source>Flash Intensity Setting</source>
+        <translation>Regolazione flash</translation>
+    </message>
+    <message>
+        <source>Manual Flash Emission Setting</source>
+        <translation>Regolazione flash manuale</translation>
+    </message>
+    <message>
+        <source>Wireless Mode</source>
+        <translation>Wireless</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Wireless Channel</source>
+        <translation>Canale wireless</translation>
+    </message>
+    <message>
+        <source>Wireless FP</source>
+        <translation>FP wireless</translation>
+    </message>
+    <message>
+        <source>Wireless Light Intensity</source>
+        <translation>Luce di comunicazione</translation>
+    </message>
+    <message>
+        <source>Built-in Flash</source>
+        <translation>Flash esterno</translation>
+    </message>
+    <message>
+        <source>A Group</source>
+        <translation>Gruppo A</translation>
+    </message>
+    <message>
+        <source>B Group</source>
+        <translation>Gruppo B</translation>
+    </message>
+    <message>
+        <source>C Group</source>
+        <translation>Gruppo C</translation>
+    </message>
+    <message>
+        <source>Test Emission</source>
+        <translation>Flash di prova</translation>
+    </message>
+</context>
+<context>
     <name>KTGridPopup</name>
     <message>
         <source>grid</source>

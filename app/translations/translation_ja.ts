@@ -31,6 +31,111 @@
     </message>
 </context>
 <context>
+    <name>KTFlashComponentsProvider</name>
+    <message>
+        <source>Flash Light Manual</source>
+        <translation>マニュアル発光量</translation>
+    </message>
+    <message>
+        <source>Flash Light Adjustment</source>
+        <translation>調光補正</translation>
+    </message>
+</context>
+<context>
+    <name>KTFlashSliderPopup</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KTFlashWindow</name>
+    <message>
+        <source>Flash</source>
+        <translation>フラッシュ</translation>
+    </message>
+    <message>
+        <source>Flash Light Manual</source>
+        <translation>マニュアル発光量</translation>
+    </message>
+    <message>
+        <source>Flash Light Adjustment</source>
+        <translation>調光補正</translation>
+    </message>
+    <message>
+        <source>Flash Dimmer</source>
+        <translation>発光方式</translation>
+    </message>
+    <message>
+        <source>Flash Mode</source>
+        <translation>フラッシュモード</translation>
+    </message>
+    <message>
+        <source>Flash Sync</source>
+        <translation>シンクロ</translation>
+    </message>
+    <message>
+        <source>Exposure Link</source>
+        <translation>自動露出補正</translation>
+    </message>
+    <message>
+        <source>Flash Intensity Setting</source>
+        <translation>調光補正</translation>
+    </message>
+    <message>
+        <source>Manual Flash Emission Setting</source>
+        <translation>マニュアル発光量</translation>
+    </message>
+    <message>
+        <source>Wireless Mode</source>
+        <translation>ワイヤレス</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Wireless Channel</source>
+        <translation>ワイヤレスチャンネル</translation>
+    </message>
+    <message>
+        <source>Wireless FP</source>
+        <translation>ワイヤレスFP</translation>
+    </message>
+    <message>
+        <source>Wireless Light Intensity</source>
+        <translation>通信発光</translation>
+    </message>
+    <message>
+        <source>Built-in Flash</source>
+        <translation>外部フラッシュ</translation>
+    </message>
+    <message>
+        <source>A Group</source>
+        <translation>グループA</translation>
+    </message>
+    <message>
+        <source>B Group</source>
+        <translation>グループB</translation>
+    </message>
+    <message>
+        <source>C Group</source>
+        <translation>グループC</translation>
+    </message>
+    <message>
+        <source>Test Emission</source>
+        <translation>テスト発光</translation>
+    </message>
+</context>
+<context>
     <name>KTGridPopup</name>
     <message>
         <source>grid</source>

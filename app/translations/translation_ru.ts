@@ -31,6 +31,111 @@
     </message>
 </context>
 <context>
+    <name>KTFlashComponentsProvider</name>
+    <message>
+        <source>Flash Light Manual</source>
+        <translation>Ручная мощность вспышки</translation>
+    </message>
+    <message>
+        <source>Flash Light Adjustment</source>
+        <translation>Коррекция вспышки</translation>
+    </message>
+</context>
+<context>
+    <name>KTFlashSliderPopup</name>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>KTFlashWindow</name>
+    <message>
+        <source>Flash</source>
+        <translation>Вспышка</translation>
+    </message>
+    <message>
+        <source>Flash Light Manual</source>
+        <translation>Ручная мощность вспышки</translation>
+    </message>
+    <message>
+        <source>Flash Light Adjustment</source>
+        <translation>Коррекция вспышки</translation>
+    </message>
+    <message>
+        <source>Flash Dimmer</source>
+        <translation>Режим срабатывания</translation>
+    </message>
+    <message>
+        <source>Flash Mode</source>
+        <translation>Режим вспышки</translation>
+    </message>
+    <message>
+        <source>Flash Sync</source>
+        <translation>Синхронизация вспышки</translation>
+    </message>
+    <message>
+        <source>Exposure Link</source>
+        <translation>Автокоррекция экспозиции</translation>
+    </message>
+    <message>
+        <source>Flash Intensity Setting</source>
+        <translation>Коррекция вспышки</translation>
+    </message>
+    <message>
+        <source>Manual Flash Emission Setting</source>
+        <translation>Ручная мощность вспышки</translation>
+    </message>
+    <message>
+        <source>Wireless Mode</source>
+        <translation>Беспроводной</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
+    <message>
+        <source>Wireless Channel</source>
+        <translation>Беспроводной канал</translation>
+    </message>
+    <message>
+        <source>Wireless FP</source>
+        <translation>Беспроводной FP</translation>
+    </message>
+    <message>
+        <source>Wireless Light Intensity</source>
+        <translation>Сигнальный свет</translation>
+    </message>
+    <message>
+        <source>Built-in Flash</source>
+        <translation>Внешняя вспышка</translation>
+    </message>
+    <message>
+        <source>A Group</source>
+        <translation>Группа A</translation>
+    </message>
+    <message>
+        <source>B Group</source>
+        <translation>Группа B</translation>
+    </message>
+    <message>
+        <source>C Group</source>
+        <translation>Группа C</translation>
+    </message>
+    <message>
+        <source>Test Emission</source>
+        <translation>Тестовая вспышка</translation>
+    </message>
+</context>
+<context>
     <name>KTGridPopup</name>
     <message>
         <source>grid</source>

@@ -31,6 +31,111 @@
     </message>
 </context>
 <context>
+    <name>KTFlashComponentsProvider</name>
+    <message>
+        <source>Flash Light Manual</source>
+        <translation>手动闪光调整</translation>
+    </message>
+    <message>
+        <source>Flash Light Adjustment</source>
+        <translation>闪光调整</translation>
+    </message>
+</context>
+<context>
+    <name>KTFlashSliderPopup</name>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KTFlashWindow</name>
+    <message>
+        <source>Flash</source>
+        <translation>闪光灯</translation>
+    </message>
+    <message>
+        <source>Flash Light Manual</source>
+        <translation>手动闪光调整</translation>
+    </message>
+    <message>
+        <source>Flash Light Adjustment</source>
+        <translation>闪光调整</translation>
+    </message>
+    <message>
+        <source>Flash Dimmer</source>
+        <translation>闪光方式</translation>
+    </message>
+    <message>
+        <source>Flash Mode</source>
+        <translation>闪光模式</translation>
+    </message>
+    <message>
+        <source>Flash Sync</source>
+        <translation>闪光同步</translation>
+    </message>
+    <message>
+        <source>Exposure Link</source>
+        <translation>自动曝光补偿</translation>
+    </message>
+    <message>
+        <source>Flash Intensity Setting</source>
+        <translation>闪光调整</translation>
+    </message>
+    <message>
+        <source>Manual Flash Emission Setting</source>
+        <translation>手动闪光调整</translation>
+    </message>
+    <message>
+        <source>Wireless Mode</source>
+        <translation>无线</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Wireless Channel</source>
+        <translation>无线频道</translation>
+    </message>
+    <message>
+        <source>Wireless FP</source>
+        <translation>无线FP</translation>
+    </message>
+    <message>
+        <source>Wireless Light Intensity</source>
+        <translation>通信光</translation>
+    </message>
+    <message>
+        <source>Built-in Flash</source>
+        <translation>外置闪光灯</translation>
+    </message>
+    <message>
+        <source>A Group</source>
+        <translation>A组</translation>
+    </message>
+    <message>
+        <source>B Group</source>
+        <translation>B组</translation>
+    </message>
+    <message>
+        <source>C Group</source>
+        <translation>C组</translation>
+    </message>
+    <message>
+        <source>Test Emission</source>
+        <translation>测试闪光</translation>
+    </message>
+</context>
+<context>
     <name>KTGridPopup</name>
     <message>
         <source>grid</source>

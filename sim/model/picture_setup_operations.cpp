@@ -50,11 +50,16 @@ void PictureSetupOperations::load(const nlohmann::json& document, const CameraId
     uint32_t seed = 2166136261u;  // the serial's FNV-1a hash: each camera's bytes differ
     for (unsigned char c : identity.serial)
         seed = (seed ^ c) * 16777619u;
-    files_.load(document, seed);
-    const nlohmann::json supported = document.value("powerSavingSupported", true);
-    if (!supported.is_boolean())
-        throw ProfileError("'powerSavingSupported' is true or false");
-    powerSaving_ = supported.get<bool>();
+    files_.load(document, identity.model, seed);
+    const nlohmann::json supported = document.contains("powerSavingSupported")
+                                         ? document.at("powerSavingSupported")
+                                         : nlohmann::json(true);
+    if (supported.is_boolean())
+        tetherList_ = supported.get<bool>() ? TetherList::Listed : TetherList::Empty;
+    else if (supported == "unreported")
+        tetherList_ = TetherList::Unreported;
+    else
+        throw ProfileError("'powerSavingSupported' is true, false or \"unreported\"");
     profileSettings_ = document.value("settings", nlohmann::json::array());
     individualId_ = individualIdOf(identity);
     // A profile that lists the id among its settings keeps it, unless its identity names one.
@@ -97,9 +102,11 @@ void PictureSetupOperations::defineOwnSettings(SettingsStore& settings) const {
     compatible.readOnly = true;
     settings.define(compatible);
 
-    if (!powerSaving_) {
+    if (tetherList_ != TetherList::Listed) {
         if (std::optional<Setting> tether = settings.get(kTetherConnect)) {
-            tether->capability.form = SettingCapability::Form::Enumeration;
+            tether->capability.form = tetherList_ == TetherList::Empty
+                                          ? SettingCapability::Form::Enumeration
+                                          : SettingCapability::Form::None;
             tether->capability.values.clear();
             settings.define(*tether);
         }

@@ -40,7 +40,8 @@ struct SetupCommand {
 class PictureSetupOperations {
 public:
     // The profile's "movieQualities", "settingsFile", "setupInfo" and "powerSavingSupported"
-    // (false: an empty tether-connect list), and the identity's individual id, into `settings`
+    // (false: an empty tether-connect list; "unreported": no tether-connect list at all), and the
+    // identity's individual id, into `settings`
     // and the parts here. Keeps the profile's settings for the reset command. Throws
     // ProfileError, also when the movie settings read would take more than its 24682 bytes.
     void load(const nlohmann::json& document, const CameraIdentity& identity,
@@ -72,7 +73,8 @@ private:
     SetupFiles files_;
     nlohmann::json profileSettings_ = nlohmann::json::array();
     std::string individualId_;
-    bool powerSaving_ = true;
+    enum class TetherList { Listed, Empty, Unreported };
+    TetherList tetherList_ = TetherList::Listed;
     mutable std::mutex mutex_;  // guards commands_
     std::vector<SetupCommand> commands_;
     std::optional<std::vector<std::pair<uint32_t, uint64_t>>> photoBackup_;  // under mutex_

@@ -1,5 +1,8 @@
 #include "model/setup_files.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
 
 #include "model/blob_builder.h"
@@ -37,30 +40,78 @@ uint32_t word(const std::vector<uint8_t>& b, size_t at) {
     return getU32(b.data() + at);
 }
 
+constexpr uint8_t kMagic[4] = {'K', 'V', 'S', 'B'};
+constexpr uint16_t kFormatVersion = 1;
+constexpr size_t kModelAt = 6;
+constexpr size_t kModelSize = 32;
+constexpr size_t kCrcAt = 40;
+
+// CRC-32 (IEEE 802.3, reflected) of [begin, end).
+uint32_t crc32(const uint8_t* begin, const uint8_t* end) {
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    uint32_t c = 0xFFFFFFFFu;
+    for (const uint8_t* p = begin; p != end; ++p)
+        c = table[(c ^ *p) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
 }  // namespace
 
-void SetupFiles::load(const nlohmann::json& document, uint32_t seed) {
+std::vector<uint8_t> SetupFiles::makeBlock(const std::string& model, uint32_t size, uint32_t seed) {
+    std::vector<uint8_t> block(std::max<uint32_t>(size, kHeadSize), 0);
+    std::memcpy(block.data(), kMagic, sizeof kMagic);
+    block[4] = uint8_t(kFormatVersion);
+    block[5] = uint8_t(kFormatVersion >> 8);
+    std::memcpy(block.data() + kModelAt, model.data(), std::min(model.size(), kModelSize));
+    // Deterministic settings of the camera's own.
+    uint32_t x = seed | 1;
+    for (size_t i = kHeadSize; i < block.size(); ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        block[i] = uint8_t(x);
+    }
+    const uint32_t crc = crc32(block.data() + kHeadSize, block.data() + block.size());
+    for (int i = 0; i < 4; ++i)
+        block[kCrcAt + size_t(i)] = uint8_t(crc >> (8 * i));
+    return block;
+}
+
+bool SetupFiles::blockFits(const std::vector<uint8_t>& data, const std::string& model) {
+    if (data.size() < kHeadSize || std::memcmp(data.data(), kMagic, sizeof kMagic) != 0 ||
+        (data[4] | data[5] << 8) != kFormatVersion)
+        return false;
+    char named[kModelSize + 1] = {};
+    std::memcpy(named, data.data() + kModelAt, kModelSize);
+    if (model.size() > kModelSize || std::string(named) != model)
+        return false;
+    return word(data, kCrcAt) == crc32(data.data() + kHeadSize, data.data() + data.size());
+}
+
+void SetupFiles::load(const nlohmann::json& document, const std::string& model, uint32_t seed) {
     const nlohmann::json file = document.value("settingsFile", nlohmann::json::object());
     const nlohmann::json info = document.value("setupInfo", nlohmann::json::object());
     if (!file.is_object() || !info.is_object())
         throw ProfileError("'settingsFile' and 'setupInfo' must be objects");
     std::lock_guard lock(mutex_);
     const uint32_t size = file.contains("size") ? number(file.at("size"), "size") : 3u << 20;
-    if (size > kMaxData)
-        throw ProfileError("'settingsFile' size is at most 16 MiB");
+    if (size > kMaxData || size < kHeadSize)
+        throw ProfileError("'settingsFile' size is from 44 bytes to 16 MiB");
     largestBlock_ =
         file.contains("largestBlock") ? number(file.at("largestBlock"), "largestBlock") : kMaxData;
     compatible_ =
         uint16_t(file.contains("compatible") ? number(file.at("compatible"), "compatible") : 1);
-    // Deterministic bytes of the camera's own.
-    data_.resize(size);
-    uint32_t x = seed | 1;
-    for (uint32_t i = 0; i < size; ++i) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        data_[i] = uint8_t(x);
-    }
+    model_ = model;
+    data_ = makeBlock(model, size, seed);
     // A plausible history: one error in the camera's past.
     dateTimes_[0] = 0x24013115;
     errorCodes_[0] = 0x0001;
@@ -87,7 +138,11 @@ uint16_t SetupFiles::writeData(const std::vector<uint8_t>& block) {
     std::lock_guard lock(mutex_);
     if (uint64_t(length) + 8 != block.size() || uint64_t(n) + 4 != length || n > largestBlock_)
         return kInvalidParameter;
-    data_.assign(block.begin() + 12, block.end());
+    std::vector<uint8_t> data(block.begin() + 12, block.end());
+    // Another model's block, or a damaged one, leaves the settings as they are.
+    if (!blockFits(data, model_))
+        return kInvalidParameter;
+    data_ = std::move(data);
     return kOk;
 }
 

@@ -286,3 +286,65 @@ TEST_F(FlashSetup, TheReviewDisplay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The setup capability brings the system frequency's choices and current value to the adapter.
+TEST_F(FlashSetup, TheSetupCapabilityReadsTheSystemFrequency) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVFREQ01");
+    setChoices(camera, 0x08000016, {0, 2});
+    setSetting(camera, 0x08000016, 2);
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    QSignalSpy changed(adapter.get(), &DeviceAdapter::systemFrequencyChanged);
+    ASSERT_EQ(adapter->adp_KRV_func_api_SetupCfgInfo_GetCapability(), DA::Ternary_True);
+    settle();
+    EXPECT_EQ(adapter->systemFrequency(), 2);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(adapter->systemFrequencyCapability(0), DA::Ternary_True);
+    EXPECT_EQ(adapter->systemFrequencyCapability(1), DA::Ternary_False);
+    EXPECT_EQ(adapter->systemFrequencyCapability(2), DA::Ternary_True);
+
+    // The camera changes it: read again, it follows; an unchanged read emits nothing.
+    setSetting(camera, 0x08000016, 0);
+    ASSERT_EQ(adapter->adp_KRV_func_api_SetupCfgInfo_GetCapability(), DA::Ternary_True);
+    ASSERT_EQ(adapter->adp_KRV_func_api_SetupCfgInfo_GetCapability(), DA::Ternary_True);
+    settle();
+    EXPECT_EQ(adapter->systemFrequency(), 0);
+    EXPECT_EQ(changed.count(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Power saving is the camera's only when it reports a tether-connect list with choices: an
+// empty list (the library reads it as not reported) and no list at all leave it unsupported.
+TEST_F(FlashSetup, TheTetherListDecidesPowerSavingSupport) {
+    struct Case {
+        const char* name;
+        nlohmann::json supported;
+        bool reported;
+        bool supports;
+    };
+    const std::vector<Case> cases = {{"listed", true, true, true},
+                                     {"empty", false, false, false},
+                                     {"unreported", "unreported", false, false}};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        krv::sim::CameraProfile profile =
+            krv::sim::loadProfile(krv::sim::builtinProfilePath("power_saving"));
+        profile.identity.serial = "KVTETHER0" + std::to_string(i);
+        profile.document["identity"]["serial"] = profile.identity.serial;
+        profile.document["powerSavingSupported"] = cases[i].supported;
+        serveCamera(profile);
+    }
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const QString uuid = connectCamera(uint32_t(i), true);
+        ASSERT_FALSE(uuid.isEmpty());
+        ASSERT_EQ(adapter->adp_KRV_func_api_PowerSaving_GetCapability(), DA::Ternary_True);
+        EXPECT_EQ(adapter->camSupportPowerSaving(), cases[i].reported);
+        EXPECT_EQ(adapter->isSupportPowerSaving(uuid), cases[i].supports);
+    }
+}
+
+}  // namespace

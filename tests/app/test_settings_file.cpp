@@ -16,6 +16,7 @@
 #include "model/api_operations.h"
 #include "model/picture_setup_operations.h"
 #include "model/profile.h"
+#include "model/setup_files.h"
 #include "support/capture_fixture.h"
 
 using namespace karvotether;
@@ -50,6 +51,18 @@ protected:
     static QByteArray fileBytes(const QString& path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // A file holding a settings block of `model` made by the simulator's own block writer.
+    static QString writeBlock(const QString& path, const std::string& model, uint32_t size,
+                              uint32_t seed = 5) {
+        return writeBytes(path, krv::sim::SetupFiles::makeBlock(model, size, seed));
+    }
+    static QString writeBytes(const QString& path, const std::vector<uint8_t>& bytes) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return QString();
+        f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        return path;
     }
     static QString writeFile(const QString& path, qint64 size, char fill = '\x33') {
         QFile f(path);
@@ -121,7 +134,7 @@ TEST_F(SettingsFile, TheCamerasLimitDependsOnItsCompatibility) {
     const QString a = connectCamera(0, true);
     const QString b = connectCamera(1);
     ASSERT_FALSE(a.isEmpty() || b.isEmpty());
-    const QString path = writeFile(dir.filePath(QStringLiteral("three.dat")), 3 << 20);
+    const QString path = writeBlock(dir.filePath(QStringLiteral("three.dat")), "KV-S1", 3u << 20);
 
     EXPECT_EQ(adapter->setup_file_config_setting_restore_setting(a, path), DA::Ternary_False);
     EXPECT_EQ(adapter->setup_file_config_setting_last_error(), SettingsFile_AboveCameraLimit);
@@ -181,11 +194,49 @@ TEST_F(SettingsFile, ABlockTheCameraRefusesLeavesItsSettings) {
     refuse.code = 0x2002;
     refuse.times = 1;
     camera.injectFault(kWriteBlock, refuse);
-    const QString path = writeFile(dir.filePath(QStringLiteral("small.dat")), 1000);
+    const QString path = writeBlock(dir.filePath(QStringLiteral("small.dat")), "KV-S1", 1000);
     EXPECT_EQ(adapter->setup_file_config_setting_restore_setting(a, path), DA::Ternary_False);
     EXPECT_EQ(adapter->setup_file_config_setting_last_error(), SettingsFile_NotAccepted);
     EXPECT_EQ(received(camera, kWriteBlock), 1u);
     EXPECT_EQ(block(camera), before);
+}
+
+// What lies inside the block only the camera judges: a damaged block, a cut one and another
+// model's go out and are refused by the camera, which keeps its own; a block of its model is taken.
+TEST_F(SettingsFile, TheCameraJudgesTheBlocksInside) {
+    krv::sim::Camera& camera = cameraWith("default", "KVFILE051", {{"size", 4000u}});
+    const QString a = connectCamera(0, true);
+    ASSERT_FALSE(a.isEmpty());
+    std::vector<uint8_t> damaged = krv::sim::SetupFiles::makeBlock("KV-S1", 4000, 9);
+    damaged[3000] ^= 0x40;
+    std::vector<uint8_t> cut = krv::sim::SetupFiles::makeBlock("KV-S1", 4000, 9);
+    cut.resize(3000);
+    struct Case {
+        const char* name;
+        QString path;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"another model's", writeBlock(dir.filePath(QStringLiteral("other.dat")), "KV-T9", 4000), false},
+        {"damaged", writeBytes(dir.filePath(QStringLiteral("damaged.dat")), damaged), false},
+        {"cut", writeBytes(dir.filePath(QStringLiteral("cut.dat")), cut), false},
+        {"not a block", writeFile(dir.filePath(QStringLiteral("plain.dat")), 4000), false},
+        {"this model's", writeBlock(dir.filePath(QStringLiteral("own.dat")), "KV-S1", 4000, 9), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> before = block(camera);
+        camera.clearHistory();
+        EXPECT_EQ(adapter->setup_file_config_setting_restore_setting(a, c.path),
+                  c.taken ? DA::Ternary_True : DA::Ternary_False);
+        EXPECT_EQ(received(camera, kWriteBlock), 1u) << "sent to the camera";
+        if (c.taken) {
+            EXPECT_EQ(sha(block(camera)), sha(fileBytes(c.path)));
+        } else {
+            EXPECT_EQ(adapter->setup_file_config_setting_last_error(), SettingsFile_NotAccepted);
+            EXPECT_EQ(block(camera), before);
+        }
+    }
 }
 
 TEST_F(SettingsFile, ASaveFailingMidwayLeavesTheOldFile) {

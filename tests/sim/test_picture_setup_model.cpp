@@ -146,15 +146,35 @@ TEST_F(Model, SettingsFileAndItsName) {
     EXPECT_EQ(getU32(&reply[8]), original.size());
     EXPECT_EQ(run(0x9421, {0x080000A1}).code, kRspInvalidParameter);
 
-    // Written back: the same bytes come out again.
-    Bytes block(reply);
-    block[12] ^= 0xFF;
+    // The block's head names the camera's model, and its CRC holds.
+    EXPECT_TRUE(SetupFiles::blockFits(original, "KV-S1"));
+    EXPECT_EQ(Bytes(original.begin(), original.begin() + 4), (Bytes{'K', 'V', 'S', 'B'}));
+
+    // Written back: another block of this model is taken and comes out again.
+    const auto framed = [](const Bytes& data) {
+        Bytes v;
+        putU32(v, uint32_t(data.size()));
+        v.insert(v.end(), data.begin(), data.end());
+        return item(0x080000A2, v);
+    };
+    const Bytes block = framed(SetupFiles::makeBlock("KV-S1", 2000, 77));
     EXPECT_EQ(run(0x9422, {0x080000A2}, block).code, 0x2001);
-    EXPECT_EQ(files.data()[0], uint8_t(original[0] ^ 0xFF));
     EXPECT_EQ(run(0x9421, {0x080000A2}).data, block);
     for (size_t cut : {size_t(1), size_t(20)}) {
         Bytes bad(block.begin(), block.end() - long(cut));
         EXPECT_EQ(run(0x9422, {0x080000A2}, bad).code, kRspInvalidParameter);
+    }
+    // A block of another model, a damaged one and a cut one (framed as whole) are refused and
+    // the settings stay.
+    Bytes damaged = SetupFiles::makeBlock("KV-S1", 2000, 77);
+    damaged[1500] ^= 0x01;
+    const Bytes whole = SetupFiles::makeBlock("KV-S1", 2000, 77);
+    for (const Bytes& refused : {framed(SetupFiles::makeBlock("KV-T9", 2000, 77)), framed(damaged),
+                                 framed(Bytes(whole.begin(), whole.end() - 100)),
+                                 framed(Bytes(whole.begin(), whole.begin() + 30)),
+                                 framed(Bytes(2000, 0x33))}) {
+        EXPECT_EQ(run(0x9422, {0x080000A2}, refused).code, kRspInvalidParameter);
+        EXPECT_EQ(run(0x9421, {0x080000A2}).data, block);
     }
     Bytes tooLarge = item(0x080000A2, Bytes(4 + (8u << 20) + 1, 0));
     tooLarge[8] = 1, tooLarge[9] = 0, tooLarge[10] = 0x80, tooLarge[11] = 0;

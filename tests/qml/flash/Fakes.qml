@@ -1,0 +1,158 @@
+import QtQuick
+import KT 1.0 as KT
+
+// The camera side of the flash window's tests: a flash adapter with the real member names, whose
+// choices come from `caps` (property -> supported indexes) and which keeps every write in
+// `writes` ("name=value", in order); a device adapter with the camera status, the connection
+// status and the test flash. A C++ test checks the flash adapter's names against the real one.
+QtObject {
+    id: fakes
+
+    property QtObject objectcopy: null
+
+    property QtObject deviceAdapter: QtObject {
+        property int cameraStatus: KT.Utilities.CamStatus_Standby
+        property int camConnectStatus: KT.Utilities.CamConnectSts_Success
+        property int flashTests: 0
+        signal cameraStatusCompleteNotify()
+        signal initSetupTetherModeChanged(int mode)
+        signal switchCameraNotify(int dev_index)
+        function adp_KRV_func_api_Rec_Ctrl_Other_FLASH_TEST() {
+            flashTests += 1
+            return KT.DeviceAdapter.Ternary_True
+        }
+    }
+
+    property QtObject flashAdapter: QtObject {
+        id: flash
+
+        property var caps: ({})
+        property var writes: []
+        // Writes are kept while this is true (the tests set values without it).
+        property bool recording: false
+
+        function num(name) {
+            const c = caps[name]
+            return c === undefined ? 0 : c.length
+        }
+        function has(name, v) {
+            const c = caps[name]
+            return c !== undefined && c.indexOf(v) >= 0 ? KT.DeviceAdapter.Ternary_True
+                                                        : KT.DeviceAdapter.Ternary_False
+        }
+        function noteWrite(name, v) {
+            if (recording)
+                writes = writes.concat([name + "=" + v])
+        }
+
+        signal settingErrorNotify()
+        property int flashDimmer: -1
+        property int flashMode: -1
+        property int flashSync: -1
+        property int flashAdjust: -1
+        property int flashManual: -1
+        property int exposureLink: -1
+        property int wirelessMode: -1
+        property int wirelessChannel: -1
+        property int wirelessFP: -1
+        property int wirelessComPower: -1
+        property int buildInFlashDimmer: -1
+        property int aGroupDimmer: -1
+        property int bGroupDimmer: -1
+        property int cGroupDimmer: -1
+        property int buildInFlashAdjust: -1
+        property int aGroupFlashAdjust: -1
+        property int bGroupFlashAdjust: -1
+        property int cGroupFlashAdjust: -1
+        property int buildInFlashManual: -1
+        property int aGroupFlashManual: -1
+        property int bGroupFlashManual: -1
+        property int cGroupFlashManual: -1
+
+        onFlashDimmerChanged: noteWrite("flashDimmer", flashDimmer)
+        onFlashModeChanged: noteWrite("flashMode", flashMode)
+        onFlashSyncChanged: noteWrite("flashSync", flashSync)
+        onFlashAdjustChanged: noteWrite("flashAdjust", flashAdjust)
+        onFlashManualChanged: noteWrite("flashManual", flashManual)
+        onExposureLinkChanged: noteWrite("exposureLink", exposureLink)
+        onWirelessModeChanged: noteWrite("wirelessMode", wirelessMode)
+        onWirelessChannelChanged: noteWrite("wirelessChannel", wirelessChannel)
+        onWirelessFPChanged: noteWrite("wirelessFP", wirelessFP)
+        onWirelessComPowerChanged: noteWrite("wirelessComPower", wirelessComPower)
+        onBuildInFlashDimmerChanged: noteWrite("buildInFlashDimmer", buildInFlashDimmer)
+        onAGroupDimmerChanged: noteWrite("aGroupDimmer", aGroupDimmer)
+        onBGroupDimmerChanged: noteWrite("bGroupDimmer", bGroupDimmer)
+        onCGroupDimmerChanged: noteWrite("cGroupDimmer", cGroupDimmer)
+        onBuildInFlashAdjustChanged: noteWrite("buildInFlashAdjust", buildInFlashAdjust)
+        onAGroupFlashAdjustChanged: noteWrite("aGroupFlashAdjust", aGroupFlashAdjust)
+        onBGroupFlashAdjustChanged: noteWrite("bGroupFlashAdjust", bGroupFlashAdjust)
+        onCGroupFlashAdjustChanged: noteWrite("cGroupFlashAdjust", cGroupFlashAdjust)
+        onBuildInFlashManualChanged: noteWrite("buildInFlashManual", buildInFlashManual)
+        onAGroupFlashManualChanged: noteWrite("aGroupFlashManual", aGroupFlashManual)
+        onBGroupFlashManualChanged: noteWrite("bGroupFlashManual", bGroupFlashManual)
+        onCGroupFlashManualChanged: noteWrite("cGroupFlashManual", cGroupFlashManual)
+
+        signal flashDimFlgNumChanged()
+        signal flashModeFlgNumChanged()
+        signal flashSyncFlgNumChanged()
+        signal flashAdjustFlgNumChanged()
+        signal flashManualFlgNumChanged()
+        signal expoLinkFlgNumChanged()
+        signal wirModeFlgNumChanged()
+        signal wirChFlgNumChanged()
+        signal wirFPFlgNumChanged()
+        signal wirComPowerFlgNumChanged()
+        signal buildInFlashDimFlgNumChanged()
+        signal aGroupDimFlgNumChanged()
+        signal bGroupDimFlgNumChanged()
+        signal cGroupDimFlgNumChanged()
+        signal buildInFlashAdjustFlgNumChanged()
+        signal aGroupFlashAdjustFlgNumChanged()
+        signal bGroupFlashAdjustFlgNumChanged()
+        signal cGroupFlashAdjustFlgNumChanged()
+        signal buildInFlashManualFlgNumChanged()
+        signal aGroupFlashManualFlgNumChanged()
+        signal bGroupFlashManualFlgNumChanged()
+        signal cGroupFlashManualFlgNumChanged()
+        signal flashDimmerInnerChanged(int value)
+        signal wirelessModeInnerChanged(int value)
+        signal aGroupDimmerInnerChanged(int value)
+        signal bGroupDimmerInnerChanged(int value)
+        signal cGroupDimmerInnerChanged(int value)
+
+        function flashDimmerCapabilityNum() { return num("flashDimmer") }
+        function flashModeCapabilityNum() { return num("flashMode") }
+        function flashSyncCapabilityNum() { return num("flashSync") }
+        function flashAdjustCapabilityNum() { return num("flashAdjust") }
+        function flashManualCapabilityNum() { return num("flashManual") }
+        function exposureLinkCapabilityNum() { return num("exposureLink") }
+        function wirelessModeCapabilityNum() { return num("wirelessMode") }
+        function wirelessChannelCapabilityNum() { return num("wirelessChannel") }
+        function wirelessFPCapabilityNum() { return num("wirelessFP") }
+        function wirelessComPowerCapabilityNum() { return num("wirelessComPower") }
+        function buildInFlashDimmerCapabilityNum() { return num("buildInFlashDimmer") }
+        function aGroupDimmerCapabilityNum() { return num("aGroupDimmer") }
+        function bGroupDimmerCapabilityNum() { return num("bGroupDimmer") }
+        function cGroupDimmerCapabilityNum() { return num("cGroupDimmer") }
+        function buildInFlashAdjustCapabilityNum() { return num("buildInFlashAdjust") }
+        function aGroupFlashAdjustCapabilityNum() { return num("aGroupFlashAdjust") }
+        function bGroupFlashAdjustCapabilityNum() { return num("bGroupFlashAdjust") }
+        function cGroupFlashAdjustCapabilityNum() { return num("cGroupFlashAdjust") }
+        function buildInFlashManualCapabilityNum() { return num("buildInFlashManual") }
+        function aGroupFlashManualCapabilityNum() { return num("aGroupFlashManual") }
+        function bGroupFlashManualCapabilityNum() { return num("bGroupFlashManual") }
+        function cGroupFlashManualCapabilityNum() { return num("cGroupFlashManual") }
+        function flashDimmerCapability(feature) { return has("flashDimmer", feature) }
+        function flashModeCapability(feature) { return has("flashMode", feature) }
+        function flashSyncCapability(feature) { return has("flashSync", feature) }
+        function exposureLinkCapability(feature) { return has("exposureLink", feature) }
+        function wirelessModeCapability(feature) { return has("wirelessMode", feature) }
+        function wirelessChannelCapability(feature) { return has("wirelessChannel", feature) }
+        function wirelessFPCapability(feature) { return has("wirelessFP", feature) }
+        function wirelessComPowerCapability(feature) { return has("wirelessComPower", feature) }
+        function buildInFlashDimmerCapability(feature) { return has("buildInFlashDimmer", feature) }
+        function aGroupDimmerCapability(feature) { return has("aGroupDimmer", feature) }
+        function bGroupDimmerCapability(feature) { return has("bGroupDimmer", feature) }
+        function cGroupDimmerCapability(feature) { return has("cGroupDimmer", feature) }
+    }
+}
