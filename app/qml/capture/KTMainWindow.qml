@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import KT 1.0 as KT
 import "../common"
+import "../camerasettings"
 import "../KTSubFunction.js" as Sub
 import "KTOptionLogic.js" as Logic
 
@@ -541,19 +542,19 @@ Window {
                 logCol: ktLog
                 logFile: "btnOptionImgInfoQuality"
             }
-            KTOptionButton {
+            KTOptionMovieQualityButton {
                 id: movieConfigQualityButton
                 objectName: "movieConfigQualityButton"
                 width: 107; height: 77
-                type: "optionWithImagePopup"
+                type: "optionDetailWithImagePopup"
                 labelText: qsTr("Motion Picture Quality")
                 target: "recMovie"
                 popupTitle: qsTr("Motion Picture Quality")
+                popup: movieQualityPopup
                 keepPopupOpen: true
-                componentsProvider: optionComponentsProvider
-                logCol: ktLog
-                logFile: "movieConfigQualityButton"
-                onClicked: root.openWindowPopup("KTMainMovieQualityPopup")
+                isDetail: true
+                componentsProvider: mqComponentsProvider
+                onClicked: root.movieQualityClicked()
             }
             KTOptionButton {
                 id: btnOptionFocusMode
@@ -713,6 +714,51 @@ Window {
         componentsProvider: optionComponentsProvider
     }
     KTCCPopup { id: ccPopup; objectName: "ccPopup" }
+
+    // ---- the movie-quality window ------------------------------------------------------------------------
+
+    KTMainMQComponentsProvider { id: mqComponentsProvider; objectName: "mqComponentsProvider" }
+    KTMainMovieQualityPopup {
+        id: movieQualityPopup
+        componentsProvider: mqComponentsProvider
+        transientParent: root
+    }
+    // Closed with the other side popups (cancelSidePopups, the mask) through windowPopups.
+    QtObject {
+        Component.onCompleted: root.windowPopups["KTMainMovieQualityPopup"] = movieQualityPopup
+    }
+    // Opened at the window's centre on its screen, or closed when it is open.
+    function movieQualityClicked() {
+        if (movieQualityPopup.visible) {
+            movieQualityPopup.dismiss()
+            return
+        }
+        const b = movieConfigQualityButton
+        b.popupX = x + width / 2
+        b.popupY = y + height / 2
+        b.virtualX = Screen.virtualX
+        b.virtualY = Screen.virtualY
+        b.clickCustomSub()
+    }
+    // The quality list follows the camera's frequency, qualities and format; then the button.
+    function movieQualityDetails() {
+        if (call("validDisplayMovQuality") !== KT.DeviceAdapter.Ternary_True)
+            call("updateDisplayMovQuality")
+        if (call("validDisplayMovQuality") === KT.DeviceAdapter.Ternary_True)
+            call("adp_KRV_func_api_Mov_Config_Get_Quality_Detail_List")
+        else
+            call("adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data")
+        recMovieSetting()
+    }
+    Connections {
+        target: deviceAdapter
+        ignoreUnknownSignals: true
+        function onSystemFrequencyChanged() { root.movieQualityDetails() }
+        function onSystemFrequencyFlgNumChanged() { root.movieQualityDetails() }
+        function onRecMovieFlgNumChanged() { root.movieQualityDetails() }
+        function onMotionPictureFormatChanged() { root.movieQualityDetails() }
+        function onRecMovieInnerChanged() { root.recMovieSetting() }
+    }
 
     // The popups of other windows' documents (white-balance tuning, photo style, movie quality),
     // created when their documents are there.
