@@ -55,6 +55,7 @@ namespace {
 constexpr uint32_t kFileTarget = 0x08000091;
 constexpr uint32_t kImageQuality = 0x020000A2;
 constexpr uint32_t kDriveMode = 0x02000081;
+constexpr uint32_t kMovieFileFormat = 0x06000014;
 
 // A setting of the camera as if it had always been so.
 void define(krv::sim::Camera& camera, uint32_t tag, uint64_t value) {
@@ -87,6 +88,10 @@ public:
         connect(&timer_, &QTimer::timeout, this, [this] {
             if (++ticks_ > 600) {
                 std::fprintf(stderr, "reception_screens: no %s\n", steps_.at(next_).what);
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (auto* b = qobject_cast<QMessageBox*>(w); b != nullptr && b->isVisible())
+                        std::fprintf(stderr, "  a box: %s\n", qPrintable(b->text()));
+                }
                 QCoreApplication::exit(2);
                 return;
             }
@@ -141,7 +146,8 @@ int main(int argc, char** argv) {
     profile.identity.serial = "SCREEN0025";
     profile.document["identity"]["serial"] = profile.identity.serial;
     std::shared_ptr<krv::sim::Camera> camera = krv::sim::makeCamera(profile);
-    define(*camera, kFileTarget, 2);  // PC and camera
+    define(*camera, kFileTarget, 2);       // PC and camera
+    define(*camera, kMovieFileFormat, 2);  // MP4 (the PC cannot start an AVCHD recording)
     define(*camera, kImageQuality, scene == QStringLiteral("preview_raw") ||
                                            scene == QStringLiteral("transfer_error")
                                        ? 3
@@ -152,7 +158,7 @@ int main(int argc, char** argv) {
     camera->api().inUse().setShotOrientation(6);
     krv::sim::Fault slow;
     slow.kind = krv::sim::Fault::Kind::Delay;
-    slow.ms = 1500;
+    slow.ms = 2000;
     if (scene == QStringLiteral("import_progress") || scene == QStringLiteral("transfer_error")) {
         // Slow chunks: the progress shows a file on its way, the camera goes during one.
         camera->injectFault(0x9112, slow);
@@ -298,10 +304,9 @@ int main(int argc, char** argv) {
                 return false;
             });
             script.add("warning box", [&] {
-                const QString lost = qApp->translate("ObjectCopy", "transfer_error_camera_lost");
                 for (QWidget* w : QApplication::topLevelWidgets()) {
                     auto* b = qobject_cast<QMessageBox*>(w);
-                    if (b != nullptr && b->isVisible() && b->text().contains(lost))
+                    if (b != nullptr && b->isVisible() && b->text().contains("P1000001.RW2"))
                         return b->grab().save(file);
                 }
                 return false;
@@ -321,7 +326,8 @@ int main(int argc, char** argv) {
         }
     } else if (scene.startsWith(QStringLiteral("import"))) {
         script.add("recording start", [&] { return click("movieRecButton"); });
-        script.add("recording time", [&] { return adapter->elapsedInMovieRec() >= 3; });
+        // Long enough for a few chunks (12 MiB a second).
+        script.add("recording time", [&] { return adapter->elapsedInMovieRec() >= 10; });
         script.add("recording stop", [&] { return click("movieRecButton"); });
         if (scene == QStringLiteral("import_confirm")) {
             script.add("import question", [&] {

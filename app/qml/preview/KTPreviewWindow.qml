@@ -83,6 +83,11 @@ Window {
 
     onWidthChanged: resizeTimer.restart()
     onHeightChanged: resizeTimer.restart()
+    // A hidden window may have no size of its own yet when a picture is fitted.
+    onVisibleChanged: {
+        if (visible)
+            resizeTimer.restart()
+    }
     onClosing: function(close) {
         if (root.visibility === Window.Maximized) {
             close.accepted = false
@@ -129,6 +134,11 @@ Window {
                 cache: false
                 asynchronous: false
                 smooth: root.zoomScale < 1.0
+                // The provider may deliver after showPicture has fitted an empty picture.
+                onStatusChanged: {
+                    if (status === Image.Ready && root.zoomIndex < 0)
+                        root.fit()
+                }
                 mipmap: false
                 transformOrigin: Item.TopLeft
                 transform: [
