@@ -288,7 +288,8 @@ void CameraInUse::startRecordingClock(Camera& camera) {
     recordingClock_ = std::thread([this, &camera] {
         std::unique_lock lock(mutex_);
         while (!clockStop_ && recording_) {
-            if (clockWake_.wait_for(lock, simDuration(1000), [this] { return clockStop_ || !recording_; }))
+            const auto ended = [this] { return clockStop_ || !recording_; };
+            if (clockWake_.wait_for(lock, simDuration(1000), ended))
                 break;
             lock.unlock();
             raise(camera, kEventChanged, {kRecInfo});
@@ -385,8 +386,8 @@ std::optional<Reply> CameraInUse::handle(Camera& camera, const Operation& op) {
                 const uint32_t format = settingValue(kMovieFileFormat, 3);
                 const bool mp4 = format == 2 || format == 4 || format == 5 || format == 7;
                 char name[16];
-                std::snprintf(name, sizeof name, "P%07u.%s", 1000000 + objects_.takePictureNumber(),
-                              mp4 ? "MP4" : "MOV");
+                std::snprintf(name, sizeof name, "P%07u.%s",
+                              1000000 + objects_.takePictureNumber(), mp4 ? "MP4" : "MOV");
                 movie.fileName = name;
                 const uint32_t handle = objects_.addObject(movie, mp4 ? 0xA : 3);
                 raise(camera, kEventObjectAdded, {handle});

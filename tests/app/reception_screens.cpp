@@ -45,6 +45,7 @@
 #include "shell/usagelog/log_tether_collector.h"
 #include "shell/versioncheck/version_data.h"
 #include "support/lan_env.h"
+#include "support/quick_items.h"
 #include "usb/usb_carrier.h"
 
 using namespace karvotether;
@@ -64,18 +65,6 @@ void define(krv::sim::Camera& camera, uint32_t tag, uint64_t value) {
         return;
     s->value = value;
     camera.api().settings().define(*s);
-}
-
-QQuickItem* findItem(QQuickItem* item, const QString& name) {
-    if (item == nullptr)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 // The steps of a scene, each tried every 100 ms until it is done.
@@ -148,10 +137,9 @@ int main(int argc, char** argv) {
     std::shared_ptr<krv::sim::Camera> camera = krv::sim::makeCamera(profile);
     define(*camera, kFileTarget, 2);       // PC and camera
     define(*camera, kMovieFileFormat, 2);  // MP4 (the PC cannot start an AVCHD recording)
-    define(*camera, kImageQuality, scene == QStringLiteral("preview_raw") ||
-                                           scene == QStringLiteral("transfer_error")
-                                       ? 3
-                                       : 0);
+    define(*camera, kImageQuality,
+           scene == QStringLiteral("preview_raw") || scene == QStringLiteral("transfer_error") ? 3
+                                                                                               : 0);
     if (scene.startsWith(QStringLiteral("6k4k")))
         define(*camera, kDriveMode, 5);
     camera->api().setBurstLength(30);
@@ -223,7 +211,8 @@ int main(int argc, char** argv) {
     };
     auto mainItem = [&](const char* name) {
         QQuickWindow* w = window("mainWindow");
-        return w != nullptr ? findItem(w->contentItem(), QString::fromLatin1(name)) : nullptr;
+        return w != nullptr ? krv::test::findQuickItem(w->contentItem(), QString::fromLatin1(name))
+                            : nullptr;
     };
     auto click = [&](const char* name) {
         QQuickItem* item = mainItem(name);
@@ -246,7 +235,8 @@ int main(int argc, char** argv) {
         for (QWindow* w : QGuiApplication::topLevelWindows()) {
             auto* q = qobject_cast<QQuickWindow*>(w);
             if (q != nullptr && q->isVisible() &&
-                QString::fromLatin1(q->metaObject()->className()).startsWith(QLatin1String(document)))
+                QString::fromLatin1(q->metaObject()->className())
+                    .startsWith(QLatin1String(document)))
                 return q;
         }
         return nullptr;
@@ -291,7 +281,8 @@ int main(int argc, char** argv) {
 
     if (scene == QStringLiteral("main")) {
         script.add("main window picture", [&] { return saveWindow(window("mainWindow")); });
-    } else if (scene.startsWith(QStringLiteral("preview")) || scene == QStringLiteral("transfer_error")) {
+    } else if (scene.startsWith(QStringLiteral("preview")) ||
+               scene == QStringLiteral("transfer_error")) {
         script.add("shutter", [&] { return click("shutterButton"); });
         if (scene == QStringLiteral("transfer_error")) {
             script.add("RAW transfer", [&] {
@@ -367,7 +358,8 @@ int main(int argc, char** argv) {
         } else {
             script.add("cutting question", answerYes);
             script.add("cutting progress", [&] {
-                if (dialog("KTProgress6K4KDialog") == nullptr || objectCopy->cut6K4KDataProgress() < 3)
+                if (dialog("KTProgress6K4KDialog") == nullptr ||
+                    objectCopy->cut6K4KDataProgress() < 3)
                     return false;
                 clock.start();
                 return true;

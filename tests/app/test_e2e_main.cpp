@@ -133,6 +133,8 @@ protected:
         ASSERT_EQ(adapter->fileTarget(), target);
     }
     void recordAMovie();
+    // After the camera went during a transfer: one warning naming the file, and no file.
+    void expectLostAndNoFile(const QString& name);
     // The one movie on the camera.
     std::optional<krv::sim::CameraObject> theMovie();
     // Connects the camera from the search list; false when the test cannot go on.
@@ -189,10 +191,12 @@ TEST_F(MainE2E, AWhiteBalanceChoiceReachesTheCameraAndADialChangeTheWindow) {
     }));
 
     // The dial on the camera.
-    ASSERT_TRUE(camera->api().dial(*camera, kWhiteBalance, utilities->enumWbToVal(Utilities::WB_Shade)));
-    EXPECT_TRUE(pumpUntil([&] {
-        return buttonValue("btnOptionWhiteBalance").toInt() == int(Utilities::WB_Shade);
-    }, 10000)) << buttonValue("btnOptionWhiteBalance").toInt();
+    ASSERT_TRUE(
+        camera->api().dial(*camera, kWhiteBalance, utilities->enumWbToVal(Utilities::WB_Shade)));
+    EXPECT_TRUE(pumpUntil(
+        [&] { return buttonValue("btnOptionWhiteBalance").toInt() == int(Utilities::WB_Shade); },
+        10000))
+        << buttonValue("btnOptionWhiteBalance").toInt();
 }
 
 TEST_F(MainE2E, AShutterClickEndsAsTheCamerasFileInTheFolderAndThePreview) {
@@ -217,7 +221,8 @@ TEST_F(MainE2E, AShutterClickEndsAsTheCamerasFileInTheFolderAndThePreview) {
     ExifReader exif;
     ASSERT_EQ(exif.open(folder.filePath("P1000001.JPG")), 0);
     EXPECT_EQ(exif.getOrientation(), 6);
-    EXPECT_TRUE(pumpUntil([&] { return counter->property("text").toString().endsWith("998"); }, 10000))
+    EXPECT_TRUE(
+        pumpUntil([&] { return counter->property("text").toString().endsWith("998"); }, 10000))
         << counter->property("text").toString().toStdString();
 
     // The preview window shows the new picture.
@@ -305,14 +310,19 @@ TEST_F(MainE2E, ASixKFourKBurstFromTheShutterIsCutIntoNumberedFrames) {
               QByteArray(reinterpret_cast<const char*>(first.data()), qsizetype(first.size())));
     // All frames saved: the cutting ends (complete, or stopped when the camera's end comes
     // before the window's next look at the progress) and the progress window goes.
-    EXPECT_TRUE(pumpUntil([&] {
-        const int state = objectCopy->cut6K4KState();
-        return state == int(ObjectCopy::CT6K4K_Complete) || state == int(ObjectCopy::CT6K4K_Stop);
-    }, 20000)) << objectCopy->cut6K4KState();
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            const int state = objectCopy->cut6K4KState();
+            return state == int(ObjectCopy::CT6K4K_Complete) ||
+                   state == int(ObjectCopy::CT6K4K_Stop);
+        },
+        20000))
+        << objectCopy->cut6K4KState();
     QObject* import = window("mainWindow")->property("importFlow").value<QObject*>();
     ASSERT_NE(import, nullptr);
-    EXPECT_TRUE(pumpUntil([&] { return import->property("progress6K4KDialog").value<QObject*>() == nullptr; },
-                          10000));
+    EXPECT_TRUE(pumpUntil(
+        [&] { return import->property("progress6K4KDialog").value<QObject*>() == nullptr; },
+        10000));
 }
 
 // The user records a movie from the window: the camera reports the running time while it
@@ -330,6 +340,23 @@ void MainE2E::recordAMovie() {
     click(movie);
     ASSERT_TRUE(pumpUntil([&] { return received(kMovieRec).size() == 2; }, 10000));
     EXPECT_EQ(received(kMovieRec).back().params.at(0), kMovieStop);
+}
+
+void MainE2E::expectLostAndNoFile(const QString& name) {
+    const QString lost = qApp->translate("ObjectCopy", "transfer_error_camera_lost");
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            for (const QString& b : boxes) {
+                if (b.contains(lost) && b.contains(name))
+                    return true;
+            }
+            return false;
+        },
+        30000))
+        << boxes.join(" | ").toStdString();
+    pumpUntil([] { return false; }, 500);
+    EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
+    boxes.clear();  // the lost connection may tell its own boxes too
 }
 
 std::optional<krv::sim::CameraObject> MainE2E::theMovie() {
@@ -389,18 +416,7 @@ TEST_F(MainE2E, ACameraLostDuringAMovieImportLeavesAWarningAndNoFile) {
     const auto movie = theMovie();
     ASSERT_TRUE(movie.has_value());
     carrier->unplug(0);
-    const QString lost = qApp->translate("ObjectCopy", "transfer_error_camera_lost");
-    const QString name = QString::fromStdString(movie->fileName);
-    ASSERT_TRUE(pumpUntil([&] {
-        for (const QString& b : boxes) {
-            if (b.contains(lost) && b.contains(name))
-                return true;
-        }
-        return false;
-    }, 30000)) << boxes.join(" | ").toStdString();
-    pumpUntil([] { return false; }, 500);
-    EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
-    boxes.clear();  // the lost connection may tell its own boxes too
+    expectLostAndNoFile(QString::fromStdString(movie->fileName));
 }
 
 TEST_F(MainE2E, ACameraLostDuringATransferLeavesAWarningAndNoFile) {
@@ -420,17 +436,7 @@ TEST_F(MainE2E, ACameraLostDuringATransferLeavesAWarningAndNoFile) {
     click(mainItem("shutterButton"));
     ASSERT_TRUE(pumpUntil([&] { return !received(0x101B).empty(); }, 20000));
     carrier->unplug(0);
-    const QString lost = qApp->translate("ObjectCopy", "transfer_error_camera_lost");
-    ASSERT_TRUE(pumpUntil([&] {
-        for (const QString& b : boxes) {
-            if (b.contains(lost) && b.contains("P1000001.RW2"))
-                return true;
-        }
-        return false;
-    }, 30000)) << boxes.join(" | ").toStdString();
-    pumpUntil([] { return false; }, 500);
-    EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
-    boxes.clear();  // the lost connection may tell its own boxes too
+    expectLostAndNoFile(QStringLiteral("P1000001.RW2"));
 }
 
 }  // namespace

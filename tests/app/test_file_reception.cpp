@@ -455,7 +455,8 @@ TEST_F(FileReception, AHugeFrameCountIsBounded) {
         uint32_t frames;
         int counted;
     };
-    for (const Case& c : {Case{0xFFFFFFFFu, 0}, Case{0x80000000u, 0}, Case{200000u, kMaxCutFrames}}) {
+    const Case cases[] = {{0xFFFFFFFFu, 0}, {0x80000000u, 0}, {200000u, kMaxCutFrames}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.frames);
         QSignalSpy state(objectCopy.get(), &ObjectCopy::cut6K4KStateChanged);
         camera->api().startCutting(*camera, c.frames);
