@@ -32,12 +32,13 @@ Window {
         picture.source = ""
         picture.source = "image://previewCapture/" + path
         fileName = path.substring(path.lastIndexOf("/") + 1)
+        // Shown before the fit: a window that was never shown has no size to fit into yet.
+        root.show()
+        root.raise()
         var info = typeof previewImageInfo !== "undefined" ? previewImageInfo : null
         showScaleOnTitle = Logic.showsScale(fileName, info ? info.scale : 0)
         rotationIndex = 0
         rotateBy(Logic.orientationDegrees(info ? info.orientation : 0))
-        root.show()
-        root.raise()
     }
     function rotateBy(degrees) {
         rotationIndex = (rotationIndex + degrees / 90 + 4) % 4
@@ -83,11 +84,6 @@ Window {
 
     onWidthChanged: resizeTimer.restart()
     onHeightChanged: resizeTimer.restart()
-    // A hidden window may have no size of its own yet when a picture is fitted.
-    onVisibleChanged: {
-        if (visible)
-            resizeTimer.restart()
-    }
     onClosing: function(close) {
         if (root.visibility === Window.Maximized) {
             close.accepted = false
@@ -121,6 +117,14 @@ Window {
         id: canvas
         anchors.fill: parent
         clip: true
+        // The window's content gets its size only when the platform shows it, which may be
+        // after the picture was fitted.
+        onWidthChanged: refitWhenFitted()
+        onHeightChanged: refitWhenFitted()
+        function refitWhenFitted() {
+            if (root.zoomIndex < 0)
+                root.fit()
+        }
 
         Item {
             id: holder
