@@ -23,6 +23,8 @@ uint32_t strobeGroup(uint32_t tag) {
     return group == 0x02000110 || group == 0x020001B0 ? group : 0;
 }
 constexpr uint16_t kEvent4K6KReady = 0xC106;
+// Frame notices the camera sends ahead of the frames the PC has read.
+constexpr uint32_t kNoticesAhead = 16;
 constexpr uint16_t kDeviceBusy = 0x2019;
 constexpr uint32_t kCuttingTag = 0x12800110;
 constexpr uint32_t kCuttingFrames = 0x12800111;
@@ -274,6 +276,11 @@ void ApiOperations::startBurst(Camera& camera, uint32_t frames) {
     camera.emitEvent(kEvent4K6KReady, {frames});
 }
 
+void ApiOperations::setBurstLength(uint32_t frames) {
+    std::lock_guard lock(burstMutex_);
+    burstLength_ = frames;
+}
+
 void ApiOperations::startCutting(Camera& camera, uint32_t frames) {
     {
         std::lock_guard lock(burstMutex_);
@@ -287,10 +294,26 @@ void ApiOperations::startCutting(Camera& camera, uint32_t frames) {
 
 void ApiOperations::cuttingControl(Camera& camera, uint32_t code) {
     constexpr uint32_t kStart = 0x030000B1, kCancel = 0x030000B2, kStop = 0x030000B3;
+    constexpr uint32_t kBurstStart = 0x03000031, kBurstStop = 0x03000032, kPrewrite = 0x03000035;
     const EventSink sink = [&camera](const CameraEvent& e) { camera.emitEvent(e.code, e.params); };
     uint32_t frames = 0;
     {
         std::lock_guard lock(burstMutex_);
+        if (code == kBurstStart) {
+            burstRunning_ = true;
+            return;
+        }
+        if ((code == kBurstStop && burstRunning_) || code == kPrewrite) {
+            // The burst ends (or the pre-burst buffer is written): its frames wait on the
+            // card to be cut, and the camera tells it after the answer.
+            burstRunning_ = false;
+            burstFrames_ = burstLength_;
+            framesHandedOut_ = 0;
+            framesAnnounced_ = 0;
+            cutting_ = true;
+            events_.schedule(1, {kEventChanged, {kCuttingFrames}}, sink);
+            return;
+        }
         if (!cutting_)
             return;
         if (code == kStart) {
@@ -305,8 +328,10 @@ void ApiOperations::cuttingControl(Camera& camera, uint32_t code) {
         }
     }
     if (code == kStart) {
-        // One notice per frame, 5 ms apart; the end follows the last frame's read.
-        for (uint32_t i = 0; i < frames; ++i)
+        // One notice per frame, 5 ms apart, at most a window of them ahead of the frames read
+        // (each read announces the next), so that a burst of any count keeps the camera's
+        // event queue short; the end follows the last frame's read.
+        for (uint32_t i = 0; i < std::min(frames, kNoticesAhead); ++i)
             events_.schedule(5, {kEvent4K6KReady, {i + 1}}, sink);
         if (frames == 0)
             events_.schedule(5, {kEventChanged, {kCuttingResult}}, sink);
@@ -348,6 +373,7 @@ Reply ApiOperations::cuttingReply() {
 
 Reply ApiOperations::streamFrame(Camera& camera) {
     uint32_t frame = 0;
+    uint32_t next = 0;
     bool last = false;
     {
         std::lock_guard lock(burstMutex_);
@@ -357,13 +383,15 @@ Reply ApiOperations::streamFrame(Camera& camera) {
         last = cutting_ && framesHandedOut_ == burstFrames_;
         if (last)
             cutting_ = false;
+        // The notice that was held back by the window.
+        if (cutting_ && uint64_t(frame) + kNoticesAhead < framesAnnounced_)
+            next = frame + kNoticesAhead + 1;
     }
-    if (last) {
-        const EventSink sink = [&camera](const CameraEvent& e) {
-            camera.emitEvent(e.code, e.params);
-        };
+    const EventSink sink = [&camera](const CameraEvent& e) { camera.emitEvent(e.code, e.params); };
+    if (next != 0)
+        events_.schedule(5, {kEvent4K6KReady, {next}}, sink);
+    if (last)
         events_.schedule(1, {kEventChanged, {kCuttingResult}}, sink);
-    }
     return data(streamFrameBytes(frame, frameSize_));
 }
 

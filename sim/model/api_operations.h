@@ -60,6 +60,10 @@ public:
     // frame (each read with 0x9707); 0x030000B3 (stop) and 0x030000B2 (cancel) end it with
     // 0xC107 and 0x12800113, as the camera does after the last frame.
     void startCutting(Camera& camera, uint32_t frames);
+    // The frames a burst of the shutter leaves (default 8): a 6K/4K burst started with
+    // 0x03000031 and ended with 0x03000032, or a pre-burst written with 0x03000035, is then
+    // in place as with startCutting.
+    void setBurstLength(uint32_t frames);
     // Stream frame `frame` of `size` bytes: a JPEG of the live-view generator, then filler.
     static std::vector<uint8_t> streamFrameBytes(uint32_t frame, uint32_t size);
     uint32_t frameSize() const { return frameSize_; }
@@ -79,6 +83,7 @@ public:
     // Stops the delayed events; called before the camera goes away.
     void stop() {
         firmware_.stop();
+        inUse_.stopRecordingClock();
         events_.stop();
     }
 
@@ -102,6 +107,8 @@ private:
     uint32_t frameSize_ = 3u << 20;
     std::vector<ControlRecord> controls_;
     bool cutting_ = false;       // a burst of startCutting is in place
+    bool burstRunning_ = false;  // 0x03000031 came, 0x03000032 not yet
+    uint32_t burstLength_ = 8;
     uint32_t framesAnnounced_ = 0;
     // The cutting's answer to a start, stop or cancel command (the burst mutex not held).
     void cuttingControl(Camera& camera, uint32_t code);

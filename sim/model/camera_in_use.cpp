@@ -1,6 +1,7 @@
 #include "model/camera_in_use.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "model/blob_builder.h"
 #include "model/byte_writer.h"
@@ -39,6 +40,8 @@ constexpr uint32_t kHlgShooting = 0x020000B8;
 constexpr uint16_t kEventTransferRequest = 0xC109;
 constexpr uint16_t kAssociationFolder = 0x8001;
 constexpr uint32_t kMovieBytesPerSecond = 12u << 20;
+constexpr uint32_t kShortestMovieSeconds = 3;
+constexpr uint32_t kMovieFileFormat = 0x06000014;
 // How long after the command the camera acts on a power command. The delay runs from the
 // handler, not from the answer's send, so it is long enough (also at the tests' time scales,
 // on a loaded machine) for the answer to reach the PC before the camera leaves.
@@ -275,6 +278,37 @@ std::vector<uint32_t> CameraInUse::shoot() {
     return handles;
 }
 
+void CameraInUse::startRecordingClock(Camera& camera) {
+    stopRecordingClock();  // a clock of an earlier take
+    std::lock_guard threadLock(clockThreadMutex_);
+    {
+        std::lock_guard lock(mutex_);
+        clockStop_ = false;
+    }
+    recordingClock_ = std::thread([this, &camera] {
+        std::unique_lock lock(mutex_);
+        while (!clockStop_ && recording_) {
+            const auto ended = [this] { return clockStop_ || !recording_; };
+            if (clockWake_.wait_for(lock, simDuration(1000), ended))
+                break;
+            lock.unlock();
+            raise(camera, kEventChanged, {kRecInfo});
+            lock.lock();
+        }
+    });
+}
+
+void CameraInUse::stopRecordingClock() {
+    std::lock_guard threadLock(clockThreadMutex_);
+    {
+        std::lock_guard lock(mutex_);
+        clockStop_ = true;
+    }
+    clockWake_.notify_all();
+    if (recordingClock_.joinable())
+        recordingClock_.join();
+}
+
 uint32_t CameraInUse::elapsedLocked() const {
     if (!recording_)
         return 0;
@@ -338,11 +372,24 @@ std::optional<Reply> CameraInUse::handle(Camera& camera, const Operation& op) {
             }
             if (word)
                 setStatus(*word);
+            if (word == status::kRecording)
+                startRecordingClock(camera);
             if (seconds) {
+                stopRecordingClock();
+                // The camera names it like its pictures; even a short take is a file of some
+                // size (above one transfer chunk of the PC).
                 CameraObject movie;
                 movie.format = 0x300D;
-                movie.size = uint64_t(std::max<uint32_t>(*seconds, 1)) * kMovieBytesPerSecond;
-                const uint32_t handle = objects_.addObject(movie, 3);
+                movie.size = uint64_t(std::max<uint32_t>(*seconds, kShortestMovieSeconds)) *
+                             kMovieBytesPerSecond;
+                // MP4 in the MP4 recording formats, else MOV.
+                const uint32_t format = settingValue(kMovieFileFormat, 3);
+                const bool mp4 = format == 2 || format == 4 || format == 5 || format == 7;
+                char name[16];
+                std::snprintf(name, sizeof name, "P%07u.%s",
+                              1000000 + objects_.takePictureNumber(), mp4 ? "MP4" : "MOV");
+                movie.fileName = name;
+                const uint32_t handle = objects_.addObject(movie, mp4 ? 0xA : 3);
                 raise(camera, kEventObjectAdded, {handle});
             }
             raise(camera, kEventChanged, {kRecInfo});

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@
 #include <set>
 #include <tuple>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/af_model.h"
@@ -31,7 +33,9 @@ namespace krv::sim {
 namespace status {
 // The application's CameraStatus values the camera reports.
 constexpr uint16_t kStandby = 0;
-constexpr uint16_t kRecording = 2;
+// A movie recording the PC started: the PC keeps control (it stops it, and may release stills
+// meanwhile). 2 would be a recording the camera keeps to itself, which locks the PC out.
+constexpr uint16_t kRecording = 1;
 constexpr uint16_t kPlaying = 3;
 }  // namespace status
 
@@ -43,6 +47,11 @@ class CameraInUse {
 public:
     CameraInUse(ObjectStore& objects, DelayedEvents& events, SettingsStore& settings)
         : objects_(objects), events_(events), settings_(settings) {}
+    ~CameraInUse() { stopRecordingClock(); }
+    CameraInUse(const CameraInUse&) = delete;
+    CameraInUse& operator=(const CameraInUse&) = delete;
+    // Ends the clock of a recording (it raises no more events) and joins its thread.
+    void stopRecordingClock();
 
     // Reads the profile's "inUse" section. Throws ProfileError.
     void load(const nlohmann::json& document);
@@ -140,6 +149,9 @@ private:
     std::vector<uint8_t> streamItems(uint32_t tag) const;
     std::optional<std::vector<uint8_t>> capability(uint32_t mainTag) const;
     uint32_t elapsedLocked() const;
+    // While a movie records, the elapsed time the recording information reports changes each
+    // second, and the camera tells it (0xC107 with 0x12000010) as it tells every change.
+    void startRecordingClock(Camera& camera);
 
     ObjectStore& objects_;
     DelayedEvents& events_;
@@ -169,6 +181,10 @@ private:
     ShotSizes shotSizes_;
     uint16_t shotOrientation_ = 0;
     std::optional<std::string> nextShotName_;
+    bool clockStop_ = false;
+    std::condition_variable clockWake_;  // with mutex_
+    std::mutex clockThreadMutex_;  // guards recordingClock_ (start and join); before mutex_
+    std::thread recordingClock_;
 };
 
 }  // namespace krv::sim

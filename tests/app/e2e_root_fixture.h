@@ -33,6 +33,7 @@
 #include "shell/versioncheck/version_data.h"
 #include "support/lan_env.h"
 #include "support/pump_until.h"
+#include "support/quick_items.h"
 
 namespace krv::test {
 
@@ -180,15 +181,7 @@ protected:
 
     // The item of `window` with that object name (depth first), or null.
     static QQuickItem* findItem(QQuickItem* item, const QString& name) {
-        if (item == nullptr)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
+        return findQuickItem(item, name);
     }
     QQuickItem* mainItem(const char* name) {
         auto* w = qobject_cast<QQuickWindow*>(window("mainWindow"));

@@ -1,8 +1,9 @@
 // The product's main flow from the root document down to one simulated USB camera: the camera is
 // connected from the search list, a setting changed in the main window reaches the camera and a
 // change on the camera reaches the window, a shutter click ends as the camera's file in the chosen
-// folder and in the preview window, a 6K/4K burst is cut into frames on disk, and a camera lost
-// during a transfer is told.
+// folder and in the preview window, a movie recorded from the window is imported once the user
+// agrees, a 6K/4K burst held on the shutter is cut into frames on disk, and a camera lost during
+// a transfer or an import is told.
 #include <QDir>
 #include <QFile>
 #include <QJSValue>
@@ -32,6 +33,14 @@ constexpr uint16_t kRelease = 0x9404;
 constexpr uint32_t kWhiteBalance = 0x02000051;
 constexpr uint32_t kFileTarget = 0x08000091;
 constexpr uint32_t kImageQuality = 0x020000A2;
+constexpr uint32_t kDriveMode = 0x02000081;
+constexpr uint32_t kBurstStart = 0x03000031;
+constexpr uint32_t kBurstStop = 0x03000032;
+constexpr uint32_t kMovieFileFormat = 0x06000014;
+constexpr uint16_t kMovieRec = 0x940C;
+constexpr uint32_t kMovieStart = 0x07000011;
+constexpr uint32_t kMovieStop = 0x07000012;
+constexpr uint16_t kMovieFormat = 0x300D;
 
 class MainE2E : public krv::test::RootApp {
 protected:
@@ -123,6 +132,11 @@ protected:
         adapter->setFileTarget(target);
         ASSERT_EQ(adapter->fileTarget(), target);
     }
+    void recordAMovie();
+    // After the camera went during a transfer: one warning naming the file, and no file.
+    void expectLostAndNoFile(const QString& name);
+    // The one movie on the camera.
+    std::optional<krv::sim::CameraObject> theMovie();
     // Connects the camera from the search list; false when the test cannot go on.
     bool connected() {
         connectAll();
@@ -161,12 +175,15 @@ TEST_F(MainE2E, AWhiteBalanceChoiceReachesTheCameraAndADialChangeTheWindow) {
             daylight = row;
     }
     ASSERT_NE(daylight, nullptr);
-    click(daylight);
     const quint32 daylightValue = utilities->enumWbToVal(Utilities::WB_Daylight);
+    click(daylight);
     ASSERT_TRUE(pumpUntil([&] { return !received(kSetParam).empty(); }, 10000));
     const krv::sim::Operation set = received(kSetParam).front();
-    ASSERT_GE(set.data.size(), 4u);
+    // One setting item: tag, length 2 and the 16-bit camera value.
+    ASSERT_EQ(set.data.size(), 10u);
     EXPECT_EQ(krv::sim::getU32(set.data.data()), kWhiteBalance);
+    EXPECT_EQ(krv::sim::getU32(set.data.data() + 4), 2u);
+    EXPECT_EQ(krv::sim::getU16(set.data.data() + 8), daylightValue);
     EXPECT_EQ(camera->api().settings().get(kWhiteBalance)->value, daylightValue);
     EXPECT_FALSE(popup->isVisible());
     ASSERT_TRUE(pumpUntil([&] {
@@ -174,10 +191,12 @@ TEST_F(MainE2E, AWhiteBalanceChoiceReachesTheCameraAndADialChangeTheWindow) {
     }));
 
     // The dial on the camera.
-    ASSERT_TRUE(camera->api().dial(*camera, kWhiteBalance, utilities->enumWbToVal(Utilities::WB_Shade)));
-    EXPECT_TRUE(pumpUntil([&] {
-        return buttonValue("btnOptionWhiteBalance").toInt() == int(Utilities::WB_Shade);
-    }, 10000)) << buttonValue("btnOptionWhiteBalance").toInt();
+    ASSERT_TRUE(
+        camera->api().dial(*camera, kWhiteBalance, utilities->enumWbToVal(Utilities::WB_Shade)));
+    EXPECT_TRUE(pumpUntil(
+        [&] { return buttonValue("btnOptionWhiteBalance").toInt() == int(Utilities::WB_Shade); },
+        10000))
+        << buttonValue("btnOptionWhiteBalance").toInt();
 }
 
 TEST_F(MainE2E, AShutterClickEndsAsTheCamerasFileInTheFolderAndThePreview) {
@@ -202,7 +221,8 @@ TEST_F(MainE2E, AShutterClickEndsAsTheCamerasFileInTheFolderAndThePreview) {
     ExifReader exif;
     ASSERT_EQ(exif.open(folder.filePath("P1000001.JPG")), 0);
     EXPECT_EQ(exif.getOrientation(), 6);
-    EXPECT_TRUE(pumpUntil([&] { return counter->property("text").toString().endsWith("998"); }, 10000))
+    EXPECT_TRUE(
+        pumpUntil([&] { return counter->property("text").toString().endsWith("998"); }, 10000))
         << counter->property("text").toString().toStdString();
 
     // The preview window shows the new picture.
@@ -244,16 +264,40 @@ TEST_F(MainE2E, WithoutACardTheCameraTellsAndTheWindowShowsIt) {
     EXPECT_TRUE(files().isEmpty());
 }
 
-TEST_F(MainE2E, ASixKFourKBurstIsCutIntoNumberedFrames) {
+TEST_F(MainE2E, ASixKFourKBurstFromTheShutterIsCutIntoNumberedFrames) {
+    define(kDriveMode, 5);  // 6K/4K photo
+    camera->api().setBurstLength(4);
     if (!connected())
         return;
     chooseFileTarget(CameraValues::FLTG_PcOnly);
     answerYes = true;
     settings->setFileNumber(41);
-    camera->api().startCutting(*camera, 4);
+    ASSERT_TRUE(pumpUntil([&] { return adapter->driveMode() == int(Utilities::DM_4K6K); }))
+        << adapter->driveMode();
+    // The user holds the shutter down for a burst and lets go.
+    camera->clearHistory();
+    QQuickItem* shutter = mainItem("shutterButton");
+    ASSERT_NE(shutter, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return shutter->isEnabled(); }));
+    const size_t before = camera->api().controls().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(shutter, "pressed", Q_ARG(QVariant, QVariant()),
+                                          Q_ARG(QVariant, QVariant())));
+    ASSERT_TRUE(pumpUntil([&] { return camera->api().controls().size() > before; }, 10000))
+        << "no burst; 6K/4K type " << adapter->picture4K6K() << ", recording mode "
+        << adapter->recordingMode() << ", shot mode " << adapter->shotModeStatus()
+        << ", shutter speed " << adapter->shutterSpeed() << ", status " << adapter->cameraStatus()
+        << describeCameras();
+    EXPECT_EQ(camera->api().controls().back().code, kBurstStart);
+    ASSERT_TRUE(QMetaObject::invokeMethod(shutter, "released", Q_ARG(QVariant, QVariant(true))));
+    ASSERT_TRUE(pumpUntil([&] { return camera->api().controls().size() > before + 1; }, 10000));
+    EXPECT_EQ(camera->api().controls().back().code, kBurstStop);
+
+    // The camera tells that the burst waits to be cut; the user agrees.
     ASSERT_TRUE(pumpUntil([&] { return answered.size() == 1; }, 20000))
         << "no question; cutting state " << objectCopy->cut6K4KState() << ", entries " << entries()
         << describeCameras();
+    EXPECT_TRUE(answered.front().contains(qApp->translate("KTMainWindow", "confirm_message_15")))
+        << answered.front().toStdString();
     ASSERT_TRUE(pumpUntil([&] { return files().size() == 4 && !partsLeft(); }, 30000))
         << files().join(",").toStdString();
     EXPECT_EQ(files(), (QStringList{"IMG_0042_01.jpg", "IMG_0042_02.jpg", "IMG_0042_03.jpg",
@@ -264,6 +308,115 @@ TEST_F(MainE2E, ASixKFourKBurstIsCutIntoNumberedFrames) {
     ASSERT_TRUE(frame.open(QIODevice::ReadOnly));
     EXPECT_EQ(frame.readAll(),
               QByteArray(reinterpret_cast<const char*>(first.data()), qsizetype(first.size())));
+    // All frames saved: the cutting ends (complete, or stopped when the camera's end comes
+    // before the window's next look at the progress) and the progress window goes.
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            const int state = objectCopy->cut6K4KState();
+            return state == int(ObjectCopy::CT6K4K_Complete) ||
+                   state == int(ObjectCopy::CT6K4K_Stop);
+        },
+        20000))
+        << objectCopy->cut6K4KState();
+    QObject* import = window("mainWindow")->property("importFlow").value<QObject*>();
+    ASSERT_NE(import, nullptr);
+    EXPECT_TRUE(pumpUntil(
+        [&] { return import->property("progress6K4KDialog").value<QObject*>() == nullptr; },
+        10000));
+}
+
+// The user records a movie from the window: the camera reports the running time while it
+// records and announces the movie when it stops.
+void MainE2E::recordAMovie() {
+    QQuickItem* movie = mainItem("movieRecButton");
+    ASSERT_NE(movie, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return movie->isEnabled(); }, 10000));
+    click(movie);
+    ASSERT_TRUE(pumpUntil([&] { return !received(kMovieRec).empty(); }, 10000));
+    EXPECT_EQ(received(kMovieRec).front().params.at(0), kMovieStart);
+    ASSERT_TRUE(pumpUntil([&] { return adapter->elapsedInMovieRec() > 0; }, 20000))
+        << "the window never learnt that the camera records" << describeCameras();
+    ASSERT_TRUE(pumpUntil([&] { return movie->isEnabled(); }, 10000));
+    click(movie);
+    ASSERT_TRUE(pumpUntil([&] { return received(kMovieRec).size() == 2; }, 10000));
+    EXPECT_EQ(received(kMovieRec).back().params.at(0), kMovieStop);
+}
+
+void MainE2E::expectLostAndNoFile(const QString& name) {
+    const QString lost = qApp->translate("ObjectCopy", "transfer_error_camera_lost");
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            for (const QString& b : boxes) {
+                if (b.contains(lost) && b.contains(name))
+                    return true;
+            }
+            return false;
+        },
+        30000))
+        << boxes.join(" | ").toStdString();
+    pumpUntil([] { return false; }, 500);
+    EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
+    boxes.clear();  // the lost connection may tell its own boxes too
+}
+
+std::optional<krv::sim::CameraObject> MainE2E::theMovie() {
+    const auto movies = camera->api().objects().handles(0xFFFFFFFF, kMovieFormat);
+    if (movies.size() != 1)
+        return std::nullopt;
+    return camera->api().objects().find(movies.front());
+}
+
+TEST_F(MainE2E, AMovieRecordedWithThePcAsTargetIsImportedOnceTheUserAgrees) {
+    define(kFileTarget, 2);       // PC and camera
+    define(kMovieFileFormat, 2);  // MP4 (the PC cannot start an AVCHD recording)
+    if (!connected())
+        return;
+    answerYes = true;
+    camera->clearHistory();
+    recordAMovie();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(pumpUntil([&] { return answered.size() == 1; }, 20000))
+        << "no question; copy state " << objectCopy->objectAddState() << ", entries " << entries()
+        << describeCameras();
+    EXPECT_TRUE(answered.front().contains(qApp->translate("KTMainWindow", "confirm_message_2")))
+        << answered.front().toStdString();
+    const auto movie = theMovie();
+    ASSERT_TRUE(movie.has_value());
+    const QString name = QString::fromStdString(movie->fileName);
+    EXPECT_TRUE(name.endsWith(QStringLiteral(".MP4"))) << movie->fileName;
+    ASSERT_TRUE(pumpUntil([&] { return files() == QStringList{name} && !partsLeft(); }, 60000))
+        << files().join(",").toStdString();
+    EXPECT_EQ(sha256OfFile(folder.filePath(name)), sha256OfObject(*movie));
+    EXPECT_FALSE(received(0x9112).empty()) << "copied with the 64-bit partial reads";
+    // The progress window goes and the movie button is the user's again.
+    QObject* import = window("mainWindow")->property("importFlow").value<QObject*>();
+    ASSERT_NE(import, nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return !import->property("isCopying").toBool(); }, 20000));
+    EXPECT_TRUE(pumpUntil([&] { return mainItem("movieRecButton")->isEnabled(); }, 10000));
+}
+
+TEST_F(MainE2E, ACameraLostDuringAMovieImportLeavesAWarningAndNoFile) {
+    define(kFileTarget, 2);
+    define(kMovieFileFormat, 2);
+    if (!connected())
+        return;
+    answerYes = true;
+    // Slow chunks, so that the camera goes while the movie comes.
+    krv::sim::Fault slow;
+    slow.kind = krv::sim::Fault::Kind::Delay;
+    slow.ms = 400;
+    camera->injectFault(0x9112, slow);
+    camera->clearHistory();
+    recordAMovie();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(pumpUntil([&] { return !received(0x9112).empty(); }, 30000))
+        << "no copy; answered " << answered.size() << describeCameras();
+    const auto movie = theMovie();
+    ASSERT_TRUE(movie.has_value());
+    carrier->unplug(0);
+    expectLostAndNoFile(QString::fromStdString(movie->fileName));
 }
 
 TEST_F(MainE2E, ACameraLostDuringATransferLeavesAWarningAndNoFile) {
@@ -283,17 +436,7 @@ TEST_F(MainE2E, ACameraLostDuringATransferLeavesAWarningAndNoFile) {
     click(mainItem("shutterButton"));
     ASSERT_TRUE(pumpUntil([&] { return !received(0x101B).empty(); }, 20000));
     carrier->unplug(0);
-    const QString lost = qApp->translate("ObjectCopy", "transfer_error_camera_lost");
-    ASSERT_TRUE(pumpUntil([&] {
-        for (const QString& b : boxes) {
-            if (b.contains(lost) && b.contains("P1000001.RW2"))
-                return true;
-        }
-        return false;
-    }, 30000)) << boxes.join(" | ").toStdString();
-    pumpUntil([] { return false; }, 500);
-    EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
-    boxes.clear();  // the lost connection may tell its own boxes too
+    expectLostAndNoFile(QStringLiteral("P1000001.RW2"));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "liveview/image_providers.h"
 #include "liveview/object_copy.h"
 #include "liveview/preview_image_info.h"
+#include "model/camera_in_use.h"
 #include "model/object_store.h"
 #include "shell/settings/application_settings.h"
 #include "shell/startup/globals.h"
@@ -443,6 +444,60 @@ TEST_F(FileReception, TheEndWhileConfirmingCancels) {
     for (const auto& c : camera->api().controls())
         cancelled = cancelled || c.code == 0x030000B2;
     EXPECT_TRUE(cancelled);
+}
+
+// A frame count the camera reports is trusted only within bounds: 2^31 or more counts as 0 (no
+// names are looked at, the window starts at 01), anything else as at most 99,999 frames.
+TEST_F(FileReception, AHugeFrameCountIsBounded) {
+    adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    settings->setFileNumber(41);
+    struct Case {
+        uint32_t frames;
+        int counted;
+    };
+    const Case cases[] = {{0xFFFFFFFFu, 0}, {0x80000000u, 0}, {200000u, kMaxCutFrames}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frames);
+        QSignalSpy state(objectCopy.get(), &ObjectCopy::cut6K4KStateChanged);
+        camera->api().startCutting(*camera, c.frames);
+        ASSERT_TRUE(pumpUntil([&] { return state.count() == 1; }, 10000)) << entries();
+        EXPECT_EQ(state.at(0).at(0).toInt(), int(ObjectCopy::CT6K4K_Confirm));
+        EXPECT_EQ(objectCopy->cut6K4KDataNum(), c.counted);
+        const size_t before = camera->api().controls().size();
+        objectCopy->setCut6K4KState(ObjectCopy::CT6K4K_Start);
+        // The start goes out and the frames the camera hands out land from 01 on.
+        ASSERT_TRUE(pumpUntil([&] { return camera->api().controls().size() > before; }, 30000));
+        EXPECT_EQ(camera->api().controls().at(before).code, 0x030000B1u);
+        ASSERT_TRUE(pumpUntil([&] { return objectCopy->cut6K4KDataProgress() >= 2; }, 30000))
+            << objectCopy->cut6K4KDataProgress();
+        objectCopy->setCut6K4KState(ObjectCopy::CT6K4K_Stop);
+        settle(500);
+        EXPECT_TRUE(files().contains("IMG_0042_01.jpg")) << files().join(",").toStdString();
+        EXPECT_TRUE(files().contains("IMG_0042_02.jpg"));
+        EXPECT_LT(files().size(), 40) << "the camera stopped handing out frames";
+        for (const QString& f : files())
+            QFile::remove(QDir(folder.path()).filePath(f));
+        settings->setFileNumber(41);
+    }
+}
+
+// A still that declares 4 GiB or more cannot be received with the 32-bit partial reads: it is
+// refused before any byte is asked for, and told.
+TEST_F(FileReception, AStillOfFourGiBOrMoreIsRefusedAndTold) {
+    setSetting(kFileTarget, 1);
+    setSetting(kImageQuality, 3);  // RAW
+    krv::sim::CameraInUse::ShotSizes sizes;
+    sizes.raw = (4ull << 30) + 512;
+    camera->api().inUse().setShotSizes(sizes);
+    QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
+    camera->clearHistory();
+    ASSERT_TRUE(release());
+    ASSERT_TRUE(pumpUntil([&] { return told.count() == 1; }, 20000)) << entries();
+    settle();
+    EXPECT_EQ(told.at(0).at(0).toInt(), int(ObjectCopy::TE_TooLarge));
+    EXPECT_EQ(told.at(0).at(1).toString(), QStringLiteral("P1000001.RW2"));
+    EXPECT_EQ(received(0x101B) + received(0x9112) + received(0x1009), 0u);
+    EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
 }
 
 // Run by the small file system's harness (tests/support/small_fs.sh), which names its folder.

@@ -151,8 +151,8 @@ TEST_F(InUseModel, AStatusWordListedAsASettingIsTheSameValue) {
         R"({"settings": [{"tag": "0x12000013", "width": 2, "value": "0"}]})"));
     SettingsStore& store = camera->api().settings();
     EXPECT_EQ(run(0x940C, {0x07000011}).code, 0x2001);
-    EXPECT_EQ(statusOf(), 2) << "recording";
-    EXPECT_EQ(store.get(0x12000013)->value, 2u) << "the setting follows the camera";
+    EXPECT_EQ(statusOf(), 1) << "recording";
+    EXPECT_EQ(store.get(0x12000013)->value, 1u) << "the setting follows the camera";
     EXPECT_EQ(run(0x940C, {0x07000012}).code, 0x2001);
     EXPECT_EQ(store.get(0x12000013)->value, 0u);
     Setting busy = *store.get(0x12000013);

@@ -239,7 +239,8 @@ Item {
         d.setProgressMovieText2(tr("confirm_message_8") + Logic.elapsedText(pastTime) + tr("confirm_message_9"))
         d.setProgressMovieTextSizeOne((pastTime === 0 ? 0 : offset) + mb() + "/" + size + mb())
         d.setProgressMovieTextSizeAll((pastTime === 0 ? 0 : done + offset) + mb() + "/" + total + mb())
-        d.setProgressMovieTextCurCount((pastTime === 0 ? 0 : oc("currentObjectCopyIndex") + 1) + "/")
+        // The dialog shows "n/" before the total: it writes the "/" itself.
+        d.setProgressMovieTextCurCount(pastTime === 0 ? 0 : oc("currentObjectCopyIndex") + 1)
         d.setMovieTextTotalCount(String(count))
         d.setProgressMovieBarTotal(pastTime === 0 || total === 0 ? 0 : (done + offset) / total)
         d.setProgressMovieBar(pastTime === 0 ? 0 : oc("objectAddDataSizeProgress"))

@@ -32,12 +32,13 @@ Window {
         picture.source = ""
         picture.source = "image://previewCapture/" + path
         fileName = path.substring(path.lastIndexOf("/") + 1)
+        // Shown before the fit: a window that was never shown has no size to fit into yet.
+        root.show()
+        root.raise()
         var info = typeof previewImageInfo !== "undefined" ? previewImageInfo : null
         showScaleOnTitle = Logic.showsScale(fileName, info ? info.scale : 0)
         rotationIndex = 0
         rotateBy(Logic.orientationDegrees(info ? info.orientation : 0))
-        root.show()
-        root.raise()
     }
     function rotateBy(degrees) {
         rotationIndex = (rotationIndex + degrees / 90 + 4) % 4
@@ -116,6 +117,14 @@ Window {
         id: canvas
         anchors.fill: parent
         clip: true
+        // The window's content gets its size only when the platform shows it, which may be
+        // after the picture was fitted.
+        onWidthChanged: refitWhenFitted()
+        onHeightChanged: refitWhenFitted()
+        function refitWhenFitted() {
+            if (root.zoomIndex < 0)
+                root.fit()
+        }
 
         Item {
             id: holder
@@ -129,6 +138,11 @@ Window {
                 cache: false
                 asynchronous: false
                 smooth: root.zoomScale < 1.0
+                // The provider may deliver after showPicture has fitted an empty picture.
+                onStatusChanged: {
+                    if (status === Image.Ready && root.zoomIndex < 0)
+                        root.fit()
+                }
                 mipmap: false
                 transformOrigin: Item.TopLeft
                 transform: [
