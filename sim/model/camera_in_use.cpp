@@ -165,8 +165,10 @@ void CameraInUse::raise(Camera& camera, uint16_t code, std::vector<uint32_t> par
 
 void CameraInUse::raiseFiltered(Camera& camera, uint32_t mainTag) {
     {
+        // Kind 1 names the events the PC does not want (its multi-view, where no AF overlay
+        // is drawn); kind 0, or no filter yet, holds nothing back.
         std::lock_guard lock(mutex_);
-        if (filter_.count(mainTag) == 0)
+        if (filterKind_ == 1 && filter_.count(mainTag) != 0)
             return;
     }
     raise(camera, kEventChanged, {mainTag});
@@ -517,6 +519,11 @@ uint16_t CameraInUse::control(Camera& camera, const ControlRecord& record) {
     }
     if (code == 0x030000A1 || code == 0x030000A2)
         af_.moveOnePoint(at(0), at(1));
+    // The area sequence's end: the camera tells its AF information and frame with the new area.
+    if (code == 0x030000A4) {
+        raiseFiltered(camera, kAfInfoTag);
+        raiseFiltered(camera, kAfFrameTag);
+    }
     if (focusCode(code)) {
         af_.step();
         raiseFiltered(camera, kAfInfoTag);

@@ -190,3 +190,38 @@ TEST_F(AfFrameSim, AClickMovesTheCamerasAreaAndTheNextInformationDrawsItThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// The camera's own events drive the overlay, as with karvo-camsim's "set" and "af" commands:
+// the AF area mode changed on the camera switches the overlay's mode, and after a click the
+// camera's next AF information draws the frame where the click put the area.
+TEST_F(AfFrameSim, TheCamerasEventsSwitchTheModeAndDrawTheMovedArea) {
+    startWorker();
+    ASSERT_TRUE(camera->api().dial(*camera, kAfAreaTag, kAreaOnePoint));
+    ASSERT_TRUE(krv::test::pumpUntil([&] { return mode() == kModePointOne; }, 10000)) << mode();
+    // Face detection, drawn as focused when the camera's AF information says so.
+    ASSERT_TRUE(camera->api().dial(*camera, kAfAreaTag, kAreaFace));
+    EXPECT_TRUE(krv::test::pumpUntil([&] { return mode() == kModeFace || mode() == kModeFaceAf; },
+                                     10000))
+        << mode();
+    ASSERT_TRUE(camera->api().dial(*camera, kAfAreaTag, kAreaOnePoint));
+    ASSERT_TRUE(krv::test::pumpUntil([&] { return mode() == kModePointOne; }, 10000)) << mode();
+
+    ASSERT_TRUE(camera->api().inUse().afPreset(*camera, "1point"));
+    ASSERT_TRUE(krv::test::pumpUntil([&] { return frame->property("center_x").toInt() == 300; }, 10000));
+    EXPECT_EQ(frame->property("center_y").toInt(), 400);
+
+    call("mouseClicked", 700, 250);
+    EXPECT_TRUE(krv::test::pumpUntil(
+        [&] {
+            return frame->property("center_x").toInt() == 700 &&
+                   frame->property("center_y").toInt() == 250;
+        },
+        10000))
+        << frame->property("center_x").toInt() << "," << frame->property("center_y").toInt();
+    EXPECT_EQ(mode(), kModePointOne);
+    EXPECT_TRUE(piece("center_rect")->isVisible());
+}
+
+}  // namespace
