@@ -12,14 +12,12 @@
 #include <set>
 
 #include "e2e_root_fixture.h"
-#include "lan/lan_carrier.h"
 #include "lan/live_view_streamer.h"
 #include "liveview/live_view_manager.h"
 #include "liveview/video_adapter.h"
 #include "model/api_operations.h"
 #include "model/camera_in_use.h"
 #include "support/camera_tint.h"
-#include "usb/usb_carrier.h"
 
 using namespace karvotether;
 using krv::test::meanOf;
@@ -43,30 +41,17 @@ QRect middleOf(const QRect& r) {
     return r.adjusted(r.width() / 3, r.height() / 3, -r.width() / 3, -r.height() / 3);
 }
 
-class LiveViewE2E : public krv::test::RootApp {
+class LiveViewE2E : public krv::test::UsbAndLanRootApp {
 protected:
-    size_t serveCameras(const krv::test::LanNamespace& ns) override {
-        // Cameras without power saving: live view and the panel are the user's at once.
-        usbCamera = krv::test::profileCamera("no_power_saving", kUsbSerial.toStdString());
-        usbCamera->api().inUse().liveView().setTint(kUsbTint);
-        usbCarrier = std::make_unique<krv::sim::UsbCarrier>(
-            usbCamera, dir.filePath(QStringLiteral("usb.sock")).toStdString());
-        EXPECT_TRUE(usbCarrier->start());
-        setenv("KRVPTPIF_SIMULATED_USB", usbCarrier->socketPath().c_str(), 1);
-        krv::sim::LanCarrierOptions options;
-        options.address = ns.cameraAddresses[0];
-        options.secure = true;  // TLS commands, DTLS live view
-        lanCamera = krv::test::profileCamera("no_power_saving", kLanSerial.toStdString());
-        lanCamera->api().inUse().liveView().setTint(kLanTint);
-        lanCarrier = std::make_unique<krv::sim::LanCarrier>(lanCamera, options);
-        lanCarrier->start();
-        return 2;
+    // Cameras without power saving: live view and the panel are the user's at once.
+    LiveViewE2E() {
+        profileName = "no_power_saving";
+        usbSerial = kUsbSerial.toStdString();
+        lanSerial = kLanSerial.toStdString();
     }
-    void stopCameras() override {
-        if (lanCarrier)
-            lanCarrier->stop();
-        if (usbCarrier)
-            usbCarrier->stop();
+    void prepareCameras() override {
+        usbCamera->api().inUse().liveView().setTint(kUsbTint);
+        lanCamera->api().inUse().liveView().setTint(kLanTint);
     }
 
     LiveViewManager* manager() { return adapter->liveViewManager(); }
@@ -130,10 +115,6 @@ protected:
         return liveViewWindow()->isVisible();
     }
 
-    std::shared_ptr<krv::sim::Camera> usbCamera;
-    std::shared_ptr<krv::sim::Camera> lanCamera;
-    std::unique_ptr<krv::sim::UsbCarrier> usbCarrier;
-    std::unique_ptr<krv::sim::LanCarrier> lanCarrier;
 };
 
 }  // namespace
