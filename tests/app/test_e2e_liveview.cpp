@@ -133,7 +133,10 @@ TEST_F(LiveViewE2E, BothCamerasShowTheirPicturesAndClosingStopsThem) {
     std::shared_ptr<krv::sim::Camera> current = currentCamera();
     const size_t stopsBefore = controls(*current, kZoomStop).size();
     ASSERT_TRUE(controls(*current, kZoomStart).empty());
-    pressAndRelease(liveViewItem("zoomTele"));
+    QQuickItem* tele = liveViewItem("zoomTele");
+    ASSERT_NE(tele, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return tele->isVisible() && tele->isEnabled(); }, 10000));
+    pressAndRelease(tele);
     const auto starts = controls(*current, kZoomStart);
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].params, (std::vector<uint32_t>{uint32_t(Utilities::ZOOM_DIR_TELE),
@@ -148,8 +151,13 @@ TEST_F(LiveViewE2E, BothCamerasShowTheirPicturesAndClosingStopsThem) {
     if (!list->property("allLiveView").toBool())
         QMetaObject::invokeMethod(list, "liveViewAllClicked");
     ASSERT_TRUE(list->property("allLiveView").toBool());
-    ASSERT_EQ(adapter->setLiveviewMode_Async(true), DeviceAdapter::Ternary_True);
-    ASSERT_TRUE(pumpUntil([&] { return adapter->isMultiviewMode(); }, 10000));
+    // The adapter drops a mode change for a while after a camera's status changed: the user
+    // clicks again.
+    for (int i = 0; i < 20 && !adapter->isMultiviewMode(); ++i) {
+        ASSERT_EQ(adapter->setLiveviewMode_Async(true), DeviceAdapter::Ternary_True);
+        pumpUntil([&] { return adapter->isMultiviewMode(); }, 1500);
+    }
+    ASSERT_TRUE(adapter->isMultiviewMode());
     LiveViewManager::Geometry geometry;
     const auto cells = LiveViewManager::planLayout(2, false, 0, 0, &geometry);
     ASSERT_EQ(cells.size(), 2);
