@@ -165,10 +165,8 @@ void CameraInUse::raise(Camera& camera, uint16_t code, std::vector<uint32_t> par
 
 void CameraInUse::raiseFiltered(Camera& camera, uint32_t mainTag) {
     {
-        // Kind 1 names the events the PC does not want (its multi-view, where no AF overlay
-        // is drawn); kind 0, or no filter yet, holds nothing back.
         std::lock_guard lock(mutex_);
-        if (filterKind_ == 1 && filter_.count(mainTag) != 0)
+        if (filter_.count(mainTag) == 0)
             return;
     }
     raise(camera, kEventChanged, {mainTag});

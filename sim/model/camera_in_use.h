@@ -122,7 +122,7 @@ public:
 private:
     // Raised after the answer to the operation that caused it has gone out.
     void raise(Camera& camera, uint16_t code, std::vector<uint32_t> params = {});
-    // A change event of a main tag that a 0x9116 filter of kind 1 can hold back.
+    // A change event of a main tag the PC must name with 0x9116 before it gets it.
     void raiseFiltered(Camera& camera, uint32_t mainTag);
     void power(Camera& camera, uint32_t code);
     // The status word as reported: the setting when the profile lists one, else the state's.

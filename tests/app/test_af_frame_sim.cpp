@@ -37,7 +37,8 @@ protected:
         // Without power saving: a camera in power saving with its tether mode off takes no
         // clicks on the picture.
         camera = &addProfileCamera("no_power_saving", "KVAFW001");
-        ASSERT_FALSE(connectCamera(0, true).isEmpty());
+        connectedUuid = connectCamera(0, true);
+        ASSERT_FALSE(connectedUuid.isEmpty());
         registerQmlTypes();
         engine = std::make_unique<QQmlEngine>();
         QQmlComponent component(engine.get(),
@@ -96,6 +97,7 @@ protected:
     }
 
     krv::sim::Camera* camera = nullptr;
+    QString connectedUuid;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QObject> window;
     QQuickItem* frame = nullptr;
@@ -198,6 +200,9 @@ namespace {
 // camera's next AF information draws the frame where the click put the area.
 TEST_F(AfFrameSim, TheCamerasEventsSwitchTheModeAndDrawTheMovedArea) {
     startWorker();
+    // The simulated camera sends its AF information and frame events only once the event
+    // filter names them.
+    ASSERT_EQ(adapter->adp_KRV_func_api_SetEventTypeFromCamera(1, connectedUuid), DA::Ternary_True);
     ASSERT_TRUE(camera->api().dial(*camera, kAfAreaTag, kAreaOnePoint));
     ASSERT_TRUE(krv::test::pumpUntil([&] { return mode() == kModePointOne; }, 10000)) << mode();
     // Face detection, drawn as focused when the camera's AF information says so.

@@ -296,19 +296,14 @@ TEST_F(CameraInUse, ARestartLeavesAndComesBack) {
         free(table->device_path[j]);
 }
 
-TEST_F(CameraInUse, AfEventsStopWhileTheMultiViewFilterNamesThem) {
+TEST_F(CameraInUse, AfEventsComeOnlyAfterTheFilterNamedThem) {
     CallbackLog::record(0x01000010);
     CallbackLog::record(0x020001D0);
     std::unique_ptr<KRV_STRUCT_REC_CTRL> ctrl;
-    // Without a filter the camera tells its AF information.
     ASSERT_EQ(KRV_func_api_Rec_Ctrl_AF_AE(control(ctrl, 0x03000021), uuid(), nullptr), 1);
-    auto events = CallbackLog::get().waitFor(1);
-    ASSERT_GE(events.size(), 1u);
-    EXPECT_EQ(events[0].type, 0x01000010u);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const size_t told = CallbackLog::get().events().size();
+    EXPECT_TRUE(CallbackLog::get().events().empty());
 
-    // Kind 1 with the two AF events (the multi-view filter): the camera holds them back.
     KRV_STRUCT_EVENT_FILTER filter{};
     filter.count = 2;
     filter.tags[0] = 0x01000010;
@@ -316,17 +311,13 @@ TEST_F(CameraInUse, AfEventsStopWhileTheMultiViewFilterNamesThem) {
     ASSERT_EQ(KRV_func_api_SetEventTypeFromCamera(1, &filter, sizeof filter, uuid()), 1);
     EXPECT_EQ(inUse().eventFilter().second.size(), 2u);
     ASSERT_EQ(KRV_func_api_Rec_Ctrl_AF_AE(control(ctrl, 0x03000021), uuid(), nullptr), 1);
+    auto events = CallbackLog::get().waitFor(1);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, 0x01000010u);
     EXPECT_EQ(KRV_func_api_RecInfo_AF_Frame_Set_OnePoint_Face_Size(6, uuid(), nullptr), 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(CallbackLog::get().events().size(), told);
-
-    // Kind 0 (single view, an empty record): they come again.
-    KRV_STRUCT_EVENT_FILTER none{};
-    ASSERT_EQ(KRV_func_api_SetEventTypeFromCamera(0, &none, sizeof none, uuid()), 1);
-    EXPECT_EQ(KRV_func_api_RecInfo_AF_Frame_Set_OnePoint_Face_Size(7, uuid(), nullptr), 1);
-    events = CallbackLog::get().waitFor(told + 1);
-    ASSERT_EQ(events.size(), told + 1);
-    EXPECT_EQ(events.back().type, 0x020001D0u);
+    events = CallbackLog::get().waitFor(2);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].type, 0x020001D0u);
 }
 
 TEST_F(CameraInUse, AfInformationAndFramesAsTheCameraHasThem) {
