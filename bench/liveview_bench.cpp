@@ -1,9 +1,12 @@
 // Live view from simulated cameras through the real library: per camera the frames the camera
 // handed out, fetched, drawn and displayed per second, and the decode-and-scale time per frame;
-// canvases and sink frames per second. One and twelve USB cameras served in-process; the LAN
-// rows need the namespace harness and are reported as skipped here.
+// canvases and sink frames per second. One and twelve cameras served in-process, over USB and
+// over the LAN with plain UDP and with DTLS live view. The LAN rows run in the namespace harness:
+// the program runs itself again inside it (lan_netns.sh with twelve camera addresses); where
+// the namespace cannot be made those rows say "skipped".
 //
 //   bench_liveview [seconds]      (default 4 per row)
+//   bench_liveview --lan-rows FILE [seconds]   (inside the harness: the LAN rows into FILE)
 // Writes bench_liveview.json into the working folder (the build folder under make bench).
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,32 +14,43 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QThread>
 #include <QVideoSink>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "krvptpif.h"
+#include "lan/lan_carrier.h"
 #include "liveview/live_view_manager.h"
 #include "liveview/video_adapter.h"
+#include "model/api_operations.h"
+#include "model/camera.h"
+#include "model/camera_in_use.h"
+#include "model/profile.h"
+#include "support/lan_env.h"
 #include "support/served_usb_cameras.h"
 
 using namespace karvotether;
 
 namespace {
 
-QJsonObject runUsb(int cameras, double seconds, const std::string& folder) {
-    // A folder of its own per row: no socket of an earlier row is met again.
-    const std::string rowFolder = folder + "/" + std::to_string(cameras);
-    std::filesystem::create_directories(rowFolder);
-    krv::test::ServedUsbCameras served(cameras, rowFolder);
-    KRV_func_api_Init();
-    const std::vector<std::string> uuids = served.connectAll();
+// Streams the connected cameras `uuids` through the manager for `seconds` and measures them;
+// `framesMade(i)` is what camera i has handed out so far.
+QJsonObject measure(const char* transport, const std::vector<std::string>& uuids, double seconds,
+                    const std::function<uint64_t(size_t)>& framesMade) {
+    const int cameras = int(uuids.size());
     QList<LiveViewTile> tiles;
     for (int i = 0; i < cameras; ++i) {
         LiveViewTile t;
@@ -46,62 +60,188 @@ QJsonObject runUsb(int cameras, double seconds, const std::string& folder) {
         tiles.append(t);
     }
     QJsonObject row;
-    row["transport"] = "usb";
+    row["transport"] = transport;
     row["cameras"] = cameras;
-    {
-        VideoAdapter video;
-        QVideoSink sink;
-        video.setVideoSink(&sink);
-        video.setVideoOutVisibleStatus(true);
-        LiveViewManager manager(nullptr);
-        manager.setVideoAdapter(&video);
-        manager.setCameraTiles(tiles, 6);
-        manager.setSelectedCamera(tiles[0]);
-        manager.requestStart();
-        // Warm up: the cameras start and the first frames arrive.
-        QElapsedTimer warm;
-        warm.start();
-        while (warm.elapsed() < 1500) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::msleep(2);
-        }
-        manager.resetStats();
-        video.resetStats();
-        std::vector<uint64_t> madeBefore;
-        for (size_t i = 0; i < served.size(); ++i)
-            madeBefore.push_back(served.camera(i).api().inUse().liveView().framesMade());
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < qint64(seconds * 1000)) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::msleep(2);
-        }
-        const double t = clock.elapsed() / 1000.0;
-        QJsonArray per;
-        for (int i = 0; i < cameras; ++i) {
-            const auto st = manager.cameraStats(tiles[i].deviceUuid);
-            QJsonObject c;
-            c["camera"] = i + 1;
-            c["sent_per_s"] =
-                double(served.camera(size_t(i)).api().inUse().liveView().framesMade() -
-                       madeBefore[size_t(i)]) / t;
-            c["fetched_per_s"] = double(st.fetched) / t;
-            c["busy_per_s"] = double(st.busy) / t;
-            c["errors_per_s"] = double(st.errors) / t;
-            c["drawn_per_s"] = double(st.drawn) / t;
-            c["displayed_per_s"] = double(video.displayedFrames(tiles[i].deviceUuid)) / t;
-            c["decode_mean_us"] = st.decodeMeanUs;
-            c["decode_p95_us"] = st.decodeP95Us;
-            per.append(c);
-        }
-        row["per_camera"] = per;
-        row["canvases_per_s"] = double(manager.canvasesHandedOver()) / t;
-        row["sink_frames_per_s"] = double(video.sinkFrames()) / t;
-        manager.stopAll();
-        video.stop();
+    VideoAdapter video;
+    QVideoSink sink;
+    video.setVideoSink(&sink);
+    video.setVideoOutVisibleStatus(true);
+    LiveViewManager manager(nullptr);
+    manager.setVideoAdapter(&video);
+    manager.setCameraTiles(tiles, 6);
+    manager.setSelectedCamera(tiles[0]);
+    manager.requestStart();
+    // Warm up: the cameras start and the first frames arrive.
+    QElapsedTimer warm;
+    warm.start();
+    while (warm.elapsed() < 1500) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
     }
+    manager.resetStats();
+    video.resetStats();
+    std::vector<uint64_t> madeBefore;
+    for (int i = 0; i < cameras; ++i)
+        madeBefore.push_back(framesMade(size_t(i)));
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < qint64(seconds * 1000)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    const double t = clock.elapsed() / 1000.0;
+    QJsonArray per;
+    for (int i = 0; i < cameras; ++i) {
+        const auto st = manager.cameraStats(tiles[i].deviceUuid);
+        QJsonObject c;
+        c["camera"] = i + 1;
+        c["sent_per_s"] = double(framesMade(size_t(i)) - madeBefore[size_t(i)]) / t;
+        c["fetched_per_s"] = double(st.fetched) / t;
+        c["busy_per_s"] = double(st.busy) / t;
+        c["errors_per_s"] = double(st.errors) / t;
+        c["drawn_per_s"] = double(st.drawn) / t;
+        c["displayed_per_s"] = double(video.displayedFrames(tiles[i].deviceUuid)) / t;
+        c["decode_mean_us"] = st.decodeMeanUs;
+        c["decode_p95_us"] = st.decodeP95Us;
+        per.append(c);
+    }
+    row["per_camera"] = per;
+    row["canvases_per_s"] = double(manager.canvasesHandedOver()) / t;
+    row["sink_frames_per_s"] = double(video.sinkFrames()) / t;
+    manager.stopAll();
+    video.stop();
+    return row;
+}
+
+QJsonObject runUsb(int cameras, double seconds, const std::string& folder) {
+    // A folder of its own per row: no socket of an earlier row is met again.
+    const std::string rowFolder = folder + "/" + std::to_string(cameras);
+    std::filesystem::create_directories(rowFolder);
+    krv::test::ServedUsbCameras served(cameras, rowFolder);
+    KRV_func_api_Init();
+    const std::vector<std::string> uuids = served.connectAll();
+    QJsonObject row = measure("usb", uuids, seconds, [&](size_t i) {
+        return uint64_t(served.camera(i).api().inUse().liveView().framesMade());
+    });
     KRV_func_api_Finish();
     return row;
+}
+
+// The cameras the library's LAN search reports, by their index.
+struct LanFound {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::map<uint32_t, std::string> addresses;  // index -> the camera's dotted address
+
+    static void callback(uint32_t id, void* p1, void*, void* user) {
+        if (id != KRV_DEF_LIB_PTPIP_TAG_CBID_DEVICE_FOUND || p1 == nullptr)
+            return;
+        auto* self = static_cast<LanFound*>(user);
+        PtpipDeviceInfo info;
+        std::memcpy(&info, p1, sizeof info);
+        std::lock_guard lock(self->mutex);
+        info.ipText[sizeof info.ipText - 1] = 0;
+        self->addresses[info.index] = info.ipText;
+        self->changed.notify_all();
+    }
+};
+
+// `cameras` LAN cameras on the harness's addresses, found, paired (DTLS) and connected.
+QJsonObject runLan(const krv::test::LanNamespace& ns, int cameras, bool dtls, double seconds,
+                   const std::string& folder) {
+    const char* transport = dtls ? "lan-dtls" : "lan";
+    QJsonObject skipped;
+    skipped["transport"] = transport;
+    skipped["cameras"] = cameras;
+    skipped["skipped"] = true;
+    if (ns.cameraAddresses.size() < size_t(cameras))
+        return skipped;
+    std::vector<std::unique_ptr<krv::sim::LanCarrier>> served;
+    for (int i = 0; i < cameras; ++i) {
+        krv::sim::CameraProfile profile = krv::sim::loadProfile(krv::sim::builtinProfilePath("default"));
+        profile.identity.serial = "LVLAN" + std::to_string(i);
+        profile.document["identity"]["serial"] = profile.identity.serial;
+        krv::sim::LanCarrierOptions options;
+        options.address = ns.cameraAddresses[size_t(i)];
+        options.secure = dtls;
+        auto camera = krv::sim::makeCamera(profile);
+        camera->api().inUse().liveView().setTint(uint32_t(i + 1));
+        served.push_back(std::make_unique<krv::sim::LanCarrier>(camera, options));
+        served.back()->start();
+    }
+    KRV_func_api_Init();
+    KRV_func_api_ptpip_Set_Connection_Type(1, nullptr);
+    KRV_func_api_ptpip_Set_Ip_Addr(ns.libraryAddress.c_str(), nullptr);
+    KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(3000, 3000, nullptr);
+    LanFound found;
+    KRV_func_api_ptpip_Reg_Callback(KRV_DEF_LIB_PTPIP_TAG_CBID_DEVICE_FOUND, &LanFound::callback,
+                                    &found, nullptr);
+    auto table = std::make_unique<PnpDeviceTable>();
+    KRV_func_api_GetPnPDeviceInfo(table.get(), nullptr);
+    std::map<uint32_t, std::string> addresses;
+    {
+        std::unique_lock lock(found.mutex);
+        found.changed.wait_for(lock, std::chrono::seconds(15),
+                               [&] { return found.addresses.size() >= size_t(cameras); });
+        addresses = found.addresses;
+    }
+    std::vector<std::string> uuids;
+    std::vector<size_t> position;  // the served camera of each uuid
+    for (const auto& [index, address] : addresses) {
+        size_t at = 0;
+        while (at < served.size() && served[at]->options().address != address)
+            ++at;
+        if (at == served.size())
+            continue;
+        if (dtls) {
+            // Paired on first sight: the camera's certificate is pinned for the connection.
+            const char* pem = KRV_func_api_ptpip_GetCertPEM(index, nullptr);
+            const std::string path = folder + "/cam" + std::to_string(index) + ".pem";
+            if (pem != nullptr) {
+                std::ofstream(path) << pem;
+                KRV_func_api_ptpip_SetCerFilePath(index, path.c_str(), nullptr);
+            }
+        }
+        char uuid[37] = {};
+        int err = 0;
+        uint32_t session = 0;
+        if (KRV_func_api_SelectPnPDevice(index, nullptr, uuid, nullptr, nullptr, 1, &err) == 1 &&
+            KRV_func_api_OpenSession(0, &session, uuid, nullptr) == 1) {
+            uuids.push_back(uuid);
+            position.push_back(at);
+        }
+    }
+    KRV_func_api_ptpip_Delete_Callback(KRV_DEF_LIB_PTPIP_TAG_CBID_DEVICE_FOUND, nullptr);
+    QJsonObject row = skipped;
+    if (uuids.size() == size_t(cameras)) {
+        row = measure(transport, uuids, seconds, [&](size_t i) {
+            return uint64_t(served[position[i]]->camera().api().inUse().liveView().framesMade());
+        });
+    } else {
+        std::fprintf(stderr, "%s: %zu of %d cameras connected\n", transport, uuids.size(), cameras);
+    }
+    KRV_func_api_Finish();
+    for (auto& c : served)
+        c->stop();
+    return row;
+}
+
+// The LAN rows, run inside the namespace harness; an empty list when it cannot be made.
+QJsonArray lanRows(const char* self, double seconds, const std::string& folder) {
+    const std::string file = folder + "/lan_rows.json";
+    QProcess inside;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KRV_LAN_CAMERA_COUNT"), QStringLiteral("12"));
+    inside.setProcessEnvironment(env);
+    inside.setProcessChannelMode(QProcess::ForwardedChannels);
+    inside.start(QStringLiteral(KRV_LAN_NETNS_SCRIPT),
+                 {QString::fromLocal8Bit(self), QStringLiteral("--lan-rows"),
+                  QString::fromStdString(file), QString::number(seconds)});
+    inside.waitForFinished(-1);
+    QFile in(QString::fromStdString(file));
+    if (inside.exitCode() != 0 || !in.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(in.readAll()).array();
 }
 
 void print(const QJsonObject& row) {
@@ -124,22 +264,49 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 4.0;
+    const bool lanOnly = argc > 2 && std::strcmp(argv[1], "--lan-rows") == 0;
+    const double seconds = lanOnly ? (argc > 3 ? std::atof(argv[3]) : 4.0)
+                                   : (argc > 1 ? std::atof(argv[1]) : 4.0);
     char pattern[] = "/tmp/krvbench-XXXXXX";
     const std::string folder = ::mkdtemp(pattern);
     QJsonArray rows;
+    if (lanOnly) {
+        // Inside the harness: the LAN rows only, into the file named.
+        const auto ns = krv::test::lanNamespace();
+        for (bool dtls : {false, true}) {
+            for (int n : {1, 12}) {
+                if (ns)
+                    rows.append(runLan(*ns, n, dtls, seconds, folder));
+            }
+        }
+        std::filesystem::remove_all(folder);
+        QFile out(QString::fromLocal8Bit(argv[2]));
+        if (!ns || !out.open(QIODevice::WriteOnly))
+            return 1;
+        out.write(QJsonDocument(rows).toJson());
+        return 0;
+    }
     for (int n : {1, 12}) {
         const QJsonObject row = runUsb(n, seconds, folder);
         print(row);
         rows.append(row);
     }
-    for (const char* lan : {"lan", "lan-dtls"}) {
+    const QJsonArray lan = lanRows(argv[0], seconds, folder);
+    for (const char* transport : {"lan", "lan-dtls"}) {
         for (int n : {1, 12}) {
-            std::printf("%-8s %2d cameras: skipped (needs the namespace harness)\n", lan, n);
             QJsonObject row;
-            row["transport"] = lan;
-            row["cameras"] = n;
-            row["skipped"] = true;
+            for (const auto& v : lan) {
+                const QJsonObject r = v.toObject();
+                if (r["transport"].toString() == QLatin1String(transport) && r["cameras"].toInt() == n)
+                    row = r;
+            }
+            if (row.isEmpty() || row["skipped"].toBool()) {
+                row = QJsonObject{{"transport", transport}, {"cameras", n}, {"skipped", true}};
+                std::printf("%-8s %2d cameras: skipped (the namespace harness could not be made)\n",
+                            transport, n);
+            } else {
+                print(row);
+            }
             rows.append(row);
         }
     }

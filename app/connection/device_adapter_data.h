@@ -160,7 +160,8 @@ struct DeviceAdapterData {
     std::atomic<bool> msgDisplayed{false};
     std::atomic<bool> zoomRunning{false};
     std::atomic<bool> isMultiviewMode{false};
-    std::atomic<int> multiViewPageMode{0};  // split mode
+    // Split mode; no paging (6) until a page mode is chosen: 0 would page one camera at a time.
+    std::atomic<int> multiViewPageMode{6};
     std::atomic<int> multiViewPage{0};
     std::atomic<bool> multiViewPortEnable{false};
     std::atomic<int> savedLiveViewImageQuality{-1};

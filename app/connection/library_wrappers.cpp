@@ -388,6 +388,10 @@ Ternary DeviceAdapter::adp_KRV_func_api_CloseSession(const QString& device_uuid)
     };
     if (device_uuid != QLatin1String("All"))
         return ternary(close(device_uuid));
+    // Every session ends (quitting): live view first stops on every camera that streams, so
+    // that none is left sending (over the LAN its stream) after its session; no camera or map
+    // lock is held here, as the manager's lock order asks.
+    liveViewManager_.stopAll();
     bool any = false;
     std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);
     for (auto it = d_->connectedCameras.cbegin(); it != d_->connectedCameras.cend(); ++it)

@@ -564,6 +564,11 @@ uint16_t CameraInUse::control(Camera& camera, const ControlRecord& record) {
     }
     if (code == 0x030000A1 || code == 0x030000A2)
         af_.moveOnePoint(at(0), at(1));
+    // The area sequence's end: the camera tells its AF information and frame with the new area.
+    if (code == 0x030000A4) {
+        raiseFiltered(camera, kAfInfoTag);
+        raiseFiltered(camera, kAfFrameTag);
+    }
     if (focusCode(code)) {
         af_.step();
         raiseFiltered(camera, kAfInfoTag);

@@ -21,6 +21,7 @@
 
 #include "camerasettings/flash_adapter.h"
 #include "connection/device_adapter.h"
+#include "lan/lan_carrier.h"
 #include "liveview/object_copy.h"
 #include "liveview/preview_image_info.h"
 #include "model/camera.h"
@@ -34,6 +35,7 @@
 #include "support/lan_env.h"
 #include "support/pump_until.h"
 #include "support/quick_items.h"
+#include "usb/usb_carrier.h"
 
 namespace krv::test {
 
@@ -224,6 +226,43 @@ protected:
     // Questions are answered Yes (and noted in `answered`) instead of closed.
     bool answerYes = false;
     QStringList answered;
+};
+
+// One USB camera and one LAN camera (TLS commands, DTLS live view) served in-process, both of
+// `profileName`; `prepareCameras` runs before their carriers start.
+class UsbAndLanRootApp : public RootApp {
+protected:
+    virtual void prepareCameras() {}
+
+    size_t serveCameras(const LanNamespace& ns) override {
+        usbCamera = profileCamera(profileName, usbSerial);
+        lanCamera = profileCamera(profileName, lanSerial);
+        prepareCameras();
+        usbCarrier = std::make_unique<sim::UsbCarrier>(
+            usbCamera, dir.filePath(QStringLiteral("usb1.sock")).toStdString());
+        EXPECT_TRUE(usbCarrier->start());
+        setenv("KRVPTPIF_SIMULATED_USB", usbCarrier->socketPath().c_str(), 1);
+        sim::LanCarrierOptions options;
+        options.address = ns.cameraAddresses[0];
+        options.secure = true;
+        lanCarrier = std::make_unique<sim::LanCarrier>(lanCamera, options);
+        lanCarrier->start();
+        return 2;
+    }
+    void stopCameras() override {
+        if (lanCarrier)
+            lanCarrier->stop();
+        if (usbCarrier)
+            usbCarrier->stop();
+    }
+
+    std::string profileName = "default";
+    std::string usbSerial = "USB0000001";
+    std::string lanSerial = "LAN0000003";
+    std::shared_ptr<sim::Camera> usbCamera;
+    std::shared_ptr<sim::Camera> lanCamera;
+    std::unique_ptr<sim::UsbCarrier> usbCarrier;
+    std::unique_ptr<sim::LanCarrier> lanCarrier;
 };
 
 }  // namespace krv::test

@@ -37,7 +37,8 @@ protected:
         // Without power saving: a camera in power saving with its tether mode off takes no
         // clicks on the picture.
         camera = &addProfileCamera("no_power_saving", "KVAFW001");
-        ASSERT_FALSE(connectCamera(0, true).isEmpty());
+        connectedUuid = connectCamera(0, true);
+        ASSERT_FALSE(connectedUuid.isEmpty());
         registerQmlTypes();
         engine = std::make_unique<QQmlEngine>();
         QQmlComponent component(engine.get(),
@@ -96,6 +97,7 @@ protected:
     }
 
     krv::sim::Camera* camera = nullptr;
+    QString connectedUuid;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QObject> window;
     QQuickItem* frame = nullptr;
@@ -186,6 +188,44 @@ TEST_F(AfFrameSim, AClickMovesTheCamerasAreaAndTheNextInformationDrawsItThere) {
     settle();
     EXPECT_EQ(frame->property("center_x").toInt(), 700);
     EXPECT_EQ(frame->property("center_y").toInt(), 250);
+    EXPECT_TRUE(piece("center_rect")->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The camera's own events drive the overlay, as with karvo-camsim's "set" and "af" commands:
+// the AF area mode changed on the camera switches the overlay's mode, and after a click the
+// camera's next AF information draws the frame where the click put the area.
+TEST_F(AfFrameSim, TheCamerasEventsSwitchTheModeAndDrawTheMovedArea) {
+    startWorker();
+    // The simulated camera sends its AF information and frame events only once the event
+    // filter names them.
+    ASSERT_EQ(adapter->adp_KRV_func_api_SetEventTypeFromCamera(1, connectedUuid), DA::Ternary_True);
+    ASSERT_TRUE(camera->api().dial(*camera, kAfAreaTag, kAreaOnePoint));
+    ASSERT_TRUE(krv::test::pumpUntil([&] { return mode() == kModePointOne; }, 10000)) << mode();
+    // Face detection, drawn as focused when the camera's AF information says so.
+    ASSERT_TRUE(camera->api().dial(*camera, kAfAreaTag, kAreaFace));
+    EXPECT_TRUE(krv::test::pumpUntil([&] { return mode() == kModeFace || mode() == kModeFaceAf; },
+                                     10000))
+        << mode();
+    ASSERT_TRUE(camera->api().dial(*camera, kAfAreaTag, kAreaOnePoint));
+    ASSERT_TRUE(krv::test::pumpUntil([&] { return mode() == kModePointOne; }, 10000)) << mode();
+
+    ASSERT_TRUE(camera->api().inUse().afPreset(*camera, "1point"));
+    ASSERT_TRUE(krv::test::pumpUntil([&] { return frame->property("center_x").toInt() == 300; }, 10000));
+    EXPECT_EQ(frame->property("center_y").toInt(), 400);
+
+    call("mouseClicked", 700, 250);
+    EXPECT_TRUE(krv::test::pumpUntil(
+        [&] {
+            return frame->property("center_x").toInt() == 700 &&
+                   frame->property("center_y").toInt() == 250;
+        },
+        10000))
+        << frame->property("center_x").toInt() << "," << frame->property("center_y").toInt();
+    EXPECT_EQ(mode(), kModePointOne);
     EXPECT_TRUE(piece("center_rect")->isVisible());
 }
 

@@ -148,3 +148,84 @@ TEST(CaptureResources, EveryQrcPathOfTheDocumentsResolves) {
     }
     EXPECT_NE(seen, 0);
 }
+
+namespace {
+
+// The text of every live-view document and script.
+QStringList liveViewDocuments() {
+    QStringList texts;
+    QDirIterator it(QStringLiteral(KT_APP_QML_DIR "/liveview"), {QStringLiteral("*.qml"), QStringLiteral("*.js")},
+                    QDir::Files);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            texts << QString::fromUtf8(f.readAll());
+    }
+    return texts;
+}
+
+QSet<QString> captures(const QStringList& texts, const QString& pattern, const QString& prefix = {}) {
+    QSet<QString> names;
+    const QRegularExpression re(pattern);
+    for (const QString& text : texts) {
+        for (auto m = re.globalMatch(text); m.hasNext();)
+            names.insert(prefix + m.next().captured(1));
+    }
+    return names;
+}
+
+}  // namespace
+
+// The live-view window, its panel and the AF overlay reach the adapter through helpers that
+// answer nothing for a name the adapter lacks, so that a misspelt or missing member would only
+// show as a button that does nothing. Every name they call must be an adapter method, every
+// name they read a member, and every adapter signal the window connects must exist.
+TEST(LiveViewNames, EveryAdapterNameTheLiveViewDocumentsUseIsAMember) {
+    const QStringList texts = liveViewDocuments();
+    ASSERT_FALSE(texts.isEmpty());
+    const QMultiHash<QString, Member> adapter = adapterMembers();
+
+    // Called: the documents' call helpers, the commands of the recording-control prefix and
+    // every "adp_" name written out.
+    QSet<QString> called = captures(texts, QStringLiteral("\\b(?:call|q)\\(\\s*\"(\\w+)\""));
+    called += captures(texts, QStringLiteral("\\bq\\(a,\\s*\"(\\w+)\""));
+    called += captures(texts, QStringLiteral("\\bcmd\\(\\s*\"(\\w+)\""),
+                       QStringLiteral("adp_KRV_func_api_Rec_Ctrl_"));
+    called += captures(texts, QStringLiteral("\"(adp_\\w*[A-Za-z0-9])\""));
+    for (const QString& name : std::as_const(called)) {
+        bool method = false;
+        for (const Member& m : adapter.values(name))
+            method = method || m.kind == 'm';
+        EXPECT_TRUE(method) << "called but no adapter method: " << name.toStdString();
+    }
+
+    // Read or written.
+    QSet<QString> used = captures(texts, QStringLiteral("\\b(?:deviceAdapter|adapter)\\.(\\w+)"));
+    used += captures(texts, QStringLiteral("\\b(?:av|setA)\\(\\s*\"(\\w+)\""));
+    used += captures(texts, QStringLiteral("\\bval\\(a,\\s*\"(\\w+)\""));
+    for (const QString& name : std::as_const(used))
+        EXPECT_TRUE(adapter.contains(name)) << "no adapter member: " << name.toStdString();
+
+    // The window's handlers of the adapter's signals (its Connections ignore unknown ones).
+    int handlers = 0;
+    const QRegularExpression block(
+        QStringLiteral("Connections \\{\\s*target: root\\.adapter\\s*\\n(.*?)\\n    \\}"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression handler(QStringLiteral("function on(\\w+)\\("));
+    for (const QString& text : texts) {
+        for (auto b = block.globalMatch(text); b.hasNext();) {
+            const QString body = b.next().captured(1);
+            for (auto h = handler.globalMatch(body); h.hasNext();) {
+                QString name = h.next().captured(1);
+                name[0] = name[0].toLower();
+                ++handlers;
+                bool signal = false;
+                for (const Member& m : adapter.values(name))
+                    signal = signal || m.kind == 's';
+                EXPECT_TRUE(signal) << "no adapter signal: " << name.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(handlers, 0);
+    EXPECT_FALSE(called.isEmpty());
+}

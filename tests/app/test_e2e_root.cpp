@@ -3,8 +3,6 @@
 // camera and one LAN camera with TLS served in-process. The user's steps are the windows' own
 // functions; what the cameras saw is read from their operation histories.
 #include "e2e_root_fixture.h"
-#include "lan/lan_carrier.h"
-#include "usb/usb_carrier.h"
 
 using namespace karvotether;
 using krv::test::pumpUntil;
@@ -15,34 +13,9 @@ constexpr uint16_t kCloseSession = 0x1003;
 constexpr uint16_t kVendorCloseSession = 0x9103;
 
 // The search lists USB and LAN cameras side by side: the user connects both.
-class RootE2E : public krv::test::RootApp {
+class RootE2E : public krv::test::UsbAndLanRootApp {
 protected:
-    size_t serveCameras(const krv::test::LanNamespace& ns) override {
-        usbCamera = krv::test::profileCamera("default", "USB0000001");
-        usbCarrier = std::make_unique<krv::sim::UsbCarrier>(
-            usbCamera, dir.filePath(QStringLiteral("usb1.sock")).toStdString());
-        EXPECT_TRUE(usbCarrier->start());
-        setenv("KRVPTPIF_SIMULATED_USB", usbCarrier->socketPath().c_str(), 1);
-        krv::sim::LanCarrierOptions options;
-        options.address = ns.cameraAddresses[0];
-        options.secure = true;
-        lanCamera = krv::test::profileCamera("default", "LAN0000003");
-        lanCarrier = std::make_unique<krv::sim::LanCarrier>(lanCamera, options);
-        lanCarrier->start();
-        return 2;
-    }
-    void stopCameras() override {
-        if (lanCarrier)
-            lanCarrier->stop();
-        if (usbCarrier)
-            usbCarrier->stop();
-    }
     void connectBoth() { connectAll(); }
-
-    std::shared_ptr<krv::sim::Camera> usbCamera;
-    std::shared_ptr<krv::sim::Camera> lanCamera;
-    std::unique_ptr<krv::sim::UsbCarrier> usbCarrier;
-    std::unique_ptr<krv::sim::LanCarrier> lanCarrier;
 };
 
 }  // namespace

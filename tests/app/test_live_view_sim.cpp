@@ -9,47 +9,18 @@
 #include "liveview/live_view_manager.h"
 #include "liveview/video_adapter.h"
 #include "model/camera_in_use.h"
-#include "model/live_view_source.h"
 #include "support/adapter_sim.h"
+#include "support/camera_tint.h"
 
 using namespace karvotether;
+using krv::test::meanOf;
+using krv::test::nearestTint;
 using krv::test::pumpUntil;
 
 namespace {
 
 constexpr uint16_t kLiveViewControl = 0x9412;
 constexpr uint32_t kStart = 0x0D000010, kStop = 0x0D000011;
-
-// The mean colour of a rectangle.
-QColor meanOf(const QImage& image, const QRect& r) {
-    qint64 red = 0, green = 0, blue = 0, n = 0;
-    for (int y = r.top(); y <= r.bottom(); y += 2) {
-        for (int x = r.left(); x <= r.right(); x += 2) {
-            const QRgb p = image.pixel(x, y);
-            red += qRed(p);
-            green += qGreen(p);
-            blue += qBlue(p);
-            ++n;
-        }
-    }
-    return n == 0 ? QColor() : QColor(int(red / n), int(green / n), int(blue / n));
-}
-
-// The camera number whose tint is nearest to `colour`.
-uint32_t nearestTint(const QColor& colour) {
-    uint32_t best = 0;
-    int bestDistance = 1 << 30;
-    for (uint32_t n = 1; n <= 12; ++n) {
-        const auto c = krv::sim::LiveViewSource::tintColour(n);
-        const int d = std::abs(colour.red() - c[0]) + std::abs(colour.green() - c[1]) +
-                      std::abs(colour.blue() - c[2]);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = n;
-        }
-    }
-    return best;
-}
 
 size_t controls(krv::sim::Camera& camera, uint32_t code) {
     size_t n = 0;

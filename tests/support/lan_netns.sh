@@ -4,7 +4,8 @@
 # Runs COMMAND inside a fresh network namespace laid out for the LAN tests, so that no test
 # traffic ever leaves the machine:
 #   lo up; a veth pair krvlib <-> krvcam, both ends inside the namespace;
-#   the library's address 10.77.0.1/24 on krvlib; the cameras' 10.77.0.11-14/24 on krvcam;
+#   the library's address 10.77.0.1/24 on krvlib; the cameras' 10.77.0.11-14/24 on krvcam
+#   (KRV_LAN_CAMERA_COUNT, 1 to 40, gives that many: 10.77.0.11 onwards);
 #   10.77.0.99 is on the link but nobody answers it (a silent address);
 #   multicast (SSDP) goes out on krvlib and is taken in on krvcam.
 # COMMAND sees KRV_LAN_NETNS=1, KRV_LAN_LIBRARY_ADDR, KRV_LAN_CAMERA_ADDRS (space-separated)
@@ -16,6 +17,11 @@ set -u
 
 LIB_ADDR=10.77.0.1
 CAM_ADDRS="10.77.0.11 10.77.0.12 10.77.0.13 10.77.0.14"
+count=${KRV_LAN_CAMERA_COUNT:-4}
+if [[ "$count" =~ ^[0-9]+$ ]] && [ "$count" -ge 1 ] && [ "$count" -le 40 ]; then
+  CAM_ADDRS=$(for i in $(seq 1 "$count"); do printf '10.77.0.%d ' $((10 + i)); done)
+  CAM_ADDRS=${CAM_ADDRS% }
+fi
 SILENT_ADDR=10.77.0.99
 
 # Listing test names (gtest discovery) needs no namespace.

@@ -539,10 +539,16 @@ Item {
                 && av("shotModeStatus", -1) !== U.Shot_Mode_Status_Movie)
             return undefined
         const rec = av("recMovie", undefined)
-        if (rec === undefined || typeof adapter.recMovieQualityPixel !== "function")
-            return -1
         const u = typeof utilities !== "undefined" ? utilities : null
-        return u ? u.getAspectRatioFromMoviePixel(adapter.recMovieQualityPixel(rec)) : -1
+        if (rec === undefined || !u || typeof adapter.mov_quality_list_number_of_quality !== "function")
+            return -1
+        // The first entry of the movie-quality list with the camera's video quality.
+        const n = adapter.mov_quality_list_number_of_quality()
+        for (let i = 0; i < n; ++i) {
+            if (adapter.mov_quality_list_data_video_quality(i) === rec)
+                return u.getAspectRatioFromMoviePixel(adapter.mov_quality_list_data_pixels(i))
+        }
+        return -1
     }
     function initFrame() {
         const ratio = L.insetRatio(av("pinpAspectRatio", -1), movieAspect(), av("aspectRatio", undefined))

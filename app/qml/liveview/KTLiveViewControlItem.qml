@@ -88,7 +88,8 @@ Rectangle {
 
     readonly property int zoomDirWide: 0
     readonly property int zoomDirTele: 1
-    readonly property int zoomSpeedMid: 1
+    // Utilities.ZOOM_SPEED_MID: the lens zooms at middle speed from the panel.
+    readonly property int zoomSpeedMid: 3
     property bool zoomStartFlg: false
     property bool mfAdjustEnabled: true
     property bool wbEnabled: true
@@ -149,13 +150,25 @@ Rectangle {
     function setMFZoom(on) { mfZoomChecked = on }
     function setMFScale() {}
 
+    // The adapter's magnification the arrows change, by the AF frame's mode (as the window
+    // reads it back): pinpoint, live-view magnification, else MF assist.
+    function magnifyProperty() {
+        var afframe = window && window.afFrameItem ? window.afFrameItem : null
+        if (afframe && afframe.mode === afframe.afmode_pinpoint)
+            return "af_magnify"
+        return lvMagMode ? "lvMag_magnify" : "mf_magnify"
+    }
+    // The adapter's setter sends the change; a refused value leaves its old one.
     function mfZoomStep(delta) {
         var next = LvMath.zoomStep(mfZoom, delta, mfZoomMin, mfZoomMax)
         if (next === null)
             return false
-        var ok = call("setMfZoomMagnification", next)
-        if (ok === false)
-            return false
+        var name = magnifyProperty()
+        if (adapter && adapter[name] !== undefined) {
+            adapter[name] = next
+            if (adapter[name] !== next)
+                return false
+        }
         mfZoom = next
         return true
     }
@@ -180,8 +193,8 @@ Rectangle {
             // Its state follows the camera, not the click.
             onToggled: function (on) {
                 checked = root.menuDisplayed
-                root.call(on ? "adp_KRV_func_api_Rec_Ctrl_Menu_Start_Menu_Start"
-                             : "adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu_Start")
+                root.call(on ? "adp_KRV_func_api_Rec_Ctrl_Menu_Start_Menu"
+                             : "adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu")
             }
         }
         Row {

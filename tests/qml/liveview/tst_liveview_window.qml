@@ -45,10 +45,23 @@ Item {
         function setLiveviewPause() { record("pause", arguments) }
         function camera_list_get_camera_current_dev_index() { return currentDevIndex }
         function adp_KRV_func_api_Select_Device_Start(i) { record("select", arguments); return 1 }
-        function adp_KRV_func_api_Rec_Ctrl_Menu_Start_Menu_Start() { record("menuStart", arguments) }
-        function setMfZoomMagnification(v) {
-            record("zoom", arguments)
-            return zoomAnswers.length > 0 ? zoomAnswers.shift() : true
+        function adp_KRV_func_api_Rec_Ctrl_Menu_Start_Menu() { record("menuStart", arguments); return 1 }
+        // The MF magnification: a refused value (false in zoomAnswers) puts the old one back,
+        // as the adapter's setter does.
+        property int mf_magnify: 10
+        property int magnifyKept: 10
+        property bool restoring: false
+        onMf_magnifyChanged: {
+            if (restoring)
+                return
+            record("zoom", [mf_magnify])
+            if (zoomAnswers.length > 0 && zoomAnswers.shift() === false) {
+                restoring = true
+                mf_magnify = magnifyKept
+                restoring = false
+            } else {
+                magnifyKept = mf_magnify
+            }
         }
         function getLiveviewDevNum() { return 2 }
         property var answers: ({})
@@ -543,6 +556,7 @@ Item {
             mouseRelease(tele, 5, 5)
             compare(fake.calls.map(function (c) { return c.name }), ["zoomStart", "zoomStop"])
             compare(fake.calls[0].args[0], panel.zoomDirTele)
+            compare(fake.calls[0].args[1], 3, "middle speed")
         }
 
         function test_single_view_tip_over_the_mask() {
