@@ -13,6 +13,7 @@
 #include "camerasettings/settings_file_error.h"
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_data.h"
+#include "krvptpif.h"
 #include "model/api_operations.h"
 #include "model/picture_setup_operations.h"
 #include "model/profile.h"
@@ -28,6 +29,17 @@ constexpr uint16_t kWriteBlock = 0x9422;
 
 class SettingsFile : public krv::test::CaptureFixture {
 protected:
+    // A block of some MiB must not race the first response limit, which the tests' time scale
+    // makes 100 ms: these cases are about the file, not the limit.
+    void SetUp() override {
+        CaptureFixture::SetUp();
+        KRV_func_api_Set_SendCommand_TimeOutVal_Config(60000, nullptr);
+    }
+    void TearDown() override {
+        KRV_func_api_Set_SendCommand_TimeOutVal_Config(2000, nullptr);
+        CaptureFixture::TearDown();
+    }
+
     // A camera of `profileName` whose settings block, largest block and compatibility are given.
     krv::sim::Camera& cameraWith(const std::string& profileName, const std::string& serial,
                                  nlohmann::json settingsFile = nlohmann::json::object()) {
