@@ -8,7 +8,6 @@
 // is the language (default English). Quits after twenty seconds.
 #include <QApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QQmlContext>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -26,6 +25,7 @@
 #include "model/setup_files.h"
 #include "screen_shell.h"
 #include "shell/startup/globals.h"
+#include "support/file_chooser.h"
 #include "usb/usb_carrier.h"
 
 using namespace karvotether;
@@ -92,12 +92,7 @@ int main(int argc, char** argv) {
         f.write(reinterpret_cast<const char*>(block.data()), qint64(block.size()));
     }
     QTimer chooser;
-    QObject::connect(&chooser, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            dialog->selectFile(foreign);
-            static_cast<QDialog*>(dialog)->accept();
-        }
-    });
+    QObject::connect(&chooser, &QTimer::timeout, [&] { krv::test::answerFileDialog(foreign); });
     chooser.start(100);
     shell.engine.load(QUrl::fromLocalFile(QStringLiteral(KT_FLASH_SCENES_QML)));
     const int rc = QApplication::exec();

@@ -5,7 +5,6 @@
 // another model's block restored to all cameras shows the failure box with its reason while both
 // cameras keep their blocks. The file chooser is answered by the test.
 #include <QFile>
-#include <QFileDialog>
 #include <QJSValue>
 
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "model/bytes.h"
 #include "model/picture_setup_operations.h"
 #include "model/setup_files.h"
+#include "support/file_chooser.h"
 #include "usb/usb_carrier.h"
 
 using namespace karvotether;
@@ -46,12 +46,8 @@ protected:
         setenv("KRVPTPIF_SIMULATED_USB", list.c_str(), 1);
         // Whatever the file chooser asks, it is answered with `chosenFile`.
         chooser.setInterval(50);
-        QObject::connect(&chooser, &QTimer::timeout, [this] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                dialog->selectFile(chosenFile);
-                static_cast<QDialog*>(dialog)->accept();
-            }
-        });
+        QObject::connect(&chooser, &QTimer::timeout,
+                         [this] { krv::test::answerFileDialog(chosenFile); });
         chooser.start();
         return 2;
     }
