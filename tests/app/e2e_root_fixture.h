@@ -228,6 +228,29 @@ protected:
     QStringList answered;
 };
 
+// One USB camera of `profileName` (without power saving by default: its controls are the
+// user's at once) served in-process.
+class UsbRootApp : public RootApp {
+protected:
+    size_t serveCameras(const LanNamespace&) override {
+        camera = profileCamera(profileName, serial);
+        carrier = std::make_unique<sim::UsbCarrier>(
+            camera, dir.filePath(QStringLiteral("usb.sock")).toStdString());
+        EXPECT_TRUE(carrier->start());
+        setenv("KRVPTPIF_SIMULATED_USB", carrier->socketPath().c_str(), 1);
+        return 1;
+    }
+    void stopCameras() override {
+        if (carrier)
+            carrier->stop();
+    }
+
+    std::string profileName = "no_power_saving";
+    std::string serial = "USB0000001";
+    std::shared_ptr<sim::Camera> camera;
+    std::unique_ptr<sim::UsbCarrier> carrier;
+};
+
 // One USB camera and one LAN camera (TLS commands, DTLS live view) served in-process, both of
 // `profileName`; `prepareCameras` runs before their carriers start.
 class UsbAndLanRootApp : public RootApp {

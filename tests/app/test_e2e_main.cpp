@@ -42,17 +42,9 @@ constexpr uint32_t kMovieStart = 0x07000011;
 constexpr uint32_t kMovieStop = 0x07000012;
 constexpr uint16_t kMovieFormat = 0x300D;
 
-class MainE2E : public krv::test::RootApp {
+class MainE2E : public krv::test::UsbRootApp {
 protected:
-    size_t serveCameras(const krv::test::LanNamespace&) override {
-        // A camera without power saving: its controls are the user's at once.
-        camera = krv::test::profileCamera("no_power_saving", "USB0000023");
-        carrier = std::make_unique<krv::sim::UsbCarrier>(
-            camera, dir.filePath(QStringLiteral("usb.sock")).toStdString());
-        EXPECT_TRUE(carrier->start());
-        setenv("KRVPTPIF_SIMULATED_USB", carrier->socketPath().c_str(), 1);
-        return 1;
-    }
+    MainE2E() { serial = "USB0000023"; }
     // The file reception's entry points reached so far, for failure messages.
     std::string entries() const {
         std::string text;
@@ -72,10 +64,6 @@ protected:
             }
         }
         return text;
-    }
-    void stopCameras() override {
-        if (carrier)
-            carrier->stop();
     }
     void prepareSettings(AS& s) override {
         s.setStoreFolderType(AS::StoFolderType_User);
@@ -144,8 +132,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    std::shared_ptr<krv::sim::Camera> camera;
-    std::unique_ptr<krv::sim::UsbCarrier> carrier;
 };
 
 TEST_F(MainE2E, AWhiteBalanceChoiceReachesTheCameraAndADialChangeTheWindow) {

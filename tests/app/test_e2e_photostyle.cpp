@@ -20,20 +20,9 @@ constexpr uint32_t kBackup = 0x03010021;
 constexpr uint32_t kRestore = 0x03010022;
 constexpr uint32_t kDelete = 0x03010023;
 
-class PhotoStyleE2E : public krv::test::RootApp {
+class PhotoStyleE2E : public krv::test::UsbRootApp {
 protected:
-    size_t serveCameras(const krv::test::LanNamespace&) override {
-        camera = krv::test::profileCamera("no_power_saving", "USB0000027");
-        carrier = std::make_unique<krv::sim::UsbCarrier>(
-            camera, dir.filePath(QStringLiteral("usb.sock")).toStdString());
-        EXPECT_TRUE(carrier->start());
-        setenv("KRVPTPIF_SIMULATED_USB", carrier->socketPath().c_str(), 1);
-        return 1;
-    }
-    void stopCameras() override {
-        if (carrier)
-            carrier->stop();
-    }
+    PhotoStyleE2E() { serial = "USB0000027"; }
     std::string describeCameras() override {
         std::string text = "\nthe camera received:";
         char buf[32];
@@ -82,8 +71,6 @@ protected:
         return nullptr;
     }
 
-    std::shared_ptr<krv::sim::Camera> camera;
-    std::unique_ptr<krv::sim::UsbCarrier> carrier;
 };
 
 TEST_F(PhotoStyleE2E, AContrastMoveReachesTheCameraAndCancelPutsItBack) {
