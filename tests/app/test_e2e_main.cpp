@@ -118,7 +118,9 @@ protected:
     // The store location the user chooses in the preferences: the camera's file target.
     void chooseFileTarget(int target) {
         adapter->setFileTarget(target);
-        ASSERT_EQ(adapter->fileTarget(), target);
+        // The value is the camera's, read back after the write reached it.
+        ASSERT_TRUE(pumpUntil([&] { return adapter->fileTarget() == target; }))
+            << adapter->fileTarget();
     }
     void recordAMovie();
     // After the camera went during a transfer: one warning naming the file, and no file.
