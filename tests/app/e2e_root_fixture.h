@@ -9,9 +9,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVariant>
@@ -19,22 +16,12 @@
 #include <memory>
 #include <string>
 
-#include "camerasettings/flash_adapter.h"
-#include "connection/device_adapter.h"
+#include "app_back_end.h"
 #include "lan/lan_carrier.h"
-#include "liveview/object_copy.h"
-#include "liveview/preview_image_info.h"
 #include "model/camera.h"
 #include "model/profile.h"
-#include "shell/desktop/utilities.h"
-#include "shell/settings/application_settings.h"
-#include "shell/startup/globals.h"
-#include "shell/startup/startup.h"
-#include "shell/usagelog/log_tether_collector.h"
-#include "shell/versioncheck/version_data.h"
 #include "support/lan_env.h"
 #include "support/pump_until.h"
-#include "support/quick_items.h"
 #include "usb/usb_carrier.h"
 
 namespace krv::test {
@@ -46,7 +33,7 @@ inline std::shared_ptr<sim::Camera> profileCamera(const std::string& name, const
     return sim::makeCamera(profile);
 }
 
-class RootApp : public ::testing::Test {
+class RootApp : public ::testing::Test, protected AppBackEnd {
 protected:
     // Serves the test's cameras (the namespace is there); how many the search must list.
     virtual size_t serveCameras(const LanNamespace& ns) = 0;
@@ -64,24 +51,7 @@ protected:
         if (HasFatalFailure())
             return;
 
-        // The back end in main()'s order, published as main() publishes it.
-        settings = std::make_unique<karvotether::ApplicationSettings>();
-        settings->setVersionCheckType(karvotether::ApplicationSettings::VerChkType_Off);
-        prepareSettings(*settings);
-        adapter = std::make_unique<karvotether::DeviceAdapter>();
-        flash = std::make_unique<karvotether::FlashAdapter>();
-        utilities = std::make_unique<karvotether::Utilities>();
-        versionData = std::make_unique<karvotether::VersionData>();
-        preview = std::make_unique<karvotether::PreviewImageInfo>();
-        objectCopy = std::make_unique<karvotether::ObjectCopy>();
-        engine = std::make_unique<QQmlApplicationEngine>();
-        logCollector = std::make_unique<karvotether::LogTetherCollector>();
-        karvotether::registerQmlTypes();
-        karvotether::publishBackEnd(
-            *engine,
-            {settings.get(), utilities.get(), versionData.get(), logCollector.get(), adapter.get(),
-             flash.get(), objectCopy.get(), preview.get()},
-            false);
+        startBackEnd([this](karvotether::ApplicationSettings& s) { prepareSettings(s); });
         QObject::connect(engine.get(), &QQmlEngine::quit, [this] { ++quits; });
         // A box runs its own modal loop and would hold the test for ever: each is noted and
         // closed. Tests that expect one take it from `boxes`.
@@ -108,49 +78,16 @@ protected:
             }
         });
         boxWatcher.start();
-        engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-        ASSERT_FALSE(engine->rootObjects().isEmpty());
+        ASSERT_TRUE(loadRoot());
     }
 
     void TearDown() override {
         boxWatcher.stop();
         EXPECT_TRUE(boxes.isEmpty()) << "boxes shown: " << boxes.join(QStringLiteral(" | ")).toStdString();
-        if (adapter) {
-            karvotether::DeviceSearch* search = adapter->deviceSearch();
-            if (search->devSearchStatus() != karvotether::DeviceSearch::DEVSEARCH_STATUS_Stop)
-                search->stopSearch();
-            adapter->shutdownWorkers();
-        }
-        if (flash)
-            flash->stopCallbackThread();
-        if (objectCopy)
-            objectCopy->shutdown();
-        engine.reset();
-        logCollector.reset();
-        karvotether::clearGlobalPointers();
-        objectCopy.reset();
-        preview.reset();
-        versionData.reset();
-        utilities.reset();
-        flash.reset();
-        adapter.reset();
-        settings.reset();
+        stopBackEnd();
         stopCameras();
     }
 
-    QObject* mainObject() {
-        QObject* loader =
-            engine->rootObjects().first()->findChild<QObject*>(QStringLiteral("mainObjectLoader"));
-        return loader != nullptr ? loader->property("item").value<QObject*>() : nullptr;
-    }
-    QObject* window(const char* name) {
-        QObject* main = mainObject();
-        return main != nullptr ? main->property(name).value<QObject*>() : nullptr;
-    }
-    bool visible(const char* name) {
-        QObject* w = window(name);
-        return w != nullptr && w->property("visible").toBool();
-    }
     int connectStatus() { return adapter->camConnectStatus(); }
 
     // The splash, the connect window, the first search and its list.
@@ -185,10 +122,6 @@ protected:
     static QQuickItem* findItem(QQuickItem* item, const QString& name) {
         return findQuickItem(item, name);
     }
-    QQuickItem* mainItem(const char* name) {
-        auto* w = qobject_cast<QQuickWindow*>(window("mainWindow"));
-        return w != nullptr ? findItem(w->contentItem(), QString::fromLatin1(name)) : nullptr;
-    }
     // A click on one of the windows' buttons: its own clicked signal, as its mouse area sends it.
     static void click(QQuickItem* item) {
         ASSERT_NE(item, nullptr);
@@ -211,15 +144,6 @@ protected:
 
     size_t expectedCameras = 1;
     QTemporaryDir dir;
-    std::unique_ptr<karvotether::ApplicationSettings> settings;
-    std::unique_ptr<karvotether::DeviceAdapter> adapter;
-    std::unique_ptr<karvotether::FlashAdapter> flash;
-    std::unique_ptr<karvotether::Utilities> utilities;
-    std::unique_ptr<karvotether::VersionData> versionData;
-    std::unique_ptr<karvotether::PreviewImageInfo> preview;
-    std::unique_ptr<karvotether::ObjectCopy> objectCopy;
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    std::unique_ptr<karvotether::LogTetherCollector> logCollector;
     int quits = 0;
     QTimer boxWatcher;
     QStringList boxes;

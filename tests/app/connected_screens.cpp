@@ -1,0 +1,193 @@
+#include "connected_screens.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFont>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "model/api_operations.h"
+#include "model/profile.h"
+#include "shell/startup/command_line.h"
+#include "support/lan_env.h"
+
+namespace krv::test {
+
+void defineSetting(sim::Camera& camera, uint32_t tag, uint64_t value) {
+    auto s = camera.api().settings().get(tag);
+    if (!s)
+        return;
+    s->value = value;
+    camera.api().settings().define(*s);
+}
+
+void ScreenRun::run() {
+    timer_.setInterval(100);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        if (++ticks_ > 600) {
+            std::fprintf(stderr, "connected_screens: no %s\n", steps_.at(next_).what);
+            if (QMessageBox* b = box())
+                std::fprintf(stderr, "  a box: %s\n", qPrintable(b->text()));
+            QCoreApplication::exit(2);
+            return;
+        }
+        while (next_ < steps_.size() && steps_[next_].step()) {
+            ticks_ = 0;
+            clockRunning_ = false;
+            ++next_;
+        }
+        if (next_ == steps_.size()) {
+            timer_.stop();
+            QCoreApplication::exit(0);
+        }
+    });
+    timer_.start();
+}
+
+bool ScreenRun::click(const char* name) {
+    QQuickItem* item = mainItem(name);
+    if (item == nullptr || !item->isEnabled())
+        return false;
+    return QMetaObject::invokeMethod(item, "clicked", Q_ARG(QVariant, QVariant()),
+                                     Q_ARG(QVariant, QVariant()));
+}
+
+QMessageBox* ScreenRun::box() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* b = qobject_cast<QMessageBox*>(w);
+        if (b != nullptr && b->isVisible())
+            return b;
+    }
+    return nullptr;
+}
+
+QQuickWindow* ScreenRun::dialog(const char* document) {
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        auto* q = qobject_cast<QQuickWindow*>(w);
+        if (q != nullptr && q->isVisible() &&
+            QString::fromLatin1(q->metaObject()->className()).startsWith(QLatin1String(document)))
+            return q;
+    }
+    return nullptr;
+}
+
+bool ScreenRun::saveWindow(QQuickWindow* w) {
+    if (w == nullptr)
+        return false;
+    std::printf("connected_screens: \"%s\"\n", qPrintable(w->title()));
+    return w->grabWindow().save(file);
+}
+
+bool ScreenRun::saveQuestion() {
+    QMessageBox* b = box();
+    return b != nullptr && b->button(QMessageBox::Yes) != nullptr && b->grab().save(file);
+}
+
+bool ScreenRun::answerYes() {
+    QMessageBox* b = box();
+    if (b == nullptr || b->button(QMessageBox::Yes) == nullptr)
+        return false;
+    b->button(QMessageBox::Yes)->click();
+    return true;
+}
+
+bool ScreenRun::after(int ms) {
+    if (!clockRunning_) {
+        clock_.start();
+        clockRunning_ = true;
+    }
+    return clock_.elapsed() > ms;
+}
+
+int runConnectedScreens(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: connected_screens SCENE LANGUAGE FILE.png\n");
+        return 2;
+    }
+    if (!lanNamespace()) {
+        std::fprintf(stderr, "connected_screens: not inside the LAN test namespace\n");
+        return 77;
+    }
+    SceneTable scenes;
+    addReceptionScenes(scenes);
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    const auto found = scenes.find(name);
+    if (found == scenes.end()) {
+        std::fprintf(stderr, "connected_screens: unknown scene %s\n", argv[1]);
+        return 2;
+    }
+    const Scene& scene = found->second;
+    const QString language = QString::fromLocal8Bit(argv[2]);
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    QTranslator translator;
+    if (translator.load(QStringLiteral(":/translations/translation_%1.qm").arg(language)))
+        QCoreApplication::installTranslator(&translator);
+
+    ScreenRun run(name, QString::fromLocal8Bit(argv[3]));
+    std::string sockets;
+    for (int i = 0; i < scene.usbCameras; ++i) {
+        sim::CameraProfile profile = sim::loadProfile(sim::builtinProfilePath(scene.profile));
+        char serial[24];
+        std::snprintf(serial, sizeof serial, "SCREEN%04d", i + 1);
+        profile.identity.serial = serial;
+        profile.document["identity"]["serial"] = profile.identity.serial;
+        ScreenRun::Served served;
+        served.camera = sim::makeCamera(profile);
+        if (scene.prepareCamera)
+            scene.prepareCamera(*served.camera, size_t(i));
+        served.carrier = std::make_unique<sim::UsbCarrier>(
+            served.camera,
+            dir.filePath(QStringLiteral("usb%1.sock").arg(i)).toStdString());
+        if (!served.carrier->start())
+            return 2;
+        sockets += (sockets.empty() ? "" : ":") + served.carrier->socketPath();
+        run.cameras_.push_back(std::move(served));
+    }
+    setenv("KRVPTPIF_SIMULATED_USB", sockets.c_str(), 1);
+
+    run.startBackEnd(scene.prepareSettings);
+    const QString family = karvotether::chooseFontFamily(QLocale(language).language(),
+                                                         karvotether::collectFontFamilies());
+    run.utilities->setFontFamily(family);
+    QApplication::setFont(QFont(family, 10));
+    if (!run.loadRoot())
+        return 2;
+
+    const size_t expected = size_t(scene.usbCameras);
+    run.add("search list", [&] {
+        return size_t(run.adapter->searchList().size()) >= expected &&
+               run.visible("searchCameraListWindow");
+    });
+    run.add("connection", [&] {
+        for (QObject* item : run.adapter->searchList())
+            item->setProperty("enable", true);
+        QObject* list = run.window("searchCameraListWindow");
+        QMetaObject::invokeMethod(list, "updateChecks");
+        QMetaObject::invokeMethod(list, "start");
+        return true;
+    });
+    run.add("main window", [&] {
+        return run.adapter->camConnectStatus() == karvotether::Utilities::CamConnectSts_Success &&
+               run.visible("mainWindow");
+    });
+    // The camera's values settle in the window.
+    run.add("a settled window", [&] { return run.after(2500); });
+    scene.steps(run);
+    run.run();
+    const int rc = QApplication::exec();
+
+    run.stopBackEnd();
+    for (auto& served : run.cameras_)
+        served.carrier->stop();
+    return rc;
+}
+
+}  // namespace krv::test
+
+int main(int argc, char** argv) { return krv::test::runConnectedScreens(argc, argv); }

@@ -1,0 +1,102 @@
+// The screens program that connects simulated cameras: under Xvfb inside the LAN test namespace
+// (the application's search looks at the LAN too), the real back end and root document as main()
+// starts them, in-process simulated USB cameras connected from the search list as a user connects
+// them, then the user's steps of a scene and its window saved.
+//
+//   connected_screens <scene> <language> <file.png>
+// Exit code 0 with the picture saved, 2 when a step of the scene did not come within a minute.
+//
+// Scenes live in files of their own (reception_scenes.cpp, ...), each adding its rows to the
+// table through an add*Scenes function declared below.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QQuickWindow>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app_back_end.h"
+#include "model/camera.h"
+#include "usb/usb_carrier.h"
+
+namespace krv::test {
+
+class ScreenRun;
+
+struct Scene {
+    // Simulated USB cameras of `profile`, serials "SCREEN0001", "SCREEN0002", ...
+    int usbCameras = 1;
+    std::string profile = "no_power_saving";
+    // Before the carriers start: the cameras as they were when the user plugged them in.
+    std::function<void(sim::Camera&, size_t index)> prepareCamera;
+    // Before the root document loads.
+    std::function<void(karvotether::ApplicationSettings&)> prepareSettings;
+    // The steps after the cameras connected and the main window's values settled; the last one
+    // saves the picture (ScreenRun::save*).
+    std::function<void(ScreenRun&)> steps;
+};
+using SceneTable = std::map<QString, Scene>;
+
+void addReceptionScenes(SceneTable&);
+
+// A setting of the camera as if it had always been so.
+void defineSetting(sim::Camera& camera, uint32_t tag, uint64_t value);
+
+class ScreenRun : public AppBackEnd {
+public:
+    using Step = std::function<bool()>;
+    ScreenRun(QString scene, QString file) : scene(std::move(scene)), file(std::move(file)) {}
+
+    // A step, tried every 100 ms until it returns true; `what` names it when it never does.
+    void add(const char* what, Step step) { steps_.push_back({what, std::move(step)}); }
+    // Runs the steps; the application exits 0 after the last, 2 when one hangs for a minute.
+    void run();
+
+    sim::Camera& camera(size_t i = 0) { return *cameras_.at(i).camera; }
+    sim::UsbCarrier& carrier(size_t i = 0) { return *cameras_.at(i).carrier; }
+
+    // The main window's enabled item of that name clicked as its mouse area clicks it.
+    bool click(const char* name);
+    // The visible message box, or null.
+    static QMessageBox* box();
+    // The visible window of a QML document, by the document's name.
+    static QQuickWindow* dialog(const char* document);
+    // Saves the window (false while it is not there).
+    bool saveWindow(QQuickWindow* w);
+    // Saves the visible box once it holds a Yes button.
+    bool saveQuestion();
+    // Presses Yes on the visible box.
+    static bool answerYes();
+    // True once `ms` have passed since the first call for this step.
+    bool after(int ms);
+
+    const QString scene;
+    const QString file;
+
+private:
+    friend int runConnectedScreens(int, char**);
+    struct Served {
+        std::shared_ptr<sim::Camera> camera;
+        std::unique_ptr<sim::UsbCarrier> carrier;
+    };
+    struct Entry {
+        const char* what;
+        Step step;
+    };
+    std::vector<Served> cameras_;
+    std::vector<Entry> steps_;
+    size_t next_ = 0;
+    int ticks_ = 0;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    bool clockRunning_ = false;
+};
+
+}  // namespace krv::test
