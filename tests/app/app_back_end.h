@@ -28,7 +28,9 @@ namespace krv::test {
 
 struct AppBackEnd {
     // Builds and publishes the back end; `prepare` sees the settings before anything reads them.
-    void startBackEnd(const std::function<void(karvotether::ApplicationSettings&)>& prepare = {}) {
+    // `openGLMode` as main() publishes it when the OpenGL scene graph runs (live view).
+    void startBackEnd(const std::function<void(karvotether::ApplicationSettings&)>& prepare = {},
+                      bool openGLMode = false) {
         settings = std::make_unique<karvotether::ApplicationSettings>();
         settings->setVersionCheckType(karvotether::ApplicationSettings::VerChkType_Off);
         if (prepare)
@@ -46,7 +48,7 @@ struct AppBackEnd {
             *engine,
             {settings.get(), utilities.get(), versionData.get(), logCollector.get(), adapter.get(),
              flash.get(), objectCopy.get(), preview.get()},
-            false);
+            openGLMode);
     }
 
     // The root document; false when it did not load.

@@ -6,13 +6,18 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "liveview/live_view_manager.h"
+#include "liveview/video_adapter.h"
 #include "model/api_operations.h"
 #include "model/profile.h"
 #include "shell/startup/command_line.h"
+#include "shell/startup/graphics_fallback.h"
 #include "support/lan_env.h"
 
 namespace krv::test {
@@ -103,6 +108,26 @@ bool ScreenRun::after(int ms) {
     return clock_.elapsed() > ms;
 }
 
+void ScreenRun::openLiveView() {
+    add("live-view window", [this] {
+        QQuickWindow* w = quickWindow("liveViewWindow");
+        if (w == nullptr)
+            return false;
+        if (!w->isVisible())
+            QMetaObject::invokeMethod(window("mainWindow"), "toggleLiveView");
+        return true;
+    });
+    add("frames in the live-view window", [this] {
+        QQuickWindow* w = quickWindow("liveViewWindow");
+        karvotether::VideoAdapter* video = adapter->videoSource();
+        QVideoSink* sink = video != nullptr ? video->videoSink() : nullptr;
+        return w != nullptr && w->isVisible() &&
+               adapter->liveViewManager()->videoImageStatus() ==
+                   karvotether::LiveViewManager::VIS_Start &&
+               sink != nullptr && sink->videoFrame().isValid() && video->sinkFrames() >= 3;
+    });
+}
+
 int runConnectedScreens(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 4) {
@@ -151,7 +176,9 @@ int runConnectedScreens(int argc, char** argv) {
     }
     setenv("KRVPTPIF_SIMULATED_USB", sockets.c_str(), 1);
 
-    run.startBackEnd(scene.prepareSettings);
+    const bool openGLMode =
+        scene.openGL && karvotether::ensureUsableGraphicsApi() == QSGRendererInterface::OpenGL;
+    run.startBackEnd(scene.prepareSettings, openGLMode);
     const QString family = karvotether::chooseFontFamily(QLocale(language).language(),
                                                          karvotether::collectFontFamilies());
     run.utilities->setFontFamily(family);

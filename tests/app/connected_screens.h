@@ -34,6 +34,9 @@ struct Scene {
     // Simulated USB cameras of `profile`, serials "SCREEN0001", "SCREEN0002", ...
     int usbCameras = 1;
     std::string profile = "no_power_saving";
+    // The OpenGL scene graph published as main() publishes it (the live-view window's
+    // VideoOutput needs it).
+    bool openGL = false;
     // Before the carriers start: the cameras as they were when the user plugged them in.
     std::function<void(sim::Camera&, size_t index)> prepareCamera;
     // Before the root document loads.
@@ -76,6 +79,9 @@ public:
     static bool answerYes();
     // True once `ms` have passed since the first call for this step.
     bool after(int ms);
+    // Steps: the live-view window opened with the main window's button and frames of the
+    // current camera reaching its sink.
+    void openLiveView();
 
     const QString scene;
     const QString file;
