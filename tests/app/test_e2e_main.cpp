@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "e2e_root_fixture.h"
+#include "krvptpif.h"
 #include "liveview/image_file_readers.h"
 #include "model/api_operations.h"
 #include "model/bytes.h"
@@ -130,7 +131,13 @@ protected:
     // Connects the camera from the search list; false when the test cannot go on.
     bool connected() {
         connectAll();
-        return !IsSkipped() && !HasFatalFailure();
+        if (IsSkipped() || HasFatalFailure())
+            return false;
+        // The time scale shrinks the command limits too: a 30 MiB chunk of a movie must not
+        // time out on a loaded machine (the default first limit, 2 s, is half a second here).
+        int err = 0;
+        KRV_func_api_Set_SendCommand_TimeOutVal_Config(20000, &err);
+        return true;
     }
 
     QTemporaryDir folder;
