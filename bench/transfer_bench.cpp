@@ -9,6 +9,7 @@
 //
 //   bench_transfer usb [rounds [large MiB]]   the USB pipe (a unix socket to the simulator)
 //   bench_transfer lan [rounds [large MiB]]   PTP/IP; run inside the LAN namespace harness
+// Rounds 0 leaves the downloads out (the small commands and the connect time only).
 //
 // Every figure is one line: "bench <transport> <figure> library=<v> raw=<v> ratio=<v> unit=<u>"
 // (raw and ratio are left out where there is no raw counterpart). Values are medians.
@@ -383,8 +384,8 @@ uint32_t replySize(const std::string& uuid, uint16_t op, std::vector<uint32_t> p
 int runTransport(const char* transport, const std::function<Session()>& connect,
                  const std::function<void(const std::string&)>& disconnect, const Objects& objects,
                  const RawPeer& raw, pid_t cameraPid, int rounds, size_t containerOverhead) {
-    // The caller's buffer, resident before anything is measured.
-    const uint64_t bufferSize = std::max(kLarge, kSmall);
+    // The caller's buffer, resident before anything is measured (none without downloads).
+    const uint64_t bufferSize = rounds > 0 ? std::max(kLarge, kSmall) : 0;
     std::unique_ptr<uint8_t[]> buffer(new uint8_t[bufferSize]);
     std::memset(buffer.get(), 0x5A, bufferSize);
 
@@ -409,6 +410,8 @@ int runTransport(const char* transport, const std::function<Session()>& connect,
     for (const auto& [size, handle, name, runs] :
          {std::tuple{kSmall, objects.small, "download_20MiB", rounds * 3},
           std::tuple{kLarge, objects.large, kLarge == 1024 * kMiB ? "download_1GiB" : "download_large", rounds}}) {
+        if (runs == 0)
+            break;
         std::vector<double> lib, libCpu, rawS, rawCpu, socketS;
         long peakKb = 0;
         bool checked = false;
@@ -699,13 +702,14 @@ int benchLan(int rounds) {
 
 int main(int argc, char** argv) {
     const std::string transport = argc > 1 ? argv[1] : "";
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    // Rounds 0: only the small commands and the connect time.
+    const int rounds = argc > 2 ? std::max(0, std::atoi(argv[2])) : 3;
     if (argc > 3)
         kLarge = uint64_t(std::max(1, std::atoi(argv[3]))) * kMiB;
     if (transport == "usb")
         return benchUsb(rounds);
     if (transport == "lan")
         return benchLan(rounds);
-    std::fprintf(stderr, "usage: bench_transfer usb|lan [rounds]\n");
+    std::fprintf(stderr, "usage: bench_transfer usb|lan [rounds [large MiB]]\n");
     return 2;
 }

@@ -17,9 +17,18 @@ namespace krv::api {
 // the code its contract names (0x40006 or 0x70001) instead of an exception.
 class Block {
 public:
+    // For a data-in block of which only the bytes that arrived are read: clearing a block of a
+    // MiB would cost more than the small command that fills a few bytes of it.
+    struct Uncleared {};
+
     Block() = default;
     explicit Block(size_t size)
         : data_(new (std::nothrow) uint8_t[size ? size : 1]()), size_(size) {
+        if (!data_)
+            size_ = 0;
+    }
+    Block(size_t size, Uncleared)
+        : data_(new (std::nothrow) uint8_t[size ? size : 1]), size_(size) {
         if (!data_)
             size_ = 0;
     }

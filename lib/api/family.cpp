@@ -218,7 +218,8 @@ uint32_t readFamily(const FamilyDesc& f, uint32_t param1, uint8_t* record,
                     const char* device_uuid) {
     if (record == nullptr)
         return 0;
-    Block in(readBlockSize(f));
+    // Only the `received` bytes of the reply are walked.
+    Block in(readBlockSize(f), Block::Uncleared{});
     if (!in)
         return 0;
     Exchange ex = exchangeIn(Operation(f.readOp, {param1}), in, device_uuid);

@@ -39,6 +39,8 @@ constexpr size_t kMaxOutFrame = 1u << 20;   // bulk-out transfers go out in piec
 constexpr uint32_t kHelloLimitMs = 10000;   // library ms for the hello to arrive
 constexpr uint32_t kResyncLimitMs = 10000;  // library ms for the cancel to be acknowledged
 constexpr auto kWaitSlice = std::chrono::milliseconds(5);
+// How long after a consumer's read the reader thread leaves the socket to the consumers.
+constexpr auto kConsumerQuiet = std::chrono::milliseconds(5);
 
 // Reads exactly `size` bytes; waits at most until `deadlineTick` when given (0: no limit).
 bool readAll(int fd, uint8_t* data, size_t size, bool limited, uint32_t startTick,
@@ -217,8 +219,10 @@ public:
             } else {
                 arrived_.wait_for(lock, kWaitSlice);
             }
-            if (--consumersReading_ == 0)
-                drained_.notify_all();
+            // The reader thread is not woken for it: it looks again when the consumers have
+            // been quiet for a while (readLoop).
+            --consumersReading_;
+            lastConsumerRead_ = std::chrono::steady_clock::now();
         }
         if (bulk_.empty()) {
             lock.unlock();
@@ -309,6 +313,7 @@ public:
         arrived_.notify_all();
         eventArrived_.notify_all();
         drained_.notify_all();
+        readerIdle_.notify_all();
     }
 
     bool sendOpen() {
@@ -350,6 +355,7 @@ private:
                 drained_.notify_all();
                 arrived_.notify_all();
                 eventArrived_.notify_all();
+                readerIdle_.notify_all();
                 return PipeStatus::Disconnected;
             }
             received = static_cast<size_t>(n);
@@ -377,12 +383,24 @@ private:
 
     // Frames arrive at the reader thread only while no consumer reads for itself; it waits
     // for bytes without holding the read lock, so that a consumer never waits for it to wake.
+    // While consumers read, it stays away from the socket until they have been quiet for
+    // kConsumerQuiet: a consumer that just read comes back for the rest of its transaction or
+    // the next one, and a reader waiting on the socket too would be woken by every reply.
+    // Events that come meanwhile are queued by the consumers' reads.
     void readLoop() {
         for (;;) {
             {
                 std::unique_lock lock(lock_);
-                while ((consumersReading_ != 0 || directLeft_ != 0) && !closed_ && !disconnected_)
-                    drained_.wait(lock);
+                for (;;) {
+                    if (closed_ || disconnected_)
+                        break;
+                    const auto now = std::chrono::steady_clock::now();
+                    const bool busy = consumersReading_ != 0 || directLeft_ != 0;
+                    const auto quietFrom = lastConsumerRead_ + kConsumerQuiet;
+                    if (!busy && now >= quietFrom)
+                        break;
+                    readerIdle_.wait_until(lock, busy ? now + kWaitSlice : quietFrom);
+                }
                 if (closed_ || disconnected_)
                     break;
             }
@@ -506,6 +524,7 @@ private:
         arrived_.notify_all();
         eventArrived_.notify_all();
         drained_.notify_all();
+        readerIdle_.notify_all();
     }
 
     const int fd_;
@@ -520,12 +539,15 @@ private:
     std::condition_variable arrived_;       // bulk data, stalls and acknowledgements
     std::condition_variable eventArrived_;  // interrupt transfers
     std::condition_variable drained_;       // room in the queue, or the large frame read
+    std::condition_variable readerIdle_;    // the reader thread between reads: only the end
+                                            // of the pipe wakes it early
     std::deque<std::vector<uint8_t>> bulk_;
     size_t bulkOffset_ = 0;
     size_t queued_ = 0;         // bytes in bulk_
     std::vector<uint8_t> spare_;  // a consumed frame's buffer, reused by the reader
     size_t directLeft_ = 0;     // bytes of the large frame the consumer still has to read
     size_t consumersReading_ = 0;  // bulk consumers reading (or about to read) for themselves
+    std::chrono::steady_clock::time_point lastConsumerRead_;  // when the last one finished
     std::deque<std::vector<uint8_t>> events_;
     bool stalled_ = false;
     bool disconnected_ = false;

@@ -178,7 +178,9 @@ protected:
     // its device_uuid ("" on failure).
     std::string connectOne(bool secure = false) {
         addCamera(0, "SIM-A", secure);
-        search(4000, 4000);
+        // The application's own search times: shorter ones missed the camera on a loaded
+        // machine (a few hundred real milliseconds at the tests' time scale).
+        search(10000, 10000);
         if (secure)
             pinCertificate("SIM-A");
         return connect("SIM-A");

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/device_records.h"
@@ -67,9 +68,15 @@ TEST_F(LanKeepAlive, ThreeFailuresMakeTheCameraLost) {
 TEST_F(LanKeepAlive, EachAnswerIsLoggedOnce) {
     test::LogCapture log;
     const std::string uuid = connectOne();
-    ASSERT_TRUE(waitForStateRequests(3));
+    // Finish right after the camera saw the third request would cut the library before it
+    // read that answer: it waits for the answer to be logged, and the next request is a
+    // keep-alive pause away.
+    const char* answered = "Receive keep alive response1\n";
+    for (int i = 0; i < 1000 && log.count(answered) < 3; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GE(log.count(answered), 3u);
     EXPECT_EQ(KRV_func_api_Finish(), 1);
-    EXPECT_EQ(log.count("Receive keep alive response1\n"), stateRequests());
+    EXPECT_EQ(log.count(answered), stateRequests());
 }
 
 TEST_F(LanKeepAlive, ASuccessfulCommandStartsTheCountAgain) {

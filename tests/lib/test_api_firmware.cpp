@@ -1,6 +1,9 @@
 // The firmware update against the simulated camera: file checks, the sequence with its
 // progress statuses, the camera's refusals and silences, a lost camera.
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "api/firmware_update.h"
@@ -272,12 +275,16 @@ TEST_F(Firmware, AnEarlierResultNeverFailsTheNextUpdate) {
     EXPECT_EQ(events.back().param, 0u);
 }
 
-// The waits take 300000 library milliseconds at least: run library time 100 times faster (3 s).
-// Faster still and the connection's own bounded steps become too short for a loaded machine.
+// The waits take 300000 library milliseconds at least: library time runs 2.5 times faster
+// than in the other tests (50 times real time, 6 s; less under a sanitizer, where the tests'
+// scale is lower). Faster still and the connection's own bounded steps (10000 library ms)
+// become too short for a loaded machine: the camera was not connected at all.
 class FirmwareTimeout : public Firmware {
 protected:
     void SetUp() override {
-        setenv("KRVPTPIF_TIME_SCALE", "100", 1);
+        const char* given = std::getenv("KRVPTPIF_TIME_SCALE");
+        const int scale = given != nullptr ? std::max(1, std::atoi(given)) : 20;
+        setenv("KRVPTPIF_TIME_SCALE", std::to_string(scale * 5 / 2).c_str(), 1);
         // Commands themselves must not time out at this speed.
         commandLimitMs_ = 3000000;
         Firmware::SetUp();

@@ -97,12 +97,15 @@ inline Decoded decodeJpeg(const std::vector<uint8_t>& bytes) {
     return d;
 }
 
-// The frame the camera handed out whose JPEG is `image`, if any.
+// The frame the camera handed out last whose JPEG is `image`, if any. The picture repeats
+// every LiveViewSource::kCycle frames: when a slow consumer takes only every few due frames,
+// the frames kept span more than a cycle and an older frame with the same picture is kept too.
 inline std::optional<sim::LiveViewFrame> sentFrame(const sim::LiveViewSource& source,
                                                    const std::vector<uint8_t>& image) {
-    for (const sim::LiveViewFrame& frame : source.handedOut()) {
-        if (frame.jpeg == image)
-            return frame;
+    const std::vector<sim::LiveViewFrame> kept = source.handedOut();
+    for (auto frame = kept.rbegin(); frame != kept.rend(); ++frame) {
+        if (frame->jpeg == image)
+            return *frame;
     }
     return std::nullopt;
 }
