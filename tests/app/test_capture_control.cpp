@@ -229,7 +229,8 @@ TEST_F(CaptureControl, QueriesReadOneWholeListWhileAnotherThreadRefillsIt) {
         }
     });
     int rounds = 0;
-    QDeadlineTimer deadline(3000);
+    // A bound against a hang only: the loop ends on its counts (slow under the sanitizer).
+    QDeadlineTimer deadline(120000);
     while ((rounds < 200 || refills.load() < 20) && !deadline.hasExpired()) {
         QCoreApplication::processEvents();
         const int num = a.isoCapabilityNum();
