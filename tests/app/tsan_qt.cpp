@@ -4,11 +4,18 @@
 // - QMutex announces itself from its inline code, QRecursiveMutex does not;
 // - a call queued to another thread's event loop (QMetaObject::invokeMethod with a function) is
 //   built by our code, handed over under Qt's internal lock and run by our code on the other
-//   thread.
+//   thread;
+// - a thread's end: what the caller of QThread::quit did comes before the thread's last events
+//   (its deferred deletes), and what the thread did comes before QThread::wait returns. Each
+//   event dispatched to one of our objects acquires what quit released and releases what the
+//   thread did, on the QThread.
 // These definitions stand before Qt's (the program's own symbols are found first), tell the
 // sanitizer what Qt orders, and forward to Qt's own.
+#include <QEvent>
 #include <QMetaObject>
+#include <QObject>
 #include <QRecursiveMutex>
+#include <QThread>
 
 #include <dlfcn.h>
 #include <sanitizer/tsan_interface.h>
@@ -83,4 +90,30 @@ bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* 
         "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14"
         "ConnectionTypeEPv");
     return qtInvoke(object, new HandedOverSlot(slot), type, ret);
+}
+
+void QThread::quit() {
+    using Quit = void (*)(QThread*);
+    static const Quit qtQuit = qtsOwn<Quit>("_ZN7QThread4quitEv");
+    __tsan_release(this);
+    qtQuit(this);
+}
+
+bool QThread::wait(QDeadlineTimer deadline) {
+    using Wait = bool (*)(QThread*, QDeadlineTimer);
+    static const Wait qtWait = qtsOwn<Wait>("_ZN7QThread4waitE14QDeadlineTimer");
+    const bool ended = qtWait(this, deadline);
+    if (ended)
+        __tsan_acquire(this);
+    return ended;
+}
+
+bool QObject::event(QEvent* e) {
+    using Event = bool (*)(QObject*, QEvent*);
+    static const Event qtEvent = qtsOwn<Event>("_ZN7QObject5eventEP6QEvent");
+    QThread* thread = QThread::currentThread();
+    __tsan_acquire(thread);
+    const bool handled = qtEvent(this, e);  // may delete this
+    __tsan_release(thread);
+    return handled;
 }
