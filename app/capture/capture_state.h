@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QMutex>
+#include <QString>
 #include <QThread>
 
 #include <krvptpif.h>
@@ -46,6 +47,15 @@ public:
     std::shared_ptr<const T> newest() const {
         QMutexLocker lock(&captureCacheLock());
         return newest_;
+    }
+    // Publishes `next` unless the newest equals it (compared under the lock, so that two
+    // writers of one value publish once); whether it published.
+    bool publishIfChanged(std::shared_ptr<const T> next) {
+        QMutexLocker lock(&captureCacheLock());
+        if (*newest_ == *next)
+            return false;
+        newest_.swap(next);
+        return true;
     }
     // What the calling thread reads: the GUI thread its adopted view, the others the newest.
     std::shared_ptr<const T> view() const { return onGuiThread() ? gui_ : newest(); }
@@ -151,10 +161,12 @@ struct CaptureState {
 #define KT_STATE_BY_HAND(Type, prop, Write, member, code, init) std::atomic<int> prop{init};
 #define KT_STATE_VALUE(Type, prop, Write, init) std::atomic<int> prop{init};
 #define KT_STATE_STATUS(Type, prop, init) std::atomic<Type> prop{init};
+#define KT_STATE_TEXT(prop, Write) CacheGroup<QString> prop;
     KT_CAPTURE_MEMBERS(KT_STATE_SETTING, KT_STATE_BY_HAND, KT_SKIP, KT_STATE_VALUE, KT_STATE_STATUS,
-                       KT_SKIP, KT_SKIP)
+                       KT_SKIP, KT_SKIP, KT_STATE_TEXT)
     KT_PICTURE_MEMBERS(KT_STATE_SETTING, KT_STATE_BY_HAND, KT_SKIP, KT_STATE_VALUE, KT_STATE_STATUS,
                        KT_SKIP, KT_SKIP)
+#undef KT_STATE_TEXT
 #undef KT_STATE_STATUS
 #undef KT_STATE_VALUE
 #undef KT_STATE_BY_HAND

@@ -73,7 +73,7 @@ int DeviceAdapter::msgDisplayed() const {
 
 void DeviceAdapter::setPcSavedFilePath(const QString& filePath) {
     {
-        QMutexLocker locker(&d_->identityMutex);
+        QMutexLocker locker(&d_->savedPathMutex);
         if (d_->pcSavedFilePath == filePath)
             return;
         d_->pcSavedFilePath = filePath;
@@ -92,7 +92,7 @@ void DeviceAdapter::setPcSavedFilePath(const QString& filePath) {
 }
 
 QString DeviceAdapter::pcSavedFilePath() const {
-    QMutexLocker locker(&d_->identityMutex);
+    QMutexLocker locker(&d_->savedPathMutex);
     return d_->pcSavedFilePath;
 }
 

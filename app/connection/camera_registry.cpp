@@ -556,30 +556,7 @@ bool DeviceAdapter::getRecommendedLiveViewImage(const QString& device_uuid, int 
     return true;
 }
 
-// --- identity of the current camera ----------------------------------------------------------
-
-#define KT_IDENTITY_TEXT(field, setter)                \
-    QString DeviceAdapter::field() const {             \
-        QMutexLocker locker(&d_->identityMutex);       \
-        return d_->field;                              \
-    }                                                  \
-    void DeviceAdapter::setter(const QString& value) { \
-        {                                              \
-            QMutexLocker locker(&d_->identityMutex);   \
-            if (d_->field == value)                    \
-                return;                                \
-            d_->field = value;                         \
-        }                                              \
-        onGui([this] { Q_EMIT field##Changed(); });    \
-    }
-KT_IDENTITY_TEXT(camName, setCamName)
-KT_IDENTITY_TEXT(camFirmVer, setCamFirmVer)
-KT_IDENTITY_TEXT(camMaker, setCamMaker)
-KT_IDENTITY_TEXT(camModelName, setCamModelName)
-KT_IDENTITY_TEXT(camSerialNo, setCamSerialNo)
-KT_IDENTITY_TEXT(camIndividualId, setCamIndividualId)
-KT_IDENTITY_TEXT(camCurrentSelectedSerialNo, setCamCurrentSelectedSerialNo)
-#undef KT_IDENTITY_TEXT
+// --- connection of the current camera ------------------------------------------------------
 
 int DeviceAdapter::camConnectStatus() const {
     return d_->camConnectStatus.load();

@@ -76,16 +76,8 @@ class DeviceAdapter : public CameraValues, public CustomDialogHost, public Passw
     Q_PROPERTY(bool isMultiviewMode READ isMultiviewMode NOTIFY isMultiviewModeChanged)
     Q_PROPERTY(bool isCamerasConnected READ isCamerasConnected NOTIFY isCamerasConnectedChanged)
 
-    // --- identity and connection of the current camera (connection/camera_registry.cpp) -----
-    Q_PROPERTY(QString camName READ camName WRITE setCamName NOTIFY camNameChanged)
-    Q_PROPERTY(QString camFirmVer READ camFirmVer WRITE setCamFirmVer NOTIFY camFirmVerChanged)
-    Q_PROPERTY(QString camMaker READ camMaker WRITE setCamMaker NOTIFY camMakerChanged)
-    Q_PROPERTY(
-        QString camModelName READ camModelName WRITE setCamModelName NOTIFY camModelNameChanged)
-    Q_PROPERTY(QString camSerialNo READ camSerialNo NOTIFY camSerialNoChanged)
-    Q_PROPERTY(QString camIndividualId READ camIndividualId NOTIFY camIndividualIdChanged)
-    Q_PROPERTY(QString camCurrentSelectedSerialNo READ camCurrentSelectedSerialNo WRITE
-                   setCamCurrentSelectedSerialNo NOTIFY camCurrentSelectedSerialNoChanged)
+    // --- connection of the current camera (connection/camera_registry.cpp); its identity texts
+    // are rows of the member table -------------------------------------------------------------
     Q_PROPERTY(int camConnectStatus READ camConnectStatus WRITE setCamConnectStatus NOTIFY
                    camConnectStatusChanged)
     Q_PROPERTY(int cameraStatus READ cameraStatus NOTIFY cameraStatusChanged)
@@ -148,13 +140,15 @@ class DeviceAdapter : public CameraValues, public CustomDialogHost, public Passw
 #define KT_P_VALUE(Type, prop, Write, init) \
     Q_PROPERTY(Type prop READ prop WRITE Write NOTIFY prop##Changed)
 #define KT_P_STATUS(Type, prop, init) Q_PROPERTY(Type prop READ prop NOTIFY prop##Changed)
-    KT_CAPTURE_MEMBERS(KT_P_SETTING, KT_P_SETTING_BY_HAND, KT_P_ALIAS, KT_P_VALUE, KT_P_STATUS, KT_SKIP, KT_SKIP)
+#define KT_P_TEXT(prop, Write) Q_PROPERTY(QString prop READ prop WRITE Write NOTIFY prop##Changed)
+    KT_CAPTURE_MEMBERS(KT_P_SETTING, KT_P_SETTING_BY_HAND, KT_P_ALIAS, KT_P_VALUE, KT_P_STATUS, KT_SKIP, KT_SKIP, KT_P_TEXT)
     KT_PICTURE_MEMBERS(KT_P_SETTING, KT_P_SETTING_BY_HAND, KT_P_ALIAS, KT_P_VALUE, KT_P_STATUS, KT_SKIP, KT_SKIP)
 #undef KT_P_SETTING_BY_HAND
 #undef KT_P_SETTING
 #undef KT_P_ALIAS
 #undef KT_P_VALUE
 #undef KT_P_STATUS
+#undef KT_P_TEXT
 
     // --- focus, AF overlay and live view written by hand (capture/focus_settings.cpp,
     // capture/af_overlay.cpp, capture/live_view_control.cpp) ------------------------------
@@ -550,26 +544,12 @@ public:
     Q_INVOKABLE QString getFwupProcessingUUID();
     // The recommended live-view image `index` (0 to 2) of that camera into the 8 bytes at out.
     bool getRecommendedLiveViewImage(const QString& device_uuid, int index, uint8_t* out);
-    // Identity of the current camera.
-    QString camName() const;
-    QString camFirmVer() const;
-    QString camMaker() const;
-    QString camModelName() const;
-    QString camSerialNo() const;
-    QString camIndividualId() const;
-    QString camCurrentSelectedSerialNo() const;
+    // Connection of the current camera.
     int camConnectStatus() const;
     int cameraStatus() const;
     int connectionType() const;
     int pwTetherConnectMode() const;
     int btnAllCameraStatus() const;
-    void setCamName(const QString& value);
-    void setCamFirmVer(const QString& value);
-    void setCamMaker(const QString& value);
-    void setCamModelName(const QString& value);
-    void setCamSerialNo(const QString& value);
-    void setCamIndividualId(const QString& value);
-    void setCamCurrentSelectedSerialNo(const QString& value);
     void setCamConnectStatus(int value);
     void setBtnAllCameraStatus(int value);
     Q_INVOKABLE void cameraStatusComplete();
@@ -737,7 +717,10 @@ public:
 #define KT_D_CHOICES(prop, flags, countSignal)          \
     Q_INVOKABLE Ternary prop##Capability(int feature); \
     Q_INVOKABLE int prop##CapabilityNum();
-    KT_CAPTURE_MEMBERS(KT_D_SETTING, KT_D_SETTING_BY_HAND, KT_D_ALIAS, KT_D_VALUE, KT_D_STATUS, KT_D_CAPABILITY, KT_D_CHOICES)
+#define KT_D_TEXT(prop, Write) \
+    QString prop() const;      \
+    void Write(QString value);
+    KT_CAPTURE_MEMBERS(KT_D_SETTING, KT_D_SETTING_BY_HAND, KT_D_ALIAS, KT_D_VALUE, KT_D_STATUS, KT_D_CAPABILITY, KT_D_CHOICES, KT_D_TEXT)
     KT_PICTURE_MEMBERS(KT_D_SETTING, KT_D_SETTING_BY_HAND, KT_D_ALIAS, KT_D_VALUE, KT_D_STATUS, KT_D_CAPABILITY, KT_D_CHOICES)
 #undef KT_D_SETTING_BY_HAND
 #undef KT_D_SETTING
@@ -746,6 +729,7 @@ public:
 #undef KT_D_STATUS
 #undef KT_D_CAPABILITY
 #undef KT_D_CHOICES
+#undef KT_D_TEXT
 
     // Camera commands (capture/capture_commands.cpp): the rows of command_members.inc, then
     // the commands with steps of their own.
@@ -1336,13 +1320,6 @@ Q_SIGNALS:
     void searchListChanged();
     void isMultiviewModeChanged();
     void isCamerasConnectedChanged();
-    void camNameChanged();
-    void camFirmVerChanged();
-    void camMakerChanged();
-    void camModelNameChanged();
-    void camSerialNoChanged();
-    void camIndividualIdChanged();
-    void camCurrentSelectedSerialNoChanged();
     void camConnectStatusChanged();
     void cameraStatusChanged();
     void connectionTypeChanged(int connType);
@@ -1424,13 +1401,15 @@ Q_SIGNALS:
 #define KT_S_VALUE(Type, prop, Write, init) void prop##Changed(Type value);
 #define KT_S_STATUS(Type, prop, init) void prop##Changed(Type value);
 #define KT_S_CHOICES(prop, flags, countSignal) void countSignal();
-    KT_CAPTURE_MEMBERS(KT_S_SETTING, KT_S_SETTING_BY_HAND, KT_SKIP, KT_S_VALUE, KT_S_STATUS, KT_SKIP, KT_S_CHOICES)
+#define KT_S_TEXT(prop, Write) void prop##Changed(const QString& value);
+    KT_CAPTURE_MEMBERS(KT_S_SETTING, KT_S_SETTING_BY_HAND, KT_SKIP, KT_S_VALUE, KT_S_STATUS, KT_SKIP, KT_S_CHOICES, KT_S_TEXT)
     KT_PICTURE_MEMBERS(KT_S_SETTING, KT_S_SETTING_BY_HAND, KT_SKIP, KT_S_VALUE, KT_S_STATUS, KT_SKIP, KT_S_CHOICES)
 #undef KT_S_SETTING_BY_HAND
 #undef KT_S_SETTING
 #undef KT_S_VALUE
 #undef KT_S_STATUS
 #undef KT_S_CHOICES
+#undef KT_S_TEXT
     void apertureFlgNumChanged();
     void shutterSpeedAngleFlgNumChanged();
     void isoGainFlgNumChanged();
@@ -1635,6 +1614,9 @@ private:
     void publishChoices(Choice choice, const Choices& next, void (DeviceAdapter::*countSignal)());
     Ternary choiceFlag(Choice choice, int feature) const;
     int choiceCount(Choice choice) const;
+    // Publishes a text and emits its change signal when it changed.
+    void storeText(CacheGroup<QString>& group, QString value,
+                   void (DeviceAdapter::*changed)(const QString&));
     // Stores an index and emits the change signal when it changed.
     void storeIndex(std::atomic<int>& cache, int value, void (DeviceAdapter::*changed)(int));
     // A record of the export's own type, read from the current camera and let go.

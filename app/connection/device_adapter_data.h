@@ -111,10 +111,9 @@ struct DeviceAdapterData {
     std::unique_ptr<PnpDeviceTable> pnpDeviceTable;
     std::array<QString, 64> pnpSlotNames;
 
-    // --- 8./11. identity of the current camera ---------------------------------------------
-    mutable QMutex identityMutex;  // leaf; guards the texts below
-    QString camName, camFirmVer, camMaker, camModelName;
-    QString camSerialNo, camIndividualId, camCurrentSelectedSerialNo;
+    // --- 8. the identity texts of the current camera are rows of the member table (capture);
+    // the path of the last file saved on the PC:
+    mutable QMutex savedPathMutex;  // leaf; guards pcSavedFilePath
     QString pcSavedFilePath;
 
     // --- 9. the feature switches of the current camera are rows of the member table (capture)

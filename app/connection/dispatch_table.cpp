@@ -142,7 +142,7 @@ std::vector<DispatchRow> buildTable() {
 #define KT_DP_BY_HAND(Type, prop, Write, member, code, init) rows.push_back(KT_VALUE(code, member));
 #define KT_DP_CAPABILITY(member, code) rows.push_back(KT_NO_ARGS(code, member));
     KT_CAPTURE_MEMBERS(KT_DP_SETTING, KT_DP_BY_HAND, KT_SKIP, KT_SKIP, KT_SKIP, KT_DP_CAPABILITY,
-                       KT_SKIP)
+                       KT_SKIP, KT_SKIP)
     KT_PICTURE_MEMBERS(KT_DP_SETTING, KT_DP_BY_HAND, KT_SKIP, KT_SKIP, KT_SKIP, KT_DP_CAPABILITY,
                        KT_SKIP)
 #undef KT_DP_CAPABILITY

@@ -298,8 +298,9 @@ TEST_F(AfOverlay, OneHandlerReadsOneRecord) {
             a.adp_KRV_func_api_GetAFInfo();
         }
     });
-    // The GUI thread handles the signals while the worker runs.
-    krv::test::pumpUntil([&] { return handled >= kRecords; }, 20000);
+    // The GUI thread handles the signals while the worker runs (the bound only stops a hang:
+    // under the thread sanitizer the records come slowly).
+    krv::test::pumpUntil([&] { return handled >= kRecords; }, 180000);
     worker.join();
     EXPECT_EQ(handled, kRecords);
     EXPECT_EQ(torn, 0);

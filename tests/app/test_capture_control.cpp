@@ -11,6 +11,8 @@
 #include <cstring>
 #include <functional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_callback.h"
@@ -227,7 +229,8 @@ TEST_F(CaptureControl, QueriesReadOneWholeListWhileAnotherThreadRefillsIt) {
         }
     });
     int rounds = 0;
-    QDeadlineTimer deadline(3000);
+    // A bound against a hang only: the loop ends on its counts (slow under the sanitizer).
+    QDeadlineTimer deadline(120000);
     while ((rounds < 200 || refills.load() < 20) && !deadline.hasExpired()) {
         QCoreApplication::processEvents();
         const int num = a.isoCapabilityNum();
@@ -736,8 +739,8 @@ TEST_F(CaptureControl, SelectionDerivesThePermissionsFromTheirBytes) {
 
 // The same rules end to end: cameras whose extended device information carries the menu,
 // settings-file and firmware bytes 0 to 3, with and without power saving, connected and
-// selected.
-TEST_F(CaptureControl, TheCamerasOwnPermissionBytesDecideWhatIsOffered) {
+// selected; each camera's own identity reaches the identity properties.
+TEST_F(CaptureControl, TheCamerasOwnIdentityAndPermissionBytesReachTheProperties) {
     struct Case {
         const char* profile;
         bool powerSaving;
@@ -753,9 +756,18 @@ TEST_F(CaptureControl, TheCamerasOwnPermissionBytesDecideWhatIsOffered) {
         const Case& c = cases[i];
         krv::sim::CameraProfile profile =
             krv::sim::loadProfile(krv::sim::builtinProfilePath(c.profile));
-        const std::string serial = "KVBYTE" + std::to_string(i);
-        profile.identity.serial = serial;
-        profile.document["identity"]["serial"] = serial;
+        const std::string n = std::to_string(i);
+        profile.identity.serial = "KVBYTE" + n;
+        profile.identity.model = "KV-B" + n;
+        profile.identity.manufacturer = "KARVO " + n;
+        profile.identity.firmware = "3." + n;
+        profile.identity.individualId = "KVID-BYTE-" + n;
+        auto& identity = profile.document["identity"];
+        identity["serial"] = profile.identity.serial;
+        identity["model"] = profile.identity.model;
+        identity["manufacturer"] = profile.identity.manufacturer;
+        identity["firmware"] = profile.identity.firmware;
+        identity["individualId"] = profile.identity.individualId;
         // Data word 4 of the extended id: menu, settings file and firmware in bits 16 to 27.
         auto& words = profile.document["extDeviceId"]["1"];
         const quint32 word = (krv::sim::profileNumber32(words[7], "word") & 0xF000FFFFu) |
@@ -764,14 +776,51 @@ TEST_F(CaptureControl, TheCamerasOwnPermissionBytesDecideWhatIsOffered) {
         serveCamera(profile);
     }
     DA& a = *adapter;
+    QSignalSpy serials(adapter.get(), &DA::camSerialNoChanged);
+    std::vector<QString> uuids;
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        ASSERT_FALSE(connectCamera(uint32_t(i), true).isEmpty()) << i;
+        const QString n = QString::number(i);
+        uuids.push_back(connectCamera(uint32_t(i), true));
+        ASSERT_FALSE(uuids.back().isEmpty()) << i;
         EXPECT_EQ(a.camSupportPowerSaving(), c.powerSaving) << i;
         EXPECT_EQ(a.recCtrlMenuEnable(), c.menu) << c.profile << " byte " << c.byte;
         EXPECT_EQ(a.setupFilesCfgSetEnable(), c.menu) << c.profile << " byte " << c.byte;
         EXPECT_EQ(a.camFirmUpEnable(), c.firmware) << c.profile << " byte " << c.byte;
+        EXPECT_EQ(a.camSerialNo(), "KVBYTE" + n);
+        EXPECT_EQ(a.camCurrentSelectedSerialNo(), "KVBYTE" + n);
+        EXPECT_EQ(a.camModelName(), "KV-B" + n);
+        EXPECT_EQ(a.camMaker(), "KARVO " + n);
+        EXPECT_EQ(a.camFirmVer(), "3." + n);
+        EXPECT_EQ(a.camIndividualId(), "KVID-BYTE-" + n);
+        ASSERT_EQ(serials.count(), int(i) + 1);
+        EXPECT_EQ(serials.back().at(0).toString(), "KVBYTE" + n) << "the signal carries the text";
     }
+
+    // The texts read again on another thread, as the worker reads them: each signal reaches the
+    // GUI thread with its text, and READ in its handler already gives that text.
+    std::vector<std::pair<QString, QString>> seen;
+    QObject::connect(adapter.get(), &DA::camModelNameChanged, [&](const QString& model) {
+        EXPECT_EQ(QThread::currentThread(), adapter->thread());
+        seen.emplace_back(model, a.camModelName());
+    });
+    QObject::connect(adapter.get(), &DA::camIndividualIdChanged,
+                     [&](const QString& id) { seen.emplace_back(id, a.camIndividualId()); });
+    std::thread reader([&] {
+        for (const QString& uuid : uuids) {
+            a.adp_KRV_func_api_GetDeviceInfo_ModelName(uuid);
+            a.adp_KRV_func_api_Body_SettingInfo_Get_Individual_Id(uuid);
+        }
+    });
+    reader.join();
+    settle();
+    const QString last = QString::number(uuids.size() - 1);
+    EXPECT_EQ(a.camModelName(), "KV-B" + last);
+    EXPECT_EQ(a.camIndividualId(), "KVID-BYTE-" + last);
+    ASSERT_FALSE(seen.empty()) << "the last camera's texts follow the others' and are new";
+    for (const auto& [signalled, read] : seen)
+        EXPECT_EQ(signalled, read);
+    EXPECT_EQ(seen.back().first, "KVID-BYTE-" + last);
 }
 
 TEST_F(CaptureControl, SelectingTheSameCameraAgainSignalsNothing) {
