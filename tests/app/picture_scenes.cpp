@@ -19,6 +19,7 @@ namespace {
 constexpr uint32_t kPhotoStyle = 0x02000011;
 constexpr uint32_t kPhotoStyleWb = 0x0200001E;
 constexpr uint32_t kImageQuality = 0x020000A2;
+constexpr uint32_t kJpegHeifMode = 0x020000A5;
 constexpr uint32_t kMovieQuality = 0x06000013;
 constexpr uint32_t kMovieDisplay = 0x06000019;
 
@@ -46,10 +47,13 @@ QQuickWindow* mainPopup(ScreenRun& run, const char* name) {
         plain(main->property("windowPopups")).toMap().value(QLatin1String(name)).value<QObject*>());
 }
 
+// The pointer off the windows (the main window stands at the top left, the others centred), so
+// that no row shows hovered.
+void pointerAway() { QCursor::setPos(1279, 799); }
+
 // Clicks the main window's enabled button of that name and waits for `popup` to be up and still.
 void openFromMain(ScreenRun& run, const char* button, const char* popup) {
-    // The pointer off the windows, so that no row shows hovered.
-    QCursor::setPos(0, 0);
+    pointerAway();
     run.add("the window's button", [&run, button] { return run.click(button); });
     run.add("the window shown", [&run, popup] {
         QQuickWindow* w = mainPopup(run, popup);
@@ -194,12 +198,14 @@ void addPictureScenes(SceneTable& table) {
     };
     table[QStringLiteral("movie_filter_detail")] = detail;
 
-    // Every quality, HEIF included, chosen as HEIF Fine.
+    // Every quality, HEIF included, in HEIF mode, chosen as HEIF Fine.
     Scene heif;
     heif.prepareCamera = [](sim::Camera& camera, size_t) {
         defineChoices(camera, kImageQuality, {0, 1, 4, 5, 3, 12, 13, 14, 15, 16}, 13);
+        defineSetting(camera, kJpegHeifMode, 1);
     };
     heif.steps = [](ScreenRun& run) {
+        pointerAway();
         run.add("the quality list", [&run] {
             QQuickItem* b = run.mainItem("btnOptionImgInfoQuality");
             return b != nullptr && b->isEnabled() && QMetaObject::invokeMethod(b, "clickSub");
