@@ -119,7 +119,7 @@ bool DeviceAdapter::pscSupportHLG() const {
 
 void DeviceAdapter::setPscSupportHLG(bool value) {
     if (d_->pscSupportHLG.exchange(value) != value)
-        Q_EMIT pscSupportHLGChanged();
+        Q_EMIT pscSupportHLGChanged(value);
 }
 
 bool DeviceAdapter::pscEnableHLG() const {

@@ -168,7 +168,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_RecInfo_Metering_GetCapability() {
     // HLG support is withdrawn first, whatever the read gives.
     Choices hlg;
     if (d_->pscSupportHLG.exchange(false))
-        onGui([this] { Q_EMIT pscSupportHLGChanged(); });
+        onGui([this] { Q_EMIT pscSupportHLGChanged(false); });
     d_->pscEnableHLG = false;
     if (ok != 1) {
         publishChoices(Choice::HlgShootingType, hlg, nullptr);
@@ -180,7 +180,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_RecInfo_Metering_GetCapability() {
                    &DeviceAdapter::exTeleconFlgNumChanged);
     const KRV_STRUCT_CAPA_ENUM_LIST& types = record->list[3];
     if (types.valid != 0 && !d_->pscSupportHLG.exchange(true))
-        onGui([this] { Q_EMIT pscSupportHLGChanged(); });
+        onGui([this] { Q_EMIT pscSupportHLGChanged(true); });
     // A camera without HLG types (no list, or an empty one) shoots without HLG.
     int hlgType = 0;
     if (types.valid != 0 && types.count != 0) {

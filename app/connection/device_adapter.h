@@ -1337,7 +1337,7 @@ Q_SIGNALS:
     void sceneGuideSceneChanged();
     void secondFreeSpaceChanged();
     void second4KFreeSpaceChanged();
-    void pscSupportHLGChanged();
+    void pscSupportHLGChanged(bool supported);
     void hlgShootingTypeChanged(uint value);
     // Picture settings.
     void imgInfoAspectChanged(int value);

@@ -52,6 +52,14 @@ Item {
         a.imageFreeSpace = 1234
         a.secondFreeSpace = 5025
         a.statusOfCards = KT.DeviceAdapter.STOC_Normal
+        a.motionPictureFormat = U.MPF_MP4
+        a.movieQualities = [
+            { id: 371, fps: "59.94p", pixel: U.MP_C4K_17_9_4096_2160, comp: "1,3,4", bitrate: "150M",
+              vfr: 0, hlg: 1, sq: 0, sd: 1, cf: 1 },
+            { id: 187, fps: "59.94p", pixel: U.MP_4K_16_9_3840_2160, comp: "1,3,4", bitrate: "150M",
+              vfr: 1, hlg: 2, sq: 1, sd: 1, cf: 1 }
+        ]
+        a.recMovie = 187
     }
 
     function button(name) {

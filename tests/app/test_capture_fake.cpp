@@ -24,7 +24,8 @@ namespace {
 const QSet<QString> kHelpers = {
     "results", "caps", "recording", "errorCodes", "errorDates", "afStatus", "streaming",
     "sendCmdDevNum", "creativeVideoUpdate", "heifAvailable", "ok", "no", "call", "supports",
-    "supportCount", "listed", "valueCount", "noteWrite", "objectName"};
+    "supportCount", "listed", "valueCount", "noteWrite", "objectName", "movieQualities",
+    "movieQuality"};
 
 // Not (yet) adapter members: the focus, white-balance and live-view settings and the flash
 // settings of later work.

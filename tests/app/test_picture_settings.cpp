@@ -393,7 +393,8 @@ TEST_F(PictureSettings, WritingTheHlgSupportOnlyStoresAndSignalsAChange) {
     EXPECT_EQ(support.count(), 0);
     a.setPscSupportHLG(!start);
     EXPECT_EQ(a.pscSupportHLG(), !start);
-    EXPECT_EQ(support.count(), 1);
+    ASSERT_EQ(support.count(), 1);
+    EXPECT_EQ(support.at(0).at(0).toBool(), !start);
     EXPECT_TRUE(QQmlProperty::write(adapter.get(), QStringLiteral("pscSupportHLG"), start));
     EXPECT_EQ(a.pscSupportHLG(), start);
     EXPECT_EQ(support.count(), 2);

@@ -63,8 +63,10 @@ KTAbstractButton {
         return icon
     }
 
-    // The main window's button shows the quality's icon (`source`) where the value would be.
+    // The main window's button shows the quality's icon (`source`) where the value would be,
+    // or its text when the quality has no icon of ours (an empty name or a missing resource).
     mainImg.visible: false
+    readonly property bool hasIcon: String(source) !== "" && popupIcon.status !== Image.Error
 
     Rectangle {
         z: -1
@@ -77,7 +79,7 @@ KTAbstractButton {
     Image {
         id: popupIcon
         objectName: "popupIcon"
-        visible: root.isPopupButton
+        visible: root.isPopupButton && root.hasIcon
         source: root.isPopupButton ? root.iconFor(root.source) : ""
         sourceSize.width: 75
         anchors.horizontalCenter: parent.horizontalCenter
@@ -120,7 +122,7 @@ KTAbstractButton {
 
     Text {
         objectName: "optionTextItem"
-        visible: root.isPref || (root.isPopupButton && String(root.source) === "")
+        visible: root.isPref || (root.isPopupButton && !root.hasIcon)
         text: root.optionText
         color: root.textColor
         font.family: utilities.getFontFamily()

@@ -115,6 +115,9 @@ QtObject {
         property int photoStyle: -1
         property int recMovie: 0
         property int motionPictureFormat: -1
+        // The camera's recording qualities as it lists them: {id, fps, pixel, comp, bitrate,
+        // vfr, hlg, sq, sd, cf}.
+        property var movieQualities: []
 
         signal settingErrorNotify()
         signal mfAssistStartErrorNotify()
@@ -129,6 +132,7 @@ QtObject {
         signal af_frame_info_Changed()
         signal recordingModeCapabilityFlgNumChanged()
         signal driveModeFlgNumChanged()
+        signal recMovieFlgNumChanged()
 
         function call(name, args, fallback) {
             fakes.record("deviceAdapter", name, args)
@@ -287,6 +291,33 @@ QtObject {
         function shutterSpeedAngleCapabilityValue(index) { return listed("shutterSpeedAngle", index) }
         function pictureSizeCapabilityNum() { return valueCount("pictureSize") }
         function pictureSizeCapabilityValue(index) { return listed("pictureSize", index) }
+        function recMovieCapability(feature) {
+            return movieQualities.some(function (q) { return q.id === feature }) ? ok : no
+        }
+        function recMovieCapabilityNum() { return movieQualities.length }
+
+        // The movie-quality list: the camera reports it with every column shown.
+        function validDisplayMovQuality() { return ok }
+        function updateDisplayMovQuality() {}
+        function movieDetailDisplay(feature) { return ok }
+        function adp_KRV_func_api_Mov_Config_Get_Quality_Detail_Display() { return ok }
+        function adp_KRV_func_api_Mov_Config_Get_Quality_Detail_List() { return ok }
+        function adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data() { return ok }
+        function movieQuality(index, field) {
+            return index < movieQualities.length ? movieQualities[index][field] : 0xFFFFFFFF
+        }
+        function mov_quality_list_number_of_quality() { return movieQualities.length }
+        function mov_quality_list_data_video_quality(index) { return movieQuality(index, "id") }
+        function mov_quality_list_data_pixels(index) { return movieQuality(index, "pixel") }
+        function mov_quality_list_data_vfr(index) { return movieQuality(index, "vfr") }
+        function mov_quality_list_data_hlg(index) { return movieQuality(index, "hlg") }
+        function mov_quality_list_data_sq(index) { return movieQuality(index, "sq") }
+        function mov_quality_list_data_ssd(index) { return 0 }
+        function mov_quality_list_data_sd(index) { return movieQuality(index, "sd") }
+        function mov_quality_list_data_cfexpress(index) { return movieQuality(index, "cf") }
+        function mov_quality_list_data_frame_rate(index) { return index < movieQualities.length ? movieQualities[index].fps : "" }
+        function mov_quality_list_data_compression_method(index) { return index < movieQualities.length ? movieQualities[index].comp : "" }
+        function mov_quality_list_data_bit_rate(index) { return index < movieQualities.length ? movieQualities[index].bitrate : "" }
 
         function adp_KRV_func_api_Rec_Ctrl_Release_one_shot() { return call("adp_KRV_func_api_Rec_Ctrl_Release_one_shot", arguments, ok) }
         function adp_KRV_func_api_Rec_Ctrl_Release_cont_start() { return call("adp_KRV_func_api_Rec_Ctrl_Release_cont_start", arguments, ok) }

@@ -161,6 +161,24 @@ TestCase {
         compare(button.optionText, "-")
     }
 
+    function test_aQualityWithoutAnIconOfOursShowsItsText() {
+        const text = findIn(button, "optionTextItem")
+        const icon = findIn(button, "popupIcon")
+        a.current = a.list
+        button.optionSelect(1)
+        tryCompare(icon, "status", Image.Ready)
+        verify(button.hasIcon)
+        // No icon is drawn for this size at this frame rate: the pixel text stands instead.
+        a.list = [quality(1), quality(2, { pixel: KT.Utilities.MP_QVGA_4_3_320_240, fps: "7.5p" })]
+        a.current = a.list
+        button.optionSelect(2)
+        verify(String(button.source) !== "")
+        tryCompare(icon, "status", Image.Error)
+        verify(!button.hasIcon)
+        compare(text.text, button.optionText)
+        verify(button.optionText !== "" && button.optionText !== "-")
+    }
+
     function test_okIsDisabledWithoutResultsAndTheCountFollowsTheList() {
         open()
         popup.openFilter()
