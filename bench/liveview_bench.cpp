@@ -115,43 +115,51 @@ QJsonObject measure(const char* transport, const std::vector<std::string>& uuids
     return row;
 }
 
-// One row per live-view quality the first camera recommends (the transfer image set on every
-// camera before the row), or one row at the cameras' own size when they recommend none.
-QJsonArray measureEachQuality(const char* transport, const std::vector<std::string>& uuids,
-                              double seconds, const std::function<uint64_t(size_t)>& framesMade) {
+// The live-view qualities the camera recommends (none when it recommends none).
+std::vector<KRV_STRUCT_LIVEVIEW_TRANS_IMG> recommendedQualities(const std::string& uuid) {
     auto list = std::make_unique<KRV_STRUCT_LIVEVIEW_RECOM_IMG>();
-    std::vector<KRV_STRUCT_LIVEVIEW_TRANS_IMG> qualities;
-    if (!uuids.empty() &&
-        KRV_func_api_LiveView_Str_Get_Recom_Img(list.get(), uuids[0].c_str(), nullptr) == 1)
-        qualities.assign(list->entries, list->entries + std::min<uint16_t>(list->count, 1024));
-    QJsonArray rows;
-    if (qualities.empty()) {
-        QJsonObject row = measure(transport, uuids, seconds, framesMade);
-        row["quality"] = QStringLiteral("camera's own");
-        rows.append(row);
-        return rows;
-    }
-    for (const KRV_STRUCT_LIVEVIEW_TRANS_IMG& q : qualities) {
+    if (KRV_func_api_LiveView_Str_Get_Recom_Img(list.get(), uuid.c_str(), nullptr) != 1)
+        return {};
+    return {list->entries, list->entries + std::min<uint16_t>(list->count, 1024)};
+}
+
+// The row of quality `q`: the transfer image set on every camera first. The first row reads
+// the list from the first camera; with none recommended the cameras keep their own size.
+// Each row has cameras fresh from the start: a simulated camera numbers its frames from 1 again
+// at each start of live view while its USB side keeps its place in the last run's numbers, so
+// a second run on the same cameras stalls.
+QJsonObject measureAt(const char* transport, const std::vector<std::string>& uuids, double seconds,
+                      const std::function<uint64_t(size_t)>& framesMade, size_t q,
+                      std::vector<KRV_STRUCT_LIVEVIEW_TRANS_IMG>& qualities) {
+    if (q == 0 && !uuids.empty())
+        qualities = recommendedQualities(uuids[0]);
+    QString text = QStringLiteral("camera's own");
+    if (q < qualities.size()) {
         for (const std::string& uuid : uuids)
-            KRV_func_api_LiveView_Str_Set_Trans_Img(q, uuid.c_str(), nullptr);
-        QJsonObject row = measure(transport, uuids, seconds, framesMade);
-        row["quality"] = QStringLiteral("%1x%2").arg(q.resolution >> 16).arg(q.resolution & 0xFFFF);
-        rows.append(row);
+            KRV_func_api_LiveView_Str_Set_Trans_Img(qualities[q], uuid.c_str(), nullptr);
+        const uint32_t r = qualities[q].resolution;
+        text = QStringLiteral("%1x%2").arg(r >> 16).arg(r & 0xFFFF);
     }
-    return rows;
+    QJsonObject row = measure(transport, uuids, seconds, framesMade);
+    row["quality"] = text;
+    return row;
 }
 
 QJsonArray runUsb(int cameras, double seconds, const std::string& folder) {
-    // A folder of its own per row: no socket of an earlier row is met again.
-    const std::string rowFolder = folder + "/" + std::to_string(cameras);
-    std::filesystem::create_directories(rowFolder);
-    krv::test::ServedUsbCameras served(cameras, rowFolder);
-    KRV_func_api_Init();
-    const std::vector<std::string> uuids = served.connectAll();
-    QJsonArray rows = measureEachQuality("usb", uuids, seconds, [&](size_t i) {
-        return uint64_t(served.camera(i).api().inUse().liveView().framesMade());
-    });
-    KRV_func_api_Finish();
+    QJsonArray rows;
+    std::vector<KRV_STRUCT_LIVEVIEW_TRANS_IMG> qualities;
+    for (size_t q = 0; q == 0 || q < qualities.size(); ++q) {
+        // A folder of its own per row: no socket of an earlier row is met again.
+        const std::string rowFolder = folder + "/" + std::to_string(cameras) + "-" + std::to_string(q);
+        std::filesystem::create_directories(rowFolder);
+        krv::test::ServedUsbCameras served(cameras, rowFolder);
+        KRV_func_api_Init();
+        const std::vector<std::string> uuids = served.connectAll();
+        rows.append(measureAt("usb", uuids, seconds, [&](size_t i) {
+            return uint64_t(served.camera(i).api().inUse().liveView().framesMade());
+        }, q, qualities));
+        KRV_func_api_Finish();
+    }
     return rows;
 }
 
@@ -174,21 +182,23 @@ struct LanFound {
     }
 };
 
-// `cameras` LAN cameras on the harness's addresses, found, paired (DTLS) and connected.
-QJsonArray runLan(const krv::test::LanNamespace& ns, int cameras, bool dtls, double seconds,
-                  const std::string& folder) {
+// `cameras` LAN cameras on the harness's addresses, found, paired (DTLS) and connected; the
+// row of quality `q` (see measureAt).
+QJsonObject runLanRow(const krv::test::LanNamespace& ns, int cameras, bool dtls, double seconds,
+                      const std::string& folder, size_t q,
+                      std::vector<KRV_STRUCT_LIVEVIEW_TRANS_IMG>& qualities) {
     const char* transport = dtls ? "lan-dtls" : "lan";
     QJsonObject skipped;
     skipped["transport"] = transport;
     skipped["cameras"] = cameras;
     skipped["skipped"] = true;
     if (ns.cameraAddresses.size() < size_t(cameras))
-        return QJsonArray{skipped};
+        return skipped;
     std::vector<std::unique_ptr<krv::sim::LanCarrier>> served;
     for (int i = 0; i < cameras; ++i) {
         krv::sim::CameraProfile profile = krv::sim::loadProfile(krv::sim::builtinProfilePath("default"));
         // A camera of its own to the search: the library keeps one entry per MAC address.
-        char mac[18];
+        char mac[24];
         std::snprintf(mac, sizeof mac, "02:00:00:00:01:%02x", i + 1);
         profile.identity.serial = "LVLAN" + std::to_string(i);
         profile.identity.friendlyName = "LVLAN-" + std::to_string(i);
@@ -245,17 +255,31 @@ QJsonArray runLan(const krv::test::LanNamespace& ns, int cameras, bool dtls, dou
         }
     }
     KRV_func_api_ptpip_Delete_Callback(KRV_DEF_LIB_PTPIP_TAG_CBID_DEVICE_FOUND, nullptr);
-    QJsonArray rows{skipped};
+    QJsonObject row = skipped;
     if (uuids.size() == size_t(cameras)) {
-        rows = measureEachQuality(transport, uuids, seconds, [&](size_t i) {
+        row = measureAt(transport, uuids, seconds, [&](size_t i) {
             return uint64_t(served[position[i]]->camera().api().inUse().liveView().framesMade());
-        });
+        }, q, qualities);
     } else {
         std::fprintf(stderr, "%s: %zu of %d cameras connected\n", transport, uuids.size(), cameras);
     }
     KRV_func_api_Finish();
     for (auto& c : served)
         c->stop();
+    return row;
+}
+
+// The rows of every quality; one skipped row when the cameras cannot be connected.
+QJsonArray runLan(const krv::test::LanNamespace& ns, int cameras, bool dtls, double seconds,
+                  const std::string& folder) {
+    QJsonArray rows;
+    std::vector<KRV_STRUCT_LIVEVIEW_TRANS_IMG> qualities;
+    for (size_t q = 0; q == 0 || q < qualities.size(); ++q) {
+        const QJsonObject row = runLanRow(ns, cameras, dtls, seconds, folder, q, qualities);
+        rows.append(row);
+        if (row["skipped"].toBool())
+            break;
+    }
     return rows;
 }
 
