@@ -1,9 +1,10 @@
 // Live view from simulated cameras through the real library: per camera the frames the camera
 // handed out, fetched, drawn and displayed per second, and the decode-and-scale time per frame;
-// canvases and sink frames per second. One and twelve cameras served in-process, over USB and
-// over the LAN with plain UDP and with DTLS live view. The LAN rows run in the namespace harness:
-// the program runs itself again inside it (lan_netns.sh with twelve camera addresses); where
-// the namespace cannot be made those rows say "skipped".
+// canvases and sink frames per second; a row per live-view quality the camera recommends. One
+// and twelve cameras served in-process, over USB and over the LAN with plain UDP and with DTLS
+// live view. The LAN rows run in the namespace harness: the program runs itself again inside it
+// (lan_netns.sh with twelve camera addresses); where the namespace cannot be made those rows say
+// "skipped".
 //
 //   bench_liveview [seconds]      (default 4 per row)
 //   bench_liveview --lan-rows FILE [seconds]   (inside the harness: the LAN rows into FILE)
@@ -18,6 +19,7 @@
 #include <QThread>
 #include <QVideoSink>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -113,18 +115,52 @@ QJsonObject measure(const char* transport, const std::vector<std::string>& uuids
     return row;
 }
 
-QJsonObject runUsb(int cameras, double seconds, const std::string& folder) {
-    // A folder of its own per row: no socket of an earlier row is met again.
-    const std::string rowFolder = folder + "/" + std::to_string(cameras);
-    std::filesystem::create_directories(rowFolder);
-    krv::test::ServedUsbCameras served(cameras, rowFolder);
-    KRV_func_api_Init();
-    const std::vector<std::string> uuids = served.connectAll();
-    QJsonObject row = measure("usb", uuids, seconds, [&](size_t i) {
-        return uint64_t(served.camera(i).api().inUse().liveView().framesMade());
-    });
-    KRV_func_api_Finish();
+// The live-view qualities the camera recommends (none when it recommends none).
+std::vector<KRV_STRUCT_LIVEVIEW_TRANS_IMG> recommendedQualities(const std::string& uuid) {
+    auto list = std::make_unique<KRV_STRUCT_LIVEVIEW_RECOM_IMG>();
+    if (KRV_func_api_LiveView_Str_Get_Recom_Img(list.get(), uuid.c_str(), nullptr) != 1)
+        return {};
+    return {list->entries, list->entries + std::min<uint16_t>(list->count, 1024)};
+}
+
+// The row of quality `q`: the transfer image set on every camera first. The first row reads
+// the list from the first camera; with none recommended the cameras keep their own size.
+// Each row has cameras fresh from the start: a simulated camera numbers its frames from 1 again
+// at each start of live view while its USB side keeps its place in the last run's numbers, so
+// a second run on the same cameras stalls.
+QJsonObject measureAt(const char* transport, const std::vector<std::string>& uuids, double seconds,
+                      const std::function<uint64_t(size_t)>& framesMade, size_t q,
+                      std::vector<KRV_STRUCT_LIVEVIEW_TRANS_IMG>& qualities) {
+    if (q == 0 && !uuids.empty())
+        qualities = recommendedQualities(uuids[0]);
+    QString text = QStringLiteral("camera's own");
+    if (q < qualities.size()) {
+        for (const std::string& uuid : uuids)
+            KRV_func_api_LiveView_Str_Set_Trans_Img(qualities[q], uuid.c_str(), nullptr);
+        const uint32_t r = qualities[q].resolution;
+        text = QStringLiteral("%1x%2").arg(r >> 16).arg(r & 0xFFFF);
+    }
+    QJsonObject row = measure(transport, uuids, seconds, framesMade);
+    row["quality"] = text;
     return row;
+}
+
+QJsonArray runUsb(int cameras, double seconds, const std::string& folder) {
+    QJsonArray rows;
+    std::vector<KRV_STRUCT_LIVEVIEW_TRANS_IMG> qualities;
+    for (size_t q = 0; q == 0 || q < qualities.size(); ++q) {
+        // A folder of its own per row: no socket of an earlier row is met again.
+        const std::string rowFolder = folder + "/" + std::to_string(cameras) + "-" + std::to_string(q);
+        std::filesystem::create_directories(rowFolder);
+        krv::test::ServedUsbCameras served(cameras, rowFolder);
+        KRV_func_api_Init();
+        const std::vector<std::string> uuids = served.connectAll();
+        rows.append(measureAt("usb", uuids, seconds, [&](size_t i) {
+            return uint64_t(served.camera(i).api().inUse().liveView().framesMade());
+        }, q, qualities));
+        KRV_func_api_Finish();
+    }
+    return rows;
 }
 
 // The cameras the library's LAN search reports, by their index.
@@ -146,9 +182,11 @@ struct LanFound {
     }
 };
 
-// `cameras` LAN cameras on the harness's addresses, found, paired (DTLS) and connected.
-QJsonObject runLan(const krv::test::LanNamespace& ns, int cameras, bool dtls, double seconds,
-                   const std::string& folder) {
+// `cameras` LAN cameras on the harness's addresses, found, paired (DTLS) and connected; the
+// row of quality `q` (see measureAt).
+QJsonObject runLanRow(const krv::test::LanNamespace& ns, int cameras, bool dtls, double seconds,
+                      const std::string& folder, size_t q,
+                      std::vector<KRV_STRUCT_LIVEVIEW_TRANS_IMG>& qualities) {
     const char* transport = dtls ? "lan-dtls" : "lan";
     QJsonObject skipped;
     skipped["transport"] = transport;
@@ -159,7 +197,12 @@ QJsonObject runLan(const krv::test::LanNamespace& ns, int cameras, bool dtls, do
     std::vector<std::unique_ptr<krv::sim::LanCarrier>> served;
     for (int i = 0; i < cameras; ++i) {
         krv::sim::CameraProfile profile = krv::sim::loadProfile(krv::sim::builtinProfilePath("default"));
+        // A camera of its own to the search: the library keeps one entry per MAC address.
+        char mac[24];
+        std::snprintf(mac, sizeof mac, "02:00:00:00:01:%02x", i + 1);
         profile.identity.serial = "LVLAN" + std::to_string(i);
+        profile.identity.friendlyName = "LVLAN-" + std::to_string(i);
+        profile.identity.mac = mac;
         profile.document["identity"]["serial"] = profile.identity.serial;
         krv::sim::LanCarrierOptions options;
         options.address = ns.cameraAddresses[size_t(i)];
@@ -214,9 +257,9 @@ QJsonObject runLan(const krv::test::LanNamespace& ns, int cameras, bool dtls, do
     KRV_func_api_ptpip_Delete_Callback(KRV_DEF_LIB_PTPIP_TAG_CBID_DEVICE_FOUND, nullptr);
     QJsonObject row = skipped;
     if (uuids.size() == size_t(cameras)) {
-        row = measure(transport, uuids, seconds, [&](size_t i) {
+        row = measureAt(transport, uuids, seconds, [&](size_t i) {
             return uint64_t(served[position[i]]->camera().api().inUse().liveView().framesMade());
-        });
+        }, q, qualities);
     } else {
         std::fprintf(stderr, "%s: %zu of %d cameras connected\n", transport, uuids.size(), cameras);
     }
@@ -224,6 +267,20 @@ QJsonObject runLan(const krv::test::LanNamespace& ns, int cameras, bool dtls, do
     for (auto& c : served)
         c->stop();
     return row;
+}
+
+// The rows of every quality; one skipped row when the cameras cannot be connected.
+QJsonArray runLan(const krv::test::LanNamespace& ns, int cameras, bool dtls, double seconds,
+                  const std::string& folder) {
+    QJsonArray rows;
+    std::vector<KRV_STRUCT_LIVEVIEW_TRANS_IMG> qualities;
+    for (size_t q = 0; q == 0 || q < qualities.size(); ++q) {
+        const QJsonObject row = runLanRow(ns, cameras, dtls, seconds, folder, q, qualities);
+        rows.append(row);
+        if (row["skipped"].toBool())
+            break;
+    }
+    return rows;
 }
 
 // The LAN rows, run inside the namespace harness; an empty list when it cannot be made.
@@ -245,9 +302,10 @@ QJsonArray lanRows(const char* self, double seconds, const std::string& folder) 
 }
 
 void print(const QJsonObject& row) {
-    std::printf("%-5s %2d cameras: canvases %.1f/s, sink frames %.1f/s\n",
+    std::printf("%-8s %2d cameras, quality %s: canvases %.1f/s, sink frames %.1f/s\n",
                 row["transport"].toString().toUtf8().constData(), row["cameras"].toInt(),
-                row["canvases_per_s"].toDouble(), row["sink_frames_per_s"].toDouble());
+                row["quality"].toString().toUtf8().constData(), row["canvases_per_s"].toDouble(),
+                row["sink_frames_per_s"].toDouble());
     std::printf("  cam   sent/s fetched/s  drawn/s displayed/s  decode mean/p95 (us)\n");
     for (const auto& v : row["per_camera"].toArray()) {
         const QJsonObject c = v.toObject();
@@ -275,8 +333,10 @@ int main(int argc, char** argv) {
         const auto ns = krv::test::lanNamespace();
         for (bool dtls : {false, true}) {
             for (int n : {1, 12}) {
-                if (ns)
-                    rows.append(runLan(*ns, n, dtls, seconds, folder));
+                if (ns) {
+                    for (const auto& row : runLan(*ns, n, dtls, seconds, folder))
+                        rows.append(row);
+                }
             }
         }
         std::filesystem::remove_all(folder);
@@ -287,27 +347,30 @@ int main(int argc, char** argv) {
         return 0;
     }
     for (int n : {1, 12}) {
-        const QJsonObject row = runUsb(n, seconds, folder);
-        print(row);
-        rows.append(row);
+        for (const auto& row : runUsb(n, seconds, folder)) {
+            print(row.toObject());
+            rows.append(row);
+        }
     }
     const QJsonArray lan = lanRows(argv[0], seconds, folder);
     for (const char* transport : {"lan", "lan-dtls"}) {
         for (int n : {1, 12}) {
-            QJsonObject row;
+            bool measured = false;
             for (const auto& v : lan) {
                 const QJsonObject r = v.toObject();
-                if (r["transport"].toString() == QLatin1String(transport) && r["cameras"].toInt() == n)
-                    row = r;
+                if (r["transport"].toString() != QLatin1String(transport) || r["cameras"].toInt() != n ||
+                    r["skipped"].toBool())
+                    continue;
+                print(r);
+                rows.append(r);
+                measured = true;
             }
-            if (row.isEmpty() || row["skipped"].toBool()) {
-                row = QJsonObject{{"transport", transport}, {"cameras", n}, {"skipped", true}};
-                std::printf("%-8s %2d cameras: skipped (the namespace harness could not be made)\n",
+            if (!measured) {
+                rows.append(QJsonObject{{"transport", transport}, {"cameras", n}, {"skipped", true}});
+                std::printf("%-8s %2d cameras: skipped (the namespace harness could not be made or "
+                            "the cameras did not connect)\n",
                             transport, n);
-            } else {
-                print(row);
             }
-            rows.append(row);
         }
     }
     std::filesystem::remove_all(folder);

@@ -250,6 +250,9 @@ Item {
     }
 
     function initLiveViewWindow(arg) {
+        liveViewWindow.shutterSpeedText = Qt.binding(function () {
+            return root.mainWindow ? root.mainWindow.shutterSpeedText : ""
+        })
         liveViewWindow.cameraValueGetComplete()
         liveViewWindow.visible = arg && storedVisible(KT.ApplicationSettings.WinList_Live)
     }

@@ -1,6 +1,7 @@
 #include "model/fault_commands.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "model/api_operations.h"
@@ -126,6 +127,17 @@ std::string runFaultCommand(const std::vector<std::shared_ptr<Camera>>& cameras,
             return "error: composite N STATUS REMAINING SHOTS ELAPSED";
         camera.api().inUse().setComposite({static_cast<uint16_t>(v[0]), static_cast<uint16_t>(v[1]),
                                            static_cast<uint32_t>(v[2]), static_cast<uint32_t>(v[3])});
+        return "ok";
+    }
+    if (words[0] == "tilt" && words.size() == 4) {
+        long v[2] = {};
+        for (size_t i = 0; i < 2; ++i) {
+            char* end = nullptr;
+            v[i] = std::strtol(words[2 + i].c_str(), &end, 10);
+            if (words[2 + i].empty() || *end != '\0' || v[i] < -32768 || v[i] > 32767)
+                return "error: tilt N ROLL PITCH (tenths of a degree)";
+        }
+        camera.api().inUse().liveView().setTilt(static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]));
         return "ok";
     }
     if (words[0] == "card" && words.size() == 3 && (words[2] == "in" || words[2] == "out")) {

@@ -209,6 +209,11 @@ void LiveViewSource::setTint(uint32_t tint) {
     settings_.tint = tint;
 }
 
+void LiveViewSource::setTilt(int16_t roll, int16_t pitch) {
+    std::lock_guard lock(mutex_);
+    settings_.tilt = std::pair{roll, pitch};
+}
+
 void LiveViewSource::start() {
     std::lock_guard lock(mutex_);
     if (running_)
@@ -237,6 +242,11 @@ uint32_t LiveViewSource::dueId() const {
 
 LiveViewFrame LiveViewSource::make(uint32_t id) {
     LiveViewFrame frame = render(id, settings_.width, settings_.height, settings_.quality, settings_.tint);
+    if (settings_.tilt) {
+        frame.posture = 0;
+        frame.roll = settings_.tilt->first;
+        frame.pitch = settings_.tilt->second;
+    }
     handedOut_.push_back(frame);
     ++made_;
     while (handedOut_.size() > kKeptFrames)

@@ -13,6 +13,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace krv::sim {
@@ -38,6 +39,9 @@ public:
         // 0: the plain pattern; n: the pattern tinted with camera n's colour and n drawn in,
         // so that the cells of several cameras are told apart by eye and by pixel.
         uint32_t tint = 0;
+        // A camera held still, upright (posture 0), at this roll and pitch (tenths of a
+        // degree) instead of the varying ones.
+        std::optional<std::pair<int16_t, int16_t>> tilt;
     };
     // Camera n's tint colour (n from 1; the colours repeat after 12).
     static std::array<uint8_t, 3> tintColour(uint32_t tint);
@@ -58,6 +62,8 @@ public:
     // The transfer image: frames made from now on have this size.
     void setSize(uint32_t width, uint32_t height);
     void setTint(uint32_t tint);
+    // Posture, roll and pitch fixed from now on (a tilted camera for the level gauge).
+    void setTilt(int16_t roll, int16_t pitch);
 
     // Live view on and off. Frames are due at the rate from the start on (real time).
     void start();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QSettings>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QVideoFrame>
@@ -59,6 +60,20 @@ bool ScreenRun::click(const char* name) {
         return false;
     return QMetaObject::invokeMethod(item, "clicked", Q_ARG(QVariant, QVariant()),
                                      Q_ARG(QVariant, QVariant()));
+}
+
+QQuickItem* ScreenRun::itemOf(const char* window, const char* name) {
+    QQuickWindow* w = quickWindow(window);
+    return w != nullptr ? findQuickItem(w->contentItem(), QString::fromLatin1(name)) : nullptr;
+}
+
+bool ScreenRun::mouseClick(QQuickItem* item) {
+    if (item == nullptr || !item->isVisible() || !item->isEnabled() || item->window() == nullptr ||
+        !item->window()->isVisible())
+        return false;
+    const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(item->window(), Qt::LeftButton, {}, at);
+    return true;
 }
 
 QMessageBox* ScreenRun::box() {
@@ -141,6 +156,7 @@ int runConnectedScreens(int argc, char** argv) {
     SceneTable scenes;
     addReceptionScenes(scenes);
     addPictureScenes(scenes);
+    addLiveViewScenes(scenes);
     const QString name = QString::fromLocal8Bit(argv[1]);
     const auto found = scenes.find(name);
     if (found == scenes.end()) {

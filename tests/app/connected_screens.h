@@ -49,6 +49,7 @@ using SceneTable = std::map<QString, Scene>;
 
 void addReceptionScenes(SceneTable&);
 void addPictureScenes(SceneTable&);
+void addLiveViewScenes(SceneTable&);
 
 // A setting of the camera as if it had always been so.
 void defineSetting(sim::Camera& camera, uint32_t tag, uint64_t value);
@@ -68,6 +69,11 @@ public:
 
     // The main window's enabled item of that name clicked as its mouse area clicks it.
     bool click(const char* name);
+    // The item of that name in the window the main object holds as `window`, or null.
+    QQuickItem* itemOf(const char* window, const char* name);
+    // A press and release of the left button on the middle of a visible, enabled item, as
+    // the user's mouse gives them (false while the item is not there to click).
+    static bool mouseClick(QQuickItem* item);
     // The visible message box, or null.
     static QMessageBox* box();
     // The visible window of a QML document, by the document's name.

@@ -516,4 +516,19 @@ TEST_F(CameraInUse, StatusAndCompositeCommands) {
     EXPECT_EQ(info.word2, 65u);
     EXPECT_NE(command("composite 0 70000 0 0 0"), "ok");
     EXPECT_NE(command("status 0 x"), "ok");
+    // A camera held tilted: every frame reports that roll and pitch.
+    ASSERT_EQ(command("tilt 0 -150 40"), "ok");
+    sim::LiveViewSource& live = cam().api().inUse().liveView();
+    live.start();
+    uint32_t last = 0;
+    for (int i = 0; i < 3; ++i) {
+        const auto frame = live.waitNext(last, std::chrono::seconds(5));
+        ASSERT_TRUE(frame.has_value());
+        EXPECT_EQ(frame->posture, 0);
+        EXPECT_EQ(frame->roll, -150);
+        EXPECT_EQ(frame->pitch, 40);
+    }
+    live.stop();
+    EXPECT_NE(command("tilt 0 40000 0"), "ok");
+    EXPECT_NE(command("tilt 0 1x 0"), "ok");
 }

@@ -67,6 +67,7 @@ Window {
     readonly property alias importFlow: importFlow
     readonly property alias optionComponentsProvider: optionComponentsProvider
     readonly property alias maskpanel: maskpanel
+    readonly property string shutterSpeedText: btnOptionShutterSpd.optionText
 
     title: deviceAdapter.camName !== undefined && deviceAdapter.camName !== ""
            ? deviceAdapter.camName : "KARVO Zareru"

@@ -15,6 +15,7 @@ Item {
     readonly property int lcstShooting: 3
     readonly property int lcstCombining: 4
 
+    property var adapter: null
     property bool singleView: true
     property int shootingStatus: -1
     property bool noiseReduction: false
@@ -44,7 +45,17 @@ Item {
 
     visible: singleView && shootingStatus >= lcstPrepare && shootingStatus <= lcstCombining
 
+    // The shooting information as the adapter keeps it from the camera's composite reports.
+    function readShooting() {
+        if (!adapter || typeof adapter.lv_composite_shooting_information_remaining_time !== "function")
+            return
+        remaining = adapter.lv_composite_shooting_information_remaining_time()
+        shots = adapter.lv_composite_shooting_information_number_completed_shots()
+        elapsed = adapter.lv_composite_shooting_information_elapsed_shoot_time()
+    }
+
     function init() {
+        readShooting()
         messageShown = true
         messageTimer.restart()
         controlItemsVisible(!(shootingStatus === lcstStandby || shootingStatus === lcstCombining))
@@ -66,6 +77,7 @@ Item {
         repeat: true
         running: root.visible && (root.noiseReduction || root.shootingStatus === root.lcstShooting)
         onTriggered: {
+            root.readShooting()
             if (typeof deviceAdapter !== "undefined" && deviceAdapter
                     && typeof deviceAdapter.adp_KRV_func_api_Get_NoiseReduction_RemainingTime_Start === "function")
                 deviceAdapter.adp_KRV_func_api_Get_NoiseReduction_RemainingTime_Start()

@@ -177,6 +177,8 @@ Window {
     readonly property real pictureRotation: lv_rotation_mode ? lv_rotation_auto : lv_rotation
     readonly property bool quarterTurned: pictureRotation === 90 || pictureRotation === 270
                                           || pictureRotation === -90
+    // The shutter speed as the main window shows it (the composite strip repeats it).
+    property string shutterSpeedText: ""
     // Level gauge input.
     property int rollingDegrees: 0
     property int pitchingDegrees: 0
@@ -530,7 +532,11 @@ Window {
             adapter.camConnectStatus = -1
     }
 
-    onMultiViewChanged: controlItem.setControlItemSetting(multiView ? 1 : 0)
+    // The AF overlay belongs to the single view's picture, never to a cell of the grid.
+    onMultiViewChanged: {
+        controlItem.setControlItemSetting(multiView ? 1 : 0)
+        afframe.visible = !multiView && showControlPanel && cameraStatusValue !== camStatus_Menu_Displayed
+    }
 
     onVisibleChanged: {
         isErrorStop = false
@@ -781,7 +787,9 @@ Window {
         KTLiveViewComposite {
             id: composite
             anchors.fill: parent
+            adapter: root.adapter
             singleView: !root.multiView
+            shutterText: root.shutterSpeedText.replace(/<[^>]*>/g, "")
             shootingStatus: root.adapter && root.adapter.lvShootingStatus !== undefined ? root.adapter.lvShootingStatus : -1
             noiseReduction: root.cameraStatusValue === root.camStatus_Noise_Reduction
             nrRemainingTime: root.adapter && root.adapter.nrRemainingTime !== undefined ? root.adapter.nrRemainingTime : 0

@@ -72,6 +72,12 @@ Item {
         function adp_KRV_func_api_Rec_Ctrl_Far_Fast() { record("farFast", arguments); return answer("farFast") }
         function adp_KRV_func_api_Rec_Ctrl_Zoom_Start(d, s) { record("zoomStart", arguments); return 1 }
         function adp_KRV_func_api_Rec_Ctrl_Zoom_Stop() { record("zoomStop", arguments); return 1 }
+        // The live composite as the adapter keeps it from the camera's reports.
+        property int lvShootingStatus: -1
+        property var shooting: [0, 0, 0]
+        function lv_composite_shooting_information_remaining_time() { return shooting[0] }
+        function lv_composite_shooting_information_number_completed_shots() { return shooting[1] }
+        function lv_composite_shooting_information_elapsed_shoot_time() { return shooting[2] }
     }
 
     // The settings the window writes back.
@@ -117,6 +123,8 @@ Item {
             fake.calls = []
             fake.isMultiviewMode = false
             fake.cameraStatus = 0
+            fake.lvShootingStatus = -1
+            fake.shooting = [0, 0, 0]
             fakeInfo.videoImageStatus = 0
             var c = Qt.createComponent("qrc:/qml/liveview/KTLiveViewWindow.qml")
             verify(c.status === Component.Ready, c.errorString())
@@ -155,6 +163,31 @@ Item {
             tryVerify(function () { return fake.count("start") === 1 })
             compare(fake.count("recom"), 1)
             compare(fake.count("trans"), 1)
+        }
+
+        // The AF overlay goes with the single view's picture: hidden over the grid of cameras.
+        function test_multi_view_hides_the_af_overlay() {
+            top.win.visible = true
+            const af = child("afframe")
+            verify(af.visible)
+            fake.isMultiviewMode = true
+            verify(!af.visible)
+            fake.isMultiviewMode = false
+            verify(af.visible)
+        }
+
+        // The shooting strip: the adapter's remaining time, shots and elapsed time, and the
+        // shutter speed as the main window shows it without its markup; refreshed while shooting.
+        function test_composite_strip_reads_the_shooting_information() {
+            top.win.shutterSpeedText = "<b>1/60</b>"
+            top.win.visible = true
+            fake.shooting = [12, 7, 65]
+            fake.lvShootingStatus = 3
+            const composite = child("liveViewComposite")
+            verify(composite.visible)
+            compare(composite.stripText, "12\"    1/60x7    01:05")
+            fake.shooting = [11, 8, 66]
+            tryCompare(composite, "stripText", "11\"    1/60x8    01:06")
         }
 
         function test_live_view_update_and_streaming_reads() {

@@ -1,0 +1,313 @@
+// Live-view scenes: the live-view window opened from the main window with the moving, tinted
+// frames of simulated USB cameras. liveview_single (the histogram switched on),
+// liveview_tools (grid, guide lines and the level gauge of a tilted camera), liveview_multi4
+// and liveview_multi12 (every camera checked for live view in the camera list, then the
+// multi-view icon), liveview_paused (one of four cameras starts streaming), liveview_composite
+// (the camera shoots a live composite), liveview_streaming_mask (the camera starts streaming),
+// liveview_grid_popup, liveview_guideline_popup and liveview_overlay_photo (the panel's popups).
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "connected_screens.h"
+#include "liveview/live_view_manager.h"
+#include "model/api_operations.h"
+#include "model/camera_in_use.h"
+#include "support/camera_tint.h"
+
+namespace krv::test {
+
+namespace {
+
+using karvotether::LiveViewManager;
+
+constexpr uint16_t kStatusStreaming = 7;
+constexpr uint32_t kStatusTag = 0x12000013;
+constexpr uint32_t kCompositeTag = 0x12000070;
+constexpr uint16_t kEventSettingChanged = 0xC107;
+
+// `n` cameras, each with its own tint, already sending no frames until the PC starts live view.
+Scene liveViewScene(int n) {
+    Scene s;
+    s.usbCameras = n;
+    s.openGL = true;
+    s.prepareCamera = [](sim::Camera& camera, size_t i) {
+        camera.api().inUse().liveView().setTint(uint32_t(i) + 1);
+    };
+    return s;
+}
+
+QQuickItem* lvItem(ScreenRun& run, const char* name) { return run.itemOf("liveViewWindow", name); }
+
+// A tool button of the live-view panel clicked once; the step waits for it to be there.
+void press(ScreenRun& run, const char* what, const char* name) {
+    run.add(what, [&run, name] { return ScreenRun::mouseClick(lvItem(run, name)); });
+}
+
+// Waits for the live-view window's item of that name to show.
+void shown(ScreenRun& run, const char* what, const char* name) {
+    run.add(what, [&run, name] {
+        QQuickItem* item = lvItem(run, name);
+        return item != nullptr && item->isVisible();
+    });
+}
+
+// The live-view window saved after the frames moved on for a while.
+void saveLiveView(ScreenRun& run, int ms = 1500) {
+    run.add("live-view picture", [&run, ms] {
+        return run.after(ms) && run.saveWindow(run.quickWindow("liveViewWindow"));
+    });
+}
+
+// A status of the camera's own, told to the PC as the camera tells a change.
+void reportStatus(sim::Camera& camera, uint16_t status) {
+    camera.api().inUse().setStatus(status);
+    camera.emitEvent(kEventSettingChanged, {kStatusTag});
+}
+
+// The middle third of a cell: clear of the camera number drawn in the corner.
+QRect middleOf(const QRect& r) {
+    return r.adjusted(r.width() / 3, r.height() / 3, -r.width() / 3, -r.height() / 3);
+}
+
+// The canvas shows `n` cells, each a different live camera but `paused`, whose cell is dark.
+bool cellsShown(ScreenRun& run, int n, int paused = -1) {
+    const auto cells = LiveViewManager::planLayout(n, false, 0, 0, nullptr);
+    const QImage canvas = run.adapter->liveViewManager()->canvasCopy();
+    if (cells.size() != n || canvas.isNull())
+        return false;
+    std::set<uint32_t> tints;
+    for (const auto& cell : cells) {
+        if (!canvas.rect().contains(cell.rect))
+            return false;
+        const QColor mean = meanOf(canvas, middleOf(cell.rect));
+        if (cell.tileIndex == paused) {
+            if (mean.value() > 80)
+                return false;
+            continue;
+        }
+        // A live cell carries its camera's colour; a grey one shows no picture.
+        if (mean.hsvSaturation() < 60)
+            return false;
+        tints.insert(nearestTint(mean));
+    }
+    return int(tints.size()) == (paused < 0 ? n : n - 1);
+}
+
+// A step that does `action` at once and again every `ms` until `done`.
+void retry(ScreenRun& run, const char* what, int ms, std::function<bool()> done,
+           std::function<void()> action) {
+    auto since = std::make_shared<QElapsedTimer>();
+    run.add(what, [since, ms, done = std::move(done), action = std::move(action)] {
+        if (done())
+            return true;
+        if (!since->isValid() || since->elapsed() > ms) {
+            action();
+            since->start();
+        }
+        return false;
+    });
+}
+
+// Multi-view as the user chooses it: the camera list opened with the main window's button,
+// every camera checked for live view with the All Cameras row's box, then the live-view
+// window's multi-view icon (shown while the mouse moves over the picture).
+void chooseMultiView(ScreenRun& run, int n) {
+    run.add("camera list button", [&run] {
+        return run.visible("cameraListWindow") || run.click("cameraListButton");
+    });
+    run.add("camera list", [&run] { return run.visible("cameraListWindow"); });
+    retry(
+        run, "live view for all cameras", 1500,
+        [&run] { return run.window("cameraListWindow")->property("allLiveView").toBool(); },
+        [&run] {
+            QQuickItem* all = run.itemOf("cameraListWindow", "allCamerasRow");
+            if (all != nullptr)
+                ScreenRun::mouseClick(findQuickItem(all, QStringLiteral("liveViewCheck")));
+        });
+    // The adapter drops a mode change for a while after a camera's status changed: the user
+    // clicks again.
+    retry(
+        run, "multi-view", 1500, [&run] { return run.adapter->isMultiviewMode(); },
+        [&run] {
+            QQuickItem* picture = lvItem(run, "pictureMouse");
+            if (picture == nullptr)
+                return;
+            QTest::mouseMove(picture->window(),
+                             picture->mapToScene(QPointF(picture->width() / 2, 40)).toPoint());
+            ScreenRun::mouseClick(lvItem(run, "changeSingleMultiView"));
+        });
+    run.add("every camera in its cell", [&run, n] { return cellsShown(run, n); });
+}
+
+}  // namespace
+
+void addLiveViewScenes(SceneTable& table) {
+    Scene single = liveViewScene(1);
+    single.steps = [](ScreenRun& run) {
+        run.openLiveView();
+        press(run, "histogram button", "histogramButton");
+        shown(run, "histogram", "panelHistogram");
+        saveLiveView(run);
+    };
+    table[QStringLiteral("liveview_single")] = single;
+
+    Scene tools = liveViewScene(1);
+    tools.prepareCamera = [](sim::Camera& camera, size_t) {
+        camera.api().inUse().liveView().setTint(1);
+        camera.api().inUse().liveView().setTilt(-120, 40);  // 12 degrees rolled, 4 up
+    };
+    tools.steps = [](ScreenRun& run) {
+        run.openLiveView();
+        press(run, "grid button", "gridButton");
+        press(run, "guide-line button", "guidelineButton");
+        press(run, "level button", "levelButton");
+        run.add("tilt", [&run] {
+            QObject* w = run.window("liveViewWindow");
+            return w->property("rollingDegrees").toInt() != 0 &&
+                   w->property("lv_level_indicator_on_off").toBool();
+        });
+        saveLiveView(run);
+    };
+    table[QStringLiteral("liveview_tools")] = tools;
+
+    for (const int n : {4, 12}) {
+        Scene multi = liveViewScene(n);
+        multi.steps = [n](ScreenRun& run) {
+            run.openLiveView();
+            chooseMultiView(run, n);
+            shown(run, "selected-camera border", "imageLVSelectBorder");
+            saveLiveView(run);
+        };
+        table[QStringLiteral("liveview_multi%1").arg(n)] = multi;
+    }
+
+    Scene paused = liveViewScene(4);
+    paused.steps = [](ScreenRun& run) {
+        run.openLiveView();
+        chooseMultiView(run, 4);
+        // The third camera starts streaming: its cell pauses, the others go on.
+        run.add("a streaming camera", [&run] {
+            reportStatus(run.camera(2), kStatusStreaming);
+            return true;
+        });
+        run.add("a paused cell", [&run] {
+            const auto tiles = run.adapter->liveViewManager()->tiles();
+            for (int i = 0; i < tiles.size(); ++i) {
+                if (tiles[i].paused)
+                    return cellsShown(run, 4, i);
+            }
+            return false;
+        });
+        saveLiveView(run);
+    };
+    table[QStringLiteral("liveview_paused")] = paused;
+
+    Scene composite = liveViewScene(1);
+    composite.steps = [](ScreenRun& run) {
+        run.openLiveView();
+        run.add("composite shooting", [&run] {
+            run.camera().api().inUse().setComposite({3, 12, 7, 65});
+            run.camera().emitEvent(kEventSettingChanged, {kCompositeTag});
+            return true;
+        });
+        run.add("shooting strip", [&run] {
+            QQuickItem* c = lvItem(run, "liveViewComposite");
+            return c != nullptr && c->isVisible() &&
+                   c->property("stripText").toString().contains(QLatin1String("x7"));
+        });
+        // After the icon row, which shows for two seconds after the window opened.
+        saveLiveView(run, 2500);
+    };
+    table[QStringLiteral("liveview_composite")] = composite;
+
+    Scene streaming = liveViewScene(1);
+    streaming.steps = [](ScreenRun& run) {
+        run.openLiveView();
+        run.add("streaming", [&run] {
+            reportStatus(run.camera(), kStatusStreaming);
+            return true;
+        });
+        shown(run, "mask", "cameraOperating");
+        saveLiveView(run, 500);
+    };
+    table[QStringLiteral("liveview_streaming_mask")] = streaming;
+
+    Scene grid = liveViewScene(1);
+    grid.steps = [](ScreenRun& run) {
+        run.openLiveView();
+        press(run, "grid button", "gridButton");
+        press(run, "grid settings", "gridSettingButton");
+        press(run, "customize", "gridCustomize");
+        // Four horizontal lines and three vertical ones: two more and one more than the 3 x 3.
+        press(run, "horizontal count up", "gridHorUp");
+        press(run, "horizontal count up again", "gridHorUp");
+        press(run, "vertical count up", "gridVerUp");
+        run.add("custom rows", [&run] {
+            QObject* w = run.window("liveViewWindow");
+            return w->property("lvGDraw_Vertical_Num").toInt() == 4 &&
+                   w->property("lvGDraw_horizontal_Num").toInt() == 3;
+        });
+        saveLiveView(run, 800);
+    };
+    table[QStringLiteral("liveview_grid_popup")] = grid;
+
+    Scene guide = liveViewScene(1);
+    guide.steps = [](ScreenRun& run) {
+        run.openLiveView();
+        press(run, "guide-line button", "guidelineButton");
+        press(run, "guide-line settings", "guidelineSettingButton");
+        shown(run, "guide-line popup", "guideLinePopup");
+        saveLiveView(run, 800);
+    };
+    table[QStringLiteral("liveview_guideline_popup")] = guide;
+
+    // The overlay photo: a picture of its own, unlike the live one.
+    static QTemporaryDir folder;
+    Scene overlay = liveViewScene(1);
+    overlay.steps = [](ScreenRun& run) {
+        const QString file = folder.filePath(QStringLiteral("OVERLAY.JPG"));
+        QImage photo(1200, 800, QImage::Format_RGB32);
+        photo.fill(QColor(20, 40, 120));
+        QPainter p(&photo);
+        p.setPen(QPen(Qt::white, 24));
+        p.drawEllipse(photo.rect().adjusted(200, 100, -200, -100));
+        p.drawLine(0, 400, 1200, 400);
+        p.end();
+        photo.save(file, "JPG");
+        run.openLiveView();
+        // The Overlay button opens the popup while no photo is chosen.
+        press(run, "overlay button", "overlayButton");
+        run.add("overlay popup", [&run, file] {
+            QQuickItem* p = lvItem(run, "overlayPhotoPopup");
+            if (p == nullptr || !p->isVisible())
+                return false;
+            run.window("liveViewWindow")->setProperty("lvOverSelectedFile", file);
+            return true;
+        });
+        press(run, "open", "overlayOpen");
+        run.add("photo with handles", [&run] {
+            QQuickItem* frame = lvItem(run, "overlayPhotoFrame");
+            if (frame == nullptr || !frame->isVisible() || !frame->property("handlesVisible").toBool())
+                return false;
+            // Smaller, moved right, turned a little and half seen through.
+            QQuickItem* popup = lvItem(run, "overlayPhotoPopup");
+            QMetaObject::invokeMethod(popup, "setScaling", Q_ARG(QVariant, 60));
+            QMetaObject::invokeMethod(popup, "setPosUnits", Q_ARG(QVariant, QStringLiteral("x")),
+                                      Q_ARG(QVariant, -60));
+            QMetaObject::invokeMethod(popup, "setRotationSlider", Q_ARG(QVariant, 15));
+            QMetaObject::invokeMethod(popup, "setOpacity", Q_ARG(QVariant, 0.6));
+            return true;
+        });
+        saveLiveView(run, 1200);
+    };
+    table[QStringLiteral("liveview_overlay_photo")] = overlay;
+}
+
+}  // namespace krv::test
