@@ -140,6 +140,7 @@ int runConnectedScreens(int argc, char** argv) {
     }
     SceneTable scenes;
     addReceptionScenes(scenes);
+    addAfScenes(scenes);
     const QString name = QString::fromLocal8Bit(argv[1]);
     const auto found = scenes.find(name);
     if (found == scenes.end()) {

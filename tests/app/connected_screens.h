@@ -48,6 +48,7 @@ struct Scene {
 using SceneTable = std::map<QString, Scene>;
 
 void addReceptionScenes(SceneTable&);
+void addAfScenes(SceneTable&);
 
 // A setting of the camera as if it had always been so.
 void defineSetting(sim::Camera& camera, uint32_t tag, uint64_t value);
