@@ -86,7 +86,7 @@ Scene afScene(const AfShot& shot) {
     Scene s;
     s.openGL = true;
     if (shot.frames315)
-        s.profile = "af_315_pdaf";
+        s.profile = "af_315_mains";
     s.prepareCamera = [shot](sim::Camera& camera, size_t) {
         defineSetting(camera, kFocusMode, shot.focus);
         defineSetting(camera, kAfArea, shot.area);
