@@ -359,7 +359,8 @@ Item {
             o.adapter = top.fake
             o.changeMode(o.afmode_face)
             o.changeValueFaceDetect(0, 2, 0, 0, 0, 500, 500, 100, 100)
-            verify(o.faceFrame(0).visible)
+            compare(o.faceFrame(0).fw, 100)
+            compare(o.faceFrame(0).fs, 2)
             o.destroy()
         }
     }
