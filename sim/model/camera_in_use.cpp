@@ -169,7 +169,7 @@ void CameraInUse::raise(Camera& camera, uint16_t code, std::vector<uint32_t> par
 void CameraInUse::raiseFiltered(Camera& camera, uint32_t mainTag) {
     {
         std::lock_guard lock(mutex_);
-        if (filter_.count(mainTag) == 0)
+        if (filterKind_ != 0 && filter_.count(mainTag) != 0)
             return;
     }
     raise(camera, kEventChanged, {mainTag});

@@ -131,7 +131,9 @@ public:
 private:
     // Raised after the answer to the operation that caused it has gone out.
     void raise(Camera& camera, uint16_t code, std::vector<uint32_t> params = {});
-    // A change event of a main tag the PC must name with 0x9116 before it gets it.
+    // A change event of a main tag the PC may hold back with 0x9116: a filter of kind 1 names
+    // the events it has no use for (its multi-view live view draws no AF overlay); kind 0, or
+    // no filter at all, and the camera sends them.
     void raiseFiltered(Camera& camera, uint32_t mainTag);
     void power(Camera& camera, uint32_t code);
     // The status word as reported: the setting when the profile lists one, else the state's.

@@ -157,6 +157,7 @@ int runConnectedScreens(int argc, char** argv) {
     addReceptionScenes(scenes);
     addPictureScenes(scenes);
     addLiveViewScenes(scenes);
+    addAfScenes(scenes);
     const QString name = QString::fromLocal8Bit(argv[1]);
     const auto found = scenes.find(name);
     if (found == scenes.end()) {

@@ -50,6 +50,7 @@ using SceneTable = std::map<QString, Scene>;
 void addReceptionScenes(SceneTable&);
 void addPictureScenes(SceneTable&);
 void addLiveViewScenes(SceneTable&);
+void addAfScenes(SceneTable&);
 
 // A setting of the camera as if it had always been so.
 void defineSetting(sim::Camera& camera, uint32_t tag, uint64_t value);

@@ -10,6 +10,7 @@
 #include <QQuickItem>
 
 #include <memory>
+#include <set>
 
 #include "model/camera_in_use.h"
 #include "shell/startup/startup.h"
@@ -199,10 +200,8 @@ namespace {
 // the AF area mode changed on the camera switches the overlay's mode, and after a click the
 // camera's next AF information draws the frame where the click put the area.
 TEST_F(AfFrameSim, TheCamerasEventsSwitchTheModeAndDrawTheMovedArea) {
+    // Single view over USB: no event filter is ever sent, the camera's AF events come as they are.
     startWorker();
-    // The simulated camera sends its AF information and frame events only once the event
-    // filter names them.
-    ASSERT_EQ(adapter->adp_KRV_func_api_SetEventTypeFromCamera(1, connectedUuid), DA::Ternary_True);
     ASSERT_TRUE(camera->api().dial(*camera, kAfAreaTag, kAreaOnePoint));
     ASSERT_TRUE(krv::test::pumpUntil([&] { return mode() == kModePointOne; }, 10000)) << mode();
     // Face detection, drawn as focused when the camera's AF information says so.
@@ -227,6 +226,38 @@ TEST_F(AfFrameSim, TheCamerasEventsSwitchTheModeAndDrawTheMovedArea) {
         << frame->property("center_x").toInt() << "," << frame->property("center_y").toInt();
     EXPECT_EQ(mode(), kModePointOne);
     EXPECT_TRUE(piece("center_rect")->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// Multi-view on the LAN holds the AF events back with the filter of kind 1; back in single view
+// the empty filter lets them through again, and the overlay follows the camera once more.
+TEST_F(AfFrameSim, TheSingleViewFilterLetsTheAfEventsThroughAgain) {
+    startWorker();
+    setFollower(connectedUuid, true, true);
+    listSerials({QStringLiteral("KVAFW001")});
+    ASSERT_TRUE(camera->api().dial(*camera, kAfAreaTag, kAreaOnePoint));
+    ASSERT_TRUE(krv::test::pumpUntil([&] { return mode() == kModePointOne; }, 10000)) << mode();
+
+    ASSERT_EQ(adapter->applyEventTypeFilterToAllCameras(true), DA::Ternary_True);
+    auto filter = camera->api().inUse().eventFilter();
+    EXPECT_EQ(filter.first, 1u);
+    EXPECT_EQ(filter.second, (std::set<uint32_t>{0x01000010, 0x020001D0}));
+
+    ASSERT_EQ(adapter->applyEventTypeFilterToAllCameras(false), DA::Ternary_True);
+    filter = camera->api().inUse().eventFilter();
+    EXPECT_EQ(filter.first, 0u);
+    EXPECT_TRUE(filter.second.empty());
+    ASSERT_TRUE(camera->api().inUse().afPreset(*camera, "1point"));
+    EXPECT_TRUE(krv::test::pumpUntil(
+        [&] {
+            return frame->property("center_x").toInt() == 300 &&
+                   frame->property("center_y").toInt() == 400;
+        },
+        10000))
+        << frame->property("center_x").toInt() << "," << frame->property("center_y").toInt();
 }
 
 }  // namespace

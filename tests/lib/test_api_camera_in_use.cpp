@@ -296,13 +296,17 @@ TEST_F(CameraInUse, ARestartLeavesAndComesBack) {
         free(table->device_path[j]);
 }
 
-TEST_F(CameraInUse, AfEventsComeOnlyAfterTheFilterNamedThem) {
+// The camera sends its AF events unless the PC holds them back: the filter of kind 1 names what
+// multi-view live view has no use for, kind 0 (single view) sends everything again.
+TEST_F(CameraInUse, AfEventsComeUntilAFilterHoldsThemBack) {
     CallbackLog::record(0x01000010);
     CallbackLog::record(0x020001D0);
+    CallbackLog::record(0x120100A0);
     std::unique_ptr<KRV_STRUCT_REC_CTRL> ctrl;
     ASSERT_EQ(KRV_func_api_Rec_Ctrl_AF_AE(control(ctrl, 0x03000021), uuid(), nullptr), 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_TRUE(CallbackLog::get().events().empty());
+    auto events = CallbackLog::get().waitFor(1);
+    ASSERT_EQ(events.size(), 1u) << "no filter sent: the camera tells its AF information";
+    EXPECT_EQ(events[0].type, 0x01000010u);
 
     KRV_STRUCT_EVENT_FILTER filter{};
     filter.count = 2;
@@ -311,13 +315,20 @@ TEST_F(CameraInUse, AfEventsComeOnlyAfterTheFilterNamedThem) {
     ASSERT_EQ(KRV_func_api_SetEventTypeFromCamera(1, &filter, sizeof filter, uuid()), 1);
     EXPECT_EQ(inUse().eventFilter().second.size(), 2u);
     ASSERT_EQ(KRV_func_api_Rec_Ctrl_AF_AE(control(ctrl, 0x03000021), uuid(), nullptr), 1);
-    auto events = CallbackLog::get().waitFor(1);
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].type, 0x01000010u);
     EXPECT_EQ(KRV_func_api_RecInfo_AF_Frame_Set_OnePoint_Face_Size(6, uuid(), nullptr), 1);
+    // A change event the filter does not name still comes, and after the held-back ones would
+    // have: none of them is on its way.
+    ASSERT_EQ(KRV_func_api_Rec_Ctrl_Zoom(control(ctrl, 0x03000081, {1, 1}), uuid(), nullptr), 1);
     events = CallbackLog::get().waitFor(2);
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[1].type, 0x020001D0u);
+    EXPECT_EQ(events[1].type, 0x120100A0u) << "the AF events were held back";
+
+    const KRV_STRUCT_EVENT_FILTER none{};
+    ASSERT_EQ(KRV_func_api_SetEventTypeFromCamera(0, &none, sizeof none, uuid()), 1);
+    EXPECT_EQ(KRV_func_api_RecInfo_AF_Frame_Set_OnePoint_Face_Size(4, uuid(), nullptr), 1);
+    events = CallbackLog::get().waitFor(3);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[2].type, 0x020001D0u);
 }
 
 TEST_F(CameraInUse, AfInformationAndFramesAsTheCameraHasThem) {

@@ -225,7 +225,7 @@ Item {
         // Faces.
         if (r.frame_face) {
             for (let i = 0; i < 15; ++i)
-                faceRepeater.itemAt(i).sq_mode = L.SQ.normal_white
+                faceFrame(i).sq_mode = L.SQ.normal_white
             showFaces()
         } else {
             hideFaces()
@@ -236,7 +236,7 @@ Item {
                 || (av("recordingMode", -1) === KT.Utilities.RM_IntelligentAuto
                     && av("mfa_mode", -1) === KT.Utilities.AsModCur_Off)) {
             for (let j = 0; j < 15; ++j)
-                faceRepeater.itemAt(j).sq_mode = L.SQ.init
+                faceFrame(j).sq_mode = L.SQ.init
             showFaces()
         }
         // Tracking frame.
@@ -308,7 +308,7 @@ Item {
     function changeValueFaceDetect(index, status, s, f, v, x, y, w, h) {
         if (index < 0 || index >= 15)
             return
-        const item = faceRepeater.itemAt(index)
+        const item = faceFrame(index)
         const style = L.faceStyle(status, s, f, v, mode)
         if (status === 1 || status === 2) {
             item.fs = status
@@ -334,14 +334,14 @@ Item {
     function showFaces() {
         face_box.visible = true
         for (let i = 0; i < 15; ++i) {
-            const item = faceRepeater.itemAt(i)
+            const item = faceFrame(i)
             item.visible = item.fs !== 0 && item.fw * item.fh !== 0
         }
     }
     function hideFaces() {
         face_box.visible = false
         for (let i = 0; i < 15; ++i) {
-            const item = faceRepeater.itemAt(i)
+            const item = faceFrame(i)
             item.visible = false
             item.sq_mode = L.SQ.init
             item.fw = 0
@@ -837,9 +837,37 @@ Item {
     }
 
     // --- grid ---------------------------------------------------------------------------------
-    function cell(i) { return gridRepeater.itemAt(i) }
-    function pdafFrame(k) { return pdafRepeater.itemAt(k) }
-    function faceFrame(i) { return faceRepeater.itemAt(i) }
+    // Inside an asynchronous load (the root document's) the repeaters make their items after
+    // this overlay completes; until then the styles go to a stand-in, and once the last item is
+    // there the overlay draws as on completion.
+    function cell(i) { return gridRepeater.itemAt(i) || pendingItem }
+    function pdafFrame(k) { return pdafRepeater.itemAt(k) || pendingItem }
+    function faceFrame(i) { return faceRepeater.itemAt(i) || pendingItem }
+    function rowBarFrame(j) { return rowBar.itemAt(j) || pendingItem }
+    function colBarFrame(k) { return colBar.itemAt(k) || pendingItem }
+    property bool built: false
+    function checkBuilt() {
+        if (built || !faceRepeater.itemAt(faceRepeater.count - 1)
+                || !gridRepeater.itemAt(gridRepeater.count - 1)
+                || !pdafRepeater.itemAt(pdafRepeater.count - 1)
+                || !rowBar.itemAt(rowBar.count - 1) || !colBar.itemAt(colBar.count - 1))
+            return
+        built = true
+        initFrame()
+        pdaf_frames_update()
+        dispFrame()
+    }
+    QtObject {
+        id: pendingItem
+        property int style: 0
+        property int sq_mode: 0
+        property bool visible: false
+        property int fs: 0
+        property int fx: 0
+        property int fy: 0
+        property int fw: 0
+        property int fh: 0
+    }
     function usedCells() { return geo.n * geo.m }
     function setAllCells(style) {
         for (let i = 0; i < gridRepeater.count; ++i)
@@ -848,11 +876,11 @@ Item {
     function clearGrid() { setAllCells(0) }
     function clearPdaf() {
         for (let i = 0; i < pdafRepeater.count; ++i)
-            pdafRepeater.itemAt(i).style = 0
+            pdafFrame(i).style = 0
         for (let j = 0; j < rowBar.count; ++j)
-            rowBar.itemAt(j).style = 0
+            rowBarFrame(j).style = 0
         for (let k = 0; k < colBar.count; ++k)
-            colBar.itemAt(k).style = 0
+            colBarFrame(k).style = 0
     }
     function showKind() {
         afframe225.visible = !dispPDAF
@@ -996,15 +1024,15 @@ Item {
             if (hori) {
                 const c = f.c + Math.trunc((41 - cols) / 2)
                 if (c >= 0 && c < 41 && f.c < cols)
-                    rowBar.itemAt(c).style = 4
+                    rowBarFrame(c).style = 4
             } else if (vert) {
                 const r = f.r + Math.trunc((19 - rows) / 2)
                 if (r >= 0 && r < 19 && f.r < rows)
-                    colBar.itemAt(r).style = 4
+                    colBarFrame(r).style = 4
             } else {
                 const k = L.pdafFrameIndex(f.c, f.r, cols, rows)
                 if (k >= 0)
-                    pdafRepeater.itemAt(k).style = 4
+                    pdafFrame(k).style = 4
             }
         }
     }
@@ -1254,6 +1282,7 @@ Item {
         }
         Repeater {
             id: gridRepeater
+            onItemAdded: root.checkBuilt()
             model: 21 * 15
             KTAFFrame225 {
                 required property int index
@@ -1279,6 +1308,7 @@ Item {
         }
         Repeater {
             id: pdafRepeater
+            onItemAdded: root.checkBuilt()
             model: L.pdafFrames
             KTAFFrame225 {
                 required property int index
@@ -1293,6 +1323,7 @@ Item {
         }
         Repeater {
             id: rowBar
+            onItemAdded: root.checkBuilt()
             model: 41
             KTAFFrame225 {
                 required property int index
@@ -1305,6 +1336,7 @@ Item {
         }
         Repeater {
             id: colBar
+            onItemAdded: root.checkBuilt()
             model: 19
             KTAFFrame225 {
                 required property int index
@@ -1340,6 +1372,7 @@ Item {
         visible: false
         Repeater {
             id: faceRepeater
+            onItemAdded: root.checkBuilt()
             model: 15
             KTAFFrameSquare {
                 required property int index
@@ -1580,9 +1613,5 @@ Item {
         moveAreaTo(L.cellCentre(zoneGeo, c, r, width, height))
     }
 
-    Component.onCompleted: {
-        initFrame()
-        pdaf_frames_update()
-        dispFrame()
-    }
+    Component.onCompleted: checkBuilt()
 }

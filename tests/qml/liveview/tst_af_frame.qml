@@ -345,5 +345,23 @@ Item {
             compare(red.afColor.toString(), "#f00000")
             red.destroy()
         }
+
+        // Made in an asynchronous load, as the root document loads the windows: the repeaters'
+        // items come after the overlay completed, and nothing reads a missing one meanwhile.
+        function test_asynchronous_load() {
+            failOnWarning(/TypeError/)
+            const c = Qt.createComponent("qrc:/qml/liveview/KTAFFrame.qml")
+            const incubator = c.incubateObject(top, { width: 1200, height: 800 }, Qt.Asynchronous)
+            tryVerify(function () { return incubator.status === Component.Ready }, 10000)
+            const o = incubator.object
+            tryVerify(function () { return o.built }, 10000)
+            compare(o.faceFrame(14).objectName, "face_rect14")
+            o.adapter = top.fake
+            o.changeMode(o.afmode_face)
+            o.changeValueFaceDetect(0, 2, 0, 0, 0, 500, 500, 100, 100)
+            compare(o.faceFrame(0).fw, 100)
+            compare(o.faceFrame(0).fs, 2)
+            o.destroy()
+        }
     }
 }
