@@ -48,6 +48,7 @@ struct Scene {
 using SceneTable = std::map<QString, Scene>;
 
 void addReceptionScenes(SceneTable&);
+void addMainScenes(SceneTable&);
 
 // A setting of the camera as if it had always been so.
 void defineSetting(sim::Camera& camera, uint32_t tag, uint64_t value);
@@ -67,6 +68,8 @@ public:
 
     // The main window's enabled item of that name clicked as its mouse area clicks it.
     bool click(const char* name);
+    // An enabled item (a popup's choice, ...) clicked the same way; false for null.
+    static bool click(QQuickItem* item);
     // The visible message box, or null.
     static QMessageBox* box();
     // The visible window of a QML document, by the document's name.
