@@ -160,7 +160,7 @@ TEST_F(PictureSetupCamera, EveryFamilyGetsSetsAndRefuses) {
          getOne(KRV_func_api_Mov_Config_Get_C_Movie_mode_Param),
          {1},
          {},
-         {2}},
+         {4}},
         {"HDMI mode",
          0x06000012,
          setInt(KRV_func_api_Mov_Config_Set_HDMI_mode_Param),
@@ -396,7 +396,7 @@ TEST_F(PictureSetupCamera, EveryFamilyGetsSetsAndRefuses) {
          0x08000052,
          setInt(KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode),
          getOne(KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode),
-         {1},
+         {0},
          {},
          {2}},
     };
