@@ -729,6 +729,15 @@ TEST_F(PictureSetupCamera, SetupInformation) {
     EXPECT_EQ(error.error_code[0], 0u);
     ASSERT_EQ(KRV_func_api_GetSetupInfo_DbgCode(debug.get(), u, nullptr), 1);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(debug->code)), "KV-");
+
+    // A new error goes first in the history and the older ones move down.
+    api().pictureSetup().setupFiles().setFaults({});
+    api().pictureSetup().setupFiles().recordError(0x26121410, 387);
+    ASSERT_EQ(KRV_func_api_GetSetupInfoError(&error, u, nullptr), 1);
+    EXPECT_EQ(error.date_time[0], 0x26121410u);
+    EXPECT_EQ(error.error_code[0], 387u);
+    EXPECT_EQ(error.date_time[2], 0x24060109u);
+    EXPECT_EQ(error.error_code[2], 17u);
 }
 
 TEST_F(PictureSetupCamera, TwoCamerasHaveTheirOwnIds) {
