@@ -625,6 +625,11 @@ void CameraInUse::setStatus(uint16_t word) {
     }
 }
 
+void CameraInUse::reportStatus(Camera& camera, uint16_t word) {
+    setStatus(word);
+    raise(camera, kEventChanged, {kRecInfo});
+}
+
 uint16_t CameraInUse::reportedStatus() const {
     if (auto s = settings_.get(kStatusWord))
         return uint16_t(s->value);

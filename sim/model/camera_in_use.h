@@ -82,6 +82,9 @@ public:
     // action of the PC changes it again); a profile that lists the status word as a setting
     // keeps it there too, so that the camera's state and a test's direct setting are one value.
     void setStatus(uint16_t word);
+    // The camera's own state changes (the user opens its menu, it writes, ...) and it tells the
+    // PC as it does on every change: 0xC107 with the recording information 0x12000010.
+    void reportStatus(Camera& camera, uint16_t word);
     uint16_t focalLength() const;
     // The event filter the PC sent last (kind, main tags).
     std::pair<uint32_t, std::set<uint32_t>> eventFilter() const;

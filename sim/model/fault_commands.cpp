@@ -114,7 +114,7 @@ std::string runFaultCommand(const std::vector<std::shared_ptr<Camera>>& cameras,
         unsigned long word = 0;
         if (!number(words[2], word) || word > 0xFFFF)
             return "error: status N WORD";
-        camera.api().inUse().setStatus(static_cast<uint16_t>(word));
+        camera.api().inUse().reportStatus(camera, static_cast<uint16_t>(word));
         return "ok";
     }
     if (words[0] == "composite" && words.size() == 6) {

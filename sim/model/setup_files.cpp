@@ -179,6 +179,14 @@ std::vector<uint8_t> SetupFiles::setupInfoReply() const {
     return ItemsBuilder().raw(kErrorItem, errorValue).raw(kDebugItem, debugValue).bytes();
 }
 
+void SetupFiles::recordError(uint32_t dateTime, uint32_t code) {
+    std::lock_guard lock(mutex_);
+    std::copy_backward(dateTimes_, dateTimes_ + 15, dateTimes_ + 16);
+    std::copy_backward(errorCodes_, errorCodes_ + 15, errorCodes_ + 16);
+    dateTimes_[0] = dateTime;
+    errorCodes_[0] = code;
+}
+
 std::vector<uint8_t> SetupFiles::data() const {
     std::lock_guard lock(mutex_);
     return data_;

@@ -61,6 +61,9 @@ public:
     uint16_t writeName(const std::vector<uint8_t>& block);
     // The 0x9414 reply of 0x15C00010.
     std::vector<uint8_t> setupInfoReply() const;
+    // The camera notes a new error: it goes first in the history (date-time digits yyMMddhh),
+    // the oldest of the 16 drops out.
+    void recordError(uint32_t dateTime, uint32_t code);
 
     std::vector<uint8_t> data() const;
     std::u16string name() const;

@@ -54,8 +54,9 @@ void ScreenRun::run() {
     timer_.start();
 }
 
-bool ScreenRun::click(const char* name) {
-    QQuickItem* item = mainItem(name);
+bool ScreenRun::click(const char* name) { return click(mainItem(name)); }
+
+bool ScreenRun::click(QQuickItem* item) {
     if (item == nullptr || !item->isEnabled())
         return false;
     return QMetaObject::invokeMethod(item, "clicked", Q_ARG(QVariant, QVariant()),
@@ -158,6 +159,7 @@ int runConnectedScreens(int argc, char** argv) {
     addPictureScenes(scenes);
     addLiveViewScenes(scenes);
     addAfScenes(scenes);
+    addMainScenes(scenes);
     const QString name = QString::fromLocal8Bit(argv[1]);
     const auto found = scenes.find(name);
     if (found == scenes.end()) {

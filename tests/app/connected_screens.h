@@ -51,6 +51,7 @@ void addReceptionScenes(SceneTable&);
 void addPictureScenes(SceneTable&);
 void addLiveViewScenes(SceneTable&);
 void addAfScenes(SceneTable&);
+void addMainScenes(SceneTable&);
 
 // A setting of the camera as if it had always been so.
 void defineSetting(sim::Camera& camera, uint32_t tag, uint64_t value);
@@ -75,6 +76,8 @@ public:
     // A press and release of the left button on the middle of a visible, enabled item, as
     // the user's mouse gives them (false while the item is not there to click).
     static bool mouseClick(QQuickItem* item);
+    // An enabled item (a popup's choice, ...) clicked the same way; false for null.
+    static bool click(QQuickItem* item);
     // The visible message box, or null.
     static QMessageBox* box();
     // The visible window of a QML document, by the document's name.

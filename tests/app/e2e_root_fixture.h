@@ -122,6 +122,10 @@ protected:
     static QQuickItem* findItem(QQuickItem* item, const QString& name) {
         return findQuickItem(item, name);
     }
+    // The choice of an open option popup whose value is `value`, or null.
+    static QQuickItem* popupRow(QObject* popup, int value) {
+        return krv::test::popupRow(popup, value);
+    }
     // A click on one of the windows' buttons: its own clicked signal, as its mouse area sends it.
     static void click(QQuickItem* item) {
         ASSERT_NE(item, nullptr);

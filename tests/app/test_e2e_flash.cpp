@@ -5,7 +5,6 @@
 // another model's block restored to all cameras shows the failure box with its reason while both
 // cameras keep their blocks. The file chooser is answered by the test.
 #include <QFile>
-#include <QJSValue>
 
 #include <cstdio>
 
@@ -133,15 +132,7 @@ TEST_F(FlashE2E, TheFlashButtonOpensTheWindowWhoseModeChoiceReachesTheCamera) {
     ASSERT_TRUE(pumpUntil([&] {
         return popup->property("visible").toBool() && !popup->property("growing").toBool();
     }));
-    QVariant objects = popup->property("objects");
-    if (objects.canConvert<QJSValue>())
-        objects = objects.value<QJSValue>().toVariant();
-    QQuickItem* slowSync = nullptr;
-    for (const QVariant& v : objects.toList()) {
-        auto* row = v.value<QQuickItem*>();
-        if (row != nullptr && row->property("value").toInt() == int(Utilities::FlshM_SlowSync))
-            slowSync = row;
-    }
+    QQuickItem* slowSync = popupRow(popup, Utilities::FlshM_SlowSync);
     ASSERT_NE(slowSync, nullptr);
     click(slowSync);
     ASSERT_TRUE(pumpUntil([&] { return received(0x9403, 0x02000111) == 1; }, 10000))

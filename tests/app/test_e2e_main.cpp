@@ -6,7 +6,6 @@
 // a transfer or an import is told.
 #include <QDir>
 #include <QFile>
-#include <QJSValue>
 
 #include <cstdio>
 #include <optional>
@@ -160,15 +159,7 @@ TEST_F(MainE2E, AWhiteBalanceChoiceReachesTheCameraAndADialChangeTheWindow) {
     ASSERT_TRUE(pumpUntil([&] { return popup->isVisible() && popup->isEnabled(); }));
     // The popup has grown when its frame stops changing.
     pumpUntil([] { return false; }, 300);
-    QQuickItem* daylight = nullptr;
-    QVariant objects = popup->property("objects");
-    if (objects.canConvert<QJSValue>())
-        objects = objects.value<QJSValue>().toVariant();
-    for (const QVariant& v : objects.toList()) {
-        auto* row = v.value<QQuickItem*>();
-        if (row != nullptr && row->property("value").toInt() == int(Utilities::WB_Daylight))
-            daylight = row;
-    }
+    QQuickItem* daylight = popupRow(popup, Utilities::WB_Daylight);
     ASSERT_NE(daylight, nullptr);
     const quint32 daylightValue = utilities->enumWbToVal(Utilities::WB_Daylight);
     click(daylight);

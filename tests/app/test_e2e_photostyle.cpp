@@ -60,15 +60,7 @@ protected:
         return popups.toMap().value(QStringLiteral("KTMainPhotoStylePopup")).value<QObject*>();
     }
     QQuickItem* row(QObject* ps, const QString& target) {
-        QVariant objects = ps->property("objects");
-        if (objects.canConvert<QJSValue>())
-            objects = objects.value<QJSValue>().toVariant();
-        for (const QVariant& v : objects.toList()) {
-            auto* item = v.value<QQuickItem*>();
-            if (item != nullptr && item->property("target").toString() == target)
-                return item;
-        }
-        return nullptr;
+        return krv::test::popupRow(ps, "target", target);
     }
 
 };

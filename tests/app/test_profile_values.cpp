@@ -96,3 +96,48 @@ TEST(ProfileValues, EveryTableChoiceIsOnTheCamerasList) {
     }
     camera->api().stop();
 }
+
+// The cameras' apertures are F-numbers times ten (28 is F2.8), as the window shows them: a
+// value ten times too large reads as F28.0 and beyond. The range limit halves and the setup
+// range's apertures are the same kind of value.
+TEST(ProfileValues, AperturesAreFNumbersTimesTen) {
+    for (const char* name : {"default", "no_power_saving", "power_saving", "power_saving_tether_off",
+                             "flash", "af_315_pdaf"}) {
+        SCOPED_TRACE(name);
+        auto camera =
+            krv::sim::makeCamera(krv::sim::loadProfile(krv::sim::builtinProfilePath(name)));
+        auto fNumber = [](uint64_t v) { return v >= 10 && v <= 640; };  // F1.0 to F64
+        const auto aperture = camera->api().settings().get(0x02000041);
+        ASSERT_TRUE(aperture.has_value());
+        EXPECT_TRUE(fNumber(aperture->value)) << aperture->value;
+        for (uint32_t v : aperture->capability.values)
+            EXPECT_TRUE(fNumber(v)) << v;
+        const auto limit = camera->api().settings().get(0x02000042);
+        ASSERT_TRUE(limit.has_value());
+        EXPECT_TRUE(fNumber(limit->value & 0xFFFF) && fNumber(limit->value >> 16 & 0xFFFF))
+            << std::hex << limit->value;
+        if (const auto setup = camera->api().settings().get(0x080000B2)) {
+            for (uint32_t i = 0; i < setup->parts(); ++i) {
+                EXPECT_TRUE(fNumber(setup->part(i))) << setup->part(i);
+                for (uint32_t v : setup->entryOfPart(i).values)
+                    EXPECT_TRUE(fNumber(v)) << v;
+            }
+        }
+        camera->api().stop();
+    }
+}
+
+// The camera `make run` serves is tethered: with its tether connect mode off (0) the main
+// window would show every control disabled (that state has a profile of its own).
+TEST(ProfileValues, TheDefaultCameraTakesCommands) {
+    auto camera =
+        krv::sim::makeCamera(krv::sim::loadProfile(krv::sim::builtinProfilePath("default")));
+    const auto tether = camera->api().settings().get(0x08000052);
+    ASSERT_TRUE(tether.has_value());
+    EXPECT_EQ(tether->value, 1u) << "PwTether_ON";
+    camera->api().stop();
+    auto off = krv::sim::makeCamera(
+        krv::sim::loadProfile(krv::sim::builtinProfilePath("power_saving_tether_off")));
+    EXPECT_EQ(off->api().settings().get(0x08000052)->value, 0u);
+    off->api().stop();
+}

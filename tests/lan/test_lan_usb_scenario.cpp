@@ -22,7 +22,7 @@ using test::CallbackLog;
 namespace {
 
 constexpr uint32_t kApertureTag = 0x02000041;  // F-number × 10
-constexpr int kNewAperture = 0x0140;           // the second value of the default profile
+constexpr int kNewAperture = 32;               // the second value of the default profile
 
 using test::UsbSide;
 
@@ -94,7 +94,7 @@ ShootingOutcome runShooting(const std::string& uuid, sim::Camera& camera) {
 
     // Setup write 0x940B and read 0x940A.
     unsigned short first = 0, second = 0;
-    r.push_back(KRV_func_api_SetupRangeSet_Set_Aperture(320, 2240, u, nullptr));
+    r.push_back(KRV_func_api_SetupRangeSet_Set_Aperture(32, 220, u, nullptr));
     r.push_back(KRV_func_api_SetupRangeSet_Get_Aperture(&first, &second, u, nullptr));
     r.insert(r.end(), {first, second});
 
@@ -162,7 +162,7 @@ TEST_F(LanAndUsb, TheSameScenarioGivesTheSameResults) {
     EXPECT_EQ(overUsb.opened, 1);
     EXPECT_EQ(overUsb.deviceId.size(), 40u);
     EXPECT_FALSE(overUsb.deviceInfo.empty());
-    EXPECT_EQ(overUsb.before, 0x0118);
+    EXPECT_EQ(overUsb.before, 28);
     EXPECT_EQ(overUsb.set, 1);
     EXPECT_EQ(overUsb.after, kNewAperture);
     ASSERT_EQ(overUsb.events.size(), 1u);
@@ -208,8 +208,8 @@ TEST_F(LanAndUsb, EveryShootingOperationPairGivesTheSameResults) {
         1, 30, 0xFFFFFFFF, 3, 6400,  // ISO capability
         1, 1, 3200,                  // ISO set and read back
         1, 1, 1, 7,                  // camera-mode record read, slot written, drive mode
-        1, 1, 320, 2240,             // setup aperture bounds
-        1, 1, 280, -3,               // exposure in the shot
+        1, 1, 32, 220,               // setup aperture bounds
+        1, 1, 28, -3,                // exposure in the shot
         1, 10, 0x20000,              // white set at a point
         1, 1, 1,                     // the burst's event, one frame in it
         1, 3 << 20, 0,               // the frame

@@ -44,14 +44,14 @@ TEST_F(Aperture, CapabilityFromTheBlobAndTheCurrentValues) {
     int err = -1;
     ASSERT_EQ(KRV_func_api_Aperture_GetCapability(&capa, uuid(), &err), 1);
     EXPECT_EQ(err, 0);
-    EXPECT_EQ(capa.current, 0x0118);
-    EXPECT_EQ(capa.range_limit_low, 0x0118);  // 0x08C00118: low half first on the wire
-    EXPECT_EQ(capa.range_limit_high, 0x08C0);
+    EXPECT_EQ(capa.current, 28);
+    EXPECT_EQ(capa.range_limit_low, 28);  // 0x00DC001C: low half first on the wire
+    EXPECT_EQ(capa.range_limit_high, 220);
     EXPECT_EQ(capa.zero, 0);
     EXPECT_EQ(capa.reserved, 0);
     ASSERT_EQ(capa.list.count, 11);
-    EXPECT_EQ(capa.list.values[0], 0x0118);
-    EXPECT_EQ(capa.list.values[10], 0x08C0);
+    EXPECT_EQ(capa.list.values[0], 28);
+    EXPECT_EQ(capa.list.values[10], 220);
     EXPECT_EQ(capa.list.values[11], 0) << "zeroed first";
     EXPECT_EQ(capa.list.valid, KRV_CAPA_VALID);
     // Read, size, data: in that order.
@@ -66,14 +66,14 @@ TEST_F(Aperture, CapabilityFromTheBlobAndTheCurrentValues) {
 TEST_F(Aperture, GetAndSetTheValue) {
     int value = 0, err = -1;
     ASSERT_EQ(KRV_func_api_Aperture_GetParam(&value, uuid(), &err), 1);
-    EXPECT_EQ(value, 0x0118);
+    EXPECT_EQ(value, 28);
 
     CallbackLog::record(kMain);
-    EXPECT_EQ(KRV_func_api_Aperture_Set_Param(0x0190, uuid(), &err), 1) << "in the list";
-    EXPECT_EQ(lastWrite(), bytes({0x41, 0, 0, 2, 2, 0, 0, 0, 0x90, 0x01}));
+    EXPECT_EQ(KRV_func_api_Aperture_Set_Param(40, uuid(), &err), 1) << "in the list";
+    EXPECT_EQ(lastWrite(), bytes({0x41, 0, 0, 2, 2, 0, 0, 0, 40, 0}));
     EXPECT_EQ(history().back().params.at(0), kValue);
     ASSERT_EQ(KRV_func_api_Aperture_GetParam(&value, uuid(), &err), 1);
-    EXPECT_EQ(value, 0x0190);
+    EXPECT_EQ(value, 40);
     auto events = CallbackLog::get().waitFor(1);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].type, kMain) << "delivered to the group";
@@ -81,12 +81,12 @@ TEST_F(Aperture, GetAndSetTheValue) {
     EXPECT_EQ(events[0].uuid, uuid_);
 
     // Outside the list: refused, nothing changes and nothing is reported.
-    EXPECT_EQ(KRV_func_api_Aperture_Set_Param(0x0191, uuid(), &err), 0);
+    EXPECT_EQ(KRV_func_api_Aperture_Set_Param(41, uuid(), &err), 0);
     EXPECT_EQ(err, 0) << "a refused write carries no code of its own";
     ASSERT_EQ(KRV_func_api_Aperture_GetParam(&value, uuid(), &err), 1);
-    EXPECT_EQ(value, 0x0190);
+    EXPECT_EQ(value, 40);
     // The same value again: accepted, no change event.
-    EXPECT_EQ(KRV_func_api_Aperture_Set_Param(0x0190, uuid(), &err), 1);
+    EXPECT_EQ(KRV_func_api_Aperture_Set_Param(40, uuid(), &err), 1);
     EXPECT_EQ(CallbackLog::get().waitFor(2, std::chrono::milliseconds(200)).size(), 1u);
 }
 

@@ -512,7 +512,9 @@ TEST_F(CameraInUse, CapabilitiesWithPartsMissing) {
 // The simulator's run-time commands for live view's masks and the composite messages: the
 // status word and the live-composite state reach the PC as the camera reports them.
 TEST_F(CameraInUse, StatusAndCompositeCommands) {
+    CallbackLog::record(0x12000010);
     ASSERT_EQ(command("status 0 7"), "ok");
+    EXPECT_EQ(CallbackLog::get().waitFor(1).size(), 1u) << "the camera tells its new status";
     unsigned short status = 0;
     EXPECT_EQ(KRV_func_api_GetCameraStatus(&status, uuid(), nullptr), 1);
     EXPECT_EQ(status, 7);

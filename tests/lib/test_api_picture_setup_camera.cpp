@@ -160,7 +160,7 @@ TEST_F(PictureSetupCamera, EveryFamilyGetsSetsAndRefuses) {
          getOne(KRV_func_api_Mov_Config_Get_C_Movie_mode_Param),
          {1},
          {},
-         {2}},
+         {4}},
         {"HDMI mode",
          0x06000012,
          setInt(KRV_func_api_Mov_Config_Set_HDMI_mode_Param),
@@ -396,7 +396,7 @@ TEST_F(PictureSetupCamera, EveryFamilyGetsSetsAndRefuses) {
          0x08000052,
          setInt(KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode),
          getOne(KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode),
-         {1},
+         {0},
          {},
          {2}},
     };
@@ -729,6 +729,15 @@ TEST_F(PictureSetupCamera, SetupInformation) {
     EXPECT_EQ(error.error_code[0], 0u);
     ASSERT_EQ(KRV_func_api_GetSetupInfo_DbgCode(debug.get(), u, nullptr), 1);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(debug->code)), "KV-");
+
+    // A new error goes first in the history and the older ones move down.
+    api().pictureSetup().setupFiles().setFaults({});
+    api().pictureSetup().setupFiles().recordError(0x26121410, 387);
+    ASSERT_EQ(KRV_func_api_GetSetupInfoError(&error, u, nullptr), 1);
+    EXPECT_EQ(error.date_time[0], 0x26121410u);
+    EXPECT_EQ(error.error_code[0], 387u);
+    EXPECT_EQ(error.date_time[2], 0x24060109u);
+    EXPECT_EQ(error.error_code[2], 17u);
 }
 
 TEST_F(PictureSetupCamera, TwoCamerasHaveTheirOwnIds) {

@@ -101,9 +101,9 @@ TEST_F(ShootingCamera, EveryFamilyGetsSetsAndRefuses) {
          0x080000B2,
          setPair(KRV_func_api_SetupRangeSet_Set_Aperture),
          getPair(KRV_func_api_SetupRangeSet_Get_Aperture),
-         {320, 2240},
-         {320, 2240},
-         {321, 2240}},
+         {32, 220},
+         {32, 220},
+         {33, 220}},
         {"setup ISO bounds",
          0x080000B4,
          setPair(KRV_func_api_SetupRangeSet_Set_ISO),
@@ -486,9 +486,9 @@ TEST_F(ShootingCamera, EveryFamilyGetsSetsAndRefuses) {
 TEST_F(ShootingCamera, StatusItemsFollowTheCamera) {
     unsigned short aperture = 0, speed = 0;
     int shotSpeed = 0, autoIso = 0;
-    ASSERT_EQ(KRV_func_api_Aperture_Set_Param(400, uuid(), nullptr), 1);
+    ASSERT_EQ(KRV_func_api_Aperture_Set_Param(40, uuid(), nullptr), 1);
     ASSERT_EQ(KRV_func_api_ExpInShot_GetAperture(&aperture, uuid(), nullptr), 1);
-    EXPECT_EQ(aperture, 400);
+    EXPECT_EQ(aperture, 40);
     ASSERT_EQ(KRV_func_api_ExpInShot_GetSS(&shotSpeed, uuid(), nullptr), 1);
     EXPECT_EQ(shotSpeed, 125000);
     ASSERT_EQ(KRV_func_api_ExpInShot_GetAutoISO(&autoIso, uuid(), nullptr), 1);
@@ -608,14 +608,14 @@ TEST_F(ShootingCamera, ABurstIsReportedAndHandedOutFrameByFrame) {
 
 TEST_F(ShootingCamera, TheSimulatorsSetCommandTurnsTheDial) {
     CallbackLog::record(0x02000040);
-    EXPECT_EQ(command("set 0 0x02000041 400"), "ok");
+    EXPECT_EQ(command("set 0 0x02000041 40"), "ok");
     auto events = CallbackLog::get().waitFor(1);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].param, 0x02000041u);
     int value = 0;
     ASSERT_EQ(KRV_func_api_Aperture_GetParam(&value, uuid(), nullptr), 1);
-    EXPECT_EQ(value, 400);
-    EXPECT_EQ(command("set 0 0x02000041 401").rfind("error", 0), 0u) << "not on the dial";
+    EXPECT_EQ(value, 40);
+    EXPECT_EQ(command("set 0 0x02000041 41").rfind("error", 0), 0u) << "not on the dial";
     EXPECT_EQ(command("set 0 0x02000041").rfind("error", 0), 0u);
     EXPECT_EQ(command("burst 0 x").rfind("error", 0), 0u);
 }

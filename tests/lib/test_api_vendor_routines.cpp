@@ -35,7 +35,7 @@ protected:
 
 TEST_F(VendorRoutines, ResultRulesByResponse) {
     const KRV_STRUCT_REC_CTRL rec = record(0x03000011, {});
-    const uint8_t item[10] = {0x41, 0, 0, 2, 2, 0, 0, 0, 0x18, 0x01};
+    const uint8_t item[10] = {0x41, 0, 0, 2, 2, 0, 0, 0, 28, 0};  // F2.8
     struct Case {
         const char* routine;
         uint16_t op;

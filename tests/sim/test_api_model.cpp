@@ -114,7 +114,7 @@ TEST(ApiModel, OperationsAreInTheCameraTableAndWritesRaiseChangeEvents) {
     auto run = [&](Operation op) {
         return camera->execute(session, op, [](uint32_t) { return true; }).reply;
     };
-    EXPECT_EQ(run({0x9403, 0, {0x02000041}, item(0x02000041, 2, 0x0190)}).code, 0x2001);
+    EXPECT_EQ(run({0x9403, 0, {0x02000041}, item(0x02000041, 2, 40)}).code, 0x2001);
     EXPECT_EQ(events.waitFor(1), 1u);
     EXPECT_EQ(events.seen[0].code, 0xC107);
     EXPECT_EQ(events.seen[0].params.at(0), 0x02000041u);
