@@ -367,7 +367,8 @@ TEST_F(ConnectedCameras, TheOnlyCameraStraysAndTheAdapterIsUnconnected) {
     EXPECT_EQ(adapter->data().deviceMutexes.size(), 0) << "every camera lock freed";
     EXPECT_EQ(adapter->connectionType(), 1) << "back on the LAN";
     EXPECT_EQ(adapter->adp_KRV_func_api_ptpip_Get_Connection_Type(), 1);
-    EXPECT_TRUE(adapter->camCurrentSelectedSerialNo().isEmpty());
+    // The GUI thread takes the worker's text up from its queue.
+    EXPECT_TRUE(pumpUntil([&] { return adapter->camCurrentSelectedSerialNo().isEmpty(); }));
     EXPECT_FALSE(adapter->liveViewManager()->isRunning());
     EXPECT_TRUE(adapter->liveViewManager()->tiles().isEmpty());
     EXPECT_FALSE(adapter->isMultiviewMode());
@@ -431,7 +432,8 @@ TEST_F(ConnectedCameras, UncheckingEveryCameraInAnAddSearchResets) {
     EXPECT_FALSE(adapter->isCamerasConnected());
     EXPECT_EQ(adapter->connectionType(), 1);
     EXPECT_TRUE(adapter->searchList().isEmpty());
-    EXPECT_TRUE(adapter->camCurrentSelectedSerialNo().isEmpty());
+    // The GUI thread takes the worker's text up from its queue.
+    EXPECT_TRUE(pumpUntil([&] { return adapter->camCurrentSelectedSerialNo().isEmpty(); }));
     KRV_func_api_ptpip_Set_Connection_Type(0, nullptr);
 }
 
@@ -504,7 +506,8 @@ TEST_F(ConnectedCameras, AFirmwareUpdateOfTheOnlyCameraLeavesTheAdapterUnconnect
     EXPECT_FALSE(adapter->isCamerasConnected());
     EXPECT_EQ(adapter->connectionType(), 1);
     EXPECT_EQ(adapter->adp_KRV_func_api_ptpip_Get_Connection_Type(), 1) << "the library on LAN";
-    EXPECT_TRUE(adapter->camCurrentSelectedSerialNo().isEmpty());
+    // The GUI thread takes the worker's text up from its queue.
+    EXPECT_TRUE(pumpUntil([&] { return adapter->camCurrentSelectedSerialNo().isEmpty(); }));
     KRV_func_api_ptpip_Set_Connection_Type(0, nullptr);
 }
 

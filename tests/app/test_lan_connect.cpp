@@ -303,7 +303,8 @@ TEST_F(LanConnect, TwoCamerasAreListedConnectedAndTheirLossesReported) {
     cameras.at(currentSerial == "KVLANA" ? 0 : 1)->ptpip().dropConnections();
     ASSERT_TRUE(pumpUntil([&] { return !adapter->isCamerasConnected(); }, 15000));
     EXPECT_TRUE(connectedSerials().isEmpty());
-    EXPECT_TRUE(adapter->camCurrentSelectedSerialNo().isEmpty());
+    // The GUI thread takes the worker's text up from its queue.
+    EXPECT_TRUE(pumpUntil([&] { return adapter->camCurrentSelectedSerialNo().isEmpty(); }));
     EXPECT_EQ(adapter->connectionType(), 1);
     EXPECT_FALSE(adapter->ptpip_camera_is_connect_by_lan_wifi()) << "the disconnect clears it";
 }
@@ -568,7 +569,8 @@ TEST_F(LanConnect, OneUsbAndOneLanCameraOfTheSimulatorProgram) {
     EXPECT_EQ(program.command("keepalive 1 silent"), "ok\n");
     ASSERT_TRUE(pumpUntil([&] { return !adapter->isCamerasConnected(); }, 30000));
     EXPECT_TRUE(connectedSerials().isEmpty());
-    EXPECT_TRUE(adapter->camCurrentSelectedSerialNo().isEmpty());
+    // The GUI thread takes the worker's text up from its queue.
+    EXPECT_TRUE(pumpUntil([&] { return adapter->camCurrentSelectedSerialNo().isEmpty(); }));
 
     // Both back: found and connected again.
     EXPECT_EQ(program.command("replug 0"), "ok\n");
