@@ -351,6 +351,13 @@ std::map<std::string, AfPreset> presetTable() {
     one.one = {300, 400, 90, 120, 0, 0};
     t["1point"] = one;
     t["1point_aux"] = one;
+    // Before the camera focuses: no focus result and no display code, so the frame keeps the
+    // user's AF-frame colour.
+    AfPreset idle;
+    idle.status = 0xFFFF;
+    idle.display = {{0, 0}};
+    idle.one = {450, 500, 120, 120, 0, 0};
+    t["1point_idle"] = idle;
     AfPreset face;
     face.display = {{0, 1}};
     face.faces = {{2, 420, 380, 140, 190}, {1, 180, 420, 100, 130}, {1, 760, 430, 90, 120}};

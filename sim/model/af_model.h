@@ -51,9 +51,10 @@ public:
     void moveOnePoint(uint32_t x, uint32_t y);
 
     // A named picture of the AF information and frames, as tests and karvo-camsim select it:
-    // "1point", "1point_aux", "face", "tracking", "pinpoint_inset", "225", "225_focus",
-    // "custom", "zone_vert", "fullarea_pdaf", "pdaf_35x19", "pdaf_25x13", "pdaf_oversize",
-    // "mf_drag", "mfz", "pscope", "lvmag", "status_busy", "moving" (the generated picture).
+    // "1point", "1point_aux", "1point_idle", "face", "tracking", "pinpoint_inset", "225",
+    // "225_focus", "custom", "zone_vert", "fullarea_pdaf", "pdaf_35x19", "pdaf_25x13",
+    // "pdaf_oversize", "mf_drag", "mfz", "pscope", "lvmag", "status_busy", "moving" (the
+    // generated picture).
     // False for an unknown name; nothing changes then.
     bool applyPreset(const std::string& name);
     static std::vector<std::string> presetNames();

@@ -86,7 +86,7 @@ Scene afScene(const AfShot& shot) {
     Scene s;
     s.openGL = true;
     if (shot.frames315)
-        s.profile = "af_315_mains";
+        s.profile = "af_315_pdaf";
     s.prepareCamera = [shot](sim::Camera& camera, size_t) {
         defineSetting(camera, kFocusMode, shot.focus);
         defineSetting(camera, kAfArea, shot.area);
@@ -112,15 +112,11 @@ Scene afScene(const AfShot& shot) {
         run.add("AF preset", [&run, shot] {
             return run.camera().api().inUse().afPreset(run.camera(), shot.preset);
         });
-        run.add("the preset's piece on the overlay", [&run, shot] {
-            QQuickItem* piece = afPiece(run, shot.piece);
-            return piece != nullptr && piece->isVisible();
-        });
+        run.waitShown("the preset's piece on the overlay", "liveViewWindow", shot.piece);
         if (shot.gridClick)
             run.add("a click on the grid", [&run] { return clickCentreCell(run); });
         // A few more moving frames under the overlay.
-        run.add("frames under the overlay", [&run] { return run.after(1200); });
-        run.add("saved window", [&run] { return run.saveWindow(run.quickWindow("liveViewWindow")); });
+        run.saveAfter("liveViewWindow", 1200);
     };
     return s;
 }
@@ -128,51 +124,34 @@ Scene afScene(const AfShot& shot) {
 }  // namespace
 
 void addAfScenes(SceneTable& table) {
-    std::vector<AfShot> shots;
-    shots.reserve(16);
-    auto shot = [&](const char* name, const char* preset, const char* piece) -> AfShot& {
-        shots.push_back(AfShot{name, preset, piece});
-        return shots.back();
+    const AfShot shots[] = {
+        {.name = "af_1point", .preset = "1point", .piece = "center_rect"},
+        {.name = "af_1point_aux", .preset = "1point_aux", .piece = "center_aux_rect",
+         .area = kAreaOnePointAux},
+        {.name = "af_face", .preset = "face", .piece = "face_box", .area = kAreaFace},
+        {.name = "af_tracking", .preset = "tracking", .piece = "chase_detect_rect",
+         .area = kAreaTracking},
+        {.name = "af_pinpoint_inset", .preset = "pinpoint_inset", .piece = "pinpointZoom",
+         .area = kAreaPinpoint, .pinpAspect = kPinp3To2},
+        {.name = "af_225", .preset = "225", .piece = "afframe225", .area = kArea225,
+         .gridClick = true},
+        {.name = "af_225_focus", .preset = "225_focus", .piece = "afframe225", .area = kArea225},
+        {.name = "af_custom", .preset = "custom", .piece = "afframe225", .area = kAreaCustom,
+         .areaButton = true},
+        {.name = "af_zone_outline", .preset = "zone_vert", .piece = "zone_outer",
+         .frames315 = true, .area = kAreaVertHori},
+        {.name = "af_fullarea_pdaf", .preset = "fullarea_pdaf", .piece = "afframePDAF",
+         .frames315 = true, .area = kAreaFullArea},
+        {.name = "af_mf_drag", .preset = "mf_drag", .piece = "frame_drag", .focus = kFocusMf},
+        {.name = "af_mfz", .preset = "mfz", .piece = "pinpointZoom", .focus = kFocusMf,
+         .pinpAspect = kPinp16To9},
+        {.name = "af_pscope", .preset = "pscope", .piece = "small_frame", .frames315 = true},
+        {.name = "af_spot", .preset = "1point", .piece = "center_plus",
+         .metering = kMeteringSpot},
+        // Before the camera focuses: a focused frame is green whatever the user's colour.
+        {.name = "af_color_red", .preset = "1point_idle", .piece = "center_rect",
+         .colour = kColourRed},
     };
-    shot("af_1point", "1point", "center_rect");
-    shot("af_1point_aux", "1point_aux", "center_aux_rect").area = kAreaOnePointAux;
-    shot("af_face", "face", "face_box").area = kAreaFace;
-    shot("af_tracking", "tracking", "chase_detect_rect").area = kAreaTracking;
-    {
-        AfShot& s = shot("af_pinpoint_inset", "pinpoint_inset", "pinpointZoom");
-        s.area = kAreaPinpoint;
-        s.pinpAspect = kPinp3To2;
-    }
-    {
-        AfShot& s = shot("af_225", "225", "afframe225");
-        s.area = kArea225;
-        s.gridClick = true;
-    }
-    shot("af_225_focus", "225_focus", "afframe225").area = kArea225;
-    {
-        AfShot& s = shot("af_custom", "custom", "afframe225");
-        s.area = kAreaCustom;
-        s.areaButton = true;
-    }
-    {
-        AfShot& s = shot("af_zone_outline", "zone_vert", "zone_outer");
-        s.frames315 = true;
-        s.area = kAreaVertHori;
-    }
-    {
-        AfShot& s = shot("af_fullarea_pdaf", "fullarea_pdaf", "afframePDAF");
-        s.frames315 = true;
-        s.area = kAreaFullArea;
-    }
-    shot("af_mf_drag", "mf_drag", "frame_drag").focus = kFocusMf;
-    {
-        AfShot& s = shot("af_mfz", "mfz", "pinpointZoom");
-        s.focus = kFocusMf;
-        s.pinpAspect = kPinp16To9;
-    }
-    shot("af_pscope", "pscope", "small_frame").frames315 = true;
-    shot("af_spot", "1point", "center_plus").metering = kMeteringSpot;
-    shot("af_color_red", "1point", "center_rect").colour = kColourRed;
     for (const AfShot& s : shots)
         table[QString::fromLatin1(s.name)] = afScene(s);
 }

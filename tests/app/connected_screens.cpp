@@ -144,6 +144,17 @@ void ScreenRun::openLiveView() {
     });
 }
 
+void ScreenRun::waitShown(const char* what, const char* window, const char* name) {
+    add(what, [this, window, name] {
+        QQuickItem* item = itemOf(window, name);
+        return item != nullptr && item->isVisible();
+    });
+}
+
+void ScreenRun::saveAfter(const char* window, int ms) {
+    add("saved window", [this, window, ms] { return after(ms) && saveWindow(quickWindow(window)); });
+}
+
 int runConnectedScreens(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 4) {

@@ -93,6 +93,10 @@ public:
     // Steps: the live-view window opened with the main window's button and frames of the
     // current camera reaching its sink.
     void openLiveView();
+    // Step: the item of that name in the window the main object holds as `window` shown.
+    void waitShown(const char* what, const char* window, const char* name);
+    // Step: that window saved once `ms` have passed (the live picture moving on under it).
+    void saveAfter(const char* window, int ms);
 
     const QString scene;
     const QString file;

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "connected_screens.h"
 #include "liveview/live_view_manager.h"
@@ -52,18 +54,11 @@ void press(ScreenRun& run, const char* what, const char* name) {
 
 // Waits for the live-view window's item of that name to show.
 void shown(ScreenRun& run, const char* what, const char* name) {
-    run.add(what, [&run, name] {
-        QQuickItem* item = lvItem(run, name);
-        return item != nullptr && item->isVisible();
-    });
+    run.waitShown(what, "liveViewWindow", name);
 }
 
 // The live-view window saved after the frames moved on for a while.
-void saveLiveView(ScreenRun& run, int ms = 1500) {
-    run.add("live-view picture", [&run, ms] {
-        return run.after(ms) && run.saveWindow(run.quickWindow("liveViewWindow"));
-    });
-}
+void saveLiveView(ScreenRun& run, int ms = 1500) { run.saveAfter("liveViewWindow", ms); }
 
 // A status of the camera's own, told to the PC as the camera tells a change.
 void reportStatus(sim::Camera& camera, uint16_t status) {
@@ -144,6 +139,21 @@ void chooseMultiView(ScreenRun& run, int n) {
             ScreenRun::mouseClick(lvItem(run, "changeSingleMultiView"));
         });
     run.add("every camera in its cell", [&run, n] { return cellsShown(run, n); });
+}
+
+// A popup of the panel: the panel's buttons pressed in turn (what, name), then the steps of
+// `shows` waiting for what the popup shows, and the window saved.
+Scene popupScene(std::vector<std::pair<const char*, const char*>> buttons,
+                 std::function<void(ScreenRun&)> shows) {
+    Scene s = liveViewScene(1);
+    s.steps = [buttons, shows](ScreenRun& run) {
+        run.openLiveView();
+        for (const auto& [what, name] : buttons)
+            press(run, what, name);
+        shows(run);
+        saveLiveView(run, 800);
+    };
+    return s;
 }
 
 }  // namespace
@@ -239,34 +249,24 @@ void addLiveViewScenes(SceneTable& table) {
     };
     table[QStringLiteral("liveview_streaming_mask")] = streaming;
 
-    Scene grid = liveViewScene(1);
-    grid.steps = [](ScreenRun& run) {
-        run.openLiveView();
-        press(run, "grid button", "gridButton");
-        press(run, "grid settings", "gridSettingButton");
-        press(run, "customize", "gridCustomize");
-        // Four horizontal lines and three vertical ones: two more and one more than the 3 x 3.
-        press(run, "horizontal count up", "gridHorUp");
-        press(run, "horizontal count up again", "gridHorUp");
-        press(run, "vertical count up", "gridVerUp");
-        run.add("custom rows", [&run] {
-            QObject* w = run.window("liveViewWindow");
-            return w->property("lvGDraw_Vertical_Num").toInt() == 4 &&
-                   w->property("lvGDraw_horizontal_Num").toInt() == 3;
+    // Four horizontal lines and three vertical ones: two more and one more than the 3 x 3.
+    table[QStringLiteral("liveview_grid_popup")] = popupScene(
+        {{"grid button", "gridButton"},
+         {"grid settings", "gridSettingButton"},
+         {"customize", "gridCustomize"},
+         {"horizontal count up", "gridHorUp"},
+         {"horizontal count up again", "gridHorUp"},
+         {"vertical count up", "gridVerUp"}},
+        [](ScreenRun& run) {
+            run.add("custom rows", [&run] {
+                QObject* w = run.window("liveViewWindow");
+                return w->property("lvGDraw_Vertical_Num").toInt() == 4 &&
+                       w->property("lvGDraw_horizontal_Num").toInt() == 3;
+            });
         });
-        saveLiveView(run, 800);
-    };
-    table[QStringLiteral("liveview_grid_popup")] = grid;
-
-    Scene guide = liveViewScene(1);
-    guide.steps = [](ScreenRun& run) {
-        run.openLiveView();
-        press(run, "guide-line button", "guidelineButton");
-        press(run, "guide-line settings", "guidelineSettingButton");
-        shown(run, "guide-line popup", "guideLinePopup");
-        saveLiveView(run, 800);
-    };
-    table[QStringLiteral("liveview_guideline_popup")] = guide;
+    table[QStringLiteral("liveview_guideline_popup")] = popupScene(
+        {{"guide-line button", "guidelineButton"}, {"guide-line settings", "guidelineSettingButton"}},
+        [](ScreenRun& run) { shown(run, "guide-line popup", "guideLinePopup"); });
 
     // The overlay photo: a picture of its own, unlike the live one.
     static QTemporaryDir folder;

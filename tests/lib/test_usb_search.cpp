@@ -1,8 +1,10 @@
 // USB search and connection against simulated cameras.
+#include <filesystem>
 #include <regex>
 
 #include "core/device_records.h"
 #include "core/library_state.h"
+#include "model/profile.h"
 #include "platform/device_path.h"
 #include "support/usb_sim.h"
 
@@ -188,6 +190,26 @@ TEST_F(UsbSearch, RefusedOpenFailsWithoutCode) {
     EXPECT_EQ(connect(), "");
     EXPECT_EQ(Krv_func_api_Get_Error(), 0u);
     EXPECT_EQ(krv::core::recordCount(), 0u);
+}
+
+// Every camera the simulator ships is one the application's search lists: the search knows the
+// camera by its USB ids, so a profile with other ids would never appear in the camera list.
+TEST_F(UsbSearch, EveryShippedProfileIsListedByTheDefaultSearch) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(KRV_SIM_PROFILE_DIR))
+        if (entry.path().extension() == ".json")
+            names.push_back(entry.path().stem().string());
+    ASSERT_FALSE(names.empty());
+    uint32_t listed = 0;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        serveCamera(krv::sim::loadProfile(krv::sim::builtinProfilePath(name)));
+        Table table;
+        int err = -1;
+        EXPECT_EQ(KRV_func_api_GetPnPDeviceInfo(table.t.get(), &err), 1);
+        EXPECT_EQ(table.t->count, listed + 1) << "the new camera is not listed";
+        listed = table.t->count;
+    }
 }
 
 }  // namespace

@@ -204,6 +204,9 @@ TEST_F(InUseModel, AfPresetsPaintTheRecordsTheyName) {
     } cases[] = {
         {"status_busy", 0x01000011, 0, 4, 0xFFFE},
         {"1point", 0x01000012, 4, 4, 1},             // display frame 0 green
+        {"1point_idle", 0x01000011, 0, 4, 0xFFFF},    // not focused, no display code
+        {"1point_idle", 0x01000012, 4, 4, 0},
+        {"1point_idle", 0x020001D1, 0, 2, 450},
         {"225", 0x020001D3, 0, 2, 112},               // multi-area index, size 5
         {"225", 0x020001D3, 2, 2, 5},
         {"face", 0x01000013, 16, 4, 3},               // three faces

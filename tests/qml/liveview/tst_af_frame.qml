@@ -343,6 +343,14 @@ Item {
             const red = c.createObject(top, { width: 100, height: 100 })
             red.adapter = top.fake
             compare(red.afColor.toString(), "#f00000")
+            // A frame not yet focused draws in the user's colour; a focused one stays green.
+            red.changeMode(red.afmode_pointone)
+            const frame = findChild(red, "center_rect")
+            red.changeValuePointOneCenter(1, 450, 500, 120, 120, false)
+            verify(frame.visible)
+            compare(frame.drawColor.toString(), "#f00000")
+            red.changeValuePointOneCenter(6, 450, 500, 120, 120, false)
+            compare(frame.drawColor.toString(), "#3a965e")
             red.destroy()
         }
 
