@@ -32,6 +32,16 @@ QList<std::pair<QMetaMethod::MethodType, int>> published(const QByteArray& name)
     return kinds;
 }
 
+// Every name of the list is published, each of its overloads of a kind that `kindOk` accepts.
+void expectPublished(const char* list, bool (*kindOk)(QMetaMethod::MethodType)) {
+    for (const QString& name : names(list)) {
+        const auto kinds = published(name.toLatin1());
+        EXPECT_FALSE(kinds.isEmpty()) << name.toStdString();
+        for (const auto& [kind, count] : kinds)
+            EXPECT_TRUE(kindOk(kind)) << name.toStdString();
+    }
+}
+
 TEST(FocusWbLiveViewNames, EveryPropertySignalAndMethodIsPublished) {
     const QMetaObject& mo = DeviceAdapter::staticMetaObject;
     const char* properties =
@@ -75,12 +85,7 @@ TEST(FocusWbLiveViewNames, EveryPropertySignalAndMethodIsPublished) {
         "wbErrorNotify wbset_pos_XChanged wbset_pos_YChanged whiteBalanceChanged "
         "whiteBalanceFlgNumChanged whiteBalanceInnerChanged whiteBalanceKSetChanged "
         "whiteBalanceKSetFlgNumChanged";
-    for (const QString& s : names(signalNames)) {
-        const auto kinds = published(s.toLatin1());
-        EXPECT_FALSE(kinds.isEmpty()) << s.toStdString();
-        for (const auto& [kind, count] : kinds)
-            EXPECT_EQ(kind, QMetaMethod::Signal) << s.toStdString();
-    }
+    expectPublished(signalNames, [](QMetaMethod::MethodType k) { return k == QMetaMethod::Signal; });
     const char* methods =
         "adp_KRV_func_api_AFMF_Cfg2_GetCapability adp_KRV_func_api_AFMF_Cfg2_GetCapability_Start "
         "adp_KRV_func_api_AFMF_Cfg2_Info_Get_AFMFMode_Param "
@@ -168,12 +173,9 @@ TEST(FocusWbLiveViewNames, EveryPropertySignalAndMethodIsPublished) {
         "setLiveviewMultiImgSingleQuality setLiveviewMultiPage setLiveviewMultiPageMode "
         "setLiveviewMultiViewPort setLiveviewPause whiteBalanceCapability "
         "whiteBalanceCapabilityNum whiteBalanceKSetCapability whiteBalanceKSetCapabilityNum";
-    for (const QString& m : names(methods)) {
-        const auto kinds = published(m.toLatin1());
-        EXPECT_FALSE(kinds.isEmpty()) << m.toStdString();
-        for (const auto& [kind, count] : kinds)
-            EXPECT_TRUE(kind == QMetaMethod::Method || kind == QMetaMethod::Slot) << m.toStdString();
-    }
+    expectPublished(methods, [](QMetaMethod::MethodType k) {
+        return k == QMetaMethod::Method || k == QMetaMethod::Slot;
+    });
 }
 
 TEST(FocusWbLiveViewNames, OverloadsByArgumentCount) {

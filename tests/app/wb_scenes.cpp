@@ -8,6 +8,9 @@
 #include <QQuickItem>
 #include <QScreen>
 
+#include <utility>
+#include <vector>
+
 #include "connected_screens.h"
 
 namespace krv::test {
@@ -47,27 +50,30 @@ void openAndSave(ScreenRun& run, int ab, int gm, QString text) {
     });
 }
 
+// A camera with those settings; the window opened and saved once it shows `ab`, `gm`, `text`.
+Scene wbScene(std::vector<std::pair<uint32_t, uint16_t>> settings, int ab, int gm, QString text) {
+    Scene s;
+    s.prepareCamera = [settings](sim::Camera& camera, size_t) {
+        for (const auto& [tag, value] : settings)
+            defineSetting(camera, tag, value);
+    };
+    s.steps = [ab, gm, text](ScreenRun& run) { openAndSave(run, ab, gm, text); };
+    return s;
+}
+
 }  // namespace
 
 void addWbScenes(SceneTable& table) {
-    Scene normal;
-    normal.prepareCamera = [](sim::Camera& camera, size_t) {
-        defineSetting(camera, kRecordingMode, kCameraProgramAE);
-        defineSetting(camera, kWbAdjustAB, kCameraMinus4);
-        defineSetting(camera, kWbAdjustGM, kCameraPlus4);
-    };
-    normal.steps = [](ScreenRun& run) { openAndSave(run, 6, 14, QStringLiteral("A4,G4")); };
-    table[QStringLiteral("wb_popup")] = normal;
-
-    Scene plus;
-    plus.prepareCamera = [](sim::Camera& camera, size_t) {
-        defineSetting(camera, kRecordingMode, kCameraIntelligentAuto);
-        defineSetting(camera, kIntelligentAutoMode, kCameraIntelligentAutoPlus);
-        defineSetting(camera, kWbAdjustABSep, kCameraPlus3);
-    };
+    table[QStringLiteral("wb_popup")] =
+        wbScene({{kRecordingMode, kCameraProgramAE}, {kWbAdjustAB, kCameraMinus4},
+                 {kWbAdjustGM, kCameraPlus4}},
+                6, 14, QStringLiteral("A4,G4"));
     // Green-magenta stays at the centre in this mode; its value is not shown.
-    plus.steps = [](ScreenRun& run) { openAndSave(run, 13, 10, QStringLiteral("B3")); };
-    table[QStringLiteral("wb_popup_iaplus")] = plus;
+    table[QStringLiteral("wb_popup_iaplus")] =
+        wbScene({{kRecordingMode, kCameraIntelligentAuto},
+                 {kIntelligentAutoMode, kCameraIntelligentAutoPlus},
+                 {kWbAdjustABSep, kCameraPlus3}},
+                13, 10, QStringLiteral("B3"));
 }
 
 }  // namespace krv::test
