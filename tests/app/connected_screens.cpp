@@ -171,6 +171,7 @@ int runConnectedScreens(int argc, char** argv) {
     addLiveViewScenes(scenes);
     addAfScenes(scenes);
     addMainScenes(scenes);
+    addWbScenes(scenes);
     const QString name = QString::fromLocal8Bit(argv[1]);
     const auto found = scenes.find(name);
     if (found == scenes.end()) {

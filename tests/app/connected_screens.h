@@ -52,6 +52,7 @@ void addPictureScenes(SceneTable&);
 void addLiveViewScenes(SceneTable&);
 void addAfScenes(SceneTable&);
 void addMainScenes(SceneTable&);
+void addWbScenes(SceneTable&);
 
 // A setting of the camera as if it had always been so.
 void defineSetting(sim::Camera& camera, uint32_t tag, uint64_t value);

@@ -110,6 +110,36 @@ TEST(LiveViewPages, ThePageIsClampedAsTheSystemHasIt) {
     EXPECT_EQ(adapter.getLiveviewMultiPage(), 0);
 }
 
+// The camera leaving remote recording moves the guard: a mode change within 3 s of that does
+// nothing, the one after it switches.
+TEST_F(LiveViewControl, AModeChangeSoonAfterTheCameraLeavesRecordingIsDropped) {
+    krv::sim::Camera& camera = addProfileCamera("power_saving", "KVLV0011");
+    std::atomic<qint64> now{qint64(1) << 40};
+    adapter->setMonotonicClock([&] { return now.load(); });
+    startWorker();
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    QSignalSpy another(adapter.get(), &DA::anotherCameraStatusChanged);
+    QSignalSpy mode(adapter.get(), &DA::isMultiviewModeChanged);
+    camera.api().inUse().setStatus(9);  // remote recording
+    camera.emitEvent(0xC107, {0x12000013});
+    ASSERT_TRUE(pumpUntil([&] { return another.count() == 1; }));
+    now += 10'000'000'000;
+    const qint64 left = now.load();
+    camera.api().inUse().setStatus(0);
+    camera.emitEvent(0xC107, {0x12000013});
+    ASSERT_TRUE(pumpUntil([&] { return another.count() == 2; }));
+    EXPECT_EQ(adapter->liveViewModeStamp(), left);
+
+    now = left + 2'999'999'999;
+    adapter->setLiveviewMode(true);
+    EXPECT_FALSE(adapter->isMultiviewMode());
+    now = left + 3'000'000'000;
+    adapter->setLiveviewMode(true);
+    EXPECT_TRUE(adapter->isMultiviewMode());
+    settle();
+    EXPECT_EQ(mode.count(), 1);
+}
+
 TEST_F(LiveViewControl, SingleViewOfAStreamingCameraIsPaused) {
     krv::sim::Camera& camera = addProfileCamera("default", "KVLV0001");
     const QString uuid = connectPowered(0, true);

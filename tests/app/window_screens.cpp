@@ -1,8 +1,8 @@
 // Shows one window of the application for a screenshot under Xvfb (see screenshot.sh), with the
 // camera side played by the recording fakes of the Qt Quick tests: "splash", "connect",
-// "search_list", "camera_list", "preferences_usb", "preferences_lan", "fwup_progress",
-// "connect_error", "wb_popup" or "wb_popup_iaplus" (window_screens.qml sets each scene up), in
-// the language of the second argument (default English) with the font start-up chooses for it.
+// "search_list", "camera_list", "preferences_usb", "preferences_lan", "fwup_progress" or
+// "connect_error" (window_screens.qml sets each scene up), in the language of the second
+// argument (default English) with the font start-up chooses for it.
 // Quits after twenty seconds.
 #include <QApplication>
 #include <QQmlComponent>

@@ -89,23 +89,6 @@ Item {
             })
             break
         }
-        case "wb_popup": {
-            const popup = open("capture/KTMainWBPopup.qml")
-            popup.recordingModeSetting()
-            popup.valAB = 6
-            popup.valGM = 14
-            popup.present()
-            break
-        }
-        case "wb_popup_iaplus": {
-            a.recordingMode = KT.Utilities.RM_IntelligentAuto
-            a.intelligentAutoMode = KT.Utilities.RM_IA_IntelligentAutoPlus
-            a.wbAdjustABSep = 13
-            const popup = open("capture/KTMainWBPopup.qml")
-            popup.recordingModeSetting()
-            popup.present()
-            break
-        }
         default:
             console.log("unknown scene", scene)
             Qt.exit(2)

@@ -1104,6 +1104,26 @@ Window {
         btnWBAdjust.optionText = value
         btnWBAdjust.toolTipText = "<HTML>" + qsTr("WB Tuning") + (value !== "" ? "<br>" + value : "") + "</HTML>"
     }
+    // The camera's adjustment goes into the tuning window (an unknown value leaves it): the
+    // amber-blue value of the window's mode, and green-magenta outside intelligent auto plus.
+    function wbAdjustFromCamera(separate) {
+        const wb = windowPopup("KTMainWBPopup")
+        if (!wb || separate !== iaPlus())
+            return
+        const ab = separate ? deviceAdapter.wbAdjustABSep : deviceAdapter.wbAdjustAB
+        if (ab !== KT.Utilities.WBAdj_Unknown)
+            wb.valAB = ab
+        if (!separate && deviceAdapter.wbAdjustGM !== KT.Utilities.WBAdj_Unknown)
+            wb.valGM = deviceAdapter.wbAdjustGM
+        wbTuningText()
+    }
+    Connections {
+        target: deviceAdapter
+        ignoreUnknownSignals: true
+        function onWbAdjustABChanged() { root.wbAdjustFromCamera(false) }
+        function onWbAdjustGMChanged() { root.wbAdjustFromCamera(false) }
+        function onWbAdjustABSepChanged() { root.wbAdjustFromCamera(true) }
+    }
 
     // ---- status display ----------------------------------------------------------------------------------
 

@@ -492,4 +492,29 @@ TestCase {
         tryVerify(function () { return writes().length === 2 }, 1000)
         compare(writes(), [1, 4], "complete once the progress reaches the count")
     }
+
+    // The camera's adjustment reaches the tuning window and the button's text; an unknown
+    // value leaves the window as it is; in intelligent auto plus only the separate value counts.
+    function test_cameraAdjustmentReachesTheTuningWindow() {
+        const wb = window.windowPopup("KTMainWBPopup")
+        verify(wb !== null)
+        adapter.wbAdjustAB = KT.Utilities.WBAdj_M4
+        adapter.wbAdjustGM = KT.Utilities.WBAdj_P4
+        compare(wb.valAB, KT.Utilities.WBAdj_M4)
+        compare(wb.valGM, KT.Utilities.WBAdj_P4)
+        compare(item("btnWBAdjust").optionText, "A4,G4")
+        adapter.wbAdjustGM = KT.Utilities.WBAdj_Unknown
+        compare(wb.valGM, KT.Utilities.WBAdj_P4)
+        adapter.intelligentAutoMode = KT.Utilities.RM_IA_IntelligentAutoPlus
+        adapter.recordingMode = KT.Utilities.RM_IntelligentAuto
+        adapter.wbAdjustABSep = KT.Utilities.WBAdj_P3
+        compare(wb.valAB, KT.Utilities.WBAdj_P3)
+        adapter.wbAdjustAB = KT.Utilities.WBAdj_M1
+        compare(wb.valAB, KT.Utilities.WBAdj_P3, "the amber-blue value of the other mode")
+        compare(item("btnWBAdjust").optionText, "B3")
+        adapter.intelligentAutoMode = -1
+        adapter.wbAdjustAB = 0
+        adapter.wbAdjustGM = 0
+        adapter.wbAdjustABSep = 0
+    }
 }
