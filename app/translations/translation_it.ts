@@ -3344,175 +3344,175 @@
     </message>
     <message>
         <source>PS_Style53</source>
-        <translation>Style 53</translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>PS_Style00</source>
-        <translation>Style 00</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>PS_Style01</source>
-        <translation>Style 01</translation>
+        <translation>Vivace</translation>
     </message>
     <message>
         <source>PS_Style02</source>
-        <translation>Style 02</translation>
+        <translation>Naturale</translation>
     </message>
     <message>
         <source>PS_Style44</source>
-        <translation>Style 44</translation>
+        <translation>Classico</translation>
     </message>
     <message>
         <source>PS_Style18</source>
-        <translation>Style 18</translation>
+        <translation>Morbido</translation>
     </message>
     <message>
         <source>PS_Style04</source>
-        <translation>Style 04</translation>
+        <translation>Paesaggio</translation>
     </message>
     <message>
         <source>PS_Style05</source>
-        <translation>Style 05</translation>
+        <translation>Ritratto</translation>
     </message>
     <message>
         <source>PS_Style03</source>
-        <translation>Style 03</translation>
+        <translation>Piatto</translation>
     </message>
     <message>
         <source>PS_Style15</source>
-        <translation>Style 15</translation>
+        <translation>Cinema</translation>
     </message>
     <message>
         <source>PS_Style17</source>
-        <translation>Style 17</translation>
+        <translation>Cinema piatto</translation>
     </message>
     <message>
         <source>PS_Style45</source>
-        <translation>Style 45</translation>
+        <translation>Pellicola</translation>
     </message>
     <message>
         <source>PS_Style50</source>
-        <translation>Style 50</translation>
+        <translation>Pellicola calda</translation>
     </message>
     <message>
         <source>PS_Style06</source>
-        <translation>Style 06</translation>
+        <translation>Monocromatico</translation>
     </message>
     <message>
         <source>PS_Style11</source>
-        <translation>Style 11</translation>
+        <translation>Monocromatico morbido</translation>
     </message>
     <message>
         <source>PS_Style12</source>
-        <translation>Style 12</translation>
+        <translation>Monocromatico duro</translation>
     </message>
     <message>
         <source>PS_Style13</source>
-        <translation>Style 13</translation>
+        <translation>Seppia</translation>
     </message>
     <message>
         <source>PS_Style07</source>
-        <translation>Style 07</translation>
+        <translation>Tenue</translation>
     </message>
     <message>
         <source>PS_Style08</source>
-        <translation>Style 08</translation>
+        <translation>Luminoso</translation>
     </message>
     <message>
         <source>PS_Style52</source>
-        <translation>Style 52</translation>
+        <translation>High key</translation>
     </message>
     <message>
         <source>PS_Style41</source>
-        <translation>Style 41</translation>
+        <translation>Low key</translation>
     </message>
     <message>
         <source>PS_Style42</source>
-        <translation>Style 42</translation>
+        <translation>Retrò</translation>
     </message>
     <message>
         <source>PS_Style14</source>
-        <translation>Style 14</translation>
+        <translation>Video 709</translation>
     </message>
     <message>
         <source>PS_Style10</source>
-        <translation>Style 10</translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>PS_Style09</source>
-        <translation>Style 09</translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>PS_Style40</source>
-        <translation>Style 40</translation>
+        <translation>Log ampio</translation>
     </message>
     <message>
         <source>PS_Style51</source>
-        <translation>Style 51</translation>
+        <translation>Log cinema</translation>
     </message>
     <message>
         <source>PS_Style49</source>
-        <translation>Style 49</translation>
+        <translation>Look LUT</translation>
     </message>
     <message>
         <source>PS_Style43</source>
-        <translation>Style 43</translation>
+        <translation>Gamma personalizzata</translation>
     </message>
     <message>
         <source>PS_Style16</source>
-        <translation>Style 16</translation>
+        <translation>Cinema ampio</translation>
     </message>
     <message>
         <source>PS_Style48</source>
-        <translation>Style 48</translation>
+        <translation>Cinema morbido</translation>
     </message>
     <message>
         <source>PS_Style19</source>
-        <translation>Style 19</translation>
+        <translation>LUT 1</translation>
     </message>
     <message>
         <source>PS_Style20</source>
-        <translation>Style 20</translation>
+        <translation>LUT 2</translation>
     </message>
     <message>
         <source>PS_Style21</source>
-        <translation>Style 21</translation>
+        <translation>LUT 3</translation>
     </message>
     <message>
         <source>PS_Style22</source>
-        <translation>Style 22</translation>
+        <translation>LUT 4</translation>
     </message>
     <message>
         <source>PS_Style23</source>
-        <translation>Style 23</translation>
+        <translation>LUT 5</translation>
     </message>
     <message>
         <source>PS_Style24</source>
-        <translation>Style 24</translation>
+        <translation>LUT 6</translation>
     </message>
     <message>
         <source>PS_Style25</source>
-        <translation>Style 25</translation>
+        <translation>LUT 7</translation>
     </message>
     <message>
         <source>PS_Style26</source>
-        <translation>Style 26</translation>
+        <translation>LUT 8</translation>
     </message>
     <message>
         <source>PS_Style27</source>
-        <translation>Style 27</translation>
+        <translation>LUT 9</translation>
     </message>
     <message>
         <source>PS_Style28</source>
-        <translation>Style 28</translation>
+        <translation>LUT 10</translation>
     </message>
     <message>
         <source>PS_Style29</source>
-        <translation>Style 29</translation>
+        <translation>Personalizzato 1</translation>
     </message>
     <message>
         <source>PS_Style35</source>
-        <translation>Style 35</translation>
+        <translation>Personalizzato 2</translation>
     </message>
 </context>
 <context>

@@ -17,9 +17,12 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app_back_end.h"
 #include "lan/lan_carrier.h"
+#include "model/bytes.h"
 #include "model/camera.h"
 #include "model/profile.h"
 #include "support/lan_env.h"
@@ -202,6 +205,25 @@ protected:
             }
         }
         return text;
+    }
+
+    // The (tag, 16-bit value) items the camera received in operations of `code` (the setting
+    // writes 0x9403 and 0x9409 carry one item each), in order.
+    std::vector<std::pair<uint32_t, uint32_t>> sentItems(uint16_t code) const {
+        std::vector<std::pair<uint32_t, uint32_t>> items;
+        for (const auto& op : camera->history()) {
+            if (op.code == code && op.data.size() >= 10)
+                items.emplace_back(sim::getU32(op.data.data()), sim::getU16(op.data.data() + 8));
+        }
+        return items;
+    }
+    // The values of `tag` among those items.
+    std::vector<uint32_t> sentValues(uint16_t code, uint32_t tag) const {
+        std::vector<uint32_t> values;
+        for (const auto& [t, v] : sentItems(code))
+            if (t == tag)
+                values.push_back(v);
+        return values;
     }
 
     std::string profileName = "no_power_saving";

@@ -4,13 +4,13 @@
 // main window the filter mode starts, a pixel choice narrows the count, OK submits the filter,
 // and a chosen row reaches the camera as its quality id and comes back to the button.
 #include <QJSValue>
+#include <QSignalSpy>
 #include <QTranslator>
 
 #include <cstdio>
 
 #include "e2e_root_fixture.h"
 #include "model/api_operations.h"
-#include "model/bytes.h"
 #include "usb/usb_carrier.h"
 
 using namespace karvotether;
@@ -26,6 +26,8 @@ constexpr uint32_t kQualityTag = 0x06000013;
 constexpr uint32_t kPixelTag = 0x06000032;
 constexpr uint32_t kFilterStart = 0x07000021;
 constexpr uint32_t kFilterEnd = 0x07000022;
+constexpr uint16_t kChanged = 0xC107;
+constexpr uint32_t kRecordingMode = 0x02000082;
 
 QVariantList asList(QVariant v) {
     if (v.canConvert<QJSValue>())
@@ -50,18 +52,8 @@ protected:
         return !IsSkipped() && !HasFatalFailure();
     }
 
-    // The (tag, 16-bit value) items the camera received in operations of `code`.
     QTranslator english;
 
-    std::vector<std::pair<uint32_t, uint32_t>> sentItems(uint16_t code) const {
-        std::vector<std::pair<uint32_t, uint32_t>> items;
-        for (const auto& op : camera->history()) {
-            if (op.code == code && op.data.size() >= 10)
-                items.emplace_back(krv::sim::getU32(op.data.data()),
-                                   krv::sim::getU16(op.data.data() + 8));
-        }
-        return items;
-    }
     // The second parameter of every filter-control command `command` the camera received.
     std::vector<uint32_t> filterControls(uint32_t command) const {
         std::vector<uint32_t> how;
@@ -130,8 +122,9 @@ TEST_F(QualityE2E, TheMovieQualityWindowFiltersTheCamerasListAndAChosenRowReache
     ASSERT_TRUE(pumpUntil([&] {
         return button->isEnabled() && button->property("value").toUInt() == current;
     })) << button->property("value").toUInt();
-    // The capability reads of the connection settle first (a recording-mode refresh closes the
-    // side windows).
+
+    // The main window's own show settles first: a side window opened before it is hidden with
+    // it (the window's visible property leads the show).
     pumpUntil([] { return false; }, 2500);
 
     click(button);
@@ -141,6 +134,21 @@ TEST_F(QualityE2E, TheMovieQualityWindowFiltersTheCamerasListAndAChosenRowReache
         << "visible " << mq->isVisible() << ", growing " << mq->property("growing").toBool();
     const int all = int(asList(mq->property("objects")).size());
     ASSERT_GT(all, 1);
+
+    // The camera's recording-mode list changes (its mode does not): the main window refreshes
+    // its recording-mode button, and the window stays.
+    {
+        QSignalSpy refreshed(adapter.get(), SIGNAL(recordingModeCapabilityFlgNumChanged()));
+        auto modes = camera->api().settings().get(kRecordingMode);
+        ASSERT_TRUE(modes.has_value());
+        modes->capability.values.pop_back();
+        camera->api().settings().define(*modes);
+        camera->emitEvent(kChanged, {kRecordingMode});
+        ASSERT_TRUE(pumpUntil([&] { return refreshed.count() > 0; }, 10000)) << describeCameras();
+        // The main window's queued handler ran before the spy's direct one returned.
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(mq->isVisible()) << "a refresh of the same recording mode closed the window";
+    }
 
     // The filter window from the window's Refine button: the camera's filter mode starts.
     camera->clearHistory();

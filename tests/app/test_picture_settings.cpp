@@ -5,6 +5,7 @@
 // from the built-in table.
 #include <gtest/gtest.h>
 
+#include <QMetaMethod>
 #include <QQmlProperty>
 #include <QSignalSpy>
 
@@ -165,6 +166,225 @@ TEST(PictureValues, TheLevelCode) {
     const LevelRange density = picture::densityRange(std::vector<uint16_t>{10, 20, 90});
     EXPECT_EQ(density.min, 1);
     EXPECT_EQ(density.max, 9);
+}
+
+// Every member, property and signal of the picture and movie settings under the name the QML
+// uses (a misspelt or missing one leaves a window's call undefined). Families are spelt out.
+TEST(PictureValues, EveryMemberReachesTheQmlUnderItsName) {
+    const QMetaObject& meta = DeviceAdapter::staticMetaObject;
+    std::set<QByteArray> invokable, signalNames;
+    for (int i = 0; i < meta.methodCount(); ++i) {
+        const QMetaMethod m = meta.method(i);
+        if (m.methodType() == QMetaMethod::Signal)
+            signalNames.insert(m.name());
+        else if (m.access() == QMetaMethod::Public)
+            invokable.insert(m.name());
+    }
+    // Properties with their change signal; the HLG type and enable flag have none, the
+    // live-view quality its own.
+    for (const char* name : {
+             "afFrame_asp_x", "aspectRatio", "changeSystemFreqEnable", "creativeVideoAE",
+             "imgInfoAspect", "imgInfoFormat", "imgInfoJpegHeifMode",
+             "imgInfoJpegHeifQuality", "imgInfoQuality", "lvGDraw_diagonal_rotation",
+             "motionPictureFormat", "movieBitRate", "movieCompressMethod", "movieConfigQuality",
+             "movieFrameRate", "movieHLG", "moviePixel", "movieVFR", "photoStyle", "pictureSize",
+             "pscBasePhotoStyle", "pscBasePhotoStyle2", "pscChromaPhase", "pscColorNoise",
+             "pscColorTone", "pscContrast", "pscDensity", "pscDensity2", "pscDualISO", "pscFilter",
+             "pscGain", "pscGrain", "pscHighLight", "pscISO", "pscKneeMode", "pscLUT", "pscLUT2",
+             "pscNoiseReduction", "pscSaturation", "pscShadow", "pscSharpness", "pscSupportHLG",
+             "pscWB", "recMovie", "sqMotion", "ssGain", "systemFrequency"}) {
+        const int index = meta.indexOfProperty(name);
+        ASSERT_GE(index, 0) << name;
+        EXPECT_EQ(meta.property(index).notifySignal().name(), QByteArray(name) + "Changed") << name;
+        // Written from the QML, except the two values the aspect ratio derives.
+        const bool derived = QByteArray(name).startsWith("afFrame_asp_x") ||
+                             QByteArray(name).startsWith("lvGDraw_");
+        EXPECT_TRUE(derived || meta.property(index).isWritable()) << name;
+    }
+    EXPECT_TRUE(meta.property(meta.indexOfProperty("pscHlgShootingType")).isWritable());
+    // The live-view quality keeps the change signal of its own family.
+    EXPECT_EQ(meta.property(meta.indexOfProperty("imageQuality")).notifySignal().name(),
+              QByteArray("imgQualityChanged"));
+    EXPECT_GE(meta.indexOfProperty("pscEnableHLG"), 0);
+    for (const char* name : {
+             "afFrame_asp_xChanged", "aspectRatioChanged", "aspectRatioFlgNumChanged",
+             "aspectRatioInnerChanged", "changeSystemFreqEnableChanged",
+             "creativeVideoAECapabilityChanged", "creativeVideoAEChanged",
+             "creativeVideoAEFlgNumChanged", "hlgShootingTypeChanged",
+             "imgInfoAspectChanged", "imgInfoAspectFlgNumChanged", "imgInfoFormatChanged",
+             "imgInfoFormatFlgNumChanged", "imgInfoJpegHeifModeChanged",
+             "imgInfoJpegHeifQualityChanged", "imgInfoJpegHeifQualityFlgNumChanged",
+             "imgInfoQualityChanged", "imgInfoQualityFlgNumChanged",
+             "lvGDraw_diagonal_rotationChanged", "motionPictureFormatChanged",
+             "motionPictureFormatFlgNumChanged", "movieBitRateChanged",
+             "movieBitRateFlgNumChanged", "movieBitRateInnerChanged", "movieCompressMethodChanged",
+             "movieCompressMethodFlgNumChanged", "movieCompressMethodInnerChanged",
+             "movieConfigQualityCapabilityChanged", "movieConfigQualityChanged",
+             "movieFrameRateChanged", "movieFrameRateFlgNumChanged", "movieFrameRateInnerChanged",
+             "movieHLGChanged", "movieHLGFlgNumChanged", "movieHLGInnerChanged",
+             "moviePixelChanged", "moviePixelFlgNumChanged", "moviePixelInnerChanged",
+             "movieVFRChanged", "movieVFRFlgNumChanged", "movieVFRInnerChanged",
+             "photoColorNoiseFlgNumChanged", "photoDualISOFlgNumChanged",
+             "photoExposureFlgNumChanged", "photoFilterFlgNumChanged", "photoGainFlgNumChanged",
+             "photoGrainFlgNumChanged", "photoISOFlgNumChanged", "photoKneeModeFlgNumChanged",
+             "photoLUT2FlgNumChanged", "photoLUTFlgNumChanged", "photoStyleBase2FlgNumChanged",
+             "photoStyleBaseFlgNumChanged", "photoStyleCapabilityChanged", "photoStyleChanged",
+             "photoStyleCompFlgNumChanged", "photoStyleFlgNumChanged", "photoWBFlgNumChanged",
+             "pictureSizeChanged", "pictureSizeFlgNumChanged", "pictureSizeInnerChanged",
+             "pscBasePhotoStyle2Changed", "pscBasePhotoStyleChanged", "pscChromaPhaseChanged",
+             "pscColorNoiseChanged", "pscColorToneChanged", "pscContrastChanged",
+             "pscDensity2Changed", "pscDensityChanged", "pscDualISOChanged", "pscFilterChanged",
+             "pscGainChanged", "pscGrainChanged", "pscHighLightChanged", "pscISOChanged",
+             "pscKneeModeChanged", "pscLUT2Changed", "pscLUTChanged", "pscNoiseReductionChanged",
+             "pscPhotoModeChanged", "pscSaturationChanged", "pscShadowChanged",
+             "pscSharpnessChanged", "pscSupportHLGChanged", "pscWBChanged", "recMovieChanged",
+             "recMovieFlgNumChanged", "recMovieInnerChanged", "sSGainFlgNumChanged",
+             "settingErrorNotify", "sqMotionCapabilityChanged", "sqMotionChanged",
+             "sqMotionFlgNumChanged", "ssGainChanged", "systemFrequencyChanged",
+             "systemFrequencyFlgNumChanged"})
+        EXPECT_TRUE(signalNames.count(name)) << name;
+    for (const char* name : {
+             "adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data",
+             "adp_KRV_func_api_GetImageInfo", "adp_KRV_func_api_GetJpegHeifMode",
+             "adp_KRV_func_api_GetPhotoStyleInfo", "adp_KRV_func_api_HLG_Set_Cfg",
+             "adp_KRV_func_api_HLG_Set_Cfg_Start", "adp_KRV_func_api_ImageInfo_GetCapability",
+             "adp_KRV_func_api_ImageInfo_GetCapability_Start",
+             "adp_KRV_func_api_ImageInfo_Get_ImageAspect",
+             "adp_KRV_func_api_ImageInfo_Get_ImageQuality",
+             "adp_KRV_func_api_ImageInfo_Get_ImageSize",
+             "adp_KRV_func_api_ImageInfo_Set_ImageAspect",
+             "adp_KRV_func_api_ImageInfo_Set_ImageAspect_Start",
+             "adp_KRV_func_api_ImageInfo_Set_ImageFormat",
+             "adp_KRV_func_api_ImageInfo_Set_ImageFormat_Start",
+             "adp_KRV_func_api_ImageInfo_Set_ImageJpegHeifQuality",
+             "adp_KRV_func_api_ImageInfo_Set_ImageJpegHeifQuality_Start",
+             "adp_KRV_func_api_ImageInfo_Set_ImageQuality",
+             "adp_KRV_func_api_ImageInfo_Set_ImageQuality_Start",
+             "adp_KRV_func_api_ImageInfo_Set_ImageSize",
+             "adp_KRV_func_api_ImageInfo_Set_ImageSize_Start",
+             "adp_KRV_func_api_Mov_Config_GetCapability",
+             "adp_KRV_func_api_Mov_Config_GetCapability_Start",
+             "adp_KRV_func_api_Mov_Config_Get_C_Movie_mode_Param",
+             "adp_KRV_func_api_Mov_Config_Get_ExTelecon_mode_Param",
+             "adp_KRV_func_api_Mov_Config_Get_HDMI_mode_Param",
+             "adp_KRV_func_api_Mov_Config_Get_Quality_Detail_Display",
+             "adp_KRV_func_api_Mov_Config_Get_Quality_Detail_List",
+             "adp_KRV_func_api_Mov_Config_Get_Quality_mode_Param",
+             "adp_KRV_func_api_Mov_Config_Get_Rec_mode_Param",
+             "adp_KRV_func_api_Mov_Config_Set_C_Movie_mode_Param",
+             "adp_KRV_func_api_Mov_Config_Set_C_Movie_mode_Param_Start",
+             "adp_KRV_func_api_Mov_Config_Set_Quality_mode_Param",
+             "adp_KRV_func_api_Mov_Config_Set_Rec_mode_Param",
+             "adp_KRV_func_api_Mov_Config_Set_SS_Gain_Param",
+             "adp_KRV_func_api_Mov_Config_Set_SS_Gain_Param_Start",
+             "adp_KRV_func_api_Mov_Filter_GetCapability",
+             "adp_KRV_func_api_Mov_Filter_GetCapability_Start",
+             "adp_KRV_func_api_Mov_Filter_Set_Bit_rate_Param",
+             "adp_KRV_func_api_Mov_Filter_Set_Compression_method_Param",
+             "adp_KRV_func_api_Mov_Filter_Set_Frame_rate_Param",
+             "adp_KRV_func_api_Mov_Filter_Set_HLG_Param",
+             "adp_KRV_func_api_Mov_Filter_Set_Pixel_Param",
+             "adp_KRV_func_api_Mov_Filter_Set_VFR_Param", "adp_KRV_func_api_MovieFilter_Ctrl_End",
+             "adp_KRV_func_api_MovieFilter_Ctrl_Start",
+             "adp_KRV_func_api_PhotoStyle2_GetCapability",
+             "adp_KRV_func_api_PhotoStyle2_GetCapability_Start",
+             "adp_KRV_func_api_PhotoStyle_GetCapability",
+             "adp_KRV_func_api_PhotoStyle_GetCapability_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_Base", "adp_KRV_func_api_PhotoStyle_Set_Base2",
+             "adp_KRV_func_api_PhotoStyle_Set_Base2_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_Base_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_ChromaPhase",
+             "adp_KRV_func_api_PhotoStyle_Set_ChromaPhase_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_ColorNoise",
+             "adp_KRV_func_api_PhotoStyle_Set_ColorNoise_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_ColorTone",
+             "adp_KRV_func_api_PhotoStyle_Set_ColorTone_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_Contrast",
+             "adp_KRV_func_api_PhotoStyle_Set_Contrast_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_Density", "adp_KRV_func_api_PhotoStyle_Set_Density2",
+             "adp_KRV_func_api_PhotoStyle_Set_Density2_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_Density_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_DualISO",
+             "adp_KRV_func_api_PhotoStyle_Set_DualISO_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_Filter",
+             "adp_KRV_func_api_PhotoStyle_Set_Filter_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_Gain", "adp_KRV_func_api_PhotoStyle_Set_Gain_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_Grain",
+             "adp_KRV_func_api_PhotoStyle_Set_Grain_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_HighLight",
+             "adp_KRV_func_api_PhotoStyle_Set_HighLight_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_ISO", "adp_KRV_func_api_PhotoStyle_Set_ISO_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_KneeMode",
+             "adp_KRV_func_api_PhotoStyle_Set_KneeMode_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_LUT", "adp_KRV_func_api_PhotoStyle_Set_LUT2",
+             "adp_KRV_func_api_PhotoStyle_Set_LUT2_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_LUT_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_NoiseReduction",
+             "adp_KRV_func_api_PhotoStyle_Set_NoiseReduction_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_Saturation",
+             "adp_KRV_func_api_PhotoStyle_Set_Saturation_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_Shadow",
+             "adp_KRV_func_api_PhotoStyle_Set_Shadow_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_Sharpness",
+             "adp_KRV_func_api_PhotoStyle_Set_Sharpness_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_StyleMode",
+             "adp_KRV_func_api_PhotoStyle_Set_StyleMode_Start",
+             "adp_KRV_func_api_PhotoStyle_Set_WB", "adp_KRV_func_api_PhotoStyle_Set_WB_Start",
+             "adp_KRV_func_api_RecInfo_HLG_Get_Cfg",
+             "adp_KRV_func_api_Rec_Ctrl_Backup_PhotoStyle_Req",
+             "adp_KRV_func_api_Rec_Ctrl_Del_Backup_Req",
+             "adp_KRV_func_api_Rec_Ctrl_Restore_PhotoStyle_Req",
+             "adp_KRV_func_api_SetupConfig_Get_SystemFreq_Mode",
+             "adp_KRV_func_api_SetupConfig_Set_SystemFreq_Mode",
+             "adp_Krv_lib_ptpif_KrvExt_GetPhotoStyle2Info", "aspectRatioCapability",
+             "aspectRatioCapabilityNum", "creativeVideoAECapability",
+             "creativeVideoAECapabilityNum", "hlgShootingTypeCapability", "imageQualityFlagNum",
+             "imgInfoAspectCapability", "imgInfoAspectCapabilityNum", "imgInfoFormatCapability",
+             "imgInfoFormatCapabilityNum", "imgInfoHeifModeAvailable",
+             "imgInfoJpegHeifModeCapability", "imgInfoJpegHeifModeCapabilityNum",
+             "imgInfoJpegHeifQualityCapability", "imgInfoJpegHeifQualityCapabilityNum",
+             "imgInfoQualityCapability", "imgInfoQualityCapabilityNum",
+             "motionPictureFormatCapability", "motionPictureFormatCapabilityNum",
+             "mov_menu_config_number_of_quality_mode", "mov_menu_config_quality_mode",
+             "mov_quality_filter_compression_method_string",
+             "mov_quality_filter_compression_method_value", "mov_quality_filter_frame_rate_string",
+             "mov_quality_filter_frame_rate_value", "mov_quality_filter_hlg_value",
+             "mov_quality_filter_pixel_value", "mov_quality_filter_vfr_value",
+             "mov_quality_list_data_bit_rate", "mov_quality_list_data_cfexpress",
+             "mov_quality_list_data_compression_method", "mov_quality_list_data_frame_rate",
+             "mov_quality_list_data_hlg", "mov_quality_list_data_pixels",
+             "mov_quality_list_data_sd", "mov_quality_list_data_sq", "mov_quality_list_data_ssd",
+             "mov_quality_list_data_vfr", "mov_quality_list_data_video_quality",
+             "mov_quality_list_number_of_quality", "movieBitRateCapabilityNum",
+             "movieCompressMethodCapabilityNum", "movieConfigQualityCapability",
+             "movieConfigQualityCapabilityNum", "movieDetailDisplay",
+             "movieFrameRateCapabilityNum", "movieHLGCapabilityNum", "moviePixelCapabilityNum",
+             "movieVFRCapabilityNum", "photoStyleCapability", "photoStyleCapabilityNum",
+             "photoStyleCompCapability", "photoStyleCompCapacityNum", "pictureSizeCapabilityNum",
+             "pictureSizeCapabilityValue", "pscBasePhotoStyle2Capability",
+             "pscBasePhotoStyle2CapabilityNum", "pscBasePhotoStyleCapability",
+             "pscBasePhotoStyleCapabilityNum", "pscChromaPhaseMax", "pscChromaPhaseMin",
+             "pscChromaPhaseStep", "pscColorNoiseCapability", "pscColorNoiseCapabilityNum",
+             "pscColorToneMax", "pscColorToneMin", "pscColorToneStep", "pscContrastMax",
+             "pscContrastMin", "pscContrastStep", "pscDensity2Available", "pscDensity2Max",
+             "pscDensity2Min", "pscDensity2Step", "pscDensityMax", "pscDensityMin",
+             "pscDensityStep", "pscDualISOCapability", "pscDualISOCapabilityNum",
+             "pscFilterCapability", "pscFilterCapabilityNum", "pscGainCapabilityNum",
+             "pscGainCapabilityValue", "pscGrainCapability", "pscGrainCapabilityNum",
+             "pscHighLightMax", "pscHighLightMin", "pscHighLightStep", "pscISOCapabilityNum",
+             "pscISOCapabilityValue", "pscKneeModeCapability", "pscKneeModeCapabilityNum",
+             "pscLUT2Available", "pscLUT2Capability", "pscLUT2CapabilityNum", "pscLUTCapability",
+             "pscLUTCapabilityNum", "pscNoiseReductionMax", "pscNoiseReductionMin",
+             "pscNoiseReductionStep", "pscSaturationMax", "pscSaturationMin", "pscSaturationStep",
+             "pscShadowMax", "pscShadowMin", "pscShadowStep", "pscSharpnessMax", "pscSharpnessMin",
+             "pscSharpnessStep", "pscWBCapability", "pscWBCapabilityNum", "recMovieCapability",
+             "recMovieCapabilityNum", "registerEventIdMoiveConfig", "registerEventIdPhotoStyle",
+             "registerEventIdPhotoStyle2", "registerEventIdStillImageInfo",
+             "setImgInfoQualityValue", "setPscHlgShootingTypeByUUID", "sqMotionCapability",
+             "sqMotionCapabilityNum", "systemFrequencyCapability", "systemFrequencyCapabilityNum",
+             "updateCreativeVideoMode", "updateDisplayMovQuality", "validDisplayMovQuality"})
+        EXPECT_TRUE(invokable.count(name)) << name;
+    EXPECT_GE(Utilities::staticMetaObject.indexOfMethod("movieCompressionMethodToStr(ushort)"), 0);
 }
 
 // --- against simulated cameras -----------------------------------------------------------------

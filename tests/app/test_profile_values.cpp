@@ -82,6 +82,14 @@ TEST(ProfileValues, EveryTableChoiceIsOnTheCamerasList) {
         {"kImgInfoFormat", 0x020000A4, of(tables::kImgInfoFormat)},
         {"kImgInfoJpegHeifMode", 0x020000A5, of(tables::kImgInfoJpegHeifMode)},
         {"kImgInfoJpegHeifQuality", 0x020000A6, of(tables::kImgInfoJpegHeifQuality)},
+        {"kPhotoFilter", 0x02000016, of(tables::kPhotoFilter)},
+        {"kPhotoGrain", 0x02000018, of(tables::kPhotoGrain)},
+        {"kPhotoKneeMode", 0x02000019, of(tables::kPhotoKneeMode)},
+        {"kWhiteBalance of the photo style", 0x0200001E, of(tables::kWhiteBalance)},
+        {"kPhotoDualISO", 0x020001F1, of(tables::kPhotoDualISO)},
+        {"kPhotoColorNoise", 0x020001F2, of(tables::kPhotoColorNoise)},
+        {"kPhotoLUT", 0x020001F3, of(tables::kPhotoLUT)},
+        {"kPhotoLUT of the second LUT", 0x020001F8, of(tables::kPhotoLUT)},
     };
     auto camera =
         krv::sim::makeCamera(krv::sim::loadProfile(krv::sim::builtinProfilePath("default")));

@@ -153,6 +153,11 @@ QtObject {
                 height: 47
                 type: buttonRow.target === "pscISO" || buttonRow.target === "pscGain" ? "optionWithStyledTextRealPs"
                       : buttonRow.baseTarget ? "optionWithImageAndText" : "optionWithStyledTextPs"
+                // The white balance's choices are icons: its styled-text button shows the chosen
+                // one (placed by the option button), as a text type alone would show nothing.
+                mainImg.source: buttonRow.target === "pscWB"
+                                ? button.iconFor(button.source, "disabledOnly") : ""
+                mainImg.visible: buttonRow.target === "pscWB"
                 onReleased: buttonRow.placePopup()
             }
         }

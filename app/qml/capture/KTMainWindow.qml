@@ -809,6 +809,23 @@ Window {
         else
             popup.visible = false
     }
+    // The side windows (white balance, creative control, movie quality, photo style) show the
+    // settings of one recording and drive state. A refresh that finds the state it last saw
+    // (capability reads, status changes, the connection's own first refreshes) keeps them open;
+    // only a new state closes them. A value not yet read (-1, or the first refresh after
+    // connecting, which closes them itself) is no change.
+    property var sideStates: ({})
+    function sideStateChanged(kind, state) {
+        const before = sideStates[kind]
+        sideStates[kind] = state
+        if (before === undefined)
+            return false
+        for (let i = 0; i < state.length; ++i) {
+            if (before[i] !== state[i] && before[i] !== -1 && state[i] !== -1)
+                return true
+        }
+        return false
+    }
     function cancelSidePopups() {
         closeWindowPopup("KTMainWBPopup")
         closeWindowPopup("KTMainMovieQualityPopup")
@@ -881,7 +898,9 @@ Window {
         settingErrorDlg.visible = false
         optionRecordingModeButtonPopup.dismissRecordingMode()
         optionSubButtonPopup.dismiss()
-        cancelSidePopups()
+        if (sideStateChanged("recording", [deviceAdapter.recordingMode, deviceAdapter.shotModeStatus,
+                                           deviceAdapter.motionPictureFormat]))
+            cancelSidePopups()
         const mode = deviceAdapter.recordingMode
         const capable = (call("recordingModeCapabilityNum") || 0) > 0
         const shootingMode = qsTr("ShootingMode")
@@ -950,7 +969,8 @@ Window {
     function driveModeSetting() {
         settingErrorDlg.visible = false
         closeDrivePopups()
-        cancelSidePopups()
+        if (sideStateChanged("drive", [deviceAdapter.driveMode]))
+            cancelSidePopups()
         const b = btnOptionDriveMode
         const d = deviceAdapter.driveMode
         let target = "driveMode"
@@ -1205,6 +1225,8 @@ Window {
         if (maskpanel.visible)
             cameraStatusTimer.start()
         if (recording) {
+            // A recording starts: its settings are not the side windows' to change any more.
+            cancelSidePopups()
             importFlow.closeCaptureDlg()
             captureControl.copyFlagWhileRecording()
             captureControl.updateMovieRecButtonViewStatus(false, false)
@@ -1247,6 +1269,7 @@ Window {
                 settingErrorDlg.visible = false
                 cancelSidePopups()
             }
+            sideStates = ({})
             connectingMask = true
         } else if (s === KT.Utilities.CamConnectSts_Unknown || s === KT.Utilities.CamConnectSts_Success
                    || s === KT.Utilities.CamConnectSts_SuccessBackground) {

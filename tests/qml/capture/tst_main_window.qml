@@ -221,6 +221,46 @@ TestCase {
         compare(b.optionOpen, data.open)
     }
 
+    // ---- the side windows ----------------------------------------------------------------------------
+
+    Component {
+        id: sideWindowStub
+        QtObject {
+            property bool visible: true
+            property int cancels: 0
+            function cancel() { ++cancels; visible = false }
+        }
+    }
+    // A side window stays open through refreshes of the state it was opened in (capability
+    // reads, status events, values read for the first time); a new recording or drive mode
+    // closes it.
+    function test_sideWindowsCloseOnlyForANewState() {
+        const stub = sideWindowStub.createObject(testCase)
+        const popups = window.windowPopups
+        const saved = popups["KTMainMovieQualityPopup"]
+        popups["KTMainMovieQualityPopup"] = stub
+        window.windowPopups = popups
+        window.recordingModeSetting()
+        window.driveModeSetting()
+        window.recordingModeSetting()
+        adapter.cameraStatus = KT.Utilities.CamStatus_IP_LiveStreaming
+        adapter.cameraStatus = KT.Utilities.CamStatus_Standby
+        adapter.shotModeStatus = KT.Utilities.Shot_Mode_Status_Photo
+        compare(stub.cancels, 0, "refreshes of the same state")
+        verify(stub.visible)
+        adapter.recordingMode = KT.Utilities.RM_AperturePriorityAE
+        compare(stub.cancels, 1, "a new recording mode")
+        stub.visible = true
+        adapter.driveMode = KT.Utilities.DM_Burst
+        compare(stub.cancels, 2, "a new drive mode")
+        stub.visible = true
+        adapter.cameraStatus = KT.Utilities.CamStatus_MovRec_4k
+        compare(stub.cancels, 3, "a recording starts")
+        popups["KTMainMovieQualityPopup"] = saved
+        window.windowPopups = popups
+        stub.destroy()
+    }
+
     function test_driveModeTable_data() {
         const U = KT.Utilities
         return [
