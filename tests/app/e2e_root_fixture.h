@@ -8,11 +8,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QJSValue>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVariant>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -89,6 +91,21 @@ protected:
     }
 
     int connectStatus() { return adapter->camConnectStatus(); }
+    // The window the main window opened for a document of that name, or null.
+    QObject* windowPopup(const char* document) {
+        QObject* main = window("mainWindow");
+        if (main == nullptr)
+            return nullptr;
+        QVariant popups = main->property("windowPopups");
+        if (popups.canConvert<QJSValue>())
+            popups = popups.value<QJSValue>().toVariant();
+        return popups.toMap().value(QString::fromLatin1(document)).value<QObject*>();
+    }
+    // The value a main-window button shows, invalid while the button is not there.
+    QVariant buttonValue(const char* name) {
+        QQuickItem* item = mainItem(name);
+        return item != nullptr ? item->property("value") : QVariant();
+    }
 
     // The splash, the connect window, the first search and its list.
     void waitForTheSearchList() {
@@ -171,6 +188,20 @@ protected:
     void stopCameras() override {
         if (carrier)
             carrier->stop();
+    }
+    // The camera's operations with their first parameter, for failure messages.
+    std::string describeCameras() override {
+        std::string text = "\nthe camera received:";
+        char buf[32];
+        for (const auto& op : camera->history()) {
+            std::snprintf(buf, sizeof buf, " %04X", op.code);
+            text += buf;
+            if (!op.params.empty()) {
+                std::snprintf(buf, sizeof buf, "(%08X)", op.params[0]);
+                text += buf;
+            }
+        }
+        return text;
     }
 
     std::string profileName = "no_power_saving";

@@ -9,6 +9,7 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <optional>
 #include <set>
 
 #include "e2e_root_fixture.h"
@@ -125,8 +126,16 @@ TEST_F(LiveViewE2E, BothCamerasShowTheirPicturesAndClosingStopsThem) {
 
     // Single view: the current camera's tint fills the canvas handed to the sink.
     ASSERT_TRUE(framesShown()) << "status " << manager()->videoImageStatus();
-    const QImage single = manager()->canvasCopy();
-    EXPECT_EQ(nearestTint(meanOf(single, middleOf(single.rect()))), currentTint());
+    // The first frames may still be another camera's while the selection settles.
+    uint32_t shown = 0;
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            const QImage single = manager()->canvasCopy();
+            shown = nearestTint(meanOf(single, middleOf(single.rect())));
+            return shown == currentTint();
+        },
+        10000))
+        << "canvas tint " << shown << ", current camera's " << currentTint();
 
     // The panel's lens zoom: a press and a release on T reach the current camera as the zoom
     // start (tele, middle speed) and one stop.
@@ -187,20 +196,33 @@ TEST_F(LiveViewE2E, BothCamerasShowTheirPicturesAndClosingStopsThem) {
     const QRectF source = image->property("sourceRect").toRectF();
     const QString before = adapter->camCurrentSelectedSerialNo();
     const int currentIndex = adapter->camera_list_get_camera_current_dev_index();
-    bool clicked = false;
-    for (const auto& cell : cells) {
-        const QPoint centre = cell.rect.center();
-        if (manager()->getCameraDevIndex(centre.x(), centre.y()) == currentIndex)
-            continue;
+    // A tile answers a hit test once its picture is drawn; a re-layout of the grid clears them
+    // all until the next frames, and a click in that moment falls on no camera.
+    const auto otherCell = [&]() -> std::optional<QPoint> {
+        std::optional<QPoint> other;
+        int hits = 0;
+        for (const auto& cell : cells) {
+            const QPoint centre = cell.rect.center();
+            const int devIndex = manager()->getCameraDevIndex(centre.x(), centre.y());
+            if (devIndex < 0)
+                return std::nullopt;
+            ++hits;
+            if (devIndex != currentIndex)
+                other = centre;
+        }
+        return hits == int(cells.size()) ? other : std::nullopt;
+    };
+    bool switched = false;
+    for (int attempt = 0; attempt < 3 && !switched; ++attempt) {
+        std::optional<QPoint> centre;
+        ASSERT_TRUE(pumpUntil([&] { return (centre = otherCell()).has_value(); }, 15000));
         const QPointF at = image->mapToItem(lv->property("contentItem").value<QQuickItem*>(),
-                                            QPointF(content.x() + centre.x() * content.width() / source.width(),
-                                                    content.y() + centre.y() * content.height() / source.height()));
+                                            QPointF(content.x() + centre->x() * content.width() / source.width(),
+                                                    content.y() + centre->y() * content.height() / source.height()));
         QMetaObject::invokeMethod(lv, "multiViewClick", Q_ARG(QVariant, at.x()), Q_ARG(QVariant, at.y()));
-        clicked = true;
-        break;
+        switched = pumpUntil([&] { return adapter->camCurrentSelectedSerialNo() != before; }, 5000);
     }
-    ASSERT_TRUE(clicked);
-    EXPECT_TRUE(pumpUntil([&] { return adapter->camCurrentSelectedSerialNo() != before; }, 15000));
+    EXPECT_TRUE(switched);
 
     // Closing the main window ends live view on both cameras.
     const size_t usbStops = liveViewControls(*usbCamera, kLiveViewStop);

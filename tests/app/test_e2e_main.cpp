@@ -52,19 +52,6 @@ protected:
             text += c.entry.toStdString() + "(" + std::to_string(c.param) + ") ";
         return text;
     }
-    std::string describeCameras() override {
-        std::string text = "\nthe camera received:";
-        char buf[32];
-        for (const auto& op : camera->history()) {
-            std::snprintf(buf, sizeof buf, " %04X", op.code);
-            text += buf;
-            if (!op.params.empty()) {
-                std::snprintf(buf, sizeof buf, "(%08X)", op.params[0]);
-                text += buf;
-            }
-        }
-        return text;
-    }
     void prepareSettings(AS& s) override {
         s.setStoreFolderType(AS::StoFolderType_User);
         s.setStoreFolderUrl(folder.path());
@@ -109,10 +96,6 @@ protected:
                 return *o;
         }
         return std::nullopt;
-    }
-    QVariant buttonValue(const char* name) {
-        QQuickItem* item = mainItem(name);
-        return item != nullptr ? item->property("value") : QVariant();
     }
     QObject* mainWindow() { return window("mainWindow"); }
     // The store location the user chooses in the preferences: the camera's file target.

@@ -23,15 +23,6 @@ constexpr uint32_t kDelete = 0x03010023;
 class PhotoStyleE2E : public krv::test::UsbRootApp {
 protected:
     PhotoStyleE2E() { serial = "USB0000027"; }
-    std::string describeCameras() override {
-        std::string text = "\nthe camera received:";
-        char buf[32];
-        for (const auto& op : camera->history()) {
-            std::snprintf(buf, sizeof buf, " %04X", op.code);
-            text += buf;
-        }
-        return text;
-    }
 
     // The photo-style commands the camera received, in order.
     std::vector<uint32_t> backupCommands() const {
@@ -50,15 +41,6 @@ protected:
         }
         return values;
     }
-    QObject* photoStyleWindow() {
-        QObject* main = window("mainWindow");
-        if (main == nullptr)
-            return nullptr;
-        QVariant popups = main->property("windowPopups");
-        if (popups.canConvert<QJSValue>())
-            popups = popups.value<QJSValue>().toVariant();
-        return popups.toMap().value(QStringLiteral("KTMainPhotoStylePopup")).value<QObject*>();
-    }
     QQuickItem* row(QObject* ps, const QString& target) {
         return krv::test::popupRow(ps, "target", target);
     }
@@ -74,7 +56,7 @@ TEST_F(PhotoStyleE2E, AContrastMoveReachesTheCameraAndCancelPutsItBack) {
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return button->isEnabled(); })) << describeCameras();
     click(button);
-    QObject* ps = photoStyleWindow();
+    QObject* ps = windowPopup("KTMainPhotoStylePopup");
     ASSERT_NE(ps, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return ps->property("visible").toBool(); }));
     EXPECT_EQ(backupCommands(), std::vector<uint32_t>{kBackup});

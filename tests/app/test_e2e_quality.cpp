@@ -36,19 +36,6 @@ QVariantList asList(QVariant v) {
 class QualityE2E : public krv::test::UsbRootApp {
 protected:
     QualityE2E() { serial = "USB0000127"; }
-    std::string describeCameras() override {
-        std::string text = "\nthe camera received:";
-        char buf[32];
-        for (const auto& op : camera->history()) {
-            std::snprintf(buf, sizeof buf, " %04X", op.code);
-            text += buf;
-            if (!op.params.empty()) {
-                std::snprintf(buf, sizeof buf, "(%08X)", op.params[0]);
-                text += buf;
-            }
-        }
-        return text;
-    }
     // The English texts, as the program shows them (the count text fills a placeholder).
     void prepareSettings(karvotether::ApplicationSettings&) override {
         if (english.load(QStringLiteral(":/translations/translation_en.qm")))
@@ -84,29 +71,6 @@ protected:
         }
         return how;
     }
-    QVariant buttonValue(const char* name) {
-        QQuickItem* item = mainItem(name);
-        return item != nullptr ? item->property("value") : QVariant();
-    }
-    // The row of a popup's list whose value is `value`, or null.
-    static QQuickItem* rowOfValue(QObject* popup, const QVariant& value) {
-        for (const QVariant& v : asList(popup->property("objects"))) {
-            auto* row = v.value<QQuickItem*>();
-            if (row != nullptr && row->property("value") == value)
-                return row;
-        }
-        return nullptr;
-    }
-    QQuickWindow* movieQualityWindow() {
-        QObject* main = window("mainWindow");
-        if (main == nullptr)
-            return nullptr;
-        QVariant popups = main->property("windowPopups");
-        if (popups.canConvert<QJSValue>())
-            popups = popups.value<QJSValue>().toVariant();
-        return qobject_cast<QQuickWindow*>(
-            popups.toMap().value(QStringLiteral("KTMainMovieQualityPopup")).value<QObject*>());
-    }
     // The number in the filter window's count text ("Results: 8").
     static int countIn(const QString& text) {
         QString digits;
@@ -133,7 +97,7 @@ TEST_F(QualityE2E, APictureQualityChoiceReachesTheCameraAndTheCamerasChangeTheBu
     ASSERT_TRUE(pumpUntil([&] { return popup->isVisible() && popup->isEnabled(); }));
     // The popup has grown when its frame stops changing.
     pumpUntil([] { return false; }, 300);
-    QQuickItem* standard = rowOfValue(popup, int(CameraValues::ImgInfoQ_Std));
+    QQuickItem* standard = popupRow(popup, int(CameraValues::ImgInfoQ_Std));
     ASSERT_NE(standard, nullptr);
     click(standard);
     ASSERT_TRUE(pumpUntil([&] { return !sentItems(kSetParam).empty(); }, 10000)) << describeCameras();
@@ -171,7 +135,7 @@ TEST_F(QualityE2E, TheMovieQualityWindowFiltersTheCamerasListAndAChosenRowReache
     pumpUntil([] { return false; }, 2500);
 
     click(button);
-    QQuickWindow* mq = movieQualityWindow();
+    QQuickWindow* mq = qobject_cast<QQuickWindow*>(windowPopup("KTMainMovieQualityPopup"));
     ASSERT_NE(mq, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return mq->isVisible() && !mq->property("growing").toBool(); }))
         << "visible " << mq->isVisible() << ", growing " << mq->property("growing").toBool();
