@@ -224,6 +224,10 @@ void LiveViewSource::start() {
 
 void LiveViewSource::stop() {
     std::lock_guard lock(mutex_);
+    // The ids go on after a restart: a consumer that kept its place from the last run takes
+    // the next run's frames at once instead of waiting until the new ids pass its old place.
+    if (running_)
+        idBase_ = dueId();
     running_ = false;
 }
 
@@ -237,7 +241,7 @@ bool LiveViewSource::running() const {
 uint32_t LiveViewSource::dueId() const {
     const auto period = std::chrono::microseconds(1000000) / std::max<uint32_t>(settings_.fps, 1);
     const auto since = std::chrono::steady_clock::now() - started_;
-    return uint32_t(since / std::max(period, std::chrono::microseconds(1))) + 1;
+    return idBase_ + uint32_t(since / std::max(period, std::chrono::microseconds(1))) + 1;
 }
 
 LiveViewFrame LiveViewSource::make(uint32_t id) {

@@ -87,13 +87,14 @@ public:
     static std::vector<uint8_t> usbReply(const LiveViewFrame& frame);
 
 private:
-    uint32_t dueId() const;  // 1 for the first frame after the start
+    uint32_t dueId() const;  // the last run's next id (1 at first) for the first frame of a run
     LiveViewFrame make(uint32_t id);
 
     mutable std::mutex mutex_;  // guards everything below
     Settings settings_;
     bool running_ = false;
     std::chrono::steady_clock::time_point started_;
+    uint32_t idBase_ = 0;  // ids handed out in the runs before this one
     std::deque<LiveViewFrame> handedOut_;
     uint64_t made_ = 0;
 };

@@ -42,6 +42,10 @@ void ScreenRun::run() {
             return;
         }
         while (next_ < steps_.size() && steps_[next_].step()) {
+            // A slow step is named: where a scene flaky under load spends its minute.
+            if (ticks_ >= 30)
+                std::fprintf(stderr, "connected_screens: %s after %.1f s\n", steps_[next_].what,
+                             ticks_ / 10.0);
             ticks_ = 0;
             clockRunning_ = false;
             ++next_;

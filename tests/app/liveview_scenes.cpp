@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -57,8 +59,14 @@ void shown(ScreenRun& run, const char* what, const char* name) {
     run.waitShown(what, "liveViewWindow", name);
 }
 
-// The live-view window saved after the frames moved on for a while.
-void saveLiveView(ScreenRun& run, int ms = 1500) { run.saveAfter("liveViewWindow", ms); }
+// The live-view window saved after the frames moved on for a while, at a moment when it
+// shows what the scene is about (`ready`).
+void saveLiveView(ScreenRun& run, int ms = 1500, std::function<bool()> ready = {}) {
+    run.add("live-view picture", [&run, ms, ready = std::move(ready)] {
+        return run.after(ms) && (!ready || ready()) &&
+               run.saveWindow(run.quickWindow("liveViewWindow"));
+    });
+}
 
 // A status of the camera's own, told to the PC as the camera tells a change.
 void reportStatus(sim::Camera& camera, uint16_t status) {
@@ -72,10 +80,27 @@ QRect middleOf(const QRect& r) {
 }
 
 // The canvas shows `n` cells, each a different live camera but `paused`, whose cell is dark.
+// A cell answers the hit test once its camera's picture is drawn in it; a re-layout clears
+// them all until the next frames, so every cell answering with a camera of its own tells the
+// grid is complete.
 bool cellsShown(ScreenRun& run, int n, int paused = -1) {
     const auto cells = LiveViewManager::planLayout(n, false, 0, 0, nullptr);
-    const QImage canvas = run.adapter->liveViewManager()->canvasCopy();
-    if (cells.size() != n || canvas.isNull())
+    LiveViewManager* manager = run.adapter->liveViewManager();
+    if (cells.size() != n)
+        return false;
+    std::set<int> answered;
+    for (const auto& cell : cells) {
+        if (cell.tileIndex == paused)
+            continue;
+        const int devIndex = manager->getCameraDevIndex(cell.rect.center().x(), cell.rect.center().y());
+        if (devIndex < 0)
+            return false;
+        answered.insert(devIndex);
+    }
+    if (int(answered.size()) != (paused < 0 ? n : n - 1))
+        return false;
+    const QImage canvas = manager->canvasCopy();
+    if (canvas.isNull())
         return false;
     std::set<uint32_t> tints;
     for (const auto& cell : cells) {
@@ -134,8 +159,10 @@ void chooseMultiView(ScreenRun& run, int n) {
             QQuickItem* picture = lvItem(run, "pictureMouse");
             if (picture == nullptr)
                 return;
-            QTest::mouseMove(picture->window(),
-                             picture->mapToScene(QPointF(picture->width() / 2, 40)).toPoint());
+            // A move to a new place each time: the icon row shows on a move of the mouse.
+            static int moves = 0;
+            const QPointF over(picture->width() / 2 + (++moves % 2) * 20, 40);
+            QTest::mouseMove(picture->window(), picture->mapToScene(over).toPoint());
             ScreenRun::mouseClick(lvItem(run, "changeSingleMultiView"));
         });
     run.add("every camera in its cell", [&run, n] { return cellsShown(run, n); });
@@ -154,6 +181,37 @@ Scene popupScene(std::vector<std::pair<const char*, const char*>> buttons,
         saveLiveView(run, 800);
     };
     return s;
+}
+
+// A popup slider dragged with the mouse from its mark to `to`, in small moves as a hand
+// moves, until `done` (a drag that fell on nothing is made again).
+void drag(ScreenRun& run, const char* what, const char* name, double to, std::function<bool()> done) {
+    auto tried = std::make_shared<bool>(false);
+    run.add(what, [&run, name, to, tried, done = std::move(done)] {
+        if (*tried && done())
+            return true;
+        QQuickItem* slider = lvItem(run, name);
+        if (slider == nullptr || !slider->isVisible() || slider->window() == nullptr)
+            return false;
+        const double from = slider->property("from").toDouble();
+        const double span = slider->property("to").toDouble() - from;
+        double f = span == 0 ? 0 : std::clamp((to - from) / span, 0.0, 1.0);
+        if (slider->property("reversed").toBool())
+            f = 1 - f;
+        const double y = slider->height() / 2;
+        const double start = slider->property("position").toDouble();
+        const double end = f * slider->width();
+        QWindow* window = slider->window();
+        const auto at = [slider](double px, double py) {
+            return slider->mapToScene(QPointF(px, py)).toPoint();
+        };
+        QTest::mousePress(window, Qt::LeftButton, {}, at(start, y));
+        for (int i = 1; i <= 6; ++i)
+            QTest::mouseMove(window, at(start + (end - start) * i / 6, y));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(end, y));
+        *tried = true;
+        return done();
+    });
 }
 
 }  // namespace
@@ -193,7 +251,7 @@ void addLiveViewScenes(SceneTable& table) {
             run.openLiveView();
             chooseMultiView(run, n);
             shown(run, "selected-camera border", "imageLVSelectBorder");
-            saveLiveView(run);
+            saveLiveView(run, 1500, [&run, n] { return cellsShown(run, n); });
         };
         table[QStringLiteral("liveview_multi%1").arg(n)] = multi;
     }
@@ -207,15 +265,16 @@ void addLiveViewScenes(SceneTable& table) {
             reportStatus(run.camera(2), kStatusStreaming);
             return true;
         });
-        run.add("a paused cell", [&run] {
+        const auto pausedCell = [&run] {
             const auto tiles = run.adapter->liveViewManager()->tiles();
             for (int i = 0; i < tiles.size(); ++i) {
                 if (tiles[i].paused)
                     return cellsShown(run, 4, i);
             }
             return false;
-        });
-        saveLiveView(run);
+        };
+        run.add("a paused cell", pausedCell);
+        saveLiveView(run, 1500, pausedCell);
     };
     table[QStringLiteral("liveview_paused")] = paused;
 
@@ -294,17 +353,21 @@ void addLiveViewScenes(SceneTable& table) {
         press(run, "open", "overlayOpen");
         run.add("photo with handles", [&run] {
             QQuickItem* frame = lvItem(run, "overlayPhotoFrame");
-            if (frame == nullptr || !frame->isVisible() || !frame->property("handlesVisible").toBool())
-                return false;
-            // Smaller, moved right, turned a little and half seen through.
-            QQuickItem* popup = lvItem(run, "overlayPhotoPopup");
-            QMetaObject::invokeMethod(popup, "setScaling", Q_ARG(QVariant, 60));
-            QMetaObject::invokeMethod(popup, "setPosUnits", Q_ARG(QVariant, QStringLiteral("x")),
-                                      Q_ARG(QVariant, -60));
-            QMetaObject::invokeMethod(popup, "setRotationSlider", Q_ARG(QVariant, 15));
-            QMetaObject::invokeMethod(popup, "setOpacity", Q_ARG(QVariant, 0.6));
-            return true;
+            return frame != nullptr && frame->isVisible() && frame->property("handlesVisible").toBool();
         });
+        // Smaller, moved left, turned a little and more seen through, each slider dragged.
+        const auto value = [&run](const char* name) {
+            QObject* w = run.window("liveViewWindow");
+            return w != nullptr ? w->property(name).toDouble() : 0.0;
+        };
+        drag(run, "scaling slider", "overlaySliderScaling", 60,
+             [value] { return std::abs(value("lvOverlayPhotoScaling") - 60) <= 3; });
+        drag(run, "X slider", "overlaySliderX", -60,
+             [value] { return value("lvOverlayPhotoSpinBoxOldPosX") < -30; });
+        drag(run, "rotation slider", "overlaySliderRotation", 15,
+             [value] { return value("lvOverlayPhotoRotation") != 0; });
+        drag(run, "ratio slider", "overlaySliderRatio", 0.6,
+             [value] { return std::abs(value("lvOverlayPhotoAspectRatio") - 0.6) <= 0.03; });
         saveLiveView(run, 1200);
     };
     table[QStringLiteral("liveview_overlay_photo")] = overlay;

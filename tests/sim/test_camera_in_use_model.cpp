@@ -49,6 +49,24 @@ TEST(LiveViewFrames, FrameNIsTheSameBytesAndFramesDiffer) {
     EXPECT_EQ(getU32(a.info.data() + 8), 64u) << "64 bars";
 }
 
+// A consumer keeps its place across a stop and start of live view (the USB side does): the new
+// run's first frame comes at once, not after as many frames as the last run lasted.
+TEST(LiveViewFrames, ARestartedStreamGoesOnFromTheLastRunsPlace) {
+    LiveViewSource source(LiveViewSource::Settings{160, 120, 100, 80, 0, std::nullopt});
+    uint32_t place = 0;
+    source.start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(source.next(place).has_value());
+    const uint32_t lastRun = place;
+    ASSERT_GT(lastRun, 1u);
+    source.stop();
+    EXPECT_FALSE(source.next(place).has_value()) << "nothing while live view is off";
+    source.start();
+    const auto first = source.next(place);
+    ASSERT_TRUE(first.has_value()) << "the new run's first frame waits behind the last run's ids";
+    EXPECT_GT(first->id, lastRun);
+}
+
 TEST(LiveViewFrames, TheUsbReplyAndTheDatagramsCarryTheFrame) {
     const LiveViewFrame frame = LiveViewSource::render(3, 640, 480);
     const Bytes reply = LiveViewSource::usbReply(frame);
