@@ -79,8 +79,9 @@ Ternary DeviceAdapter::adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode
         });
     }
     if (device_uuid == currentUuid()) {
-        d_->pwTetherConnectMode = value;
-        onGui([this] { Q_EMIT pwTetherConnectModeChanged(); });
+        // Signalled even when the cache held the value: the camera has just been switched.
+        storeShown(d_->capture.pwTetherConnectMode, value,
+                   &DeviceAdapter::pwTetherConnectModeChanged, true);
     }
     updateLiveviewSelectCamera();
     return last == 1 ? Ternary_True : Ternary_False;
@@ -100,15 +101,9 @@ Ternary DeviceAdapter::adp_KRV_func_api_Power_SavingInfo_Get_Tether_Connect_Mode
     if (out != nullptr) {
         *out = index;
     } else if (uuid == currentUuid()) {
-        if (d_->pwTetherConnectMode.exchange(index) != index)
-            onGui([this] { Q_EMIT pwTetherConnectModeChanged(); });
+        setPwTetherConnectMode(index);
     }
     return Ternary_True;
-}
-
-void DeviceAdapter::setPwTetherConnectMode(int value) {
-    if (d_->pwTetherConnectMode.exchange(value) != value)
-        onGui([this] { Q_EMIT pwTetherConnectModeChanged(); });
 }
 
 // --- review display ---------------------------------------------------------------------------

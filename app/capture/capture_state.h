@@ -73,6 +73,59 @@ private:
     std::shared_ptr<const T> gui_;  // touched on the GUI thread only
 };
 
+// The value of a property whose every change is news to the QML (the identity texts, the
+// connection status): unlike a CacheGroup, each publication is adopted by the GUI thread in turn,
+// just before the change signal that carries it, so a handler reads the value of its own signal
+// and no change is lost. A queued adoption that a later one overtook (a publication made on the
+// GUI thread while it waited) is dropped with its signal. Other threads read the newest.
+template <typename T>
+class ShownValue {
+public:
+    struct Publication {
+        T value;
+        quint64 number;  // counts the publications; the GUI thread never goes back
+    };
+    using Ptr = std::shared_ptr<const Publication>;
+
+    explicit ShownValue(T init = T())
+        : newest_(std::make_shared<const Publication>(Publication{std::move(init), 0})),
+          gui_(newest_) {}
+    ShownValue(const ShownValue&) = delete;
+    ShownValue& operator=(const ShownValue&) = delete;
+
+    T newest() const {
+        Ptr p;
+        {
+            QMutexLocker lock(&captureCacheLock());
+            p = newest_;
+        }
+        return p->value;
+    }
+    // What the calling thread reads: the GUI thread its adopted value, the others the newest.
+    T view() const { return onGuiThread() ? gui_->value : newest(); }
+    // Publishes `value` unless the newest equals it (compared under the lock, so two writers
+    // of one value publish once) and `always` is false; the publication, or null.
+    Ptr publishIfChanged(T value, bool always = false) {
+        QMutexLocker lock(&captureCacheLock());
+        if (!always && newest_->value == value)
+            return nullptr;
+        newest_ =
+            std::make_shared<const Publication>(Publication{std::move(value), newest_->number + 1});
+        return newest_;
+    }
+    // GUI thread only: takes `next` unless a later publication was taken; whether it did.
+    bool adopt(const Ptr& next) {
+        if (next->number <= gui_->number)
+            return false;
+        gui_ = next;
+        return true;
+    }
+
+private:
+    Ptr newest_;
+    Ptr gui_;  // touched on the GUI thread only
+};
+
 constexpr int kValueListSize = 512;
 
 // The choices of one setting: a support flag per user-interface index, the values the camera
@@ -161,12 +214,12 @@ struct CaptureState {
 #define KT_STATE_BY_HAND(Type, prop, Write, member, code, init) std::atomic<int> prop{init};
 #define KT_STATE_VALUE(Type, prop, Write, init) std::atomic<int> prop{init};
 #define KT_STATE_STATUS(Type, prop, init) std::atomic<Type> prop{init};
-#define KT_STATE_TEXT(prop, Write) CacheGroup<QString> prop;
+#define KT_STATE_SHOWN(Type, prop, Write, init) ShownValue<Type> prop{init};
     KT_CAPTURE_MEMBERS(KT_STATE_SETTING, KT_STATE_BY_HAND, KT_SKIP, KT_STATE_VALUE, KT_STATE_STATUS,
-                       KT_SKIP, KT_SKIP, KT_STATE_TEXT)
+                       KT_SKIP, KT_SKIP, KT_STATE_SHOWN)
     KT_PICTURE_MEMBERS(KT_STATE_SETTING, KT_STATE_BY_HAND, KT_SKIP, KT_STATE_VALUE, KT_STATE_STATUS,
                        KT_SKIP, KT_SKIP)
-#undef KT_STATE_TEXT
+#undef KT_STATE_SHOWN
 #undef KT_STATE_STATUS
 #undef KT_STATE_VALUE
 #undef KT_STATE_BY_HAND

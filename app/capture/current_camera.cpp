@@ -36,7 +36,8 @@ bool DeviceAdapter::setCurrentCamera(const QString& device_uuid) {
                            device_uuid, &mode) != Ternary_True) {
         mode = -1;
     }
-    d_->pwTetherConnectMode = mode;  // no signal: the camera-list windows read it when shown
+    // No signal: the camera-list windows read it when shown.
+    storeShown<int>(d_->capture.pwTetherConnectMode, mode, nullptr);
 
     setFeatureSwitchesFrom(record);
     d_->movieQualityDisplayState = -1;

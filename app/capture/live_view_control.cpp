@@ -220,7 +220,7 @@ void DeviceAdapter::setLiveviewMode(bool multi) {
         adp_KRV_func_api_Ctrl_LiveView_Start();
     }
     liveViewSleep(kSettleMs);
-    const bool lan = d_->connectionType.load() == 1;
+    const bool lan = d_->capture.connectionType.newest() == 1;
     CaptureState& c = d_->capture;
     if (multi) {
         d_->savedLiveViewImageQuality = c.liveViewImageQuality.load();

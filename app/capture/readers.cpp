@@ -103,8 +103,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_PowerSaving_GetCapability() {
         if (d_->pwTetherConnectModeFlgNum.exchange(count) != count)
             onGui([this] { Q_EMIT pwTetherConnectModeFlgNumChanged(); });
         const int mode = capa.current_tether_connect <= 2 ? int(capa.current_tether_connect) : -1;
-        if (d_->pwTetherConnectMode.exchange(mode) != mode)
-            onGui([this] { Q_EMIT pwTetherConnectModeChanged(); });
+        setPwTetherConnectMode(mode);
     }
     return Ternary_True;
 }

@@ -128,22 +128,6 @@ int DeviceAdapter::choiceCount(Choice choice) const {
     return d_->capture.choice(choice).view()->count;
 }
 
-void DeviceAdapter::storeText(CacheGroup<QString>& group, QString value,
-                              void (DeviceAdapter::*changed)(const QString&)) {
-    auto next = std::make_shared<const QString>(std::move(value));
-    if (!group.publishIfChanged(next))
-        return;
-    // A text published after this one, by another thread or by the GUI thread while this
-    // adoption waited, is adopted and signalled by its own call; this one would put back a
-    // stale text.
-    onGui([this, &group, next, changed] {
-        if (group.newest() != next)
-            return;
-        group.adopt(next);
-        Q_EMIT(this->*changed)(*next);
-    });
-}
-
 void DeviceAdapter::storeIndex(std::atomic<int>& cache, int value,
                                void (DeviceAdapter::*changed)(int)) {
     if (cache.exchange(value) != value)
@@ -221,12 +205,12 @@ quint32 toCamera(std::span<const quint32> table, int index) {
     Type DeviceAdapter::prop() const {  \
         return d_->capture.prop.load(); \
     }
-#define KT_B_TEXT(prop, Write)                                                        \
-    QString DeviceAdapter::prop() const {                                             \
-        return *d_->capture.prop.view();                                              \
-    }                                                                                 \
-    void DeviceAdapter::Write(QString value) {                                        \
-        storeText(d_->capture.prop, std::move(value), &DeviceAdapter::prop##Changed); \
+#define KT_B_SHOWN(Type, prop, Write, init)                                            \
+    Type DeviceAdapter::prop() const {                                                 \
+        return d_->capture.prop.view();                                                \
+    }                                                                                  \
+    void DeviceAdapter::Write(Type value) {                                            \
+        storeShown(d_->capture.prop, std::move(value), &DeviceAdapter::prop##Changed); \
     }
 #define KT_B_CAPABILITY(member, code)         \
     Ternary DeviceAdapter::member##_Start() { \
@@ -265,7 +249,7 @@ quint32 toCamera(std::span<const quint32> table, int index) {
 #define KT_CHOICE_whiteBalanceKSet Choice::WhiteBalanceKSet
 
 KT_CAPTURE_MEMBERS(KT_B_SETTING, KT_B_BY_HAND, KT_B_ALIAS, KT_B_VALUE, KT_B_STATUS, KT_B_CAPABILITY,
-                   KT_B_CHOICES, KT_B_TEXT)
+                   KT_B_CHOICES, KT_B_SHOWN)
 KT_PICTURE_MEMBERS(KT_B_SETTING, KT_B_BY_HAND, KT_B_ALIAS, KT_B_VALUE, KT_B_STATUS, KT_B_CAPABILITY,
                    KT_B_CHOICES)
 

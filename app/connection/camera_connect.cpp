@@ -43,8 +43,7 @@ Ternary DeviceAdapter::connectEnableDevice() {
     BusyScope busy(connectBusy_);
     if (!busy.acquired())
         return Ternary_False;
-    if (camConnectStatus() != CamConnectSts_Connecting)
-        setCamConnectStatus(CamConnectSts_Connecting);
+    setCamConnectStatus(CamConnectSts_Connecting);
     // The automatic search lists USB and LAN cameras side by side: the checked USB cameras are
     // connected first, all at once, then the LAN cameras one by one, each with the library on
     // its transport. Checked cameras of one transport connect on theirs, whichever transport the
@@ -58,7 +57,7 @@ Ternary DeviceAdapter::connectEnableDevice() {
         (item->connectMode() == SearchCameraListItemObject::CONNECT_LAN ? lanChecked : usbChecked) =
             true;
     }
-    bool lan = d_->connectionType.load() == 1;
+    bool lan = d_->capture.connectionType.newest() == 1;
     const bool useUsb = usbChecked || (!lanChecked && !lan);
     const bool useLan = lanChecked || (!usbChecked && lan);
     Ternary result = Ternary_False;
@@ -148,7 +147,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_SelectPnPDevice() {
                                  ? QString::fromStdU16String(table.device_path[slot])
                                  : QString();
         if (ok != 1) {
-            if (d_->connectionType.load() == 0) {
+            if (d_->capture.connectionType.newest() == 0) {
                 const QString name = d_->pnpSlotNames[size_t(slot)];
                 onGui([this, name] { Q_EMIT notifyConnectErrorMessage(0, name, 0); });
             }

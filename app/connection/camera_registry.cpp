@@ -48,7 +48,7 @@ void DeviceAdapter::camera_list_load_setting_file() {
 int DeviceAdapter::camera_list_update_camera_list(bool is_search_camera) {
     if (is_search_camera) {
         return deviceSearch_.startSearch(false, true,
-                                         d_->connectionType.load() == 1
+                                         d_->capture.connectionType.newest() == 1
                                              ? DeviceSearch::DEVSEARCH_MODE_LAN
                                              : DeviceSearch::DEVSEARCH_MODE_USB)
                    ? 1
@@ -558,21 +558,8 @@ bool DeviceAdapter::getRecommendedLiveViewImage(const QString& device_uuid, int 
 
 // --- connection of the current camera ------------------------------------------------------
 
-int DeviceAdapter::camConnectStatus() const {
-    return d_->camConnectStatus.load();
-}
-void DeviceAdapter::setCamConnectStatus(int value) {
-    if (d_->camConnectStatus.exchange(value) != value)
-        onGui([this] { Q_EMIT camConnectStatusChanged(); });
-}
 int DeviceAdapter::cameraStatus() const {
     return d_->cameraStatus.load();
-}
-int DeviceAdapter::connectionType() const {
-    return d_->connectionType.load();
-}
-int DeviceAdapter::pwTetherConnectMode() const {
-    return d_->pwTetherConnectMode.load();
 }
 int DeviceAdapter::btnAllCameraStatus() const {
     return d_->btnAllCameraStatus.load();

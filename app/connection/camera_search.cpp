@@ -53,7 +53,7 @@ Ternary DeviceAdapter::listPnPDevices(bool trylock, int* listed, bool keepOtherT
     } else {
         libraryMutex_.lock();
     }
-    handOverSearchClear(keepOtherTransport ? (d_->connectionType.load() == 1
+    handOverSearchClear(keepOtherTransport ? (d_->capture.connectionType.newest() == 1
                                                   ? SearchCameraListItemObject::CONNECT_LAN
                                                   : SearchCameraListItemObject::CONNECT_USB)
                                            : -1);

@@ -24,7 +24,8 @@ constexpr int kMaxRegisteredCameras = 12;
 // --- the current camera --------------------------------------------------------------------------
 
 void DeviceAdapter::startOrPauseLiveView() {
-    if (d_->capture.camSupportPowerSaving.load() && d_->pwTetherConnectMode.load() != PwTether_ON) {
+    if (d_->capture.camSupportPowerSaving.load() &&
+        d_->capture.pwTetherConnectMode.newest() != PwTether_ON) {
         setLiveviewPause();
         return;
     }
@@ -87,7 +88,7 @@ Ternary DeviceAdapter::searchAddedDevice() {
         return Ternary_False;
 
     dropUncheckedConnectedCameras();
-    const bool lan = d_->connectionType.load() == 1;
+    const bool lan = d_->capture.connectionType.newest() == 1;
     Ternary result = Ternary_False;
     if (lan) {
         int err = 0;
@@ -275,7 +276,7 @@ bool DeviceAdapter::selectUsbSlot(const PnpDeviceTable& table, int slot, bool ho
 }
 
 void DeviceAdapter::settleOnUsbWhenOnlyUsbCamerasRemain() {
-    if (d_->connectionType.load() != 1)
+    if (d_->capture.connectionType.newest() != 1)
         return;
     {
         std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);

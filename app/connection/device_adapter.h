@@ -76,14 +76,9 @@ class DeviceAdapter : public CameraValues, public CustomDialogHost, public Passw
     Q_PROPERTY(bool isMultiviewMode READ isMultiviewMode NOTIFY isMultiviewModeChanged)
     Q_PROPERTY(bool isCamerasConnected READ isCamerasConnected NOTIFY isCamerasConnectedChanged)
 
-    // --- connection of the current camera (connection/camera_registry.cpp); its identity texts
-    // are rows of the member table -------------------------------------------------------------
-    Q_PROPERTY(int camConnectStatus READ camConnectStatus WRITE setCamConnectStatus NOTIFY
-                   camConnectStatusChanged)
+    // --- connection of the current camera (connection/camera_registry.cpp); its identity texts,
+    // connection status and type and tether mode are rows of the member table ------------------
     Q_PROPERTY(int cameraStatus READ cameraStatus NOTIFY cameraStatusChanged)
-    Q_PROPERTY(int connectionType READ connectionType NOTIFY connectionTypeChanged)
-    Q_PROPERTY(int pwTetherConnectMode READ pwTetherConnectMode WRITE setPwTetherConnectMode NOTIFY
-                   pwTetherConnectModeChanged)
     Q_PROPERTY(int btnAllCameraStatus READ btnAllCameraStatus WRITE setBtnAllCameraStatus NOTIFY
                    btnAllCameraStatusChanged)
 
@@ -140,15 +135,16 @@ class DeviceAdapter : public CameraValues, public CustomDialogHost, public Passw
 #define KT_P_VALUE(Type, prop, Write, init) \
     Q_PROPERTY(Type prop READ prop WRITE Write NOTIFY prop##Changed)
 #define KT_P_STATUS(Type, prop, init) Q_PROPERTY(Type prop READ prop NOTIFY prop##Changed)
-#define KT_P_TEXT(prop, Write) Q_PROPERTY(QString prop READ prop WRITE Write NOTIFY prop##Changed)
-    KT_CAPTURE_MEMBERS(KT_P_SETTING, KT_P_SETTING_BY_HAND, KT_P_ALIAS, KT_P_VALUE, KT_P_STATUS, KT_SKIP, KT_SKIP, KT_P_TEXT)
+#define KT_P_SHOWN(Type, prop, Write, init) \
+    Q_PROPERTY(Type prop READ prop WRITE Write NOTIFY prop##Changed)
+    KT_CAPTURE_MEMBERS(KT_P_SETTING, KT_P_SETTING_BY_HAND, KT_P_ALIAS, KT_P_VALUE, KT_P_STATUS, KT_SKIP, KT_SKIP, KT_P_SHOWN)
     KT_PICTURE_MEMBERS(KT_P_SETTING, KT_P_SETTING_BY_HAND, KT_P_ALIAS, KT_P_VALUE, KT_P_STATUS, KT_SKIP, KT_SKIP)
 #undef KT_P_SETTING_BY_HAND
 #undef KT_P_SETTING
 #undef KT_P_ALIAS
 #undef KT_P_VALUE
 #undef KT_P_STATUS
-#undef KT_P_TEXT
+#undef KT_P_SHOWN
 
     // --- focus, AF overlay and live view written by hand (capture/focus_settings.cpp,
     // capture/af_overlay.cpp, capture/live_view_control.cpp) ------------------------------
@@ -545,12 +541,8 @@ public:
     // The recommended live-view image `index` (0 to 2) of that camera into the 8 bytes at out.
     bool getRecommendedLiveViewImage(const QString& device_uuid, int index, uint8_t* out);
     // Connection of the current camera.
-    int camConnectStatus() const;
     int cameraStatus() const;
-    int connectionType() const;
-    int pwTetherConnectMode() const;
     int btnAllCameraStatus() const;
-    void setCamConnectStatus(int value);
     void setBtnAllCameraStatus(int value);
     Q_INVOKABLE void cameraStatusComplete();
 
@@ -717,10 +709,10 @@ public:
 #define KT_D_CHOICES(prop, flags, countSignal)          \
     Q_INVOKABLE Ternary prop##Capability(int feature); \
     Q_INVOKABLE int prop##CapabilityNum();
-#define KT_D_TEXT(prop, Write) \
-    QString prop() const;      \
-    void Write(QString value);
-    KT_CAPTURE_MEMBERS(KT_D_SETTING, KT_D_SETTING_BY_HAND, KT_D_ALIAS, KT_D_VALUE, KT_D_STATUS, KT_D_CAPABILITY, KT_D_CHOICES, KT_D_TEXT)
+#define KT_D_SHOWN(Type, prop, Write, init) \
+    Type prop() const;                      \
+    void Write(Type value);
+    KT_CAPTURE_MEMBERS(KT_D_SETTING, KT_D_SETTING_BY_HAND, KT_D_ALIAS, KT_D_VALUE, KT_D_STATUS, KT_D_CAPABILITY, KT_D_CHOICES, KT_D_SHOWN)
     KT_PICTURE_MEMBERS(KT_D_SETTING, KT_D_SETTING_BY_HAND, KT_D_ALIAS, KT_D_VALUE, KT_D_STATUS, KT_D_CAPABILITY, KT_D_CHOICES)
 #undef KT_D_SETTING_BY_HAND
 #undef KT_D_SETTING
@@ -729,7 +721,7 @@ public:
 #undef KT_D_STATUS
 #undef KT_D_CAPABILITY
 #undef KT_D_CHOICES
-#undef KT_D_TEXT
+#undef KT_D_SHOWN
 
     // Camera commands (capture/capture_commands.cpp): the rows of command_members.inc, then
     // the commands with steps of their own.
@@ -1129,7 +1121,6 @@ public:
     Q_INVOKABLE Ternary recPreviewModeCapability(int feature);
     Q_INVOKABLE int recPreviewModeCapabilityNum();
     Q_INVOKABLE Ternary adp_KRV_func_api_RecDisp_Config_Set_Histgram_Mode_Param_On();
-    void setPwTetherConnectMode(int value);
 
     // =========================================================================================
     // Focus settings (capture/focus_settings.cpp)
@@ -1320,10 +1311,7 @@ Q_SIGNALS:
     void searchListChanged();
     void isMultiviewModeChanged();
     void isCamerasConnectedChanged();
-    void camConnectStatusChanged();
     void cameraStatusChanged();
-    void connectionTypeChanged(int connType);
-    void pwTetherConnectModeChanged();
     void pwTetherConnectModeFlgNumChanged();
     void btnAllCameraStatusChanged();
     void msgDisplayedChanged();
@@ -1401,15 +1389,15 @@ Q_SIGNALS:
 #define KT_S_VALUE(Type, prop, Write, init) void prop##Changed(Type value);
 #define KT_S_STATUS(Type, prop, init) void prop##Changed(Type value);
 #define KT_S_CHOICES(prop, flags, countSignal) void countSignal();
-#define KT_S_TEXT(prop, Write) void prop##Changed(const QString& value);
-    KT_CAPTURE_MEMBERS(KT_S_SETTING, KT_S_SETTING_BY_HAND, KT_SKIP, KT_S_VALUE, KT_S_STATUS, KT_SKIP, KT_S_CHOICES, KT_S_TEXT)
+#define KT_S_SHOWN(Type, prop, Write, init) void prop##Changed(Type value);
+    KT_CAPTURE_MEMBERS(KT_S_SETTING, KT_S_SETTING_BY_HAND, KT_SKIP, KT_S_VALUE, KT_S_STATUS, KT_SKIP, KT_S_CHOICES, KT_S_SHOWN)
     KT_PICTURE_MEMBERS(KT_S_SETTING, KT_S_SETTING_BY_HAND, KT_SKIP, KT_S_VALUE, KT_S_STATUS, KT_SKIP, KT_S_CHOICES)
 #undef KT_S_SETTING_BY_HAND
 #undef KT_S_SETTING
 #undef KT_S_VALUE
 #undef KT_S_STATUS
 #undef KT_S_CHOICES
-#undef KT_S_TEXT
+#undef KT_S_SHOWN
     void apertureFlgNumChanged();
     void shutterSpeedAngleFlgNumChanged();
     void isoGainFlgNumChanged();
@@ -1614,9 +1602,21 @@ private:
     void publishChoices(Choice choice, const Choices& next, void (DeviceAdapter::*countSignal)());
     Ternary choiceFlag(Choice choice, int feature) const;
     int choiceCount(Choice choice) const;
-    // Publishes a text and emits its change signal when it changed.
-    void storeText(CacheGroup<QString>& group, QString value,
-                   void (DeviceAdapter::*changed)(const QString&));
+    // Publishes a changed value of a SHOWN row (`always`: an unchanged one too) and has the GUI
+    // thread adopt it and emit `changed` with it (nothing emitted when `changed` is null);
+    // whether it published.
+    template <typename T>
+    bool storeShown(ShownValue<T>& shown, T value, void (DeviceAdapter::*changed)(T),
+                    bool always = false) {
+        auto next = shown.publishIfChanged(std::move(value), always);
+        if (next == nullptr)
+            return false;
+        onGui([this, &shown, next, changed] {
+            if (shown.adopt(next) && changed != nullptr)
+                Q_EMIT(this->*changed)(next->value);
+        });
+        return true;
+    }
     // Stores an index and emits the change signal when it changed.
     void storeIndex(std::atomic<int>& cache, int value, void (DeviceAdapter::*changed)(int));
     // A record of the export's own type, read from the current camera and let go.

@@ -62,7 +62,7 @@ struct DeviceAdapterData {
     std::atomic<bool> pscSupportHLG{false};
     std::atomic<bool> pscEnableHLG{false};
     std::atomic<int> pscHlgShootingType{-1};
-    std::atomic<int> pwTetherConnectMode{-1};
+    // pwTetherConnectMode is a row of the member table (capture.pwTetherConnectMode).
     // The tether-connect values the power-saving capability offers (off, on, transition) and
     // their count.
     std::array<std::atomic<bool>, 3> pwTetherConnectModeFlags{};
@@ -119,8 +119,7 @@ struct DeviceAdapterData {
     // --- 9. the feature switches of the current camera are rows of the member table (capture)
     std::atomic<int> movieQualityDisplayState{-1};
 
-    // --- 10. connection status -------------------------------------------------------------
-    std::atomic<int> camConnectStatus{-1};
+    // --- 10. connection status: camConnectStatus is a row of the member table --------------
 
     // --- 11. the current camera ------------------------------------------------------------
     mutable QMutex currentMutex;  // leaf; guards the two below (callbacks read a copy)
@@ -148,7 +147,7 @@ struct DeviceAdapterData {
 
     // --- 14. connection flags --------------------------------------------------------------
     std::atomic<int> btnAllCameraStatus{-1};  // BtnAllCameraStatus_Unknown until the user sets it
-    std::atomic<int> connectionType{0};  // 0 USB, 1 LAN
+    // connectionType (0 USB, 1 LAN) is a row of the member table (capture.connectionType).
     std::atomic<bool> liveViewActive{false};
     std::atomic<bool> lanCameraSeen{false};
     std::atomic<bool> liveViewEnableInitialised{false};

@@ -321,7 +321,7 @@ void DeviceAdapter::registerEventId4K6KReady(quint32 cb_event_type, quint32 cb_e
 void DeviceAdapter::registerEventId4K6KStop(quint32 cb_event_type, quint32 cb_event_param) {
     KT_OWN_CODE(0x12800113)
     // A LAN camera's last frames are still on their way.
-    if (d_->connectionType.load() == 1)
+    if (d_->capture.connectionType.newest() == 1)
         QThread::msleep(300);
     if (ObjectCopy* copy = globalObjectCopy())
         copy->on4K6KStop(cb_event_param);
@@ -371,11 +371,9 @@ void DeviceAdapter::registerEventIdPowerSavingInfo(quint32 cb_event_type, quint3
         onGui([this] { Q_EMIT cameraListChanged(); });
         updateLiveviewSelectCamera();
     }
-    if (currentMode != -1 && d_->pwTetherConnectMode.exchange(currentMode) != currentMode) {
-        onGui([this, currentMode] {
-            Q_EMIT pwTetherConnectModeChanged();
-            Q_EMIT initSetupTetherModeChanged(currentMode);
-        });
+    if (currentMode != -1 && storeShown(d_->capture.pwTetherConnectMode, currentMode,
+                                        &DeviceAdapter::pwTetherConnectModeChanged)) {
+        onGui([this, currentMode] { Q_EMIT initSetupTetherModeChanged(currentMode); });
     }
 }
 

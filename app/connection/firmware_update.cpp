@@ -152,7 +152,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_FirmwareUpdate() {
         adp_KRV_func_api_ptpip_Set_Connection_Type(1);
         setIsCamerasConnected(false);
         setCamCurrentSelectedSerialNo(QString());
-        if (d_->connectionType.load() == 1)
+        if (d_->capture.connectionType.newest() == 1)
             d_->lanCameraSeen = false;
     }
     return result ? Ternary_True : Ternary_False;

@@ -132,7 +132,7 @@ bool DeviceAdapter::ptpip_enhance_security_sent_password() {
         std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);
         connected = int(d_->connectedCameras.size());
     }
-    if (connected > 0 && camConnectStatus() == CamConnectSts_Connecting)
+    if (connected > 0 && d_->capture.camConnectStatus.newest() == CamConnectSts_Connecting)
         deviceSearch_.startGetConnectInitData();
     if (connected == 0)
         setCamConnectStatus(CamConnectSts_Error);
@@ -142,7 +142,7 @@ bool DeviceAdapter::ptpip_enhance_security_sent_password() {
 // --- the dialogs (GUI thread) ------------------------------------------------------------------
 
 void DeviceAdapter::ptpip_enhance_security_show_input_password_dialog() {
-    if (d_->connectionType.load() == 0)
+    if (d_->capture.connectionType.newest() == 0)
         return;
     int connected = 0;
     {
@@ -175,7 +175,7 @@ void DeviceAdapter::ptpip_enhance_security_show_input_password_dialog() {
 
 void DeviceAdapter::ptpip_enhance_security_show_change_password_dialog(int devIndex,
                                                                        QString serialNo) {
-    if (d_->connectionType.load() == 0)
+    if (d_->capture.connectionType.newest() == 0)
         return;
     QString name;
     const int count = camera_list_number_of_camera();
@@ -220,7 +220,7 @@ int DeviceAdapter::adp_KRV_func_api_SelectPnPDevice_With_EncryptPW(int dev_index
                                                                    QString newPw, int dwPwMode) {
     const PasswordBuffer current = passwordBuffer(currentPw);
     const PasswordBuffer next = passwordBuffer(newPw);
-    if (d_->connectionType.load() == 0)
+    if (d_->capture.connectionType.newest() == 0)
         adp_KRV_func_api_ptpip_Set_Connection_Type(1);
     auto connectedCount = [this] {
         std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);

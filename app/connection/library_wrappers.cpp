@@ -124,8 +124,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_SetSearchCondition(int connectDevType,
 }
 
 Ternary DeviceAdapter::adp_KRV_func_api_ptpip_Set_Connection_Type(int connType) {
-    if (d_->connectionType.exchange(connType) != connType)
-        onGui([this, connType] { Q_EMIT connectionTypeChanged(connType); });
+    setConnectionType(connType);
     uint8_t ok = 0;
     {
         QMutexLocker locker(&libraryMutex_);

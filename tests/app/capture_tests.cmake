@@ -19,6 +19,8 @@ krv_add_gtest(app_test_capture
   LIBS karvotether_backend krvsim Qt6::Test
   ENV ${KT_CAPTURE_TEST_ENV})
 target_include_directories(app_test_capture PRIVATE ${CMAKE_SOURCE_DIR}/lib)
+# One case drives cameras served by the simulator program.
+add_dependencies(app_test_capture karvo-camsim)
 
 krv_add_gtest(app_test_focus_wb_liveview
   SOURCES connection_test_main.cpp test_focus_settings.cpp test_af_overlay.cpp

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QMetaMethod>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <set>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -19,7 +24,11 @@
 #include "connection/device_adapter_data.h"
 #include "model/camera_in_use.h"
 #include "model/control_payloads.h"
+#include "shell/desktop/utilities.h"
+#include "shell/settings/application_settings.h"
+#include "shell/startup/globals.h"
 #include "support/adapter_sim.h"
+#include "support/camsim_process.h"
 #include "support/capture_fixture.h"
 
 using namespace karvotether;
@@ -52,6 +61,8 @@ TEST_F(CaptureControl, SettersCompareStoreCallAndRollBack) {
     krv::sim::Camera& camera = addProfileCamera("default", "KVSET001");
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
     setSetting(camera, 0x020001A1, 3);  // self-timer 3: index 2
+    setSetting(camera, 0x02000081, 0);  // single shots: the interval mode drives no drive mode
+    setSetting(camera, 0x020000C1, 0);
     const std::vector<SetterCase> cases = {
         {"iso, a camera value", [](DA& a) { a.adp_KRV_func_api_ISO_GetCapability(); },
          [](DA& a, int v) { return a.adp_KRV_func_api_ISO_SetParam(v); },
@@ -80,6 +91,11 @@ TEST_F(CaptureControl, SettersCompareStoreCallAndRollBack) {
          },
          [](DA& a) { return a.recordingMode(); }, SIGNAL(recordingModeChanged(int)), 0x02000082, 4,
          3, 1, true},
+        {"interval mode, written by hand, refused by the camera",
+         [](DA& a) { a.adp_KRV_func_api_IntervalInfo_GetCapability(); },
+         [](DA& a, int v) { return a.adp_KRV_func_api_IntervalInfo_Set_Mode(v); },
+         [](DA& a) { return a.intervalMode(); }, SIGNAL(intervalModeChanged(int)), 0x020000C1, 1, 1,
+         0, true},
     };
     for (const SetterCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -332,41 +348,104 @@ TEST_F(CaptureControl, CommandsReachEachFollowingCameraOnce) {
     const QString listedUuid = connectCamera(2);
     ASSERT_FALSE(followerUuid.isEmpty());
     ASSERT_FALSE(listedUuid.isEmpty());
-    setFollower(followerUuid, true);
-    setFollower(listedUuid, false);
-    listSerials({"KVMIR001", "KVMIR002", "KVMIR003"});
     DA& a = *adapter;
+    // The follower is a send target; the listed camera is not, and follows only through the
+    // camera list while all cameras are on.
     struct Case {
         const char* name;
         int allCameras;
-        bool listedPowered;
+        bool followerPowered, listedPowered, listedInList, currentRefuses;
         size_t toFollower, toListed;
     };
     const Case cases[] = {
-        {"send targets only", 0, true, 1, 0},
-        {"all cameras: every powered camera of the list, each once", 1, true, 1, 1},
-        {"a camera that takes no commands gets none", 1, false, 1, 0},
+        {"send targets only", 0, true, true, true, false, 1, 0},
+        {"all cameras: every powered camera of the list, each once", 1, true, true, true, false, 1,
+         1},
+        {"a listed camera that takes no commands gets none", 1, true, false, true, false, 1, 0},
+        {"a camera outside the list gets none", 1, true, true, false, false, 1, 0},
+        {"a send target that takes no commands gets none", 0, false, true, true, false, 0, 0},
+        {"nor through the list", 1, false, true, true, false, 0, 1},
+        {"a refused current camera still repeats", 1, true, true, true, true, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         a.data().btnAllCameraStatus = c.allCameras;
+        setFollower(followerUuid, true, c.followerPowered);
         setFollower(listedUuid, false, c.listedPowered);
+        listSerials(c.listedInList ? QStringList{"KVMIR001", "KVMIR002", "KVMIR003"}
+                                   : QStringList{"KVMIR001", "KVMIR002", "KVOTHER1"});
         for (auto* cam : {&current, &follower, &listed})
             cam->clearHistory();
-        EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Release_one_shot(), DA::Ternary_True);
+        if (c.currentRefuses) {
+            krv::sim::Fault fault;
+            fault.kind = krv::sim::Fault::Kind::Respond;
+            fault.code = 0x2002;
+            fault.times = 1;
+            current.injectFault(kReleaseOp, fault);
+        }
+        EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Release_one_shot(),
+                  c.currentRefuses ? DA::Ternary_False : DA::Ternary_True);
         EXPECT_EQ(received(current, kReleaseOp, 0x03000011), 1u);
         EXPECT_EQ(received(follower, kReleaseOp, 0x03000011), c.toFollower);
         EXPECT_EQ(received(listed, kReleaseOp, 0x03000011), c.toListed);
+        current.clearFaults();
     }
     // Commands of the current camera alone never reach another one.
     a.data().btnAllCameraStatus = 1;
+    setFollower(followerUuid, true, true);
     setFollower(listedUuid, false, true);
+    listSerials({"KVMIR001", "KVMIR002", "KVMIR003"});
     for (auto* cam : {&current, &follower, &listed})
         cam->clearHistory();
+    a.adp_KRV_func_api_Rec_Ctrl_Other_FLASH_TEST();
     a.adp_KRV_func_api_Rec_Ctrl_Other_REC_TO_PLAY();
     a.adp_KRV_def_lib_tag_rec_Ctrl_AfAe_af_onesht();
     EXPECT_EQ(follower.history().size() + listed.history().size(), 0u);
-    EXPECT_GT(current.history().size(), 0u);
+    EXPECT_EQ(received(current, 0x9410, 0x03000042), 1u) << "the flash test";
+    EXPECT_EQ(received(current, 0x9410, 0x03000041), 1u) << "rec to play";
+    EXPECT_EQ(received(current, 0x9405, 0x03000024), 1u) << "AF one shot";
+}
+
+// The same repetition against the simulator program serving two cameras: the follower
+// receives the release once. The program outlives the library's sessions with it.
+class CaptureProgram : public CaptureControl {
+protected:
+    void TearDown() override {
+        CaptureControl::TearDown();
+        program.reset();
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<krv::test::Camsim> program;
+};
+
+TEST_F(CaptureProgram, TheFollowerOfTheSimulatorProgramReceivesTheReleaseOnce) {
+    ASSERT_TRUE(dir.isValid());
+    const std::string first = dir.filePath(QStringLiteral("0.sock")).toStdString();
+    const std::string second = dir.filePath(QStringLiteral("1.sock")).toStdString();
+    program = std::make_unique<krv::test::Camsim>(
+        std::vector<std::string>{"--usb-socket", first, "--usb-socket", second});
+    for (int i = 0; i < 2; ++i)
+        ASSERT_NE(program->line().find("ready"), std::string::npos);
+    setenv("KRVPTPIF_SIMULATED_USB", (first + ":" + second).c_str(), 1);
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    const QString follower = connectCamera(1);
+    ASSERT_FALSE(follower.isEmpty());
+    setFollower(follower, true);
+    // The releases camera `n` received, from the program's history.
+    auto releases = [&](int n) {
+        if (!program->write("history " + std::to_string(n) + " 0x9404\n"))
+            return -1;
+        int count = 0;
+        for (std::string line = program->line(); !line.empty(); line = program->line()) {
+            if (line.rfind("ok", 0) == 0)
+                return count;
+            count += line.find("0x03000011") != std::string::npos ? 1 : 0;
+        }
+        return -1;
+    };
+    EXPECT_EQ(adapter->adp_KRV_func_api_Rec_Ctrl_Release_one_shot(), DA::Ternary_True);
+    EXPECT_EQ(releases(0), 1);
+    EXPECT_EQ(releases(1), 1);
 }
 
 TEST_F(CaptureControl, NoCardStopsTheStartedRecordingEverywhereThenNotifies) {
@@ -516,6 +595,37 @@ TEST_F(CaptureControl, TheFourKSixKRecordGoesUnchangedToEveryFollower) {
     EXPECT_EQ(sent(current), sent(follower));
 }
 
+// A failed lens-zoom read clears the zoom properties; only those that were set signal.
+TEST_F(CaptureControl, AFailedZoomReadClearsOnlyWhatWasSet) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVZOOM01");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    ASSERT_EQ(a.adp_KRV_func_api_LensZoom_Get_Info(), DA::Ternary_True);
+    EXPECT_TRUE(a.zoomLensCtrlEnable());
+    EXPECT_EQ(a.zoomLensTele(), 105u);
+    EXPECT_EQ(a.zoomLensWide(), 24u);
+    EXPECT_EQ(a.zoomLensLen(), 24u);
+    a.setZoomLensWide(0);
+    settle();
+    QSignalSpy enable(adapter.get(), SIGNAL(zoomLensCtrlEnableChanged(bool)));
+    QSignalSpy tele(adapter.get(), SIGNAL(zoomLensTeleChanged(uint)));
+    QSignalSpy wide(adapter.get(), SIGNAL(zoomLensWideChanged(uint)));
+    QSignalSpy len(adapter.get(), SIGNAL(zoomLensLenChanged(uint)));
+    krv::sim::Fault fault;
+    fault.kind = krv::sim::Fault::Kind::Respond;
+    fault.code = 0x2002;
+    fault.param = 0x120100A0;
+    camera.injectFault(0x9414, fault);
+    EXPECT_EQ(a.adp_KRV_func_api_LensZoom_Get_Info(), DA::Ternary_False);
+    settle();
+    EXPECT_FALSE(a.zoomLensCtrlEnable());
+    EXPECT_EQ(a.zoomLensTele() + a.zoomLensWide() + a.zoomLensLen(), 0u);
+    EXPECT_EQ(enable.count(), 1);
+    EXPECT_EQ(tele.count(), 1);
+    EXPECT_EQ(wide.count(), 0);
+    EXPECT_EQ(len.count(), 1);
+}
+
 // --- capability walks ----------------------------------------------------------------------------
 
 TEST_F(CaptureControl, ApertureListIsSortedWithoutDuplicatesAndKeepsTheReportedCount) {
@@ -646,6 +756,43 @@ TEST_F(CaptureControl, IsExpMovieModeByShotModeAndRecordingMode) {
     }
 }
 
+// The exposure range: a limit of 0 means none and leaves the range alone; the current value
+// signals only when it changed.
+TEST_F(CaptureControl, ExposureLimitsAndTheValueInEffect) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVEXP001");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    QSignalSpy value(adapter.get(), SIGNAL(exposureValChanged(int)));
+    setSetting(camera, 0x02000061, 0x0003);
+    setSetting(camera, 0x02000062, 0x8005u | 0x0009u << 16);  // lower -5/3 EV, upper +3 EV
+    ASSERT_EQ(a.adp_KRV_func_api_Exposure_GetCapability(), DA::Ternary_True);
+    EXPECT_EQ(a.exposureRangeMax(), 24);
+    EXPECT_EQ(a.exposureRangeMin(), 10);
+    EXPECT_EQ(a.exposureVal(), 18);
+    setSetting(camera, 0x02000062, 0);  // no limits
+    ASSERT_EQ(a.adp_KRV_func_api_Exposure_GetCapability(), DA::Ternary_True);
+    settle();
+    EXPECT_EQ(a.exposureRangeMax(), 24);
+    EXPECT_EQ(a.exposureRangeMin(), 10);
+    EXPECT_EQ(value.count(), 1) << "the unchanged value is not signalled again";
+}
+
+// A camera value 0 is a choice only when the camera lists it (the lists end in zeros).
+TEST_F(CaptureControl, ValueZeroIsAChoiceOnlyWhenListed) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVZERO01");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    setSetting(camera, 0x02000081, 1);
+    setChoices(camera, 0x02000081, {1, 2});
+    ASSERT_EQ(a.adp_KRV_func_api_CameraMode_GetCapability(), DA::Ternary_True);
+    EXPECT_EQ(a.driveModeCapability(0), DA::Ternary_False);
+    EXPECT_EQ(a.driveModeCapability(1), DA::Ternary_True);
+    setChoices(camera, 0x02000081, {0, 1});
+    ASSERT_EQ(a.adp_KRV_func_api_CameraMode_GetCapability(), DA::Ternary_True);
+    EXPECT_EQ(a.driveModeCapability(0), DA::Ternary_True);
+    EXPECT_EQ(a.driveModeCapability(2), DA::Ternary_False);
+}
+
 // --- status reads --------------------------------------------------------------------------------
 
 TEST_F(CaptureControl, TheCardRule) {
@@ -699,6 +846,96 @@ TEST_F(CaptureControl, StatusReadsOfTheCamera) {
     settle();
     EXPECT_EQ(cards.count(), cardSignals);
     EXPECT_EQ(status.count(), statusSignals);
+}
+
+// The battery words: w1 1 or 2 gives w3, otherwise w2; w0 65535 (undefined) or 65530 (mains)
+// counts as mains power.
+TEST_F(CaptureControl, BatteryWordsAndMainsPower) {
+    struct Case {
+        std::vector<unsigned> words;
+        unsigned level;
+        bool mains;
+    };
+    const Case cases[] = {
+        {{3, 2, 40, 80}, 80, false},     {{3, 1, 40, 70}, 70, false},
+        {{3, 0, 40, 80}, 40, false},     {{0xFFFA, 0, 100, 0}, 100, true},
+        {{0xFFFF, 2, 10, 55}, 55, true},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        krv::sim::CameraProfile profile =
+            krv::sim::loadProfile(krv::sim::builtinProfilePath("default"));
+        profile.identity.serial = "KVBAT00" + std::to_string(i);
+        profile.document["identity"]["serial"] = profile.identity.serial;
+        profile.document["inUse"]["battery"] = cases[i].words;
+        serveCamera(profile);
+    }
+    DA& a = *adapter;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(connectCamera(uint32_t(i), true).isEmpty());
+        ASSERT_EQ(a.adp_KRV_func_api_GetBatteryInfo(), DA::Ternary_True);
+        EXPECT_EQ(a.batteryLevel(), cases[i].level);
+        EXPECT_EQ(a.isBatteryLevelAC(int(i)), cases[i].mains);
+    }
+    EXPECT_FALSE(a.isBatteryLevelAC(int(std::size(cases)))) << "no camera of that index";
+}
+
+// Every signal of the adapter, counted from here on.
+class AllSignals {
+public:
+    explicit AllSignals(QObject* object) {
+        const QMetaObject* meta = object->metaObject();
+        for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Signal)
+                spies_.push_back(std::make_unique<QSignalSpy>(object, method));
+        }
+    }
+    std::set<std::string> emitted() const {
+        std::set<std::string> names;
+        for (const auto& spy : spies_) {
+            if (!spy->isEmpty())
+                names.insert(spy->signal().toStdString());
+        }
+        return names;
+    }
+
+private:
+    std::vector<std::unique_ptr<QSignalSpy>> spies_;
+};
+
+TEST_F(CaptureControl, ARecInfoThatOnlyChangedItsFreeSpaceSignalsOnlyThat) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVFREE01");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    setSetting(camera, 0x08000091, 0);  // the pictures stay on the card
+    DA& a = *adapter;
+    ASSERT_EQ(a.adp_KRV_func_api_Get_Rec_Info(), DA::Ternary_True);
+    settle();
+    const quint64 before = a.imageFreeSpace();
+    // One picture taken: one picture less fits on the card, nothing else changes.
+    ASSERT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Release_one_shot(), DA::Ternary_True);
+    settle();
+    AllSignals spies(adapter.get());
+    ASSERT_EQ(a.adp_KRV_func_api_Get_Rec_Info(), DA::Ternary_True);
+    settle();
+    EXPECT_EQ(a.imageFreeSpace(), before - 1);
+    const std::set<std::string> freeSpace = {
+        "imageFreeSpaceChanged(qulonglong)", "image4KFreeSpaceChanged(qulonglong)",
+        "secondFreeSpaceChanged()", "second4KFreeSpaceChanged()"};
+    const std::set<std::string> emitted = spies.emitted();
+    EXPECT_EQ(emitted.count("imageFreeSpaceChanged(qulonglong)"), 1u);
+    for (const std::string& name : emitted)
+        EXPECT_EQ(freeSpace.count(name), 1u) << name;
+}
+
+TEST_F(CaptureControl, TheAllCamerasButtonWrittenUnchangedSignalsNothing) {
+    DA& a = *adapter;
+    QSignalSpy button(adapter.get(), &DA::btnAllCameraStatusChanged);
+    a.setBtnAllCameraStatus(1);
+    a.setBtnAllCameraStatus(1);
+    settle();
+    EXPECT_EQ(button.count(), 1);
+    EXPECT_EQ(a.btnAllCameraStatus(), 1);
 }
 
 // --- camera identity and selection
@@ -823,6 +1060,78 @@ TEST_F(CaptureControl, TheCamerasOwnIdentityAndPermissionBytesReachTheProperties
     EXPECT_EQ(seen.back().first, "KVID-BYTE-" + last);
 }
 
+// The connection status, the connection type and the tether mode written on another thread,
+// faster than the GUI thread takes them: every change reaches the GUI thread with its value, in
+// order, and READ in the handler gives the value of that signal, not a later one.
+TEST_F(CaptureControl, ConnectionValuesWrittenElsewhereAreReadAsSignalled) {
+    DA& a = *adapter;
+    struct Seen {
+        std::vector<int> signalled;
+        std::vector<int> read;
+    };
+    Seen status, type, tether;
+    bool allOnGui = true;
+    auto watch = [&](Seen& seen, std::function<int()> read) {
+        return [&seen, read, &allOnGui, this](int value) {
+            allOnGui = allOnGui && QThread::currentThread() == adapter->thread();
+            seen.signalled.push_back(value);
+            seen.read.push_back(read());
+        };
+    };
+    QObject::connect(adapter.get(), &DA::camConnectStatusChanged,
+                     watch(status, [&] { return a.camConnectStatus(); }));
+    QObject::connect(adapter.get(), &DA::connectionTypeChanged,
+                     watch(type, [&] { return a.connectionType(); }));
+    QObject::connect(adapter.get(), &DA::pwTetherConnectModeChanged,
+                     watch(tether, [&] { return a.pwTetherConnectMode(); }));
+
+    const std::vector<int> statuses = {DA::CamConnectSts_Connecting, DA::CamConnectSts_GetData,
+                                       DA::CamConnectSts_Error,      DA::CamConnectSts_Connecting,
+                                       DA::CamConnectSts_GetData,    DA::CamConnectSts_Success};
+    const std::vector<int> types = {1, 0, 1};
+    const std::vector<int> tethers = {DA::PwTether_OFF, DA::PwTether_StateTransition,
+                                      DA::PwTether_ON};
+    std::thread writer([&] {
+        for (size_t i = 0; i < statuses.size(); ++i) {
+            a.setCamConnectStatus(statuses[i]);
+            a.setCamConnectStatus(statuses[i]);  // unchanged: no second signal
+            if (i < types.size())
+                a.setConnectionType(types[i]);
+            if (i < tethers.size())
+                a.setPwTetherConnectMode(tethers[i]);
+        }
+        // What the worker reads is its own newest write.
+        EXPECT_EQ(a.camConnectStatus(), DA::CamConnectSts_Success);
+        EXPECT_EQ(a.connectionType(), 1);
+    });
+    writer.join();
+    EXPECT_EQ(a.camConnectStatus(), -1) << "the GUI thread reads nothing ahead of its signal";
+    settle();
+    EXPECT_TRUE(allOnGui);
+    EXPECT_EQ(status.signalled, statuses);
+    EXPECT_EQ(status.read, statuses);
+    EXPECT_EQ(type.signalled, types);
+    EXPECT_EQ(type.read, types);
+    EXPECT_EQ(tether.signalled, tethers);
+    EXPECT_EQ(tether.read, tethers);
+    EXPECT_EQ(a.camConnectStatus(), DA::CamConnectSts_Success);
+
+    // Selecting a camera stores its tether mode without a signal; the GUI thread still takes
+    // it up.
+    addProfileCamera("power_saving_tether_off", "KVTETH01");
+    const QString uuid = connectCamera(0);
+    ASSERT_FALSE(uuid.isEmpty());
+    const size_t before = tether.signalled.size();
+    std::thread selector([&] {
+        std::lock_guard<QRecursiveMutex> map(a.data().cameraMapMutex);
+        EXPECT_TRUE(a.setCurrentCamera(uuid));
+    });
+    selector.join();
+    EXPECT_TRUE(pumpUntil([&] { return a.pwTetherConnectMode() == DA::PwTether_OFF; }));
+    settle();
+    EXPECT_EQ(tether.signalled.size(), before);
+}
+
 TEST_F(CaptureControl, SelectingTheSameCameraAgainSignalsNothing) {
     DA& a = *adapter;
     CameraRecord r;
@@ -844,6 +1153,21 @@ TEST_F(CaptureControl, SelectingTheSameCameraAgainSignalsNothing) {
     EXPECT_EQ(serial.count() + model.count(), 0);
     EXPECT_FALSE(a.data().connectedCameras[QStringLiteral("uuid-b")].liveViewEnable)
         << "later selections never mark";
+}
+
+TEST_F(CaptureControl, TheFirstSelectionMarksLiveViewOnlyWhenNoCameraIs) {
+    DA& a = *adapter;
+    CameraRecord shown;
+    shown.serialNo = QStringLiteral("KVSHOWN1");
+    shown.liveViewEnable = true;
+    CameraRecord other;
+    other.serialNo = QStringLiteral("KVOTHER2");
+    a.insertConnectedCamera(QStringLiteral("uuid-shown"), shown);
+    a.insertConnectedCamera(QStringLiteral("uuid-other"), other);
+    std::lock_guard<QRecursiveMutex> map(a.data().cameraMapMutex);
+    ASSERT_TRUE(a.setCurrentCamera(QStringLiteral("uuid-other")));
+    EXPECT_FALSE(a.data().connectedCameras[QStringLiteral("uuid-other")].liveViewEnable);
+    EXPECT_TRUE(a.data().connectedCameras[QStringLiteral("uuid-shown")].liveViewEnable);
 }
 
 TEST_F(CaptureControl, MessageNestingAndFirmwareProgress) {
@@ -907,20 +1231,58 @@ TEST_F(CaptureControl, ObjectCallsOfFileReception) {
     }
 }
 
-TEST_F(CaptureControl, TheSavedFilePathSignalsOncePerPath) {
+// The saved-file path always follows; it is signalled (the review shows it) only while review
+// is on, at most one camera takes commands, the all-cameras button is off and the shutter is not
+// held.
+TEST_F(CaptureControl, TheSavedFilePathSignalsOnlyForAReviewOfOneCamera) {
     DA& a = *adapter;
+    CameraRecord first, second;
+    first.powerMode = true;
+    second.powerMode = true;
+    a.insertConnectedCamera(QStringLiteral("uuid-first"), first);
+    a.insertConnectedCamera(QStringLiteral("uuid-second"), second);
+    {
+        std::lock_guard<QRecursiveMutex> map(a.data().cameraMapMutex);
+        ASSERT_TRUE(a.setCurrentCamera(QStringLiteral("uuid-first")));
+    }
+    ApplicationSettings settings;
+    Utilities utilities;
+    setGlobalApplicationSettings(&settings);
+    setGlobalUtilities(&utilities);
+    struct Case {
+        const char* name;
+        ApplicationSettings::DisplayReviewType review;
+        bool secondTakesCommands;
+        int allCameras;
+        bool shutterHeld;
+        bool signalled;
+    };
+    const Case cases[] = {
+        {"review of one camera", ApplicationSettings::DisRevType_On, false, 0, false, true},
+        {"review off", ApplicationSettings::DisRevType_Off, false, 0, false, false},
+        {"two cameras take commands", ApplicationSettings::DisRevType_On, true, 0, false, false},
+        {"all cameras", ApplicationSettings::DisRevType_On, false, 1, false, false},
+        {"the shutter held", ApplicationSettings::DisRevType_On, false, 0, true, false},
+    };
     QSignalSpy path(adapter.get(), &DA::pcSavedFilePathChanged);
-    a.setPcSavedFilePath(QStringLiteral("/tmp/a.jpg"));
-    a.setPcSavedFilePath(QStringLiteral("/tmp/a.jpg"));
-    settle();
-    EXPECT_EQ(path.count(), 1);
-    EXPECT_EQ(a.pcSavedFilePath(), QStringLiteral("/tmp/a.jpg"));
-    // While commands are mirrored to all cameras the path follows without a signal.
-    a.data().btnAllCameraStatus = 1;
-    a.setPcSavedFilePath(QStringLiteral("/tmp/b.jpg"));
-    settle();
-    EXPECT_EQ(path.count(), 1);
-    EXPECT_EQ(a.pcSavedFilePath(), QStringLiteral("/tmp/b.jpg"));
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.setDisplayReviewType(c.review);
+        setFollower(QStringLiteral("uuid-second"), c.secondTakesCommands);
+        a.data().btnAllCameraStatus = c.allCameras;
+        utilities.setHoldingShutterFlg(c.shutterHeld);
+        path.clear();
+        const QString file = QStringLiteral("/tmp/p%1.jpg").arg(n++);
+        a.setPcSavedFilePath(file);
+        a.setPcSavedFilePath(file);
+        settle();
+        EXPECT_EQ(path.count(), c.signalled ? 1 : 0);
+        EXPECT_EQ(a.pcSavedFilePath(), file);
+    }
+    utilities.setHoldingShutterFlg(false);
+    setGlobalUtilities(nullptr);
+    setGlobalApplicationSettings(nullptr);
 }
 
 }  // namespace
