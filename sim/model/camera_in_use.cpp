@@ -113,6 +113,7 @@ void CameraInUse::load(const nlohmann::json& document) {
     freePictures_ = number(j, "freePictures", freePictures_);
     freeSeconds_ = number(j, "freeSeconds", freeSeconds_);
     restartMs_ = number(j, "restartMs", restartMs_);
+    hdmiSdi_ = uint16_t(number(j, "hdmiSdi", hdmiSdi_));
     if (j.contains("battery")) {
         const auto& b = j.at("battery");
         if (b.is_string() && b.get<std::string>() == "mains") {
@@ -707,10 +708,11 @@ std::vector<uint8_t> CameraInUse::statusItems(uint32_t tag) const {
     add(0x12000015, [&] { items.raw(0x12000015, cardItem.bytes()); });
     add(0x12000016, [&] { items.raw(0x12000016, spaces.bytes()); });
     add(0x12000017, [&] { items.raw(0x12000017, afae); });
-    if (tag == kRecInfo) {
-        items.u16(0x12000018, 0).u16(0x12000019, 0).u16(0x1200001A, 0).u16(0x1200001B, 0);
+    if (tag == kRecInfo)
+        items.u16(0x12000018, 0).u16(0x12000019, 0).u16(0x1200001A, 0);
+    add(0x1200001B, [&] { items.u16(0x1200001B, hdmiSdi_); });
+    if (tag == kRecInfo)
         items.u16(0x1200001C, 0).u16(0x1200001D, 0);
-    }
     return items.bytes();
 }
 

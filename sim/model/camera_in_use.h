@@ -176,6 +176,7 @@ private:
     std::vector<uint16_t> battery_ = {0xFFFF, 0, 0, 0};
     uint16_t wide_ = 24, tele_ = 105, focal_ = 24;
     uint32_t restartMs_ = 1500;
+    uint16_t hdmiSdi_ = 0;  // the HDMI/SDI output state the recording information reports
     uint32_t usbTaken_ = 0;  // the last frame 0x9706 handed out
     uint32_t filterKind_ = 0;
     std::set<uint32_t> filter_;

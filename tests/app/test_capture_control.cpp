@@ -848,6 +848,29 @@ TEST_F(CaptureControl, StatusReadsOfTheCamera) {
     EXPECT_EQ(status.count(), statusSignals);
 }
 
+// The HDMI/SDI output state is an index among the camera's four values; any other raw value
+// reads as unknown (-1), through the single read and the recording information alike.
+TEST_F(CaptureControl, HdmiSdiStatusOutsideItsValuesIsUnknown) {
+    const std::pair<unsigned, int> cases[] = {{0, 0}, {3, 3}, {4, -1}, {7, -1}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        krv::sim::CameraProfile profile =
+            krv::sim::loadProfile(krv::sim::builtinProfilePath("default"));
+        profile.identity.serial = "KVHDMI0" + std::to_string(i);
+        profile.document["identity"]["serial"] = profile.identity.serial;
+        profile.document["inUse"]["hdmiSdi"] = cases[i].first;
+        serveCamera(profile);
+    }
+    DA& a = *adapter;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].first);
+        ASSERT_FALSE(connectCamera(uint32_t(i), true).isEmpty());
+        ASSERT_EQ(a.adp_KRV_func_api_Get_HDMI_SDI_Status(), DA::Ternary_True);
+        EXPECT_EQ(a.hdmiSdiStatus(), cases[i].second);
+        ASSERT_EQ(a.adp_KRV_func_api_Get_Rec_Info(), DA::Ternary_True);
+        EXPECT_EQ(a.hdmiSdiStatus(), cases[i].second);
+    }
+}
+
 // The battery words: w1 1 or 2 gives w3, otherwise w2; w0 65535 (undefined) or 65530 (mains)
 // counts as mains power.
 TEST_F(CaptureControl, BatteryWordsAndMainsPower) {
