@@ -820,12 +820,9 @@ TEST_F(CaptureControl, TheCardRule) {
 }
 
 TEST_F(CaptureControl, StatusReadsOfTheCamera) {
-    krv::sim::CameraProfile profile =
-        krv::sim::loadProfile(krv::sim::builtinProfilePath("default"));
-    profile.identity.serial = "KVSTAT01";
-    profile.document["identity"]["serial"] = "KVSTAT01";
-    profile.document["inUse"]["battery"] = nlohmann::json::array({3u, 2u, 40u, 80u});
-    serveCamera(profile);
+    addProfileCamera("default", "KVSTAT01", [](nlohmann::json& inUse) {
+        inUse["battery"] = nlohmann::json::array({3u, 2u, 40u, 80u});
+    });
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
     DA& a = *adapter;
     EXPECT_EQ(a.batteryLevel(), 65535u);
@@ -853,12 +850,8 @@ TEST_F(CaptureControl, StatusReadsOfTheCamera) {
 TEST_F(CaptureControl, HdmiSdiStatusOutsideItsValuesIsUnknown) {
     const std::pair<unsigned, int> cases[] = {{0, 0}, {3, 3}, {4, -1}, {7, -1}};
     for (size_t i = 0; i < std::size(cases); ++i) {
-        krv::sim::CameraProfile profile =
-            krv::sim::loadProfile(krv::sim::builtinProfilePath("default"));
-        profile.identity.serial = "KVHDMI0" + std::to_string(i);
-        profile.document["identity"]["serial"] = profile.identity.serial;
-        profile.document["inUse"]["hdmiSdi"] = cases[i].first;
-        serveCamera(profile);
+        addProfileCamera("default", "KVHDMI0" + std::to_string(i),
+                         [&](nlohmann::json& inUse) { inUse["hdmiSdi"] = cases[i].first; });
     }
     DA& a = *adapter;
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -885,12 +878,8 @@ TEST_F(CaptureControl, BatteryWordsAndMainsPower) {
         {{0xFFFF, 2, 10, 55}, 55, true},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
-        krv::sim::CameraProfile profile =
-            krv::sim::loadProfile(krv::sim::builtinProfilePath("default"));
-        profile.identity.serial = "KVBAT00" + std::to_string(i);
-        profile.document["identity"]["serial"] = profile.identity.serial;
-        profile.document["inUse"]["battery"] = cases[i].words;
-        serveCamera(profile);
+        addProfileCamera("default", "KVBAT00" + std::to_string(i),
+                         [&](nlohmann::json& inUse) { inUse["battery"] = cases[i].words; });
     }
     DA& a = *adapter;
     for (size_t i = 0; i < std::size(cases); ++i) {

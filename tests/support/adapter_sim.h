@@ -86,11 +86,15 @@ protected:
     }
 
     // A camera of a built-in profile ("power_saving", "no_power_saving", "default"), with its
-    // own serial number; published to the library at once.
-    sim::Camera& addProfileCamera(const std::string& profileName, const std::string& serial) {
+    // own serial number and `edit` applied to its "inUse" settings; published to the library
+    // at once.
+    sim::Camera& addProfileCamera(const std::string& profileName, const std::string& serial,
+                                  const std::function<void(nlohmann::json&)>& edit = {}) {
         sim::CameraProfile profile = sim::loadProfile(sim::builtinProfilePath(profileName));
         profile.identity.serial = serial;
         profile.document["identity"]["serial"] = serial;
+        if (edit)
+            edit(profile.document["inUse"]);
         return serveCamera(profile);
     }
 
