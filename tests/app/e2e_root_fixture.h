@@ -38,6 +38,32 @@ inline std::shared_ptr<sim::Camera> profileCamera(const std::string& name, const
     return sim::makeCamera(profile);
 }
 
+// The camera's operations with their first parameter, for failure messages.
+inline std::string describeHistory(const sim::Camera& camera) {
+    std::string text;
+    char buf[32];
+    for (const auto& op : camera.history()) {
+        std::snprintf(buf, sizeof buf, " %04X", op.code);
+        text += buf;
+        if (!op.params.empty()) {
+            std::snprintf(buf, sizeof buf, "(%08X)", op.params[0]);
+            text += buf;
+        }
+    }
+    return text;
+}
+
+// The (tag, 16-bit value) items the camera received in operations of `code` (the setting
+// writes' data: tag, length, value).
+inline std::vector<std::pair<uint32_t, uint32_t>> sentItems(const sim::Camera& camera, uint16_t code) {
+    std::vector<std::pair<uint32_t, uint32_t>> items;
+    for (const auto& op : camera.history()) {
+        if (op.code == code && op.data.size() >= 10)
+            items.emplace_back(sim::getU32(op.data.data()), sim::getU16(op.data.data() + 8));
+    }
+    return items;
+}
+
 class RootApp : public ::testing::Test, protected AppBackEnd {
 protected:
     // Serves the test's cameras (the namespace is there); how many the search must list.
@@ -192,30 +218,11 @@ protected:
         if (carrier)
             carrier->stop();
     }
-    // The camera's operations with their first parameter, for failure messages.
     std::string describeCameras() override {
-        std::string text = "\nthe camera received:";
-        char buf[32];
-        for (const auto& op : camera->history()) {
-            std::snprintf(buf, sizeof buf, " %04X", op.code);
-            text += buf;
-            if (!op.params.empty()) {
-                std::snprintf(buf, sizeof buf, "(%08X)", op.params[0]);
-                text += buf;
-            }
-        }
-        return text;
+        return "\nthe camera received:" + describeHistory(*camera);
     }
-
-    // The (tag, 16-bit value) items the camera received in operations of `code` (the setting
-    // writes 0x9403 and 0x9409 carry one item each), in order.
     std::vector<std::pair<uint32_t, uint32_t>> sentItems(uint16_t code) const {
-        std::vector<std::pair<uint32_t, uint32_t>> items;
-        for (const auto& op : camera->history()) {
-            if (op.code == code && op.data.size() >= 10)
-                items.emplace_back(sim::getU32(op.data.data()), sim::getU16(op.data.data() + 8));
-        }
-        return items;
+        return krv::test::sentItems(*camera, code);
     }
     // The values of `tag` among those items.
     std::vector<uint32_t> sentValues(uint16_t code, uint32_t tag) const {

@@ -57,14 +57,8 @@ protected:
     }
     std::string describeCameras() override {
         std::string text;
-        char buf[32];
-        for (size_t i = 0; i < cameras.size(); ++i) {
-            text += "\ncamera " + std::to_string(i) + " received:";
-            for (const auto& op : cameras[i]->history()) {
-                std::snprintf(buf, sizeof buf, " %04X", op.code);
-                text += buf;
-            }
-        }
+        for (size_t i = 0; i < cameras.size(); ++i)
+            text += "\ncamera " + std::to_string(i) + " received:" + krv::test::describeHistory(*cameras[i]);
         return text;
     }
 
@@ -78,14 +72,12 @@ protected:
         const QByteArray bytes = f.readAll();
         return std::vector<uint8_t>(bytes.begin(), bytes.end());
     }
+    // How many items of `tag` the cameras received together in operations of `code`.
     size_t received(uint16_t code, uint32_t tag) const {
         size_t n = 0;
-        for (const auto& camera : cameras) {
-            for (const auto& op : camera->history()) {
-                if (op.code == code && op.data.size() >= 4 && krv::sim::getU32(op.data.data()) == tag)
-                    ++n;
-            }
-        }
+        for (const auto& camera : cameras)
+            for (const auto& item : krv::test::sentItems(*camera, code))
+                n += item.first == tag ? 1 : 0;
         return n;
     }
     QQuickItem* itemOf(const char* windowName, const char* name) {
