@@ -159,15 +159,17 @@ TEST_F(UsbSearch, SearchAndConnectWithoutMatchingCamera) {
     EXPECT_EQ(KRV_func_api_Search_and_Connect(nullptr, nullptr, &err), 1);  // already connected
 }
 
+// Records outlive Finish (earlier tests of the same process leave theirs), so counts are relative.
 TEST_F(UsbSearch, SelectingTwiceGivesTheSameUuidAndOneRecord) {
     addCamera("SN-A");
+    const size_t records = krv::core::recordCount();
     std::string first = connect();
     std::string second = connect();
     EXPECT_TRUE(std::regex_match(
         first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
         << first;
     EXPECT_EQ(first, second);
-    EXPECT_EQ(krv::core::recordCount(), 1u);
+    EXPECT_EQ(krv::core::recordCount(), records + 1);
     EXPECT_EQ(carrier(0).openConnections(), 1u);
 }
 
@@ -187,9 +189,10 @@ TEST_F(UsbSearch, IsConnectedUsbDevice) {
 
 TEST_F(UsbSearch, RefusedOpenFailsWithoutCode) {
     addCamera("SN-A").injectFault(0x1002, {krv::sim::Fault::Kind::Respond, 0, 0x2019});
+    const size_t records = krv::core::recordCount();
     EXPECT_EQ(connect(), "");
     EXPECT_EQ(Krv_func_api_Get_Error(), 0u);
-    EXPECT_EQ(krv::core::recordCount(), 0u);
+    EXPECT_EQ(krv::core::recordCount(), records);
 }
 
 // Every camera the simulator ships is one the application's search lists: the search knows the
