@@ -201,6 +201,11 @@ Ternary DeviceAdapter::setup_file_config_setting_restore_setting(const QString& 
             });
             anySent = anySent || ok == 1;
         }
+        // A failure always carries its reason: none qualified, or a camera that failed without one.
+        if (targets.empty())
+            lastFailure = SettingsFile_NoCamera;
+        else if (lastFailure == SettingsFile_None)
+            lastFailure = SettingsFile_NotAccepted;
         d_->settingsFileError = anySent ? SettingsFile_None : lastFailure;
         return anySent ? Ternary_True : Ternary_False;
     });

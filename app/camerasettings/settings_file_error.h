@@ -13,6 +13,7 @@ enum SettingsFileError {
     SettingsFile_NotAccepted,       // the camera refused the block, or gave none
     SettingsFile_CannotWrite,       // the save could not be written completely
     SettingsFile_Busy,              // another save or restore runs
+    SettingsFile_NoCamera,          // no connected camera qualifies for "ALL" or "SELECTED"
 };
 
 }  // namespace karvotether

@@ -3642,6 +3642,10 @@
         <source>SettingsFile_Busy</source>
         <translation>Eine andere Übertragung von Kameraeinstellungen läuft.</translation>
     </message>
+    <message>
+        <source>SettingsFile_NoCamera</source>
+        <translation>Keine verbundene Kamera kann die Einstellungsdatei übernehmen.</translation>
+    </message>
 </context>
 <context>
     <name>KTPreferenceWindow</name>

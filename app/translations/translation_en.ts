@@ -3642,6 +3642,10 @@
         <source>SettingsFile_Busy</source>
         <translation>Another camera-settings transfer is running.</translation>
     </message>
+    <message>
+        <source>SettingsFile_NoCamera</source>
+        <translation>No connected camera can take the settings file.</translation>
+    </message>
 </context>
 <context>
     <name>KTPreferenceWindow</name>

@@ -3642,6 +3642,10 @@
         <source>SettingsFile_Busy</source>
         <translation>Hay otra transferencia de ajustes de cámara en curso.</translation>
     </message>
+    <message>
+        <source>SettingsFile_NoCamera</source>
+        <translation>Ninguna cámara conectada puede recibir el archivo de ajustes.</translation>
+    </message>
 </context>
 <context>
     <name>KTPreferenceWindow</name>

@@ -3642,6 +3642,10 @@
         <source>SettingsFile_Busy</source>
         <translation>Un autre transfert de réglages d&apos;appareil est en cours.</translation>
     </message>
+    <message>
+        <source>SettingsFile_NoCamera</source>
+        <translation>Aucun appareil connecté ne peut recevoir le fichier de réglages.</translation>
+    </message>
 </context>
 <context>
     <name>KTPreferenceWindow</name>

@@ -3642,6 +3642,10 @@
         <source>SettingsFile_Busy</source>
         <translation>È in corso un altro trasferimento di impostazioni della fotocamera.</translation>
     </message>
+    <message>
+        <source>SettingsFile_NoCamera</source>
+        <translation>Nessuna fotocamera collegata può ricevere il file delle impostazioni.</translation>
+    </message>
 </context>
 <context>
     <name>KTPreferenceWindow</name>

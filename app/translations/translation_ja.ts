@@ -3642,6 +3642,10 @@
         <source>SettingsFile_Busy</source>
         <translation>別のカメラ設定の転送を実行中です。</translation>
     </message>
+    <message>
+        <source>SettingsFile_NoCamera</source>
+        <translation>設定ファイルを受け取れる接続中のカメラがありません。</translation>
+    </message>
 </context>
 <context>
     <name>KTPreferenceWindow</name>

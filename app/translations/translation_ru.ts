@@ -3642,6 +3642,10 @@
         <source>SettingsFile_Busy</source>
         <translation>Выполняется другая передача настроек камеры.</translation>
     </message>
+    <message>
+        <source>SettingsFile_NoCamera</source>
+        <translation>Нет подключённой камеры, которая может принять файл настроек.</translation>
+    </message>
 </context>
 <context>
     <name>KTPreferenceWindow</name>

@@ -3642,6 +3642,10 @@
         <source>SettingsFile_Busy</source>
         <translation>另一个相机设置传输正在进行。</translation>
     </message>
+    <message>
+        <source>SettingsFile_NoCamera</source>
+        <translation>没有可接收设置文件的已连接相机。</translation>
+    </message>
 </context>
 <context>
     <name>KTPreferenceWindow</name>

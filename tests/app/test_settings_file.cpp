@@ -124,6 +124,12 @@ TEST_F(SettingsFile, AllServesEveryListedEntryAndSelectedNeedsAFollower) {
 
     EXPECT_EQ(adapter->setup_file_config_setting_restore_setting(QStringLiteral("SELECTED"), path),
               DA::Ternary_False);
+    EXPECT_EQ(adapter->setup_file_config_setting_last_error(), SettingsFile_NoCamera)
+        << "the failure box needs its reason";
+    listSerials({});
+    EXPECT_EQ(adapter->setup_file_config_setting_restore_setting(QStringLiteral("ALL"), path),
+              DA::Ternary_False);
+    EXPECT_EQ(adapter->setup_file_config_setting_last_error(), SettingsFile_NoCamera);
     EXPECT_EQ(received(first, kWriteBlock) + received(second, kWriteBlock), 0u);
 
     listSerials({QStringLiteral("KVFILE011"), QStringLiteral("KVFILE012"),

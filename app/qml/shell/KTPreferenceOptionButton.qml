@@ -335,6 +335,7 @@ KTRectangleButton {
         case 5: return qsTr("SettingsFile_NotAccepted")
         case 6: return qsTr("SettingsFile_CannotWrite")
         case 7: return qsTr("SettingsFile_Busy")
+        case 8: return qsTr("SettingsFile_NoCamera")
         }
         return ""
     }
