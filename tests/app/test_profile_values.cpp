@@ -136,13 +136,16 @@ TEST(ProfileValues, AperturesAreFNumbersTimesTen) {
 }
 
 // The camera `make run` serves is tethered: with its tether connect mode off (0) the main
-// window would show every control disabled (that state has a profile of its own).
+// window would show every control disabled (that state has a profile of its own); and it
+// records a format the PC can record in.
 TEST(ProfileValues, TheDefaultCameraTakesCommands) {
     auto camera =
         krv::sim::makeCamera(krv::sim::loadProfile(krv::sim::builtinProfilePath("default")));
     const auto tether = camera->api().settings().get(0x08000052);
     ASSERT_TRUE(tether.has_value());
     EXPECT_EQ(tether->value, 1u) << "PwTether_ON";
+    // Records MP4: with AVCHD the movie button only asks to change the format.
+    EXPECT_EQ(camera->api().settings().get(0x06000014)->value, 2u);
     camera->api().stop();
     auto off = krv::sim::makeCamera(
         krv::sim::loadProfile(krv::sim::builtinProfilePath("power_saving_tether_off")));

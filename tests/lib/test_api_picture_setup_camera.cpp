@@ -179,7 +179,7 @@ TEST_F(PictureSetupCamera, EveryFamilyGetsSetsAndRefuses) {
          0x06000014,
          setInt(KRV_func_api_Mov_Config_Set_Rec_mode_Param),
          getOne(KRV_func_api_Mov_Config_Get_Rec_mode_Param),
-         {2},
+         {4},
          {},
          {3}},
         {"tele conversion",
