@@ -315,6 +315,13 @@ TEST_F(CaptureControl, AQmlWriteReachesTheCameraThroughTheWorker) {
     DA& a = *adapter;
     a.adp_KRV_func_api_ISO_GetCapability();
     QSignalSpy isoSpy(adapter.get(), SIGNAL(isoChanged(int)));
+    // Emitted where the QML reads it: on the GUI thread, though the worker made the change.
+    QObject guard;
+    std::atomic<int> elsewhere{0};
+    QObject::connect(
+        adapter.get(), &DA::isoChanged, &guard,
+        [&](int) { elsewhere += QThread::currentThread() == guard.thread() ? 0 : 1; },
+        Qt::DirectConnection);
     ASSERT_TRUE(adapter->setProperty("iso", 1600));
     ASSERT_TRUE(pumpUntil([&] { return setting(camera, 0x02000021) == 1600u; }));
     // The camera's change event brings the value back to the QML.
@@ -328,6 +335,7 @@ TEST_F(CaptureControl, AQmlWriteReachesTheCameraThroughTheWorker) {
     ASSERT_TRUE(pumpUntil([&] { return error.count() == 1; }));
     ASSERT_TRUE(pumpUntil([&] { return isoSpy.last().at(0).toInt() == 1600; }));
     EXPECT_EQ(adapter->property("iso").toInt(), 1600);
+    EXPECT_EQ(elsewhere.load(), 0) << "an isoChanged off the GUI thread";
 }
 
 TEST_F(CaptureControl, TheSameWriteTwiceBeforeTheWorkerRunsQueuesOneRequest) {
@@ -771,6 +779,40 @@ TEST_F(CaptureControl, AnAutomaticModeTakesTheExposureInEffect) {
     if (a.shutterSpeed() >= 0) {
         EXPECT_EQ(a.shutterSpeedCapability(a.shutterSpeed()), DA::Ternary_True);
     }
+}
+
+// A shutter speed outside the table reads as -1, by the capability and the getter alike; the
+// ISO capability signals the ISO every time and the gain only when it changed.
+TEST_F(CaptureControl, UnknownShutterSpeedAndTheGainSignalledOnChange) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVSSG001");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    setSetting(camera, 0x02000031, 0x12345);
+    ASSERT_EQ(a.adp_KRV_func_api_SS_Get_Capability(), DA::Ternary_True);
+    EXPECT_EQ(a.shutterSpeed(), -1);
+    setSetting(camera, 0x02000031, 125000);
+    ASSERT_EQ(a.adp_KRV_func_api_SS_GetParam(), DA::Ternary_True);
+    EXPECT_GE(a.shutterSpeed(), 0);
+    setSetting(camera, 0x02000031, 0x12345);
+    ASSERT_EQ(a.adp_KRV_func_api_SS_GetParam(), DA::Ternary_True);
+    EXPECT_EQ(a.shutterSpeed(), -1);
+
+    setSetting(camera, 0x02000025, 2);
+    ASSERT_EQ(a.adp_KRV_func_api_ISO_GetCapability(), DA::Ternary_True);
+    settle();
+    QSignalSpy iso(adapter.get(), &DA::isoChanged);
+    QSignalSpy gain(adapter.get(), &DA::isoGainChanged);
+    ASSERT_EQ(a.adp_KRV_func_api_ISO_GetCapability(), DA::Ternary_True);
+    settle();
+    EXPECT_EQ(iso.count(), 1);
+    EXPECT_EQ(gain.count(), 0) << "the gain did not change";
+    setSetting(camera, 0x02000025, 3);
+    ASSERT_EQ(a.adp_KRV_func_api_ISO_GetCapability(), DA::Ternary_True);
+    settle();
+    EXPECT_EQ(iso.count(), 2);
+    ASSERT_EQ(gain.count(), 1);
+    EXPECT_EQ(gain.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(a.isoGain(), 3);
 }
 
 TEST_F(CaptureControl, QueriesOutsideTheirRangesAreFalse) {
