@@ -88,7 +88,7 @@ void DeviceAdapter::setPcSavedFilePath(const QString& filePath) {
     Utilities* utilities = globalUtilities();
     if (utilities != nullptr && utilities->getHoldingShutterFlg())
         return;
-    onGui([this] { Q_EMIT pcSavedFilePathChanged(); });
+    onGui([this, filePath] { Q_EMIT pcSavedFilePathChanged(filePath); });
 }
 
 QString DeviceAdapter::pcSavedFilePath() const {

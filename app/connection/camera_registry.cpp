@@ -566,7 +566,7 @@ int DeviceAdapter::btnAllCameraStatus() const {
 }
 void DeviceAdapter::setBtnAllCameraStatus(int value) {
     if (d_->btnAllCameraStatus.exchange(value) != value)
-        onGui([this] { Q_EMIT btnAllCameraStatusChanged(); });
+        onGui([this, value] { Q_EMIT btnAllCameraStatusChanged(value); });
 }
 
 void DeviceAdapter::cameraStatusComplete() {

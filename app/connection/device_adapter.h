@@ -83,8 +83,9 @@ class DeviceAdapter : public CameraValues, public CustomDialogHost, public Passw
                    btnAllCameraStatusChanged)
 
     // --- feature switches, dialogs and caches of capture control (capture/) ----------------
-    Q_PROPERTY(int msgDisplayed READ msgDisplayed NOTIFY msgDisplayedChanged)
-    Q_PROPERTY(QString pcSavedFilePath READ pcSavedFilePath NOTIFY pcSavedFilePathChanged)
+    Q_PROPERTY(int msgDisplayed READ msgDisplayed WRITE setMsgDisplayed NOTIFY msgDisplayedChanged)
+    Q_PROPERTY(QString pcSavedFilePath READ pcSavedFilePath WRITE setPcSavedFilePath NOTIFY
+                   pcSavedFilePathChanged)
     Q_PROPERTY(int fileTarget READ fileTarget WRITE setFileTarget NOTIFY fileTargetChanged)
     Q_PROPERTY(int recPreviewMode READ recPreviewMode WRITE setRecPreviewMode NOTIFY
                    recPreviewModeChanged)
@@ -732,7 +733,7 @@ public:
 #undef KT_D_COMMAND
     // The caller's record, unchanged, to the current camera and the followers; any non-zero
     // result is success.
-    Ternary adp_KRV_func_api_Rec_Ctrl_4K6K(KRV_STRUCT_REC_CTRL* record);
+    Q_INVOKABLE Ternary adp_KRV_func_api_Rec_Ctrl_4K6K(KRV_STRUCT_REC_CTRL* record);
     Q_INVOKABLE Ternary adp_KRV_func_api_MoveRec_Ctrl_Start();
     Q_INVOKABLE Ternary adp_KRV_func_api_MoveRec_Ctrl_Stop();
     Q_INVOKABLE Ternary adp_KRV_func_api_Rec_Ctrl_MF_Assist_END_REQ();
@@ -745,32 +746,32 @@ public:
     // Object access for file reception (capture/object_access.cpp): an empty uuid is the
     // current camera; the out pointers are written on success only. The tag read and the 4K/6K
     // frame calls address the current camera.
-    Ternary adp_KRV_func_api_Get_Object_FormatType(quint32 handle, quint32* formatType,
+    Q_INVOKABLE Ternary adp_KRV_func_api_Get_Object_FormatType(quint32 handle, quint32* formatType,
                                                    const QString& device_uuid = QString());
-    Ternary adp_KRV_func_api_Get_Object_AssociatType(quint32 handle, quint32* associatType,
+    Q_INVOKABLE Ternary adp_KRV_func_api_Get_Object_AssociatType(quint32 handle, quint32* associatType,
                                                      const QString& device_uuid = QString());
-    Ternary adp_KRV_func_api_Get_Object_AssociatDesc(quint32 handle, quint32* associatDesc,
+    Q_INVOKABLE Ternary adp_KRV_func_api_Get_Object_AssociatDesc(quint32 handle, quint32* associatDesc,
                                                      const QString& device_uuid = QString());
-    Ternary adp_KRV_func_api_Get_Object_DataSize(quint32 handle, quint64* dataSize,
+    Q_INVOKABLE Ternary adp_KRV_func_api_Get_Object_DataSize(quint32 handle, quint64* dataSize,
                                                  const QString& device_uuid = QString());
-    Ternary adp_KRV_func_api_Get_Object_FileName(quint32 handle,
+    Q_INVOKABLE Ternary adp_KRV_func_api_Get_Object_FileName(quint32 handle,
                                                  KRV_STRUCT_PTP_ARRAY_STRING* fileName,
                                                  const QString& device_uuid = QString());
-    Ternary adp_KRV_func_api_Get_Object(quint32 handle, uint8_t* buffer, quint32 bufferSize,
+    Q_INVOKABLE Ternary adp_KRV_func_api_Get_Object(quint32 handle, uint8_t* buffer, quint32 bufferSize,
                                         const QString& device_uuid = QString());
     // At most `size` bytes are written into the buffer.
-    Ternary adp_KRV_func_api_Get_Partial_Object(quint32 handle, uint8_t* buffer, quint32 offset,
+    Q_INVOKABLE Ternary adp_KRV_func_api_Get_Partial_Object(quint32 handle, uint8_t* buffer, quint32 offset,
                                                 quint32 size,
                                                 const QString& device_uuid = QString());
-    Ternary adp_KRV_func_api_Get_Partial_ObjectEx(quint32 handle, uint8_t* buffer, quint64 offset,
+    Q_INVOKABLE Ternary adp_KRV_func_api_Get_Partial_ObjectEx(quint32 handle, uint8_t* buffer, quint64 offset,
                                                   quint32 size,
                                                   const QString& device_uuid = QString());
     Q_INVOKABLE Ternary adp_KRV_func_api_Skip_Object_Transfer(
         quint32 handle, const QString& device_uuid = QString());
-    Ternary adp_KRV_func_api_GetEventTag(quint32* value, quint32 tag);
-    Ternary adp_KRV_func_api_4k6k_Cutting_GetNumOfFrames(quint32* frames);
+    Q_INVOKABLE Ternary adp_KRV_func_api_GetEventTag(quint32* value, quint32 tag);
+    Q_INVOKABLE Ternary adp_KRV_func_api_4k6k_Cutting_GetNumOfFrames(quint32* frames);
     // jpegSize: the buffer's room in, the frame's size out.
-    Ternary adp_KRV_func_api_4k6k_Cutting_Get_StreamFrame_data(uint8_t* jpeg, quint32* jpegSize);
+    Q_INVOKABLE Ternary adp_KRV_func_api_4k6k_Cutting_Get_StreamFrame_data(uint8_t* jpeg, quint32* jpegSize);
 
     // Members the application publishes and that call nothing (capture/notices.cpp).
 #define KT_NO_OP_MEMBERS(X)                                 \
@@ -823,8 +824,9 @@ public:
     // Without an out pointer the current camera's drive mode becomes driveMode; with one, the
     // named camera's (the current one for an empty uuid) goes there and nothing is cached.
     Q_INVOKABLE Ternary adp_KRV_func_api_CameraMode_Get_DriveMode();
-    Ternary adp_KRV_func_api_CameraMode_Get_DriveMode(int* pDriveMode);
-    Ternary adp_KRV_func_api_CameraMode_Get_DriveMode(int* pDriveMode, const QString& device_uuid);
+    Q_INVOKABLE Ternary adp_KRV_func_api_CameraMode_Get_DriveMode(int* pDriveMode);
+    Q_INVOKABLE Ternary adp_KRV_func_api_CameraMode_Get_DriveMode(int* pDriveMode,
+                                                               const QString& device_uuid);
     Q_INVOKABLE Ternary adp_KRV_func_api_IntervalInfo_Get_Interval_Mode();
     Q_INVOKABLE Ternary adp_KRV_func_api_MeteringInfo_Get_Mode();
     Q_INVOKABLE Ternary adp_KRV_func_api_RecInfo_ExTelecon_Get_Cfg();
@@ -915,7 +917,8 @@ public:
     Q_INVOKABLE Ternary adp_KRV_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(
         const QString& device_uuid, int value);
     // The card rule's StatusOfCards: into out when given (nothing cached), else cached.
-    Ternary adp_KRV_func_api_GetStatusOfCards(int* out, const QString& device_uuid);
+    Q_INVOKABLE Ternary adp_KRV_func_api_GetStatusOfCards(int* out,
+                                                          const QString& device_uuid = QString());
     Q_INVOKABLE Ternary adp_KRV_func_api_GetStatusOfCards();
     Q_INVOKABLE Ternary adp_KRV_func_api_GetStatusOfCards_Start();
     // The card rule: count 0 no card; any slot 1 normal; else the first slot decides.
@@ -1313,9 +1316,9 @@ Q_SIGNALS:
     void isCamerasConnectedChanged();
     void cameraStatusChanged();
     void pwTetherConnectModeFlgNumChanged();
-    void btnAllCameraStatusChanged();
+    void btnAllCameraStatusChanged(int value);
     void msgDisplayedChanged();
-    void pcSavedFilePathChanged();
+    void pcSavedFilePathChanged(const QString& value);
     void fileTargetChanged(int value);
     void fileTargetFlgNumChanged();
     void recPreviewModeChanged(int value);

@@ -5,6 +5,10 @@
 
 namespace krv::sim {
 
+namespace {
+std::atomic<uint64_t> receivedOperations{0};
+}  // namespace
+
 Camera::Camera(CameraProfile profile)
     : profile_(std::move(profile)), api_(std::make_unique<ApiOperations>()) {}
 
@@ -91,6 +95,8 @@ Outcome Camera::execute(Session& session, const Operation& operation,
     {
         std::lock_guard lock(lock_);
         history_.push_back(operation);
+        // Numbered under the camera's lock, so that one camera's history stays ascending.
+        history_.back().sequence = ++receivedOperations;
     }
     Outcome out;
     Fault fault;

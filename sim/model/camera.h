@@ -40,6 +40,9 @@ struct Operation {
     uint32_t transactionId = 0;
     std::vector<uint32_t> params;
     std::vector<uint8_t> data;  // what the host sent in a data-out phase
+    // Set on receipt: one count across every camera of the process, so that the histories of
+    // several cameras can be merged into the order in which they were sent.
+    uint64_t sequence = 0;
 };
 
 // The data-in phase: its bytes, or, when `stream.fill` is set, object content computed while it
@@ -169,7 +172,7 @@ public:
     Outcome execute(Session& session, const Operation& operation,
                     const std::function<bool(uint32_t ms)>& wait);
 
-    // Every operation received, in order.
+    // Every operation received, in order, each with its process-wide sequence number.
     std::vector<Operation> history() const;
     size_t countOf(uint16_t code) const;
     void clearHistory();

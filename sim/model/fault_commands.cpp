@@ -1,5 +1,6 @@
 #include "model/fault_commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -19,6 +20,26 @@ bool number(const std::string& text, unsigned long& value) {
     }
 }
 
+// An operation as the listings show it: code, parameters, data-out bytes in hex.
+std::string operationLine(const Operation& op) {
+    std::string out;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%04X", op.code);
+    out += buf;
+    for (uint32_t p : op.params) {
+        std::snprintf(buf, sizeof buf, " 0x%08X", p);
+        out += buf;
+    }
+    if (!op.data.empty()) {
+        out += " data ";
+        for (uint8_t b : op.data) {
+            std::snprintf(buf, sizeof buf, "%02X", b);
+            out += buf;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string runFaultCommand(const std::vector<std::shared_ptr<Camera>>& cameras,
@@ -35,6 +56,24 @@ std::string runFaultCommand(const std::vector<std::shared_ptr<Camera>>& cameras,
             const CameraIdentity& id = cameras[i]->identity();
             out += std::to_string(i) + " " + id.model + " " + id.serial + "\n";
         }
+        return out + "ok";
+    }
+    if (words[0] == "order") {
+        // Every camera's operations merged in the order they arrived, each line led by the
+        // camera's position: which camera a command reached first.
+        unsigned long only = 0;
+        const bool filtered = words.size() > 1 && number(words[1], only);
+        std::vector<std::pair<uint64_t, std::string>> lines;
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            for (const Operation& op : cameras[i]->history()) {
+                if (!filtered || op.code == only)
+                    lines.emplace_back(op.sequence, std::to_string(i) + " " + operationLine(op));
+            }
+        }
+        std::sort(lines.begin(), lines.end());
+        std::string out;
+        for (const auto& [sequence, text] : lines)
+            out += text + "\n";
         return out + "ok";
     }
     unsigned long index = 0;
@@ -57,24 +96,9 @@ std::string runFaultCommand(const std::vector<std::shared_ptr<Camera>>& cameras,
         unsigned long only = 0;
         const bool filtered = words.size() > 2 && number(words[2], only);
         std::string out;
-        char buf[16];
         for (const Operation& op : camera.history()) {
-            if (filtered && op.code != only)
-                continue;
-            std::snprintf(buf, sizeof buf, "0x%04X", op.code);
-            out += buf;
-            for (uint32_t p : op.params) {
-                std::snprintf(buf, sizeof buf, " 0x%08X", p);
-                out += buf;
-            }
-            if (!op.data.empty()) {
-                out += " data ";
-                for (uint8_t b : op.data) {
-                    std::snprintf(buf, sizeof buf, "%02X", b);
-                    out += buf;
-                }
-            }
-            out += "\n";
+            if (!filtered || op.code == only)
+                out += operationLine(op) + "\n";
         }
         return out + "ok";
     }

@@ -15,7 +15,8 @@ if(KRV_SANITIZE STREQUAL "thread")
 endif()
 
 krv_add_gtest(app_test_capture
-  SOURCES connection_test_main.cpp test_capture_control.cpp ${KT_CAPTURE_TEST_SOURCES}
+  SOURCES connection_test_main.cpp test_capture_control.cpp test_capture_commands.cpp
+          test_capture_names.cpp ${KT_CAPTURE_TEST_SOURCES}
   LIBS karvotether_backend krvsim Qt6::Test
   ENV ${KT_CAPTURE_TEST_ENV})
 target_include_directories(app_test_capture PRIVATE ${CMAKE_SOURCE_DIR}/lib)

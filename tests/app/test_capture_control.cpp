@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <functional>
@@ -55,7 +56,25 @@ struct SetterCase {
     uint64_t acceptedCamera;
     int refused;
     bool refusedByCamera;  // the camera answers the write with an error
+    uint64_t refusedCamera;  // the camera value the refused write carried
 };
+
+// The value of the last write of item `tag` that `camera` received (0x9403 data {tag, length,
+// value}); ~0 when none.
+uint64_t lastWritten(krv::sim::Camera& camera, uint32_t tag) {
+    uint64_t value = ~uint64_t(0);
+    for (const auto& op : camera.history()) {
+        if (op.code != kSetItem || op.data.size() < 8)
+            continue;
+        uint32_t head[2];
+        std::memcpy(head, op.data.data(), sizeof head);
+        if (head[0] != tag || head[1] > 8 || op.data.size() < 8 + size_t(head[1]))
+            continue;
+        value = 0;
+        std::memcpy(&value, op.data.data() + 8, head[1]);
+    }
+    return value;
+}
 
 TEST_F(CaptureControl, SettersCompareStoreCallAndRollBack) {
     krv::sim::Camera& camera = addProfileCamera("default", "KVSET001");
@@ -66,22 +85,23 @@ TEST_F(CaptureControl, SettersCompareStoreCallAndRollBack) {
     const std::vector<SetterCase> cases = {
         {"iso, a camera value", [](DA& a) { a.adp_KRV_func_api_ISO_GetCapability(); },
          [](DA& a, int v) { return a.adp_KRV_func_api_ISO_SetParam(v); },
-         [](DA& a) { return a.iso(); }, SIGNAL(isoChanged(int)), 0x02000021, 400, 400, 123, false},
+         [](DA& a) { return a.iso(); }, SIGNAL(isoChanged(int)), 0x02000021, 400, 400, 123, false,
+         123},
         {"shutter speed through its table; an index outside it sends 0",
          [](DA& a) { a.adp_KRV_func_api_SS_Get_Capability(); },
          [](DA& a, int v) { return a.adp_KRV_func_api_SS_SetParam(v); },
          [](DA& a) { return a.shutterSpeed(); }, SIGNAL(shutterSpeedChanged(int)), 0x02000031, 2,
-         0x8000EA60, 80, false},
+         0x8000EA60, 80, false, 0},
         {"exposure compensation index 0 is 0x800F",
          [](DA& a) { a.adp_KRV_func_api_Exposure_GetCapability(); },
          [](DA& a, int v) { return a.adp_KRV_func_api_Exposure_Set_Param(v); },
          [](DA& a) { return a.exposureVal(); }, SIGNAL(exposureValChanged(int)), 0x02000061, 0,
-         0x800F, 30, true},
+         0x800F, 30, true, 15},
         {"self-timer, refused by the camera",
          [](DA& a) { a.adp_KRV_func_api_RecInfo_SelfTimer_GetCapability(); },
          [](DA& a, int v) { return a.adp_KRV_func_api_RecInfo_SelfTimer_Set_Param(v); },
          [](DA& a) { return a.selfTimer(); }, SIGNAL(selfTimerChanged(int)), 0x020001A1, 3, 4, 2,
-         true},
+         true, 3},
         {"recording mode, synchronous",
          [](DA& a) { a.adp_KRV_func_api_CameraMode_GetCapability(); },
          [](DA& a, int v) {
@@ -90,12 +110,12 @@ TEST_F(CaptureControl, SettersCompareStoreCallAndRollBack) {
              return a.recordingMode() == v && before != v ? DA::Ternary_True : DA::Ternary_False;
          },
          [](DA& a) { return a.recordingMode(); }, SIGNAL(recordingModeChanged(int)), 0x02000082, 4,
-         3, 1, true},
+         3, 1, true, 0},
         {"interval mode, written by hand, refused by the camera",
          [](DA& a) { a.adp_KRV_func_api_IntervalInfo_GetCapability(); },
          [](DA& a, int v) { return a.adp_KRV_func_api_IntervalInfo_Set_Mode(v); },
          [](DA& a) { return a.intervalMode(); }, SIGNAL(intervalModeChanged(int)), 0x020000C1, 1, 1,
-         0, true},
+         0, true, 0},
     };
     for (const SetterCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,6 +147,7 @@ TEST_F(CaptureControl, SettersCompareStoreCallAndRollBack) {
         if (c.refusedByCamera)
             refuseNextSet(camera);
         EXPECT_EQ(c.set(a, c.refused), DA::Ternary_False);
+        EXPECT_EQ(lastWritten(camera, c.tag), c.refusedCamera) << "what the refused write sent";
         settle();
         EXPECT_EQ(error.count(), 1);
         ASSERT_EQ(changed.count(), 1);
@@ -294,6 +315,13 @@ TEST_F(CaptureControl, AQmlWriteReachesTheCameraThroughTheWorker) {
     DA& a = *adapter;
     a.adp_KRV_func_api_ISO_GetCapability();
     QSignalSpy isoSpy(adapter.get(), SIGNAL(isoChanged(int)));
+    // Emitted where the QML reads it: on the GUI thread, though the worker made the change.
+    QObject guard;
+    std::atomic<int> elsewhere{0};
+    QObject::connect(
+        adapter.get(), &DA::isoChanged, &guard,
+        [&](int) { elsewhere += QThread::currentThread() == guard.thread() ? 0 : 1; },
+        Qt::DirectConnection);
     ASSERT_TRUE(adapter->setProperty("iso", 1600));
     ASSERT_TRUE(pumpUntil([&] { return setting(camera, 0x02000021) == 1600u; }));
     // The camera's change event brings the value back to the QML.
@@ -307,6 +335,7 @@ TEST_F(CaptureControl, AQmlWriteReachesTheCameraThroughTheWorker) {
     ASSERT_TRUE(pumpUntil([&] { return error.count() == 1; }));
     ASSERT_TRUE(pumpUntil([&] { return isoSpy.last().at(0).toInt() == 1600; }));
     EXPECT_EQ(adapter->property("iso").toInt(), 1600);
+    EXPECT_EQ(elsewhere.load(), 0) << "an isoChanged off the GUI thread";
 }
 
 TEST_F(CaptureControl, TheSameWriteTwiceBeforeTheWorkerRunsQueuesOneRequest) {
@@ -406,6 +435,84 @@ TEST_F(CaptureControl, CommandsReachEachFollowingCameraOnce) {
     EXPECT_EQ(received(current, 0x9405, 0x03000024), 1u) << "AF one shot";
 }
 
+// The cameras, by their place in `cameras`, in the order in which they received operations of
+// `code` (with first parameter `param` when given): the simulator numbers every operation it
+// receives across all its cameras.
+std::vector<int> receiptOrder(const std::vector<krv::sim::Camera*>& cameras, uint16_t code,
+                              int64_t param = -1) {
+    std::vector<std::pair<uint64_t, int>> received;
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        for (const auto& op : cameras[i]->history()) {
+            if (op.code == code &&
+                (param < 0 || (!op.params.empty() && op.params[0] == uint32_t(param))))
+                received.emplace_back(op.sequence, int(i));
+        }
+    }
+    std::sort(received.begin(), received.end());
+    std::vector<int> order;
+    for (const auto& [sequence, camera] : received)
+        order.push_back(camera);
+    return order;
+}
+
+// The cameras of the camera list (while all cameras are on) are served before the send
+// targets, whatever the map order; within one pass the map order holds. A setter and a command
+// repeat alike.
+TEST_F(CaptureControl, TheCameraListIsServedBeforeTheSendTargets) {
+    std::vector<krv::sim::Camera*> cameras = {&addProfileCamera("default", "KVORD001"),
+                                              &addProfileCamera("default", "KVORD002"),
+                                              &addProfileCamera("default", "KVORD003")};
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    QString uuids[2] = {connectCamera(1), connectCamera(2)};
+    ASSERT_FALSE(uuids[0].isEmpty());
+    ASSERT_FALSE(uuids[1].isEmpty());
+    // Positions in `cameras` of the follower first and last in the map (ascending uuid text).
+    const int early = uuids[0] < uuids[1] ? 1 : 2;
+    const int late = 3 - early;
+    auto uuidOf = [&](int position) { return uuids[position - 1]; };
+    auto serialOf = [](int position) { return QStringLiteral("KVORD00%1").arg(position + 1); };
+    DA& a = *adapter;
+    struct Case {
+        const char* name;
+        int allCameras;
+        bool earlyListed, earlySends, lateListed, lateSends;
+        std::vector<int> order;  // 0: the current camera
+    };
+    const Case cases[] = {
+        {"the listed camera comes first although the map holds it last", 1, false, true, true,
+         false, {0, late, early}},
+        {"one pass keeps the map order", 1, true, false, true, false, {0, early, late}},
+        {"send targets in map order", 0, true, true, true, true, {0, early, late}},
+        {"a camera of both passes is served once, in the first", 1, false, true, true, true,
+         {0, late, early}},
+    };
+    int iso = 400;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        a.data().btnAllCameraStatus = c.allCameras;
+        setFollower(uuidOf(early), c.earlySends);
+        setFollower(uuidOf(late), c.lateSends);
+        QStringList listed = {serialOf(0)};
+        if (c.earlyListed)
+            listed.append(serialOf(early));
+        if (c.lateListed)
+            listed.append(serialOf(late));
+        listSerials(listed);
+
+        for (auto* cam : cameras)
+            cam->clearHistory();
+        iso = iso == 400 ? 3200 : 400;
+        EXPECT_EQ(a.adp_KRV_func_api_ISO_SetParam(iso), DA::Ternary_True);
+        EXPECT_EQ(receiptOrder(cameras, kSetItem), c.order) << "the setter";
+
+        for (auto* cam : cameras)
+            cam->clearHistory();
+        EXPECT_EQ(a.adp_KRV_func_api_Rec_Ctrl_Release_halfs_start(), DA::Ternary_True);
+        EXPECT_EQ(receiptOrder(cameras, kReleaseOp, 0x03000018), c.order) << "a command";
+        a.adp_KRV_func_api_Rec_Ctrl_Release_halfs_end();
+    }
+}
+
 // The same repetition against the simulator program serving two cameras: the follower
 // receives the release once. The program outlives the library's sessions with it.
 class CaptureProgram : public CaptureControl {
@@ -446,6 +553,15 @@ TEST_F(CaptureProgram, TheFollowerOfTheSimulatorProgramReceivesTheReleaseOnce) {
     EXPECT_EQ(adapter->adp_KRV_func_api_Rec_Ctrl_Release_one_shot(), DA::Ternary_True);
     EXPECT_EQ(releases(0), 1);
     EXPECT_EQ(releases(1), 1);
+    // The program's merged record: the current camera first, then the follower.
+    ASSERT_TRUE(program->write("order 0x9404\n"));
+    std::vector<std::string> order;
+    for (std::string line = program->line(); !line.empty() && line.rfind("ok", 0) != 0;
+         line = program->line()) {
+        if (line.find("0x03000011") != std::string::npos)
+            order.push_back(line.substr(0, line.find(' ')));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"0", "1"}));
 }
 
 TEST_F(CaptureControl, NoCardStopsTheStartedRecordingEverywhereThenNotifies) {
@@ -665,6 +781,40 @@ TEST_F(CaptureControl, AnAutomaticModeTakesTheExposureInEffect) {
     }
 }
 
+// A shutter speed outside the table reads as -1, by the capability and the getter alike; the
+// ISO capability signals the ISO every time and the gain only when it changed.
+TEST_F(CaptureControl, UnknownShutterSpeedAndTheGainSignalledOnChange) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVSSG001");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    DA& a = *adapter;
+    setSetting(camera, 0x02000031, 0x12345);
+    ASSERT_EQ(a.adp_KRV_func_api_SS_Get_Capability(), DA::Ternary_True);
+    EXPECT_EQ(a.shutterSpeed(), -1);
+    setSetting(camera, 0x02000031, 125000);
+    ASSERT_EQ(a.adp_KRV_func_api_SS_GetParam(), DA::Ternary_True);
+    EXPECT_GE(a.shutterSpeed(), 0);
+    setSetting(camera, 0x02000031, 0x12345);
+    ASSERT_EQ(a.adp_KRV_func_api_SS_GetParam(), DA::Ternary_True);
+    EXPECT_EQ(a.shutterSpeed(), -1);
+
+    setSetting(camera, 0x02000025, 2);
+    ASSERT_EQ(a.adp_KRV_func_api_ISO_GetCapability(), DA::Ternary_True);
+    settle();
+    QSignalSpy iso(adapter.get(), &DA::isoChanged);
+    QSignalSpy gain(adapter.get(), &DA::isoGainChanged);
+    ASSERT_EQ(a.adp_KRV_func_api_ISO_GetCapability(), DA::Ternary_True);
+    settle();
+    EXPECT_EQ(iso.count(), 1);
+    EXPECT_EQ(gain.count(), 0) << "the gain did not change";
+    setSetting(camera, 0x02000025, 3);
+    ASSERT_EQ(a.adp_KRV_func_api_ISO_GetCapability(), DA::Ternary_True);
+    settle();
+    EXPECT_EQ(iso.count(), 2);
+    ASSERT_EQ(gain.count(), 1);
+    EXPECT_EQ(gain.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(a.isoGain(), 3);
+}
+
 TEST_F(CaptureControl, QueriesOutsideTheirRangesAreFalse) {
     addProfileCamera("default", "KVQRY001");
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
@@ -722,6 +872,26 @@ TEST_F(CaptureControl, TheDriveModeFollowsTheIntervalMode) {
     setSetting(other, 0x020000C1, 0);
     ASSERT_EQ(a.adp_KRV_func_api_CameraMode_Get_DriveMode(&drive, otherUuid), DA::Ternary_True);
     EXPECT_EQ(drive, 4);
+
+    // When that camera's interval mode cannot be read, it counts as the interval drive mode,
+    // whatever the current camera's interval mode says.
+    setSetting(other, 0x020000C1, 1);
+    a.setIntervalModeValue(1);
+    other.clearHistory();
+    camera.clearHistory();
+    krv::sim::Fault refused;
+    refused.kind = krv::sim::Fault::Kind::Respond;
+    refused.code = 0x2002;
+    refused.times = 1;
+    refused.param = 0x020000C0;
+    other.injectFault(0x9402, refused);
+    drive = -5;
+    ASSERT_EQ(a.adp_KRV_func_api_CameraMode_Get_DriveMode(&drive, otherUuid), DA::Ternary_True);
+    EXPECT_EQ(drive, 4);
+    EXPECT_EQ(received(other, 0x9402, 0x020000C0), 1u) << "the interval read was refused";
+    EXPECT_EQ(received(camera, 0x9402, 0x020000C0), 0u) << "the current camera is not asked";
+    ASSERT_EQ(a.adp_KRV_func_api_CameraMode_Get_DriveMode(&drive, otherUuid), DA::Ternary_True);
+    EXPECT_EQ(drive, 11) << "read again, frame by frame";
 }
 
 TEST_F(CaptureControl, MeteringWithoutHlgWithdrawsIt) {
@@ -946,7 +1116,8 @@ TEST_F(CaptureControl, TheAllCamerasButtonWrittenUnchangedSignalsNothing) {
     a.setBtnAllCameraStatus(1);
     a.setBtnAllCameraStatus(1);
     settle();
-    EXPECT_EQ(button.count(), 1);
+    ASSERT_EQ(button.count(), 1);
+    EXPECT_EQ(button.at(0).at(0).toInt(), 1) << "the signal carries the value";
     EXPECT_EQ(a.btnAllCameraStatus(), 1);
 }
 
@@ -1289,7 +1460,10 @@ TEST_F(CaptureControl, TheSavedFilePathSignalsOnlyForAReviewOfOneCamera) {
         a.setPcSavedFilePath(file);
         a.setPcSavedFilePath(file);
         settle();
-        EXPECT_EQ(path.count(), c.signalled ? 1 : 0);
+        ASSERT_EQ(path.count(), c.signalled ? 1 : 0);
+        if (c.signalled) {
+            EXPECT_EQ(path.at(0).at(0).toString(), file);
+        }
         EXPECT_EQ(a.pcSavedFilePath(), file);
     }
     utilities.setHoldingShutterFlg(false);

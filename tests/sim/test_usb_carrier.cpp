@@ -73,6 +73,31 @@ TEST(SimCamera, RunTimeCommands) {
     EXPECT_FALSE(cameras[0]->api().inUse().refused(0x030000A4));
 }
 
+// The operations of several cameras merged in the order they arrived.
+TEST(SimCamera, OrderAcrossCameras) {
+    std::vector<std::shared_ptr<Camera>> cameras{makeCamera(CameraProfile{}),
+                                                 makeCamera(CameraProfile{})};
+    Session s0, s1;
+    auto run = [](Camera& camera, Session& s, uint16_t code, uint32_t param) {
+        Operation op;
+        op.code = code;
+        op.params = {param};
+        camera.execute(s, op, [](uint32_t) { return true; });
+    };
+    run(*cameras[1], s1, 0x9404, 1);
+    run(*cameras[0], s0, 0x9404, 2);
+    run(*cameras[0], s0, 0x9103, 0);
+    run(*cameras[1], s1, 0x9404, 3);
+    EXPECT_EQ(runFaultCommand(cameras, "order 0x9404"),
+              "1 0x9404 0x00000001\n0 0x9404 0x00000002\n1 0x9404 0x00000003\nok");
+    const auto first = cameras[1]->history();
+    const auto second = cameras[0]->history();
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_LT(first[0].sequence, second[0].sequence);
+    EXPECT_LT(second[1].sequence, first[1].sequence);
+}
+
 // A bare client of the carrier's socket.
 class Client {
 public:
