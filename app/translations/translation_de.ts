@@ -1536,7 +1536,7 @@
     </message>
     <message>
         <source>Default Folder(Win)</source>
-        <translation>Eigene Bilder</translation>
+        <translation>Standardordner</translation>
     </message>
     <message>
         <source>User Setting</source>

@@ -1536,7 +1536,7 @@
     </message>
     <message>
         <source>Default Folder(Win)</source>
-        <translation>My Pictures</translation>
+        <translation>Default Folder</translation>
     </message>
     <message>
         <source>User Setting</source>

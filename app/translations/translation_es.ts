@@ -1536,7 +1536,7 @@
     </message>
     <message>
         <source>Default Folder(Win)</source>
-        <translation>Mis imágenes</translation>
+        <translation>Carpeta predeterminada</translation>
     </message>
     <message>
         <source>User Setting</source>

@@ -1536,7 +1536,7 @@
     </message>
     <message>
         <source>Default Folder(Win)</source>
-        <translation>Mes images</translation>
+        <translation>Dossier par défaut</translation>
     </message>
     <message>
         <source>User Setting</source>

@@ -1536,7 +1536,7 @@
     </message>
     <message>
         <source>Default Folder(Win)</source>
-        <translation>Immagini</translation>
+        <translation>Cartella predefinita</translation>
     </message>
     <message>
         <source>User Setting</source>

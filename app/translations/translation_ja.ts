@@ -1536,7 +1536,7 @@
     </message>
     <message>
         <source>Default Folder(Win)</source>
-        <translation>ピクチャ</translation>
+        <translation>標準フォルダー</translation>
     </message>
     <message>
         <source>User Setting</source>

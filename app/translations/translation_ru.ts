@@ -1536,7 +1536,7 @@
     </message>
     <message>
         <source>Default Folder(Win)</source>
-        <translation>Изображения</translation>
+        <translation>Папка по умолчанию</translation>
     </message>
     <message>
         <source>User Setting</source>

@@ -1536,7 +1536,7 @@
     </message>
     <message>
         <source>Default Folder(Win)</source>
-        <translation>我的图片</translation>
+        <translation>默认文件夹</translation>
     </message>
     <message>
         <source>User Setting</source>

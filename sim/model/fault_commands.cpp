@@ -102,6 +102,20 @@ std::string runFaultCommand(const std::vector<std::shared_ptr<Camera>>& cameras,
         }
         return out + "ok";
     }
+    if (words[0] == "objects") {
+        // The objects on the camera's card: handle, file name and size, one a line.
+        std::string out;
+        char buf[16];
+        for (uint32_t h : camera.api().objects().handles(0xFFFFFFFF, 0)) {
+            const auto object = camera.api().objects().find(h);
+            if (!object)
+                continue;
+            std::snprintf(buf, sizeof buf, "0x%08X", h);
+            out += std::string(buf) + " " + object->fileName + " " + std::to_string(object->size) +
+                   "\n";
+        }
+        return out + "ok";
+    }
     if (words[0] == "unplug") {
         camera.unplug(static_cast<uint32_t>(arg(2, 0)));
         return "ok";

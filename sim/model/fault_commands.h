@@ -5,6 +5,7 @@
 //                      data sent to it in hex), only OP when given
 //   order [OP]         what every camera received, in the order it arrived, one operation a
 //                      line led by the camera's position, only OP when given
+//   objects N          the objects on camera N's card, one a line: handle, file name, size
 //   set N TAG VALUE    the camera changes a setting itself, as with its dial (0xC107 TAG)
 //   burst N FRAMES     a 4K/6K burst of FRAMES frames is ready (0xC106), one frame per 0x9707
 //   status N WORD      the camera's status word (2 to 4 busy, 6 menu, 7 and 10 streaming)

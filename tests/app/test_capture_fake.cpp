@@ -14,8 +14,10 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSet>
+#include <QTranslator>
 
 #include "connection/device_adapter.h"
+#include "shell/startup/command_line.h"
 #include "shell/startup/startup.h"
 
 namespace {
@@ -118,6 +120,14 @@ TEST(CaptureFake, EveryMockedNameIsAnAdapterMemberOfTheSameKind) {
     checkFakeNames(QStringLiteral(KT_CAPTURE_FAKES_QML), kHelpers);
 }
 
+// The later work has landed: every name the fake once listed apart is an adapter member now,
+// so the window calls nothing that is not there.
+TEST(CaptureFake, EveryNameListedApartIsAnAdapterMemberNow) {
+    const QMultiHash<QString, Member> adapter = adapterMembers();
+    for (const QString& name : kPending)
+        EXPECT_TRUE(adapter.contains(name)) << "not an adapter member: " << name.toStdString();
+}
+
 // The photo-style window's fake (tests/qml/photostyle/Fakes.qml).
 TEST(CaptureFake, ThePhotoStyleFakeNamesAdapterMembers) {
     checkFakeNames(QStringLiteral(KT_PHOTOSTYLE_FAKES_QML),
@@ -126,6 +136,20 @@ TEST(CaptureFake, ThePhotoStyleFakeNamesAdapterMembers) {
 }
 
 // Every "qrc:" path written in the application's QML and JavaScript is in the resources.
+// There is no Windows picture folder here: the default store folder reads as the plain
+// "Default Folder" in every language.
+TEST(CaptureCatalogues, TheDefaultStoreFolderReadsDefaultFolderInEveryLanguage) {
+    for (const QString& language : karvotether::uiLanguageNames()) {
+        QTranslator catalogue;
+        ASSERT_TRUE(
+            catalogue.load(QStringLiteral(":/translations/translation_%1.qm").arg(language)));
+        const QString plain = catalogue.translate("KTOptionComponentsProvider", "Default Folder(Mac)");
+        EXPECT_FALSE(plain.isEmpty()) << language.toStdString();
+        EXPECT_EQ(catalogue.translate("KTOptionComponentsProvider", "Default Folder(Win)"), plain)
+            << language.toStdString();
+    }
+}
+
 TEST(CaptureResources, EveryQrcPathOfTheDocumentsResolves) {
     QDirIterator it(QStringLiteral(KT_APP_QML_DIR), {QStringLiteral("*.qml"), QStringLiteral("*.js")},
                     QDir::Files, QDirIterator::Subdirectories);

@@ -17,6 +17,7 @@
 #include "model/bytes.h"
 #include "model/camera_in_use.h"
 #include "model/object_store.h"
+#include "support/camsim_process.h"
 #include "support/object_hash.h"
 #include "usb/usb_carrier.h"
 
@@ -42,6 +43,19 @@ constexpr uint32_t kMovieStart = 0x07000011;
 constexpr uint32_t kMovieStop = 0x07000012;
 constexpr uint16_t kMovieFormat = 0x300D;
 
+// Received files go straight into `folder` under the camera's own names.
+void storeInto(AS& s, const QString& folder) {
+    s.setStoreFolderType(AS::StoFolderType_User);
+    s.setStoreFolderUrl(folder);
+    s.setStoreFolderDate(AS::StoFolderDate_Off);
+    s.setStoreFolderCamera(AS::StoFolderCamera_Off);
+    s.setStoreFileNameCamera(AS::StoFileNameCamera_Off);
+    s.setFolderNameType(AS::FolNameType_Default);
+    s.setFolderNamePrefix(QString());
+    s.setFileNumber(0);
+    s.setTransConfirmDlgType(AS::ConfirmDlgType_ON);
+}
+
 class MainE2E : public krv::test::UsbRootApp {
 protected:
     MainE2E() { serial = "USB0000023"; }
@@ -52,17 +66,7 @@ protected:
             text += c.entry.toStdString() + "(" + std::to_string(c.param) + ") ";
         return text;
     }
-    void prepareSettings(AS& s) override {
-        s.setStoreFolderType(AS::StoFolderType_User);
-        s.setStoreFolderUrl(folder.path());
-        s.setStoreFolderDate(AS::StoFolderDate_Off);
-        s.setStoreFolderCamera(AS::StoFolderCamera_Off);
-        s.setStoreFileNameCamera(AS::StoFileNameCamera_Off);
-        s.setFolderNameType(AS::FolNameType_Default);
-        s.setFolderNamePrefix(QString());
-        s.setFileNumber(0);
-        s.setTransConfirmDlgType(AS::ConfirmDlgType_ON);
-    }
+    void prepareSettings(AS& s) override { storeInto(s, folder.path()); }
 
     // A setting of the camera as if it had always been so (no event).
     void define(uint32_t tag, uint64_t value) {
@@ -406,6 +410,160 @@ TEST_F(MainE2E, ACameraLostDuringATransferLeavesAWarningAndNoFile) {
     ASSERT_TRUE(pumpUntil([&] { return !received(0x101B).empty(); }, 20000));
     carrier->unplug(0);
     expectLostAndNoFile(QStringLiteral("P1000001.RW2"));
+}
+
+// The simulator program beside the application, as a user runs the two: the camera is set up,
+// driven and read only through the program's commands.
+class CamsimMainE2E : public krv::test::RootApp {
+protected:
+    size_t serveCameras(const krv::test::LanNamespace&) override {
+        const std::string socket = dir.filePath(QStringLiteral("camsim.sock")).toStdString();
+        program = std::make_unique<krv::test::Camsim>(std::vector<std::string>{
+            "--profile", krv::sim::builtinProfilePath("no_power_saving"), "--usb-socket", socket});
+        const std::string ready = program->line();
+        EXPECT_NE(ready.find("ready"), std::string::npos) << ready;
+        setenv("KRVPTPIF_SIMULATED_USB", socket.c_str(), 1);
+        return 1;
+    }
+    void prepareSettings(AS& s) override { storeInto(s, folder.path()); }
+    void stopCameras() override { program.reset(); }
+    std::string describeCameras() override { return "\nthe camera received:\n" + run("history 0"); }
+
+    // The program's answer to a command without its closing "ok"; an error line as it stands.
+    std::string run(const std::string& command) {
+        if (!program || !program->write(command + "\n"))
+            return "error: no program";
+        std::string answer;
+        for (std::string line = program->line(); !line.empty() && line != "ok\n";
+             line = program->line()) {
+            answer += line;
+            if (line.rfind("error", 0) == 0)
+                break;
+        }
+        return answer;
+    }
+    // What the camera received of operation `code`, a line each (`history 0 OP`).
+    QStringList history(uint16_t code) {
+        char command[32];
+        std::snprintf(command, sizeof command, "history 0 0x%04X", code);
+        return QString::fromStdString(run(command)).split('\n', Qt::SkipEmptyParts);
+    }
+    // The handles of the objects on the camera's card (`objects 0`).
+    QList<quint32> objects() {
+        QList<quint32> handles;
+        for (const QString& line : QString::fromStdString(run("objects 0")).split('\n', Qt::SkipEmptyParts))
+            handles.append(line.section(' ', 0, 0).toUInt(nullptr, 16));
+        return handles;
+    }
+    // The file reception's entry points reached so far, for failure messages.
+    std::string entries() const {
+        std::string text;
+        for (const auto& c : objectCopy->calls())
+            text += c.entry.toStdString() + "(" + std::to_string(c.param) + ") ";
+        return text;
+    }
+    // The camera's announcement of `handle` reached the file reception for the selected camera
+    // (the profile's file target is the PC: a transfer request with the camera's uuid).
+    bool announced(quint32 handle) {
+        const QString selected = adapter->camera_list_get_selected_camera_uuid();
+        for (const auto& c : objectCopy->calls()) {
+            if (c.entry == QLatin1String("onObjectTransferRequested") && c.param == handle &&
+                !selected.isEmpty() && c.device_uuid == selected)
+                return true;
+        }
+        return false;
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<krv::test::Camsim> program;
+};
+
+TEST_F(CamsimMainE2E, TheWindowDrivesTheProgramsCameraAndFollowsIt) {
+    connectAll();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    // The window shows the camera's values: white balance auto, 999 pictures left.
+    ASSERT_TRUE(pumpUntil(
+        [&] { return buttonValue("btnOptionWhiteBalance").toInt() == int(Utilities::WB_Auto); }))
+        << buttonValue("btnOptionWhiteBalance").toInt();
+    QObject* counter = mainItem("pictureAvailableText");
+    ASSERT_NE(counter, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return counter->property("text").toString().endsWith("999"); }))
+        << counter->property("text").toString().toStdString();
+
+    // A white-balance row: the camera's history shows the write of its value (tag, length 2,
+    // the 16-bit value, little-endian), and the camera's event brings it back to the button.
+    const qsizetype writes = history(kSetParam).size();
+    QQuickItem* wb = mainItem("btnOptionWhiteBalance");
+    ASSERT_TRUE(pumpUntil([&] { return wb->isEnabled(); }));
+    QMetaObject::invokeMethod(wb, "clickSub");
+    QQuickItem* popup = mainItem("optionButtonPopup");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(pumpUntil([&] {
+        return popup->isVisible() && popup->isEnabled() && !popup->property("growing").toBool();
+    }));
+    click(popupRow(popup, Utilities::WB_Daylight));
+    const quint32 daylight = utilities->enumWbToVal(Utilities::WB_Daylight);
+    ASSERT_TRUE(pumpUntil([&] { return history(kSetParam).size() > writes; }, 10000));
+    const QString item =
+        QString::asprintf(" data 5100000202000000%02X%02X", daylight & 0xFF, daylight >> 8);
+    EXPECT_TRUE(history(kSetParam).last().endsWith(item))
+        << history(kSetParam).last().toStdString() << " ends not with" << item.toStdString();
+    EXPECT_TRUE(pumpUntil(
+        [&] { return buttonValue("btnOptionWhiteBalance").toInt() == int(Utilities::WB_Daylight); },
+        10000));
+
+    // The dial on the camera moves the button.
+    const quint32 shade = utilities->enumWbToVal(Utilities::WB_Shade);
+    EXPECT_EQ(run("set 0 0x02000051 " + std::to_string(shade)), "");
+    EXPECT_TRUE(pumpUntil(
+        [&] { return buttonValue("btnOptionWhiteBalance").toInt() == int(Utilities::WB_Shade); },
+        10000))
+        << buttonValue("btnOptionWhiteBalance").toInt();
+
+    // The shutter: one release, the camera's picture announced to the file reception with the
+    // handle the camera gave it, one picture less left.
+    const QList<quint32> before = objects();
+    click(mainItem("shutterButton"));
+    ASSERT_TRUE(pumpUntil([&] { return !history(kRelease).isEmpty(); }, 10000));
+    EXPECT_EQ(history(kRelease), QStringList{QStringLiteral("0x9404 0x03000011")});
+    ASSERT_TRUE(pumpUntil([&] { return objects().size() == before.size() + 1; }, 10000));
+    const quint32 handle = objects().last();
+    EXPECT_FALSE(before.contains(handle));
+    EXPECT_TRUE(pumpUntil([&] { return announced(handle); }, 10000))
+        << "the camera's handle " << handle << " never reached the file reception; entries "
+        << entries() << describeCameras();
+    EXPECT_TRUE(
+        pumpUntil([&] { return counter->property("text").toString().endsWith("998"); }, 10000))
+        << counter->property("text").toString().toStdString();
+
+    // The card taken out: the movie button is disabled and tells why.
+    EXPECT_EQ(run("card 0 out"), "");
+    EXPECT_EQ(run("event 0 0xC107 0x12000010"), "");
+    QQuickItem* movie = mainItem("movieRecButton");
+    const QString noCard = qApp->translate("KTMainWindow", "sd_error_message_1");
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            return !movie->isEnabled() && movie->property("error").toBool() &&
+                   movie->property("toolTipText").toString() == noCard;
+        },
+        10000))
+        << movie->isEnabled() << " " << movie->property("toolTipText").toString().toStdString();
+
+    // A burst started by pressing the shutter: the camera refuses it and the window tells.
+    EXPECT_EQ(run("set 0 0x02000081 1"), "");
+    ASSERT_TRUE(pumpUntil([&] { return adapter->driveMode() == int(Utilities::DM_Burst); }))
+        << adapter->driveMode();
+    QQuickItem* shutter = mainItem("shutterButton");
+    ASSERT_TRUE(pumpUntil([&] { return shutter->isEnabled(); }));
+    ASSERT_TRUE(QMetaObject::invokeMethod(shutter, "pressed", Q_ARG(QVariant, QVariant()),
+                                          Q_ARG(QVariant, QVariant())));
+    ASSERT_TRUE(pumpUntil([&] { return !boxes.isEmpty(); }, 10000)) << describeCameras();
+    EXPECT_EQ(takeBoxes(noCard), 1);
+    EXPECT_TRUE(history(kRelease).contains(QStringLiteral("0x9404 0x03000012")))
+        << history(kRelease).join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE(QMetaObject::invokeMethod(shutter, "released", Q_ARG(QVariant, QVariant(true))));
+    EXPECT_EQ(objects().size(), before.size() + 1) << "no picture without a card";
 }
 
 }  // namespace

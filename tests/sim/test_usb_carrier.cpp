@@ -5,6 +5,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "model/api_operations.h"
@@ -64,6 +65,13 @@ TEST(SimCamera, RunTimeCommands) {
     EXPECT_EQ(runFaultCommand(cameras, "history 0"),
               "0x9103\n0x9403 0x02000050 data 5200000201AB\nok");
     EXPECT_EQ(runFaultCommand(cameras, "history 3").rfind("error", 0), 0u);
+    // The card's objects with the handles the camera gave them.
+    const std::string before = runFaultCommand(cameras, "objects 0");
+    const uint32_t handle = cameras[0]->api().objects().addPicture(1234, 0x3801, "P1000777.JPG");
+    char line[64];
+    std::snprintf(line, sizeof line, "0x%08X P1000777.JPG 1234\nok", handle);
+    EXPECT_EQ(runFaultCommand(cameras, "objects 0"), before.substr(0, before.size() - 2) + line);
+    EXPECT_EQ(runFaultCommand(cameras, "objects 3").rfind("error", 0), 0u);
     // AF presets and refused controls.
     EXPECT_EQ(runFaultCommand(cameras, "af 0 face"), "ok");
     EXPECT_EQ(runFaultCommand(cameras, "af 0 nothing").rfind("error", 0), 0u);

@@ -265,6 +265,11 @@ KTRectangleButton {
         return query(queryTarget + "CapabilityValue", i)
     }
 
+    // The ISO the camera applies under automatic ISO, shown but never chosen.
+    function makeIsoAutoText(v) {
+        return Logic.valueText("isoAuto", v, trValue)
+    }
+
     function optionSelectTextRealSub(select, isClicked) {
         if (select !== value || valueChangeFlg)
             log("optionSelectTextRealSub", select)
@@ -272,7 +277,7 @@ KTRectangleButton {
         valueChangeFlg = false
         value = select
         if (target === "isoAuto") {
-            optionText = Logic.valueText(target, value, trValue)
+            optionText = makeIsoAutoText(value)
             enabled = false
             disabled = true
             return

@@ -80,6 +80,7 @@ Item {
             wait(Qt.styleHints.mouseDoubleClickInterval + 20)
             adapter.recording = false
             driveButton.target = "driveMode"
+            isoButton.target = "iso"
             adapter.caps = {}
             adapter.results = {}
             adapter.whiteBalance = -1
@@ -173,6 +174,16 @@ Item {
             compare(isoButton.enabled, data.enabled)
         }
 
+        // Under automatic ISO the button shows the camera's own ISO and takes no choice.
+        function test_isoAutoShowsTheAppliedIsoDisabled() {
+            isoButton.target = "isoAuto"
+            adapter.caps = { iso: { supported: [100, 200], values: [100, 200] } }
+            isoButton.optionSelect(400)
+            compare(isoButton.optionText, "400")
+            compare(isoButton.makeIsoAutoText(400), "400")
+            verify(!isoButton.enabled)
+        }
+
         // ---- writing -------------------------------------------------------------------------
 
         function test_refreshNeverWritesAChoiceWritesOnce() {
@@ -211,6 +222,38 @@ Item {
             flash.optionSelect(4)
             compare(fakes.flashAdapter.flashMode, 4, "a flash button writes on every change")
             flash.destroy()
+        }
+
+        // The exposure slider within the camera's range 6..24 of its 31 steps: the ticks
+        // outside are hidden, and neither a click on their place nor a drag past the range
+        // reaches them.
+        function test_sliderRangeHidesAndBlocksOuterTicks() {
+            const slider = Qt.createQmlObject('import "qrc:/qml/capture"; KTFlashSlider { y: 400; width: 323; height: 74; type: slider_type_exposure; windowType: slider_window_main; target: "exposureVal"; minRange: 6; maxRange: 24 }', testRoot)
+            compare(slider.modelNum, 31)
+            const tick = function (i) { return findChild(slider, "tick" + i) }
+            verify(!tick(5).visible)
+            verify(tick(6).visible)
+            verify(tick(24).visible)
+            verify(!tick(25).visible)
+            adapter.exposureVal = 15
+            slider.curValSetting(15)
+            fakes.clearCalls()
+            adapter.recording = true
+            const scale = findChild(slider, "sliderScale")
+            mouseClick(scale, slider.tickX(2), 5)
+            mouseClick(scale, slider.tickX(28), 5)
+            compare(writes(), [], "no write from outside the range")
+            compare(slider.curIndex, 15)
+            mouseClick(scale, slider.tickX(6), 5)
+            compare(writes(), ["set exposureVal=6"])
+            // A drag from the handle far to the right ends on the last step in range.
+            fakes.clearCalls()
+            const handle = findChild(slider, "sliderHandle")
+            mouseDrag(handle, handle.width / 2, handle.height / 2, slider.width, 0)
+            compare(writes(), ["set exposureVal=24"])
+            compare(slider.stepAt(0), 6)
+            compare(slider.stepAt(slider.width), 24)
+            slider.destroy()
         }
 
         function test_valueListPopup() {

@@ -21,35 +21,50 @@ TestCase {
         return probe.status === Image.Ready
     }
 
+    // Every list with its number of rows (the aperture list of 151 rows is not built: its
+    // enumerators do not exist).
+    readonly property var listRows: ({
+        recordingMode: 19, creativeControlFilter: 22, creativeControlFilterRatin: 22,
+        creativeVideoAE: 4, sqMotion: 4, photoExposure: 4, sceneGuideScene: 24,
+        intelligentAutoMode: 2, custom3Set: 10, custom4Set: 10, custom5Set: 10, shutterSpeed: 70,
+        driveMode: 9, driveModeSelect: 12, picture4K6K: 9, burstSpeed: 27, burstSpeed1: 27,
+        burstSpeed2: 27, burstSpeedAll: 27, focusSelect: 2, selfTimer: 4, selfTimerCustom: 9,
+        whiteBalance: 16, iso: 30, focusMode: 5, autoFocusMode: 19, whiteBalanceKSet: 80,
+        meteringMode: 4, photoStyle: 43, pictureSize4by3: 3, pictureSize4by3Ex: 3,
+        pictureSize3by2: 3, pictureSize3by2Ex: 3, pictureSize16by9: 3, pictureSize16by9Ex: 3,
+        pictureSize1by1: 3, pictureSize1by1Ex: 3, imgInfoQuality: 10, imgInfoQualityJpeg: 9,
+        imgInfoQualityHeif: 9, motionPictureFormat: 4, recPreviewMode: 3, imageQuality: 3,
+        imgInfoAspect: 4, aspectRatio: 7, flashDimmer: 2, flashMode: 6, flashSync: 2,
+        exposureLink: 2, wirelessChannel: 4, wirelessFP: 2, wirelessComPower: 3,
+        buildInFlashDimmer: 4, aGroupDimmer: 4, bGroupDimmer: 4, cGroupDimmer: 4, wirelessMode: 2,
+        imageViewerType: 2, storeLocationType: 3, storeFolderType: 2, storeFolderDate: 2,
+        storeFolderCamera: 2, storeFileNameCamera: 2, rawTransferType: 2, hlgShootingType: 4,
+        hlgTransferType: 2, displayReviewType: 2, transConfirmDlgType: 2, versionCheckType: 2,
+        folderNameType: 2, logPermission: 2
+    })
+
     function test_lists_data() {
-        return [
-            { tag: "recordingMode", list: "recordingMode", rows: 19 },
-            { tag: "creativeControlFilter", list: "creativeControlFilter", rows: 22 },
-            { tag: "creativeControlFilterRatin", list: "creativeControlFilterRatin", rows: 22 },
-            { tag: "creativeVideoAE", list: "creativeVideoAE", rows: 4 },
-            { tag: "sceneGuideScene", list: "sceneGuideScene", rows: 24 },
-            { tag: "custom5Set", list: "custom5Set", rows: 10 },
-            { tag: "shutterSpeed", list: "shutterSpeed", rows: 70 },
-            { tag: "driveModeSelect", list: "driveModeSelect", rows: 12 },
-            { tag: "burstSpeedAll", list: "burstSpeedAll", rows: 27 },
-            { tag: "burstSpeed2", list: "burstSpeed2", rows: 27 },
-            { tag: "selfTimerCustom", list: "selfTimerCustom", rows: 9 },
-            { tag: "whiteBalance", list: "whiteBalance", rows: 16 },
-            { tag: "iso", list: "iso", rows: 30 },
-            { tag: "autoFocusMode", list: "autoFocusMode", rows: 19 },
-            { tag: "whiteBalanceKSet", list: "whiteBalanceKSet", rows: 80 },
-            { tag: "photoStyle", list: "photoStyle", rows: 43 },
-            { tag: "imgInfoQuality", list: "imgInfoQuality", rows: 10 },
-            { tag: "imgInfoQualityHeif", list: "imgInfoQualityHeif", rows: 9 },
-            { tag: "aspectRatio", list: "aspectRatio", rows: 7 },
-            { tag: "flashMode", list: "flashMode", rows: 6 },
-            { tag: "cGroupDimmer", list: "cGroupDimmer", rows: 4 },
-            { tag: "hlgShootingType", list: "hlgShootingType", rows: 4 },
-            { tag: "logPermission", list: "logPermission", rows: 2 }
-        ]
+        return Object.keys(listRows).map(function (name) {
+            return { tag: name, list: name, rows: listRows[name] }
+        })
     }
     function test_lists(data) {
         compare(provider[data.list].length, data.rows)
+    }
+
+    // No list more than those: 71 lists of 694 rows (72 and 845 with the aperture list).
+    function test_noOtherLists() {
+        const built = []
+        let rows = 0
+        for (const name in provider) {
+            const list = provider[name]
+            if (Array.isArray(list) && list.length > 0 && list[0].properties !== undefined) {
+                built.push(name)
+                rows += list.length
+            }
+        }
+        compare(built.sort(), Object.keys(listRows).sort())
+        compare(rows, 694)
     }
 
     function test_orders() {
