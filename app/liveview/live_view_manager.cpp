@@ -302,19 +302,20 @@ void LiveViewManager::requestStop() {
 
 void LiveViewManager::requestRelayout(const QList<LiveViewTile>& tiles, int splitMode) {
     {
+        QMutexLocker queue(&commandQueueMutex_);
         QMutexLocker locker(&tileListMutex_);
-        previousTiles_ = tiles_;
+        // A relayout still queued has not run: the cameras stream as the list before it said,
+        // so that list stays the base. Otherwise the cameras it would have stopped were lost.
+        if (!commandQueue_.contains(LvCmd_Relayout))
+            previousTiles_ = tiles_;
         tiles_ = tiles;
         paged_ = splitMode != 6;
         splitMode_ = splitMode == 6 ? 0 : splitMode;
         pageIndex_ = 0;
-    }
-    ++relayoutRequests_;
-    {
-        QMutexLocker queue(&commandQueueMutex_);
         commandQueue_.removeAll(LvCmd_Relayout);
         commandQueue_.append(LvCmd_Relayout);
     }
+    ++relayoutRequests_;
     enqueue();
 }
 
@@ -754,6 +755,11 @@ QList<LiveViewTile> LiveViewManager::tiles() const {
     for (LiveViewTile& t : list)
         t.rect = tileRects_.value(t.deviceUuid);
     return list;
+}
+
+QList<int> LiveViewManager::queuedCommands() const {
+    QMutexLocker locker(&commandQueueMutex_);
+    return commandQueue_;
 }
 
 QList<LiveViewTile> LiveViewManager::previousTiles() const {

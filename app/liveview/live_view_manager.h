@@ -7,9 +7,10 @@
 // control threads start or stop the cameras in parallel. The property values are atomics; their
 // signals reach the manager's own (GUI) thread queued.
 //
-// Lock order: tileListMutex_ -> controlThreadMutex_ -> a camera's device mutex (in a control
-// thread); tileListMutex_ -> rectMutex_. The fetch threads hold a device mutex only around the
-// library call, and canvasMutex_, rectMutex_, frameInfoMutex_, statsMutex_ one at a time.
+// Lock order: commandQueueMutex_ -> tileListMutex_ -> controlThreadMutex_ -> a camera's device
+// mutex (in a control thread); tileListMutex_ -> rectMutex_. The fetch threads hold a device
+// mutex only around the library call, and canvasMutex_, rectMutex_, frameInfoMutex_,
+// statsMutex_ one at a time.
 // commandQueueMutex_ is released before selectionMutex_ is taken. The callers must not hold a
 // camera's device mutex when they call the manager.
 #pragma once
@@ -112,7 +113,8 @@ public:
     void setVideoAdapter(VideoAdapter* adapter);
     void requestStart();
     void requestStop();
-    // Keeps the old list, sets the new one with page 0 and queues a relayout.
+    // Keeps the old list (unless a relayout is still queued: then its base stays), sets the new
+    // one with page 0 and queues a relayout in place of a queued one.
     void requestRelayout(const QList<LiveViewTile>& tiles, int splitMode);
     // Queued behind the requests: a layout of the given page without starting the cameras.
     void setMultiViewPort(bool paged, int splitMode, int pageIndex);
@@ -137,6 +139,8 @@ public:
     int layoutMode() const { return layoutMode_.load(); }
     QImage canvasCopy() const;
     bool commandThreadIdle() const { return commandThreadDone_.load(); }
+    // The commands waiting for the command thread, in order (LiveViewCommand codes).
+    QList<int> queuedCommands() const;
     int relayoutRequests() const { return relayoutRequests_.load(); }
 
     // --- statistics (any thread) ------------------------------------------------------------

@@ -119,9 +119,19 @@ void DtlsPeer::serveClient() {
     char buffer[2048];
     sockaddr_in client{};
     socklen_t length = sizeof client;
-    if (recvfrom(fd_, buffer, sizeof buffer, MSG_PEEK, reinterpret_cast<sockaddr*>(&client),
-                 &length) < 0)
+    const ssize_t peeked = recvfrom(fd_, buffer, sizeof buffer, MSG_PEEK,
+                                    reinterpret_cast<sockaddr*>(&client), &length);
+    if (peeked < 0)
         return;
+    // Only a ClientHello (a handshake record, message type 1) opens an association. A late
+    // record of a client whose session ended (its close alert after a stop) is dropped here:
+    // taken as a new client it would hold the port for the handshake time, and the next
+    // client's ClientHello, from another port, would never be seen.
+    const auto* record = reinterpret_cast<const uint8_t*>(buffer);
+    if (peeked < 14 || record[0] != 22 || record[13] != 1) {
+        [[maybe_unused]] ssize_t n = recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+        return;
+    }
     if (connect(fd_, reinterpret_cast<sockaddr*>(&client), sizeof client) != 0)
         return;
 

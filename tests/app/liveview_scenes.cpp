@@ -74,11 +74,6 @@ void reportStatus(sim::Camera& camera, uint16_t status) {
     camera.emitEvent(kEventSettingChanged, {kStatusTag});
 }
 
-// The middle third of a cell: clear of the camera number drawn in the corner.
-QRect middleOf(const QRect& r) {
-    return r.adjusted(r.width() / 3, r.height() / 3, -r.width() / 3, -r.height() / 3);
-}
-
 // The canvas shows `n` cells, each a different live camera but `paused`, whose cell is dark.
 // A cell answers the hit test once its camera's picture is drawn in it; a re-layout clears
 // them all until the next frames, so every cell answering with a camera of its own tells the

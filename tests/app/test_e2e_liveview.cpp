@@ -22,6 +22,7 @@
 
 using namespace karvotether;
 using krv::test::meanOf;
+using krv::test::middleOf;
 using krv::test::nearestTint;
 using krv::test::pumpUntil;
 
@@ -36,11 +37,6 @@ constexpr uint32_t kUsbTint = 1;
 constexpr uint32_t kLanTint = 2;
 const QString kUsbSerial = QStringLiteral("USB0000024");
 const QString kLanSerial = QStringLiteral("LAN0000024");
-
-// The middle third of a rectangle: clear of the camera number drawn in the corner.
-QRect middleOf(const QRect& r) {
-    return r.adjusted(r.width() / 3, r.height() / 3, -r.width() / 3, -r.height() / 3);
-}
 
 class LiveViewE2E : public krv::test::UsbAndLanRootApp {
 protected:

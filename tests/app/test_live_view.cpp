@@ -20,12 +20,14 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "liveview/image_providers.h"
 #include "liveview/live_view_manager.h"
 #include "liveview/preview_image_info.h"
 #include "liveview/video_adapter.h"
 #include "support/pump_until.h"
+#include "support/start_gate.h"
 
 using namespace karvotether;
 
@@ -86,8 +88,11 @@ public:
         cameras[uuid] = camera;
     }
     int start(const QByteArray& uuid) override {
-        std::lock_guard lock(mutex);
-        calls.push_back("start " + uuid.toStdString());
+        {
+            std::lock_guard lock(mutex);
+            calls.push_back("start " + uuid.toStdString());
+        }
+        gate.pass(uuid);
         return 1;
     }
     int stop(const QByteArray& uuid) override {
@@ -133,6 +138,7 @@ public:
     }
 
     std::mutex mutex;
+    krv::test::StartGate gate;  // holds a start: the command thread stays busy
     std::map<QByteArray, Camera> cameras;
     std::map<QByteArray, int> fetches;
     std::vector<std::string> calls;
@@ -253,8 +259,24 @@ protected:
         adapter.setVideoOutVisibleStatus(true);
     }
     void TearDown() override {
+        cameras.gate.release();
         manager->stopAll();
         manager.reset();
+    }
+    // cam0 live, then a relayout that adds cam1, whose start is held: the command thread stays
+    // inside that relayout until cameras.gate.release().
+    void holdARelayout(const QList<LiveViewTile>& all) {
+        FakeCameras::Camera c;
+        c.jpeg = jpegOf({64, 48}, Qt::green);
+        for (const auto& t : all)
+            cameras.set(t.deviceUuid, c);
+        manager->setCameraTiles({all[0]}, 6);
+        manager->requestStart();
+        ASSERT_TRUE(drawn("cam0", 1));
+        ASSERT_TRUE(pump([&] { return manager->commandThreadIdle(); }));
+        cameras.gate.hold("cam1");
+        manager->requestRelayout({all[0], all[1]}, 6);
+        ASSERT_TRUE(cameras.gate.waitHeld());
     }
     bool drawn(const QByteArray& uuid, quint64 frames = 2) {
         return pump([&] { return manager->cameraStats(uuid).drawn >= frames; });
@@ -450,6 +472,100 @@ TEST_F(LiveViewFake, RelayoutAndPort) {
     EXPECT_EQ(int(cameras.history().size()), startsBefore);
     EXPECT_EQ(manager->page(), 1);
     EXPECT_EQ(manager->getCameraListUUID(3), QStringLiteral("cam3"));
+}
+
+// The command queue as requests arrive while the command thread is busy (a camera's start held
+// inside a relayout): a start drops the queued starts and relayouts, a stop the queued stops and
+// relayouts, a relayout or a port change replaces its own queued one; each goes to the end. The
+// commands then run in the queue's order, and no camera the merged requests took out is left
+// streaming.
+TEST_F(LiveViewFake, TheQueueMergesRequestsWhileACommandRuns) {
+    const QList<LiveViewTile> all = tiles(4);
+    ASSERT_NO_FATAL_FAILURE(holdARelayout(all));
+    EXPECT_TRUE(manager->queuedCommands().isEmpty()) << "the relayout was taken";
+    const size_t heldAt = cameras.history().size();
+
+    using M = LiveViewManager;
+    enum Op { Start, Stop, RelayoutTo2, RelayoutTo3, Port };
+    struct Step {
+        Op op;
+        QList<int> queue;
+        M::LiveViewStatus status;
+    };
+    const Step steps[] = {
+        {RelayoutTo2, {M::LvCmd_Relayout}, M::VIS_Start},
+        {RelayoutTo3, {M::LvCmd_Relayout}, M::VIS_Start},
+        {Start, {M::LvCmd_Start}, M::VIS_Start},
+        {Start, {M::LvCmd_Start}, M::VIS_Start},
+        {RelayoutTo2, {M::LvCmd_Start, M::LvCmd_Relayout}, M::VIS_Start},
+        {Port, {M::LvCmd_Start, M::LvCmd_Relayout, M::LvCmd_Port}, M::VIS_Start},
+        {Stop, {M::LvCmd_Start, M::LvCmd_Port, M::LvCmd_Stop}, M::VIS_Stop},
+        {Port, {M::LvCmd_Start, M::LvCmd_Stop, M::LvCmd_Port}, M::VIS_Stop},
+        {Stop, {M::LvCmd_Start, M::LvCmd_Port, M::LvCmd_Stop}, M::VIS_Stop},
+        {Start, {M::LvCmd_Port, M::LvCmd_Stop, M::LvCmd_Start}, M::VIS_Start},
+    };
+    int n = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "step " << ++n);
+        switch (step.op) {
+            case Start:
+                manager->requestStart();
+                break;
+            case Stop:
+                manager->requestStop();
+                break;
+            case RelayoutTo2:
+                manager->requestRelayout({all[0], all[2]}, 6);
+                break;
+            case RelayoutTo3:
+                manager->requestRelayout({all[0], all[3]}, 6);
+                break;
+            case Port:
+                manager->setMultiViewPort(false, 0, 0);
+                break;
+        }
+        EXPECT_EQ(manager->queuedCommands(), step.queue);
+        EXPECT_EQ(manager->videoImageStatus(), step.status);
+    }
+    EXPECT_EQ(cameras.history().size(), heldAt) << "nothing ran while the relayout was busy";
+
+    cameras.gate.release();
+    ASSERT_TRUE(pump([&] { return manager->commandThreadIdle(); }));
+    ASSERT_TRUE(drawn("cam2", 1));
+    // After the held start: the port's layout starts nothing, the stop ends every camera the
+    // requests had shown (cam1 of the running relayout, cam3 of the merged one), then the start
+    // starts the list in force.
+    const auto h = cameras.history();
+    const std::vector<std::string> after(h.begin() + long(heldAt), h.end());
+    ASSERT_EQ(after.size(), 6u);
+    const std::set<std::string> stops(after.begin(), after.begin() + 4);
+    EXPECT_EQ(stops, (std::set<std::string>{"stop cam0", "stop cam1", "stop cam2", "stop cam3"}));
+    const std::set<std::string> starts(after.begin() + 4, after.end());
+    EXPECT_EQ(starts, (std::set<std::string>{"start cam0", "start cam2"}));
+    EXPECT_EQ(manager->tiles().size(), 2);
+}
+
+// A relayout that replaces a queued one keeps the cameras streaming as the list before the
+// queued one: the camera the running relayout started and the merged one takes out is stopped.
+TEST_F(LiveViewFake, MergedRelayoutsStopWhatTheFirstStarted) {
+    const QList<LiveViewTile> all = tiles(4);
+    ASSERT_NO_FATAL_FAILURE(holdARelayout(all));
+    manager->requestRelayout({all[0], all[2]}, 6);
+    manager->requestRelayout({all[0], all[3]}, 6);
+    EXPECT_EQ(manager->queuedCommands(), QList<int>{LiveViewManager::LvCmd_Relayout});
+    cameras.gate.release();
+    ASSERT_TRUE(pump([&] { return manager->commandThreadIdle(); }));
+    ASSERT_TRUE(drawn("cam3", 1));
+    const auto h = cameras.history();
+    const auto last = [&](const std::string& uuid) {
+        const auto it = std::find_if(h.rbegin(), h.rend(),
+                                     [&](const std::string& s) { return s.ends_with(uuid); });
+        return it == h.rend() ? std::string() : *it;
+    };
+    EXPECT_EQ(last("cam0"), "start cam0") << "kept, never stopped";
+    EXPECT_EQ(last("cam1"), "stop cam1") << "taken out by the merged relayout";
+    EXPECT_EQ(last("cam3"), "start cam3");
+    EXPECT_EQ(cameras.count("start cam2"), 0) << "never in force";
 }
 
 // Start, relayout and stop in a loop beside hit tests on this thread (the thread sanitizer's

@@ -1,7 +1,9 @@
 // Live view against simulated USB cameras served in-process, through the real library: each
 // cell of the canvas shows its own camera's tint, a camera whose status pauses it shows the
-// paused cell, an unplugged camera leaves the others running, and stopAll stops every camera.
+// paused cell, an unplugged camera leaves the others running, stopAll stops every camera, and
+// relayouts merged while the command thread is busy leave no camera streaming that was taken out.
 #include <gtest/gtest.h>
+
 
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -11,9 +13,11 @@
 #include "model/camera_in_use.h"
 #include "support/adapter_sim.h"
 #include "support/camera_tint.h"
+#include "support/start_gate.h"
 
 using namespace karvotether;
 using krv::test::meanOf;
+using krv::test::middleOf;
 using krv::test::nearestTint;
 using krv::test::pumpUntil;
 
@@ -30,6 +34,16 @@ size_t controls(krv::sim::Camera& camera, uint32_t code) {
     }
     return n;
 }
+
+// The library's exports; a start of the camera held waits until released.
+class HeldStarts : public LibraryLiveViewBackend {
+public:
+    int start(const QByteArray& uuid) override {
+        gate.pass(uuid);
+        return LibraryLiveViewBackend::start(uuid);
+    }
+    krv::test::StartGate gate;
+};
 
 class LiveViewSim : public krv::test::AdapterSim {
 protected:
@@ -95,9 +109,8 @@ TEST_P(LiveViewSimCount, EachCellShowsItsCamerasTint) {
         const auto cells = LiveViewManager::planLayout(n, false, 0, 0, &g);
         for (const auto& cell : cells) {
             // The middle of the cell: clear of the number in the corner.
-            QRect inner = n == 1 ? QRect(QPoint(0, 0), canvas.size()) : cell.rect;
-            inner = inner.adjusted(inner.width() / 3, inner.height() / 3, -inner.width() / 3,
-                                   -inner.height() / 3);
+            const QRect inner =
+                middleOf(n == 1 ? QRect(QPoint(0, 0), canvas.size()) : cell.rect);
             EXPECT_EQ(nearestTint(meanOf(canvas, inner)), uint32_t(cell.tileIndex + 1))
                 << "cell " << cell.tileIndex;
         }
@@ -142,4 +155,41 @@ TEST_F(LiveViewSim, APausingStatusAndAnUnpluggedCamera) {
     manager->stopAll();
     EXPECT_GE(controls(camera(0), kStop), 1u);
     EXPECT_FALSE(manager->isRunning());
+}
+
+// Relayouts merged while the command thread is busy: the camera the running relayout started and
+// the merged one took out gets the stop and stops streaming; the one never in force is never
+// started.
+TEST_F(LiveViewSim, MergedRelayoutsLeaveNoCameraTakenOutStreaming) {
+    const QList<LiveViewTile> list = cameras(4);
+    HeldStarts backend;
+    {
+        LiveViewManager own(nullptr, &backend);
+        own.setControlPauseMs(20);
+        own.setVideoAdapter(video);
+        own.setCameraTiles({list[0]}, 6);
+        own.requestStart();
+        ASSERT_TRUE(pumpUntil([&] { return own.cameraStats(list[0].deviceUuid).drawn >= 3; },
+                              15000));
+        ASSERT_TRUE(pumpUntil([&] { return own.commandThreadIdle(); }, 15000));
+        backend.gate.hold(list[1].deviceUuid);
+        own.requestRelayout({list[0], list[1]}, 6);
+        ASSERT_TRUE(backend.gate.waitHeld());
+        own.requestRelayout({list[0], list[2]}, 6);
+        own.requestRelayout({list[0], list[3]}, 6);
+        EXPECT_EQ(own.queuedCommands(), QList<int>{LiveViewManager::LvCmd_Relayout});
+        backend.gate.release();
+        ASSERT_TRUE(pumpUntil([&] { return own.commandThreadIdle(); }, 15000));
+        ASSERT_TRUE(pumpUntil([&] { return own.cameraStats(list[3].deviceUuid).drawn >= 3; },
+                              15000));
+        EXPECT_TRUE(camera(0).api().inUse().liveView().running()) << "kept";
+        EXPECT_FALSE(camera(1).api().inUse().liveView().running()) << "taken out";
+        EXPECT_EQ(controls(camera(1), kStart), 1u);
+        EXPECT_EQ(controls(camera(1), kStop), 1u);
+        EXPECT_EQ(controls(camera(2), kStart), 0u) << "never in force";
+        EXPECT_TRUE(camera(3).api().inUse().liveView().running());
+        own.stopAll();
+    }
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_FALSE(camera(i).api().inUse().liveView().running()) << i;
 }

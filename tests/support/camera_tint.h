@@ -28,6 +28,11 @@ inline QColor meanOf(const QImage& image, const QRect& r) {
     return n == 0 ? QColor() : QColor(int(red / n), int(green / n), int(blue / n));
 }
 
+// The middle third of a rectangle: clear of the camera number drawn in the corner.
+inline QRect middleOf(const QRect& r) {
+    return r.adjusted(r.width() / 3, r.height() / 3, -r.width() / 3, -r.height() / 3);
+}
+
 // The camera number (1 to 12) whose tint is nearest to `colour`.
 inline uint32_t nearestTint(const QColor& colour) {
     uint32_t best = 0;
