@@ -422,6 +422,14 @@ int runTransport(const char* transport, const std::function<Session()>& connect,
     const uint64_t bufferSize = rounds > 0 ? std::max(kLarge, kSmall) : 0;
     std::unique_ptr<uint8_t[]> buffer(new uint8_t[bufferSize]);
     std::memset(buffer.get(), 0x5A, bufferSize);
+    // The first time the kernel copies into a page costs far more than later times on some
+    // machines, a memset before notwithstanding (a VM here: 0.45 against 5 GB/s), and the first
+    // figure of the large object would carry it for the whole buffer: one untimed stream
+    // through the buffer comes first.
+    if (bufferSize > 0) {
+        double cpu = 0;
+        raw.stream(0, buffer.get(), bufferSize, cpu);
+    }
 
     std::vector<double> connects;
     Session session;
