@@ -154,11 +154,19 @@ bool recvAll(int fd, void* data, size_t size) {
 // ---- the raw transport: a second process that streams bytes or answers requests ----------
 
 struct RawRequest {
-    uint64_t mode;  // 1: stream `a` bytes of object `b`; 2: answer each request of `a` bytes
-                    // with `b` bytes; 3: stream `a` bytes from one buffer sent again and again
+    uint64_t mode;  // 1: stream `a` bytes of object `b`; 2: `a` exchanges follow (pairs of
+                    // request and answer sizes), repeated until the peer hangs up; 3: stream
+                    // `a` bytes from one buffer sent again and again
     uint64_t a;
     uint64_t b;
 };
+
+// One request/answer step of a command on the wire: each side waits for the other's bytes.
+struct Exchange {
+    uint64_t request;
+    uint64_t answer;
+};
+constexpr uint64_t kMaxExchanges = 8;
 
 void rawServe(int listener) {
     for (;;) {
@@ -192,9 +200,20 @@ void rawServe(int listener) {
                     break;
                 sent += n;
             }
-        } else {
-            std::vector<uint8_t> in(r.a), out(r.b);
-            while (recvAll(fd, in.data(), in.size()) && sendAll(fd, out.data(), out.size())) {
+        } else if (r.mode == 2 && r.a > 0 && r.a <= kMaxExchanges) {
+            std::vector<Exchange> steps(r.a);
+            if (recvAll(fd, steps.data(), steps.size() * sizeof(Exchange))) {
+                uint64_t largest = 1;
+                for (const Exchange& e : steps)
+                    largest = std::max({largest, e.request, e.answer});
+                std::vector<uint8_t> in(largest), out(largest);
+                for (bool alive = true; alive;) {
+                    for (const Exchange& e : steps) {
+                        alive = recvAll(fd, in.data(), e.request) && sendAll(fd, out.data(), e.answer);
+                        if (!alive)
+                            break;
+                    }
+                }
             }
         }
         ::close(fd);
@@ -220,19 +239,25 @@ struct RawPeer {
         return s;
     }
 
-    // Median seconds of a request of `request` bytes answered by `answer` bytes; `cpu`: the
-    // mean CPU seconds of one exchange, both processes together.
-    double roundTrip(size_t request, size_t answer, double& cpu) const {
+    // Median seconds of a command made of `steps`, each a request answered before the next
+    // is sent; `cpu`: the mean CPU seconds of one command, both processes together.
+    double roundTrip(const std::vector<Exchange>& steps, double& cpu) const {
         int fd = connect();
-        RawRequest r{2, request, answer};
+        RawRequest r{2, steps.size(), 0};
         sendAll(fd, &r, sizeof r);
-        std::vector<uint8_t> out(request), in(answer);
+        sendAll(fd, steps.data(), steps.size() * sizeof(Exchange));
+        uint64_t largest = 1;
+        for (const Exchange& e : steps)
+            largest = std::max({largest, e.request, e.answer});
+        std::vector<uint8_t> out(largest), in(largest);
         std::vector<double> times;
         const double cpu0 = processCpuSeconds(0) + processCpuSeconds(pid);
         for (int i = 0; i < kRoundTrips; ++i) {
             const auto t = Clock::now();
-            sendAll(fd, out.data(), out.size());
-            recvAll(fd, in.data(), in.size());
+            for (const Exchange& e : steps) {
+                sendAll(fd, out.data(), e.request);
+                recvAll(fd, in.data(), e.answer);
+            }
             times.push_back(seconds(t));
         }
         cpu = (processCpuSeconds(0) + processCpuSeconds(pid) - cpu0) / kRoundTrips;
@@ -381,13 +406,30 @@ uint32_t replySize(const std::string& uuid, uint16_t op, std::vector<uint32_t> p
     return received;
 }
 
+// The raw counterparts of a small command on one transport: for a command with `params`
+// parameters whose answer carries `payload` bytes of data, each baseline's name suffix ("" for
+// the one the ratio is taken against) and its exchanges on the wire.
+struct Baseline {
+    std::string suffix;
+    std::vector<Exchange> steps;
+};
+using WireOf = std::function<std::vector<Baseline>(size_t params, size_t payload)>;
+
 int runTransport(const char* transport, const std::function<Session()>& connect,
                  const std::function<void(const std::string&)>& disconnect, const Objects& objects,
-                 const RawPeer& raw, pid_t cameraPid, int rounds, size_t containerOverhead) {
+                 const RawPeer& raw, pid_t cameraPid, int rounds, const WireOf& wire) {
     // The caller's buffer, resident before anything is measured (none without downloads).
     const uint64_t bufferSize = rounds > 0 ? std::max(kLarge, kSmall) : 0;
     std::unique_ptr<uint8_t[]> buffer(new uint8_t[bufferSize]);
     std::memset(buffer.get(), 0x5A, bufferSize);
+    // The first time the kernel copies into a page costs far more than later times on some
+    // machines, a memset before notwithstanding (a VM here: 0.45 against 5 GB/s), and the first
+    // figure of the large object would carry it for the whole buffer: one untimed stream
+    // through the buffer comes first.
+    if (bufferSize > 0) {
+        double cpu = 0;
+        raw.stream(0, buffer.get(), bufferSize, cpu);
+    }
 
     std::vector<double> connects;
     Session session;
@@ -468,10 +510,10 @@ int runTransport(const char* transport, const std::function<Session()>& connect,
               0, "MiB");
     }
 
-    // Small commands beside a raw request/response of the same sizes: wall time (median) and
-    // CPU time per command of the library's and the camera's processes together (mean).
+    // Small commands beside the raw exchanges of the same sizes: wall time (median) and CPU
+    // time per command of the library's and the camera's processes together (mean).
     auto smallCommand = [&](const char* name, const std::function<void()>& command,
-                            size_t request, size_t answer) {
+                            size_t params, size_t payload) {
         std::vector<double> times;
         const double cpu0 = processCpuSeconds(0) + processCpuSeconds(cameraPid);
         for (int i = 0; i < kRoundTrips; ++i) {
@@ -481,11 +523,14 @@ int runTransport(const char* transport, const std::function<Session()>& connect,
         }
         const double cpu =
             (processCpuSeconds(0) + processCpuSeconds(cameraPid) - cpu0) / kRoundTrips;
-        double rawCpu = 0;
-        const double rawTime = raw.roundTrip(request, answer, rawCpu);
-        print(transport, std::string(name) + "_round_trip", median(times) * 1e6, rawTime * 1e6,
-              "us");
-        print(transport, std::string(name) + "_cpu", cpu * 1e6, rawCpu * 1e6, "us");
+        for (const Baseline& baseline : wire(params, payload)) {
+            double rawCpu = 0;
+            const double rawTime = raw.roundTrip(baseline.steps, rawCpu);
+            print(transport, std::string(name) + "_round_trip" + baseline.suffix,
+                  median(times) * 1e6, rawTime * 1e6, "us");
+            print(transport, std::string(name) + "_cpu" + baseline.suffix, cpu * 1e6,
+                  rawCpu * 1e6, "us");
+        }
     };
     const uint32_t infoSize = replySize(session.uuid, 0x1001, {});
     smallCommand(
@@ -494,15 +539,16 @@ int runTransport(const char* transport, const std::function<Session()>& connect,
             KRV_STRUCT_DEVICE_INFO d{};
             KRV_func_api_GetDeviceInfo(&d, uuid, nullptr);
         },
-        containerOverhead, containerOverhead * 2 + infoSize);
-    // An Aperture get carries the item's tag and answers with one setting item.
+        0, infoSize);
+    // An Aperture get carries the item's tag and answers with one setting item (tag, length,
+    // value).
     smallCommand(
         "Aperture_get",
         [&] {
             int value = 0;
             KRV_func_api_Aperture_GetParam(&value, uuid, nullptr);
         },
-        containerOverhead + 4, containerOverhead * 2 + 12);
+        1, 12);
     print(transport, "connect", median(connects) * 1e3, 0, "ms");
     disconnect(session.uuid);
     return failures;
@@ -567,8 +613,13 @@ int benchUsb(int rounds) {
     auto disconnect = [](const std::string& uuid) {
         KRV_func_api_CloseDevice(uuid.c_str(), nullptr);
     };
-    // A frame header (5 bytes) and a container header (12) per USB container.
-    const int failures = runTransport("usb", connect, disconnect, objects, raw, camera.pid, rounds, 17);
+    // One exchange: the command container, answered by the data and the response containers
+    // (each with a frame header of 5 bytes and a container header of 12).
+    auto wire = [](size_t params, size_t payload) {
+        return std::vector<Baseline>{{"", {{17 + 4 * params, 17 + payload + 17}}}};
+    };
+    const int failures =
+        runTransport("usb", connect, disconnect, objects, raw, camera.pid, rounds, wire);
     KRV_func_api_Finish();
     end(camera);
     end(rawServer);
@@ -688,9 +739,18 @@ int benchLan(int rounds) {
     auto disconnect = [](const std::string& uuid) {
         KRV_func_api_CloseDevice(uuid.c_str(), nullptr);
     };
-    // The Operation Request is 38 bytes; the answer's packets (Start_Data 20, End_Data 12,
-    // Operation Response 14 and more) come to about as much again.
-    const int failures = runTransport("lan", connect, disconnect, objects, raw, camera.pid, rounds, 26);
+    // On a plain connection the camera waits for an acknowledgement (8 bytes) of Start_Data and
+    // of the complete data: the Operation Request (38 bytes) is answered by Start_Data (20),
+    // the first acknowledgement by End_Data (12 and the data), the second by the Operation
+    // Response (14). The ratio is taken against these three exchanges, the protocol's own cost;
+    // the line "_one_exchange" puts the same bytes into one request and one answer.
+    auto wire = [](size_t, size_t payload) {
+        return std::vector<Baseline>{
+            {"", {{38, 20}, {8, 12 + payload}, {8, 14}}},
+            {"_one_exchange", {{38 + 8 + 8, 20 + 12 + payload + 14}}}};
+    };
+    const int failures =
+        runTransport("lan", connect, disconnect, objects, raw, camera.pid, rounds, wire);
     KRV_func_api_Finish();
     krv::ptpip::setLocalInterfaceSource(nullptr);
     end(camera);

@@ -70,6 +70,51 @@ bool stepFailed(int n) {
     return false;
 }
 
+// The caller's own thread reads the data straight into the caller's buffer.
+bool readIntoCaller(platform::PortableDevice& device, platform::TransferContext& context,
+                    UsbCommandState& s, uint64_t keep, uint32_t& status) {
+    uint64_t kept = 0;
+    while (kept < keep) {
+        size_t got = 0;
+        status = device.readData(context, s.inTarget + kept, static_cast<size_t>(keep - kept), got,
+                                 s.cancel);
+        if (status != platform::kStatusOk)
+            return stepFailed(3);
+        if (got == 0)
+            break;  // the data phase ended early
+        kept += got;
+    }
+    s.delivered = static_cast<uint32_t>(kept);
+    Krv_lib_dbg_Printf("SendCommand_Data_from_Device 4\r\n");
+    return true;
+}
+
+// The end of a data-in phase: the rest of the data dropped, the response read.
+bool endDataIn(platform::PortableDevice& device, platform::TransferContextPtr context,
+               UsbCommandState& s, uint64_t total, bool haveData, uint32_t& status, Outcome& out) {
+    Krv_lib_dbg_Printf("SendCommand_Data_from_Device 5\r\n");
+    platform::CommandResult r;
+    uint64_t discarded = 0;
+    status = device.endDataTransfer(std::move(context), r, discarded, s.cancel);
+    if (status != platform::kStatusOk)
+        return stepFailed(5);
+    if (discarded != 0) {
+        Krv_lib_dbg_Printf("data-in of %llu bytes cut to %u\r\n",
+                           static_cast<unsigned long long>(total), s.inCapacity);
+    }
+    Krv_lib_dbg_Printf("SendCommand_Data_from_Device 6\r\n");
+    Krv_lib_dbg_Printf("24 : ResponseCode: 0x%04x\r\n", r.responseCode);
+    out.answered = true;
+    out.code = r.responseCode;
+    if (r.responseCode != kRspOk)
+        return stepFailed(6);
+    // An OK without a data phase has no data to deliver: the operation expected some.
+    if (!haveData)
+        return stepFailed(7);
+    Krv_lib_dbg_Printf("SendCommand_Data_from_Device 7\r\n");
+    return true;
+}
+
 bool dataFromDevice(platform::PortableDevice& device, UsbCommandState& s, uint32_t& status,
                     Outcome& out) {
     Krv_lib_dbg_Printf("SendCommand_Data_from_Device 1\r\n");
@@ -88,6 +133,9 @@ bool dataFromDevice(platform::PortableDevice& device, UsbCommandState& s, uint32
         Krv_lib_dbg_Printf("SendCommand_Data_from_Device 3\r\n");
         // Only what the caller can take is kept; the rest is read off the wire and dropped.
         const uint64_t keep = std::min<uint64_t>(total, s.inCapacity);
+        if (s.callerRuns)
+            return readIntoCaller(device, *context, s, keep, status) &&
+                   endDataIn(device, std::move(context), s, total, true, status, out);
         const size_t bounceSize = static_cast<size_t>(std::min<uint64_t>(keep, kBouncePiece));
         // The worker's own buffer, kept for the camera's next commands (one per worker thread).
         thread_local std::unique_ptr<uint8_t[]> bounce;
@@ -119,27 +167,7 @@ bool dataFromDevice(platform::PortableDevice& device, UsbCommandState& s, uint32
         haveData = true;
         Krv_lib_dbg_Printf("SendCommand_Data_from_Device 4\r\n");
     }
-    Krv_lib_dbg_Printf("SendCommand_Data_from_Device 5\r\n");
-    platform::CommandResult r;
-    uint64_t discarded = 0;
-    status = device.endDataTransfer(std::move(context), r, discarded, s.cancel);
-    if (status != platform::kStatusOk)
-        return stepFailed(5);
-    if (discarded != 0) {
-        Krv_lib_dbg_Printf("data-in of %llu bytes cut to %u\r\n",
-                           static_cast<unsigned long long>(total), s.inCapacity);
-    }
-    Krv_lib_dbg_Printf("SendCommand_Data_from_Device 6\r\n");
-    Krv_lib_dbg_Printf("24 : ResponseCode: 0x%04x\r\n", r.responseCode);
-    out.answered = true;
-    out.code = r.responseCode;
-    if (r.responseCode != kRspOk)
-        return stepFailed(6);
-    // An OK without a data phase has no data to deliver: the operation expected some.
-    if (!haveData)
-        return stepFailed(7);
-    Krv_lib_dbg_Printf("SendCommand_Data_from_Device 7\r\n");
-    return true;
+    return endDataIn(device, std::move(context), s, total, haveData, status, out);
 }
 
 bool dataToDevice(platform::PortableDevice& device, UsbCommandState& s, uint32_t& status,
@@ -386,15 +414,95 @@ void timeOutCallback(const Call& call) {
     }
 }
 
-Watch watch(int variant, const VariantText& text, const Call& call,
-            const std::shared_ptr<UsbCommandState>& state, uint32_t& result) {
-    Krv_lib_dbg_Printf("***** Start Thread Check *****\r\n");
-    const uint32_t start = platform::tickCount();
-    Krv_lib_dbg_Printf("First: dwStartTime : 0x%08x \r\n", start);
-    call.setErr(0);
-    uint32_t limit = libraryState().firstTimeLimitMs.load();
-    Krv_lib_dbg_Printf("First: dwFirstCheckTimeOutValue : 0x%08x \r\n", limit);
-    bool second = false;
+// The variant's watch of one command: the first time limit (the time-out callback; variant 2
+// gives up there), the second (failure), the camera's removal and a close or Finish. `look` is
+// one look at it, on the caller's thread: at each poll of a worker's command, or between the
+// pipe's wait slices of a command the caller runs itself.
+class Watcher {
+public:
+    Watcher(int variant, const VariantText& text, const Call& call)
+        : variant_(variant), text_(text), call_(call) {
+        Krv_lib_dbg_Printf("***** Start Thread Check *****\r\n");
+        start_ = platform::tickCount();
+        Krv_lib_dbg_Printf("First: dwStartTime : 0x%08x \r\n", start_);
+        call.setErr(0);
+        limit_ = libraryState().firstTimeLimitMs.load();
+        Krv_lib_dbg_Printf("First: dwFirstCheckTimeOutValue : 0x%08x \r\n", limit_);
+    }
+
+    // True with `outcome` set when the command ends here; `ended`: its run is over. `result`
+    // gets the delivered result when it is done.
+    bool look(UsbCommandState& state, bool ended, Watch& outcome, uint32_t& result) {
+        if (state.shutDown) {
+            // Closed under it: the command ends now, not at its limits.
+            Krv_lib_dbg_Printf("Exit now device closed or not opened !!! \r\n");
+            call_.setErr(KRV_ERR_DEVICE_CLOSING);
+            outcome = Watch::Aborted;
+            return true;
+        }
+        if (ended) {
+            if (removed()) {
+                Krv_lib_dbg_Printf("Device Detach!!! \r\n");
+                outcome = Watch::Removed;
+                return true;
+            }
+            std::lock_guard lock(state.lock);
+            if ((state.transportStatus & 0xFFFF) == 0) {
+                result = deliver(call_, state);
+                outcome = Watch::Done;
+                return true;
+            }
+            Krv_lib_dbg_Printf(
+                "Terminate Krv_lib_wpdif_SendCommand Thread but SendCommand Error!!! \r\n");
+        }
+        const uint32_t now = platform::tickCount();
+        const uint32_t delta = now - start_;
+        if (delta >= limit_) {
+            if (second_) {
+                Krv_lib_dbg_Printf("TerminateThread!!! \r\n");
+                state.cancel = true;  // abandoned: it ends on its own, its results unread
+                Krv_lib_dbg_Printf("DETACH ERROR Device Can not Detach!!! \r\n");
+                call_.setErr(KRV_ERR_COMMAND_FAILED);
+                outcome = Watch::Failed;
+                return true;
+            }
+            Krv_lib_dbg_Printf("%s", ended ? text_.errorFirst : text_.runningFirst);
+            Krv_lib_dbg_Printf("dwStartTime : 0x%08x , dwCurTime : 0x%08x \r\n", start_, now);
+            Krv_lib_dbg_Printf("dwFirstCheckTimeOutValue : 0x%08x , dwDeltaTime : 0x%08x ,\r\n",
+                               limit_, delta);
+            Krv_lib_dbg_Printf("%s", ended ? text_.errorLast : text_.runningLast);
+            call_.setErr(KRV_ERR_TIMEOUT);
+            timeOutCallback(call_);
+            if (variant_ == 2) {
+                state.cancel = true;
+                outcome = Watch::Failed;
+                return true;
+            }
+            limit_ += kSecondLimitExtraMs;
+            second_ = true;
+            return false;
+        }
+        if (removed()) {
+            Krv_lib_dbg_Printf("Device Detach!!! \r\n");
+            outcome = Watch::Removed;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    const int variant_;
+    const VariantText& text_;
+    const Call& call_;
+    uint32_t start_ = 0;
+    uint32_t limit_ = 0;
+    bool second_ = false;
+};
+
+// A command that a worker runs: watched in polls of kPollMs.
+Watch watchWorker(int variant, const VariantText& text, const Call& call,
+                  const std::shared_ptr<UsbCommandState>& state, uint32_t& result) {
+    Watcher watcher(variant, text, call);
     for (;;) {
         bool ended = false;
         {
@@ -402,57 +510,42 @@ Watch watch(int variant, const VariantText& text, const Call& call,
             ended = state->ended.wait_for(lock, platform::realDuration(kPollMs),
                                           [&] { return state->done || state->shutDown; });
         }
-        if (state->shutDown) {
-            // Closed under it: the command ends now, not at its limits.
-            Krv_lib_dbg_Printf("Exit now device closed or not opened !!! \r\n");
-            call.setErr(KRV_ERR_DEVICE_CLOSING);
-            return Watch::Aborted;
-        }
-        if (ended) {
-            if (removed()) {
-                Krv_lib_dbg_Printf("Device Detach!!! \r\n");
-                return Watch::Removed;
-            }
-            std::lock_guard lock(state->lock);
-            if ((state->transportStatus & 0xFFFF) == 0) {
-                result = deliver(call, *state);
-                return Watch::Done;
-            }
-            Krv_lib_dbg_Printf(
-                "Terminate Krv_lib_wpdif_SendCommand Thread but SendCommand Error!!! \r\n");
-        }
-        const uint32_t now = platform::tickCount();
-        const uint32_t delta = now - start;
-        if (delta >= limit) {
-            if (second) {
-                Krv_lib_dbg_Printf("TerminateThread!!! \r\n");
-                state->cancel = true;  // abandoned: it ends on its own, its results unread
-                Krv_lib_dbg_Printf("DETACH ERROR Device Can not Detach!!! \r\n");
-                call.setErr(KRV_ERR_COMMAND_FAILED);
-                return Watch::Failed;
-            }
-            Krv_lib_dbg_Printf("%s", ended ? text.errorFirst : text.runningFirst);
-            Krv_lib_dbg_Printf("dwStartTime : 0x%08x , dwCurTime : 0x%08x \r\n", start, now);
-            Krv_lib_dbg_Printf("dwFirstCheckTimeOutValue : 0x%08x , dwDeltaTime : 0x%08x ,\r\n",
-                               limit, delta);
-            Krv_lib_dbg_Printf("%s", ended ? text.errorLast : text.runningLast);
-            call.setErr(KRV_ERR_TIMEOUT);
-            timeOutCallback(call);
-            if (variant == 2) {
-                state->cancel = true;
-                return Watch::Failed;
-            }
-            limit += kSecondLimitExtraMs;
-            second = true;
-            continue;
-        }
-        if (removed()) {
-            Krv_lib_dbg_Printf("Device Detach!!! \r\n");
-            return Watch::Removed;
-        }
+        Watch outcome{};
+        if (watcher.look(*state, ended, outcome, result))
+            return outcome;
         // A worker that ended with a transport error is not polled in a busy loop.
         if (ended)
             platform::sleepMs(kPollMs);
+    }
+}
+
+// A command that the caller's thread runs itself: the pipe runs the watch between its wait
+// slices, at most kPollMs apart, and ends the command when the watch decides; a run that ended
+// with a transport error is watched on to its limits as a worker's would be.
+Watch runOnCallersThread(int variant, const VariantText& text, const Call& call,
+                         const DeviceHandlerPtr& record,
+                         const std::shared_ptr<UsbCommandState>& state, uint32_t& result) {
+    Watcher watcher(variant, text, call);
+    bool decided = false;
+    Watch outcome{};
+    uint32_t lastLook = platform::tickCount();
+    state->cancel.watchWith([&] {
+        if (decided || platform::elapsedSince(lastLook) < kPollMs)
+            return;
+        lastLook = platform::tickCount();
+        if (watcher.look(*state, false, outcome, result)) {
+            decided = true;
+            state->cancel = true;
+        }
+    });
+    Krv_Thread_wpdif_SendCommand_Proc(record, state);
+    state->cancel.watchWith(nullptr);
+    if (decided)
+        return outcome;
+    for (;;) {
+        if (watcher.look(*state, true, outcome, result))
+            return outcome;
+        platform::sleepMs(kPollMs);
     }
 }
 
@@ -484,27 +577,40 @@ uint32_t runVariant(int variant, const Call& call) {
         state->inCapacity = call.inCapacity;
         state->inTarget = call.inBuffer;
         state->uuid = uuid;
+        bool nested = false;
         {
             std::lock_guard lock(record->lock);
+            // A command sent from inside the time-out callback of one this thread runs: the
+            // transaction under way is this thread's, so the new one waits on a worker.
+            nested = record->inFlight && record->inFlight->callerRuns &&
+                     record->inFlight->runner == std::this_thread::get_id();
+            // A write can block beyond any wait slice: data-out stays with a worker.
+            state->callerRuns = !nested && call.command->dataPhase != kDataPhaseOut;
+            state->runner = std::this_thread::get_id();
             record->inFlight = state;
         }
         Krv_lib_dbg_Printf("SendCmd_OpCode : 0x%08x\r\n", call.command->opCode);
         Krv_lib_dbg_Printf("SendCmd_Param1 : 0x%08x\r\n", call.command->params[0]);
         Krv_lib_dbg_Printf("SendCmd_TrnID  : 0x%08x\r\n", call.command->transactionId);
-        const std::shared_ptr<UsbCommandWorker> worker = submit(record, state);
-        if (!worker) {
-            Krv_lib_dbg_Printf("Cannot create Krv_lib_wpdif_SendCommand Thread!!! \r\n");
-            call.setErr(KRV_ERR_NO_WORKER);
-            return leave(0);
+        std::shared_ptr<UsbCommandWorker> worker;
+        if (!state->callerRuns) {
+            worker = submit(record, state);
+            if (!worker) {
+                Krv_lib_dbg_Printf("Cannot create Krv_lib_wpdif_SendCommand Thread!!! \r\n");
+                call.setErr(KRV_ERR_NO_WORKER);
+                return leave(0);
+            }
         }
         uint32_t result = 0;
-        const Watch outcome = watch(variant, text, call, state, result);
+        const Watch outcome = state->callerRuns
+                                  ? runOnCallersThread(variant, text, call, record, state, result)
+                                  : watchWorker(variant, text, call, state, result);
         {
             // From here on the caller's buffer is the caller's alone.
             std::lock_guard lock(state->lock);
             state->abandoned = true;
         }
-        if (outcome != Watch::Done)
+        if (outcome != Watch::Done && worker)
             retire(*record, worker);
         {
             std::lock_guard lock(record->lock);

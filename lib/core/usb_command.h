@@ -1,6 +1,6 @@
-// The USB command workers: each camera's commands run on its worker thread, watched in 25 ms
-// steps against the first time limit (the time-out callback) and the second (failure), with
-// the reconnect of a camera removed during the command.
+// The USB commands: run on the caller's own thread (data-out on the camera's worker thread),
+// watched in 25 ms steps against the first time limit (the time-out callback) and the second
+// (failure), with the reconnect of a camera removed during the command.
 #pragma once
 
 #include <atomic>
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/command.h"
@@ -17,11 +18,14 @@ namespace krv::core {
 
 struct DeviceHandler;
 
-// One command in flight, shared by the watcher and its worker. The worker reads data-in through
-// a bounce buffer of its own and copies each piece into the caller's buffer under `lock`, only
-// while `abandoned` is false; the watcher sets it under the same lock when it stops waiting, so
-// that no byte reaches the caller's buffer after the command returned. A worker given up on is
-// cancelled and its late results are never read.
+// One command in flight. Commands without data-out run on the caller's own thread, which reads
+// its reply from the pipe and keeps the time limits between the pipe's wait slices (the watch
+// of `cancel`): data-in goes straight into the caller's buffer. A command with data-out is
+// shared by the watcher and the camera's worker, since a write can block beyond any slice. The
+// worker reads data-in through a bounce buffer of its own and copies each piece into the
+// caller's buffer under `lock`, only while `abandoned` is false; the watcher sets it under the
+// same lock when it stops waiting, so that no byte reaches the caller's buffer after the
+// command returned. A worker given up on is cancelled and its late results are never read.
 struct UsbCommandState {
     // Set before the worker starts.
     SendCmdRecord command;
@@ -29,6 +33,8 @@ struct UsbCommandState {
     uint32_t inCapacity = 0;
     uint8_t* inTarget = nullptr;  // the caller's buffer; written only under `lock`
     std::string uuid;
+    bool callerRuns = false;  // on the caller's thread, no worker
+    std::thread::id runner;   // the caller's thread
     platform::CancelFlag cancel{false};
     // Set by a close or Finish: the watcher fails the command at once (0x30002).
     std::atomic<bool> shutDown{false};

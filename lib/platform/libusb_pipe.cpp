@@ -146,7 +146,7 @@ public:
         for (;;) {
             if (closed_)
                 return PipeStatus::Disconnected;
-            if (cancel)
+            if (cancel.due())
                 return PipeStatus::Cancelled;
             int got = 0;
             int rc = libusb_bulk_transfer(handle_, ep_.bulkIn, buffer, static_cast<int>(capacity),
@@ -189,7 +189,7 @@ public:
         libusb_clear_halt(handle_, ep_.bulkOut);
         uint8_t drain[16384];
         int got = 0;
-        while (!cancel &&
+        while (!cancel.due() &&
                libusb_bulk_transfer(handle_, ep_.bulkIn, drain, sizeof drain, &got, 50) == 0) {
         }
         return cancel ? PipeStatus::Cancelled : PipeStatus::Ok;
@@ -203,7 +203,7 @@ private:
         do {
             if (closed_)
                 return PipeStatus::Disconnected;
-            if (cancel)
+            if (cancel.due())
                 return PipeStatus::Cancelled;
             int got = 0;
             int rc = libusb_bulk_transfer(handle_, endpoint, data + done,

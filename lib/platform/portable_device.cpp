@@ -230,7 +230,7 @@ uint32_t PortableDevice::beginTransaction(std::unique_lock<RecursiveTimedLock>& 
     Shared& s = *shared_;
     lock = std::unique_lock<RecursiveTimedLock>(s.transaction, std::defer_lock);
     while (!lock.try_lock_for(kLockSlice)) {
-        if (cancel)
+        if (cancel.due())
             return kStatusCancelled;
         if (!s.open)
             return kStatusNotOpen;

@@ -75,6 +75,15 @@ bool readAll(int fd, uint8_t* data, size_t size, bool limited, uint32_t startTic
     return true;
 }
 
+// Runs the caller's watch with `held` let go meanwhile; true when the call must end.
+template <typename Lock>
+bool dueWithout(Lock& held, const CancelFlag& cancel) {
+    held.unlock();
+    const bool due = cancel.due();
+    held.lock();
+    return due;
+}
+
 // Header and payload in one call, so that the camera wakes once for a small frame.
 bool sendFrame(int fd, Channel channel, const uint8_t* payload, size_t size) {
     uint8_t head[5];
@@ -176,7 +185,7 @@ public:
     }
 
     PipeStatus bulkOut(const uint8_t* data, size_t size, const CancelFlag& cancel) override {
-        if (cancel)
+        if (cancel.due())
             return PipeStatus::Cancelled;
         std::lock_guard lock(writeLock_);
         if (gone())
@@ -195,6 +204,7 @@ public:
                       const CancelFlag& cancel) override {
         received = 0;
         std::unique_lock lock(lock_);
+        bool waited = false;
         for (;;) {
             if (stalled_) {
                 stalled_ = false;
@@ -206,6 +216,13 @@ public:
                 return PipeStatus::Disconnected;
             if (cancel)
                 return PipeStatus::Cancelled;
+            if (waited) {
+                // Between slices the caller's watch runs, with no lock of the pipe held.
+                if (dueWithout(lock, cancel))
+                    return PipeStatus::Cancelled;
+                waited = false;
+                continue;  // what came meanwhile is looked at first
+            }
             // Nothing queued: the consumer reads the socket itself, so that the reply reaches
             // it without waking another thread. While the reader thread is inside a frame, it
             // queues that frame and lets go.
@@ -219,6 +236,7 @@ public:
             } else {
                 arrived_.wait_for(lock, kWaitSlice);
             }
+            waited = true;
             // The reader thread is not woken for it: it looks again when the consumers have
             // been quiet for a while (readLoop).
             --consumersReading_;
@@ -298,6 +316,8 @@ public:
                 drained_.notify_all();
             }
             arrived_.wait_for(lock, kWaitSlice);
+            if (dueWithout(lock, cancel))
+                return PipeStatus::Cancelled;
         }
         return PipeStatus::Ok;
     }
@@ -332,7 +352,7 @@ private:
     PipeStatus readDirect(uint8_t* buffer, size_t capacity, size_t& received,
                           const CancelFlag& cancel) {
         received = 0;
-        std::lock_guard direct(directLock_);
+        std::unique_lock direct(directLock_);
         size_t left = 0;
         {
             std::lock_guard lock(lock_);
@@ -340,7 +360,12 @@ private:
         }
         if (left == 0)
             return PipeStatus::Timeout;
-        for (;;) {
+        for (bool waited = false;; waited = true) {
+            if (waited) {
+                // Only one transaction reads at a time: nobody else takes the frame meanwhile.
+                if (dueWithout(direct, cancel))
+                    return PipeStatus::Cancelled;
+            }
             if (cancel)
                 return PipeStatus::Cancelled;
             // As much as was asked for in one call; the receive time-out ends the wait after a
@@ -430,7 +455,8 @@ private:
     }
 
     // Reads frames for a consumer until bulk data, a stall or the end of the pipe is there
-    // for it, or it is cancelled. The caller holds readLock_.
+    // for it, it is cancelled, or a wait slice passed without bytes. The caller holds
+    // readLock_.
     void readForConsumer(const CancelFlag& cancel) {
         for (;;) {
             {
@@ -441,7 +467,7 @@ private:
             if (cancel)
                 return;
             if (!waitReadable(static_cast<int>(kWaitSlice.count())))
-                continue;
+                return;
             if (!readFrame(true))
                 return;
         }

@@ -6,14 +6,41 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace krv::platform {
 
 // Set by whoever gives up on a call; blocking pipe calls check it at least every few real
-// milliseconds and return PipeStatus::Cancelled.
-using CancelFlag = std::atomic<bool>;
+// milliseconds and return PipeStatus::Cancelled. A flag may also carry a watch, run by the
+// thread that makes the call each time it looks at the flag between waits (`due`), where the
+// pipe holds none of its locks: a caller that runs its command on its own thread keeps its time
+// limits there, and the watch sets the flag when the call must end.
+class CancelFlag {
+public:
+    CancelFlag(bool set = false) : set_(set) {}
+    CancelFlag(const CancelFlag&) = delete;
+    CancelFlag& operator=(const CancelFlag&) = delete;
+    CancelFlag& operator=(bool set) {
+        set_.store(set);
+        return *this;
+    }
+    // Only reads the flag: safe under any lock.
+    explicit operator bool() const { return set_.load(); }
+    // Runs the watch first; called only where the caller holds no lock of the pipe.
+    bool due() const {
+        if (watch_ && !set_.load())
+            watch_();
+        return set_.load();
+    }
+    // Set before the flag is handed to any call; the watch runs on the calling thread only.
+    void watchWith(std::function<void()> watch) { watch_ = std::move(watch); }
+
+private:
+    std::atomic<bool> set_;
+    std::function<void()> watch_;
+};
 
 enum class PipeStatus { Ok, Cancelled, Disconnected, Error, Timeout };
 

@@ -1,5 +1,6 @@
 // The dispatcher and the USB command workers against simulated cameras: the three data phases,
 // the first and second time limits per variant, transport errors, unplug and reconnect.
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -250,6 +251,33 @@ TEST_F(UsbCommand, NoCallbackAfterTheFirstLimitLeaves20005) {
     CommandResult r = send(uuid, kOpPlain, krv::core::kDataPhaseNone);
     EXPECT_EQ(r.ok, 1u);
     EXPECT_EQ(r.error, 0x20005u);
+}
+
+// The time-out callback runs on the caller's thread in the middle of that command's
+// transaction. A command that it sends to the same camera must not hang either of them (it
+// waits on a worker for the transaction, and gives up at its own limits while the caller is in
+// the callback); the camera answers the next command.
+class UsbCommandFromTimeOut : public UsbCommand {
+protected:
+    static inline std::string uuid_;
+    static inline std::atomic<int> calls_{0};
+    static inline std::atomic<uint32_t> innerOk_{2};
+    static void sendAgain(uint32_t, uint32_t, const char*) {
+        if (calls_++ == 0)
+            innerOk_ = send(uuid_, kOpRead, krv::core::kDataPhaseIn, {3}, {}, 3).ok;
+    }
+};
+
+TEST_F(UsbCommandFromTimeOut, NeitherCommandHangs) {
+    uuid_ = connectCamera();
+    useVariant(1);
+    KRV_func_api_Reg_NotifyCallback(kTimeoutEvent, &sendAgain);
+    camera(0).injectFault(kOpPlain, {Fault::Kind::Delay, 3500});
+    send(uuid_, kOpPlain, krv::core::kDataPhaseNone);
+    EXPECT_GE(calls_.load(), 1);
+    EXPECT_NE(innerOk_.load(), 2u) << "the inner command returned";
+    camera(0).clearFaults();
+    EXPECT_EQ(send(uuid_, kOpRead, krv::core::kDataPhaseIn, {3}, {}, 3).ok, 1u);
 }
 
 // ---- unplug during a command ------------------------------------------------------------------
