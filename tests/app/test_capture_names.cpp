@@ -11,35 +11,19 @@
 #include <algorithm>
 
 #include "connection/device_adapter.h"
+#include "support/published_names.h"
 
 using namespace karvotether;
+using krv::test::names;
 
 namespace {
 
-QStringList names(const char* list) {
-    return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
-// The public methods published under `name`.
 QList<QMetaMethod> published(const QByteArray& name) {
-    QList<QMetaMethod> found;
-    const QMetaObject& mo = DeviceAdapter::staticMetaObject;
-    for (int i = 0; i < mo.methodCount(); ++i) {
-        const QMetaMethod m = mo.method(i);
-        if (m.name() == name && m.access() == QMetaMethod::Public)
-            found.append(m);
-    }
-    return found;
+    return krv::test::publishedMethods(DeviceAdapter::staticMetaObject, name);
 }
 
-// Every name of the list is published, each overload of a kind that `kindOk` accepts.
 void expectPublished(const char* list, bool (*kindOk)(QMetaMethod::MethodType)) {
-    for (const QString& name : names(list)) {
-        const auto found = published(name.toLatin1());
-        EXPECT_FALSE(found.isEmpty()) << name.toStdString();
-        for (const QMetaMethod& m : found)
-            EXPECT_TRUE(kindOk(m.methodType())) << name.toStdString();
-    }
+    krv::test::expectPublished(DeviceAdapter::staticMetaObject, list, kindOk);
 }
 
 // Properties and the change signal each notifies with, by name; the alias properties share the

@@ -11,35 +11,19 @@
 #include <algorithm>
 
 #include "connection/device_adapter.h"
+#include "support/published_names.h"
 
 using namespace karvotether;
+using krv::test::names;
 
 namespace {
 
-QStringList names(const char* list) {
-    return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+QList<QMetaMethod> published(const QByteArray& name) {
+    return krv::test::publishedMethods(DeviceAdapter::staticMetaObject, name);
 }
 
-// The method kinds published under `name`, with their argument counts.
-QList<std::pair<QMetaMethod::MethodType, int>> published(const QByteArray& name) {
-    QList<std::pair<QMetaMethod::MethodType, int>> kinds;
-    const QMetaObject& mo = DeviceAdapter::staticMetaObject;
-    for (int i = 0; i < mo.methodCount(); ++i) {
-        const QMetaMethod m = mo.method(i);
-        if (m.name() == name && m.access() == QMetaMethod::Public)
-            kinds.append({m.methodType(), m.parameterCount()});
-    }
-    return kinds;
-}
-
-// Every name of the list is published, each of its overloads of a kind that `kindOk` accepts.
 void expectPublished(const char* list, bool (*kindOk)(QMetaMethod::MethodType)) {
-    for (const QString& name : names(list)) {
-        const auto kinds = published(name.toLatin1());
-        EXPECT_FALSE(kinds.isEmpty()) << name.toStdString();
-        for (const auto& [kind, count] : kinds)
-            EXPECT_TRUE(kindOk(kind)) << name.toStdString();
-    }
+    krv::test::expectPublished(DeviceAdapter::staticMetaObject, list, kindOk);
 }
 
 TEST(FocusWbLiveViewNames, EveryPropertySignalAndMethodIsPublished) {
@@ -192,8 +176,8 @@ TEST(FocusWbLiveViewNames, OverloadsByArgumentCount) {
     };
     for (const Case& c : cases) {
         QList<int> counts;
-        for (const auto& [kind, count] : published(c.name))
-            counts.append(count);
+        for (const QMetaMethod& m : published(c.name))
+            counts.append(m.parameterCount());
         std::sort(counts.begin(), counts.end());
         EXPECT_EQ(counts, c.counts) << c.name;
     }
