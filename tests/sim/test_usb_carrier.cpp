@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "model/api_operations.h"
 #include "model/bytes.h"
@@ -45,15 +46,24 @@ TEST(SimCamera, StandardOperationsAndFaults) {
 }
 
 TEST(SimCamera, RunTimeCommands) {
-    std::vector<std::shared_ptr<Camera>> cameras{makeCamera(CameraProfile{})};
+    // Declared before the cameras: their delayed events (the AF preset's) arrive on a thread of
+    // their own until the cameras are gone.
+    std::mutex seenLock;
     std::vector<CameraEvent> seen;
-    cameras[0]->addEventSink([&](const CameraEvent& e) { seen.push_back(e); });
+    std::vector<std::shared_ptr<Camera>> cameras{makeCamera(CameraProfile{})};
+    cameras[0]->addEventSink([&](const CameraEvent& e) {
+        std::lock_guard<std::mutex> hold(seenLock);
+        seen.push_back(e);
+    });
     EXPECT_EQ(runFaultCommand(cameras, "fault 0 0x9103 code 0x2019"), "ok");
     EXPECT_EQ(runFaultCommand(cameras, "event 0 0xC108 5 6"), "ok");
     EXPECT_EQ(runFaultCommand(cameras, "fault 1 0x9103 stall").rfind("error", 0), 0u);
     EXPECT_EQ(runFaultCommand(cameras, "fault 0 0x9103 sing").rfind("error", 0), 0u);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].params, (std::vector<uint32_t>{5, 6}));
+    {
+        std::lock_guard<std::mutex> hold(seenLock);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].params, (std::vector<uint32_t>{5, 6}));
+    }
     Session s;
     EXPECT_EQ(cameras[0]->execute(s, {0x9103, 1, {}, {}}, [](uint32_t) { return true; }).reply.code,
               rsp::kDeviceBusy);
