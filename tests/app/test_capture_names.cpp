@@ -8,8 +8,6 @@
 #include <QMetaProperty>
 #include <QString>
 
-#include <algorithm>
-
 #include "connection/device_adapter.h"
 #include "support/published_names.h"
 
@@ -17,10 +15,6 @@ using namespace karvotether;
 using krv::test::names;
 
 namespace {
-
-QList<QMetaMethod> published(const QByteArray& name) {
-    return krv::test::publishedMethods(DeviceAdapter::staticMetaObject, name);
-}
 
 void expectPublished(const char* list, bool (*kindOk)(QMetaMethod::MethodType)) {
     krv::test::expectPublished(DeviceAdapter::staticMetaObject, list, kindOk);
@@ -101,8 +95,7 @@ TEST(CaptureNames, EverySignalAndInvokableIsPublished) {
         "driveModeFlgNumChanged intervalModeFlgNumChanged selfTimerFlgNumChanged "
         "selfTimerCustomFlgNumChanged burstSpeedFlgNumChanged meteringModeFlgNumChanged "
         "exTeleconFlgNumChanged";
-    expectPublished(signalNames,
-                    [](QMetaMethod::MethodType k) { return k == QMetaMethod::Signal; });
+    expectPublished(signalNames, krv::test::isSignal);
     const char* methods =
         // exposure
         "adp_KRV_func_api_Aperture_GetCapability adp_KRV_func_api_Aperture_GetCapability_Start "
@@ -263,9 +256,7 @@ TEST(CaptureNames, EverySignalAndInvokableIsPublished) {
         "adp_KRV_func_api_RecPreview_Cfg_Info_Get_AutoPreview "
         "adp_KRV_func_api_RecPreview_Cfg_Info_Get_AlwayPreview "
         "adp_KRV_func_api_WB_Set_WSET_Set_Req_Param movieConfigQualityCapability";
-    expectPublished(methods, [](QMetaMethod::MethodType k) {
-        return k == QMetaMethod::Method || k == QMetaMethod::Slot;
-    });
+    expectPublished(methods, krv::test::isInvokable);
 }
 
 // Members with arguments of their own default are published once per argument count; change
@@ -319,11 +310,8 @@ TEST(CaptureNames, ArgumentCounts) {
         {"zoomLensLenChanged", {1}},
     };
     for (const Case& c : cases) {
-        QList<int> counts;
-        for (const QMetaMethod& m : published(c.name))
-            counts.append(m.parameterCount());
-        std::sort(counts.begin(), counts.end());
-        EXPECT_EQ(counts, c.counts) << c.name;
+        EXPECT_EQ(krv::test::argumentCounts(DeviceAdapter::staticMetaObject, c.name), c.counts)
+            << c.name;
     }
 }
 

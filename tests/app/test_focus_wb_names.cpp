@@ -8,8 +8,6 @@
 #include <QMetaObject>
 #include <QString>
 
-#include <algorithm>
-
 #include "connection/device_adapter.h"
 #include "support/published_names.h"
 
@@ -17,10 +15,6 @@ using namespace karvotether;
 using krv::test::names;
 
 namespace {
-
-QList<QMetaMethod> published(const QByteArray& name) {
-    return krv::test::publishedMethods(DeviceAdapter::staticMetaObject, name);
-}
 
 void expectPublished(const char* list, bool (*kindOk)(QMetaMethod::MethodType)) {
     krv::test::expectPublished(DeviceAdapter::staticMetaObject, list, kindOk);
@@ -69,7 +63,7 @@ TEST(FocusWbLiveViewNames, EveryPropertySignalAndMethodIsPublished) {
         "wbErrorNotify wbset_pos_XChanged wbset_pos_YChanged whiteBalanceChanged "
         "whiteBalanceFlgNumChanged whiteBalanceInnerChanged whiteBalanceKSetChanged "
         "whiteBalanceKSetFlgNumChanged";
-    expectPublished(signalNames, [](QMetaMethod::MethodType k) { return k == QMetaMethod::Signal; });
+    expectPublished(signalNames, krv::test::isSignal);
     const char* methods =
         "adp_KRV_func_api_AFMF_Cfg2_GetCapability adp_KRV_func_api_AFMF_Cfg2_GetCapability_Start "
         "adp_KRV_func_api_AFMF_Cfg2_Info_Get_AFMFMode_Param "
@@ -157,9 +151,7 @@ TEST(FocusWbLiveViewNames, EveryPropertySignalAndMethodIsPublished) {
         "setLiveviewMultiImgSingleQuality setLiveviewMultiPage setLiveviewMultiPageMode "
         "setLiveviewMultiViewPort setLiveviewPause whiteBalanceCapability "
         "whiteBalanceCapabilityNum whiteBalanceKSetCapability whiteBalanceKSetCapabilityNum";
-    expectPublished(methods, [](QMetaMethod::MethodType k) {
-        return k == QMetaMethod::Method || k == QMetaMethod::Slot;
-    });
+    expectPublished(methods, krv::test::isInvokable);
 }
 
 TEST(FocusWbLiveViewNames, OverloadsByArgumentCount) {
@@ -175,11 +167,8 @@ TEST(FocusWbLiveViewNames, OverloadsByArgumentCount) {
         {"usbModeChanged", {1, 1}},
     };
     for (const Case& c : cases) {
-        QList<int> counts;
-        for (const QMetaMethod& m : published(c.name))
-            counts.append(m.parameterCount());
-        std::sort(counts.begin(), counts.end());
-        EXPECT_EQ(counts, c.counts) << c.name;
+        EXPECT_EQ(krv::test::argumentCounts(DeviceAdapter::staticMetaObject, c.name), c.counts)
+            << c.name;
     }
     // The two change signals of the USB mode: the mode and the camera's value.
     for (const char* signature : {"usbModeChanged(int)", "usbModeChanged(quint32)"}) {

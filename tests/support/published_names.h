@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace krv::test {
 
 inline QStringList names(const char* list) {
@@ -25,6 +27,22 @@ inline QList<QMetaMethod> publishedMethods(const QMetaObject& mo, const QByteArr
             found.append(m);
     }
     return found;
+}
+
+// The argument counts of the overloads `mo` publishes under `name`, in ascending order.
+inline QList<int> argumentCounts(const QMetaObject& mo, const QByteArray& name) {
+    QList<int> counts;
+    for (const QMetaMethod& m : publishedMethods(mo, name))
+        counts.append(m.parameterCount());
+    std::sort(counts.begin(), counts.end());
+    return counts;
+}
+
+inline bool isSignal(QMetaMethod::MethodType kind) {
+    return kind == QMetaMethod::Signal;
+}
+inline bool isInvokable(QMetaMethod::MethodType kind) {
+    return kind == QMetaMethod::Method || kind == QMetaMethod::Slot;
 }
 
 // Every name of the space-separated list is published, each overload of a kind `kindOk` accepts.
