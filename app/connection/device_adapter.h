@@ -670,21 +670,9 @@ public:
     // =========================================================================================
     // Capture control: readers, setters, live-view mode, current camera (capture/)
     // =========================================================================================
-#define KT_THIN_READER(member, exportName, code) \
-    Q_INVOKABLE Ternary member();                \
-    Q_INVOKABLE Ternary member##_Start();
-#define KT_TAGGED_READER(member, exportName, tag, code) KT_THIN_READER(member, exportName, code)
-#define KT_THIN_READER_ONLY(member, exportName) Q_INVOKABLE Ternary member();
-#define KT_TAGGED_READER_ONLY(member, exportName, tag) Q_INVOKABLE Ternary member();
-#include "capture/thin_readers.inc"
-#undef KT_TAGGED_READER_ONLY
-#undef KT_THIN_READER_ONLY
-#undef KT_TAGGED_READER
-#undef KT_THIN_READER
 #define KT_POSTED_SETTER(member, code)     \
     Q_INVOKABLE Ternary member(int value); \
     Q_INVOKABLE Ternary member##_Start(int value);
-#include "capture/posted_setters.inc"
     KT_PICTURE_POSTED(KT_POSTED_SETTER)
 #undef KT_POSTED_SETTER
 
@@ -1622,12 +1610,6 @@ private:
     }
     // Stores an index and emits the change signal when it changed.
     void storeIndex(std::atomic<int>& cache, int value, void (DeviceAdapter::*changed)(int));
-    // A record of the export's own type, read from the current camera and let go.
-    template <typename Record>
-    Ternary readThin(uint8_t (*read)(Record*, const char*, int*), const char* member);
-    template <typename Record, typename Tag>
-    Ternary readTagged(uint8_t (*read)(Record*, Tag, const char*, int*),
-                       std::type_identity_t<Tag> tag, const char* member);
     void trace(const char* member);
 
     // Focus, AF overlay, white balance, live view (capture/).

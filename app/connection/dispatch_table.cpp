@@ -149,18 +149,8 @@ std::vector<DispatchRow> buildTable() {
 #undef KT_DP_BY_HAND
 #undef KT_DP_SETTING
 #define KT_POSTED_SETTER(member, code) rows.push_back(KT_VALUE(code, member));
-#include "capture/posted_setters.inc"
     KT_PICTURE_POSTED(KT_POSTED_SETTER)
 #undef KT_POSTED_SETTER
-#define KT_THIN_READER(member, exportName, code) rows.push_back(KT_NO_ARGS(code, member));
-#define KT_TAGGED_READER(member, exportName, tag, code) KT_THIN_READER(member, exportName, code)
-#define KT_THIN_READER_ONLY(member, exportName)
-#define KT_TAGGED_READER_ONLY(member, exportName, tag)
-#include "capture/thin_readers.inc"
-#undef KT_TAGGED_READER_ONLY
-#undef KT_THIN_READER_ONLY
-#undef KT_TAGGED_READER
-#undef KT_THIN_READER
     return rows;
 }
 

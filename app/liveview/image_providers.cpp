@@ -360,11 +360,4 @@ QPixmap BrightnessChgImageProvider::requestPixmap(const QString& id, QSize* size
     return QPixmap::fromImage(image);
 }
 
-QPixmap EmptyPixmapProvider::requestPixmap(const QString& /*id*/, QSize* size,
-                                           const QSize& /*requestedSize*/) {
-    if (size != nullptr)
-        *size = QSize();
-    return QPixmap();
-}
-
 }  // namespace karvotether

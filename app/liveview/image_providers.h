@@ -70,13 +70,6 @@ public:
     static QImage withLightness(const QImage& source, int lightness);
 };
 
-// An empty pixmap for every id.
-class EmptyPixmapProvider : public QQuickImageProvider {
-public:
-    EmptyPixmapProvider() : QQuickImageProvider(QQuickImageProvider::Pixmap) {}
-    QPixmap requestPixmap(const QString& id, QSize* size, const QSize& requestedSize) override;
-};
-
 // The size a picture of `size` is decoded at: while above `pixelLimit` pixels, and then while
 // above `byteLimit` bytes at 4 bytes a pixel (when not 0), both sides are multiplied by 0.9.
 QSize reducedDecodeSize(QSize size, qint64 pixelLimit, qint64 byteLimit);

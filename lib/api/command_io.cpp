@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "api/data_phase.h"
+#include "core/data_phase.h"
 #include "core/errors.h"
 #include "krvptpif.h"
 

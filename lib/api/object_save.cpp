@@ -12,9 +12,9 @@
 #include <string>
 
 #include "api/command_io.h"
-#include "api/data_phase.h"
 #include "api/datasets.h"
 #include "api/object_read.h"
+#include "core/data_phase.h"
 #include "core/debug_log.h"
 #include "core/errors.h"
 #include "core/event_callbacks.h"

@@ -2,8 +2,8 @@
 #include <cstring>
 #include <vector>
 
-#include "api/data_phase.h"
 #include "core/command.h"
+#include "core/data_phase.h"
 #include "core/debug_log.h"
 #include "core/device_records.h"
 #include "core/errors.h"

@@ -1,9 +1,5 @@
 // The camera adapter against simulated USB cameras: the start-up chain, sessions, the record of a
 // connected camera, camera events reaching their slots, and the worker's end.
-//
-// Some reads of the adapter call library exports that come with the library's family issues;
-// while the library lacks one, the adapter's stand-in fails the read, and the cases below expect
-// what a failed read gives (or skip the part that needs the camera's answer).
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>

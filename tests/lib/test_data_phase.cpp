@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "api/data_phase.h"
+#include "core/data_phase.h"
 
 TEST(DataPhase, KnownCodesAndUnknownOnes) {
     struct Case {

@@ -1,7 +1,6 @@
 // The family export table agrees with the ordinals file and with the family descriptions.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -64,8 +63,7 @@ const std::vector<Row>& rows() {
 }
 
 std::map<std::string, int> defOrdinals() {
-    const auto def = std::filesystem::path(__FILE__).parent_path() / "../../lib/krvptpif.def";
-    std::ifstream in(def);
+    std::ifstream in(KRVPTPIF_DEF);
     std::map<std::string, int> out;
     std::string line;
     while (std::getline(in, line)) {

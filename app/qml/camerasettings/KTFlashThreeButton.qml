@@ -1,5 +1,6 @@
 import QtQuick
 import "../common"
+import KT 1.0 as KT
 
 // One flash group of the wireless panel: its name over three buttons, the dimming (an option
 // button of the flash adapter), the compensation and the manual output (each opening a slider
@@ -30,7 +31,7 @@ Item {
     KTStylishText {
         id: label
         objectName: "label3BText"
-        type: text_style_threeButton
+        type: KT.KTStyle.text_style_threeButton
         x: 6
         width: root.width - 6
         height: root.labelHeight

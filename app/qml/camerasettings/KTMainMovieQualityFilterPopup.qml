@@ -137,7 +137,7 @@ Window {
             KTStylishText {
                 id: titleText
                 objectName: "filterTitle"
-                type: text_style_buttonTitle
+                type: KT.KTStyle.text_style_buttonTitle
                 x: 8
                 width: parent.width / 2
                 height: parent.height
@@ -146,7 +146,7 @@ Window {
             KTStylishText {
                 id: numberLabel
                 objectName: "numberText"
-                type: text_style_buttonTitle
+                type: KT.KTStyle.text_style_buttonTitle
                 x: parent.width / 2
                 width: parent.width / 2 - 8
                 height: parent.height

@@ -277,7 +277,7 @@ Window {
             color: "#07090d"
             KTStylishText {
                 objectName: "qualityTitle"
-                type: text_style_header
+                type: KT.KTStyle.text_style_header
                 x: 12
                 width: parent.width - 24 - (filterButton.visible ? filterButton.width : 0)
                 height: parent.height
@@ -309,7 +309,7 @@ Window {
                 property bool shown: true
                 visible: shown
                 height: parent.height
-                type: text_style_buttonTitle
+                type: KT.KTStyle.text_style_buttonTitle
                 elide: Text.ElideRight
             }
             Name_ { width: 75; shown: root.shown.pixel; text: qsTr("Number of pixels") }

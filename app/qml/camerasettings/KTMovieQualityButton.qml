@@ -1,6 +1,7 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import "../common"
+import KT 1.0 as KT
 
 // A button of the movie-quality windows. `type` chooses what it shows:
 // "optionDetailWithRow" a quality row (icon and seven column texts), "optionDetailWithImagePopup"
@@ -164,7 +165,7 @@ KTAbstractButton {
             property bool shown: true
             visible: shown
             height: parent.height
-            type: text_style_MovieQualityButton
+            type: KT.KTStyle.text_style_MovieQualityButton
             color: root.textColor
             elide: Text.ElideRight
             rightPadding: 4

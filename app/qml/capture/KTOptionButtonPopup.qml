@@ -323,7 +323,7 @@ Item {
             KTStylishText {
                 id: title
                 objectName: "popupTitle"
-                type: text_style_buttonTitle
+                type: KT.KTStyle.text_style_buttonTitle
                 anchors.fill: parent
                 anchors.leftMargin: 8
             }

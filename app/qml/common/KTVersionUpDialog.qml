@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import KT 1.0 as KT
 
 // Offers a newer version of the application once the start-up check has found one. Yes emits
 // versionUpExec() (the root opens the download page and quits); No only hides the dialog.
@@ -48,7 +49,7 @@ Window {
     }
 
     component DialogText: KTStylishText {
-        type: text_style_verUpDlg
+        type: KT.KTStyle.text_style_verUpDlg
         font.bold: true
         font.pixelSize: 17
     }

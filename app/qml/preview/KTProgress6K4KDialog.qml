@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import "../common"
+import KT 1.0 as KT
 
 // Progress of a 6K/4K cutting: title, detail line, bar and the cancel button. No close button:
 // the main window dismisses it.
@@ -44,7 +45,7 @@ Window {
     KTStylishText {
         id: titleLine
         objectName: "titleLine"
-        type: text_style_mainProgressTitle
+        type: KT.KTStyle.text_style_mainProgressTitle
         y: 30
         width: root.width
         horizontalAlignment: Text.AlignHCenter
@@ -52,7 +53,7 @@ Window {
     KTStylishText {
         id: contentLine
         objectName: "contentLine"
-        type: text_style_mainProgressContent
+        type: KT.KTStyle.text_style_mainProgressContent
         anchors.top: titleLine.bottom
         anchors.topMargin: 20
         width: root.width

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import "../common"
+import KT 1.0 as KT
 
 // Progress of a movie import: title, detail line, the current file's bar with its size, the
 // bar of all files with theirs, the file count and the cancel button. No close button: the
@@ -63,7 +64,7 @@ Window {
     KTStylishText {
         id: titleLine
         objectName: "titleLine"
-        type: text_style_mainProgressTitle
+        type: KT.KTStyle.text_style_mainProgressTitle
         y: 30
         width: root.width
         horizontalAlignment: Text.AlignHCenter
@@ -71,7 +72,7 @@ Window {
     KTStylishText {
         id: contentLine
         objectName: "contentLine"
-        type: text_style_mainProgressContent
+        type: KT.KTStyle.text_style_mainProgressContent
         anchors.top: titleLine.bottom
         anchors.topMargin: 20
         width: root.width
@@ -88,7 +89,7 @@ Window {
     KTStylishText {
         id: sizeOne
         objectName: "sizeOne"
-        type: text_style_mainProgressSize
+        type: KT.KTStyle.text_style_mainProgressSize
         anchors.left: barOne.right
         anchors.leftMargin: 10
         anchors.verticalCenter: barOne.verticalCenter
@@ -104,7 +105,7 @@ Window {
     KTStylishText {
         id: sizeAll
         objectName: "sizeAll"
-        type: text_style_mainProgressSize
+        type: KT.KTStyle.text_style_mainProgressSize
         anchors.left: barAll.right
         anchors.leftMargin: 10
         anchors.verticalCenter: barAll.verticalCenter
@@ -118,17 +119,17 @@ Window {
         KTStylishText {
             id: fileCountLabel
             objectName: "fileCountLabel"
-            type: text_style_mainProgressSize
+            type: KT.KTStyle.text_style_mainProgressSize
         }
         KTStylishText {
             id: currentCount
             objectName: "currentCount"
-            type: text_style_mainProgressSize
+            type: KT.KTStyle.text_style_mainProgressSize
         }
         KTStylishText {
             id: totalCount
             objectName: "totalCount"
-            type: text_style_mainProgressSize
+            type: KT.KTStyle.text_style_mainProgressSize
         }
     }
     KTProgressButton {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import "../common"
+import KT 1.0 as KT
 
 // Shown while a camera's firmware is updated: a title line, a line with the elapsed time and
 // the progress, and a bar. It has no close button; the preferences window dismisses it.
@@ -45,7 +46,7 @@ Window {
     KTStylishText {
         id: titleLine
         objectName: "titleLine"
-        type: text_style_wbmainProgressTitle
+        type: KT.KTStyle.text_style_wbmainProgressTitle
         y: 30
         width: root.width
         horizontalAlignment: Text.AlignHCenter
@@ -53,7 +54,7 @@ Window {
     KTStylishText {
         id: contentLine
         objectName: "contentLine"
-        type: text_style_wbmainProgressContent
+        type: KT.KTStyle.text_style_wbmainProgressContent
         anchors.top: titleLine.bottom
         anchors.topMargin: 30
         width: root.width

@@ -1,5 +1,4 @@
-// What the camera connection uses of live view before live view is built: the paging rule, the
-// tile list, and the "brightnessChg" image provider.
+// Live view's paging rule and tile list, and the "brightnessChg" image provider.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -122,6 +121,4 @@ TEST(BrightnessChg, AResourceUrlAndAMissingPicture) {
         << "the leading qrc is dropped";
     EXPECT_TRUE(
         provider.requestPixmap(QStringLiteral("/no/such/picture.png?y=1"), &size, {}).isNull());
-    EmptyPixmapProvider empty;
-    EXPECT_TRUE(empty.requestPixmap(QStringLiteral("anything"), &size, {}).isNull());
 }

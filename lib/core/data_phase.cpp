@@ -1,4 +1,4 @@
-#include "api/data_phase.h"
+#include "core/data_phase.h"
 
 #include <algorithm>
 #include <array>
