@@ -212,6 +212,7 @@ TEST_F(LanDtls, HandshakeWithThePinnedCertificate) {
     EXPECT_GT(socket.Send("frame?", 6), 0);
     EXPECT_TRUE(socket.Close());
     EXPECT_EQ(peer->handshakes(), 1);
+    EXPECT_EQ(peer->verifiedHellos(), 1) << "the library returned the camera's cookie";
 }
 
 TEST_F(LanDtls, HandshakeRefusedWithoutTheRightPin) {
