@@ -354,10 +354,11 @@ void abortAllCommands() {
 }
 
 void finishUsbDevices() {
+    // A LAN camera's record is left to the network transport, which ends it.
     std::vector<DeviceHandlerPtr> usb;
     for (const DeviceHandlerPtr& record : recordsSnapshot()) {
         if (!record->usbKey.empty())
-            usb.push_back(record);  // a LAN camera's: the network transport ends it
+            usb.push_back(record);
     }
     if (!usb.empty())
         platform::sleepMs(100);

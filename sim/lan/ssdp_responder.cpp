@@ -158,9 +158,9 @@ void SsdpResponder::loop() {
         if (n <= 0)
             continue;
         const std::string text(buffer.data(), static_cast<size_t>(n));
-        const std::optional<std::string> target = ssdpSearchTarget(text);
         if (text.rfind("M-SEARCH * HTTP/1.1\r\n", 0) != 0)
             continue;
+        const std::optional<std::string> target = ssdpSearchTarget(text);
         char ip[INET_ADDRSTRLEN] = {};
         ::inet_ntop(AF_INET, &from.sin_addr, ip, sizeof ip);
         std::vector<SsdpAnswer> answers;
