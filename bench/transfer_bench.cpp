@@ -3,8 +3,8 @@
 // downloads: the object's own bytes computed as the camera computes them, and beside that a
 // buffer that costs the sender nothing, the socket's ceiling):
 // object downloads (20 MiB and 1 GiB: throughput, CPU per MB, and the 1 GiB one checked against
-// the camera's content), the round trip of GetDeviceInfo and of an Aperture get beside a raw
-// request/response of the same sizes (wall time, and CPU time per command of both processes),
+// the camera's content), the round trip of GetDeviceInfo, of an Aperture get and of an Aperture
+// set (a setting write, data to the camera) beside a raw request/response of the same sizes (wall time, and CPU time per command of both processes),
 // connect time, and the peak memory above the caller's buffer during the 1 GiB download.
 //
 //   bench_transfer usb [rounds [large MiB]]   the USB pipe (a unix socket to the simulator)
@@ -407,13 +407,14 @@ uint32_t replySize(const std::string& uuid, uint16_t op, std::vector<uint32_t> p
 }
 
 // The raw counterparts of a small command on one transport: for a command with `params`
-// parameters whose answer carries `payload` bytes of data, each baseline's name suffix ("" for
-// the one the ratio is taken against) and its exchanges on the wire.
+// parameters and `payload` bytes of data (from the camera, or to it when `out`), each
+// baseline's name suffix ("" for the one the ratio is taken against) and its exchanges on the
+// wire.
 struct Baseline {
     std::string suffix;
     std::vector<Exchange> steps;
 };
-using WireOf = std::function<std::vector<Baseline>(size_t params, size_t payload)>;
+using WireOf = std::function<std::vector<Baseline>(size_t params, size_t payload, bool out)>;
 
 int runTransport(const char* transport, const std::function<Session()>& connect,
                  const std::function<void(const std::string&)>& disconnect, const Objects& objects,
@@ -513,7 +514,7 @@ int runTransport(const char* transport, const std::function<Session()>& connect,
     // Small commands beside the raw exchanges of the same sizes: wall time (median) and CPU
     // time per command of the library's and the camera's processes together (mean).
     auto smallCommand = [&](const char* name, const std::function<void()>& command,
-                            size_t params, size_t payload) {
+                            size_t params, size_t payload, bool out = false) {
         std::vector<double> times;
         const double cpu0 = processCpuSeconds(0) + processCpuSeconds(cameraPid);
         for (int i = 0; i < kRoundTrips; ++i) {
@@ -523,7 +524,7 @@ int runTransport(const char* transport, const std::function<Session()>& connect,
         }
         const double cpu =
             (processCpuSeconds(0) + processCpuSeconds(cameraPid) - cpu0) / kRoundTrips;
-        for (const Baseline& baseline : wire(params, payload)) {
+        for (const Baseline& baseline : wire(params, payload, out)) {
             double rawCpu = 0;
             const double rawTime = raw.roundTrip(baseline.steps, rawCpu);
             print(transport, std::string(name) + "_round_trip" + baseline.suffix,
@@ -549,6 +550,19 @@ int runTransport(const char* transport, const std::function<Session()>& connect,
             KRV_func_api_Aperture_GetParam(&value, uuid, nullptr);
         },
         1, 12);
+    // A setting write: one item (tag, length, value) sent to the camera with 0x9403, the
+    // current value again so that nothing changes.
+    int aperture = 0;
+    KRV_func_api_Aperture_GetParam(&aperture, uuid, nullptr);
+    bool writeFailed = false;
+    smallCommand(
+        "Aperture_set",
+        [&] { writeFailed |= KRV_func_api_Aperture_Set_Param(aperture, uuid, nullptr) != 1; },
+        1, 10, true);
+    if (writeFailed) {
+        std::fprintf(stderr, "bench_transfer: %s: a setting write failed\n", transport);
+        ++failures;
+    }
     print(transport, "connect", median(connects) * 1e3, 0, "ms");
     disconnect(session.uuid);
     return failures;
@@ -614,8 +628,11 @@ int benchUsb(int rounds) {
         KRV_func_api_CloseDevice(uuid.c_str(), nullptr);
     };
     // One exchange: the command container, answered by the data and the response containers
-    // (each with a frame header of 5 bytes and a container header of 12).
-    auto wire = [](size_t params, size_t payload) {
+    // (each with a frame header of 5 bytes and a container header of 12); data to the camera
+    // goes with the command.
+    auto wire = [](size_t params, size_t payload, bool out) {
+        if (out)
+            return std::vector<Baseline>{{"", {{17 + 4 * params + 17 + payload, 17}}}};
         return std::vector<Baseline>{{"", {{17 + 4 * params, 17 + payload + 17}}}};
     };
     const int failures =
@@ -744,7 +761,15 @@ int benchLan(int rounds) {
     // the first acknowledgement by End_Data (12 and the data), the second by the Operation
     // Response (14). The ratio is taken against these three exchanges, the protocol's own cost;
     // the line "_one_exchange" puts the same bytes into one request and one answer.
-    auto wire = [](size_t, size_t payload) {
+    // Data to the camera needs no acknowledgement: the Operation Request, Start_Data and
+    // End_Data with the data go together and are answered by the Operation Response, one
+    // exchange; the line "_three_exchange" sets it beside the three exchanges of a data-in of
+    // the same size.
+    auto wire = [](size_t, size_t payload, bool out) {
+        if (out)
+            return std::vector<Baseline>{
+                {"", {{38 + 20 + 12 + payload, 14}}},
+                {"_three_exchange", {{38, 20}, {8, 12 + payload}, {8, 14}}}};
         return std::vector<Baseline>{
             {"", {{38, 20}, {8, 12 + payload}, {8, 14}}},
             {"_one_exchange", {{38 + 8 + 8, 20 + 12 + payload + 14}}}};

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -36,9 +37,13 @@ namespace {
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: karvo-camsim [--profile FILE]... [--usb-socket PATH | --lan ADDR "
-                 "[--secure]]...\n"
+                 "usage: karvo-camsim [--profile FILE]... [--state DIR] [--history N]\n"
+                 "                    [--usb-socket PATH | --lan ADDR [--secure]]...\n"
                  "  --profile FILE     a JSON camera profile (default: the built-in one)\n"
+                 "  --state DIR        keep each LAN camera's key and certificate here across\n"
+                 "                     restarts (one file per serial; default: new ones each start)\n"
+                 "  --history N        operations each camera keeps for the history command\n"
+                 "                     (default 1000; 0 keeps all)\n"
                  "  --usb-socket PATH  serve the next camera on this unix socket\n"
                  "  --lan ADDR         serve the next camera on the LAN at this address\n"
                  "  --secure           the LAN camera before it takes TLS everywhere (DTLS for\n"
@@ -171,9 +176,22 @@ std::string defaultProfilePath() {
 int main(int argc, char** argv) {
     std::vector<std::string> profilePaths;
     std::vector<Carrier> carriers;
+    std::string stateFolder;
+    // A camera left running for hours keeps its memory flat.
+    size_t historyLimit = 1000;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--profile") == 0 && i + 1 < argc) {
             profilePaths.push_back(argv[++i]);
+        } else if (std::strcmp(argv[i], "--state") == 0 && i + 1 < argc) {
+            stateFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--history") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            const unsigned long long n = std::strtoull(argv[++i], &end, 10);
+            if (end == argv[i] || *end != '\0' || argv[i][0] == '-') {
+                usage();
+                return 2;
+            }
+            historyLimit = static_cast<size_t>(n);
         } else if (std::strcmp(argv[i], "--usb-socket") == 0 && i + 1 < argc) {
             carriers.push_back({false, argv[++i]});
         } else if (std::strcmp(argv[i], "--lan") == 0 && i + 1 < argc) {
@@ -233,6 +251,7 @@ int main(int argc, char** argv) {
         individualIds.insert(krv::sim::individualIdOf(profile.identity));
         try {
             cameras.push_back(krv::sim::makeCamera(profile));
+            cameras.back()->setHistoryLimit(historyLimit);
             // Several cameras' live pictures are told apart by their tint and number.
             if (count > 1)
                 cameras.back()->api().inUse().liveView().setTint(uint32_t(i + 1));
@@ -255,6 +274,8 @@ int main(int argc, char** argv) {
             options.address = carrier->where;
             options.secure = carrier->secure;
             options.dtlsLiveView = carrier->secure;
+            options.historyLimit = historyLimit;
+            options.stateFolder = stateFolder;
             try {
                 auto lan = std::make_unique<krv::sim::LanCarrier>(cameras.back(), options);
                 lan->start();

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "core/debug_log.h"
 #include "core/errors.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr uint32_t kCloseWaitMs = 3000;
 constexpr uint32_t kReleaseStepMs = 10;
 constexpr uint32_t kMaxListed = 64;
+// Finish's wait for the USB cameras' closes: the session close's own limit and a margin.
+constexpr uint32_t kFinishCloseWaitMs = 12000;
 
 platform::ClientInfo clientInfo() {
     return {"KARVO WPD PTP Library", 1, 0, 1, 0x20000};
@@ -351,13 +354,26 @@ void abortAllCommands() {
 }
 
 void finishUsbDevices() {
+    // A LAN camera's record is left to the network transport, which ends it.
+    std::vector<DeviceHandlerPtr> usb;
     for (const DeviceHandlerPtr& record : recordsSnapshot()) {
-        if (record->usbKey.empty())
-            continue;  // a LAN camera's: the network transport ends it
+        if (!record->usbKey.empty())
+            usb.push_back(record);
+    }
+    if (!usb.empty())
         platform::sleepMs(100);
-        releaseUsbObjects(*record);
-        releaseDeviceManager();
-        Handler_CloseSemaphore(record->commandLock);
+    // The cameras close side by side: one that no longer answers its session close holds
+    // Finish for its own limit, not for one limit per camera after it.
+    std::vector<platform::LibraryThread> closes(usb.size());
+    for (size_t i = 0; i < usb.size(); ++i) {
+        if (!closes[i].start([record = usb[i]] { releaseUsbObjects(*record); }))
+            releaseUsbObjects(*usb[i]);
+    }
+    for (size_t i = 0; i < usb.size(); ++i) {
+        // Each close is bounded by the session step limit; what outlives this wait is left to
+        // its thread, which Finish joins (bounded) with the library's others.
+        closes[i].waitFor(kFinishCloseWaitMs);
+        Handler_CloseSemaphore(usb[i]->commandLock);
     }
     releaseDeviceManager();
 }

@@ -348,7 +348,8 @@ KRVPTPIF_STATIC_ASSERT(sizeof(PtpipDeviceInfo) == 3440, "PtpipDeviceInfo layout"
 /* 0 USB, 1 LAN: the transport of every later call. Returns 1. */
 KRVPTPIF_API uint8_t KRV_func_api_ptpip_Set_Connection_Type(int32_t type, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_ptpip_Get_Connection_Type(int32_t* type, int* err);
-/* Send and receive time-out of the command connection, milliseconds (default 10000). */
+/* Send and receive time-out of the command connection, milliseconds (default 10000). Values
+ * below 1 are refused (0, `err` 87) and the stored time-out stays. */
 KRVPTPIF_API uint8_t KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config(int32_t ms, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_ptpip_Get_SendCommand_TimeOutVal_Config(int32_t* ms, int* err);
 /* Search round interval and total search time, milliseconds (defaults 10000 and 10000). */
@@ -2768,8 +2769,15 @@ KRVPTPIF_API uint8_t KRV_func_api_FirmwareUpdate(const KRV_STRUCT_FWUP_REQUEST* 
  * camera's file name. `folder` and `name` are counted texts: byte 0 the count, the characters
  * after it (the folder uses count - 1 characters, the name runs to its NUL). `result` receives
  * the path; its valid flag is 1 after a transfer. Progress goes to NotifyEvent_TransferProgress
- * as (piece << 16) | pieces. A cancelled transfer returns 1 and leaves the pieces written
- * before the cancel in the file. One transfer at a time. */
+ * as (piece << 16) | pieces. The file is written under a temporary name beside the target and
+ * takes its name only when complete.
+ * A cancelled transfer returns 0 and removes everything it wrote; `result` then has length 0
+ * and its valid flag is not set. A cancel sets no error: `err` and the last error stay 0. A
+ * failure returns 0 too, with the error of a failed camera read in `err` (0x40003 for a short
+ * piece); a file that cannot be created or written also leaves 0 there. So a caller tells a
+ * cancel from a failure by its own cancel request: 0 with `err` 0 after it asked
+ * KVR_func_api_Cancel_ObjectData_to_File_DataTransfer is the cancel. A cancel that comes after
+ * the last piece changes nothing (1, the whole file). One transfer at a time. */
 KRVPTPIF_API uint8_t KRV_func_api_Save_ObjectData_to_File(uint32_t handle, const uint8_t* folder,
                                                           const uint8_t* name,
                                                           KRV_STRUCT_PTP_ARRAY_STRING* result,

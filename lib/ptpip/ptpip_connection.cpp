@@ -1,6 +1,8 @@
 #include "ptpip/ptpip_connection.h"
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <cstdio>
@@ -24,6 +26,13 @@ void setTimeouts(int fd, uint32_t ms, bool send) {
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     if (send)
         ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+}
+
+// Each packet group goes out in one write; what Nagle's algorithm would hold back for the
+// camera's delayed acknowledgement (a request's data, a response after data) goes at once.
+void sendAtOnce(int fd) {
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 }
 
 }  // namespace
@@ -64,10 +73,12 @@ bool openPtpipConnection(const PtpipDeviceInfo& camera, PtpipSocketParams& param
             return false;
         if (timeout > 0)
             setTimeouts(state.tls->socket(), timeout, true);
+        sendAtOnce(state.tls->socket());
         return true;
     }
     if (timeout != 0)
         setTimeouts(state.socket, timeout, true);
+    sendAtOnce(state.socket);
     Krv_lib_dbg_Printf("[connect]:%s\r\n", ip.c_str());
     const bool connected =
         Krv_lib_ptpip_Connect_TimeOut(state.socket, reinterpret_cast<sockaddr*>(&state.address),

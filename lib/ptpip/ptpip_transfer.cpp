@@ -288,10 +288,13 @@ bool discard(PacketChannel& channel, CommandStream& stream, const Packet& packet
 }
 
 // The next packet of transaction `id`; packets of any other transaction are thrown away. A
-// receive time-out leaves the transaction late.
+// receive time-out leaves the transaction late. A camera that goes on sending packets of other
+// transactions past the command's own limit holds the command no longer: the stream is taken
+// as out of step and given up.
 uint8_t nextPacketOf(PacketChannel& channel, CommandStream& stream, uint32_t id, uint8_t* buffer,
                      Packet& packet, const ReadText& text) {
     bool logged = false;
+    const uint32_t start = platform::tickCount();
     for (;;) {
         const uint8_t code = readPacket(channel, stream, buffer, packet, text);
         if (code == kConnTimeout && !stream.broken) {
@@ -304,6 +307,14 @@ uint8_t nextPacketOf(PacketChannel& channel, CommandStream& stream, uint32_t id,
             return kConnOk;
         if (!discard(channel, stream, packet, logged))
             return kConnFail;
+        if (stream.drainLimitMs != 0 && platform::elapsedSince(start) >= stream.drainLimitMs) {
+            Krv_lib_dbg_Printf(
+                "Krv_lib_ptpip_Receive_Bin; transaction %u still answered by others after "
+                "%u ms, connection given up\n",
+                id, stream.drainLimitMs);
+            stream.broken = true;
+            return kConnFail;
+        }
     }
 }
 
@@ -415,9 +426,10 @@ bool runOperationDataOut(PacketChannel& channel, uint8_t* request38, CommandStre
     if (!ready(channel, stream))
         return false;
     const uint32_t id = applyTransactionId(request38, stream.counter);
-    if (!sendRequest(channel, stream, request38))
-        return false;
-    if (sendBin(channel, id, data, length) != kConnOk) {
+    Krv_lib_dbg_Printf("[SEND]: Start Krv_lib_ptpip_Send_Command_Sub\n");
+    // The request goes out in the same write as its data: a request sent alone would hold the
+    // data back until the camera acknowledged it.
+    if (sendBin(channel, id, data, length, request38, kOperationRequestSize) != kConnOk) {
         Krv_lib_dbg_Printf(
             "[SEND]: Error Krv_lib_ptpip_Send_Command_Sub ret1 != "
             "KRV_DEF_PTPIP_CONN_ERR_CODE_OK\n");
@@ -505,17 +517,23 @@ uint8_t receiveBin(PacketChannel& channel, CommandStream& stream, uint32_t trans
     }
 }
 
-uint8_t sendBin(PacketChannel& channel, uint32_t transactionId, const uint8_t* data,
-                size_t length) {
-    const auto start = buildStartData(transactionId, length);
-    if (!channel.sendAll(start.data(), start.size()))
-        return kConnFail;
-    // The packets keep their small payloads; many of them go out in one large write.
+uint8_t sendBin(PacketChannel& channel, uint32_t transactionId, const uint8_t* data, size_t length,
+                const uint8_t* request, size_t requestLength) {
+    // The packets keep their small payloads; many of them go out in one large write, the first
+    // write with the request and Start_Data ahead of them.
     constexpr size_t kPacket = kDataPacketHeaderSize + kDataOutChunk;
     constexpr size_t kPacketsPerWrite = 512;
+    const auto start = buildStartData(transactionId, length);
     const size_t packets = length / kDataOutChunk + 1;
-    std::vector<uint8_t> batch(std::min(packets, kPacketsPerWrite) * kPacket);
+    std::vector<uint8_t> batch(requestLength + start.size() +
+                               std::min(packets, kPacketsPerWrite) * kPacket);
     size_t used = 0;
+    if (requestLength > 0) {
+        std::memcpy(batch.data(), request, requestLength);
+        used += requestLength;
+    }
+    std::memcpy(batch.data() + used, start.data(), start.size());
+    used += start.size();
     size_t offset = 0;
     for (;;) {
         const bool last = length - offset <= kDataOutChunk;

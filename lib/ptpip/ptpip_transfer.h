@@ -69,14 +69,17 @@ void exchangeInitEvent(PacketChannel& channel, uint32_t connectionNumber, int32_
 // between two packets) leaves its transaction `late`: the next operation first drains the
 // connection of it, up to its Operation Response, and only then sends its request. A stream
 // that cannot be kept in step (a packet cut off or refused, a send that failed, a late
-// transaction not drained within `drainLimitMs`, the camera gone) is `broken`: every later
+// transaction not drained within `drainLimitMs`, packets of other transactions for longer than
+// that while an answer is awaited, the camera gone) is `broken`: every later
 // operation fails at once, and the owner closes the connection.
 struct CommandStream {
     int32_t counter = 0;  // the transaction counter (applyTransactionId); 0 for a new connection
     bool late = false;
     uint32_t lateId = 0;
     bool broken = false;
-    uint32_t drainLimitMs = 0;  // library milliseconds; 0: only the receive time-outs bound it
+    // The command's own limit (library milliseconds) for draining a late transaction and for
+    // discarding packets of other transactions; 0: only the receive time-outs bound them.
+    uint32_t drainLimitMs = 0;
 };
 
 // One operation. `request` is the 38-byte Operation Request; its transaction id is set by the
@@ -104,7 +107,9 @@ uint8_t receiveBin(PacketChannel& channel, CommandStream& stream, uint32_t trans
                    uint8_t* packet, uint8_t* data, size_t capacity, uint32_t& received,
                    int32_t& responseLength);
 
-// The data-out phase for transaction `transactionId`. Returns kConnOk or kConnFail.
-uint8_t sendBin(PacketChannel& channel, uint32_t transactionId, const uint8_t* data, size_t length);
+// The data-out phase for transaction `transactionId`, with `request` (when given) ahead of it in
+// the first write. Returns kConnOk or kConnFail.
+uint8_t sendBin(PacketChannel& channel, uint32_t transactionId, const uint8_t* data, size_t length,
+                const uint8_t* request = nullptr, size_t requestLength = 0);
 
 }  // namespace krv::ptpip

@@ -85,6 +85,11 @@ KRVPTPIF_API uint8_t KRV_func_api_ptpip_Get_Connection_Type(int32_t* type, int* 
 
 KRVPTPIF_API uint8_t KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config(int32_t ms, int* err) {
     return configCall<uint8_t>("KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config", err, 0, [&] {
+        // 0 would mean no limit on the sockets, and a negative value some 49 days.
+        if (ms < 1) {
+            setErr(err, kInvalidParameter);
+            return uint8_t{0};
+        }
         setPtpipCommandTimeoutMs(ms);
         return uint8_t{1};
     });

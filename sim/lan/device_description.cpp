@@ -49,6 +49,7 @@ std::string descriptionXml(const DescriptionOptions& o) {
         "<deviceType>urn:schemas-upnp-org:device:MediaServer:1</deviceType>";
     xml += std::string("<") + nameTag + ">" + escapeXmlText(o.friendlyName) + "</" + nameTag + ">";
     xml += "<manufacturer>" + escapeXmlText(o.manufacturer) + "</manufacturer>";
+    xml += "<modelName>" + escapeXmlText(o.model) + "</modelName>";
     xml += "<modelNumber>" + escapeXmlText(o.model) + "</modelNumber>";
     xml += "<serialNumber>" + escapeXmlText(o.serial) + "</serialNumber>";
     xml += "<UDN>uuid:" + escapeXmlText(o.uuid) + "</UDN>";

@@ -4,11 +4,15 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -60,6 +64,52 @@ private:
     sockaddr_in client_;
 };
 
+// The cookie of a HelloVerifyRequest: a keyed hash of the client's address and port, so that
+// the peer keeps no state for a ClientHello until the client proves it receives at its address.
+const std::array<unsigned char, 32>& cookieSecret() {
+    static const std::array<unsigned char, 32> secret = [] {
+        std::array<unsigned char, 32> bytes{};
+        RAND_bytes(bytes.data(), int(bytes.size()));
+        return bytes;
+    }();
+    return secret;
+}
+
+bool cookieFor(SSL* ssl, unsigned char* cookie, unsigned int* length) {
+    BIO_ADDR* peer = BIO_ADDR_new();
+    if (peer == nullptr)
+        return false;
+    unsigned char address[16] = {};
+    size_t addressLength = 0;
+    const bool known = BIO_dgram_get_peer(SSL_get_rbio(ssl), peer) > 0 &&
+                       BIO_ADDR_rawaddress(peer, nullptr, &addressLength) == 1 &&
+                       addressLength <= sizeof address &&
+                       BIO_ADDR_rawaddress(peer, address, &addressLength) == 1;
+    const unsigned short port = BIO_ADDR_rawport(peer);
+    BIO_ADDR_free(peer);
+    if (!known)
+        return false;
+    unsigned char input[sizeof address + sizeof port];
+    std::memcpy(input, address, addressLength);
+    std::memcpy(input + addressLength, &port, sizeof port);
+    const auto& secret = cookieSecret();
+    return HMAC(EVP_sha256(), secret.data(), int(secret.size()), input,
+                addressLength + sizeof port, cookie, length) != nullptr;
+}
+
+int generateCookie(SSL* ssl, unsigned char* cookie, unsigned int* length) {
+    return cookieFor(ssl, cookie, length) ? 1 : 0;
+}
+
+int verifyCookie(SSL* ssl, const unsigned char* cookie, unsigned int length) {
+    unsigned char expected[EVP_MAX_MD_SIZE];
+    unsigned int expectedLength = 0;
+    return cookieFor(ssl, expected, &expectedLength) && length == expectedLength &&
+                   CRYPTO_memcmp(cookie, expected, length) == 0
+               ? 1
+               : 0;
+}
+
 }  // namespace
 
 void DtlsPeer::setSession(Session session) {
@@ -70,7 +120,10 @@ void DtlsPeer::setSession(Session session) {
 DtlsPeer::DtlsPeer(std::string address, uint16_t port, const CameraCertificate& certificate)
     : address_(std::move(address)),
       port_(port),
-      context_(makeCameraContext(DTLS_server_method(), certificate)) {}
+      context_(makeCameraContext(DTLS_server_method(), certificate)) {
+    SSL_CTX_set_cookie_generate_cb(context_.get(), generateCookie);
+    SSL_CTX_set_cookie_verify_cb(context_.get(), verifyCookie);
+}
 
 DtlsPeer::~DtlsPeer() {
     stop();
@@ -117,33 +170,32 @@ void DtlsPeer::loop() {
 
 void DtlsPeer::serveClient() {
     char buffer[2048];
-    sockaddr_in client{};
-    socklen_t length = sizeof client;
-    const ssize_t peeked = recvfrom(fd_, buffer, sizeof buffer, MSG_PEEK,
-                                    reinterpret_cast<sockaddr*>(&client), &length);
-    if (peeked < 0)
-        return;
-    // Only a ClientHello (a handshake record, message type 1) opens an association. A late
-    // record of a client whose session ended (its close alert after a stop) is dropped here:
-    // taken as a new client it would hold the port for the handshake time, and the next
-    // client's ClientHello, from another port, would never be seen.
-    const auto* record = reinterpret_cast<const uint8_t*>(buffer);
-    if (peeked < 14 || record[0] != 22 || record[13] != 1) {
-        [[maybe_unused]] ssize_t n = recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
-        return;
-    }
-    if (connect(fd_, reinterpret_cast<sockaddr*>(&client), sizeof client) != 0)
-        return;
-
+    // A ClientHello without the cookie of its address is answered with a HelloVerifyRequest
+    // and nothing else is done for it; only one that returns the cookie opens an association.
+    // Every other datagram (a late record of a client whose session ended) is dropped here:
+    // taken as a new client it would hold the port for the handshake time.
     SSL* ssl = SSL_new(context_.get());
     BIO* bio = BIO_new_dgram(fd_, BIO_NOCLOSE);
+    SSL_set_bio(ssl, bio, bio);
+    SSL_set_options(ssl, SSL_OP_NO_QUERY_MTU | SSL_OP_COOKIE_EXCHANGE);
+    DTLS_set_link_mtu(ssl, kLinkMtu);
     BIO_ADDR* peer = BIO_ADDR_new();
-    BIO_ADDR_rawmake(peer, AF_INET, &client.sin_addr, sizeof client.sin_addr, client.sin_port);
+    sockaddr_in client{};
+    client.sin_family = AF_INET;
+    size_t addressLength = sizeof client.sin_addr;
+    const bool verified = DTLSv1_listen(ssl, peer) > 0 && BIO_ADDR_family(peer) == AF_INET &&
+                          BIO_ADDR_rawaddress(peer, &client.sin_addr, &addressLength) == 1;
+    client.sin_port = BIO_ADDR_rawport(peer);
+    if (!verified ||
+        connect(fd_, reinterpret_cast<sockaddr*>(&client), sizeof client) != 0) {
+        BIO_ADDR_free(peer);
+        ERR_clear_error();
+        SSL_free(ssl);
+        return;
+    }
+    ++verifiedHellos_;
     BIO_ctrl(bio, BIO_CTRL_DGRAM_SET_CONNECTED, 0, peer);
     BIO_ADDR_free(peer);
-    SSL_set_bio(ssl, bio, bio);
-    SSL_set_options(ssl, SSL_OP_NO_QUERY_MTU);
-    DTLS_set_link_mtu(ssl, kLinkMtu);
 
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHandshakeMs);
     bool ok = false;

@@ -1,4 +1,5 @@
-// The camera's DTLS end of secure live view: completes handshakes with the camera's
+// The camera's DTLS end of secure live view: answers a ClientHello without its cookie with a
+// HelloVerifyRequest and nothing more (RFC 6347 4.2.1), completes handshakes with the camera's
 // certificate and greets each client with one datagram. Serves one client at a time. With a
 // session, the session then owns the client (the live-view streamer); without one the peer
 // stays for the client's datagrams until it goes quiet.
@@ -52,6 +53,8 @@ public:
     // Runs after each handshake and greeting, for as long as it wants the client.
     void setSession(Session session);
     int handshakes() const { return handshakes_.load(); }
+    // ClientHellos that came back with their cookie (each then runs a handshake).
+    int verifiedHellos() const { return verifiedHellos_.load(); }
 
 private:
     void loop();
@@ -65,6 +68,7 @@ private:
     std::atomic<bool> stopping_{false};
     std::atomic<bool> silent_{false};
     std::atomic<int> handshakes_{0};
+    std::atomic<int> verifiedHellos_{0};
     std::thread thread_;
     std::mutex sessionMutex_;  // guards session_
     Session session_;

@@ -15,6 +15,8 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "lan/certificate_store.h"
+
 namespace krv::sim {
 namespace {
 
@@ -133,10 +135,8 @@ LanCameraServer::~LanCameraServer() {
 void LanCameraServer::start() {
     if (options_.httpsPort != 0) {
         std::lock_guard lock(mutex_);
-        if (certificate_.leaf.certificatePem.empty()) {
-            certificate_ = makeCameraCertificate(profile_.identity, ChainMode::SelfSigned,
-                                                 CertificateValidity::Valid, profile_.document);
-        }
+        if (certificate_.leaf.certificatePem.empty())
+            certificate_ = startCertificate();
         if (original_.leaf.certificatePem.empty())
             original_ = certificate_;
         context_ = makeCameraContext(TLS_server_method(), certificate_);
@@ -201,6 +201,35 @@ void LanCameraServer::setCertificate(CertificateValidity validity, ChainMode mod
     context_ = std::move(context);
 }
 
+CameraCertificate LanCameraServer::startCertificate() const {
+    const nlohmann::json lan = profile_.document.value("lan", nlohmann::json::object());
+    const bool given = lan.is_object() && lan.contains("certificate") && lan.contains("key");
+    const nlohmann::json fresh = lan.is_object() ? lan.value("newCertificate", nlohmann::json(false))
+                                                 : nlohmann::json(false);
+    if (!fresh.is_boolean())
+        throw std::runtime_error("'lan.newCertificate' must be true or false");
+    if (given || options_.stateFolder.empty()) {
+        return makeCameraCertificate(profile_.identity, ChainMode::SelfSigned,
+                                     CertificateValidity::Valid, profile_.document);
+    }
+    // The one kept from an earlier start, unless the profile asks for a new one (a camera whose
+    // pairing was reset): that one is kept from now on.
+    const std::string path = keptCertificatePath(options_.stateFolder, profile_.identity.serial);
+    if (!fresh.get<bool>()) {
+        if (std::optional<SimCertificate> kept = loadKeptCertificate(path)) {
+            CameraCertificate material;
+            material.leaf = *kept;
+            material.pinnedPem = kept->certificatePem;
+            return material;
+        }
+    }
+    CameraCertificate material = makeCameraCertificate(
+        profile_.identity, ChainMode::SelfSigned, CertificateValidity::Valid, profile_.document);
+    if (!keepCertificate(path, material.leaf))
+        throw std::runtime_error("the camera's certificate cannot be kept in " + path);
+    return material;
+}
+
 void LanCameraServer::restoreCertificate() {
     std::lock_guard lock(mutex_);
     if (original_.leaf.certificatePem.empty())
@@ -217,7 +246,7 @@ void LanCameraServer::setCamCgiReply(const std::string& mode, std::string body) 
 
 std::vector<std::string> LanCameraServer::requests() const {
     std::lock_guard lock(mutex_);
-    return requests_;
+    return {requests_.begin(), requests_.end()};
 }
 
 void LanCameraServer::setRequestHook(RequestHook hook) {
@@ -334,6 +363,8 @@ void LanCameraServer::serve(int fd, bool tls) {
         {
             std::lock_guard lock(mutex_);
             requests_.push_back(request);
+            while (options_.requestLimit != 0 && requests_.size() > options_.requestLimit)
+                requests_.pop_front();
         }
         std::optional<CgiReply> hooked;
         if (RequestHook hook = requestHook())

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <list>
 #include <map>
@@ -37,6 +38,10 @@ struct LanCameraOptions {
     uint16_t ptpipPort = 15740;
     uint16_t liveViewSourcePort = 49152;  // what getlvsrcport answers
     std::string descriptionPath = "/PTPRemote/Server0/ddd";
+    size_t requestLimit = 0;  // requests kept for requests(): the latest this many (0: all)
+    // Where the camera keeps its key and certificate across restarts (empty: a new pair each
+    // start), one file per serial; see makeCameraCertificate.
+    std::string stateFolder;
 };
 
 enum class ChainMode {
@@ -79,7 +84,8 @@ public:
     void setSilent(bool silent) { silent_ = silent; }
     bool silent() const { return silent_; }
     void setSplitReplies(bool split) { splitReplies_ = split; }
-    // Makes a new key and certificate with that validity (and chain mode).
+    // Makes a new key and certificate with that validity (and chain mode); it is not kept in the
+    // state folder (a fault of this run).
     void setCertificate(CertificateValidity validity, ChainMode mode = ChainMode::SelfSigned);
     // A new valid key and certificate, as after the camera reset its pairing.
     void replaceCertificate() { setCertificate(CertificateValidity::Valid); }
@@ -92,7 +98,7 @@ public:
     using RequestHook = std::function<std::optional<CgiReply>(const std::string& request)>;
     void setRequestHook(RequestHook hook);
 
-    // Every request received, raw, in order.
+    // The requests received, raw, in order (the latest requestLimit).
     std::vector<std::string> requests() const;
     // TLS handshakes completed; fetch connects count here though they send no request.
     int tlsHandshakes() const { return tlsHandshakes_.load(); }
@@ -112,6 +118,8 @@ private:
     void closeConnection(int fd);
     std::shared_ptr<SSL_CTX> tlsContext() const;
     RequestHook requestHook() const;
+    // The certificate of a start: the profile's, the one kept in the state folder, or new.
+    CameraCertificate startCertificate() const;
 
     CameraProfile profile_;
     LanCameraOptions options_;
@@ -130,7 +138,7 @@ private:
     std::shared_ptr<SSL_CTX> context_;
     std::map<std::string, std::string> camCgiReplies_;
     RequestHook requestHook_;
-    std::vector<std::string> requests_;
+    std::deque<std::string> requests_;
     std::set<int> openFds_;
     std::list<Worker> workers_;
 };

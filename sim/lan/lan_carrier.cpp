@@ -31,6 +31,8 @@ LanCarrier::LanCarrier(std::shared_ptr<Camera> camera, LanCarrierOptions options
     web.secure = options_.secure;
     web.ptpipPort = options_.ptpipPort;
     web.httpsPort = options_.httpsPort;
+    web.requestLimit = options_.historyLimit;
+    web.stateFolder = options_.stateFolder;
     web_ = std::make_unique<LanCameraServer>(profile, web);
     web_->setRequestHook([this](const std::string& request) { return answer(request); });
 
@@ -40,6 +42,7 @@ LanCarrier::LanCarrier(std::shared_ptr<Camera> camera, LanCarrierOptions options
     ptpip.port = options_.ptpipPort;
     ptpip.cameraName = profile.identity.friendlyName;
     ptpip.guid = uuid;
+    ptpip.operationLimit = options_.historyLimit;
     ptpip.dataAckWaitMs = lanWait(profile.document, "dataAckWaitMs", ptpip.dataAckWaitMs);
     ptpip.dataAckProbeMs = lanWait(profile.document, "dataAckProbeMs", ptpip.dataAckProbeMs);
     if (options_.secure) {

@@ -4,7 +4,9 @@
 // carrying the operations and events of the transport-neutral camera model.
 //
 // From the profile's "lan" section: "dataAckWaitMs" and "dataAckProbeMs" (the PTP/IP server's
-// waits for the data acknowledgements, see ptpip_server.h), "certificate" and "key".
+// waits for the data acknowledgements, see ptpip_server.h), "certificate" and "key" (the pair
+// the camera presents), "newCertificate" (true: a new pair at this start even when one is kept
+// in the state folder; it is kept from then on).
 #pragma once
 
 #include <atomic>
@@ -34,6 +36,11 @@ struct LanCarrierOptions {
     bool ssdp = true;          // answer searches (joined on the camera's own interface)
     // Serve DTLS on the live-view source port with the camera's certificate (needs HTTPS).
     bool dtlsLiveView = false;
+    // The records of what clients sent (PTP/IP operations, web requests): the latest this many
+    // (0: all).
+    size_t historyLimit = 0;
+    // Where the camera keeps its key and certificate across restarts (LanCameraOptions).
+    std::string stateFolder;
 };
 
 class LanCarrier {

@@ -1,6 +1,8 @@
 #include "lan/ptpip_server.h"
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -35,6 +37,7 @@ constexpr size_t kMaxPacket = 65535;
 constexpr uint64_t kMaxDataOut = 64ull << 20;  // a test peer keeps at most this much
 constexpr size_t kDataInChunk = 65536;
 constexpr size_t kDataInPiece = 1u << 20;  // Data packets of object content
+constexpr size_t kBatchLimit = 256u << 10;  // an answer's packets written together up to this
 // An Operation Request: the header, data-phase info, code and transaction id, then 0 to 5
 // parameters, as many as its length holds.
 constexpr uint32_t kRequestMinLength = 18;
@@ -176,6 +179,10 @@ void PtpipServer::acceptLoop() {
 }
 
 void PtpipServer::adopt(int fd) {
+    // Whatever is written goes at once; the answers batch their packets themselves (answer).
+    // Refused harmlessly on the socketpairs of the tests.
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     auto link = std::make_shared<Link>();
     link->fd = fd;
     std::lock_guard lock(mutex_);
@@ -371,10 +378,7 @@ void PtpipServer::serveCommand(const std::shared_ptr<Link>& link, uint32_t numbe
             return;
 
         PtpipFaults f = takeFaults();
-        {
-            std::lock_guard lock(mutex_);
-            operations_.push_back(op);
-        }
+        record(op);
         if (f.dropOnNextOperation) {
             std::lock_guard lock(mutex_);
             if (activeNumber_ == number && activeEvent_)
@@ -384,6 +388,10 @@ void PtpipServer::serveCommand(const std::shared_ptr<Link>& link, uint32_t numbe
         }
         if (f.silentOnNextOperation)
             continue;
+        if (f.floodOtherTransactionNext) {
+            flood(*link, op);
+            return;
+        }
         const LanReply reply =
             handler_ ? handler_(op, [&](uint32_t ms) { return wait(*link, ms); }) : LanReply{};
         if (reply.action == LanReply::Action::Silent)
@@ -484,10 +492,25 @@ bool PtpipServer::receiveDataOut(Link& link, LanOperation& op) {
 
 bool PtpipServer::answer(Link& link, const LanOperation& op, const LanReply& reply, PtpipFaults f) {
     const bool split = f.splitPackets;
+    // The packets of one answer go out together, in one write, up to a wait for the client's
+    // acknowledgement: a Start_Data, End_Data or response left for a write of its own behind
+    // a small one would wait for the client's delayed acknowledgement.
+    std::vector<uint8_t> batch;
+    auto flush = [&] {
+        const bool ok = batch.empty() || link.writeAll(batch.data(), batch.size());
+        batch.clear();
+        return ok;
+    };
+    auto put = [&](const std::vector<uint8_t>& packet) {
+        if (split)
+            return sendPacket(link, packet, true);
+        batch.insert(batch.end(), packet.begin(), packet.end());
+        return batch.size() < kBatchLimit || flush();
+    };
     if (f.shortPacketNext) {
         Bytes shortPacket;
         shortPacket.u32(4).u32(kOperationResponse);
-        return sendPacket(link, shortPacket.bytes(), split);
+        return put(shortPacket.bytes()) && flush();
     }
     if (op.dataPhaseInfo == 1 && reply.hasData) {
         // Object content is computed while it is sent; the faults that rewrite the data phase
@@ -507,10 +530,13 @@ bool PtpipServer::answer(Link& link, const LanOperation& op, const LanReply& rep
             f.hugeDataNext ? (1ull << 63) : piecewise ? reply.dataStream.size : data.size();
         Bytes start;
         start.u32(20).u32(kStartData).u32(op.transactionId).u64(total);
-        if (!sendPacket(link, start.bytes(), split))
+        if (!put(start.bytes()))
             return false;
         // The first acknowledgement: waited for from a client that sends them, looked for a
         // little while it is not yet known whether this one does.
+        const bool awaitAck = plain && link.acks != Link::Acks::None;
+        if (awaitAck && !flush())
+            return false;
         if (plain && link.acks == Link::Acks::Sent) {
             ++dataAckWaits_;
             if (!readAck(link))
@@ -524,7 +550,7 @@ bool PtpipServer::answer(Link& link, const LanOperation& op, const LanReply& rep
             Bytes packet;
             packet.u32(static_cast<uint32_t>(12 + n)).u32(type).u32(op.transactionId);
             packet.append(bytes, n);
-            return sendPacket(link, packet.bytes(), split);
+            return put(packet.bytes());
         };
         if (f.overrunDataNext || f.totalInDataNext || f.hugeDataNext) {
             // Faults after which the library gives the operation up; the connection is spent.
@@ -538,9 +564,12 @@ bool PtpipServer::answer(Link& link, const LanOperation& op, const LanReply& rep
                 dataPacket(kData, data.data(), data.size());
                 dataPacket(kEndData, nullptr, 0);
             }
+            flush();
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             return false;
         }
+        if (piecewise && !flush())
+            return false;
         if (piecewise) {
             uint64_t sent = 0;
             auto piece = [&](uint8_t* buffer, size_t n) {
@@ -565,6 +594,8 @@ bool PtpipServer::answer(Link& link, const LanOperation& op, const LanReply& rep
             offset += kDataInChunk;
         }
         if (!piecewise && !dataPacket(kEndData, data.data() + offset, data.size() - offset))
+            return false;
+        if (awaitAck && !flush())
             return false;
         if (plain && link.acks == Link::Acks::Unknown) {
             // The connection's first data phase is over: a client that has acknowledged
@@ -591,7 +622,7 @@ bool PtpipServer::answer(Link& link, const LanOperation& op, const LanReply& rep
     response.patch32(0, static_cast<uint32_t>(response.size()));
     if (f.responseLength != 0)
         response.resizeAnnounced(f.responseLength);
-    return sendPacket(link, response.bytes(), split);
+    return put(response.bytes()) && flush();
 }
 
 bool PtpipServer::wait(Link& link, uint32_t ms) {
@@ -607,6 +638,23 @@ bool PtpipServer::wait(Link& link, uint32_t ms) {
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+}
+
+void PtpipServer::flood(Link& link, const LanOperation& op) {
+    Bytes response;
+    response.u32(14).u32(kOperationResponse).u16(0x2001).u32(op.transactionId + 0x1000);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!stopping_ && std::chrono::steady_clock::now() < until &&
+           link.writeAll(response.data(), response.size()))
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+void PtpipServer::record(const LanOperation& op) {
+    std::lock_guard lock(mutex_);
+    operations_.push_back(op);
+    ++recorded_;
+    while (options_.operationLimit != 0 && operations_.size() > options_.operationLimit)
+        operations_.pop_front();
 }
 
 void PtpipServer::dropConnections() {
@@ -734,6 +782,7 @@ PtpipFaults PtpipServer::takeFaults() {
     faults_.totalInDataNext = false;
     faults_.responseLength = 0;
     faults_.responseTransactionId = 0;
+    faults_.floodOtherTransactionNext = false;
     return taken;
 }
 
@@ -755,7 +804,7 @@ void PtpipServer::violation(std::string text) {
 
 std::vector<LanOperation> PtpipServer::operations() const {
     std::lock_guard lock(mutex_);
-    return operations_;
+    return {operations_.begin(), operations_.end()};
 }
 
 std::vector<std::string> PtpipServer::violations() const {
@@ -778,7 +827,7 @@ bool PtpipServer::waitForOperations(size_t n, int ms) const {
     while (std::chrono::steady_clock::now() < until) {
         {
             std::lock_guard lock(mutex_);
-            if (operations_.size() >= n)
+            if (recorded_ >= n)
                 return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

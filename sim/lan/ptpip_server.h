@@ -17,6 +17,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -90,6 +91,9 @@ struct PtpipFaults {
     uint32_t initAckLength = 0;          // non-zero: the Init_Command_Ack announces this length
     uint32_t initCommandFail = 0;        // non-zero: Init_Fail with this reason for commands
     uint32_t initEventFail = 0;          // non-zero: Init_Fail with this reason for events
+    // One-shot: instead of answering, responses of another transaction without end (until the
+    // client hangs up, the server stops, or a minute passed).
+    bool floodOtherTransactionNext = false;
 };
 
 struct PtpipServerOptions {
@@ -106,6 +110,8 @@ struct PtpipServerOptions {
     // In a connection's first data phase, how long the first acknowledgement is looked for
     // after Start_Data before the data goes out regardless.
     uint32_t dataAckProbeMs = 250;
+    // The operations kept for operations(): the latest this many (0: all).
+    size_t operationLimit = 0;
 };
 
 class PtpipServer {
@@ -133,7 +139,7 @@ public:
     PtpipFaults faults() const;
 
     // What the library did, for the tests.
-    std::vector<LanOperation> operations() const;
+    std::vector<LanOperation> operations() const;  // the latest (operationLimit)
     std::vector<std::string> violations() const;  // protocol rules the library broke
     std::vector<std::string> pcNames() const;     // the names of each Init_Command_Request
     uint32_t dataAcks() const { return dataAcks_; }
@@ -142,7 +148,7 @@ public:
     uint32_t commandConnections() const { return commandConnections_; }
     uint32_t eventConnections() const { return eventConnections_; }
     bool sessionOpen() const;  // a command connection is up
-    // Waits (real time) until `n` operations arrived; false after `ms`.
+    // Waits (real time) until `n` operations arrived in all; false after `ms`.
     bool waitForOperations(size_t n, int ms) const;
 
     struct Link;
@@ -162,6 +168,8 @@ private:
     void violation(std::string text);
     PtpipFaults takeFaults();
     void endSession(uint32_t number);
+    void flood(Link& link, const LanOperation& op);
+    void record(const LanOperation& op);
 
     PtpipServerOptions options_;
     LanOperationHandler handler_;
@@ -174,7 +182,8 @@ private:
     std::vector<std::thread> threads_;
     std::vector<std::shared_ptr<Link>> links_;
     PtpipFaults faults_;
-    std::vector<LanOperation> operations_;
+    std::deque<LanOperation> operations_;  // the latest operationLimit
+    size_t recorded_ = 0;                  // every operation so far
     std::vector<std::string> violations_;
     std::vector<std::string> pcNames_;
     uint32_t nextConnectionNumber_ = 1;

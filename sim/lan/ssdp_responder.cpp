@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 
@@ -15,18 +17,75 @@ namespace {
 
 constexpr const char* kUrn = "urn:schemas-upnp-org:device:MediaServer:1";
 
+// Header names and UUIDs compare without regard to case.
+bool sameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 }  // namespace
 
-std::string ssdpAnswerText(const SsdpAnswer& answer) {
+std::string ssdpAnswerText(const SsdpAnswer& answer, const std::string& searchTarget) {
+    const std::string target = searchTarget.empty() ? kUrn : searchTarget;
     std::string text =
         answer.style == SsdpStyle::NotFound ? "HTTP/1.1 404 Not Found\r\n" : "HTTP/1.1 200 OK\r\n";
     text += "CACHE-CONTROL: max-age=1800\r\nEXT:\r\n";
     text += answer.style == SsdpStyle::MixedCaseLocation ? "Location: " : "LOCATION: ";
     text += answer.location;
     text += "\r\nSERVER: sim\r\nST: ";
-    text += kUrn;
-    text += "\r\nUSN: uuid:" + answer.uuid + "::" + kUrn + "\r\n\r\n";
+    text += target;
+    // The unique service name: the UDN alone when the UDN was searched for.
+    text += "\r\nUSN: uuid:" + answer.uuid;
+    if (target.rfind("uuid:", 0) != 0)
+        text += "::" + target;
+    text += "\r\n\r\n";
     return text;
+}
+
+std::optional<std::string> ssdpSearchTarget(const std::string& text) {
+    if (text.rfind("M-SEARCH * HTTP/1.1\r\n", 0) != 0)
+        return std::nullopt;
+    size_t at = text.find("\r\n") + 2;
+    while (at < text.size()) {
+        size_t end = text.find("\r\n", at);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(at, end - at);
+        at = end + 2;
+        if (line.empty())
+            break;  // the end of the headers
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos)
+            continue;
+        if (!sameText(trimmed(line.substr(0, colon)), "ST"))
+            continue;
+        return trimmed(line.substr(colon + 1));
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> ssdpTargetsAnswered(const std::string& searchTarget,
+                                             const std::string& uuid) {
+    const std::string rootDevice = "upnp:rootdevice";
+    const std::string udn = "uuid:" + uuid;
+    if (searchTarget == "ssdp:all")
+        return {rootDevice, udn, kUrn};
+    if (searchTarget == rootDevice || searchTarget == kUrn)
+        return {searchTarget};
+    // The UUID's hexadecimal digits in either case.
+    if (searchTarget.size() == udn.size() && searchTarget.rfind("uuid:", 0) == 0 &&
+        sameText(searchTarget, udn))
+        return {udn};
+    return {};
 }
 
 SsdpResponder::SsdpResponder(SsdpResponderOptions options) : options_(std::move(options)) {}
@@ -101,6 +160,7 @@ void SsdpResponder::loop() {
         const std::string text(buffer.data(), static_cast<size_t>(n));
         if (text.rfind("M-SEARCH * HTTP/1.1\r\n", 0) != 0)
             continue;
+        const std::optional<std::string> target = ssdpSearchTarget(text);
         char ip[INET_ADDRSTRLEN] = {};
         ::inet_ntop(AF_INET, &from.sin_addr, ip, sizeof ip);
         std::vector<SsdpAnswer> answers;
@@ -110,15 +170,17 @@ void SsdpResponder::loop() {
                 {std::string(ip) + ":" + std::to_string(ntohs(from.sin_port)), text});
             answers = answers_;
         }
-        if (text.find(std::string("ST: ") + kUrn + "\r\n") == std::string::npos)
+        if (!target)
             continue;
         for (const SsdpAnswer& answer : answers) {
             if (answer.delayMs > 0) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
             }
-            const std::string reply = ssdpAnswerText(answer);
-            for (int i = 0; i < answer.copies; ++i)
-                this->answer(reply, from);
+            for (const std::string& answered : ssdpTargetsAnswered(*target, answer.uuid)) {
+                const std::string reply = ssdpAnswerText(answer, answered);
+                for (int i = 0; i < answer.copies; ++i)
+                    this->answer(reply, from);
+            }
         }
     }
 }

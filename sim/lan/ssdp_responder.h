@@ -1,6 +1,7 @@
 // The camera's SSDP responder: it joins 239.255.255.250 on its interface, listens on port 1900
-// and answers each M-SEARCH for media servers unicast to the sender, from the camera's own
-// address, one datagram per camera it speaks for. It counts the searches it saw and can answer
+// and answers each M-SEARCH for what a UPnP media server answers (ssdp:all, upnp:rootdevice,
+// its UDN, the MediaServer type) unicast to the sender, from the camera's own address, for
+// every camera it speaks for. It counts the searches it saw and can answer
 // in ways the library must ignore.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,8 +31,18 @@ struct SsdpAnswer {
     int delayMs = 0;  // wait before answering
 };
 
-// The answer datagram's text.
-std::string ssdpAnswerText(const SsdpAnswer& answer);
+// The answer datagram's text for one search target (ST and USN; empty: the MediaServer type).
+std::string ssdpAnswerText(const SsdpAnswer& answer, const std::string& searchTarget = {});
+
+// The ST of an M-SEARCH, its name in any case and its value with or without spaces around it;
+// none when the text is no M-SEARCH or has no ST.
+std::optional<std::string> ssdpSearchTarget(const std::string& text);
+
+// The targets a camera with this UUID answers a search for, one datagram each: ssdp:all gets
+// upnp:rootdevice, uuid:<UUID> and the MediaServer type; each of those gets itself; anything
+// else nothing.
+std::vector<std::string> ssdpTargetsAnswered(const std::string& searchTarget,
+                                             const std::string& uuid);
 
 struct SsdpSearch {
     std::string sender;  // "ip:port"

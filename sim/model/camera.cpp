@@ -97,6 +97,8 @@ Outcome Camera::execute(Session& session, const Operation& operation,
         history_.push_back(operation);
         // Numbered under the camera's lock, so that one camera's history stays ascending.
         history_.back().sequence = ++receivedOperations;
+        while (historyLimit_ != 0 && history_.size() > historyLimit_)
+            history_.pop_front();
     }
     Outcome out;
     Fault fault;
@@ -148,7 +150,14 @@ Outcome Camera::execute(Session& session, const Operation& operation,
 
 std::vector<Operation> Camera::history() const {
     std::lock_guard lock(lock_);
-    return history_;
+    return {history_.begin(), history_.end()};
+}
+
+void Camera::setHistoryLimit(size_t limit) {
+    std::lock_guard lock(lock_);
+    historyLimit_ = limit;
+    while (historyLimit_ != 0 && history_.size() > historyLimit_)
+        history_.pop_front();
 }
 
 size_t Camera::countOf(uint16_t code) const {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -172,10 +173,12 @@ public:
     Outcome execute(Session& session, const Operation& operation,
                     const std::function<bool(uint32_t ms)>& wait);
 
-    // Every operation received, in order, each with its process-wide sequence number.
+    // The operations received, in order, each with its process-wide sequence number: all of
+    // them, or the latest `historyLimit` (a camera left running keeps its memory flat).
     std::vector<Operation> history() const;
-    size_t countOf(uint16_t code) const;
+    size_t countOf(uint16_t code) const;  // within what the history keeps
     void clearHistory();
+    void setHistoryLimit(size_t limit);  // 0: keep all (the default)
 
     // Events go to every sink (the carriers' connections).
     using EventSink = std::function<void(const CameraEvent&)>;
@@ -203,7 +206,8 @@ private:
     std::map<uint16_t, Entry> operations_;
     std::set<uint16_t> events_;
     std::map<uint16_t, Fault> faults_;
-    std::vector<Operation> history_;
+    std::deque<Operation> history_;
+    size_t historyLimit_ = 0;
     std::map<int, EventSink> eventSinks_;
     int sinkCallsInFlight_ = 0;            // emitEvent calls running sinks outside the lock
     std::condition_variable sinksIdle_;    // signalled when that count drops to zero

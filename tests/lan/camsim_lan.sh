@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # karvo-camsim --lan ADDR serves the camera's web interface at ADDR: the description and
 # cam.cgi over HTTP on 80 and over HTTPS on 443 with a self-signed certificate. Runs inside
-# the LAN test namespace (lan_netns.sh).
+# the LAN test namespace (lan_netns.sh). With --state, the same certificate after a restart.
 set -u
 bin=$1
 addr=${KRV_LAN_CAMERA_ADDRS%% *}
@@ -35,4 +35,22 @@ grep -q "<vemo:X_CamCapability>2<" "$out/https" || fail "secure flag not announc
 
 kill -TERM $pid
 wait $pid || fail "exit code"
-echo "camsim serves HTTP and HTTPS at $addr"
+
+# Given a state folder, the camera presents the same certificate after a restart.
+fingerprint() {
+  "$bin" --lan "$addr" --secure --state "$out/state" >"$out/log" 2>&1 &
+  pid=$!
+  for _ in $(seq 1 100); do
+    grep -q "ready" "$out/log" && break
+    sleep 0.05
+  done
+  timeout 10 openssl s_client -connect "$addr:443" </dev/null 2>/dev/null |
+    openssl x509 -noout -fingerprint -sha256
+  kill -TERM $pid
+  wait $pid
+}
+first=$(fingerprint) || fail "first start with --state"
+second=$(fingerprint) || fail "second start with --state"
+[ -n "$first" ] || fail "no certificate presented"
+[ "$first" = "$second" ] || fail "the certificate changed across restarts ($first, $second)"
+echo "camsim serves HTTP and HTTPS at $addr and keeps its certificate across restarts"

@@ -182,6 +182,22 @@ TEST_F(LanConnection, ARefusedOrHugeTransferFailsTheCommand) {
     EXPECT_EQ(Commands::send(uuid, 0x9103, core::kDataPhaseNone).ok, 0u) << "connection dropped";
 }
 
+// A camera that answers with packets of another transaction without end holds the command, and
+// the camera's lock, no longer than the command's limit: the connection is out of step and the
+// camera is lost.
+TEST_F(LanConnection, AFloodOfAnotherTransactionEndsTheCommandAndLosesTheCamera) {
+    KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config(1500, nullptr);
+    const std::string uuid = connectOne();
+    ASSERT_FALSE(uuid.empty());
+    sim::PtpipFaults faults;
+    faults.floodOtherTransactionNext = true;
+    cameras[0]->ptpip().setFaults(faults);
+    EXPECT_EQ(Commands::send(uuid, 0x9103, core::kDataPhaseNone).ok, 0u);
+    ASSERT_TRUE(events.waitFor(4, 1)) << "the camera is reported lost";
+    EXPECT_EQ(events.of(4)[0].uuid, uuid);
+    EXPECT_EQ(Commands::send(uuid, 0x9103, core::kDataPhaseNone).ok, 0u);
+}
+
 TEST_F(LanConnection, PacketsSplitAcrossWritesStillMakeWholeAnswers) {
     const std::string uuid = connectOne();
     sim::PtpipFaults faults;

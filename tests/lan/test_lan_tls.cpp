@@ -4,17 +4,20 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 
 #include "krvptpif.h"
 #include "lan/dtls_peer.h"
+#include "model/profile.h"
 #include "lan_fixture.h"
 #include "platform/clock.h"
 #include "ptpip/device_table.h"
 #include "ptpip/http_text.h"
 #include "ptpip/socket.h"
 #include "ptpip/tls_socket.h"
+#include "support/temp_dir.h"
 
 using namespace krv;
 using namespace krv::ptpip;
@@ -209,6 +212,7 @@ TEST_F(LanDtls, HandshakeWithThePinnedCertificate) {
     EXPECT_GT(socket.Send("frame?", 6), 0);
     EXPECT_TRUE(socket.Close());
     EXPECT_EQ(peer->handshakes(), 1);
+    EXPECT_EQ(peer->verifiedHellos(), 1) << "the library returned the camera's cookie";
 }
 
 TEST_F(LanDtls, HandshakeRefusedWithoutTheRightPin) {
@@ -254,4 +258,45 @@ TEST_F(LanDtls, SocketLayerOpensDtlsForSecureDatagrams) {
     EXPECT_EQ(greeting(*state.dtls), sim::kDtlsGreeting);
     EXPECT_EQ(Krv_lib_ptpip_Socket_Close(&state), 1) << "no plain socket";
     EXPECT_FALSE(state.dtls);
+}
+
+// The camera's key and certificate across restarts: the same pair from the same state folder,
+// a new one when the profile asks for it (kept from then on), per serial.
+TEST(LanCameraState, TheCertificateIsKeptAcrossStartsPerSerial) {
+    const auto found = test::lanNamespace();
+    if (!found)
+        GTEST_SKIP() << "not inside the LAN test namespace (run it through ctest)";
+    test::TempDir state;
+    const std::string folder = (state.path() / "cameras").string();  // made when missing
+    auto presented = [&](const sim::CameraProfile& profile, const std::string& stateFolder) {
+        sim::LanCameraOptions options;
+        options.address = found->cameraAddresses[0];
+        options.stateFolder = stateFolder;
+        sim::LanCameraServer camera(profile, options);
+        camera.start();
+        const std::string pem = camera.certificate().leaf.certificatePem;
+        camera.stop();
+        return pem;
+    };
+    sim::CameraProfile profile = sim::loadProfile(sim::builtinProfilePath("default"));
+    profile.identity.serial = "SER/../A";
+    const std::string first = presented(profile, folder);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(presented(profile, folder), first) << "the same pair after a restart";
+    EXPECT_NE(presented(profile, ""), first) << "without a state folder: a new pair each start";
+    const auto kept = std::filesystem::path(folder) / "SER____A.pem";
+    ASSERT_TRUE(std::filesystem::exists(kept)) << "one file of a safe name per serial";
+    EXPECT_EQ(std::filesystem::status(kept).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "the key is the owner's alone";
+
+    sim::CameraProfile other = profile;
+    other.identity.serial = "SER-B";
+    EXPECT_NE(presented(other, folder), first) << "another camera, another pair";
+
+    sim::CameraProfile renewed = profile;
+    renewed.document["lan"]["newCertificate"] = true;
+    const std::string fresh = presented(renewed, folder);
+    EXPECT_NE(fresh, first) << "the profile asks for a new pair";
+    EXPECT_EQ(presented(profile, folder), fresh) << "which is kept from then on";
 }

@@ -149,7 +149,10 @@ TEST_F(ObjectSave, ACancelledSaveLeavesNoFile) {
     const uint32_t h = store().addPicture(25ull << 20);
     int err = -1;
     EXPECT_EQ(save(h, counted(folder_), "cut", &err), 0) << "a cancelled file is not complete";
+    EXPECT_EQ(err, 0) << "a cancel is no error";
+    EXPECT_EQ(Krv_func_api_Get_Error(), 0u);
     EXPECT_EQ(result_.length, 0);
+    EXPECT_NE(result_.valid, 1) << "not marked as a transfer";
     EXPECT_TRUE(std::filesystem::is_empty(folder_)) << "nothing partial is left";
     EXPECT_EQ(krv::api::objsave::transferState(), krv::api::objsave::kIdle);
     // A cancel with nothing running changes nothing: the next transfer runs whole.

@@ -210,6 +210,7 @@ TEST_F(CommandChannel, RefusedPackets) {
         PtpipFaults faults;
         bool dataIn;
         bool ok;
+        bool givesUp = false;  // the stream is out of step: the connection goes
     };
     auto with = [](auto set) {
         PtpipFaults f;
@@ -228,6 +229,12 @@ TEST_F(CommandChannel, RefusedPackets) {
         {"total reached in Data", with([](PtpipFaults& f) { f.totalInDataNext = true; }), true,
          false},
         {"2^63 announced", with([](PtpipFaults& f) { f.hugeDataNext = true; }), true, false},
+        // Each of them arrives well within the receive time-out; the command's own limit ends
+        // the wait.
+        {"responses of another transaction without end",
+         with([](PtpipFaults& f) { f.floodOtherTransactionNext = true; }), false, false, true},
+        {"the same before data",
+         with([](PtpipFaults& f) { f.floodOtherTransactionNext = true; }), true, false, true},
     };
     replies[0x9402] = LanReply{0x2001, {}, true, pattern(3000)};
     for (const Case& c : cases) {
@@ -236,6 +243,7 @@ TEST_F(CommandChannel, RefusedPackets) {
         ASSERT_EQ(openSession(ch, number), 0);
         server->setFaults(c.faults);
         CommandStream stream;
+        stream.drainLimitMs = 400;
         Op op = request(c.dataIn ? 0x9402 : 0x9102, 1);
         bool ok;
         if (c.dataIn) {
@@ -249,6 +257,9 @@ TEST_F(CommandChannel, RefusedPackets) {
         EXPECT_EQ(ok, c.ok) << c.what;
         if (!ok) {
             EXPECT_EQ(op.code(), 0) << c.what << ": the response buffer stays untouched";
+        }
+        if (c.givesUp) {
+            EXPECT_TRUE(stream.broken) << c.what;
         }
     }
 }

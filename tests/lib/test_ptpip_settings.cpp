@@ -1,6 +1,7 @@
 // The network configuration, certificate-table and callback exports.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -76,6 +77,34 @@ TEST_F(PtpipSettings, ValuesRoundTripAndSearchTimesKeepTheirOrder) {
     EXPECT_EQ(core::ptpipCommandTimeoutMs(), 5000u);
     EXPECT_EQ(interval, 2000) << "first value: the round interval";
     EXPECT_EQ(total, 7000) << "second value: the total time";
+}
+
+// A command time-out below 1 ms would be no limit at all (0) or some 49 days (-1): refused,
+// and the stored one stays.
+TEST_F(PtpipSettings, CommandTimeOutsBelowOneMillisecondAreRefused) {
+    ASSERT_EQ(KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config(5000, nullptr), 1);
+    struct Case {
+        int32_t ms;
+        uint8_t result;
+        int err;
+        uint32_t stored;
+    };
+    const Case cases[] = {
+        {0, 0, 87, 5000},
+        {-1, 0, 87, 5000},
+        {INT32_MIN, 0, 87, 5000},
+        {1, 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        core::setLastError(0x12345);
+        int err = -1;
+        EXPECT_EQ(KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config(c.ms, &err), c.result)
+            << c.ms;
+        EXPECT_EQ(err, c.err) << c.ms;
+        EXPECT_EQ(core::ptpipCommandTimeoutMs(), c.stored) << c.ms;
+        EXPECT_EQ(Krv_func_api_Get_Error(), 0x12345u) << c.ms << ": the last error stays";
+    }
+    EXPECT_EQ(KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config(0, nullptr), 0) << "no err";
 }
 
 // Bad pointers give 0 with 87 in err, and never touch the last error.

@@ -3,6 +3,7 @@
 // Finish, and a close that times out never races a connect.
 #include <stdlib.h>
 
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -106,6 +107,32 @@ TEST_F(UsbShutdownStray, NoStrayReportAfterFinish) {
     std::this_thread::sleep_for(krv::platform::realDuration(4000) * 2);
     EXPECT_EQ(CallbackLog::get().events().size(), atFinish) << "nothing after Finish";
     EXPECT_EQ(atFinish, 0u) << "nor before it: the report was still waiting";
+}
+
+// Cameras that stop answering without being unplugged: each session close waits out its
+// limit (10000 library milliseconds, two seconds here), and Finish waits for them side by side.
+class UsbShutdownFrozen : public UsbShutdown {
+protected:
+    UsbShutdownFrozen() { setenv("KRVPTPIF_TIME_SCALE", "5", 1); }
+};
+
+TEST_F(UsbShutdownFrozen, FinishWithFrozenCamerasTakesOneLimit) {
+    ASSERT_EQ(krv::platform::timeScale(), 5u);
+    constexpr size_t kCameras = 3;
+    for (size_t i = 0; i < kCameras; ++i) {
+        addCamera("SN-" + std::to_string(i));
+        ASSERT_FALSE(connectCamera(i).empty());
+        camera(i).injectFault(0x1003, {Fault::Kind::Hang});
+    }
+    const auto limit = krv::platform::realDuration(10000);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(KRV_func_api_Finish(), 1);
+    const auto took = std::chrono::steady_clock::now() - start;
+    // One after another they would take three limits.
+    EXPECT_LT(took, limit * 2) << std::chrono::duration<double>(took).count() << " s";
+    for (size_t i = 0; i < kCameras; ++i)
+        EXPECT_EQ(camera(i).countOf(0x1003), 1u) << "camera " << i << " was asked to close";
+    EXPECT_EQ(krv::platform::libraryThreadCount(), 0u);
 }
 
 TEST_F(UsbShutdown, ACloseThatTimesOutLeavesAConnectInProgressAlone) {

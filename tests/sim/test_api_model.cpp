@@ -203,3 +203,26 @@ TEST(ApiModel, ItemsOfBytes) {
         EXPECT_THROW(s.load(nlohmann::json::parse(bad)), ProfileError) << bad;
     }
 }
+
+// A camera left running keeps only its latest operations when it is given a limit.
+TEST(CameraHistory, KeepsTheLatestOperationsWithinItsLimit) {
+    auto camera = makeCamera(loadProfile(builtinProfilePath("default")));
+    Session session;
+    auto run = [&](uint32_t n) {
+        camera->execute(session, {0x9102, n, {n}, {}}, [](uint32_t) { return true; });
+    };
+    for (uint32_t n = 1; n <= 5; ++n)
+        run(n);
+    EXPECT_EQ(camera->history().size(), 5u) << "no limit: all of them";
+    camera->setHistoryLimit(3);
+    ASSERT_EQ(camera->history().size(), 3u) << "a new limit drops the oldest at once";
+    for (uint32_t n = 6; n <= 100; ++n)
+        run(n);
+    const auto history = camera->history();
+    ASSERT_EQ(history.size(), 3u);
+    EXPECT_EQ(history[0].transactionId, 98u);
+    EXPECT_EQ(history[2].transactionId, 100u);
+    EXPECT_LT(history[0].sequence, history[2].sequence);
+    EXPECT_EQ(camera->countOf(0x9102), 3u);
+    camera->api().stop();
+}

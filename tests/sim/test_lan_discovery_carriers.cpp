@@ -101,6 +101,80 @@ TEST(SimSsdp, AnswerStyles) {
     EXPECT_EQ(text.substr(text.size() - 4), "\r\n\r\n");
 }
 
+// What a UPnP control point may search for, and how it may spell the header: each search target
+// is answered with its own ST and USN, ssdp:all with one datagram per target.
+TEST(SimSsdp, SearchTargetsAndHeaderSpellings) {
+    SsdpResponder responder(SsdpResponderOptions{"127.0.0.1", "239.255.255.250", 0});
+    ASSERT_TRUE(responder.start());
+    const std::string uuid = "4d454930-0100-1000-8001-a0b1c2d3e4f5";
+    responder.setAnswers({{"http://127.0.0.1/desc.xml", uuid}});
+    const std::string urn = "urn:schemas-upnp-org:device:MediaServer:1";
+    struct Case {
+        const char* what;
+        std::string header;  // the ST line
+        std::vector<std::pair<std::string, std::string>> answers;  // ST and USN of each
+    };
+    const std::string usn = "uuid:" + uuid;
+    const Case cases[] = {
+        {"media server", "ST: " + urn, {{urn, usn + "::" + urn}}},
+        {"root device", "ST: upnp:rootdevice", {{"upnp:rootdevice", usn + "::upnp:rootdevice"}}},
+        {"its UDN", "ST: uuid:" + uuid, {{usn, usn}}},
+        {"its UDN in capitals", "ST: uuid:4D454930-0100-1000-8001-A0B1C2D3E4F5", {{usn, usn}}},
+        {"everything",
+         "ST: ssdp:all",
+         {{"upnp:rootdevice", usn + "::upnp:rootdevice"}, {usn, usn}, {urn, usn + "::" + urn}}},
+        {"name in lower case", "st: " + urn, {{urn, usn + "::" + urn}}},
+        {"name in mixed case", "St: ssdp:all", {{"upnp:rootdevice", usn + "::upnp:rootdevice"},
+                                                 {usn, usn},
+                                                 {urn, usn + "::" + urn}}},
+        {"no space after the colon", "ST:" + urn, {{urn, usn + "::" + urn}}},
+        {"spaces around the value", "ST:   upnp:rootdevice  ",
+         {{"upnp:rootdevice", usn + "::upnp:rootdevice"}}},
+        {"another device type", "ST: urn:schemas-upnp-org:device:MediaRenderer:1", {}},
+        {"another UDN", "ST: uuid:00000000-0000-0000-0000-000000000000", {}},
+        {"no ST", "X-ST: ssdp:all", {}},
+    };
+    for (const Case& c : cases) {
+        const std::string search = "M-SEARCH * HTTP/1.1\r\nHOST: 239.255.255.250:1900\r\n"
+                                   "MAN: \"ssdp:discover\"\r\n" +
+                                   c.header + "\r\nMX: 1\r\n\r\n";
+        const auto answers = ask(responder.port(), search, c.answers.empty() ? 100 : 300);
+        ASSERT_EQ(answers.size(), c.answers.size()) << c.what;
+        for (size_t i = 0; i < answers.size(); ++i) {
+            EXPECT_NE(answers[i].find("\r\nST: " + c.answers[i].first + "\r\n"),
+                      std::string::npos)
+                << c.what << ": " << answers[i];
+            EXPECT_NE(answers[i].find("\r\nUSN: " + c.answers[i].second + "\r\n"),
+                      std::string::npos)
+                << c.what << ": " << answers[i];
+            EXPECT_NE(answers[i].find("\r\nLOCATION: http://127.0.0.1/desc.xml\r\n"),
+                      std::string::npos)
+                << c.what;
+        }
+    }
+}
+
+// The elements UPnP requires of a device, each present once and filled.
+TEST(SimDescription, CarriesEveryRequiredDeviceField) {
+    CameraIdentity identity;
+    identity.friendlyName = "SIM-A";
+    identity.manufacturer = "KARVO";
+    identity.model = "KV-S1";
+    identity.serial = "SER0";
+    const std::string xml = descriptionXml(describe(identity, 15740, false));
+    for (const char* field : {"deviceType", "friendlyName", "manufacturer", "modelName", "UDN"}) {
+        const std::string open = std::string("<") + field + ">";
+        const size_t at = xml.find(open);
+        ASSERT_NE(at, std::string::npos) << field;
+        EXPECT_EQ(xml.find(open, at + 1), std::string::npos) << field << " once";
+        const size_t close = xml.find(std::string("</") + field + ">", at);
+        ASSERT_NE(close, std::string::npos) << field;
+        EXPECT_GT(close, at + open.size()) << field << " is not empty";
+    }
+    EXPECT_NE(xml.find("<modelName>KV-S1</modelName>"), std::string::npos);
+    EXPECT_NE(xml.find("<UDN>uuid:"), std::string::npos);
+}
+
 TEST(SimDescription, VendorElementsAndVariants) {
     DescriptionOptions o;
     o.friendlyName = "SIM<A>";
