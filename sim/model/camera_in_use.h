@@ -196,7 +196,7 @@ private:
     std::optional<std::tuple<uint16_t, uint16_t, std::vector<TransferImage>>> recommended_;
     std::optional<ShotSizes> shotSizes_;
     uint16_t shotOrientation_ = 1;
-    std::vector<std::pair<uint32_t, uint32_t>> pictureSizes_ = {{3072, 2304}, {2048, 1536}, {1440, 1080}};
+    std::vector<std::pair<uint32_t, uint32_t>> pictureSizes_ = {{2400, 1800}, {1600, 1200}, {1024, 768}};
     std::optional<std::string> nextShotName_;
     bool clockStop_ = false;
     std::condition_variable clockWake_;  // with mutex_

@@ -340,10 +340,10 @@ TEST_F(InUseModel, TheModeDialMovesTheItemsACameraMovesWithIt) {
 TEST_F(InUseModel, AReleaseLeavesRealFilesOfThePictureSize) {
     camera->api().settings().change(0x08000091, 1);  // the PC takes the pictures
     camera->api().settings().change(0x020000A2, 4);  // RAW+JPEG
-    camera->api().settings().change(0x020000A1, 0x0100);  // M
+    camera->api().settings().change(0x020000A1, 0x0101);  // M
     const auto [width, height] = camera->api().inUse().pictureSize();
-    EXPECT_EQ(width, 2048u);
-    EXPECT_EQ(height, 1536u);
+    EXPECT_EQ(width, 1600u);
+    EXPECT_EQ(height, 1200u);
     ASSERT_EQ(run(0x9404, {0x03000011}).code, 0x2001);
     ASSERT_EQ(run(0x9404, {0x03000011}).code, 0x2001);
     const std::vector<uint32_t> handles = camera->api().objects().handles(0xFFFFFFFF, 0);
