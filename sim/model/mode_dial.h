@@ -1,7 +1,7 @@
 // The camera's mode dial (0x02000082) and the items that move with it: each position the
 // profile describes sets items the camera sets itself there (the exposure mode of the photo
 // modes, 0x02000088) and fixes others, whose capability then offers the current value only
-// (the shutter speed in A, the aperture in S, both in P, most settings in iA). Leaving a
+// (the shutter speed in A, the aperture in S, most settings in iA). Leaving a
 // position gives the fixed items their whole capability back.
 //
 // The profile's "modeDial" section: {"<position>": {"set": {"<tag>": value, ...},

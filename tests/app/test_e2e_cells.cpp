@@ -1,8 +1,8 @@
 // Every cell of the main, flash, photo-style and movie-quality windows against the default
 // simulated camera (a camera in P): each offers its list or its control to the user, measured on
 // the windows as the program builds them over the real adapter. The mode dial moves the cells a
-// camera moves with it: in A, S and M the shutter speed and the aperture offer their lists as
-// the mode allows; in P the camera chooses both.
+// camera moves with it: the exposure mode it shows, and the shutter speed and the aperture as
+// the mode leaves them to the user (A fixes the shutter speed, S the aperture).
 #include <QJSValue>
 
 #include "e2e_root_fixture.h"
@@ -119,11 +119,10 @@ TEST_F(CellsE2E, EveryCellOfTheMainWindowOffersItsChoices) {
             EXPECT_TRUE(pumpUntil([&] { return cell->isEnabled(); }));
         }
     }
-    // In P the camera chooses the shutter speed and the aperture: shown, not offered.
-    for (const char* fixed : {"btnOptionShutterSpd", "btnOptionAperture"}) {
-        SCOPED_TRACE(fixed);
-        EXPECT_FALSE(mainItem(fixed)->isEnabled());
-        EXPECT_NE(mainItem(fixed)->property("optionText").toString(), QString());
+    // In P the user shifts the program: shutter speed and aperture are offered too.
+    for (const char* shifted : {"btnOptionShutterSpd", "btnOptionAperture"}) {
+        SCOPED_TRACE(shifted);
+        expectList(mainItem(shifted), mainItem("optionButtonPopup"));
     }
 }
 
@@ -182,7 +181,7 @@ TEST_F(CellsE2E, TheModeDialMovesTheExposureModeAndTheShutterSpeedAndAperture) {
         {3, Utilities::RM_PE_ManualExposure, true, true},
         {1, Utilities::RM_PE_AperturePriorityAE, false, true},
         {2, Utilities::RM_PE_ShutterPriorityAE, true, false},
-        {0, Utilities::RM_PE_ProgramAE, false, false},
+        {0, Utilities::RM_PE_ProgramAE, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);

@@ -297,8 +297,8 @@ size_t choices(Camera& camera, uint32_t tag) {
 }  // namespace
 
 // The dial moves the exposure mode of the photo modes and fixes what the camera chooses itself
-// there: the shutter speed and aperture in P, one of them in A and S, neither in M; iA also
-// keeps white balance, photo style and metering. The PC's write of the dial moves them alike.
+// there: the shutter speed in A, the aperture in S, neither in P (a shifted program) and M; iA
+// keeps both and white balance, photo style and metering. The PC's write moves them alike.
 TEST_F(InUseModel, TheModeDialMovesTheItemsACameraMovesWithIt) {
     constexpr uint32_t kDial = 0x02000082, kExposure = 0x02000088, kShutter = 0x02000031,
                        kAperture = 0x02000041, kWb = 0x02000051;
@@ -312,7 +312,7 @@ TEST_F(InUseModel, TheModeDialMovesTheItemsACameraMovesWithIt) {
     } cases[] = {
         {1, 1, 1, apertureAll, wbAll}, {2, 2, shutterAll, 1, wbAll}, {3, 3, shutterAll, apertureAll, wbAll},
         {7, 3, 1, 1, 1},  // iA leaves the exposure mode as it was
-        {0, 0, 1, 1, wbAll},
+        {0, 0, shutterAll, apertureAll, wbAll},
     };
     for (bool byThePc : {false, true}) {
         for (const Case& c : cases) {
@@ -328,6 +328,7 @@ TEST_F(InUseModel, TheModeDialMovesTheItemsACameraMovesWithIt) {
         }
     }
     // A fixed item offers the value the camera holds and refuses another.
+    ASSERT_TRUE(camera->api().dial(*camera, kDial, 1));
     const uint64_t shutter = camera->api().settings().get(kShutter)->value;
     EXPECT_EQ(camera->api().settings().get(kShutter)->capability.values,
               std::vector<uint32_t>{uint32_t(shutter)});
