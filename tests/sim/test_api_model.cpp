@@ -108,6 +108,7 @@ TEST(ApiModel, OperationsAreInTheCameraTableAndWritesRaiseChangeEvents) {
     EXPECT_EQ(camera->phaseOf(0x9402), DataPhase::In);
     EXPECT_EQ(camera->phaseOf(0x9403), DataPhase::Out);
     EXPECT_EQ(camera->phaseOf(0x9406), DataPhase::None);
+    ASSERT_TRUE(camera->api().dial(*camera, 0x02000082, 3));  // M: the aperture is the user's
     Events events;
     const int sink = camera->addEventSink(events.sink());
     Session session;
