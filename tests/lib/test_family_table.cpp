@@ -64,8 +64,9 @@ const std::vector<Row>& rows() {
 }
 
 std::map<std::string, int> defOrdinals() {
-    const auto def = std::filesystem::path(__FILE__).parent_path() / "../../lib/krvptpif.def";
-    std::ifstream in(def);
+    // By its absolute path: __FILE__ holds the path the compiler was given, relative to the
+    // build folder under Ninja, so that it does not lead there from where the test runs.
+    std::ifstream in(KRVPTPIF_DEF);
     std::map<std::string, int> out;
     std::string line;
     while (std::getline(in, line)) {
