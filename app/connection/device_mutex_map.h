@@ -40,6 +40,8 @@ public:
     DeviceLock& operator=(const DeviceLock&) = delete;
 
     bool holds() const { return mutex_ != nullptr; }
+    // The mutex held, or null.
+    QMutex* mutex() const { return mutex_.get(); }
     void unlock() {
         if (mutex_) {
             mutex_->unlock();

@@ -116,7 +116,7 @@ Scene afScene(const AfShot& shot) {
         if (shot.gridClick)
             run.add("a click on the grid", [&run] { return clickCentreCell(run); });
         // A few more moving frames under the overlay.
-        run.saveAfter("liveViewWindow", 1200);
+        run.saveLive("liveViewWindow");
     };
     return s;
 }

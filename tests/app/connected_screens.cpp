@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
+#include <QPointer>
 #include <QSettings>
 #include <QTest>
 #include <QTemporaryDir>
@@ -10,8 +11,10 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "liveview/live_view_manager.h"
 #include "liveview/video_adapter.h"
@@ -148,6 +151,35 @@ void ScreenRun::openLiveView() {
     });
 }
 
+void ScreenRun::waitPainted(const char* what, std::function<QQuickWindow*()> window, int frames,
+                            std::function<bool()> ready) {
+    // The count lives on beyond the step: the window's render thread may still report a frame.
+    struct Count {
+        QPointer<QQuickWindow> window;
+        QMetaObject::Connection connection;
+        std::atomic<int> painted{0};
+    };
+    auto count = std::make_shared<Count>();
+    add(what, [=, window = std::move(window), ready = std::move(ready)] {
+        QQuickWindow* w = window();
+        if (w == nullptr || !w->isVisible() || !w->isExposed() || (ready && !ready()))
+            return false;
+        if (count->window != w) {
+            QObject::disconnect(count->connection);
+            count->window = w;
+            count->painted = 0;
+            count->connection =
+                QObject::connect(w, &QQuickWindow::frameSwapped, [count] { ++count->painted; });
+        }
+        if (count->painted >= frames) {
+            QObject::disconnect(count->connection);
+            return true;
+        }
+        w->update();
+        return false;
+    });
+}
+
 void ScreenRun::waitShown(const char* what, const char* window, const char* name) {
     add(what, [this, window, name] {
         QQuickItem* item = itemOf(window, name);
@@ -155,8 +187,18 @@ void ScreenRun::waitShown(const char* what, const char* window, const char* name
     });
 }
 
-void ScreenRun::saveAfter(const char* window, int ms) {
-    add("saved window", [this, window, ms] { return after(ms) && saveWindow(quickWindow(window)); });
+void ScreenRun::saveLive(const char* window, std::function<bool()> ready, int liveFrames) {
+    auto first = std::make_shared<std::optional<quint64>>();
+    const auto moved = [this, first, ready = std::move(ready), liveFrames] {
+        karvotether::VideoAdapter* video = adapter->videoSource();
+        if (video == nullptr || (ready && !ready()))
+            return false;
+        if (!*first)
+            *first = video->sinkFrames();
+        return video->sinkFrames() >= **first + quint64(liveFrames);
+    };
+    waitPainted("live picture", [this, window] { return quickWindow(window); }, 3, moved);
+    add("saved window", [this, window] { return saveWindow(quickWindow(window)); });
 }
 
 int runConnectedScreens(int argc, char** argv) {
@@ -239,8 +281,8 @@ int runConnectedScreens(int argc, char** argv) {
         return run.adapter->camConnectStatus() == karvotether::Utilities::CamConnectSts_Success &&
                run.visible("mainWindow");
     });
-    // The camera's values settle in the window.
-    run.add("a settled window", [&] { return run.after(2500); });
+    // The camera's values, read before the connection completed, laid out and painted.
+    run.waitPainted("a settled window", [&] { return run.quickWindow("mainWindow"); });
     scene.steps(run);
     run.run();
     const int rc = QApplication::exec();

@@ -91,13 +91,19 @@ public:
     static bool answerYes();
     // True once `ms` have passed since the first call for this step.
     bool after(int ms);
+    // Step: the window `window()` shown and exposed and `frames` frames painted in it since it
+    // first was (each try asks for one), so that what it shows is laid out and on screen; with
+    // `ready`, counted only from when that holds.
+    void waitPainted(const char* what, std::function<QQuickWindow*()> window, int frames = 3,
+                     std::function<bool()> ready = {});
     // Steps: the live-view window opened with the main window's button and frames of the
     // current camera reaching its sink.
     void openLiveView();
     // Step: the item of that name in the window the main object holds as `window` shown.
     void waitShown(const char* what, const char* window, const char* name);
-    // Step: that window saved once `ms` have passed (the live picture moving on under it).
-    void saveAfter(const char* window, int ms);
+    // Steps: `liveFrames` more live-view frames reached the sink once `ready` holds (the live
+    // picture moved on), the window painted them, and the window saved.
+    void saveLive(const char* window, std::function<bool()> ready = {}, int liveFrames = 5);
 
     const QString scene;
     const QString file;

@@ -5,7 +5,7 @@
 // up; or "settings_file_refused": a file holding another model's settings block (made by the
 // simulator's own block writer) restored from the preferences' camera-setting button, the file
 // chooser answered with it, so that the failure box shows with its reason. The second argument
-// is the language (default English). Quits after twenty seconds.
+// is the language (default English). Quits after five minutes.
 #include <QApplication>
 #include <QFile>
 #include <QQmlContext>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# graphics_fallback.sh KARVOTETHER OUT.png [ARGS...]: starts the program under Xvfb with ARGS
-# (a scene-graph API that may not exist there), waits until it runs its event loop, captures
-# its root window "KARVO Zareru", ends it with SIGTERM and checks that it drew something and
+# graphics_fallback.sh KARVOTETHER OUT.png [ARGS...]: starts the program on the display (an X
+# server of the test's own, see own_display.sh) with ARGS (a scene-graph API that may not exist
+# there), waits until it runs its event loop, captures its root window "KARVO Zareru", ends it with SIGTERM and checks that it drew something and
 # ended with exit code 0. Extra environment (QT_XCB_GL_INTEGRATION=none) passes through; with
 # EXPECT_LOG set, its text must stand in the program's output.
 set -euo pipefail
@@ -9,20 +9,21 @@ bin=$1 out=$2
 shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work/config" TMPDIR="$work"
 rm -f "$out"
 set +e
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+bash -c '
   out=$1 log=$2; shift 2
   "$@" >"$log" 2>&1 & pid=$!
-  for i in $(seq 150); do
+  # Bounded by time, not by tries: a loaded machine may take long to start and draw.
+  deadline=$((SECONDS + 150))
+  while [ $SECONDS -lt $deadline ]; do
     grep -q "karvotether.shell: running" "$log" && break
     kill -0 $pid 2>/dev/null || break
     sleep 0.1
   done
   # The root window once it is on screen and drawn.
-  for i in $(seq 100); do
-    sleep 0.1
+  while [ $SECONDS -lt $deadline ]; do
+    sleep 0.2
     kill -0 $pid 2>/dev/null || break
     xwd -name "KARVO Zareru" -silent -out "$out.xwd" 2>/dev/null || continue
     convert "xwd:$out.xwd" "$out"

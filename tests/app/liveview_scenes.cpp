@@ -59,13 +59,10 @@ void shown(ScreenRun& run, const char* what, const char* name) {
     run.waitShown(what, "liveViewWindow", name);
 }
 
-// The live-view window saved after the frames moved on for a while, at a moment when it
-// shows what the scene is about (`ready`).
-void saveLiveView(ScreenRun& run, int ms = 1500, std::function<bool()> ready = {}) {
-    run.add("live-view picture", [&run, ms, ready = std::move(ready)] {
-        return run.after(ms) && (!ready || ready()) &&
-               run.saveWindow(run.quickWindow("liveViewWindow"));
-    });
+// The live-view window saved after the frames moved on, at a moment when it shows what the
+// scene is about (`ready`).
+void saveLiveView(ScreenRun& run, std::function<bool()> ready = {}) {
+    run.saveLive("liveViewWindow", std::move(ready));
 }
 
 // A status of the camera's own, told to the PC as the camera tells a change.
@@ -173,7 +170,7 @@ Scene popupScene(std::vector<std::pair<const char*, const char*>> buttons,
         for (const auto& [what, name] : buttons)
             press(run, what, name);
         shows(run);
-        saveLiveView(run, 800);
+        saveLiveView(run);
     };
     return s;
 }
@@ -246,7 +243,7 @@ void addLiveViewScenes(SceneTable& table) {
             run.openLiveView();
             chooseMultiView(run, n);
             shown(run, "selected-camera border", "imageLVSelectBorder");
-            saveLiveView(run, 1500, [&run, n] { return cellsShown(run, n); });
+            saveLiveView(run, [&run, n] { return cellsShown(run, n); });
         };
         table[QStringLiteral("liveview_multi%1").arg(n)] = multi;
     }
@@ -269,7 +266,7 @@ void addLiveViewScenes(SceneTable& table) {
             return false;
         };
         run.add("a paused cell", pausedCell);
-        saveLiveView(run, 1500, pausedCell);
+        saveLiveView(run, pausedCell);
     };
     table[QStringLiteral("liveview_paused")] = paused;
 
@@ -286,8 +283,11 @@ void addLiveViewScenes(SceneTable& table) {
             return c != nullptr && c->isVisible() &&
                    c->property("stripText").toString().contains(QLatin1String("x7"));
         });
-        // After the icon row, which shows for two seconds after the window opened.
-        saveLiveView(run, 2500);
+        // After the icon row, which shows for two seconds after the window opened, went.
+        saveLiveView(run, [&run] {
+            QQuickItem* icons = lvItem(run, "iconRow");
+            return icons != nullptr && !icons->isVisible();
+        });
     };
     table[QStringLiteral("liveview_composite")] = composite;
 
@@ -299,7 +299,9 @@ void addLiveViewScenes(SceneTable& table) {
             return true;
         });
         shown(run, "mask", "cameraOperating");
-        saveLiveView(run, 500);
+        // The camera sends no frames while it streams: the mask painted is the picture.
+        run.waitPainted("mask painted", [&run] { return run.quickWindow("liveViewWindow"); });
+        run.add("saved window", [&run] { return run.saveWindow(run.quickWindow("liveViewWindow")); });
     };
     table[QStringLiteral("liveview_streaming_mask")] = streaming;
 
@@ -363,7 +365,7 @@ void addLiveViewScenes(SceneTable& table) {
              [value] { return value("lvOverlayPhotoRotation") != 0; });
         drag(run, "ratio slider", "overlaySliderRatio", 0.6,
              [value] { return std::abs(value("lvOverlayPhotoAspectRatio") - 0.6) <= 0.03; });
-        saveLiveView(run, 1200);
+        saveLiveView(run);
     };
     table[QStringLiteral("liveview_overlay_photo")] = overlay;
 }

@@ -1,6 +1,7 @@
 // What the screenshot tools set up before their window: a settings store of their own (no
 // version check leaves the tool), the catalogue and the font that start-up chooses for the
-// language, the shell's published objects, and an end after twenty seconds.
+// language, the shell's published objects, and an end after five minutes (screenshot.sh ends
+// the tool once its picture is taken).
 #pragma once
 
 #include <QApplication>
@@ -36,7 +37,7 @@ struct ScreenShell {
             chooseFontFamily(QLocale(language).language(), collectFontFamilies());
         utilities.setFontFamily(family);
         QApplication::setFont(QFont(family, 10));
-        QTimer::singleShot(20000, qApp, &QCoreApplication::quit);
+        QTimer::singleShot(300000, qApp, &QCoreApplication::quit);
         registerQmlTypes();
         publishBackEnd(engine, {settings.get(), &utilities, &versionData, &logCollector}, false);
     }

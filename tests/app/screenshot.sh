@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# screenshot.sh SHELL_SCREENS WHAT LANGUAGE TITLE OUT.png [CHECK]...: shows one dialog under
-# Xvfb, saves its window (by its title) and checks what the picture shows:
+# screenshot.sh SHELL_SCREENS WHAT LANGUAGE TITLE OUT.png [CHECK]...: shows one dialog on the
+# display (an X server of the test's own, see own_display.sh), saves its window (by its title)
+# and checks what the picture shows:
 #   size=WxH           the window is W by H pixels
 #   width=MIN-MAX      its width lies in MIN..MAX (likewise height=MIN-MAX)
 #   colours=N          at least N different colours (not blank)
 #   pixel=X,Y,RRGGBB,T the pixel at X,Y is that colour, each channel within T (a negative X or
 #                      Y counts from the right or bottom edge)
-# The window is captured again and again until the checks pass or 20 seconds have gone (a
-# loaded machine may take a while to draw it); the last picture stays for a look by eye.
+#   log=TEXT           the tool's last line starting with TEXT's key (up to its first "=") is
+#                      TEXT (window_screens prints what a window shows, "rows=a,b")
+# The window is captured again and again until the checks pass or 150 seconds have gone
+# (SCREENSHOT_SECONDS); the last picture stays for a look by eye.
 set -euo pipefail
 tool=$1 what=$2 language=$3 title=$4 out=$5
 shift 5
@@ -44,29 +47,29 @@ check() {
         if [ ${d1#-} -gt "$tol" ] || [ ${d2#-} -gt "$tol" ] || [ ${d3#-} -gt "$tol" ]; then
           echo "pixel $x,$y is $r,$g,$b, expected #$rgb"
         fi ;;
+      log)
+        local name=${value%%=*} got
+        got=$(grep -o "$name=.*" "$work/log" | tail -n 1 || true)
+        [ "$got" = "$value" ] || echo "the tool printed \"$got\", expected \"$value\"" ;;
       *) echo "unknown check $c" ;;
     esac
   done
 }
 
-# The dialog under Xvfb; its window is captured into $out until $work/stop appears.
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-  "$1" "$2" "$3" & pid=$!
-  for i in $(seq 200); do
-    [ -e "$6/stop" ] && break
-    sleep 0.1
-    if xwd -name "$4" -silent -out "$6/shot.xwd" 2>/dev/null; then
-      convert "xwd:$6/shot.xwd" "$6/shot.png" && mv "$6/shot.png" "$5"
-    fi
-  done
-  kill -TERM $pid 2>/dev/null
-  wait $pid || true' _ "$tool" "$what" "$language" "$title" "$out" "$work" &
-shooter=$!
-for i in $(seq 100); do
-  sleep 0.2
-  [ -s "$out" ] && [ -z "$(check "$@")" ] && break
+# The dialog; its window is captured into $out and checked until the checks pass or the time
+# is up (the window of a loaded machine may take long to come and draw).
+"$tool" "$what" "$language" >"$work/log" 2>&1 &
+pid=$!
+deadline=$((SECONDS + ${SCREENSHOT_SECONDS:-150}))
+while [ $SECONDS -lt $deadline ] && kill -0 $pid 2>/dev/null; do
+  if xwd -name "$title" -silent -out "$work/shot.xwd" 2>/dev/null &&
+    convert "xwd:$work/shot.xwd" "$work/shot.png" 2>/dev/null; then
+    mv "$work/shot.png" "$out"
+    [ -z "$(check "$@")" ] && break
+  fi
+  sleep 0.3
 done
-touch "$work/stop"
-wait $shooter || true
+kill -TERM $pid 2>/dev/null || true
+wait $pid || true
 failures=$(check "$@")
-[ -z "$failures" ] || { echo "$failures" | sed 's/^/FAIL: /'; exit 1; }
+[ -z "$failures" ] || { cat "$work/log"; echo "$failures" | sed 's/^/FAIL: /'; exit 1; }

@@ -1,7 +1,7 @@
 // Shows one dialog of the shell for a screenshot under Xvfb (see screenshot.sh): "version" (the
 // version-up dialog offering 2.13), "password" (the password dialog in change mode) or "notice"
 // (the firmware-update question), in the language of the second argument (default English)
-// with the font start-up chooses for it. Quits after twenty seconds.
+// with the font start-up chooses for it. Quits after five minutes.
 #include <QApplication>
 
 #include "screen_shell.h"

@@ -448,24 +448,37 @@ TEST_F(AdapterCameras, AfterTheStopEveryIdIsFreeAndNoEventArrives) {
     }
 }
 
+// The camera's events keep arriving while the adapter goes: before, its worker ran their
+// readers; once it is gone, none runs (a reader after the end ran on a freed adapter), and the
+// events went on arriving meanwhile.
 TEST_F(AdapterCameras, DestroyedWhileEventsArrive) {
     krv::sim::Camera& camera = addProfileCamera("power_saving", "KVDIE001");
     startWorker();
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
-    std::atomic<bool> stop{false};
+    std::atomic<int> readers{0}, readersAfterTheEnd{0}, emitted{0};
+    std::atomic<bool> gone{false}, stop{false};
+    adapter->setMemberTrace([&](const char*) {
+        ++readers;
+        if (gone.load())
+            ++readersAfterTheEnd;
+    });
     std::thread events([&] {
         uint32_t n = 0;
         while (!stop.load()) {
             camera.emitEvent(0xC107, {n++ % 2 == 0 ? 0x02000041u : 0x12000013u});
+            ++emitted;
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     });
-    QThread::msleep(150);
+    EXPECT_TRUE(pumpUntil([&] { return readers.load() >= 5; })) << "the worker ran the readers";
     adapter->shutdownWorkers();
     setGlobalDeviceAdapter(nullptr);
     adapter.reset();
-    QThread::msleep(50);
+    gone = true;
+    const int atTheEnd = emitted.load();
+    EXPECT_TRUE(pumpUntil([&] { return emitted.load() >= atTheEnd + 50; }))
+        << "events went on arriving after the adapter went";
     stop = true;
     events.join();
-    SUCCEED();
+    EXPECT_EQ(readersAfterTheEnd.load(), 0);
 }

@@ -10,7 +10,12 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <chrono>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include <QQmlApplicationEngine>
@@ -574,26 +579,66 @@ TEST(DeviceLocks, LookupsCreationAndClearing) {
     EXPECT_NE(adapter.deviceMutexFor(QStringLiteral("u")), first) << "a new one after clearing";
 }
 
+// Four threads make, lock and post for two cameras while the map is cleared again and again.
+// Whatever a guard holds is a live mutex, locked, that no other guard holds at the same time;
+// every thread gets its locks; afterwards the map works as before.
 TEST(DeviceLocks, LookupsAndLocksRaceClearing) {
     DeviceAdapter adapter;
+    constexpr int kThreads = 4;
     std::atomic<bool> stop{false};
+    std::array<std::atomic<int>, kThreads> held{};
+    std::atomic<int> unmade{0}, heldTwice{0}, heldUnlocked{0};
+    std::mutex heldLock;
+    std::set<const QMutex*> holding;  // guarded by heldLock
     std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t) {
+    for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
             const QString uuid = QStringLiteral("u%1").arg(t % 2);
             while (!stop.load()) {
-                adapter.deviceMutexFor(uuid);
+                if (!adapter.deviceMutexFor(uuid))
+                    ++unmade;
                 DeviceLock lock = adapter.lockDevice(uuid);
                 adapter.postRequest(0x02000040, t, uuid);
+                if (!lock.holds())
+                    continue;  // cleared between the two calls
+                QMutex* mutex = lock.mutex();
+                {
+                    std::lock_guard guard(heldLock);
+                    if (!holding.insert(mutex).second)
+                        ++heldTwice;
+                }
+                if (mutex->tryLock()) {
+                    ++heldUnlocked;
+                    mutex->unlock();
+                }
+                {
+                    std::lock_guard guard(heldLock);
+                    holding.erase(mutex);
+                }
+                ++held[t];
             }
         });
     }
-    for (int i = 0; i < 2000; ++i)
+    const auto everyThreadHeld = [&](int n) {
+        return std::all_of(held.begin(), held.end(), [n](const auto& h) { return h.load() >= n; });
+    };
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    int clears = 0;
+    while ((clears < 2000 || !everyThreadHeld(200)) && std::chrono::steady_clock::now() < limit) {
         adapter.clearDeviceMutexes();
+        ++clears;
+    }
     stop = true;
     for (auto& t : threads)
         t.join();
-    SUCCEED();
+    EXPECT_TRUE(everyThreadHeld(200)) << "a thread never got its camera's lock";
+    EXPECT_EQ(unmade.load(), 0) << "a made mutex came back null";
+    EXPECT_EQ(heldTwice.load(), 0) << "two guards held one mutex at once";
+    EXPECT_EQ(heldUnlocked.load(), 0) << "a guard held a mutex that was not locked";
+    const auto mutex = adapter.deviceMutexFor(QStringLiteral("u0"));
+    EXPECT_EQ(adapter.deviceMutex(QStringLiteral("u0")), mutex);
+    DeviceLock lock = adapter.lockDevice(QStringLiteral("u0"));
+    EXPECT_EQ(lock.mutex(), mutex.get());
 }
 
 // --- the frame's threads and event hook --------------------------------------------------------

@@ -143,13 +143,19 @@ TEST_F(CaptureControl, SettersCompareStoreCallAndRollBack) {
         EXPECT_EQ(error.count(), 0);
         EXPECT_EQ(c.read(a), c.accepted);
 
-        // Refused: reported, the old value back and signalled.
+        // Refused: reported, the old value back and signalled, the report first (the window
+        // shows the error before it puts the old value back).
+        int changedBeforeTheError = -1;
+        const auto report = QObject::connect(adapter.get(), &DA::settingErrorNotify,
+                                             [&] { changedBeforeTheError = int(changed.count()); });
         if (c.refusedByCamera)
             refuseNextSet(camera);
         EXPECT_EQ(c.set(a, c.refused), DA::Ternary_False);
         EXPECT_EQ(lastWritten(camera, c.tag), c.refusedCamera) << "what the refused write sent";
         settle();
+        QObject::disconnect(report);
         EXPECT_EQ(error.count(), 1);
+        EXPECT_EQ(changedBeforeTheError, 0) << "the rolled-back value came before the report";
         ASSERT_EQ(changed.count(), 1);
         EXPECT_EQ(changed.at(0).at(0).toInt(), c.accepted);
         EXPECT_EQ(c.read(a), c.accepted);

@@ -16,7 +16,10 @@
 #include <QSet>
 #include <QTranslator>
 
+#include "camerasettings/flash_adapter.h"
 #include "connection/device_adapter.h"
+#include "connection/device_search.h"
+#include "shell/desktop/utilities.h"
 #include "shell/startup/command_line.h"
 #include "shell/startup/startup.h"
 
@@ -53,10 +56,9 @@ struct Member {
     int arguments;
 };
 
-// The adapter's members by name (a name that is several things keeps every kind).
-QMultiHash<QString, Member> adapterMembers() {
+// The members of `mo` by name (a name that is several things keeps every kind).
+QMultiHash<QString, Member> membersOf(const QMetaObject& mo) {
     QMultiHash<QString, Member> members;
-    const QMetaObject& mo = karvotether::DeviceAdapter::staticMetaObject;
     for (int i = 0; i < mo.propertyCount(); ++i)
         members.insert(QString::fromLatin1(mo.property(i).name()), {'p', 0});
     for (int i = 0; i < mo.methodCount(); ++i) {
@@ -67,20 +69,19 @@ QMultiHash<QString, Member> adapterMembers() {
     return members;
 }
 
+QMultiHash<QString, Member> adapterMembers() {
+    return membersOf(karvotether::DeviceAdapter::staticMetaObject);
+}
+
 }  // namespace
 
-// Every name of the fake adapter of `fakesQml` other than its helpers is an adapter member of
-// the same kind.
-static void checkFakeNames(const QString& fakesQml, const QSet<QString>& helpers) {
-    karvotether::registerQmlTypes();
-    QQmlEngine engine;
-    QQmlComponent component(&engine, QUrl::fromLocalFile(fakesQml));
-    std::unique_ptr<QObject> fakes(component.create());
-    ASSERT_TRUE(fakes) << component.errorString().toStdString();
-    QObject* fake = fakes->property("deviceAdapter").value<QObject*>();
+// Every name of the fake object other than its helpers is a member of the real class `real` of
+// the same kind (the names of `pending` may be missing).
+static void checkFakeObject(const QObject* fake, const QMetaObject& real,
+                            const QSet<QString>& helpers, const QSet<QString>& pending = {}) {
     ASSERT_NE(fake, nullptr);
-
-    const QMultiHash<QString, Member> adapter = adapterMembers();
+    SCOPED_TRACE(real.className());
+    const QMultiHash<QString, Member> members = membersOf(real);
     const QMetaObject* mo = fake->metaObject();
     QStringList checked;
     auto check = [&](const QString& name, char kind, int arguments) {
@@ -90,20 +91,20 @@ static void checkFakeNames(const QString& fakesQml, const QSet<QString>& helpers
         if (kind == 's' && name.endsWith(QLatin1String("Changed")) &&
             mo->indexOfProperty(name.chopped(7).toLatin1()) >= 0)
             return;
-        const QList<Member> found = adapter.values(name);
+        const QList<Member> found = members.values(name);
         if (found.isEmpty()) {
-            EXPECT_TRUE(kPending.contains(name)) << "not an adapter member: " << name.toStdString();
+            EXPECT_TRUE(pending.contains(name)) << "not a member: " << name.toStdString();
             return;
         }
         bool same = false;
         for (const Member& m : found) {
-            // QML functions are slots of the fake; the adapter's are invokables or slots.
+            // QML functions are slots of the fake; the real ones are invokables or slots.
             if (m.kind == kind && (kind == 'p' || m.arguments == arguments))
                 same = true;
-            // A default argument makes the adapter list the member once per arity.
+            // A default argument makes the class list the member once per arity.
         }
         EXPECT_TRUE(same) << name.toStdString() << ": kind " << kind << ", " << arguments
-                          << " arguments, not so on the adapter";
+                          << " arguments, not so on the real class";
         checked << name;
     };
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
@@ -114,6 +115,29 @@ static void checkFakeNames(const QString& fakesQml, const QSet<QString>& helpers
               m.parameterCount());
     }
     EXPECT_FALSE(checked.isEmpty());
+}
+
+// The fakes of the document `fakesQml`.
+static std::unique_ptr<QObject> loadFakes(QQmlEngine& engine, const QString& fakesQml) {
+    karvotether::registerQmlTypes();
+    QQmlComponent component(&engine, QUrl::fromLocalFile(fakesQml));
+    std::unique_ptr<QObject> fakes(component.create());
+    EXPECT_TRUE(fakes) << component.errorString().toStdString();
+    return fakes;
+}
+
+static QObject* fakeOf(const std::unique_ptr<QObject>& fakes, const char* name) {
+    return fakes ? fakes->property(name).value<QObject*>() : nullptr;
+}
+
+// Every name of the fake adapter of `fakesQml` other than its helpers is an adapter member of
+// the same kind.
+static void checkFakeNames(const QString& fakesQml, const QSet<QString>& helpers) {
+    QQmlEngine engine;
+    const auto fakes = loadFakes(engine, fakesQml);
+    ASSERT_TRUE(fakes);
+    checkFakeObject(fakeOf(fakes, "deviceAdapter"), karvotether::DeviceAdapter::staticMetaObject,
+                    helpers, kPending);
 }
 
 TEST(CaptureFake, EveryMockedNameIsAnAdapterMemberOfTheSameKind) {
@@ -133,6 +157,37 @@ TEST(CaptureFake, ThePhotoStyleFakeNamesAdapterMembers) {
     checkFakeNames(QStringLiteral(KT_PHOTOSTYLE_FAKES_QML),
                    {"recording", "comps", "ranges", "lists", "values", "lut2", "density2", "note",
                     "noteWrite", "supports", "listed", "range", "objectName"});
+}
+
+// The fakes of the application windows' Qt Quick tests (tests/qml/windows/Fakes.qml): the
+// adapter, its search, the flash adapter and the desktop services.
+TEST(CaptureFake, TheWindowsFakesNameMembersOfTheRealObjects) {
+    QQmlEngine engine;
+    const auto fakes = loadFakes(engine, QStringLiteral(KT_WINDOWS_FAKES_QML));
+    ASSERT_TRUE(fakes);
+    const QSet<QString> recorders = {"results", "reset", "call", "objectName"};
+    QObject* adapter = fakeOf(fakes, "deviceAdapter");
+    checkFakeObject(adapter, karvotether::DeviceAdapter::staticMetaObject,
+                    recorders + QSet<QString>{"listedSerials", "cameras", "ok", "camera", "byUuid",
+                                              "bySerial", "setCameras", "fwupPercent",
+                                              "fwupResult", "settingsFileError", "entry", "field"});
+    checkFakeObject(adapter != nullptr ? adapter->property("deviceSearch").value<QObject*>() : nullptr,
+                    karvotether::DeviceSearch::staticMetaObject, recorders);
+    checkFakeObject(fakeOf(fakes, "flashAdapter"), karvotether::FlashAdapter::staticMetaObject,
+                    recorders);
+    checkFakeObject(fakeOf(fakes, "utilities"), karvotether::Utilities::staticMetaObject,
+                    recorders + QSet<QString>{"real"});
+}
+
+// The movie-quality window's fake adapter (tests/qml/moviequality/Fakes.qml).
+TEST(CaptureFake, TheMovieQualityFakeNamesAdapterMembers) {
+    QQmlEngine engine;
+    const auto fakes = loadFakes(engine, QStringLiteral(KT_MOVIEQUALITY_FAKES_QML));
+    ASSERT_TRUE(fakes);
+    checkFakeObject(fakeOf(fakes, "deviceAdapter"), karvotether::DeviceAdapter::staticMetaObject,
+                    {"calls", "display", "displayFlags", "list", "builtIn", "current", "filters",
+                     "endResult", "note", "count", "ok", "no", "entry", "field", "filterAt",
+                     "objectName"});
 }
 
 // Every "qrc:" path written in the application's QML and JavaScript is in the resources.

@@ -15,6 +15,8 @@
 #include "model/api_operations.h"
 #include "model/picture_setup_operations.h"
 #include "shell/desktop/utilities.h"
+#include "shell/settings/application_settings.h"
+#include "shell/startup/globals.h"
 #include "support/capture_fixture.h"
 
 using namespace karvotether;
@@ -142,24 +144,39 @@ TEST_F(FlashSetup, TheFlashWorkerReadsOncePerEventAndFollowsTheCamera) {
     EXPECT_TRUE(flash->callbackWorker()->waitForWorkEnd(5000));
 }
 
+// The library's thread keeps calling while an adapter of its own goes, round after round: the
+// adapter's worker read what came while it lived, and what comes after reaches no worker (the
+// fixture's adapter reads nothing, none of its own running).
 TEST_F(FlashSetup, EventsArrivingWhileTheAdapterGoesReachNothingFreed) {
     addProfileCamera("flash", "KVFLASH04");
     ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    const int fixtureReads = flash->capabilityReads();
     for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
         auto local = std::make_unique<FlashAdapter>();
         setGlobalFlashAdapter(local.get());
         local->adp_KRV_func_api_Reg_NotifyCallback();
         std::atomic<bool> done{false};
+        std::atomic<int> calls{0};
         std::thread library([&] {
-            while (!done.load())
+            while (!done.load()) {
                 flashNotifyCallback(0x020001B0, 0, "");
+                ++calls;
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
         });
-        QThread::msleep(10);
+        EXPECT_TRUE(pumpUntil([&] { return local->capabilityReads() > 0; }))
+            << "the worker read the events that came while it lived";
         local.reset();
         setGlobalFlashAdapter(flash.get());
+        const int gone = calls.load();
+        EXPECT_TRUE(pumpUntil([&] { return calls.load() >= gone + 50; }))
+            << "events went on arriving after the adapter went";
         done = true;
         library.join();
     }
+    settle();
+    EXPECT_EQ(flash->capabilityReads(), fixtureReads) << "an event reached a worker";
 }
 
 // --- setup -----------------------------------------------------------------------------------
@@ -204,6 +221,79 @@ TEST_F(FlashSetup, AStoreLocationReachesAnotherConnectedCamera) {
     setSetting(other, 0x08000091, 0);
     adapter->setFileTargetForCamera(QStringLiteral("KVSETUP03"), 2);  // StoLocType_Pc
     EXPECT_EQ(setting(other, 0x08000091), 1u);
+}
+
+// The store location chosen per camera in the preferences: sent to each camera, kept only for a
+// camera that took it; what was kept goes to the listed cameras again after a connection.
+TEST_F(FlashSetup, PerCameraStoreLocationsAreSentKeptAndSentAgain) {
+    using AS = ApplicationSettings;
+    ApplicationSettings settings;
+    setGlobalApplicationSettings(&settings);
+    struct Reset {
+        ~Reset() { setGlobalApplicationSettings(nullptr); }
+    } reset;
+    krv::sim::Camera& current = addProfileCamera("default", "KVSTORE01");
+    krv::sim::Camera& other = addProfileCamera("default", "KVSTORE02");
+    krv::sim::Camera& refusing = addProfileCamera("default", "KVSTORE03");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    ASSERT_FALSE(connectCamera(1).isEmpty());
+    ASSERT_FALSE(connectCamera(2).isEmpty());
+    for (krv::sim::Camera* c : {&current, &other, &refusing})
+        setSetting(*c, 0x08000091, 2);  // PC and camera
+    krv::sim::Fault refuse;
+    refuse.kind = krv::sim::Fault::Kind::Respond;
+    refuse.code = 0x201D;
+    for (uint16_t set : {kSet, uint16_t(0x940B)})
+        refusing.injectFault(set, refuse);
+
+    settings.setTargetCameraListLength(3);
+    settings.setTargetCameraListByID(QStringLiteral("KVSTORE01"), AS::StoLocType_Pc, 0);
+    settings.setTargetCameraListByID(QStringLiteral("KVSTORE02"), AS::StoLocType_SdCard, 1);
+    settings.setTargetCameraListByID(QStringLiteral("KVSTORE03"), AS::StoLocType_Pc, 2);
+    settings.setStoreLocationType();
+    EXPECT_EQ(setting(current, 0x08000091), 1u) << "PC only";
+    EXPECT_EQ(setting(other, 0x08000091), 0u) << "camera only";
+    EXPECT_EQ(setting(refusing, 0x08000091), 2u);
+    EXPECT_EQ(adapter->fileTarget(), Utilities::FLTG_PcOnly);
+    EXPECT_EQ(settings.getStoreLocationTypeFromFile(QStringLiteral("KVSTORE01")), AS::StoLocType_Pc);
+    EXPECT_EQ(settings.getStoreLocationTypeFromFile(QStringLiteral("KVSTORE02")),
+              AS::StoLocType_SdCard);
+    EXPECT_EQ(settings.getStoreLocationTypeFromFile(QStringLiteral("KVSTORE03")),
+              AS::StoLocType_SdCardPc)
+        << "the refused choice is not kept";
+
+    // Connected again with the cameras set otherwise: the kept choices go to the cameras of
+    // the camera list, the current one's through its own setter.
+    refusing.clearFaults();
+    for (krv::sim::Camera* c : {&current, &other, &refusing})
+        setSetting(*c, 0x08000091, 2);
+    listSerials({QStringLiteral("KVSTORE01"), QStringLiteral("KVSTORE02")});
+    adapter->set_file_target_for_camera_list();
+    EXPECT_EQ(setting(current, 0x08000091), 1u);
+    EXPECT_EQ(setting(other, 0x08000091), 0u);
+    EXPECT_EQ(setting(refusing, 0x08000091), 2u) << "not in the camera list";
+}
+
+// The camera reports an error of its own: its history is read and the window told which
+// camera it was.
+TEST_F(FlashSetup, TheCamerasErrorHistoryReachesTheWindow) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVERROR01");
+    startWorker();
+    const QString uuid = connectCamera(0, true);
+    ASSERT_FALSE(uuid.isEmpty());
+    QString name;
+    {
+        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
+        const CameraRecord& record = adapter->data().connectedCameras[uuid];
+        name = record.individualId.isEmpty() ? record.modelName : record.individualId;
+    }
+    ASSERT_FALSE(name.isEmpty());
+    QSignalSpy notified(adapter.get(), &DeviceAdapter::cameraErrorNotify);
+    camera.api().pictureSetup().setupFiles().recordError(0x26121410, 387);
+    krv::sim::PictureSetupOperations::raiseSetupInformation(camera);
+    ASSERT_TRUE(pumpUntil([&] { return notified.count() > 0; }));
+    EXPECT_EQ(notified.at(0).at(0).toString(), name);
+    EXPECT_EQ(adapter->setup_info_error_code(0), 387u);
 }
 
 TEST_F(FlashSetup, TheTetherModeAndItsMenuSave) {

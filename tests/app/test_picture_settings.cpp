@@ -604,6 +604,31 @@ TEST_F(PictureSettings, HlgSetsOneCameraWithoutCompare) {
     EXPECT_EQ(type.takeFirst().at(0).toUInt(), 0u);
 }
 
+// The HLG shooting type of one camera, by its uuid: read from that camera while it supports
+// and enables HLG, -1 otherwise.
+TEST_F(PictureSettings, TheHlgShootingTypeOfACameraByItsUuid) {
+    DA& a = *adapter;
+    krv::sim::Camera& other = addProfileCamera("default", "KVPS0002");
+    const QString otherUuid = connectCamera(1);
+    ASSERT_FALSE(otherUuid.isEmpty());
+    setSetting(*camera, 0x020000B8, 0);
+    setSetting(other, 0x020000B8, 1);
+    const auto hlg = [&](const QString& id, bool support, bool enable) {
+        std::lock_guard<QRecursiveMutex> map(a.data().cameraMapMutex);
+        a.data().connectedCameras[id].supportHLG = support;
+        a.data().connectedCameras[id].enableHLG = enable;
+    };
+    hlg(uuid, true, true);
+    hlg(otherUuid, true, true);
+    EXPECT_EQ(a.getPscHlgShootingTypeByUUID(otherUuid), 1) << "that camera's, not the current one's";
+    EXPECT_EQ(a.getPscHlgShootingTypeByUUID(uuid), 0);
+    hlg(otherUuid, true, false);
+    EXPECT_EQ(a.getPscHlgShootingTypeByUUID(otherUuid), -1) << "HLG off";
+    hlg(otherUuid, false, true);
+    EXPECT_EQ(a.getPscHlgShootingTypeByUUID(otherUuid), -1) << "no HLG";
+    EXPECT_EQ(a.getPscHlgShootingTypeByUUID(QStringLiteral("nobody")), -1);
+}
+
 TEST_F(PictureSettings, WritingTheHlgSupportOnlyStoresAndSignalsAChange) {
     DA& a = *adapter;
     QSignalSpy support(adapter.get(), &DA::pscSupportHLGChanged);

@@ -3,7 +3,7 @@
 // "search_list", "camera_list", "preferences_usb", "preferences_lan", "fwup_progress" or
 // "connect_error" (window_screens.qml sets each scene up), in the language of the second
 // argument (default English) with the font start-up chooses for it.
-// Quits after twenty seconds.
+// Quits after five minutes.
 #include <QApplication>
 #include <QQmlComponent>
 #include <QQmlContext>

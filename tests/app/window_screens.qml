@@ -43,6 +43,38 @@ Item {
         return open("shell/KTPreferenceWindow.qml")
     }
 
+    function find(item, name) {
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const f = find(item.children[i], name)
+            if (f !== null)
+                return f
+        }
+        return null
+    }
+
+    // The preference rows the window shows, printed as "rows=a,b,..." for screenshot.sh's
+    // log= check each time they change in a painted frame.
+    readonly property var preferenceRows: [
+        "btnOptionStoLoc", "btnStoreFolderType", "btnStoreFolderDate", "btnStoreFolderCamera",
+        "btnFolderNameType", "btnStoreFileNameCamera", "btnRawTransfer", "btnHlgShooting",
+        "btnHlgTransfer", "btnDisplayReview", "btnTransConfirm", "firmwareRow", "settingsRow",
+        "passwordRow", "btnVersionCheck"]
+    property string reportedRows: ""
+    function reportRows(window) {
+        window.frameSwapped.connect(function () {
+            const rows = preferenceRows.filter(function (name) {
+                const item = find(window.contentItem, name)
+                return item !== null && item.visible && item.height > 0
+            }).join(",")
+            if (rows !== reportedRows) {
+                reportedRows = rows
+                console.log("rows=" + rows)
+            }
+        })
+    }
+
     Component.onCompleted: {
         const a = fakes.deviceAdapter
         switch (scene) {
@@ -68,11 +100,12 @@ Item {
             open("connection/KTCameraListWindow2.qml").visible = true
             break
         case "preferences_usb":
-            preferences(false).visible = true
+        case "preferences_lan": {
+            const window = preferences(scene === "preferences_lan")
+            reportRows(window)
+            window.visible = true
             break
-        case "preferences_lan":
-            preferences(true).visible = true
-            break
+        }
         case "fwup_progress": {
             const window = preferences(false)
             a.fwupPercent = 40

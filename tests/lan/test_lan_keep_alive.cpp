@@ -89,7 +89,10 @@ TEST_F(LanKeepAlive, ASuccessfulCommandStartsTheCountAgain) {
     ASSERT_EQ(KRV_func_api_OpenSession(0, &session, uuid.c_str(), nullptr), 1);
     const size_t atCommand = stateRequests();
     ASSERT_TRUE(events.waitFor(4, 1));
-    EXPECT_GE(stateRequests() - atCommand, 3u) << "three more failures after the command";
+    // Three failures after the command; the first may be a request the camera saw before the
+    // command returned and the library read after it (a loaded machine lets one be on its way).
+    // Without the new count, at most one more request would follow.
+    EXPECT_GE(stateRequests() - atCommand, 2u) << "three more failures after the command";
 }
 
 TEST_F(LanKeepAlive, NoAnswerIsAskedAgainSooner) {

@@ -23,6 +23,14 @@ constexpr uint32_t kTimeoutEvent = 0x0E000011;
 
 class UsbCommand : public UsbSim {
 protected:
+    // Finish ends the transports but keeps the library's records of the cameras; run in one
+    // process, the next case would find this case's cameras among its own.
+    void TearDown() override {
+        UsbSim::TearDown();
+        for (const krv::core::DeviceHandlerPtr& record : krv::core::recordsSnapshot())
+            krv::core::removeRecord(record);
+    }
+
     std::string connectCamera(const std::string& serial = "SN-A") {
         krv::sim::Camera& cam = addCamera(serial);
         cam.registerOperation(kOpRead, DataPhase::In, [](auto&, auto&, const auto& op) {
@@ -259,6 +267,7 @@ TEST_F(UsbCommand, NoCallbackAfterTheFirstLimitLeaves20005) {
 // the callback); the camera answers the next command.
 class UsbCommandFromTimeOut : public UsbCommand {
 protected:
+
     static inline std::string uuid_;
     static inline std::atomic<int> calls_{0};
     static inline std::atomic<uint32_t> innerOk_{2};

@@ -106,7 +106,7 @@ QtObject {
         signal switchCameraNotify(int dev_index)
         signal cameraListChanged()
         signal initSetupTetherModeChanged(int mode)
-        signal hlgShootingTypeChanged()
+        signal hlgShootingTypeChanged(int value)
 
         property QtObject deviceSearch: QtObject {
             id: search

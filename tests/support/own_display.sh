@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# own_display.sh COMMAND [ARGS...]
+#
+# Runs COMMAND on an X server of its own (Xvfb, 1280x800x24) with a private XDG_RUNTIME_DIR,
+# XDG_CONFIG_HOME and TMPDIR, and ends the server after it; exits with COMMAND's status.
+# The server picks a free display itself and reports it (-displayfd): it takes the display's
+# lock file atomically, so any number of these run side by side without a lock of the test
+# runner. (xvfb-run -a only guesses a free number from the lock files it sees, and two started
+# at once guess the same one.)
+set -u
+
+work=$(mktemp -d)
+server=
+cleanup() {
+  if [ -n "$server" ]; then
+    kill -TERM "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
+
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+server=$!
+# The open of the fifo waits for the server to open it; a server that fails closes it unread.
+display=
+read -r display <"$work/display" || true
+if [ -z "$display" ]; then
+  echo "own_display: Xvfb did not start" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+
+mkdir -m 700 "$work/runtime" "$work/config" "$work/tmp"
+export DISPLAY=":$display" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" \
+  TMPDIR="$work/tmp"
+"$@"
