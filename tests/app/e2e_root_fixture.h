@@ -138,7 +138,9 @@ protected:
 
     // The splash, the connect window, the first search and its list.
     void waitForTheSearchList() {
-        ASSERT_TRUE(pumpUntil([&] { return mainObject() != nullptr; }, 10000));
+        // Loading and compiling the root document is not under test; on a loaded machine it
+        // takes far longer than on an idle one.
+        ASSERT_TRUE(pumpUntil([&] { return mainObject() != nullptr; }, 60000));
         EXPECT_TRUE(visible("connectWindow"));
         ASSERT_TRUE(pumpUntil([&] { return size_t(adapter->searchList().size()) >= expectedCameras; },
                               30000))
