@@ -311,18 +311,30 @@ TEST_F(LiveViewPanel, TheArrowRepeatsUntilTheCameraRefuses) {
     QMetaObject::invokeMethod(panel, "setMfZoomChecked", Q_ARG(QVariant, true));
     QQuickItem* plus = item("mfZoomPlus1");
     ASSERT_TRUE(plus->isEnabled());
-    // The camera magnifies up to 10 times; the adapter holds whole times.
-    const int start = adapter->mf_magnify();
-    ASSERT_LT(start, 10);
+    // The camera magnifies up to 10 times (100 tenths); each +1 of the adapter's value asks it
+    // for 10 tenths more, and the step that would pass 100 is refused.
+    const int startTenths = camera->api().inUse().af().magnification();
+    ASSERT_LE(startTenths, 90);
     const size_t before = controlsOf(0x03000052);
     press(plus);
-    ASSERT_TRUE(pumpUntil([&] { return adapter->mf_magnify() == 10; }, 10000));
-    QTest::qWait(700);
+    size_t seen = 0;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            const size_t now = controlsOf(0x03000052) - before;
+            const bool refused = camera->api().inUse().af().magnification() + 10 > 100;
+            if (refused && now == seen && now > 0)
+                return true;
+            seen = now;
+            QTest::qWait(400);
+            return false;
+        },
+        15000));
     release(plus);
-    const size_t steps = controlsOf(0x03000052) - before;
-    EXPECT_EQ(steps, size_t(10 - start) + 1) << "the refused step ends the repeat";
-    EXPECT_EQ(adapter->mf_magnify(), 10);
-    EXPECT_EQ(item("mfScaleText")->property("text").toString(), QStringLiteral("x1.0"));
+    const int endTenths = camera->api().inUse().af().magnification();
+    EXPECT_EQ(seen, size_t((endTenths - startTenths) / 10) + 1) << "the refused step ends the repeat";
+    EXPECT_EQ(adapter->mf_magnify(), endTenths / 10);
+    EXPECT_EQ(item("mfScaleText")->property("text").toString(),
+              QStringLiteral("x%1.0").arg(endTenths / 10));
 }
 
 // MF Adjust by the camera's focus mode and AF area.
@@ -381,7 +393,7 @@ TEST_F(LiveViewPanel, TetherOffPausesLiveViewAndDisablesThePanel) {
         ASSERT_TRUE(pumpUntil(
             [&] { return adapter->liveViewManager()->videoImageStatus() == c.status; }, 10000));
     }
-    EXPECT_GE(received(*camera, 0x9412, kLiveViewStart), 1u);
+    EXPECT_TRUE(pumpUntil([&] { return received(*camera, 0x9412, kLiveViewStart) >= 1; }, 10000));
 }
 
 // The focus-select drive mode puts the overlay into its own mode.

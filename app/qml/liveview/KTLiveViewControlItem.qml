@@ -112,7 +112,6 @@ Rectangle {
     width: 212
     color: "#07090d"
 
-    readonly property var u: KT.Utilities
     function afframe() { return window.afFrameItem }
     function overlayModeIn(names) { return L.inModes(afframe().mode, names) }
     function locked() { return window.afaeStartFlg === true }
@@ -156,7 +155,7 @@ Rectangle {
     // The white set works only while the white balance is one of the four kept values.
     function updateWbButton() {
         var wb = adapter.whiteBalance
-        wbEnabled = wb >= u.WB_Keep && wb <= u.WB_Keep4
+        wbEnabled = wb >= KT.Utilities.WB_Keep && wb <= KT.Utilities.WB_Keep4
         if (!wbEnabled && wbButton.checked) {
             wbButton.checked = false
             wbClicked(false)
@@ -201,7 +200,9 @@ Rectangle {
     }
     property int magnifyValue: 0
     function setMFScale() { magnifyValue = adapter[magnifyProperty()] }
-    readonly property string mfScaleText: "x" + Math.trunc(magnifyValue / 10) + "." + (Math.abs(magnifyValue) % 10)
+    // The adapter keeps whole times (the camera's tenths / 10): shown as times with one decimal.
+    readonly property int magnifyTenths: magnifyValue * 10
+    readonly property string mfScaleText: "x" + Math.trunc(magnifyTenths / 10) + "." + (Math.abs(magnifyTenths) % 10)
 
     // The click: start or end the magnified view the overlay's mode calls for.
     function mfZoomClicked(on) {
@@ -216,7 +217,7 @@ Rectangle {
             on ? o.pinpointAfStart() : o.pinpointAfEnd()
         } else if (locked()) {
             var scope = adapter.afPointScopeEnable === true
-                    && (adapter.sFrame_info === true || adapter.afmfMode === u.AFMFM_Off)
+                    && (adapter.sFrame_info === true || adapter.afmfMode === KT.Utilities.AFMFM_Off)
             if (!overlayModeIn(L.pinpointModes) && scope)
                 on ? o.pScopeStart() : o.pScopeEnd()
             else
@@ -240,20 +241,20 @@ Rectangle {
 
     // --- MF adjust ------------------------------------------------------------------------------
     function afModeShowsMfAdjust(area) {
-        var shown = [u.AFM_1Point, u.AFM_Face, u.AFM_Tracking, u.AFM_225Point, u.AFM_CustomVertical,
-                     u.AFM_CustomHorizon, u.AFM_CustomCenter, u.AFM_CustomC1, u.AFM_CustomC2,
-                     u.AFM_CustomC3, u.AFM_VertHori, u.AFM_Square, u.AFM_Ellipse, u.AFM_Custom1,
-                     u.AFM_Custom2, u.AFM_Custom3, u.AFM_Pinpoint, u.AFM_1PointAux]
-        return shown.indexOf(area) >= 0 || (area === u.AFM_FullArea && locked())
+        var shown = [KT.Utilities.AFM_1Point, KT.Utilities.AFM_Face, KT.Utilities.AFM_Tracking, KT.Utilities.AFM_225Point, KT.Utilities.AFM_CustomVertical,
+                     KT.Utilities.AFM_CustomHorizon, KT.Utilities.AFM_CustomCenter, KT.Utilities.AFM_CustomC1, KT.Utilities.AFM_CustomC2,
+                     KT.Utilities.AFM_CustomC3, KT.Utilities.AFM_VertHori, KT.Utilities.AFM_Square, KT.Utilities.AFM_Ellipse, KT.Utilities.AFM_Custom1,
+                     KT.Utilities.AFM_Custom2, KT.Utilities.AFM_Custom3, KT.Utilities.AFM_Pinpoint, KT.Utilities.AFM_1PointAux]
+        return shown.indexOf(area) >= 0 || (area === KT.Utilities.AFM_FullArea && locked())
     }
     // MF Adjust is enabled in MF, and in AF with the areas that take a focus drive.
     function setMFText() {
         if (!toolsEnabled)
             return
         var fm = adapter.focusMode
-        if (fm === u.FM_MF)
+        if (fm === KT.Utilities.FM_MF)
             mfAdjustEnabled = true
-        else if (fm === u.FM_AF || fm === u.FM_AF_S || fm === u.FM_AF_F || fm === u.FM_AF_C)
+        else if (fm === KT.Utilities.FM_AF || fm === KT.Utilities.FM_AF_S || fm === KT.Utilities.FM_AF_F || fm === KT.Utilities.FM_AF_C)
             mfAdjustEnabled = afModeShowsMfAdjust(adapter.autoFocusMode)
         else
             mfAdjustEnabled = false
@@ -270,7 +271,7 @@ Rectangle {
 
     // --- lens zoom ------------------------------------------------------------------------------
     function zoomPress(direction) {
-        adapter.adp_KRV_func_api_Rec_Ctrl_Zoom_Start(direction, u.ZOOM_SPEED_MID)
+        adapter.adp_KRV_func_api_Rec_Ctrl_Zoom_Start(direction, KT.Utilities.ZOOM_SPEED_MID)
         zoomStartFlg = true
     }
     function zoomRelease() {
@@ -320,14 +321,14 @@ Rectangle {
         var s = adapter.cameraStatus
         var multi = adapter.isMultiviewMode
         var enabledBefore = toolsEnabled
-        if (s === u.CamStatus_Menu_Displayed && !multi) {
+        if (s === KT.Utilities.CamStatus_Menu_Displayed && !multi) {
             if (enabledBefore)
                 updateBtnSaveStatus()
             closePopups(false)
             setControlItemSetting(controlItemSetting_menu)
             menuButton.checked = true
             menuButton.enabled = true
-        } else if (s === u.CamStatus_IP_LiveStreaming || s === u.CamStatus_LiveStreamingRemoteRec) {
+        } else if (s === KT.Utilities.CamStatus_IP_LiveStreaming || s === KT.Utilities.CamStatus_LiveStreamingRemoteRec) {
             closePopups(false)
             setControlItemSetting(controlItemSetting_streaming)
             menuButton.checked = false
@@ -432,7 +433,7 @@ Rectangle {
     }
     function initSetupTetherMode() {
         optionButtons.closePopups()
-        var off = adapter.camSupportPowerSaving === true && adapter.pwTetherConnectMode === u.PwTether_OFF
+        var off = adapter.camSupportPowerSaving === true && adapter.pwTetherConnectMode === KT.Utilities.PwTether_OFF
         column.enabled = !off
         optionButtons.enabled = !off
     }

@@ -730,22 +730,6 @@ Window {
                     thickness: root.lvGDraw_thickness
                     lineColor: root.lvGDraw_color
                 }
-                KTGuideLineIndicator {
-                    id: guideLineIndicator
-                    anchors.fill: parent
-                    visible: root.lv_gline_indicator_on_off && !root.multiView
-                    horizontal1On: root.lvGuideLine_horizontal1_on_off
-                    horizontal2On: root.lvGuideLine_horizontal2_on_off
-                    vertical1On: root.lvGuideLine_Vertical1_on_off
-                    vertical2On: root.lvGuideLine_Vertical2_on_off
-                    horizontal1Pos: root.lvGuideLine_horizontal1_pos
-                    horizontal2Pos: root.lvGuideLine_horizontal2_pos
-                    vertical1Pos: root.lvGuideLine_Vertical1_pos
-                    vertical2Pos: root.lvGuideLine_Vertical2_pos
-                    thickness: root.lvGuideLine_thickness
-                    lineColor: root.lvGuideLine_color
-                    onPositionStored: function (name, percent) { root["lvGuideLine_" + name + "_pos"] = percent }
-                }
                 KTLevelIndicator {
                     id: levelIndicator
                     anchors.fill: parent
@@ -763,6 +747,23 @@ Window {
                     onAfInfoRequest: root.af_frame_info_Changed()
                     onWidthChanged: root.af_frame_info_Changed()
                     onHeightChanged: root.af_frame_info_Changed()
+                }
+                // Above the AF overlay: a line is taken where it lies, the overlay takes the rest.
+                KTGuideLineIndicator {
+                    id: guideLineIndicator
+                    anchors.fill: parent
+                    visible: root.lv_gline_indicator_on_off && !root.multiView
+                    horizontal1On: root.lvGuideLine_horizontal1_on_off
+                    horizontal2On: root.lvGuideLine_horizontal2_on_off
+                    vertical1On: root.lvGuideLine_Vertical1_on_off
+                    vertical2On: root.lvGuideLine_Vertical2_on_off
+                    horizontal1Pos: root.lvGuideLine_horizontal1_pos
+                    horizontal2Pos: root.lvGuideLine_horizontal2_pos
+                    vertical1Pos: root.lvGuideLine_Vertical1_pos
+                    vertical2Pos: root.lvGuideLine_Vertical2_pos
+                    thickness: root.lvGuideLine_thickness
+                    lineColor: root.lvGuideLine_color
+                    onPositionStored: function (name, percent) { root["lvGuideLine_" + name + "_pos"] = percent }
                 }
             }
 
