@@ -160,7 +160,11 @@ Item {
         const v = adapter ? adapter[name] : undefined
         return v === undefined || v === null ? fallback : v
     }
+    // A query of the adapter (an overlay without one, as built alone, reads 0); a name the
+    // adapter lacks is a fault of this document and fails.
     function q(name) {
+        if (!adapter)
+            return 0
         const v = adapter[name].apply(adapter, Array.prototype.slice.call(arguments, 1))
         return v === undefined ? 0 : v
     }
@@ -171,6 +175,8 @@ Item {
     // A command of the prefix adp_KRV_func_api_Rec_Ctrl_; its Ternary (undefined without one).
     function cmd(name) {
         const full = "adp_KRV_func_api_Rec_Ctrl_" + name
+        if (!adapter)
+            return undefined
         return adapter[full].apply(adapter, Array.prototype.slice.call(arguments, 1))
     }
     function ok(r) { return r === 1 }

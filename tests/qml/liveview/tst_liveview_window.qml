@@ -65,6 +65,41 @@ Item {
             }
         }
         function getLiveviewDevNum() { return 2 }
+        // What the window's panel and overlay read of the adapter.
+        property int btnAllCameraStatus: 0
+        property bool recCtrlMenuEnable: false
+        property int afFramesMax: 0
+        property bool zoomLensCtrlEnable: false
+        property int zoomLensWide: 0
+        property int zoomLensTele: 0
+        property int zoomLensLen: 0
+        property bool displayImgQuality: false
+        property bool camSupportPowerSaving: false
+        property int pwTetherConnectMode: -1
+        property bool lvMagEnable: false
+        property bool afPointScopeEnable: false
+        property int focusMode: -1
+        property int autoFocusMode: -1
+        property int whiteBalance: -1
+        property int driveMode: -1
+        property int mfa_mode: 65535
+        property int af_magnify: 10
+        property int lvMag_magnify: 10
+        function isSupportMultiView() { return true }
+        function isExpMovieMode() { return false }
+        function camera_list_get_selected_camera_uuid() { return "uuid" }
+        function camera_list_get_camera_power_mode_DisplayList(u) { return true }
+        function adp_KRV_func_api_Ctrl_LiveView_Stop_Start() { record("stopPost", arguments) }
+        function adp_KRV_func_api_Ctrl_LiveView_Start_Start() { record("startPost", arguments) }
+        function adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu() { record("menuEnd", arguments); return 1 }
+        function adp_KRV_func_api_Get_NoiseReduction_RemainingTime_Start() {}
+        // The AF overlay's PDAF table (none here).
+        function af_pdaf_cluster_x() { return 0 }
+        function af_pdaf_cluster_y() { return 0 }
+        function af_pdaf_frame_num_X() { return 0 }
+        function af_pdaf_frame_num_Y() { return 0 }
+        function af_pdaf_frame_size_h() { return 0 }
+        function af_pdaf_frame_size_w() { return 0 }
         property var answers: ({})
         function answer(name) { return answers[name] !== undefined ? answers[name] : 1 }
         function adp_KRV_func_api_WB_Ctrl_WBSET_START_REQ() { record("wbStart", arguments); return answer("wbStart") }
