@@ -18,6 +18,20 @@ KTOptionButton {
         write: function () {}
     })
 
+    // Its image 22 pixels high at the right edge.
+    Component.onCompleted: {
+        mainImg.anchors.centerIn = undefined
+        mainImg.anchors.horizontalCenter = undefined
+        mainImg.anchors.verticalCenter = verticalCenter
+        mainImg.anchors.right = right
+        mainImg.anchors.rightMargin = 4
+        mainImg.y = 0
+        mainImg.sourceSize.width = 0
+        mainImg.sourceSize.height = 22
+        mainImg.height = 22
+        mainImg.fillMode = Image.PreserveAspectFit
+    }
+
     function originalText(p) {
         return qsTranslate("KTOptionComponentsProvider", p.optionOriginalText)
     }
@@ -42,8 +56,12 @@ KTOptionButton {
             p.capable = ok
             p.enabled = ok
             p.checked = ok && p.value === value
-            if (ok)
+            if (ok) {
+                // The row shows its quality's image beside the transfer size.
                 p.optionText = deviceAdapter.lv_image_quality_list_data_resolution(p.value)
+                p.type = "optionWithImageAndText"
+                p.optionImage = p.source
+            }
         }
         popup.present(parent.width - 160, parent.y + popupY, popupTitle, list, target,
                       function (button) { root.chooseQuality(button) }, root)
