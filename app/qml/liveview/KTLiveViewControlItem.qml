@@ -240,12 +240,16 @@ Rectangle {
     }
 
     // --- MF adjust ------------------------------------------------------------------------------
+    // The AF areas in which a focus drive applies (full area only during an AF/AE lock).
+    readonly property var mfAdjustAreas: [KT.Utilities.AFM_1Point, KT.Utilities.AFM_Face,
+        KT.Utilities.AFM_Tracking, KT.Utilities.AFM_225Point, KT.Utilities.AFM_CustomVertical,
+        KT.Utilities.AFM_CustomHorizon, KT.Utilities.AFM_CustomCenter, KT.Utilities.AFM_CustomC1,
+        KT.Utilities.AFM_CustomC2, KT.Utilities.AFM_CustomC3, KT.Utilities.AFM_VertHori,
+        KT.Utilities.AFM_Square, KT.Utilities.AFM_Ellipse, KT.Utilities.AFM_Custom1,
+        KT.Utilities.AFM_Custom2, KT.Utilities.AFM_Custom3, KT.Utilities.AFM_Pinpoint,
+        KT.Utilities.AFM_1PointAux]
     function afModeShowsMfAdjust(area) {
-        var shown = [KT.Utilities.AFM_1Point, KT.Utilities.AFM_Face, KT.Utilities.AFM_Tracking, KT.Utilities.AFM_225Point, KT.Utilities.AFM_CustomVertical,
-                     KT.Utilities.AFM_CustomHorizon, KT.Utilities.AFM_CustomCenter, KT.Utilities.AFM_CustomC1, KT.Utilities.AFM_CustomC2,
-                     KT.Utilities.AFM_CustomC3, KT.Utilities.AFM_VertHori, KT.Utilities.AFM_Square, KT.Utilities.AFM_Ellipse, KT.Utilities.AFM_Custom1,
-                     KT.Utilities.AFM_Custom2, KT.Utilities.AFM_Custom3, KT.Utilities.AFM_Pinpoint, KT.Utilities.AFM_1PointAux]
-        return shown.indexOf(area) >= 0 || (area === KT.Utilities.AFM_FullArea && locked())
+        return mfAdjustAreas.indexOf(area) >= 0 || (area === KT.Utilities.AFM_FullArea && locked())
     }
     // MF Adjust is enabled in MF, and in AF with the areas that take a focus drive.
     function setMFText() {
@@ -777,13 +781,14 @@ Rectangle {
             forcedDisable: !root.toolsEnabled
             displayImgQuality: root.displayImgQuality
         }
+        readonly property var buttons: item
         function refresh() {
-            if (item)
-                item.refresh()
+            if (buttons)
+                buttons.refresh()
         }
         function closePopups() {
-            if (item)
-                item.closePopups()
+            if (buttons)
+                buttons.closePopups()
         }
     }
 
