@@ -24,6 +24,7 @@
 #include "shell/usagelog/log_tether_collector.h"
 #include "shell/startup/startup.h"
 #include "support/capture_fixture.h"
+#include "support/quick_items.h"
 
 using namespace karvotether;
 using DA = DeviceAdapter;
@@ -80,19 +81,11 @@ protected:
     }
 
     // An item by name, also among the items a repeater made (no QObject children of theirs).
-    static QQuickItem* find(QQuickItem* in, const QString& name) {
-        if (in->objectName() == name)
-            return in;
-        for (QQuickItem* child : in->childItems()) {
-            if (QQuickItem* found = find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
     QQuickItem* item(const char* name) {
         auto* found = window->findChild<QQuickItem*>(QString::fromLatin1(name));
         if (found == nullptr)
-            found = find(qobject_cast<QQuickWindow*>(window.get())->contentItem(), QString::fromLatin1(name));
+            found = krv::test::findQuickItem(qobject_cast<QQuickWindow*>(window.get())->contentItem(),
+                                             QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
@@ -523,6 +516,23 @@ TEST_F(LiveViewPanel, MultiViewTakesTheToolsAndGivesThemBack) {
     EXPECT_FALSE(item("gridButton")->property("checked").toBool());
     EXPECT_FALSE(item("menuMaskpanel")->isVisible());
     EXPECT_EQ(window->property("pictureRotation").toInt(), 90);
+}
+
+// The AF-off button shows while the camera's AF runs and cancels it: the camera gets the AF
+// off command and the overlay leaves its AF-running mode.
+TEST_F(LiveViewPanel, TheAfOffButtonCancelsTheRunningAf) {
+    show();
+    QQuickItem* afOff = item("afoff");
+    EXPECT_FALSE(afOff->isVisible());
+    QMetaObject::invokeMethod(frame, "changeMode", Q_ARG(QVariant, overlayMode("chase_af")));
+    call(window.get(), "afOffButtonShow", true);
+    ASSERT_TRUE(afOff->isVisible());
+    const size_t before = controlsOf(0x0300002F);
+    click(afOff);
+    EXPECT_EQ(controlsOf(0x0300002F), before + 1);
+    EXPECT_EQ(frame->property("mode").toInt(), overlayMode("chase"));
+    call(window.get(), "afOffButtonShow", false);
+    EXPECT_FALSE(afOff->isVisible());
 }
 
 }  // namespace
