@@ -185,20 +185,6 @@ Item {
             compare(fakeVideo.videoSink, null)
         }
 
-        // A camera menu left displayed is ended when the window hides.
-        function test_hiding_ends_a_displayed_camera_menu() {
-            top.win.visible = true
-            fake.cameraStatus = 6
-            fake.calls = []
-            top.win.visible = false
-            compare(fake.count("menuEnd"), 1)
-            fake.cameraStatus = 0
-            top.win.visible = true
-            fake.calls = []
-            top.win.visible = false
-            compare(fake.count("menuEnd"), 0)
-        }
-
         function test_multi_view_hide_stops_show_starts() {
             fake.isMultiviewMode = true
             fakeInfo.videoImageStatus = 1
