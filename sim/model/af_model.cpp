@@ -158,11 +158,14 @@ void AfModel::setPinpoint(uint16_t mfAssistMode, uint16_t magnification, uint16_
     assistType_ = assistType;
 }
 
-void AfModel::magnify(bool up, uint32_t amount) {
+bool AfModel::magnify(bool up, uint32_t amount) {
     std::lock_guard lock(mutex_);
     // The camera magnifies from 1.0 up to 10.0 times.
     const int64_t next = int64_t(magnification_) + (up ? int64_t(amount) : -int64_t(amount));
-    magnification_ = uint16_t(std::clamp<int64_t>(next, 10, 100));
+    if (next < 10 || next > 100)
+        return false;
+    magnification_ = uint16_t(next);
+    return true;
 }
 
 void AfModel::setMultiSize(uint16_t size) {
