@@ -15,6 +15,10 @@ namespace krv::platform {
 namespace {
 
 constexpr unsigned kSliceMs = 100;  // real ms per blocking libusb call, so cancels are seen
+// At most this much per libusb call: the kernel refuses a transfer buffer beyond its usbfs
+// memory limit (16 MiB by default for all of a device's transfers). A whole number of packets,
+// so that a device transfer that goes on fills the next call.
+constexpr size_t kMaxTransfer = 1u << 20;
 constexpr uint8_t kClassStillImage = 6;
 constexpr uint8_t kRequestDeviceReset = 0x66;
 constexpr uint8_t kRequestGetDeviceStatus = 0x67;
@@ -149,7 +153,8 @@ public:
             if (cancel.due())
                 return PipeStatus::Cancelled;
             int got = 0;
-            int rc = libusb_bulk_transfer(handle_, ep_.bulkIn, buffer, static_cast<int>(capacity),
+            const size_t ask = capacity < kMaxTransfer ? capacity : kMaxTransfer;
+            int rc = libusb_bulk_transfer(handle_, ep_.bulkIn, buffer, static_cast<int>(ask),
                                           &got, kSliceMs);
             if (rc == LIBUSB_ERROR_TIMEOUT && got == 0)
                 continue;
@@ -206,8 +211,9 @@ private:
             if (cancel.due())
                 return PipeStatus::Cancelled;
             int got = 0;
-            int rc = libusb_bulk_transfer(handle_, endpoint, data + done,
-                                          static_cast<int>(size - done), &got, kSliceMs);
+            const size_t ask = size - done < kMaxTransfer ? size - done : kMaxTransfer;
+            int rc = libusb_bulk_transfer(handle_, endpoint, data + done, static_cast<int>(ask),
+                                          &got, kSliceMs);
             done += static_cast<size_t>(got);
             if (rc != LIBUSB_SUCCESS && rc != LIBUSB_ERROR_TIMEOUT)
                 return statusOfLibusb(rc);

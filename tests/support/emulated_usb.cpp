@@ -16,9 +16,11 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <list>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -39,6 +41,7 @@ constexpr size_t kQueueLimit = 4u << 20;     // bulk-in bytes held before the br
 constexpr size_t kUrbMemoryLimit = 16u << 20;  // the kernel's usbfs memory limit per device
 constexpr auto kReapWait = std::chrono::milliseconds(2);
 constexpr auto kWatchSlice = std::chrono::milliseconds(5);
+const bool kTrace = std::getenv("KRV_EMULATED_USB_TRACE") != nullptr;
 
 // Still-image class requests and answers.
 constexpr uint8_t kRequestDeviceReset = 0x66;
@@ -215,8 +218,10 @@ public:
         }
         watcher_.join();
         removeFromBus();
-        for (UMockdevIoctlBase* h : handlers_)
-            g_object_unref(h);
+        if (handler_ != nullptr) {
+            g_signal_handlers_disconnect_by_data(handler_, this);
+            g_object_unref(handler_);
+        }
     }
 
     void stallBulkIn() override {
@@ -302,6 +307,20 @@ private:
             return;
         ::close(fd);
         std::lock_guard bus(testbedLock_);
+        if (handler_ != nullptr) {
+            // Back on the bus: the same node, with clients of before left unplugged.
+            {
+                std::lock_guard lock(lock_);
+                dropUrbs();
+                id_ = id;
+                ++generation_;
+                present_ = true;
+                gone_ = false;
+                changed_.notify_all();
+            }
+            umockdev_testbed_uevent(testbed_, sysPath_.c_str(), "add");
+            return;
+        }
         char devname[40], sysname[16];
         const int address = addresses_++;
         std::snprintf(devname, sizeof devname, "/dev/bus/usb/001/%03d", address);
@@ -338,6 +357,8 @@ private:
                                               static_cast<gint>(descriptors.size()));
         UMockdevIoctlBase* handler = umockdev_ioctl_base_new();
         g_signal_connect(handler, "handle-ioctl", G_CALLBACK(&EmulatedDevice::onIoctl), this);
+        g_signal_connect(handler, "client-connected", G_CALLBACK(&EmulatedDevice::onConnected),
+                         this);
         g_signal_connect(handler, "client-vanished", G_CALLBACK(&EmulatedDevice::onVanished),
                          this);
         if (!umockdev_testbed_attach_ioctl(testbed_, devname, handler, &error)) {
@@ -350,10 +371,9 @@ private:
             sysPath_ = sys;
             present_ = true;
             gone_ = false;
-            current_ = handler;
             changed_.notify_all();
         }
-        handlers_.push_back(handler);
+        handler_ = handler;
         umockdev_testbed_uevent(testbed_, sysPath_.c_str(), "add");
     }
 
@@ -365,14 +385,23 @@ private:
                 return;
             present_ = false;
             gone_ = true;
-            current_ = nullptr;
+            claimed_ = false;
             sys = sysPath_;
+            // The kernel ends every transfer under way when the device leaves.
+            for (auto& urb : pending_) {
+                urb->status = -ESHUTDOWN;
+                completed_.push_back(std::move(urb));
+            }
+            pending_.clear();
             changed_.notify_all();
         }
+        if (kTrace)
+            std::fprintf(stderr, "usbfs: unplugged\n");
         closeBridge();
+        // The sysfs entry and the node stay: umockdev stops serving a node's open clients when
+        // the device is removed, where the kernel answers them "no device".
         std::lock_guard bus(testbedLock_);
         umockdev_testbed_uevent(testbed_, sys.c_str(), "remove");
-        umockdev_testbed_remove_device(testbed_, sys.c_str());
     }
 
     // ---- the bridge to the carrier, while the interface is claimed ----
@@ -462,17 +491,27 @@ private:
 
     // ---- usbfs ----
 
-    static gboolean onIoctl(UMockdevIoctlBase* handler, UMockdevIoctlClient* client,
+    static gboolean onIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client,
                             gpointer self) {
-        return static_cast<EmulatedDevice*>(self)->handle(handler, client);
+        return static_cast<EmulatedDevice*>(self)->handle(client);
     }
 
-    static void onVanished(UMockdevIoctlBase* handler, UMockdevIoctlClient*, gpointer self) {
+    static void onConnected(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer self) {
+        auto* device = static_cast<EmulatedDevice*>(self);
+        std::lock_guard lock(device->lock_);
+        device->clients_[client] = device->gone_ ? -1 : device->generation_;
+    }
+
+    static void onVanished(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer self) {
         auto* device = static_cast<EmulatedDevice*>(self);
         bool mine = false;
         {
             std::lock_guard lock(device->lock_);
-            mine = device->current_ == handler;
+            auto it = device->clients_.find(client);
+            mine = it != device->clients_.end() && it->second == device->generation_ &&
+                   !device->gone_;
+            if (it != device->clients_.end())
+                device->clients_.erase(it);
             if (mine) {
                 device->claimed_ = false;
                 device->dropUrbs();
@@ -483,16 +522,31 @@ private:
     }
 
     static void complete(UMockdevIoctlClient* client, long result, int error) {
+        if (kTrace && !(result == -1 && error == EAGAIN))
+            std::fprintf(stderr, "usbfs %lx -> %ld/%d\n", umockdev_ioctl_client_get_request(client),
+                         result, error);
         umockdev_ioctl_client_complete(client, result, error);
     }
 
     // Runs on umockdev's worker thread.
-    gboolean handle(UMockdevIoctlBase* handler, UMockdevIoctlClient* client) {
+    gboolean handle(UMockdevIoctlClient* client) {
         const gulong request = umockdev_ioctl_client_get_request(client);
         UMockdevIoctlData* arg = umockdev_ioctl_client_get_arg(client);
         {
-            std::lock_guard lock(lock_);
-            if (gone_ || current_ != handler) {
+            std::unique_lock lock(lock_);
+            auto it = clients_.find(client);
+            const bool current = it != clients_.end() && it->second == generation_;
+            if (gone_ || !current) {
+                const bool reaping =
+                    request == USBDEVFS_REAPURB || request == USBDEVFS_REAPURBNDELAY;
+                if (reaping && current) {
+                    // What the unplug ended is still reaped, as the kernel lets it be.
+                    lock.unlock();
+                    reap(client, arg);
+                    return TRUE;
+                }
+                if (reaping)  // libusb reaps in a loop until it sees the node go
+                    changed_.wait_for(lock, kReapWait);
                 complete(client, -1, ENODEV);
                 return TRUE;
             }
@@ -845,8 +899,10 @@ private:
 
     void reap(UMockdevIoctlClient* client, UMockdevIoctlData* arg) {
         std::unique_ptr<Urb> urb;
+        bool gone = false;
         {
             std::unique_lock lock(lock_);
+            gone = gone_;
             const auto until = std::chrono::steady_clock::now() + kReapWait;
             for (;;) {
                 progress();
@@ -866,7 +922,7 @@ private:
             }
         }
         if (!urb) {
-            complete(client, -1, EAGAIN);
+            complete(client, -1, gone ? ENODEV : EAGAIN);
             return;
         }
         finish(*urb);
@@ -908,8 +964,7 @@ private:
     const std::string socketPath_;
     const int port_;
     std::thread watcher_;
-    std::vector<UMockdevIoctlBase*> handlers_;  // every one attached so far (worker thread
-                                                // may still call them until the end)
+    UMockdevIoctlBase* handler_ = nullptr;  // the node's, made at the first plug
 
     mutable std::mutex lock_;  // guards everything below
     mutable std::condition_variable changed_;
@@ -917,7 +972,8 @@ private:
     bool present_ = false;
     bool gone_ = false;        // removed: every request fails as on an unplugged device
     bool bridgeLost_ = false;  // the carrier hung up on a claimed interface
-    UMockdevIoctlBase* current_ = nullptr;
+    int generation_ = 0;  // counts the plugs; a client of an earlier one is unplugged
+    std::map<UMockdevIoctlClient*, int> clients_;  // open clients and their plug
     std::string sysPath_;
     Identity id_;
     std::thread bridge_;
