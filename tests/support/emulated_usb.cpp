@@ -62,7 +62,7 @@ uint32_t getU32(const uint8_t* p) {
 
 bool sendAll(int fd, const uint8_t* data, size_t size) {
     while (size > 0) {
-        ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        ssize_t n = ::sendto(fd, data, size, MSG_NOSIGNAL, nullptr, 0);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -75,7 +75,7 @@ bool sendAll(int fd, const uint8_t* data, size_t size) {
 
 bool readAll(int fd, uint8_t* data, size_t size) {
     while (size > 0) {
-        ssize_t n = ::recv(fd, data, size, 0);
+        ssize_t n = ::recvfrom(fd, data, size, 0, nullptr, nullptr);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -120,6 +120,7 @@ struct Identity {
     uint16_t productId = 0;
     bool manufacturerReadable = true;
     bool productReadable = true;
+    bool heldElsewhere = false;
     std::string serial, manufacturer, product;
 };
 
@@ -154,6 +155,7 @@ int greet(const std::string& path, Identity& id) {
         id.productId = getU16(hello.data() + 2);
         id.manufacturerReadable = (hello[4] & 1) == 0;
         id.productReadable = (hello[4] & 2) == 0;
+        id.heldElsewhere = (hello[4] & 4) != 0;
         ok = readText(hello, at, id.serial) && readText(hello, at, id.manufacturer) &&
              readText(hello, at, id.product);
     }
@@ -264,6 +266,7 @@ private:
     struct Urb {
         UMockdevIoctlData* data = nullptr;    // the client's struct usbdevfs_urb
         UMockdevIoctlData* buffer = nullptr;  // its buffer
+        UMockdevIoctlClient* owner = nullptr;  // the open node that submitted it; only it reaps
         uint8_t type = 0;
         uint8_t endpoint = 0;
         size_t length = 0;
@@ -385,7 +388,7 @@ private:
                 return;
             present_ = false;
             gone_ = true;
-            claimed_ = false;
+            claimer_ = nullptr;
             sys = sysPath_;
             // The kernel ends every transfer under way when the device leaves.
             for (auto& urb : pending_) {
@@ -406,14 +409,19 @@ private:
 
     // ---- the bridge to the carrier, while the interface is claimed ----
 
-    bool openBridge() {
+    // 0, or the claim's errno: EBUSY when the camera says another program holds it.
+    int openBridge() {
         closeBridge();
-        Identity ignored;
-        int fd = greet(socketPath_, ignored);
+        Identity now;
+        int fd = greet(socketPath_, now);
+        if (fd >= 0 && now.heldElsewhere) {
+            ::close(fd);
+            return EBUSY;
+        }
         if (fd < 0 || !sendControl(fd, kOpen, 0)) {
             if (fd >= 0)
                 ::close(fd);
-            return false;
+            return ENODEV;
         }
         std::lock_guard lock(lock_);
         bridgeFd_ = fd;
@@ -423,7 +431,7 @@ private:
         events_.clear();
         ackPending_ = 0;
         bridge_ = std::thread([this, fd] { readCarrier(fd); });
-        return true;
+        return 0;
     }
 
     void closeBridge() {
@@ -452,6 +460,8 @@ private:
             std::vector<uint8_t> payload(getU32(head));
             if (!payload.empty() && !readAll(fd, payload.data(), payload.size()))
                 break;
+            if (kTrace)
+                std::fprintf(stderr, "usbfs: carrier frame %u of %zu\n", head[4], payload.size());
             std::unique_lock lock(lock_);
             if (head[4] == kBulk) {
                 if (ackPending_ != 0)
@@ -508,14 +518,13 @@ private:
         {
             std::lock_guard lock(device->lock_);
             auto it = device->clients_.find(client);
-            mine = it != device->clients_.end() && it->second == device->generation_ &&
-                   !device->gone_;
             if (it != device->clients_.end())
                 device->clients_.erase(it);
-            if (mine) {
-                device->claimed_ = false;
-                device->dropUrbs();
-            }
+            device->dropUrbs(client);
+            // Closing the node releases what it claimed.
+            mine = device->claimer_ == client;
+            if (mine)
+                device->claimer_ = nullptr;
         }
         if (mine)
             device->closeBridge();
@@ -576,8 +585,8 @@ private:
                     ++claims_;
                     if (interface != 0)
                         error = EINVAL;
-                    else if (busy_)
-                        error = EBUSY;
+                    else if (busy_ || (claimer_ != nullptr && claimer_ != client))
+                        error = EBUSY;  // another program holds the interface
                     else if (kernelDriver_ && request == USBDEVFS_CLAIMINTERFACE)
                         error = EBUSY;
                     else if (kernelDriver_) {
@@ -586,22 +595,36 @@ private:
                         detachedByHost_ = true;
                     }
                 }
-                if (error == 0 && !openBridge())
-                    error = ENODEV;
+                if (error == 0)
+                    error = openBridge();
                 if (error == 0) {
                     std::lock_guard lock(lock_);
-                    claimed_ = true;
+                    claimer_ = client;
                 }
                 complete(client, error == 0 ? 0 : -1, error);
                 return TRUE;
             }
             case USBDEVFS_RELEASEINTERFACE: {
+                bool mine = false;
                 {
                     std::lock_guard lock(lock_);
-                    claimed_ = false;
-                    dropUrbs();
+                    // The kernel kills the transfers under way; they are reaped as killed.
+                    for (auto it = pending_.begin(); it != pending_.end();) {
+                        if ((*it)->owner != client) {
+                            ++it;
+                            continue;
+                        }
+                        (*it)->status = -ENOENT;
+                        completed_.push_back(std::move(*it));
+                        it = pending_.erase(it);
+                    }
+                    changed_.notify_all();
+                    mine = claimer_ == client;
+                    if (mine)
+                        claimer_ = nullptr;
                 }
-                closeBridge();
+                if (mine)
+                    closeBridge();
                 complete(client, 0, 0);
                 return TRUE;
             }
@@ -692,12 +715,13 @@ private:
         std::memcpy(&header, data->data, sizeof header);
         auto urb = std::make_unique<Urb>();
         urb->data = data;
+        urb->owner = client;
         urb->type = header.type;
         urb->endpoint = header.endpoint;
         urb->length = header.buffer_length > 0 ? static_cast<size_t>(header.buffer_length) : 0;
         {
             std::lock_guard lock(lock_);
-            if (!claimed_ && header.type != USBDEVFS_URB_TYPE_CONTROL) {
+            if (claimer_ != client && header.type != USBDEVFS_URB_TYPE_CONTROL) {
                 umockdev_ioctl_data_unref(data);
                 complete(client, -1, EINVAL);
                 return;
@@ -885,7 +909,7 @@ private:
         std::memcpy(&address, arg->data, std::min<size_t>(sizeof address, arg->data_len));
         std::lock_guard lock(lock_);
         for (auto it = pending_.begin(); it != pending_.end(); ++it) {
-            if ((*it)->data->client_addr == address) {
+            if ((*it)->owner == client && (*it)->data->client_addr == address) {
                 (*it)->status = -ENOENT;
                 completed_.push_back(std::move(*it));
                 pending_.erase(it);
@@ -906,7 +930,7 @@ private:
             const auto until = std::chrono::steady_clock::now() + kReapWait;
             for (;;) {
                 progress();
-                if (!completed_.empty() || gone_)
+                if (reapable(client) != completed_.end() || gone_)
                     break;
                 // usbfs nodes are always writable under umockdev, so libusb polls by reaping:
                 // a short wait here keeps that from spinning.
@@ -915,9 +939,9 @@ private:
                     break;
                 }
             }
-            if (!completed_.empty()) {
-                urb = std::move(completed_.front());
-                completed_.pop_front();
+            if (auto it = reapable(client); it != completed_.end()) {
+                urb = std::move(*it);
+                completed_.erase(it);
                 inFlight_ -= urb->length;
             }
         }
@@ -926,11 +950,20 @@ private:
             return;
         }
         finish(*urb);
+        if (kTrace && (urb->status != 0 || urb->endpoint == kEpBulkIn))
+            std::fprintf(stderr, "usbfs: urb ep %02x length %zu actual %zu status %d\n",
+                         urb->endpoint, urb->length, urb->actual, urb->status);
         UMockdevIoctlData* slot = umockdev_ioctl_data_resolve(arg, 0, sizeof(void*), nullptr);
         umockdev_ioctl_data_set_ptr(slot, 0, urb->data);
         complete(client, 0, 0);
         umockdev_ioctl_data_unref(slot);
         release(*urb);
+    }
+
+    // The first completed URB of `client`. Holds lock_.
+    std::deque<std::unique_ptr<Urb>>::iterator reapable(UMockdevIoctlClient* client) {
+        return std::find_if(completed_.begin(), completed_.end(),
+                            [&](const auto& urb) { return urb->owner == client; });
     }
 
     // Writes status and length into the client's URB.
@@ -947,15 +980,21 @@ private:
         urb.buffer = urb.data = nullptr;
     }
 
-    // After a release or close: the URBs of that client are gone. Holds lock_.
-    void dropUrbs() {
-        for (auto& urb : pending_)
-            release(*urb);
-        for (auto& urb : completed_)
-            release(*urb);
-        pending_.clear();
-        completed_.clear();
-        inFlight_ = 0;
+    // After a release or close: the URBs of that client (all with null) are gone. Holds lock_.
+    void dropUrbs(UMockdevIoctlClient* client = nullptr) {
+        auto drop = [&](auto& queue) {
+            for (auto it = queue.begin(); it != queue.end();) {
+                if (client != nullptr && (*it)->owner != client) {
+                    ++it;
+                    continue;
+                }
+                inFlight_ -= (*it)->length;
+                release(**it);
+                it = queue.erase(it);
+            }
+        };
+        drop(pending_);
+        drop(completed_);
     }
 
     UMockdevTestbed* const testbed_;
@@ -978,7 +1017,7 @@ private:
     Identity id_;
     std::thread bridge_;
     int bridgeFd_ = -1;
-    bool claimed_ = false;
+    UMockdevIoctlClient* claimer_ = nullptr;  // the open node that claimed the interface
     bool busy_ = false;
     bool kernelDriver_ = false;
     bool detachedByHost_ = false;

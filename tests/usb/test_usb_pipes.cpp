@@ -20,6 +20,9 @@ constexpr uint16_t kOpRead = 0x9901;   // data-in: parameter 1 bytes of a patter
 constexpr uint16_t kOpPlain = 0x9903;  // no data
 constexpr uint16_t kOpRelease = 0x9904;  // no data; the camera then reports a new object
 constexpr uint32_t kNewObject = 0x00A0B0C0;
+// Library ms: minutes of real time, for the commands whose limits are not the point: the
+// emulated bus answers far slower than a camera's bus, the more so on a loaded machine.
+constexpr uint32_t kSlowLimitMs = 20u * 60 * 1000;
 
 uint8_t patternAt(uint64_t at) {
     return static_cast<uint8_t>((at * 131) ^ (at >> 13));
@@ -122,6 +125,8 @@ public:
         pipe_ = pipe;
         if (pipe == Pipe::Libusb)
             bus_ = std::make_unique<EmulatedUsb>();
+        else
+            publish();  // no camera yet: the library searches the socket pipe all the same
         KRV_func_api_Init();
         CallbackLog::get().clear();
         Seen r;
@@ -144,6 +149,12 @@ public:
     }
 
     EmulatedUsb::Device& device(size_t i) { return *devices_.at(i); }
+    // For a case of the libusb pipe alone.
+    void useLibusb() {
+        pipe_ = Pipe::Libusb;
+        bus_ = std::make_unique<EmulatedUsb>();
+        KRV_func_api_Init();
+    }
     Pipe pipe() const { return pipe_; }
 
 protected:
@@ -221,6 +232,7 @@ void download100MiB(UsbPipes& t, Seen& r) {
     t.plug("SN-BIG");
     std::string uuid = t.connectSerial("SN-BIG", r);
     ASSERT_FALSE(uuid.empty());
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(kSlowLimitMs, nullptr);
     constexpr uint32_t kSize = 100u << 20;
     CommandResult c = UsbPipes::send(uuid, kOpRead, krv::core::kDataPhaseIn, {kSize}, {}, kSize);
     r.note("ok", c.ok);
@@ -240,11 +252,13 @@ void stallCleared(UsbPipes& t, Seen& r) {
     CommandResult c = UsbPipes::send(uuid, kOpPlain, krv::core::kDataPhaseNone);
     r.note("stalled.ok", c.ok);
     r.note("stalled.error", c.error);
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(kSlowLimitMs, nullptr);  // the resync's turn
     CommandResult next = UsbPipes::send(uuid, kOpRead, krv::core::kDataPhaseIn, {5}, {}, 5);
     r.note("next.ok", next.ok);
     r.note("next.size", next.in.size());
-    if (t.pipe() == Pipe::Libusb)
+    if (t.pipe() == Pipe::Libusb) {
         EXPECT_GE(t.device(0).clearHalts(), 1u) << "the halted endpoint was cleared";
+    }
 }
 
 void neverAnswered(UsbPipes& t, Seen& r) {
@@ -256,11 +270,45 @@ void neverAnswered(UsbPipes& t, Seen& r) {
     CommandResult c = UsbPipes::send(uuid, kOpPlain, krv::core::kDataPhaseNone);
     r.note("hung.ok", c.ok);
     r.note("hung.error", c.error);
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(kSlowLimitMs, nullptr);  // the resync's turn
     CommandResult next = UsbPipes::send(uuid, kOpRead, krv::core::kDataPhaseIn, {7}, {}, 7);
     r.note("next.ok", next.ok);
     r.note("next.size", next.in.size());
-    if (t.pipe() == Pipe::Libusb)
+    if (t.pipe() == Pipe::Libusb) {
         EXPECT_GE(t.device(0).resets(), 1u) << "the abandoned transaction was reset";
+    }
+}
+
+// Plugged in after the library started: the next search finds it. Unplugged for good: the
+// event sink reports the removal, and the next search lists nothing.
+void pluggedLaterAndUnplugged(UsbPipes& t, Seen& r) {
+    t.search(r);
+    t.plug("SN-LATE");
+    std::string uuid = t.connectSerial("SN-LATE", r);
+    ASSERT_FALSE(uuid.empty());
+    CallbackLog::record(NotifyEvent_DeviceStray);
+    t.camera(0).unplug(0);
+    if (t.pipe() == Pipe::Libusb) {
+        ASSERT_TRUE(t.device(0).waitPresent(false));
+    }
+    auto events = CallbackLog::get().waitFor(1);
+    ASSERT_EQ(events.size(), 1u);
+    r.note("stray", events[0].type);
+    r.note("stray camera", events[0].uuid == uuid);
+    t.search(r);
+}
+
+// Another program holds the camera: the connect fails with a code of its own, and succeeds
+// once the camera is let go.
+void heldByAnotherProgram(UsbPipes& t, Seen& r) {
+    t.plug("SN-HELD");
+    t.carrier(0).setHeldElsewhere(true);
+    r.note("held.connect", !t.connectSerial("SN-HELD", r).empty());
+    r.note("held.error", Krv_func_api_Get_Error());
+    t.carrier(0).setHeldElsewhere(false);
+    std::string uuid = t.connectSerial("SN-HELD", r);
+    ASSERT_FALSE(uuid.empty());
+    r.note("plain", UsbPipes::send(uuid, kOpPlain, krv::core::kDataPhaseNone).ok);
 }
 
 void unplugDuringDownloadAndReplug(UsbPipes& t, Seen& r) {
@@ -268,6 +316,7 @@ void unplugDuringDownloadAndReplug(UsbPipes& t, Seen& r) {
     std::string uuid = t.connectSerial("SN-GONE", r);
     ASSERT_FALSE(uuid.empty());
     CallbackLog::record(NotifyEvent_DeviceStray);
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(kSlowLimitMs, nullptr);
     // The camera stops half-way through the data and leaves the bus; it comes back later.
     t.carrier(0).pauseDataAfter(8u << 20);
     CommandResult c;
@@ -289,8 +338,9 @@ void unplugDuringDownloadAndReplug(UsbPipes& t, Seen& r) {
     // Back on the bus: the same uuid answers again.
     for (int i = 0; i < 500 && !t.carrier(0).plugged(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    if (t.pipe() == Pipe::Libusb)
+    if (t.pipe() == Pipe::Libusb) {
         ASSERT_TRUE(t.device(0).waitPresent(true));
+    }
     std::string again = t.connectSerial("SN-GONE", r);
     r.note("same uuid", again == uuid);
     CommandResult next = UsbPipes::send(again, kOpRead, krv::core::kDataPhaseIn, {9}, {}, 9);
@@ -309,20 +359,37 @@ TEST_P(UsbPipes, SameOverBothPipes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenarios, UsbPipes,
-    ::testing::Values(Scenario{"ConnectOne", connectOne}, Scenario{"GetDeviceInfo", getDeviceInfo},
+    ::testing::Values(Scenario{"ConnectOne", connectOne}, Scenario{"ConnectTwo", connectTwo},
+                      Scenario{"GetDeviceInfo", getDeviceInfo},
                       Scenario{"SettingGetAndSet", settingGetAndSet},
                       Scenario{"ReleaseWithObjectEvent", releaseWithObjectEvent},
-                      Scenario{"StallCleared", stallCleared},
-                      Scenario{"NeverAnswered", neverAnswered}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// Not passing over libusb yet: two devices on the emulated bus corrupt the heap, the 100 MiB
-// download fails over libusb, and the unplug row hangs after the reconnect.
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_Unfinished, UsbPipes,
-    ::testing::Values(Scenario{"ConnectTwo", connectTwo},
                       Scenario{"Download100MiB", download100MiB},
+                      Scenario{"StallCleared", stallCleared},
+                      Scenario{"NeverAnswered", neverAnswered},
+                      Scenario{"HeldByAnotherProgram", heldByAnotherProgram},
+                      Scenario{"PluggedLaterAndUnplugged", pluggedLaterAndUnplugged},
                       Scenario{"UnplugDuringDownloadAndReplug", unplugDuringDownloadAndReplug}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A kernel driver bound to the interface lets go for the session and gets it back at the close.
+class LibusbOnly : public UsbPipes {};
+
+TEST_F(LibusbOnly, KernelDriverDetachedForTheSessionAndGivenBack) {
+    ASSERT_TRUE(EmulatedUsb::available()) << "run under umockdev-wrapper";
+    useLibusb();
+    plug("SN-DRV");
+    device(0).bindKernelDriver();
+    Seen r;
+    std::string uuid = connectSerial("SN-DRV", r);
+    ASSERT_FALSE(uuid.empty());
+    EXPECT_FALSE(device(0).kernelDriverBound());
+    EXPECT_EQ(device(0).detaches(), 1u);
+    EXPECT_TRUE(send(uuid, kOpPlain, krv::core::kDataPhaseNone).ok);
+    EXPECT_EQ(KRV_func_api_CloseDevice(uuid.c_str(), nullptr), 1);
+    EXPECT_TRUE(device(0).kernelDriverBound()) << "given back at the close";
+    EXPECT_EQ(device(0).reattaches(), 1u);
+    KRV_func_api_Finish();
+    carrier(0).stop();
+}
 
 }  // namespace
