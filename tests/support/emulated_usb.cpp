@@ -25,6 +25,13 @@
 #include <thread>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+// umockdev's preload library is loaded before the sanitizer's runtime, which is harmless here.
+extern "C" const char* __asan_default_options() {
+    return "verify_asan_link_order=0";
+}
+#endif
+
 namespace krv::test {
 namespace {
 
