@@ -32,6 +32,9 @@ void letEventsThrough(int ms) {
 bool isCertificateError(int err) {
     return (uint32_t(err) >> 16) == 0x0010;
 }
+// The connect notice's mode when another program holds the camera.
+constexpr uint kConnectNoticeInUse = 2;
+
 uint certificateNoticeMode(int err) {
     const uint32_t reason = uint32_t(err) & 0xFFFF;
     return reason == 9 || reason == 10 ? 1 : 0;
@@ -138,10 +141,11 @@ Ternary DeviceAdapter::adp_KRV_func_api_SelectPnPDevice() {
     for (int slot = 0; slot < count; ++slot) {
         char uuid[37] = {};
         uint8_t ok = 0;
+        int err = 0;
         {
             QMutexLocker library(&libraryMutex_);
             ok = KRV_func_api_SelectPnPDevice(table.device[slot].index, &table, uuid, nullptr,
-                                              nullptr, PWM_UNKNOWN, nullptr);
+                                              nullptr, PWM_UNKNOWN, &err);
         }
         const QString path = table.device_path[slot] != nullptr
                                  ? QString::fromStdU16String(table.device_path[slot])
@@ -149,7 +153,12 @@ Ternary DeviceAdapter::adp_KRV_func_api_SelectPnPDevice() {
         if (ok != 1) {
             if (d_->capture.connectionType.newest() == 0) {
                 const QString name = d_->pnpSlotNames[size_t(slot)];
-                onGui([this, name] { Q_EMIT notifyConnectErrorMessage(0, name, 0); });
+                // Held by another program: the notice says so, as the user can let it go.
+                const bool held = err == KRV_ERR_DEVICE_IN_USE;
+                onGui([this, name, held] {
+                    Q_EMIT notifyConnectErrorMessage(held ? kConnectNoticeInUse : 0, name,
+                                                     held ? uint(KRV_ERR_DEVICE_IN_USE) : 0);
+                });
             }
             continue;
         }

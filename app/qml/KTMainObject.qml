@@ -439,7 +439,8 @@ Item {
     }
 
     // The connection error box: what failed, on which camera, with which code; mode 1 adds the
-    // hints on the clocks (a certificate not valid at the PC's time).
+    // hints on the clocks (a certificate not valid at the PC's time), mode 2 says that another
+    // program is using the camera.
     function notifyConnectErrorMessage(mode, cameraName, errCode) {
         const code = ("00000000" + (errCode >>> 0).toString(16).toUpperCase()).slice(-8)
         let lines = [qsTr("Connect error_msg1"), "",
@@ -448,6 +449,8 @@ Item {
         if (mode === 1) {
             lines = lines.concat(["", qsTr("Connect error_msg4"), qsTr("Connect error_msg4_1"),
                                   qsTr("Connect error_msg4_2"), qsTr("Connect error_msg4_3")])
+        } else if (mode === 2) {
+            lines = lines.concat(["", qsTr("Connect error_msg5")])
         }
         errorDialog.text = lines.join("\r\n")
         errorDialog.visible = true

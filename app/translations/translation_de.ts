@@ -676,6 +676,10 @@
         <source>Connect error_msg4_3</source>
         <translation>3. Prüfen Sie die Uhrzeit.</translation>
     </message>
+    <message>
+        <source>Connect error_msg5</source>
+        <translation>Ein anderes Programm verwendet die Kamera. Beenden Sie es (oder hängen Sie die Kamera im Dateimanager aus) und verbinden Sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>KTMainPSComponentsProvider</name>

@@ -676,6 +676,10 @@
         <source>Connect error_msg4_3</source>
         <translation>3. Check the clock.</translation>
     </message>
+    <message>
+        <source>Connect error_msg5</source>
+        <translation>Another program is using the camera. Close it (or unmount the camera in the file manager) and connect again.</translation>
+    </message>
 </context>
 <context>
     <name>KTMainPSComponentsProvider</name>

@@ -676,6 +676,10 @@
         <source>Connect error_msg4_3</source>
         <translation>3. Compruebe el reloj.</translation>
     </message>
+    <message>
+        <source>Connect error_msg5</source>
+        <translation>Otro programa está usando la cámara. Ciérrelo (o desmonte la cámara en el gestor de archivos) y vuelva a conectar.</translation>
+    </message>
 </context>
 <context>
     <name>KTMainPSComponentsProvider</name>

@@ -676,6 +676,10 @@
         <source>Connect error_msg4_3</source>
         <translation>3. Vérifiez l&apos;horloge.</translation>
     </message>
+    <message>
+        <source>Connect error_msg5</source>
+        <translation>Un autre programme utilise l&apos;appareil photo. Fermez-le (ou démontez l&apos;appareil dans le gestionnaire de fichiers) et reconnectez-vous.</translation>
+    </message>
 </context>
 <context>
     <name>KTMainPSComponentsProvider</name>

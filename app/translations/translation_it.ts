@@ -676,6 +676,10 @@
         <source>Connect error_msg4_3</source>
         <translation>3. Verificare l&apos;orologio.</translation>
     </message>
+    <message>
+        <source>Connect error_msg5</source>
+        <translation>Un altro programma sta usando la fotocamera. Chiudetelo (o smontate la fotocamera nel gestore di file) e ricollegatevi.</translation>
+    </message>
 </context>
 <context>
     <name>KTMainPSComponentsProvider</name>

@@ -676,6 +676,10 @@
         <source>Connect error_msg4_3</source>
         <translation>3. 時刻を確認してください。</translation>
     </message>
+    <message>
+        <source>Connect error_msg5</source>
+        <translation>別のプログラムがカメラを使用しています。そのプログラムを終了する（またはファイルマネージャーでカメラのマウントを解除する）と、再度接続できます。</translation>
+    </message>
 </context>
 <context>
     <name>KTMainPSComponentsProvider</name>

@@ -676,6 +676,10 @@
         <source>Connect error_msg4_3</source>
         <translation>3. Проверьте часы.</translation>
     </message>
+    <message>
+        <source>Connect error_msg5</source>
+        <translation>Камера используется другой программой. Закройте её (или отключите камеру в файловом менеджере) и подключитесь снова.</translation>
+    </message>
 </context>
 <context>
     <name>KTMainPSComponentsProvider</name>

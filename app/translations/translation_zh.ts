@@ -676,6 +676,10 @@
         <source>Connect error_msg4_3</source>
         <translation>3. 检查时钟。</translation>
     </message>
+    <message>
+        <source>Connect error_msg5</source>
+        <translation>另一个程序正在使用相机。请关闭该程序（或在文件管理器中卸载相机）后重新连接。</translation>
+    </message>
 </context>
 <context>
     <name>KTMainPSComponentsProvider</name>

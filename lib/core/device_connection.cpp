@@ -44,9 +44,15 @@ bool openDevice(const std::u16string& path) {
     }
     libraryState().closing = 0;
     withStaging([&](Staging& s) { s.device = device; });
-    if (device->open(path, clientInfo()) != platform::kStatusOk) {
-        // Refused: no code of its own.
+    const uint32_t status = device->open(path, clientInfo());
+    if (status != platform::kStatusOk) {
         withStaging([](Staging& s) { s.device.reset(); });
+        // Held by another program: the user can do something about that. Other refusals have
+        // no code of their own.
+        if (status == platform::kStatusInUse) {
+            Krv_lib_dbg_Printf("ERROR: IPortableDevice_Open in use\r\n");
+            return fail(KRV_ERR_DEVICE_IN_USE);
+        }
         return false;
     }
     Krv_lib_dbg_Printf("SUCCESS: Device Open\r\n");

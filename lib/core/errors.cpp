@@ -51,6 +51,8 @@ const char* errorName(KrvErrorCode code) {
             return "device open failed";
         case KRV_ERR_DEVICE_CLOSING:
             return "device closing or not open";
+        case KRV_ERR_DEVICE_IN_USE:
+            return "device in use by another program";
         case KRV_ERR_NO_DEVICE_OBJECT:
             return "no device object";
         case KRV_ERR_FW_TRANSFER:

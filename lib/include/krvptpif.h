@@ -46,6 +46,7 @@ typedef enum KrvErrorCode {
     KRV_ERR_NO_DEVICE = 0x30000,            /* USB search found no matching camera */
     KRV_ERR_DEVICE_OPEN = 0x30001,          /* device object could not be created or opened */
     KRV_ERR_DEVICE_CLOSING = 0x30002,       /* device is being closed or not open */
+    KRV_ERR_DEVICE_IN_USE = 0x30003,        /* another program holds the camera's USB interface */
     KRV_ERR_NO_DEVICE_OBJECT = 0x40000,     /* no device object for the device_uuid */
     KRV_ERR_FW_TRANSFER = 0x40002,          /* firmware data transfer failed */
     KRV_ERR_MALFORMED_REPLY = 0x40003,      /* reply malformed or refused */

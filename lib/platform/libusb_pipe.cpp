@@ -1,11 +1,13 @@
 // The pipe to a real camera: the still-image interface (class 6, subclass 1, protocol 1) of
 // any USB device, through libusb-1.0. Paths read "usb:<bus>-<port>[.<port>...]#vid_xxxx&
-// pid_xxxx#<serial>". An unplugged device shows as LIBUSB_ERROR_NO_DEVICE on its transfers,
-// which the device reports as removed.
+// pid_xxxx#<serial>". An unplugged device is seen by libusb's hot-plug event where libusb
+// offers one, else as LIBUSB_ERROR_NO_DEVICE on its transfers; either way the pipe then answers
+// Disconnected, which the device reports as removed.
 #include <libusb.h>
 
 #include <cstdio>
 #include <mutex>
+#include <thread>
 
 #include "platform/clock.h"
 #include "platform/device_path.h"
@@ -15,9 +17,16 @@ namespace krv::platform {
 namespace {
 
 constexpr unsigned kSliceMs = 100;  // real ms per blocking libusb call, so cancels are seen
+// At most this much per libusb call: the kernel refuses a transfer buffer beyond its usbfs
+// memory limit (16 MiB by default for all of a device's transfers). A whole number of packets,
+// so that a device transfer that goes on fills the next call.
+constexpr size_t kMaxTransfer = 1u << 20;
 constexpr uint8_t kClassStillImage = 6;
 constexpr uint8_t kRequestDeviceReset = 0x66;
 constexpr uint8_t kRequestGetDeviceStatus = 0x67;
+constexpr uint16_t kStatusDeviceBusy = 0x2019;
+constexpr uint32_t kResyncLimitMs = 10000;  // library ms for the camera to drop a transaction
+constexpr auto kStatusPoll = std::chrono::milliseconds(5);  // real time between status polls
 // Class requests to the interface, host to device and device to host.
 constexpr uint8_t kClassOut = 0x21;
 constexpr uint8_t kClassIn = 0xA1;
@@ -124,10 +133,23 @@ PipeStatus statusOfLibusb(int rc) {
 class LibusbPipe final : public UsbPipe {
 public:
     LibusbPipe(libusb_device_handle* handle, Endpoints endpoints)
-        : handle_(handle), ep_(endpoints) {}
+        : handle_(handle), ep_(endpoints) {
+        if (libusb_has_capability(LIBUSB_CAP_HAS_HOTPLUG) != 0) {
+            libusb_device_descriptor desc{};
+            libusb_get_device_descriptor(libusb_get_device(handle_), &desc);
+            if (libusb_hotplug_register_callback(
+                    context(), LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT, LIBUSB_HOTPLUG_NO_FLAGS,
+                    desc.idVendor, desc.idProduct, LIBUSB_HOTPLUG_MATCH_ANY, &LibusbPipe::left,
+                    this, &hotplug_) == LIBUSB_SUCCESS) {
+                watching_ = true;
+            }
+        }
+    }
 
     ~LibusbPipe() override {
-        libusb_release_interface(handle_, ep_.interface);
+        if (watching_)
+            libusb_hotplug_deregister_callback(context(), hotplug_);
+        release();
         libusb_close(handle_);
     }
 
@@ -144,12 +166,13 @@ public:
                       const CancelFlag& cancel) override {
         received = 0;
         for (;;) {
-            if (closed_)
+            if (closed_ || gone_)
                 return PipeStatus::Disconnected;
             if (cancel.due())
                 return PipeStatus::Cancelled;
             int got = 0;
-            int rc = libusb_bulk_transfer(handle_, ep_.bulkIn, buffer, static_cast<int>(capacity),
+            const size_t ask = capacity < kMaxTransfer ? capacity : kMaxTransfer;
+            int rc = libusb_bulk_transfer(handle_, ep_.bulkIn, buffer, static_cast<int>(ask),
                                           &got, kSliceMs);
             if (rc == LIBUSB_ERROR_TIMEOUT && got == 0)
                 continue;
@@ -161,7 +184,7 @@ public:
     PipeStatus interruptIn(uint8_t* buffer, size_t capacity, size_t& received,
                            uint32_t timeoutMs) override {
         received = 0;
-        if (closed_)
+        if (closed_ || gone_)
             return PipeStatus::Disconnected;
         if (ep_.interruptIn == 0) {
             sleepMs(timeoutMs);
@@ -173,7 +196,7 @@ public:
         int rc = libusb_interrupt_transfer(handle_, ep_.interruptIn, buffer,
                                            static_cast<int>(capacity), &got, ms);
         received = static_cast<size_t>(got);
-        return statusOfLibusb(rc);
+        return gone_ ? PipeStatus::Disconnected : statusOfLibusb(rc);
     }
 
     PipeStatus resync(const CancelFlag& cancel) override {
@@ -182,9 +205,24 @@ public:
                                          static_cast<uint16_t>(ep_.interface), nullptr, 0, 1000);
         if (rc == LIBUSB_ERROR_NO_DEVICE)
             return PipeStatus::Disconnected;
-        uint8_t status[32];
-        libusb_control_transfer(handle_, kClassIn, kRequestGetDeviceStatus, 0,
-                                static_cast<uint16_t>(ep_.interface), status, sizeof status, 1000);
+        // The camera answers Device Busy until it has dropped the transaction; what it sends
+        // before that still belongs to the dropped one.
+        const uint32_t start = tickCount();
+        for (;;) {
+            uint8_t status[32];
+            rc = libusb_control_transfer(handle_, kClassIn, kRequestGetDeviceStatus, 0,
+                                         static_cast<uint16_t>(ep_.interface), status,
+                                         sizeof status, 1000);
+            if (rc == LIBUSB_ERROR_NO_DEVICE)
+                return PipeStatus::Disconnected;
+            if (rc < 4 || (status[2] | status[3] << 8) != kStatusDeviceBusy)
+                break;  // ready, or a device that does not tell
+            if (cancel.due())
+                return PipeStatus::Cancelled;
+            if (elapsedSince(start) >= kResyncLimitMs)
+                return PipeStatus::Error;
+            std::this_thread::sleep_for(kStatusPoll);
+        }
         libusb_clear_halt(handle_, ep_.bulkIn);
         libusb_clear_halt(handle_, ep_.bulkOut);
         uint8_t drain[16384];
@@ -195,19 +233,39 @@ public:
         return cancel ? PipeStatus::Cancelled : PipeStatus::Ok;
     }
 
-    void close() override { closed_ = true; }
+    // The interface goes back at once (with the kernel driver it was taken from): another
+    // program may use the camera while the device object lives on. Transfers still under way
+    // end as cancelled.
+    void close() override {
+        closed_ = true;
+        release();
+    }
 
 private:
+    // Runs in whichever thread handles libusb's events.
+    static int left(libusb_context*, libusb_device* device, libusb_hotplug_event, void* self) {
+        auto* pipe = static_cast<LibusbPipe*>(self);
+        if (device == libusb_get_device(pipe->handle_))
+            pipe->gone_ = true;
+        return 0;
+    }
+
+    void release() {
+        if (!released_.exchange(true))
+            libusb_release_interface(handle_, ep_.interface);
+    }
+
     PipeStatus transfer(uint8_t endpoint, uint8_t* data, size_t size, const CancelFlag& cancel) {
         size_t done = 0;
         do {
-            if (closed_)
+            if (closed_ || gone_)
                 return PipeStatus::Disconnected;
             if (cancel.due())
                 return PipeStatus::Cancelled;
             int got = 0;
-            int rc = libusb_bulk_transfer(handle_, endpoint, data + done,
-                                          static_cast<int>(size - done), &got, kSliceMs);
+            const size_t ask = size - done < kMaxTransfer ? size - done : kMaxTransfer;
+            int rc = libusb_bulk_transfer(handle_, endpoint, data + done, static_cast<int>(ask),
+                                          &got, kSliceMs);
             done += static_cast<size_t>(got);
             if (rc != LIBUSB_SUCCESS && rc != LIBUSB_ERROR_TIMEOUT)
                 return statusOfLibusb(rc);
@@ -218,6 +276,10 @@ private:
     libusb_device_handle* const handle_;
     const Endpoints ep_;
     std::atomic<bool> closed_{false};
+    std::atomic<bool> released_{false};
+    std::atomic<bool> gone_{false};  // the device left the bus
+    libusb_hotplug_callback_handle hotplug_{};
+    bool watching_ = false;
 };
 
 class LibusbManager final : public ListingManager {
@@ -252,7 +314,9 @@ public:
 
 }  // namespace
 
-std::unique_ptr<UsbPipe> openLibusbPipe(const std::string& instance, UsbIdentity& identity) {
+std::unique_ptr<UsbPipe> openLibusbPipe(const std::string& instance, UsbIdentity& identity,
+                                        PipeStatus& failure) {
+    failure = PipeStatus::Disconnected;
     if (context() == nullptr)
         return nullptr;
     libusb_device** list = nullptr;
@@ -267,8 +331,13 @@ std::unique_ptr<UsbPipe> openLibusbPipe(const std::string& instance, UsbIdentity
         libusb_device_handle* handle = openWithIdentity(list[i], identity);
         if (handle == nullptr)
             break;
+        // A kernel driver bound to the interface lets go for the session; releasing the
+        // interface at close gives it back.
         libusb_set_auto_detach_kernel_driver(handle, 1);
-        if (libusb_claim_interface(handle, ep.interface) != 0) {
+        const int rc = libusb_claim_interface(handle, ep.interface);
+        if (rc != 0) {
+            if (rc == LIBUSB_ERROR_BUSY)
+                failure = PipeStatus::Busy;
             libusb_close(handle);
             break;
         }

@@ -55,6 +55,8 @@ uint32_t statusOf(PipeStatus status) {
             return kStatusInvalidData;
         case PipeStatus::Timeout:
             return kStatusFailed;
+        case PipeStatus::Busy:
+            return kStatusInUse;
     }
     return kStatusFailed;
 }
@@ -136,13 +138,14 @@ uint32_t PortableDevice::open(const std::u16string& path, const ClientInfo&) {
     const std::string instance = devicePathInstance(path);
     UsbIdentity identity;
     std::unique_ptr<UsbPipe> pipe;
+    PipeStatus failure = PipeStatus::Disconnected;
     if (instance.rfind("sim:", 0) == 0) {
-        pipe = openSocketPipe(instance.substr(4), identity);
+        pipe = openSocketPipe(instance.substr(4), identity, failure);
     } else if (instance.rfind("usb:", 0) == 0) {
-        pipe = openLibusbPipe(instance, identity);
+        pipe = openLibusbPipe(instance, identity, failure);
     }
     if (!pipe)
-        return kStatusDisconnected;
+        return statusOf(failure);
     // The path names a camera by ids and serial: refuse whatever else answers there now.
     if (makeDevicePath(instance, identity.vendorId, identity.productId, identity.serial) != path) {
         pipe->close();

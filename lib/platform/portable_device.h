@@ -34,6 +34,7 @@ enum : uint32_t {
     kStatusInvalidData = 0x8007000D,   // a malformed container arrived
     kStatusNotOpen = 0x80070015,       // the device is not open
     kStatusBadContext = 0x80070057,    // a transfer step out of order
+    kStatusInUse = 0x800700AA,         // another program holds the device's interface
 };
 uint32_t statusOf(PipeStatus status);
 
@@ -174,9 +175,11 @@ private:
 };
 
 // Pipe factories by path instance ("usb:" → libusb, "sim:" → socket). Null when the device
-// cannot be reached; `identity` is what it told about itself.
-std::unique_ptr<UsbPipe> openLibusbPipe(const std::string& instance, UsbIdentity& identity);
-std::unique_ptr<UsbPipe> openSocketPipe(const std::string& socketPath, UsbIdentity& identity);
+// cannot be reached; `identity` is what it told about itself, `failure` why it is null.
+std::unique_ptr<UsbPipe> openLibusbPipe(const std::string& instance, UsbIdentity& identity,
+                                        PipeStatus& failure);
+std::unique_ptr<UsbPipe> openSocketPipe(const std::string& socketPath, UsbIdentity& identity,
+                                        PipeStatus& failure);
 std::unique_ptr<PortableDeviceManager> createLibusbManager();
 std::unique_ptr<PortableDeviceManager> createSocketManager(const std::string& socketPaths);
 

@@ -1,6 +1,6 @@
 // The pipe to a simulated camera: a unix stream socket carrying frames
 // {u32 payload length, u8 channel, payload}. Channel 0: the camera's hello (u16 vendor id,
-// u16 product id, u8 flags, then serial, manufacturer and friendly name as u16-length UTF-8
+// u16 product id, u8 flags (names unreadable, interface held by another program), then serial, manufacturer and friendly name as u16-length UTF-8
 // texts); 1: bulk transfers (both ways); 2: interrupt transfers; 3: control {u8 request,
 // u32 value}. KRVPTPIF_SIMULATED_USB lists the sockets, ':'-separated.
 #include <poll.h>
@@ -28,7 +28,11 @@ namespace {
 
 enum Channel : uint8_t { kHello = 0, kBulk = 1, kInterrupt = 2, kControl = 3 };
 enum Control : uint8_t { kOpen = 1, kCancel = 2, kCancelAck = 3, kStall = 4 };
-enum HelloFlags : uint8_t { kManufacturerUnreadable = 1, kFriendlyNameUnreadable = 2 };
+enum HelloFlags : uint8_t {
+    kManufacturerUnreadable = 1,
+    kFriendlyNameUnreadable = 2,
+    kHeldElsewhere = 4,
+};
 
 constexpr uint32_t kMaxFrame = 64u << 20;   // larger frames are refused: the peer is broken
 // Bulk frames up to this size are read by the reader thread and queued; a larger one is read
@@ -125,7 +129,7 @@ bool readText(const std::vector<uint8_t>& in, size_t& at, std::string& out) {
 }
 
 // Connects and reads the hello. -1 when the camera cannot be reached or says nothing sensible.
-int connectAndGreet(const std::string& socketPath, UsbIdentity& identity) {
+int connectAndGreet(const std::string& socketPath, UsbIdentity& identity, bool* held = nullptr) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (socketPath.empty() || socketPath.size() >= sizeof address.sun_path)
@@ -153,6 +157,8 @@ int connectAndGreet(const std::string& socketPath, UsbIdentity& identity) {
         identity.productId = getU16(payload.data() + 2);
         identity.manufacturerReadable = (payload[4] & kManufacturerUnreadable) == 0;
         identity.friendlyNameReadable = (payload[4] & kFriendlyNameUnreadable) == 0;
+        if (held != nullptr)
+            *held = (payload[4] & kHeldElsewhere) != 0;
         ok = readText(payload, at, identity.serial) &&
              readText(payload, at, identity.manufacturer) &&
              readText(payload, at, identity.friendlyName);
@@ -618,10 +624,18 @@ private:
 
 }  // namespace
 
-std::unique_ptr<UsbPipe> openSocketPipe(const std::string& socketPath, UsbIdentity& identity) {
-    int fd = connectAndGreet(socketPath, identity);
+std::unique_ptr<UsbPipe> openSocketPipe(const std::string& socketPath, UsbIdentity& identity,
+                                        PipeStatus& failure) {
+    failure = PipeStatus::Disconnected;
+    bool held = false;
+    int fd = connectAndGreet(socketPath, identity, &held);
     if (fd < 0)
         return nullptr;
+    if (held) {
+        ::close(fd);
+        failure = PipeStatus::Busy;
+        return nullptr;
+    }
     auto pipe = std::make_unique<SocketPipe>(fd);
     if (!pipe->sendOpen())
         return nullptr;

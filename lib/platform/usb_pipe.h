@@ -42,7 +42,8 @@ private:
     std::function<void()> watch_;
 };
 
-enum class PipeStatus { Ok, Cancelled, Disconnected, Error, Timeout };
+// Busy: the interface is held by another program (or a kernel driver that would not let go).
+enum class PipeStatus { Ok, Cancelled, Disconnected, Error, Timeout, Busy };
 
 // What a device tells about itself (USB ids and string descriptors, UTF-8).
 struct UsbIdentity {

@@ -420,7 +420,17 @@ void UsbCarrier::replug() {
 }
 
 void UsbCarrier::setNamesReadable(bool manufacturer, bool friendlyName) {
-    helloFlags_ = static_cast<uint8_t>((manufacturer ? 0 : 1) | (friendlyName ? 0 : 2));
+    uint8_t flags = helloFlags_.load();
+    uint8_t names = static_cast<uint8_t>((manufacturer ? 0 : 1) | (friendlyName ? 0 : 2));
+    while (!helloFlags_.compare_exchange_weak(flags, static_cast<uint8_t>((flags & ~3) | names))) {
+    }
+}
+
+void UsbCarrier::setHeldElsewhere(bool held) {
+    if (held)
+        helloFlags_ |= 4;
+    else
+        helloFlags_ &= static_cast<uint8_t>(~4);
 }
 
 size_t UsbCarrier::openConnections() const {

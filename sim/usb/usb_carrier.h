@@ -41,6 +41,8 @@ public:
 
     // The string descriptors cannot be read (the search's name read fails).
     void setNamesReadable(bool manufacturer, bool friendlyName);
+    // Another program holds the camera's interface: the host's claim is refused.
+    void setHeldElsewhere(bool held);
 
     // Object content stops after `bytes` of each data phase until resumeData(): a camera that
     // stalls in the middle of a transfer.

@@ -20,6 +20,21 @@ done
 rpath=$(readelf -d "$prefix/bin/karvotether" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p;s/.*(RPATH).*\[\(.*\)\]/\1/p')
 [ "$rpath" = '$ORIGIN/../lib' ] || fail "RPATH of karvotether is '$rpath'"
 grep -q '^Exec=karvotether$' "$prefix/share/applications/karvotether.desktop" || fail "desktop entry"
+# The udev rule matches the cameras the simulator plays: their vendor id, the still-image
+# interface the library claims.
+rule="$prefix/lib/udev/rules.d/69-karvo-camera.rules"
+if [ -f "$rule" ]; then
+  vendor=$(sed -n 's/^ATTR{idVendor}!="\([0-9a-f]\{4\}\)".*/\1/p' "$rule")
+  [ -n "$vendor" ] || fail "the udev rule names no vendor"
+  for profile in "$prefix"/share/karvo-camsim/profiles/*.json; do
+    id=$(sed -n 's/.*"usbVendorId": *"0x\([0-9A-Fa-f]*\)".*/\1/p' "$profile" | tr A-F a-f)
+    [ -z "$id" ] || [ "$id" = "$vendor" ] || fail "the udev rule's vendor $vendor misses $profile ($id)"
+  done
+  grep -q '^ENV{ID_USB_INTERFACES}=="\*:060101:\*", TAG+="uaccess", GROUP="plugdev"' "$rule" ||
+    fail "the udev rule does not give the still-image interface to the seat's user and plugdev"
+else
+  fail "lib/udev/rules.d/69-karvo-camera.rules is missing"
+fi
 [ $failed -eq 0 ] || exit 1
 
 # The installed program, with the build folder out of reach.

@@ -207,6 +207,32 @@ INSTANTIATE_TEST_SUITE_P(
         ChainFault{"LensZoom", "the lens zoom, which does not decide", 0x9414, 0x120100A0, false}),
     [](const ::testing::TestParamInfo<ChainFault>& info) { return info.param.name; });
 
+// A camera held by another program: the connect fails, and the notice says why (mode 2 with
+// the library's code); a camera refused otherwise gets the plain notice.
+TEST_F(AdapterConnect, ACameraHeldByAnotherProgramGetsItsOwnNotice) {
+    addProfileCamera("default", "KVHELD");
+    startWorker();
+    ASSERT_EQ(searchUsb().size(), 1);
+    carrier(0).setHeldElsewhere(true);
+    QSignalSpy notices(adapter.get(), &DeviceAdapter::notifyConnectErrorMessage);
+    EXPECT_EQ(connectOnly({QStringLiteral("KVHELD")}), DeviceAdapter::Ternary_False);
+    pumpUntil([&] { return notices.count() > 0; }, 3000);
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices[0][0].toUInt(), 2u);
+    EXPECT_FALSE(notices[0][1].toString().isEmpty()) << "names the camera";
+    EXPECT_EQ(notices[0][2].toUInt(), uint(KRV_ERR_DEVICE_IN_USE));
+
+    // Gone from the bus between the search and the connect: the plain notice.
+    notices.clear();
+    carrier(0).setHeldElsewhere(false);
+    carrier(0).unplug(0);
+    EXPECT_EQ(connectOnly({QStringLiteral("KVHELD")}), DeviceAdapter::Ternary_False);
+    pumpUntil([&] { return notices.count() > 0; }, 3000);
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices[0][0].toUInt(), 0u);
+    EXPECT_EQ(notices[0][2].toUInt(), 0u);
+}
+
 // The connect-data thread stopped while it reads: it sets nothing more, and no notice comes.
 TEST_F(AdapterConnect, AStopDuringTheConnectChainLeavesTheStatusAlone) {
     addProfileCamera("default", "KVCHAINSTOP");

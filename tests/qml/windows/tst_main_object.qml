@@ -139,6 +139,8 @@ Item {
                 { tag: "mode 1 adds the clock hints", mode: 1, code: 0x0010000A,
                   expected: head + "Connect error_msg3 : 0x0010000A\r\n\r\n\r\nConnect error_msg4"
                             + "\r\nConnect error_msg4_1\r\nConnect error_msg4_2\r\nConnect error_msg4_3" },
+                { tag: "mode 2 says another program holds the camera", mode: 2, code: 0x30003,
+                  expected: head + "Connect error_msg3 : 0x00030003\r\n\r\n\r\nConnect error_msg5" },
                 { tag: "code 0", mode: 0, code: 0,
                   expected: head + "Connect error_msg3 : 0x00000000\r\n" }
             ]

@@ -1,0 +1,395 @@
+// The USB scenarios that matter, each run once over the socket pipe and once over libusb
+// against the emulated bus, in one process: the results and the operations the camera saw
+// must be the same.
+#include <sstream>
+#include <thread>
+
+#include "core/device_records.h"
+#include "model/profile.h"
+#include "support/emulated_usb.h"
+#include "support/usb_sim.h"
+
+using namespace krv::test;
+using krv::sim::DataPhase;
+using krv::sim::Fault;
+using krv::sim::Reply;
+
+namespace {
+
+constexpr uint16_t kOpRead = 0x9901;   // data-in: parameter 1 bytes of a pattern
+constexpr uint16_t kOpPlain = 0x9903;  // no data
+constexpr uint16_t kOpRelease = 0x9904;  // no data; the camera then reports a new object
+constexpr uint32_t kNewObject = 0x00A0B0C0;
+// Library ms: minutes of real time, for the commands whose limits are not the point: the
+// emulated bus answers far slower than a camera's bus, the more so on a loaded machine.
+constexpr uint32_t kSlowLimitMs = 20u * 60 * 1000;
+
+uint8_t patternAt(uint64_t at) {
+    return static_cast<uint8_t>((at * 131) ^ (at >> 13));
+}
+
+enum class Pipe { Socket, Libusb };
+
+// What a scenario saw: its facts in order, and the operations each camera received.
+struct Seen {
+    std::vector<std::string> facts;
+    std::vector<std::vector<uint16_t>> operations;
+
+    template <typename T>
+    void note(const std::string& what, T value) {
+        std::ostringstream text;
+        text << what << "=" << std::hex << value;
+        facts.push_back(text.str());
+    }
+};
+
+class UsbPipes;
+struct Scenario {
+    const char* name;
+    void (*run)(UsbPipes& t, Seen& r);
+};
+
+void PrintTo(const Scenario& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class UsbPipes : public UsbSim, public ::testing::WithParamInterface<Scenario> {
+public:
+    using UsbSim::camera;
+    using UsbSim::carrier;
+    using UsbSim::send;
+
+    // A camera on the current pipe: with its operations for the scenarios.
+    void plug(const std::string& serial, uint16_t productId = 0x2382) {
+        krv::sim::CameraProfile profile =
+            krv::sim::loadProfile(krv::sim::builtinProfilePath("default"));
+        profile.identity.usbProductId = productId;
+        profile.identity.serial = serial;
+        krv::sim::Camera& cam = serveCamera(profile);
+        cam.registerOperation(kOpRead, DataPhase::In, [](auto&, auto&, const auto& op) {
+            Reply r;
+            r.data.stream.size = op.params.at(0);
+            r.data.stream.fill = [](uint64_t at, uint8_t* out, size_t n) {
+                for (size_t i = 0; i < n; ++i)
+                    out[i] = patternAt(at + i);
+            };
+            return r;
+        });
+        cam.registerOperation(kOpPlain, DataPhase::None,
+                              [](auto&, auto&, const auto&) { return Reply{}; });
+        cam.registerOperation(kOpRelease, DataPhase::None,
+                              [](auto&, auto&, const auto&) { return Reply{}; });
+        if (pipe_ == Pipe::Libusb) {
+            unsetenv("KRVPTPIF_SIMULATED_USB");
+            auto& device = bus_->add(carrier(cameras_.size() - 1).socketPath(),
+                                     static_cast<int>(cameras_.size()));
+            devices_.push_back(&device);
+            ASSERT_TRUE(device.waitPresent(true));
+        }
+    }
+
+    // Lists the cameras; the serial numbers in the order listed (empty on failure).
+    std::vector<std::string> search(Seen& r) {
+        auto table = std::make_unique<PnpDeviceTable>();
+        std::memset(table.get(), 0, sizeof(PnpDeviceTable));
+        int err = 0;
+        const uint8_t ok = KRV_func_api_GetPnPDeviceInfo(table.get(), &err);
+        r.note("search", +ok);
+        r.note("search.err", err);
+        r.note("search.count", table->count);
+        std::vector<std::string> serials;
+        for (uint32_t i = 0; i < table->count; ++i) {
+            std::u16string path(table->device_path[i]);
+            std::string narrow(path.begin(), path.end());
+            serials.push_back(narrow.substr(narrow.rfind('#') + 1));
+            free(table->device_path[i]);
+        }
+        return serials;
+    }
+
+    // Connects the camera of `serial`; its uuid, or "".
+    std::string connectSerial(const std::string& serial, Seen& r) {
+        std::vector<std::string> serials = search(r);
+        for (uint32_t i = 0; i < serials.size(); ++i) {
+            if (serials[i] == serial) {
+                std::string uuid = connect(i);
+                r.note("connect." + serial, !uuid.empty());
+                return uuid;
+            }
+        }
+        r.note("connect." + serial, "not listed");
+        return {};
+    }
+
+    Seen runOver(Pipe pipe) {
+        pipe_ = pipe;
+        if (pipe == Pipe::Libusb)
+            bus_ = std::make_unique<EmulatedUsb>();
+        else
+            publish();  // no camera yet: the library searches the socket pipe all the same
+        KRV_func_api_Init();
+        CallbackLog::get().clear();
+        Seen r;
+        GetParam().run(*this, r);
+        for (auto& c : cameras_) {
+            std::vector<uint16_t> codes;
+            for (const auto& op : c.camera->history())
+                codes.push_back(op.code);
+            r.operations.push_back(codes);
+        }
+        KRV_func_api_Finish();
+        for (const auto& record : krv::core::recordsSnapshot())
+            krv::core::removeRecord(record);  // the next run starts without them
+        for (auto& c : cameras_)
+            c.carrier->stop();
+        cameras_.clear();
+        devices_.clear();
+        bus_.reset();
+        return r;
+    }
+
+    EmulatedUsb::Device& device(size_t i) { return *devices_.at(i); }
+    // For a case of the libusb pipe alone.
+    void useLibusb() {
+        pipe_ = Pipe::Libusb;
+        bus_ = std::make_unique<EmulatedUsb>();
+        KRV_func_api_Init();
+    }
+    Pipe pipe() const { return pipe_; }
+
+protected:
+    void SetUp() override {}
+    void TearDown() override {}
+
+    Pipe pipe_ = Pipe::Socket;
+    std::unique_ptr<EmulatedUsb> bus_;
+    std::vector<EmulatedUsb::Device*> devices_;
+};
+
+// ---- the scenarios ----------------------------------------------------------------------------
+
+void connectOne(UsbPipes& t, Seen& r) {
+    t.plug("SN-ONE");
+    std::string uuid = t.connectSerial("SN-ONE", r);
+    ASSERT_FALSE(uuid.empty());
+    r.note("plain", UsbPipes::send(uuid, kOpPlain, krv::core::kDataPhaseNone).ok);
+}
+
+void connectTwo(UsbPipes& t, Seen& r) {
+    t.plug("SN-A");
+    t.plug("SN-B");
+    std::string a = t.connectSerial("SN-A", r);
+    std::string b = t.connectSerial("SN-B", r);
+    ASSERT_FALSE(a.empty());
+    ASSERT_FALSE(b.empty());
+    r.note("distinct", a != b);
+    r.note("records", krv::core::recordCount());
+    r.note("a", UsbPipes::send(a, kOpRead, krv::core::kDataPhaseIn, {10}, {}, 10).in.size());
+    r.note("b", UsbPipes::send(b, kOpPlain, krv::core::kDataPhaseNone).ok);
+}
+
+void getDeviceInfo(UsbPipes& t, Seen& r) {
+    t.plug("SN-INFO");
+    std::string uuid = t.connectSerial("SN-INFO", r);
+    ASSERT_FALSE(uuid.empty());
+    CommandResult c = UsbPipes::send(uuid, 0x1001, krv::core::kDataPhaseIn, {}, {}, 4096);
+    r.note("ok", c.ok);
+    r.note("response", c.response.responseCode);
+    r.note("size", c.in.size());
+    r.note("bytes", std::string(c.in.begin(), c.in.end()));
+}
+
+void settingGetAndSet(UsbPipes& t, Seen& r) {
+    t.plug("SN-SET");
+    std::string uuid = t.connectSerial("SN-SET", r);
+    ASSERT_FALSE(uuid.empty());
+    uint32_t value = 0;
+    r.note("open", +KRV_func_api_OpenSession(1, &value, uuid.c_str(), nullptr));
+    int aperture = 0, err = -1;
+    r.note("get", +KRV_func_api_Aperture_GetParam(&aperture, uuid.c_str(), &err));
+    r.note("value", aperture);
+    r.note("set", +KRV_func_api_Aperture_Set_Param(56, uuid.c_str(), &err));
+    r.note("set.err", err);
+    r.note("get", +KRV_func_api_Aperture_GetParam(&aperture, uuid.c_str(), &err));
+    r.note("value", aperture);
+}
+
+void releaseWithObjectEvent(UsbPipes& t, Seen& r) {
+    t.plug("SN-REL");
+    std::string uuid = t.connectSerial("SN-REL", r);
+    ASSERT_FALSE(uuid.empty());
+    CallbackLog::record(NotifyEvent_ObjectAdded);
+    r.note("release", UsbPipes::send(uuid, kOpRelease, krv::core::kDataPhaseNone).ok);
+    t.camera(0).emitEvent(0x4002, {kNewObject});
+    auto events = CallbackLog::get().waitFor(1);
+    ASSERT_EQ(events.size(), 1u);
+    r.note("event", events[0].type);
+    r.note("object", events[0].param);
+    r.note("same camera", events[0].uuid == uuid);
+}
+
+void download100MiB(UsbPipes& t, Seen& r) {
+    t.plug("SN-BIG");
+    std::string uuid = t.connectSerial("SN-BIG", r);
+    ASSERT_FALSE(uuid.empty());
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(kSlowLimitMs, nullptr);
+    constexpr uint32_t kSize = 100u << 20;
+    CommandResult c = UsbPipes::send(uuid, kOpRead, krv::core::kDataPhaseIn, {kSize}, {}, kSize);
+    r.note("ok", c.ok);
+    r.note("size", c.in.size());
+    size_t wrong = 0;
+    for (size_t i = 0; i < c.in.size(); ++i)
+        wrong += c.in[i] != patternAt(i);
+    r.note("wrong bytes", wrong);
+}
+
+void stallCleared(UsbPipes& t, Seen& r) {
+    t.plug("SN-STALL");
+    std::string uuid = t.connectSerial("SN-STALL", r);
+    ASSERT_FALSE(uuid.empty());
+    KRV_func_api_Set_SendCommand_RetryType_Config(2, nullptr);
+    t.camera(0).injectFault(kOpPlain, {Fault::Kind::TransportError, 0, 0, 0, 1});
+    CommandResult c = UsbPipes::send(uuid, kOpPlain, krv::core::kDataPhaseNone);
+    r.note("stalled.ok", c.ok);
+    r.note("stalled.error", c.error);
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(kSlowLimitMs, nullptr);  // the resync's turn
+    CommandResult next = UsbPipes::send(uuid, kOpRead, krv::core::kDataPhaseIn, {5}, {}, 5);
+    r.note("next.ok", next.ok);
+    r.note("next.size", next.in.size());
+    if (t.pipe() == Pipe::Libusb) {
+        EXPECT_GE(t.device(0).clearHalts(), 1u) << "the halted endpoint was cleared";
+    }
+}
+
+void neverAnswered(UsbPipes& t, Seen& r) {
+    t.plug("SN-HANG");
+    std::string uuid = t.connectSerial("SN-HANG", r);
+    ASSERT_FALSE(uuid.empty());
+    KRV_func_api_Set_SendCommand_RetryType_Config(2, nullptr);
+    t.camera(0).injectFault(kOpPlain, {Fault::Kind::Hang, 0, 0, 0, 1});
+    CommandResult c = UsbPipes::send(uuid, kOpPlain, krv::core::kDataPhaseNone);
+    r.note("hung.ok", c.ok);
+    r.note("hung.error", c.error);
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(kSlowLimitMs, nullptr);  // the resync's turn
+    CommandResult next = UsbPipes::send(uuid, kOpRead, krv::core::kDataPhaseIn, {7}, {}, 7);
+    r.note("next.ok", next.ok);
+    r.note("next.size", next.in.size());
+    if (t.pipe() == Pipe::Libusb) {
+        EXPECT_GE(t.device(0).resets(), 1u) << "the abandoned transaction was reset";
+    }
+}
+
+// Plugged in after the library started: the next search finds it. Unplugged for good: the
+// event sink reports the removal, and the next search lists nothing.
+void pluggedLaterAndUnplugged(UsbPipes& t, Seen& r) {
+    t.search(r);
+    t.plug("SN-LATE");
+    std::string uuid = t.connectSerial("SN-LATE", r);
+    ASSERT_FALSE(uuid.empty());
+    CallbackLog::record(NotifyEvent_DeviceStray);
+    t.camera(0).unplug(0);
+    if (t.pipe() == Pipe::Libusb) {
+        ASSERT_TRUE(t.device(0).waitPresent(false));
+    }
+    auto events = CallbackLog::get().waitFor(1);
+    ASSERT_EQ(events.size(), 1u);
+    r.note("stray", events[0].type);
+    r.note("stray camera", events[0].uuid == uuid);
+    t.search(r);
+}
+
+// Another program holds the camera: the connect fails with a code of its own, and succeeds
+// once the camera is let go.
+void heldByAnotherProgram(UsbPipes& t, Seen& r) {
+    t.plug("SN-HELD");
+    t.carrier(0).setHeldElsewhere(true);
+    r.note("held.connect", !t.connectSerial("SN-HELD", r).empty());
+    r.note("held.error", Krv_func_api_Get_Error());
+    t.carrier(0).setHeldElsewhere(false);
+    std::string uuid = t.connectSerial("SN-HELD", r);
+    ASSERT_FALSE(uuid.empty());
+    r.note("plain", UsbPipes::send(uuid, kOpPlain, krv::core::kDataPhaseNone).ok);
+}
+
+void unplugDuringDownloadAndReplug(UsbPipes& t, Seen& r) {
+    t.plug("SN-GONE");
+    std::string uuid = t.connectSerial("SN-GONE", r);
+    ASSERT_FALSE(uuid.empty());
+    CallbackLog::record(NotifyEvent_DeviceStray);
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(kSlowLimitMs, nullptr);
+    // The camera stops half-way through the data and leaves the bus; it comes back later.
+    t.carrier(0).pauseDataAfter(8u << 20);
+    CommandResult c;
+    std::thread download([&] {
+        c = UsbPipes::send(uuid, kOpRead, krv::core::kDataPhaseIn, {32u << 20}, {}, 32u << 20);
+    });
+    for (int i = 0; i < 2000 && t.camera(0).countOf(kOpRead) == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    t.camera(0).unplug(2000);
+    t.carrier(0).resumeData();
+    download.join();
+    r.note("download.ok", c.ok);
+    r.note("download.error", c.error);
+    auto events = CallbackLog::get().waitFor(1);
+    ASSERT_EQ(events.size(), 1u);
+    r.note("stray", events[0].type);
+    r.note("stray camera", events[0].uuid == uuid);
+    // Back on the bus: the same uuid answers again.
+    for (int i = 0; i < 500 && !t.carrier(0).plugged(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (t.pipe() == Pipe::Libusb) {
+        ASSERT_TRUE(t.device(0).waitPresent(true));
+    }
+    std::string again = t.connectSerial("SN-GONE", r);
+    r.note("same uuid", again == uuid);
+    CommandResult next = UsbPipes::send(again, kOpRead, krv::core::kDataPhaseIn, {9}, {}, 9);
+    r.note("next.ok", next.ok);
+    r.note("next.size", next.in.size());
+}
+
+TEST_P(UsbPipes, SameOverBothPipes) {
+    ASSERT_TRUE(EmulatedUsb::available()) << "run under umockdev-wrapper";
+    const Seen overSocket = runOver(Pipe::Socket);
+    ASSERT_FALSE(HasFatalFailure());
+    const Seen overLibusb = runOver(Pipe::Libusb);
+    EXPECT_EQ(overSocket.facts, overLibusb.facts);
+    EXPECT_EQ(overSocket.operations, overLibusb.operations);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, UsbPipes,
+    ::testing::Values(Scenario{"ConnectOne", connectOne}, Scenario{"ConnectTwo", connectTwo},
+                      Scenario{"GetDeviceInfo", getDeviceInfo},
+                      Scenario{"SettingGetAndSet", settingGetAndSet},
+                      Scenario{"ReleaseWithObjectEvent", releaseWithObjectEvent},
+                      Scenario{"Download100MiB", download100MiB},
+                      Scenario{"StallCleared", stallCleared},
+                      Scenario{"NeverAnswered", neverAnswered},
+                      Scenario{"HeldByAnotherProgram", heldByAnotherProgram},
+                      Scenario{"PluggedLaterAndUnplugged", pluggedLaterAndUnplugged},
+                      Scenario{"UnplugDuringDownloadAndReplug", unplugDuringDownloadAndReplug}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A kernel driver bound to the interface lets go for the session and gets it back at the close.
+class LibusbOnly : public UsbPipes {};
+
+TEST_F(LibusbOnly, KernelDriverDetachedForTheSessionAndGivenBack) {
+    ASSERT_TRUE(EmulatedUsb::available()) << "run under umockdev-wrapper";
+    useLibusb();
+    plug("SN-DRV");
+    device(0).bindKernelDriver();
+    Seen r;
+    std::string uuid = connectSerial("SN-DRV", r);
+    ASSERT_FALSE(uuid.empty());
+    EXPECT_FALSE(device(0).kernelDriverBound());
+    EXPECT_EQ(device(0).detaches(), 1u);
+    EXPECT_TRUE(send(uuid, kOpPlain, krv::core::kDataPhaseNone).ok);
+    EXPECT_EQ(KRV_func_api_CloseDevice(uuid.c_str(), nullptr), 1);
+    EXPECT_TRUE(device(0).kernelDriverBound()) << "given back at the close";
+    EXPECT_EQ(device(0).reattaches(), 1u);
+    KRV_func_api_Finish();
+    carrier(0).stop();
+}
+
+}  // namespace
