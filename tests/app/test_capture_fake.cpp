@@ -16,9 +16,9 @@
 #include <QSet>
 #include <QTranslator>
 
+#include "composition/back_end.h"
 #include "connection/device_adapter.h"
 #include "shell/startup/command_line.h"
-#include "shell/startup/startup.h"
 
 namespace {
 
