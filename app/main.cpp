@@ -9,6 +9,7 @@
 #include <krvptpif.h>
 
 #include "camerasettings/flash_adapter.h"
+#include "composition/back_end.h"
 #include "connection/device_adapter.h"
 #include "liveview/object_copy.h"
 #include "liveview/preview_image_info.h"
@@ -16,12 +17,10 @@
 #include "shell/log.h"
 #include "shell/settings/application_settings.h"
 #include "shell/startup/command_line.h"
-#include "shell/startup/globals.h"
 #include "shell/startup/graphics_fallback.h"
 #include "shell/startup/power_keeper.h"
 #include "shell/startup/quit_on_signal.h"
 #include "shell/startup/single_instance.h"
-#include "shell/startup/startup.h"
 #include "shell/usagelog/log_tether_collector.h"
 #include "shell/versioncheck/version_data.h"
 
@@ -31,7 +30,7 @@ namespace {
 
 // Clears the process-wide pointers before the objects go, whatever path leaves main().
 struct GlobalPointers {
-    ~GlobalPointers() { clearGlobalPointers(); }
+    ~GlobalPointers() { clearBackEndPointers(); }
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <memory>
 #include <span>
 
-#include "shell/startup/globals.h"
+#include "connection/adapter_globals.h"
 #include "shell/values/camera_value_tables.h"
 
 namespace karvotether {

@@ -15,13 +15,13 @@
 #include <variant>
 
 #include "camerasettings/flash_adapter.h"
+#include "connection/adapter_globals.h"
 #include "connection/connection_log.h"
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_data.h"
 #include "connection/dispatch_table.h"
 #include "connection/event_routing.h"
 #include "liveview/object_copy.h"
-#include "shell/startup/globals.h"
 
 namespace karvotether {
 

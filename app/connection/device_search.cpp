@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "camerasettings/flash_adapter.h"
+#include "connection/adapter_globals.h"
 #include "connection/device_adapter.h"
-#include "shell/startup/globals.h"
 
 namespace karvotether {
 

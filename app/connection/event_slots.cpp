@@ -12,8 +12,8 @@
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_callback.h"
 #include "connection/device_adapter_data.h"
+#include "liveview/liveview_globals.h"
 #include "liveview/object_copy.h"
-#include "shell/startup/globals.h"
 
 namespace karvotether {
 

@@ -12,9 +12,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "connection/adapter_globals.h"
 #include "connection/device_adapter.h"
 #include "liveview/image_file_readers.h"
 #include "liveview/live_view_manager.h"
+#include "liveview/liveview_globals.h"
 #include "liveview/preview_image_info.h"
 #include "shell/settings/application_settings.h"
 #include "shell/startup/globals.h"

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "connection/adapter_globals.h"
 #include "connection/device_adapter.h"
-#include "shell/startup/globals.h"
 
 namespace karvotether {
 namespace {

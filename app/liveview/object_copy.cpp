@@ -9,6 +9,7 @@
 #include <new>
 
 #include "connection/device_adapter.h"
+#include "liveview/liveview_globals.h"
 #include "shell/settings/application_settings.h"
 #include "shell/startup/globals.h"
 

@@ -12,14 +12,13 @@
 #include <memory>
 
 #include "camerasettings/flash_adapter.h"
+#include "composition/back_end.h"
 #include "connection/device_adapter.h"
 #include "connection/device_search.h"
 #include "liveview/object_copy.h"
 #include "liveview/preview_image_info.h"
 #include "shell/desktop/utilities.h"
 #include "shell/settings/application_settings.h"
-#include "shell/startup/globals.h"
-#include "shell/startup/startup.h"
 #include "shell/usagelog/log_tether_collector.h"
 #include "shell/versioncheck/version_data.h"
 #include "support/quick_items.h"
@@ -72,7 +71,7 @@ struct AppBackEnd {
             objectCopy->shutdown();
         engine.reset();
         logCollector.reset();
-        karvotether::clearGlobalPointers();
+        karvotether::clearBackEndPointers();
         objectCopy.reset();
         preview.reset();
         versionData.reset();

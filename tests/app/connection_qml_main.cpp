@@ -7,13 +7,12 @@
 #include <QtQuickTest>
 
 #include "camerasettings/flash_adapter.h"
+#include "composition/back_end.h"
 #include "connection/device_adapter.h"
 #include "liveview/object_copy.h"
 #include "liveview/preview_image_info.h"
 #include "shell/desktop/utilities.h"
 #include "shell/settings/application_settings.h"
-#include "shell/startup/globals.h"
-#include "shell/startup/startup.h"
 #include "shell/usagelog/log_tether_collector.h"
 #include "shell/versioncheck/version_data.h"
 
@@ -43,7 +42,7 @@ public Q_SLOTS:
     }
     void cleanupTestCase() {
         adapter_->shutdownWorkers();
-        clearGlobalPointers();
+        clearBackEndPointers();
     }
 
 private:

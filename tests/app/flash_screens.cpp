@@ -16,6 +16,7 @@
 #include <mutex>
 
 #include "camerasettings/flash_adapter.h"
+#include "connection/adapter_globals.h"
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_data.h"
 #include "krvptpif.h"
@@ -24,7 +25,6 @@
 #include "model/profile.h"
 #include "model/setup_files.h"
 #include "screen_shell.h"
-#include "shell/startup/globals.h"
 #include "support/file_chooser.h"
 #include "usb/usb_carrier.h"
 

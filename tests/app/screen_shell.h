@@ -14,10 +14,10 @@
 
 #include <memory>
 
+#include "composition/back_end.h"
 #include "shell/desktop/utilities.h"
 #include "shell/settings/application_settings.h"
 #include "shell/startup/command_line.h"
-#include "shell/startup/startup.h"
 #include "shell/usagelog/log_tether_collector.h"
 #include "shell/versioncheck/version_data.h"
 

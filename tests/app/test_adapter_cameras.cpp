@@ -8,6 +8,7 @@
 #include <set>
 #include <thread>
 
+#include "connection/adapter_globals.h"
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_callback.h"
 #include "connection/device_adapter_data.h"

@@ -12,8 +12,8 @@
 #include <memory>
 #include <set>
 
+#include "composition/back_end.h"
 #include "model/camera_in_use.h"
-#include "shell/startup/startup.h"
 #include "support/capture_fixture.h"
 
 using namespace karvotether;

@@ -21,6 +21,8 @@
 #include <QQmlApplicationEngine>
 
 #include "camerasettings/flash_adapter.h"
+#include "composition/back_end.h"
+#include "connection/adapter_globals.h"
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_callback.h"
 #include "connection/device_adapter_data.h"
@@ -29,8 +31,6 @@
 #include "liveview/preview_image_info.h"
 #include "shell/desktop/utilities.h"
 #include "shell/settings/application_settings.h"
-#include "shell/startup/globals.h"
-#include "shell/startup/startup.h"
 #include "shell/usagelog/log_tether_collector.h"
 #include "shell/values/camera_value_tables.h"
 #include "shell/versioncheck/version_data.h"
@@ -719,7 +719,7 @@ TEST(AdapterFrame, TheBackEndStartsAndEndsAsMainDoes) {
         // main() after the event loop.
         adapter.shutdownWorkers();
         EXPECT_TRUE(worker.isNull()) << "joined before any object goes";
-        clearGlobalPointers();
+        clearBackEndPointers();
     }
     EXPECT_TRUE(flashWorker.isNull());
 }

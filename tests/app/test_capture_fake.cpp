@@ -17,11 +17,11 @@
 #include <QTranslator>
 
 #include "camerasettings/flash_adapter.h"
+#include "composition/back_end.h"
 #include "connection/device_adapter.h"
 #include "connection/device_search.h"
 #include "shell/desktop/utilities.h"
 #include "shell/startup/command_line.h"
-#include "shell/startup/startup.h"
 
 namespace {
 

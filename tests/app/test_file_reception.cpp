@@ -21,6 +21,7 @@
 #include "connection/device_adapter_data.h"
 #include "liveview/image_file_readers.h"
 #include "liveview/image_providers.h"
+#include "liveview/liveview_globals.h"
 #include "liveview/object_copy.h"
 #include "liveview/preview_image_info.h"
 #include "model/camera_in_use.h"

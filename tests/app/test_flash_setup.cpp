@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "camerasettings/flash_adapter.h"
+#include "connection/adapter_globals.h"
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_data.h"
 #include "model/api_operations.h"

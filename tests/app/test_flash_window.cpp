@@ -15,12 +15,11 @@
 #include <memory>
 
 #include "camerasettings/flash_adapter.h"
+#include "composition/back_end.h"
 #include "connection/device_adapter.h"
 #include "model/bytes.h"
 #include "shell/desktop/utilities.h"
 #include "shell/settings/application_settings.h"
-#include "shell/startup/globals.h"
-#include "shell/startup/startup.h"
 #include "shell/usagelog/log_tether_collector.h"
 #include "support/capture_fixture.h"
 
@@ -107,7 +106,7 @@ protected:
         if (flash)
             flash->stopCallbackThread();
         CaptureFixture::TearDown();
-        clearGlobalPointers();
+        clearBackEndPointers();
         logCollector.reset();
         utilities.reset();
         settings.reset();

@@ -8,14 +8,15 @@
 #include <cstring>
 #include <mutex>
 
+#include "connection/adapter_globals.h"
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_callback.h"
 #include "connection/device_adapter_data.h"
 #include "connection/dispatch_table.h"
 #include "lan/lan_carrier.h"
+#include "liveview/liveview_globals.h"
 #include "liveview/object_copy.h"
 #include "model/profile.h"
-#include "shell/startup/globals.h"
 #include "support/adapter_sim.h"
 #include "support/lan_adapter_sim.h"
 #include "support/lan_env.h"

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "camerasettings/flash_adapter.h"
+#include "connection/adapter_globals.h"
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_callback.h"
 #include "connection/device_adapter_data.h"
@@ -24,10 +25,10 @@
 #include "lan/camera_commands.h"
 #include "lan/certificate.h"
 #include "lan/lan_carrier.h"
+#include "liveview/liveview_globals.h"
 #include "liveview/object_copy.h"
 #include "model/profile.h"
 #include "shell/dialogs/password_input.h"
-#include "shell/startup/globals.h"
 #include "support/adapter_sim.h"
 #include "support/camsim_process.h"
 #include "support/lan_adapter_sim.h"

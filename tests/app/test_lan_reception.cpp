@@ -11,10 +11,12 @@
 #include <cstring>
 #include <mutex>
 
+#include "connection/adapter_globals.h"
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_callback.h"
 #include "connection/device_adapter_data.h"
 #include "lan/lan_carrier.h"
+#include "liveview/liveview_globals.h"
 #include "liveview/object_copy.h"
 #include "model/object_store.h"
 #include "model/profile.h"

@@ -15,8 +15,8 @@
 
 #include <memory>
 
+#include "composition/back_end.h"
 #include "shell/desktop/utilities.h"
-#include "shell/startup/startup.h"
 #include "support/capture_fixture.h"
 #include "support/pump_until.h"
 

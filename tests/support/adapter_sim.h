@@ -17,13 +17,14 @@
 #include <vector>
 
 #include "camerasettings/flash_adapter.h"
+#include "connection/adapter_globals.h"
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_callback.h"
 #include "connection/device_adapter_data.h"
+#include "liveview/liveview_globals.h"
 #include "liveview/object_copy.h"
 #include "model/api_operations.h"
 #include "model/profile.h"
-#include "shell/startup/globals.h"
 #include "support/pump_until.h"
 #include "support/usb_sim.h"
 

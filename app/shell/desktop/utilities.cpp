@@ -17,7 +17,7 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "connection/device_adapter.h"
+#include "shell/camera_link.h"
 #include "shell/desktop/password_scrambler.h"
 #include "shell/startup/globals.h"
 #include "shell/values/camera_value_tables.h"
@@ -376,9 +376,9 @@ void Utilities::activateWindow() {
 
 void Utilities::showMessage(BoxKind kind, const QString& title, const QString& text, bool topmost) {
     // The camera side must know that a modal box is on screen.
-    DeviceAdapter* adapter = globalDeviceAdapter();
-    if (adapter != nullptr)
-        adapter->setMsgDisplayed(true);
+    CameraLink* camera = globalCameraLink();
+    if (camera != nullptr)
+        camera->setMessageShown(true);
     const QMessageBox::Icon icon = kind == BoxKind::Warning    ? QMessageBox::Warning
                                    : kind == BoxKind::Critical ? QMessageBox::Critical
                                                                : QMessageBox::Information;
@@ -388,8 +388,8 @@ void Utilities::showMessage(BoxKind kind, const QString& title, const QString& t
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
     box.exec();
-    if (adapter != nullptr)
-        adapter->setMsgDisplayed(false);
+    if (camera != nullptr)
+        camera->setMessageShown(false);
 }
 
 void Utilities::warningMessage(const QString& arg) {
@@ -532,13 +532,12 @@ int Utilities::selectCameraSetting(const QString& uuid, int fileType) {
     }
     if (path.isEmpty())
         return CST_Unknown;
-    DeviceAdapter* adapter = globalDeviceAdapter();
-    if (adapter == nullptr)
+    CameraLink* camera = globalCameraLink();
+    if (camera == nullptr)
         return CST_Unknown;
-    const bool done = (fileType == CameraSettingFile_Restore
-                           ? adapter->setup_file_config_setting_restore_setting(uuid, path)
-                           : adapter->setup_file_config_setting_save_setting(uuid, path)) ==
-                      DeviceAdapter::Ternary_True;
+    const bool done = fileType == CameraSettingFile_Restore
+                          ? camera->restoreSettingsFile(uuid, path)
+                          : camera->saveSettingsFile(uuid, path);
     return done ? CST_Success : CST_Unknown;
 }
 

@@ -4,7 +4,7 @@
 #include <QMutexLocker>
 #include <QThread>
 
-#include "connection/device_adapter.h"
+#include "shell/camera_link.h"
 #include "shell/startup/globals.h"
 
 namespace karvotether {
@@ -90,34 +90,33 @@ QVariantList toList(const QVariant& v) {
     return v.toList();
 }
 
-// --- the camera adapter --------------------------------------------------------------------
-// The camera side of the preferences, through DeviceAdapter; with no adapter (no camera can be
-// connected) the selected camera has no serial, a file target cannot be sent or read back (-1),
-// and the HLG shooting type is off.
+// --- the camera side -----------------------------------------------------------------------
+// With no camera link (no camera can be connected) the selected camera has no serial, a file
+// target cannot be sent or read back (-1), and the HLG shooting type is off.
 
 QString currentCameraSerial() {
-    DeviceAdapter* adapter = globalDeviceAdapter();
-    return adapter != nullptr ? adapter->camCurrentSelectedSerialNo() : QString();
+    CameraLink* camera = globalCameraLink();
+    return camera != nullptr ? camera->currentSerialNo() : QString();
 }
 void sendFileTargetToCurrentCamera(int storeLocation) {
-    if (DeviceAdapter* adapter = globalDeviceAdapter())
-        adapter->setFileTarget(storeLocation);
+    if (CameraLink* camera = globalCameraLink())
+        camera->setFileTarget(storeLocation);
 }
 void sendFileTargetToCamera(const QString& serial, int storeLocation) {
-    if (DeviceAdapter* adapter = globalDeviceAdapter())
-        adapter->setFileTargetForCamera(serial, storeLocation);
+    if (CameraLink* camera = globalCameraLink())
+        camera->setFileTargetForCamera(serial, storeLocation);
 }
 int cameraStoreLocation(const QString& serial) {
-    DeviceAdapter* adapter = globalDeviceAdapter();
-    return adapter != nullptr ? adapter->getFileTargetBySerialNo(serial) : -1;
+    CameraLink* camera = globalCameraLink();
+    return camera != nullptr ? camera->fileTargetBySerialNo(serial) : -1;
 }
 int cameraHlgShootingType() {
-    DeviceAdapter* adapter = globalDeviceAdapter();
-    return adapter != nullptr ? adapter->pscHlgShootingType() : 0;
+    CameraLink* camera = globalCameraLink();
+    return camera != nullptr ? camera->hlgShootingType() : 0;
 }
 void sendHlgShootingType(int value) {
-    if (DeviceAdapter* adapter = globalDeviceAdapter())
-        adapter->setPscHlgShootingType(value);
+    if (CameraLink* camera = globalCameraLink())
+        camera->setHlgShootingType(value);
 }
 
 }  // namespace

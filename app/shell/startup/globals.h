@@ -1,41 +1,32 @@
-// Process-wide pointers to the back-end objects, for code that is not QML (worker threads,
-// library callbacks, image providers). main() stores each pointer before it publishes the
-// object and clears it before the object is destroyed, after the workers that read it have
-// been joined; readers on other threads must therefore expect null during shut-down.
+// Process-wide pointers to the shell's back-end objects, for code that is not QML (worker
+// threads, library callbacks, image providers). The composition root stores each pointer
+// before it publishes the object and clears it before the object is destroyed, after the
+// workers that read it have been joined; readers on other threads must therefore expect null
+// during shut-down. The camera side keeps its own (connection/adapter_globals.h,
+// liveview/liveview_globals.h).
 #pragma once
 
 namespace karvotether {
 
 class ApplicationSettings;
-class DeviceAdapter;
-class FlashAdapter;
-class ObjectCopy;
-class PreviewImageInfo;
+class CameraLink;
 class Utilities;
 class VersionData;
 
 ApplicationSettings* globalApplicationSettings();
 void setGlobalApplicationSettings(ApplicationSettings* object);
 
-DeviceAdapter* globalDeviceAdapter();
-void setGlobalDeviceAdapter(DeviceAdapter* object);
-
-FlashAdapter* globalFlashAdapter();
-void setGlobalFlashAdapter(FlashAdapter* object);
-
-ObjectCopy* globalObjectCopy();
-void setGlobalObjectCopy(ObjectCopy* object);
-
-PreviewImageInfo* globalPreviewImageInfo();
-void setGlobalPreviewImageInfo(PreviewImageInfo* object);
-
 Utilities* globalUtilities();
 void setGlobalUtilities(Utilities* object);
+
+// What the shell asks of the camera side; null while no camera adapter exists.
+CameraLink* globalCameraLink();
+void setGlobalCameraLink(CameraLink* link);
 
 // Nobody reads the version data back; the pointer is kept for symmetry with the others.
 void setGlobalVersionData(VersionData* object);
 
-// Clears every pointer, in the reverse order of publication.
+// Clears the shell's pointers, in the reverse order of publication.
 void clearGlobalPointers();
 
 }  // namespace karvotether

@@ -17,10 +17,9 @@
 #include <QTranslator>
 #include <QtQuickTest>
 
+#include "composition/back_end.h"
 #include "shell/desktop/utilities.h"
 #include "shell/settings/application_settings.h"
-#include "shell/startup/globals.h"
-#include "shell/startup/startup.h"
 #include "shell/usagelog/log_tether_collector.h"
 #include "shell/versioncheck/version_data.h"
 
@@ -151,7 +150,7 @@ public Q_SLOTS:
         QObject::disconnect(engine, &QQmlEngine::quit, nullptr, nullptr);
         QObject::connect(engine, &QQmlEngine::quit, quits, &QuitRecorder::quit);
     }
-    void cleanupTestCase() { clearGlobalPointers(); }
+    void cleanupTestCase() { clearBackEndPointers(); }
 
 private:
     QTemporaryDir settingsDir_;

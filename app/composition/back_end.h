@@ -1,5 +1,6 @@
-// The parts of start-up that the QML tests repeat: the "KT" 1.0 module and the publication of
-// the back-end objects on an engine.
+// The composition root, above every other floor of the application: the "KT" 1.0 module, the
+// back-end objects published on an engine, and the process-wide pointers to them. main() and
+// the tests that build the program's windows use it.
 #pragma once
 
 #include <QUrl>
@@ -23,7 +24,7 @@ class VersionData;
 // types). Calls after the first do nothing.
 void registerQmlTypes();
 
-// The back-end objects that exist so far; each later subsystem adds its object here.
+// The back-end objects of the program.
 struct BackEnd {
     ApplicationSettings* applicationSettings = nullptr;
     Utilities* utilities = nullptr;
@@ -39,6 +40,10 @@ struct BackEnd {
 // providers in their fixed order, storing each process-wide pointer before its publication.
 // Objects left null are not published (their image providers still are).
 void publishBackEnd(QQmlEngine& engine, const BackEnd& backEnd, bool openGLMode);
+
+// Clears every process-wide pointer that publishBackEnd stored (the camera side's first, then
+// the shell's).
+void clearBackEndPointers();
 
 // Loads the root document; false when no root object came of it.
 bool loadRootDocument(QQmlApplicationEngine& engine, const QUrl& url);

@@ -1,12 +1,14 @@
-#include "shell/startup/startup.h"
+#include "composition/back_end.h"
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 
 #include "camerasettings/flash_adapter.h"
+#include "connection/adapter_globals.h"
 #include "connection/device_adapter.h"
 #include "liveview/image_providers.h"
+#include "liveview/liveview_globals.h"
 #include "liveview/object_copy.h"
 #include "liveview/preview_image_info.h"
 #include "shell/desktop/utilities.h"
@@ -85,6 +87,14 @@ void publishBackEnd(QQmlEngine& engine, const BackEnd& backEnd, bool openGLMode)
     // 15, 16
     engine.addImageProvider(QStringLiteral("brightnessChg"), new BrightnessChgImageProvider);
     engine.addImageProvider(QStringLiteral("colorizeChg"), new ColorizeChgImageProvider);
+}
+
+void clearBackEndPointers() {
+    setGlobalObjectCopy(nullptr);
+    setGlobalPreviewImageInfo(nullptr);
+    setGlobalFlashAdapter(nullptr);
+    setGlobalDeviceAdapter(nullptr);
+    clearGlobalPointers();
 }
 
 bool loadRootDocument(QQmlApplicationEngine& engine, const QUrl& url) {

@@ -1,0 +1,78 @@
+#include "connection/adapter_globals.h"
+
+#include <atomic>
+
+#include "connection/device_adapter.h"
+#include "shell/camera_link.h"
+#include "shell/startup/globals.h"
+
+namespace karvotether {
+
+namespace {
+
+std::atomic<DeviceAdapter*> gDeviceAdapter{nullptr};
+std::atomic<FlashAdapter*> gFlashAdapter{nullptr};
+
+// The shell's view of the published adapter.
+class AdapterCameraLink final : public CameraLink {
+public:
+    void setMessageShown(bool shown) override {
+        if (DeviceAdapter* a = globalDeviceAdapter())
+            a->setMsgDisplayed(shown);
+    }
+    bool saveSettingsFile(const QString& uuid, const QString& path) override {
+        DeviceAdapter* a = globalDeviceAdapter();
+        return a != nullptr && a->setup_file_config_setting_save_setting(uuid, path) ==
+                                   DeviceAdapter::Ternary_True;
+    }
+    bool restoreSettingsFile(const QString& uuid, const QString& path) override {
+        DeviceAdapter* a = globalDeviceAdapter();
+        return a != nullptr && a->setup_file_config_setting_restore_setting(uuid, path) ==
+                                   DeviceAdapter::Ternary_True;
+    }
+    QString currentSerialNo() const override {
+        DeviceAdapter* a = globalDeviceAdapter();
+        return a != nullptr ? a->camCurrentSelectedSerialNo() : QString();
+    }
+    void setFileTarget(int storeLocation) override {
+        if (DeviceAdapter* a = globalDeviceAdapter())
+            a->setFileTarget(storeLocation);
+    }
+    void setFileTargetForCamera(const QString& serial, int storeLocation) override {
+        if (DeviceAdapter* a = globalDeviceAdapter())
+            a->setFileTargetForCamera(serial, storeLocation);
+    }
+    int fileTargetBySerialNo(const QString& serial) const override {
+        DeviceAdapter* a = globalDeviceAdapter();
+        return a != nullptr ? a->getFileTargetBySerialNo(serial) : -1;
+    }
+    int hlgShootingType() const override {
+        DeviceAdapter* a = globalDeviceAdapter();
+        return a != nullptr ? a->pscHlgShootingType() : 0;
+    }
+    void setHlgShootingType(int value) override {
+        if (DeviceAdapter* a = globalDeviceAdapter())
+            a->setPscHlgShootingType(value);
+    }
+};
+
+AdapterCameraLink gLink;
+
+}  // namespace
+
+DeviceAdapter* globalDeviceAdapter() {
+    return gDeviceAdapter.load();
+}
+void setGlobalDeviceAdapter(DeviceAdapter* object) {
+    gDeviceAdapter = object;
+    setGlobalCameraLink(object != nullptr ? &gLink : nullptr);
+}
+
+FlashAdapter* globalFlashAdapter() {
+    return gFlashAdapter.load();
+}
+void setGlobalFlashAdapter(FlashAdapter* object) {
+    gFlashAdapter = object;
+}
+
+}  // namespace karvotether
