@@ -55,6 +55,9 @@ LiveViewManager::LiveViewManager(QObject* parent, LiveViewBackend* backend)
 
 LiveViewManager::~LiveViewManager() {
     stopAll();
+    QMutexLocker locker(&selectionMutex_);
+    if (videoAdapter_ != nullptr)
+        videoAdapter_->forgetSource(&canvasSource_);
 }
 
 // --- pure layout --------------------------------------------------------------------------------
@@ -237,6 +240,8 @@ void LiveViewManager::setSelectedCamera(const LiveViewTile& tile) {
 
 void LiveViewManager::setVideoAdapter(VideoAdapter* adapter) {
     QMutexLocker locker(&selectionMutex_);
+    if (videoAdapter_ != nullptr && videoAdapter_ != adapter)
+        videoAdapter_->forgetSource(&canvasSource_);
     videoAdapter_ = adapter;
 }
 
@@ -470,23 +475,13 @@ void LiveViewManager::layoutTiles(bool skipStart) {
         canvas_ = QImage(g.canvas, QImage::Format_ARGB32);
         canvas_.fill(empty ? Qt::black : Qt::darkGray);
         drawnCounters_.clear();
-        if (adapter != nullptr) {
-            bool handed = adapter->pushFrame(canvas_.constBits(), canvas_.sizeInBytes(),
-                                             canvas_.width(), canvas_.height(),
-                                             int(canvas_.bytesPerLine()), canvas_.format());
-            if (handed)
-                ++canvases_;
-            // The paused picture must reach a sink that comes later; a stop ends the wait.
-            while (empty && !handed && adapter->getVideoOutVisibleStatus() && !abortWait_.load()) {
-                canvas.unlock();
-                sleepMs(kSinkWaitMs);
-                canvas.relock();
-                handed = adapter->pushFrame(canvas_.constBits(), canvas_.sizeInBytes(),
-                                            canvas_.width(), canvas_.height(),
-                                            int(canvas_.bytesPerLine()), canvas_.format());
-                if (handed)
-                    ++canvases_;
-            }
+    }
+    if (adapter != nullptr) {
+        bool handed = handOverCanvas(adapter);
+        // The paused picture must reach a sink that comes later; a stop ends the wait.
+        while (empty && !handed && adapter->getVideoOutVisibleStatus() && !abortWait_.load()) {
+            sleepMs(kSinkWaitMs);
+            handed = handOverCanvas(adapter);
         }
     }
     updateSelectedPaintRect(QRectF(0, 0, 0, 0));
@@ -510,17 +505,16 @@ LiveViewManager::StatsRecord& LiveViewManager::statsFor(const QByteArray& uuid) 
     return *it.value();
 }
 
-void LiveViewManager::pushCanvasLocked() {
-    VideoAdapter* adapter = nullptr;
-    {
-        QMutexLocker selection(&selectionMutex_);
-        adapter = videoAdapter_;
-    }
-    if (adapter != nullptr &&
-        adapter->pushFrame(canvas_.constBits(), canvas_.sizeInBytes(), canvas_.width(),
-                           canvas_.height(), int(canvas_.bytesPerLine()), canvas_.format(),
-                           drawnCounters_))
-        ++canvases_;
+bool LiveViewManager::handOverCanvas(VideoAdapter* adapter) {
+    if (!adapter->pictureChanged(&canvasSource_))
+        return false;
+    ++canvases_;
+    return true;
+}
+
+void LiveViewManager::CanvasSource::readPicture(const Reader& read) {
+    QMutexLocker canvas(&manager_.canvasMutex_);
+    read(manager_.canvas_, manager_.drawnCounters_);
 }
 
 void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
@@ -531,6 +525,7 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
         clock.start();
         bool busy = false;
         bool lastOk = false;
+        bool drew = false;  // the canvas changed in this cycle
         QRectF lastRelative(0, 0, 0, 0);
         VideoAdapter* adapter = nullptr;
         {
@@ -549,10 +544,14 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
                 QRectF rel;
                 {
                     QMutexLocker canvas(&canvasMutex_);
-                    QPainter p(&canvas_);
-                    p.setPen(Qt::darkGray);
-                    p.fillRect(QRect(item.x, item.y, item.w, item.h), Qt::darkGray);
-                    p.fillRect(QRect(x, y, s, s), Qt::black);
+                    if (!item.pausedDrawn) {
+                        QPainter p(&canvas_);
+                        p.setPen(Qt::darkGray);
+                        p.fillRect(QRect(item.x, item.y, item.w, item.h), Qt::darkGray);
+                        p.fillRect(QRect(x, y, s, s), Qt::black);
+                        item.pausedDrawn = true;
+                        drew = true;
+                    }
                     rel = relative(x, y, s, s, canvas_.size());
                 }
                 lastRelative = rel;
@@ -618,6 +617,7 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
                     rel = relative(sx, sy, scaled.width(), scaled.height(), canvas_.size());
                     ++drawnCounters_[item.deviceUuid];
                 }
+                drew = true;
                 lastRelative = rel;
                 updateTileRect(item.deviceUuid, QRect(sx, sy, scaled.width(), scaled.height()));
                 ++stats.drawn;
@@ -642,13 +642,14 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
             }
         }
         if (adapter != nullptr) {
-            QMutexLocker canvas(&canvasMutex_);
             if (layoutMode_.load() != 0)
                 adapter->setPaintRect(0, 0, 1, 1);
             else if (lastOk)
                 adapter->setPaintRect(lastRelative.x(), lastRelative.y(), lastRelative.width(),
                                       lastRelative.height());
-            pushCanvasLocked();
+            // A cycle that drew nothing leaves the adapter with the picture it has.
+            if (drew)
+                handOverCanvas(adapter);
         }
         const int pause = cyclePauseMs(clock.elapsed(), busy);
         if (pause > 0)
