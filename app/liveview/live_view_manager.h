@@ -172,6 +172,7 @@ private:
         int x = 0, y = 0, w = 0, h = 0;
         bool paused = false;
         bool pausedDrawn = false;  // a paused tile is drawn once: it does not change
+        QRect pictureRect;  // where its last picture was drawn on the canvas
         int cameraStatus = 0;
         int tetherFlags = 0;
     };
