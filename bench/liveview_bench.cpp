@@ -2,12 +2,15 @@
 // handed out, fetched, drawn and displayed per second, and the decode-and-scale time per frame;
 // canvases and sink frames per second; a row per live-view quality the camera recommends. One
 // and twelve cameras served in-process, over USB and over the LAN with plain UDP and with DTLS
-// live view. The LAN rows run in the namespace harness: the program runs itself again inside it
+// live view. Beside them the CPU time: the application's (its fetch threads outside the library
+// call, and the GUI thread that hands the picture to the sink) per displayed frame, and the
+// library's fetch cost (the time inside its live-view call) per fetched frame. The LAN rows run in the namespace harness: the program runs itself again inside it
 // (lan_netns.sh with twelve camera addresses); where the namespace cannot be made those rows say
 // "skipped".
 //
 //   bench_liveview [seconds]      (default 4 per row)
 //   bench_liveview --lan-rows FILE [seconds]   (inside the harness: the LAN rows into FILE)
+//   bench_liveview --usb N [seconds]   (the USB rows of N cameras only)
 // Writes bench_liveview.json into the working folder (the build folder under make bench).
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +21,9 @@
 #include <QProcess>
 #include <QThread>
 #include <QVideoSink>
+
+#include <pthread.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -35,6 +41,7 @@
 
 #include "krvptpif.h"
 #include "lan/lan_carrier.h"
+#include "liveview/live_view_backend.h"
 #include "liveview/live_view_manager.h"
 #include "liveview/video_adapter.h"
 #include "model/api_operations.h"
@@ -47,6 +54,58 @@
 using namespace karvotether;
 
 namespace {
+
+double cpuSeconds(clockid_t clock) {
+    timespec t{};
+    if (clock_gettime(clock, &t) != 0)
+        return 0;
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The library's exports, with the CPU time each calling thread spends inside the frame call and
+// the CPU clock of every thread that calls it (the manager's fetch threads).
+class TimedBackend : public LibraryLiveViewBackend {
+public:
+    int getFrame(const QByteArray& uuid, KRV_STRUCT_LIVEVIEW_INFO* info, uint32_t* infoSize,
+                 uint16_t* posture, uint32_t* postureSize, int* rollPitch,
+                 uint32_t* rollPitchSize, uint8_t* image, uint32_t* imageLength,
+                 int* err) override {
+        thread_local bool known = false;
+        if (!known) {
+            known = true;
+            clockid_t clock{};
+            if (pthread_getcpuclockid(pthread_self(), &clock) == 0) {
+                std::lock_guard lock(mutex_);
+                threads_.push_back(clock);
+            }
+        }
+        const double before = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const int result = LibraryLiveViewBackend::getFrame(uuid, info, infoSize, posture,
+                                                            postureSize, rollPitch, rollPitchSize,
+                                                            image, imageLength, err);
+        const double spent = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - before;
+        std::lock_guard lock(mutex_);
+        inLibrary_ += spent;
+        return result;
+    }
+    // CPU seconds of the calling threads altogether, and of them inside the library.
+    double threadsSeconds() const {
+        std::lock_guard lock(mutex_);
+        double sum = 0;
+        for (clockid_t c : threads_)
+            sum += cpuSeconds(c);
+        return sum;
+    }
+    double inLibrarySeconds() const {
+        std::lock_guard lock(mutex_);
+        return inLibrary_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<clockid_t> threads_;
+    double inLibrary_ = 0;
+};
 
 // Streams the connected cameras `uuids` through the manager for `seconds` and measures them;
 // `framesMade(i)` is what camera i has handed out so far.
@@ -68,7 +127,8 @@ QJsonObject measure(const char* transport, const std::vector<std::string>& uuids
     QVideoSink sink;
     video.setVideoSink(&sink);
     video.setVideoOutVisibleStatus(true);
-    LiveViewManager manager(nullptr);
+    TimedBackend backend;
+    LiveViewManager manager(nullptr, &backend);
     manager.setVideoAdapter(&video);
     manager.setCameraTiles(tiles, 6);
     manager.setSelectedCamera(tiles[0]);
@@ -85,6 +145,9 @@ QJsonObject measure(const char* transport, const std::vector<std::string>& uuids
     std::vector<uint64_t> madeBefore;
     for (int i = 0; i < cameras; ++i)
         madeBefore.push_back(framesMade(size_t(i)));
+    const double threadsBefore = backend.threadsSeconds();
+    const double libraryBefore = backend.inLibrarySeconds();
+    const double guiBefore = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < qint64(seconds * 1000)) {
@@ -92,6 +155,11 @@ QJsonObject measure(const char* transport, const std::vector<std::string>& uuids
         QThread::msleep(2);
     }
     const double t = clock.elapsed() / 1000.0;
+    // Read while the fetch threads still run: a finished thread's clock is gone.
+    const double library = backend.inLibrarySeconds() - libraryBefore;
+    const double application = backend.threadsSeconds() - threadsBefore - library +
+                               cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - guiBefore;
+    double displayed = 0, fetched = 0;
     QJsonArray per;
     for (int i = 0; i < cameras; ++i) {
         const auto st = manager.cameraStats(tiles[i].deviceUuid);
@@ -106,7 +174,14 @@ QJsonObject measure(const char* transport, const std::vector<std::string>& uuids
         c["decode_mean_us"] = st.decodeMeanUs;
         c["decode_p95_us"] = st.decodeP95Us;
         per.append(c);
+        displayed += double(video.displayedFrames(tiles[i].deviceUuid));
+        fetched += double(st.fetched);
     }
+    row["app_cpu_cores"] = application / t;
+    row["app_cpu_ms_per_displayed"] = displayed > 0 ? application * 1000 / displayed : 0.0;
+    row["displayed_per_s"] = displayed / t;
+    row["library_cpu_cores"] = library / t;
+    row["library_cpu_ms_per_fetched"] = fetched > 0 ? library * 1000 / fetched : 0.0;
     row["per_camera"] = per;
     row["canvases_per_s"] = double(manager.canvasesHandedOver()) / t;
     row["sink_frames_per_s"] = double(video.sinkFrames()) / t;
@@ -306,6 +381,15 @@ void print(const QJsonObject& row) {
                 row["transport"].toString().toUtf8().constData(), row["cameras"].toInt(),
                 row["quality"].toString().toUtf8().constData(), row["canvases_per_s"].toDouble(),
                 row["sink_frames_per_s"].toDouble());
+    std::printf("  application CPU %.3f ms per displayed frame (%.2f cores, %.1f frames/s); "
+                "library fetch %.3f ms per fetched frame (%.2f cores), ratio %.2f\n",
+                row["app_cpu_ms_per_displayed"].toDouble(), row["app_cpu_cores"].toDouble(),
+                row["displayed_per_s"].toDouble(), row["library_cpu_ms_per_fetched"].toDouble(),
+                row["library_cpu_cores"].toDouble(),
+                row["library_cpu_ms_per_fetched"].toDouble() > 0
+                    ? row["app_cpu_ms_per_displayed"].toDouble() /
+                          row["library_cpu_ms_per_fetched"].toDouble()
+                    : 0.0);
     std::printf("  cam   sent/s fetched/s  drawn/s displayed/s  decode mean/p95 (us)\n");
     for (const auto& v : row["per_camera"].toArray()) {
         const QJsonObject c = v.toObject();
@@ -323,11 +407,18 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bool lanOnly = argc > 2 && std::strcmp(argv[1], "--lan-rows") == 0;
-    const double seconds = lanOnly ? (argc > 3 ? std::atof(argv[3]) : 4.0)
-                                   : (argc > 1 ? std::atof(argv[1]) : 4.0);
+    const bool usbOnly = argc > 2 && std::strcmp(argv[1], "--usb") == 0;
+    const double seconds = lanOnly || usbOnly ? (argc > 3 ? std::atof(argv[3]) : 4.0)
+                                              : (argc > 1 ? std::atof(argv[1]) : 4.0);
     char pattern[] = "/tmp/krvbench-XXXXXX";
     const std::string folder = ::mkdtemp(pattern);
     QJsonArray rows;
+    if (usbOnly) {
+        for (const auto& row : runUsb(std::max(1, std::atoi(argv[2])), seconds, folder))
+            print(row.toObject());
+        std::filesystem::remove_all(folder);
+        return 0;
+    }
     if (lanOnly) {
         // Inside the harness: the LAN rows only, into the file named.
         const auto ns = krv::test::lanNamespace();

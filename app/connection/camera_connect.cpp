@@ -257,7 +257,12 @@ bool DeviceAdapter::connectLanDevices(int* errCode, bool added) {
             continue;
         }
         if (isCertificateError(err)) {
-            storeCertificateName(c.serial, QString());
+            // A paired camera keeps its pin: another certificate stays refused at every
+            // connection until the user pairs the camera again.
+            if (pinned)
+                offerPairingAgain(c.record, c.serial, c.name);
+            else
+                storeCertificateName(c.serial, QString());
             Q_EMIT notifyConnectErrorMessage(certificateNoticeMode(err), c.name, uint(err));
             letEventsThrough(10);
         }

@@ -631,6 +631,12 @@ public:
     QString storedCertificateName(const QString& serialNo);
     // Paired: the "Rcl" value names the camera's file and the file is there (the pin).
     bool isCertificatePinned(const QString& serialNo);
+    // A paired camera whose certificate was refused: the pin stays. When what the camera shows
+    // now differs from the pin, its password request is queued: the user pairs it again by
+    // entering a password the camera accepts.
+    void offerPairingAgain(const PtpipDeviceInfo& record, const QString& serialNo,
+                           const QString& name);
+    bool isPairingAgain(const QString& serialNo);
     QString certificateFolder() const;
     QString certificateFileName(const PtpipDeviceInfo& record) const;
     void appendSecurityError(const EnhanceSecurityError& error);

@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QRecursiveMutex>
+#include <QSet>
 #include <QSettings>
 #include <QString>
 
@@ -139,9 +140,12 @@ struct DeviceAdapterData {
     std::atomic<int> searchHandedOver{0};
 
     // --- LAN passwords (leaf locks) ---------------------------------------------------------
-    QMutex passwordMutex;  // guards pwList and deviceEncryptionKeys
+    QMutex passwordMutex;  // guards pwList, deviceEncryptionKeys and pairingAgain
     QMap<QString, QString> pwList;  // serial -> scrambled password ("Cpl")
     QMap<QString, quint32> deviceEncryptionKeys;
+    // Paired cameras refused for another certificate: a password the camera accepts in the
+    // password dialog pairs them again with what they show now.
+    QSet<QString> pairingAgain;
     QMutex securityErrorsMutex;  // guards securityErrors
     QList<EnhanceSecurityError> securityErrors;
 

@@ -6,6 +6,7 @@
 // They are never logged, and "Cpl" is readable by its owner only.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -15,6 +16,7 @@
 #include "connection/connection_log.h"
 #include "connection/device_adapter.h"
 #include "connection/device_adapter_data.h"
+#include "connection/search_list_item.h"
 #include "shell/dialogs/password_input.h"
 
 namespace karvotether {
@@ -23,6 +25,20 @@ using Ternary = DeviceAdapter::Ternary;
 
 namespace {
 constexpr int kMaxConnectedCameras = 12;
+
+// Where the certificate a camera shows now waits while it is paired again: apart from the pin,
+// which it replaces only once the camera accepted the password. The connection keeps reading
+// it (secure live view), so it stays after a success.
+QString pairingCertificatePath(const QString& folder, const QString& fileName) {
+    return folder + QStringLiteral("/pairing/") + fileName;
+}
+
+bool writeText(const QString& path, const QByteArray& bytes) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
 }  // namespace
 
 // --- saved passwords -----------------------------------------------------------------------------
@@ -222,11 +238,52 @@ int DeviceAdapter::adp_KRV_func_api_SelectPnPDevice_With_EncryptPW(int dev_index
     const PasswordBuffer next = passwordBuffer(newPw);
     if (d_->capture.connectionType.newest() == 0)
         adp_KRV_func_api_ptpip_Set_Connection_Type(1);
+    // A camera paired again is verified against what it shows now, fetched once more.
+    QString serial, pinPath, pairingPath;
+    QByteArray shown;
+    if (dwPwMode == PWM_AUTHENTICATION || dwPwMode == PWM_REGISTRATION) {
+        for (QObject* object : searchList()) {
+            auto* item = qobject_cast<SearchCameraListItemObject*>(object);
+            if (item == nullptr || item->connectMode() != SearchCameraListItemObject::CONNECT_LAN)
+                continue;
+            PtpipDeviceInfo record;
+            std::memset(&record, 0, sizeof record);
+            item->copyPtpipDeviceInfo(&record);
+            if (int(record.index) == dev_index && isPairingAgain(ptpipSerial(record))) {
+                serial = ptpipSerial(record);
+                break;
+            }
+        }
+    }
+    if (!serial.isEmpty()) {
+        const QString fileName = certificateFileNameForSerial(serial);
+        pinPath = certificateFolder() + QLatin1Char('/') + fileName;
+        pairingPath = pairingCertificatePath(certificateFolder(), fileName);
+        if (offGuiThread([&] { return adp_KRV_func_api_ptpip_UpdateCer(dev_index); }) ==
+            Ternary_True)
+            shown = adp_KRV_func_api_ptpip_GetCertPEM(dev_index).toLatin1();
+        if (shown.isEmpty() || !writeText(pairingPath, shown))
+            return Ternary_False;
+        adp_KRV_func_api_ptpip_SetCerFilePath(dev_index, pairingPath);
+    }
+    // Paired again only when the camera took the password; otherwise the pin stays in force.
+    auto endPairing = [&](bool accepted) {
+        if (serial.isEmpty())
+            return;
+        if (accepted && writeText(pinPath, shown)) {
+            storeCertificateName(serial, certificateFileNameForSerial(serial));
+            QMutexLocker locker(&d_->passwordMutex);
+            d_->pairingAgain.remove(serial);
+            return;
+        }
+        adp_KRV_func_api_ptpip_SetCerFilePath(dev_index, pinPath);
+        QFile::remove(pairingPath);
+    };
     auto connectedCount = [this] {
         std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);
         return int(d_->connectedCameras.size());
     };
-    return offGuiThread([&]() -> int {
+    const int result = offGuiThread([&]() -> int {
         char uuid[37] = {};
         // The LAN select runs without libraryMutex: it raises the password callback while the
         // found callback may be waiting for that mutex.
@@ -267,6 +324,8 @@ int DeviceAdapter::adp_KRV_func_api_SelectPnPDevice_With_EncryptPW(int dev_index
         onGui([this] { Q_EMIT cameraListChanged(); });
         return Ternary_True;
     });
+    endPairing(result == Ternary_True);
+    return result;
 }
 
 // --- certificates ------------------------------------------------------------------------------
@@ -317,6 +376,36 @@ bool DeviceAdapter::isCertificatePinned(const QString& serialNo) {
     const QString fileName = certificateFileNameForSerial(serialNo);
     return !fileName.isEmpty() && storedCertificateName(serialNo) == fileName &&
            QFile::exists(certificateFolder() + QLatin1Char('/') + fileName);
+}
+
+void DeviceAdapter::offerPairingAgain(const PtpipDeviceInfo& record, const QString& serialNo,
+                                      const QString& name) {
+    const QString fileName = certificateFileNameForSerial(serialNo);
+    QFile pin(certificateFolder() + QLatin1Char('/') + fileName);
+    const QString shown = adp_KRV_func_api_ptpip_GetCertPEM(int(record.index));
+    // A pin out of its validity (the clock) is not mended by pairing with the same certificate.
+    if (shown.isEmpty() || !pin.open(QIODevice::ReadOnly) ||
+        QString::fromLatin1(pin.readAll()) == shown) {
+        return;
+    }
+    {
+        QMutexLocker locker(&d_->passwordMutex);
+        d_->pairingAgain.insert(serialNo);
+    }
+    if (hasSecurityErrorFor(int(record.index)))
+        return;
+    EnhanceSecurityError request;
+    request.errorType = PasswordInput::PWE_PW_AUTH;
+    request.devIndex = int(record.index);
+    request.encryptionKey = encryptionKeyFromMac(ptpipMacText(record));
+    request.friendlyName = name;
+    request.serialNo = serialNo;
+    appendSecurityError(request);
+}
+
+bool DeviceAdapter::isPairingAgain(const QString& serialNo) {
+    QMutexLocker locker(&d_->passwordMutex);
+    return d_->pairingAgain.contains(serialNo);
 }
 
 }  // namespace karvotether

@@ -1,6 +1,8 @@
 #include "liveview/live_view_manager.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QImageReader>
 #include <QMetaObject>
 #include <QPainter>
 #include <QThread>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <memory>
 
 #include "liveview/video_adapter.h"
 
@@ -41,6 +44,35 @@ void sleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+// A live-view JPEG for a tile of `fit` (an empty `fit`: at the frame's own size); `frame` gets
+// the frame's own size. A tile at most half the frame's size is decoded at 1/2, 1/4 or 1/8
+// directly (the decoder's DCT scaling: a fraction of a full decode's work): the smallest of them
+// that still covers the tile, so the tile is as sharp as from the full frame.
+QImage decodeFrame(const uint8_t* bytes, uint32_t length, const QSize& fit, QSize* frame) {
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), int(length));
+    QBuffer device(&data);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device, "JPG");
+    *frame = reader.size();
+    if (!fit.isEmpty() && frame->isValid()) {
+        const QSize tile = frame->scaled(fit, Qt::KeepAspectRatio);
+        int k = 1;
+        while (k < 8 && frame->width() % (2 * k) == 0 && frame->height() % (2 * k) == 0 &&
+               frame->width() / (2 * k) >= tile.width() &&
+               frame->height() / (2 * k) >= tile.height())
+            k *= 2;
+        if (k > 1) {
+            // Below the decoder's quality threshold it takes the exact fraction by DCT scaling.
+            reader.setQuality(0);
+            reader.setScaledSize(*frame / k);
+        }
+    }
+    QImage image = reader.read();
+    if (!frame->isValid())
+        *frame = image.size();
+    return image;
+}
+
 }  // namespace
 
 LiveViewManager::LiveViewManager(QObject* parent, LiveViewBackend* backend)
@@ -55,6 +87,9 @@ LiveViewManager::LiveViewManager(QObject* parent, LiveViewBackend* backend)
 
 LiveViewManager::~LiveViewManager() {
     stopAll();
+    QMutexLocker locker(&selectionMutex_);
+    if (videoAdapter_ != nullptr)
+        videoAdapter_->forgetSource(&canvasSource_);
 }
 
 // --- pure layout --------------------------------------------------------------------------------
@@ -237,6 +272,8 @@ void LiveViewManager::setSelectedCamera(const LiveViewTile& tile) {
 
 void LiveViewManager::setVideoAdapter(VideoAdapter* adapter) {
     QMutexLocker locker(&selectionMutex_);
+    if (videoAdapter_ != nullptr && videoAdapter_ != adapter)
+        videoAdapter_->forgetSource(&canvasSource_);
     videoAdapter_ = adapter;
 }
 
@@ -470,23 +507,13 @@ void LiveViewManager::layoutTiles(bool skipStart) {
         canvas_ = QImage(g.canvas, QImage::Format_ARGB32);
         canvas_.fill(empty ? Qt::black : Qt::darkGray);
         drawnCounters_.clear();
-        if (adapter != nullptr) {
-            bool handed = adapter->pushFrame(canvas_.constBits(), canvas_.sizeInBytes(),
-                                             canvas_.width(), canvas_.height(),
-                                             int(canvas_.bytesPerLine()), canvas_.format());
-            if (handed)
-                ++canvases_;
-            // The paused picture must reach a sink that comes later; a stop ends the wait.
-            while (empty && !handed && adapter->getVideoOutVisibleStatus() && !abortWait_.load()) {
-                canvas.unlock();
-                sleepMs(kSinkWaitMs);
-                canvas.relock();
-                handed = adapter->pushFrame(canvas_.constBits(), canvas_.sizeInBytes(),
-                                            canvas_.width(), canvas_.height(),
-                                            int(canvas_.bytesPerLine()), canvas_.format());
-                if (handed)
-                    ++canvases_;
-            }
+    }
+    if (adapter != nullptr) {
+        bool handed = handOverCanvas(adapter);
+        // The paused picture must reach a sink that comes later; a stop ends the wait.
+        while (empty && !handed && adapter->getVideoOutVisibleStatus() && !abortWait_.load()) {
+            sleepMs(kSinkWaitMs);
+            handed = handOverCanvas(adapter);
         }
     }
     updateSelectedPaintRect(QRectF(0, 0, 0, 0));
@@ -510,27 +537,28 @@ LiveViewManager::StatsRecord& LiveViewManager::statsFor(const QByteArray& uuid) 
     return *it.value();
 }
 
-void LiveViewManager::pushCanvasLocked() {
-    VideoAdapter* adapter = nullptr;
-    {
-        QMutexLocker selection(&selectionMutex_);
-        adapter = videoAdapter_;
-    }
-    if (adapter != nullptr &&
-        adapter->pushFrame(canvas_.constBits(), canvas_.sizeInBytes(), canvas_.width(),
-                           canvas_.height(), int(canvas_.bytesPerLine()), canvas_.format(),
-                           drawnCounters_))
-        ++canvases_;
+bool LiveViewManager::handOverCanvas(VideoAdapter* adapter) {
+    if (!adapter->pictureChanged(&canvasSource_))
+        return false;
+    ++canvases_;
+    return true;
+}
+
+void LiveViewManager::CanvasSource::readPicture(const Reader& read) {
+    QMutexLocker canvas(&manager_.canvasMutex_);
+    read(manager_.canvas_, manager_.drawnCounters_);
 }
 
 void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
-    std::vector<uint8_t> buffer(kFrameCapacity);
+    // Only the bytes a frame brought are read: the block is not cleared first.
+    const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(kFrameCapacity);
     KRV_STRUCT_LIVEVIEW_INFO info{};
     while (!fetchStop_.load()) {
         QElapsedTimer clock;
         clock.start();
         bool busy = false;
         bool lastOk = false;
+        bool drew = false;  // the canvas changed in this cycle
         QRectF lastRelative(0, 0, 0, 0);
         VideoAdapter* adapter = nullptr;
         {
@@ -549,10 +577,14 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
                 QRectF rel;
                 {
                     QMutexLocker canvas(&canvasMutex_);
-                    QPainter p(&canvas_);
-                    p.setPen(Qt::darkGray);
-                    p.fillRect(QRect(item.x, item.y, item.w, item.h), Qt::darkGray);
-                    p.fillRect(QRect(x, y, s, s), Qt::black);
+                    if (!item.pausedDrawn) {
+                        QPainter p(&canvas_);
+                        p.setPen(Qt::darkGray);
+                        p.fillRect(QRect(item.x, item.y, item.w, item.h), Qt::darkGray);
+                        p.fillRect(QRect(x, y, s, s), Qt::black);
+                        item.pausedDrawn = true;
+                        drew = true;
+                    }
                     rel = relative(x, y, s, s, canvas_.size());
                 }
                 lastRelative = rel;
@@ -573,7 +605,7 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
                     device = std::unique_lock<QMutex>(*item.deviceMutex);
                 result = backend_->getFrame(item.deviceUuid, &info, &infoSize, &posture,
                                             &postureSize, &rollPitch, &rollPitchSize,
-                                            buffer.data(), &length, &err);
+                                            buffer.get(), &length, &err);
             }
             StatsRecord& stats = statsFor(item.deviceUuid);
             lastOk = result == 1;
@@ -591,35 +623,47 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
             QElapsedTimer decodeClock;
             decodeClock.start();
             QImage image;
-            if (length > 0 && length <= kFrameCapacity)
-                image = QImage::fromData(buffer.data(), int(length), "JPG");
+            QSize frame;
+            // In multi-view the tile is the frame's size fitted into the cell.
+            const QSize fit = layoutMode_.load() == 0 ? QSize() : QSize(item.w, item.h);
+            if (length > 0 && length <= kFrameCapacity && adapter != nullptr)
+                image = decodeFrame(buffer.get(), length, fit, &frame);
             QRectF rel(0, 0, 0, 0);
             if (adapter != nullptr && !image.isNull()) {
-                if (layoutMode_.load() == 0 && QSize(item.w, item.h) != image.size()) {
-                    item.w = image.width();
-                    item.h = image.height();
+                if (layoutMode_.load() == 0 && QSize(item.w, item.h) != frame) {
+                    item.w = frame.width();
+                    item.h = frame.height();
                     QMutexLocker canvas(&canvasMutex_);
-                    canvas_ = QImage(image.size(), QImage::Format_ARGB32);
+                    canvas_ = QImage(frame, QImage::Format_ARGB32);
                     canvas_.fill(Qt::darkGray);
                 }
-                QImage scaled = image.size() == QSize(item.w, item.h)
-                                    ? image
-                                    : image.scaled(item.w, item.h, Qt::KeepAspectRatio,
-                                                   Qt::FastTransformation);
-                const qint64 ns = decodeClock.nsecsElapsed();
-                const int sx = item.x + (item.w - scaled.width()) / 2;
-                const int sy = item.y + (item.h - scaled.height()) / 2;
+                const QSize tile = frame == QSize(item.w, item.h)
+                                       ? frame
+                                       : frame.scaled(item.w, item.h, Qt::KeepAspectRatio);
+                const int sx = item.x + (item.w - tile.width()) / 2;
+                const int sy = item.y + (item.h - tile.height()) / 2;
                 {
                     QMutexLocker canvas(&canvasMutex_);
                     QPainter p(&canvas_);
-                    p.setPen(Qt::darkGray);
-                    p.fillRect(QRect(item.x, item.y, item.w, item.h), Qt::darkGray);
-                    p.drawImage(sx, sy, scaled);
-                    rel = relative(sx, sy, scaled.width(), scaled.height(), canvas_.size());
+                    // The cell around the picture is filled when the picture's place changes; a
+                    // picture in the same place covers the one before.
+                    if (item.pictureRect != QRect(QPoint(sx, sy), tile)) {
+                        p.fillRect(QRect(item.x, item.y, item.w, item.h), Qt::darkGray);
+                        item.pictureRect = QRect(QPoint(sx, sy), tile);
+                    }
+                    // Scaled while drawn where the decoded size is not the tile's (nearest pixel,
+                    // as a fast scale): no scaled copy of the picture is made.
+                    if (image.size() == tile)
+                        p.drawImage(sx, sy, image);
+                    else
+                        p.drawImage(QRect(QPoint(sx, sy), tile), image);
+                    rel = relative(sx, sy, tile.width(), tile.height(), canvas_.size());
                     ++drawnCounters_[item.deviceUuid];
                 }
+                const qint64 ns = decodeClock.nsecsElapsed();
+                drew = true;
                 lastRelative = rel;
-                updateTileRect(item.deviceUuid, QRect(sx, sy, scaled.width(), scaled.height()));
+                updateTileRect(item.deviceUuid, QRect(QPoint(sx, sy), tile));
                 ++stats.drawn;
                 QMutexLocker locker(&statsMutex_);
                 if (stats.decodeNs.size() < 100000)
@@ -642,13 +686,14 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
             }
         }
         if (adapter != nullptr) {
-            QMutexLocker canvas(&canvasMutex_);
             if (layoutMode_.load() != 0)
                 adapter->setPaintRect(0, 0, 1, 1);
             else if (lastOk)
                 adapter->setPaintRect(lastRelative.x(), lastRelative.y(), lastRelative.width(),
                                       lastRelative.height());
-            pushCanvasLocked();
+            // A cycle that drew nothing leaves the adapter with the picture it has.
+            if (drew)
+                handOverCanvas(adapter);
         }
         const int pause = cyclePauseMs(clock.elapsed(), busy);
         if (pause > 0)

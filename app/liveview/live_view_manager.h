@@ -10,7 +10,8 @@
 // Lock order: commandQueueMutex_ -> tileListMutex_ -> controlThreadMutex_ -> a camera's device
 // mutex (in a control thread); tileListMutex_ -> rectMutex_. The fetch threads hold a device
 // mutex only around the library call, and canvasMutex_, rectMutex_, frameInfoMutex_,
-// statsMutex_ one at a time.
+// statsMutex_ one at a time. The adapter's tick takes canvasMutex_ under the adapter's own lock,
+// so nothing calls the adapter while it holds canvasMutex_.
 // commandQueueMutex_ is released before selectionMutex_ is taken. The callers must not hold a
 // camera's device mutex when they call the manager.
 #pragma once
@@ -34,10 +35,9 @@
 
 #include "liveview/live_view_backend.h"
 #include "liveview/live_view_tile.h"
+#include "liveview/video_adapter.h"
 
 namespace karvotether {
-
-class VideoAdapter;
 
 class LiveViewManager : public QObject {
     Q_OBJECT
@@ -171,6 +171,8 @@ private:
         std::shared_ptr<QMutex> deviceMutex;
         int x = 0, y = 0, w = 0, h = 0;
         bool paused = false;
+        bool pausedDrawn = false;  // a paused tile is drawn once: it does not change
+        QRect pictureRect;  // where its last picture was drawn on the canvas
         int cameraStatus = 0;
         int tetherFlags = 0;
     };
@@ -195,7 +197,19 @@ private:
     int hitTest(int x, int y, bool devIndex) const;
     StatsRecord& statsFor(const QByteArray& uuid);
     void emitQueued(void (LiveViewManager::*signal)());
-    void pushCanvasLocked();  // under canvasMutex_
+    // Tells the adapter that the canvas changed; false without a sink. Never under canvasMutex_
+    // (the adapter reads the canvas under its own lock).
+    bool handOverCanvas(VideoAdapter* adapter);
+
+    // The canvas as the adapter reads it at its tick.
+    class CanvasSource : public VideoPictureSource {
+    public:
+        explicit CanvasSource(LiveViewManager& manager) : manager_(manager) {}
+        void readPicture(const Reader& read) override;
+
+    private:
+        LiveViewManager& manager_;
+    };
 
     LiveViewBackend* backend_;
     std::unique_ptr<LiveViewBackend> ownBackend_;
@@ -207,6 +221,7 @@ private:
     mutable QMutex canvasMutex_;  // canvas_, drawnCounters_
     QImage canvas_;
     QHash<QByteArray, quint64> drawnCounters_;  // frames drawn per camera, for the sink
+    CanvasSource canvasSource_{*this};
 
     mutable QMutex tileListMutex_;  // the lists, paging
     QList<LiveViewTile> tiles_;

@@ -70,13 +70,36 @@ bool VideoAdapter::pushFrame(const uchar* bytes, qsizetype size, int width, int 
         buffer_.swap(grown);
     }
     std::memcpy(buffer_.data(), bytes, size_t(size));
+    source_ = nullptr;
     hasFrame_ = true;
+    changed_ = true;
     width_ = width;
     height_ = height;
     bytesPerLine_ = bytesPerLine;
     format_ = format;
     counters_ = counters;
     return true;
+}
+
+bool VideoAdapter::pictureChanged(VideoPictureSource* source) {
+    if (source == nullptr)
+        return false;
+    QMutexLocker locker(&frameMutex_);
+    // Kept without a sink too: a sink that comes later shows the source's picture at once.
+    source_ = source;
+    hasFrame_ = true;
+    changed_ = true;
+    return sink_ != nullptr;
+}
+
+void VideoAdapter::forgetSource(VideoPictureSource* source) {
+    QMutexLocker locker(&frameMutex_);
+    if (source_ != source)
+        return;
+    // The last picture the sink got stays on show; nothing is read from the source any more.
+    source_ = nullptr;
+    changed_ = false;
+    hasFrame_ = lastFrame_.isValid();
 }
 
 void VideoAdapter::setPaintRect(double x, double y, double w, double h) {
@@ -128,25 +151,49 @@ void VideoAdapter::slotTick() {
         if (sink_ == nullptr || !hasFrame_)
             return;
     }
-    const QVideoFrameFormat format(QSize(width_, height_),
-                                   QVideoFrameFormat::pixelFormatFromImageFormat(format_));
-    QVideoFrame frame(format);
-    if (!frame.isValid() || !frame.map(QVideoFrame::WriteOnly))
-        return;
-    uchar* out = frame.bits(0);
-    const int outLine = frame.bytesPerLine(0);
-    // The frame's rows may be narrower than the picture's.
-    const int copy = std::min(outLine, bytesPerLine_);
-    const int rows = std::min(height_, frame.height());
-    for (int row = 0; row < rows; ++row)
-        std::memcpy(out + qsizetype(row) * outLine, buffer_.data() + qsizetype(row) * bytesPerLine_,
-                    size_t(copy));
-    frame.unmap();
-    for (auto it = counters_.cbegin(); it != counters_.cend(); ++it) {
-        if (it.value() > tickCounters_.value(it.key()))
-            ++displayed_[it.key()];
+    QVideoFrame frame = lastFrame_;
+    if (changed_ || !frame.isValid()) {
+        // The one copy of the picture: from its owner (or the bytes kept) into the frame.
+        frame = QVideoFrame();
+        auto copyIn = [&frame](const uchar* bits, int width, int height, int bytesPerLine,
+                               QImage::Format imageFormat) {
+            const QVideoFrameFormat format(
+                QSize(width, height), QVideoFrameFormat::pixelFormatFromImageFormat(imageFormat));
+            QVideoFrame made(format);
+            if (bits == nullptr || !made.isValid() || !made.map(QVideoFrame::WriteOnly))
+                return;
+            uchar* out = made.bits(0);
+            const int outLine = made.bytesPerLine(0);
+            // The frame's rows may be narrower than the picture's.
+            const int copy = std::min(outLine, bytesPerLine);
+            const int rows = std::min(height, made.height());
+            for (int row = 0; row < rows; ++row)
+                std::memcpy(out + qsizetype(row) * outLine, bits + qsizetype(row) * bytesPerLine,
+                            size_t(copy));
+            made.unmap();
+            frame = made;
+        };
+        FrameCounters counters;
+        if (source_ != nullptr) {
+            source_->readPicture([&](const QImage& picture, const FrameCounters& drawn) {
+                copyIn(picture.constBits(), picture.width(), picture.height(),
+                       int(picture.bytesPerLine()), picture.format());
+                counters = drawn;
+            });
+        } else {
+            copyIn(buffer_.data(), width_, height_, bytesPerLine_, format_);
+            counters = counters_;
+        }
+        if (!frame.isValid())
+            return;
+        changed_ = false;
+        lastFrame_ = frame;
+        for (auto it = counters.cbegin(); it != counters.cend(); ++it) {
+            if (it.value() > tickCounters_.value(it.key()))
+                ++displayed_[it.key()];
+        }
+        tickCounters_ = counters;
     }
-    tickCounters_ = counters_;
     ++sinkFrames_;
     QVideoSink* sink = sink_.data();
     locker.unlock();

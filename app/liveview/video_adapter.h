@@ -1,10 +1,14 @@
 // VideoAdapter: the hand-over point between the live-view threads and the QML VideoOutput. The
-// fetch threads give it the composed canvas after each cycle (pushFrame); a 33 ms timer on the
-// GUI thread wraps the newest picture into a video frame for the sink. Published as
+// fetch threads tell it after a cycle that drew something that the composed canvas changed
+// (pictureChanged); a 33 ms timer on the GUI thread copies the newest picture straight from its
+// owner into a video frame for the sink, so that a picture is copied once on its way, and only
+// when it changed. Pictures given as bytes (pushFrame) are kept as a copy instead. Published as
 // deviceAdapter.videoSource (type VideoAdapter).
 //
-// Threads: pushFrame and setPaintRect on any thread; slotTick, the sink and the visibility on
-// the GUI thread. The timer is started and stopped on the GUI thread only.
+// Threads: pushFrame, pictureChanged, forgetSource and setPaintRect on any thread; slotTick, the
+// sink and the visibility on the GUI thread. The timer is started and stopped on the GUI thread
+// only. Lock order: frameMutex_ -> the source's own lock (taken in readPicture, at the tick): a
+// source never calls the adapter while it holds its lock.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -16,13 +20,26 @@
 #include <QPointer>
 #include <QRectF>
 #include <QTimer>
+#include <QVideoFrame>
 #include <QVideoSink>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace karvotether {
+
+using VideoFrameCounters = QHash<QByteArray, quint64>;
+
+// The owner of a picture the adapter reads at its tick.
+class VideoPictureSource {
+public:
+    using Reader = std::function<void(const QImage& picture, const VideoFrameCounters& counters)>;
+    virtual ~VideoPictureSource() = default;
+    // Calls `read` once with the newest picture, under the owner's lock.
+    virtual void readPicture(const Reader& read) = 0;
+};
 
 class VideoAdapter : public QObject {
     Q_OBJECT
@@ -31,7 +48,7 @@ class VideoAdapter : public QObject {
     Q_PROPERTY(QVideoSink* videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
 
 public:
-    using FrameCounters = QHash<QByteArray, quint64>;
+    using FrameCounters = VideoFrameCounters;
 
     explicit VideoAdapter(QObject* parent = nullptr);
     ~VideoAdapter() override;
@@ -43,6 +60,11 @@ public:
     // holds, per camera, how many of its frames were drawn into this picture.
     bool pushFrame(const uchar* bytes, qsizetype size, int width, int height, int bytesPerLine,
                    QImage::Format format, const FrameCounters& counters = {});
+    // `source` drew a new picture, read at the next tick (with a sink); false without a sink.
+    // `source` must stay valid until forgetSource(source) returned.
+    bool pictureChanged(VideoPictureSource* source);
+    // After this returns the adapter no longer reads `source`.
+    void forgetSource(VideoPictureSource* source);
     // The live picture's rectangle in fractions of the frame.
     void setPaintRect(double x, double y, double w, double h);
     // Stops the timer and drops the sink.
@@ -75,7 +97,10 @@ private:
     QPointer<QVideoSink> sink_;
     std::atomic<bool> visible_{false};
     std::vector<uchar> buffer_;  // only grows
+    VideoPictureSource* source_ = nullptr;  // read instead of buffer_ when set
     bool hasFrame_ = false;
+    bool changed_ = false;    // a picture arrived since the last tick's copy
+    QVideoFrame lastFrame_;   // what the last tick gave the sink, given again while unchanged
     int width_ = 0, height_ = 0, bytesPerLine_ = 0;
     QImage::Format format_ = QImage::Format_RGB32;
     QRectF paintRect_{0, 0, 1, 1};

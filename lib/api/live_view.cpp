@@ -130,7 +130,11 @@ bool parseLiveViewReply(const uint8_t* reply, uint32_t received, const LiveViewO
 uint32_t Krv_lib_ptpif_KrvExt_Get_LiveView_data(const LiveViewOutputs& out,
                                                 const char* device_uuid, uint32_t* error) {
     *out.imageLength = 0;
-    Block in(kLiveViewDataSize);
+    // One reply block per calling thread, kept from call to call: the application polls every
+    // few milliseconds, most polls find no new frame, and only the bytes that arrived are read,
+    // so the block is neither made again nor cleared. Data-in commands run on the caller's own
+    // thread, so nothing writes into it once the call has returned.
+    thread_local Block in(kLiveViewDataSize, Block::Uncleared{});
     if (!in)
         return 0;
     Exchange ex = exchangeIn(Operation(0x9706, {}), in, device_uuid);

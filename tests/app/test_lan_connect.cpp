@@ -407,12 +407,14 @@ TEST_F(LanConnect, TwelveConnectedCamerasDropThePendingPasswordRequests) {
 }
 
 // The first connection of a secure camera pins its certificate under the camera's serial (never
-// its friendly name); a camera presenting another certificate is refused with the notice and
-// unpaired, and the user's next connection pins the new one.
-TEST_F(LanConnect, TheFirstConnectionPinsAndAReplacedCertificateIsRefusedUntilPairedAgain) {
+// its friendly name). A camera presenting another certificate is refused with the notice at
+// every Start while the pin stays; the password dialog opens for it, and only a password the
+// camera accepts there pairs it again with what it shows now.
+TEST_F(LanConnect, AReplacedCertificateStaysRefusedUntilTheUserPairsAgainWithThePassword) {
     KRV_LAN_NAMESPACE(ns);
-    krv::sim::LanCarrier& camera =
-        serveCamera(ns, "KVTLSPIN", "024B520000C1", {true, std::nullopt, "../x"});
+    const std::string password = "Pairing123";
+    krv::sim::LanCarrier& camera = serveCamera(
+        ns, "KVTLSPIN", "024B520000C1", {true, std::optional<std::string>(password), "../x"});
     startAdapter(ns);
     auto list = searchLan(1);
     ASSERT_EQ(list.size(), 1);
@@ -423,7 +425,11 @@ TEST_F(LanConnect, TheFirstConnectionPinsAndAReplacedCertificateIsRefusedUntilPa
     const QString pin = folder + QStringLiteral("/KVTLSPIN.cer");
     QSignalSpy notices(adapter.get(), &DeviceAdapter::notifyConnectErrorMessage);
 
-    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True);
+    // First pairing: the camera asks for its password once, then the saved one is used.
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False);
+    PasswordInput* dialog = passwordDialog();
+    ASSERT_NE(dialog, nullptr);
+    enterPassword(dialog, QString::fromStdString(password));
     EXPECT_EQ(connectedSerials(), QStringList{"KVTLSPIN"});
     EXPECT_EQ(adapter->storedCertificateName("KVTLSPIN"), "KVTLSPIN.cer");
     EXPECT_EQ(fileText(pin), QString::fromStdString(camera.web().certificate().pinnedPem));
@@ -431,31 +437,68 @@ TEST_F(LanConnect, TheFirstConnectionPinsAndAReplacedCertificateIsRefusedUntilPa
     EXPECT_FALSE(QFile::exists(QDir(folder).filePath("../x"))) << "nothing from the name";
     EXPECT_EQ(notices.count(), 0);
     ASSERT_TRUE(waitForConnectEnd());
-
-    // The camera makes itself a new certificate: listed as unauthorised, refused, unpaired.
-    ASSERT_TRUE(dropAll());
     const QString firstPem = fileText(pin);
+
+    // The camera makes itself a new certificate: at two Starts in a row it is listed as
+    // unauthorised and refused with the notice, and the pin stays. The first time the user
+    // closes the password dialog, the second time types a password the camera refuses.
+    ASSERT_TRUE(dropAll());
     camera.web().replaceCertificate();
+    const QString replacedPem = QString::fromStdString(camera.web().certificate().pinnedPem);
+    ASSERT_NE(replacedPem, firstPem);
+    for (int start = 1; start <= 2; ++start) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        list = searchLan(1);
+        ASSERT_EQ(list.size(), 1);
+        adapter->deviceSearch()->stopSearch();
+        EXPECT_FALSE(list[0]->authorize()) << start << ": what it shows differs from the pin";
+        EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False) << start;
+        EXPECT_TRUE(connectedSerials().isEmpty()) << start;
+        ASSERT_EQ(notices.count(), start);
+        EXPECT_EQ(notices.last()[0].toUInt(), 0u) << "not a clock problem";
+        EXPECT_EQ(notices.last()[1].toString(), "../x");
+        EXPECT_EQ(notices.last()[2].toUInt() >> 16, 0x0010u);
+        dialog = passwordDialog();
+        ASSERT_NE(dialog, nullptr) << start << ": the way to pair it again";
+        EXPECT_EQ(adapter->ptpip_enhance_security_get_error_serial_number(), "KVTLSPIN");
+        if (start == 1) {
+            dialog->buttonCancelClicked();
+        } else {
+            enterPassword(dialog, QStringLiteral("Wrong4567"));
+            // The camera refused it: its own request for the password follows; closed.
+            if (PasswordInput* again = passwordDialog(3000))
+                again->buttonCancelClicked();
+        }
+        EXPECT_TRUE(pumpUntil([&] { return passwordDialog(0) == nullptr; }, 3000));
+        EXPECT_TRUE(connectedSerials().isEmpty()) << start;
+        EXPECT_EQ(adapter->storedCertificateName("KVTLSPIN"), "KVTLSPIN.cer") << start;
+        EXPECT_EQ(fileText(pin), firstPem) << start << ": the pin stays";
+        EXPECT_EQ(adapter->camConnectStatus(), CameraValues::CamConnectSts_Error) << start;
+    }
+
+    // The user pairs it again: the camera's password in the dialog of the next Start.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(searchLan(1).size(), 1);
+    adapter->deviceSearch()->stopSearch();
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False);
+    dialog = passwordDialog();
+    ASSERT_NE(dialog, nullptr);
+    enterPassword(dialog, QString::fromStdString(password));
+    EXPECT_EQ(connectedSerials(), QStringList{"KVTLSPIN"});
+    EXPECT_EQ(fileText(pin), replacedPem);
+    EXPECT_EQ(adapter->storedCertificateName("KVTLSPIN"), "KVTLSPIN.cer");
+    ASSERT_TRUE(waitForConnectEnd());
+    EXPECT_EQ(adapter->camConnectStatus(), CameraValues::CamConnectSts_Success);
+
+    // From now on the new certificate is the pin: listed as authorised, connected at Start.
+    ASSERT_TRUE(dropAll());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     list = searchLan(1);
     ASSERT_EQ(list.size(), 1);
     adapter->deviceSearch()->stopSearch();
-    EXPECT_FALSE(list[0]->authorize()) << "what it shows differs from the pin";
-    EXPECT_EQ(fileText(pin), firstPem) << "the find leaves the pin alone";
-    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False);
-    EXPECT_TRUE(connectedSerials().isEmpty());
-    ASSERT_EQ(notices.count(), 1);
-    EXPECT_EQ(notices[0][0].toUInt(), 0u) << "not a clock problem";
-    EXPECT_EQ(notices[0][1].toString(), "../x");
-    EXPECT_EQ(notices[0][2].toUInt() >> 16, 0x0010u);
-    EXPECT_TRUE(adapter->storedCertificateName("KVTLSPIN").isEmpty());
-    EXPECT_EQ(fileText(pin), firstPem);
-
-    // The user connects it once more: now unpaired, it is paired with what it shows.
+    EXPECT_TRUE(list[0]->authorize());
     EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True);
-    EXPECT_EQ(connectedSerials(), QStringList{"KVTLSPIN"});
-    EXPECT_EQ(fileText(pin), QString::fromStdString(camera.web().certificate().pinnedPem));
-    EXPECT_NE(fileText(pin), firstPem);
-    EXPECT_EQ(adapter->storedCertificateName("KVTLSPIN"), "KVTLSPIN.cer");
+    EXPECT_EQ(passwordDialog(300), nullptr);
 }
 
 // A certificate outside its validity is refused with the verification result in the low half

@@ -371,6 +371,14 @@ TEST_F(LiveViewFake, TwoCamerasAndAPausedOne) {
     EXPECT_EQ(canvas.pixel(320 - 238 - 2, 720), QColor(Qt::darkGray).rgb());
     EXPECT_EQ(canvas.pixel(960, 720), QColor(Qt::darkGray).rgb()) << "the empty fourth cell";
     EXPECT_EQ(cameras.fetches.count("cam2"), 0u) << "a paused camera is not fetched";
+    // The sink shows the canvas as it was composed.
+    ASSERT_TRUE(pump([&] {
+        adapter.slotTick();
+        const QImage shown = sink.videoFrame().toImage();
+        return shown.size() == canvas.size() && near(shown.pixel(320, 240), QColor(220, 20, 20)) &&
+               near(shown.pixel(960, 240), QColor(20, 20, 220)) &&
+               shown.pixel(320, 720) == qRgb(0, 0, 0);
+    }));
     // The border between two cells belongs to the left one (edges included).
     const QRect first = manager->tiles()[0].rect;
     EXPECT_EQ(manager->getCameraDevIndex(first.x() + first.width(), 240), 100);
@@ -401,6 +409,8 @@ TEST_F(LiveViewFake, AFailedFetchDrawsNothing) {
         }));
         EXPECT_EQ(manager->cameraStats("cam0").drawn, 0u) << c.result;
         EXPECT_EQ(manager->cameraStats("cam0").busy > 0, c.err == 0x40004);
+        EXPECT_EQ(manager->canvasesHandedOver(), 1u)
+            << c.result << ": the layout's picture only; a cycle that drew nothing hands none";
         manager->stopAll();
     }
 }
@@ -635,7 +645,8 @@ TEST(VideoAdapterSink, FramesReachTheSinkAndTheBufferOnlyGrows) {
     adapter.slotTick();
     ASSERT_EQ(paint.size(), 2);
     EXPECT_DOUBLE_EQ(paint.last().at(0).toDouble(), 0.1);
-    ASSERT_GE(frames.size(), 3);
+    // The unchanged picture is given again as the same frame: the sink announces it once.
+    ASSERT_EQ(frames.size(), 1);
     QVideoFrame frame = sink.videoFrame();
     EXPECT_EQ(frame.size(), QSize(64, 32));
     EXPECT_EQ(frame.pixelFormat(), QVideoFrameFormat::Format_BGRA8888);
@@ -657,6 +668,53 @@ TEST(VideoAdapterSink, FramesReachTheSinkAndTheBufferOnlyGrows) {
     ASSERT_TRUE(adapter.pushFrame(large.constBits(), large.sizeInBytes(), 128, 64,
                                   int(large.bytesPerLine()), large.format()));
     EXPECT_EQ(adapter.bufferCapacity(), large.sizeInBytes());
+}
+
+// A picture owner that counts how often the adapter reads it.
+class CountedPicture : public VideoPictureSource {
+public:
+    void readPicture(const Reader& read) override {
+        ++reads;
+        read(picture, counters);
+    }
+    QImage picture;
+    VideoFrameCounters counters;
+    int reads = 0;
+};
+
+TEST(VideoAdapterSink, APictureIsReadFromItsOwnerOnlyWhenItChanged) {
+    VideoAdapter adapter;
+    QVideoSink sink;
+    CountedPicture owner;
+    owner.picture = QImage(64, 32, QImage::Format_ARGB32);
+    owner.picture.fill(QColor(10, 200, 30));
+    owner.counters = {{"cam", 1}};
+    EXPECT_FALSE(adapter.pictureChanged(&owner)) << "no sink";
+    adapter.setVideoSink(&sink);
+    adapter.slotTick();
+    EXPECT_EQ(owner.reads, 1) << "a sink that comes later gets the picture";
+    EXPECT_TRUE(near(sink.videoFrame().toImage().pixel(5, 5), QColor(10, 200, 30), 2));
+    adapter.slotTick();
+    adapter.slotTick();
+    EXPECT_EQ(owner.reads, 1) << "unchanged: the frame made before is given again";
+    EXPECT_EQ(adapter.sinkFrames(), 3u);
+    EXPECT_EQ(adapter.displayedFrames("cam"), 1u);
+
+    owner.picture.fill(Qt::red);
+    owner.counters = {{"cam", 2}};
+    EXPECT_TRUE(adapter.pictureChanged(&owner));
+    EXPECT_TRUE(adapter.pictureChanged(&owner));
+    adapter.slotTick();
+    EXPECT_EQ(owner.reads, 2) << "two changes between ticks: one read";
+    EXPECT_TRUE(near(sink.videoFrame().toImage().pixel(5, 5), Qt::red, 2));
+    EXPECT_EQ(adapter.displayedFrames("cam"), 2u);
+
+    // Forgotten: never read again, the last picture stays on show.
+    adapter.pictureChanged(&owner);
+    adapter.forgetSource(&owner);
+    adapter.slotTick();
+    EXPECT_EQ(owner.reads, 2);
+    EXPECT_TRUE(near(sink.videoFrame().toImage().pixel(5, 5), Qt::red, 2));
 }
 
 TEST(VideoAdapterSink, AWiderPictureLineThanTheFrameIsCutToTheFrame) {
