@@ -17,9 +17,9 @@
 
 #include <memory>
 
+#include "composition/back_end.h"
 #include "connection/device_adapter.h"
 #include "shell/desktop/utilities.h"
-#include "shell/startup/startup.h"
 #include "support/published_names.h"
 
 using namespace karvotether;

@@ -17,12 +17,12 @@
 
 #include <memory>
 
+#include "composition/back_end.h"
 #include "liveview/live_view_manager.h"
 #include "model/camera_in_use.h"
 #include "shell/desktop/utilities.h"
 #include "shell/settings/application_settings.h"
 #include "shell/usagelog/log_tether_collector.h"
-#include "shell/startup/startup.h"
 #include "support/capture_fixture.h"
 #include "support/quick_items.h"
 
