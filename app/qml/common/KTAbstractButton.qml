@@ -35,6 +35,11 @@ Item {
 
     property bool mouseInside: false
     property bool mouseDown: false
+    // A press puts the tool tip away until the pointer has left the button (the press may have
+    // opened a list over it).
+    property bool toolTipDismissed: false
+    onMouseDownChanged: if (mouseDown) toolTipDismissed = true
+    onMouseInsideChanged: if (!mouseInside) toolTipDismissed = false
     property real mouseX: 0
     property real mouseY: 0
     property color currentColor: fillColor
@@ -87,7 +92,7 @@ Item {
     // The tool tip is made when the mouse comes in with a text to show, not with every button.
     Loader {
         id: toolTipLoader
-        active: root.mouseInside && root.toolTipText !== ""
+        active: root.mouseInside && !root.toolTipDismissed && root.toolTipText !== ""
         sourceComponent: ToolTip {
             id: toolTip
             objectName: "toolTip"
