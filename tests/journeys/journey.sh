@@ -184,11 +184,13 @@ differs() {
 # a line.
 spots() {
   shot "$1" "$work/spots.png"
-  local region
+  local region crops=()
   for region in 30x14+20+15 60x14+56+15 70x70+125+56 280x12+10+340 40x14+61+617 80x14+201+617 \
                 30x14+280+150; do
-    convert "$work/spots.png" -crop "$region" +repage -colorspace Gray -format "%[fx:int(100*mean)]\n" info:
+    crops+=("(" -clone 0 -crop "$region" +repage ")")
   done
+  convert "$work/spots.png" -colorspace Gray "${crops[@]}" -delete 0 \
+    -format "%[fx:int(100*mean)]\n" info:
 }
 rest_spots() { rest_brightness=$(spots "$1" | tr '\n' ' '); }
 

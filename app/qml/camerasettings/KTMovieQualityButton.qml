@@ -102,6 +102,9 @@ KTAbstractButton {
         font.family: utilities.getFontFamily()
         font.pixelSize: 12
         elide: Text.ElideRight
+        // A text too long for its place first gets smaller, down to a readable floor.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
         x: root.isPopupButton ? 6 : 14
         y: root.isPopupButton ? 6 : (root.height - height) / 2
         width: root.isPref ? root.width / 2 - 14 : root.width - 12
@@ -128,6 +131,9 @@ KTAbstractButton {
         font.family: utilities.getFontFamily()
         font.pixelSize: root.isPref ? 13 : 14
         elide: Text.ElideRight
+        // A text too long for its place first gets smaller, down to a readable floor.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
         x: root.isPref ? root.width / 2 : 6
         y: root.isPref ? 0 : root.height * 2 / 5 + 7 - height / 2
         width: root.isPref ? root.width / 2 - 14 : root.width - 12
@@ -167,6 +173,9 @@ KTAbstractButton {
             type: text_style_MovieQualityButton
             color: root.textColor
             elide: Text.ElideRight
+            // A text too long for its place first gets smaller, down to a readable floor.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
             rightPadding: 4
         }
         Column_ { objectName: "pixelText"; width: 75; shown: root.shownColumns.pixel; text: root.pixelText }
