@@ -74,6 +74,7 @@ using namespace replies;
 void ApiOperations::load(const nlohmann::json& document, const CameraIdentity& identity) {
     if (document.contains("settings"))
         settings_.load(document.at("settings"));
+    modeDial_.load(document, settings_);
     pictureSetup_.load(document, identity, settings_);
     // The camera never sends a family more than its budget: a profile that would is refused.
     for (const FamilyRead& f : familyReads()) {
@@ -252,6 +253,10 @@ Reply ApiOperations::handle(Camera& camera, const Operation& op) {
             events_.schedule(1, {kEventChanged, {group}}, sink);
         else if (w.changed)
             events_.schedule(1, {kEventChanged, {tag}}, sink);
+        if (w.changed && tag == ModeDial::kModeDial) {
+            for (uint32_t moved : modeDial_.follow(settings_))
+                events_.schedule(1, {kEventChanged, {moved}}, sink);
+        }
         return code(w.response);
     }
     // Other control commands and live view (empty unless a test registers its own): accepted.
@@ -263,6 +268,10 @@ bool ApiOperations::dial(Camera& camera, uint32_t tag, uint64_t value) {
     if (w.changed) {
         const uint32_t group = strobeGroup(tag);
         camera.emitEvent(kEventChanged, {group != 0 ? group : tag});
+        if (tag == ModeDial::kModeDial) {
+            for (uint32_t moved : modeDial_.follow(settings_))
+                camera.emitEvent(kEventChanged, {moved});
+        }
     }
     return w.response == kOk;
 }

@@ -18,6 +18,7 @@
 #include "model/firmware_target.h"
 #include "model/object_store.h"
 #include "model/picture_setup_operations.h"
+#include "model/mode_dial.h"
 #include "model/settings_store.h"
 
 namespace krv::sim {
@@ -89,6 +90,7 @@ public:
 
 private:
     SettingsStore settings_;
+    ModeDial modeDial_;  // read-only after load
     ObjectStore objects_;
     FirmwareTarget firmware_;
     PictureSetupOperations pictureSetup_;

@@ -36,12 +36,19 @@ constexpr uint32_t kFileTarget = 0x08000091;
 constexpr uint32_t kTargetPcOnly = 1;
 constexpr uint32_t kTargetPcAndCamera = 2;
 constexpr uint32_t kImageQuality = 0x020000A2;
+constexpr uint32_t kPictureSizeItem = 0x020000A1;
 constexpr uint32_t kHlgShooting = 0x020000B8;
 constexpr uint16_t kEventTransferRequest = 0xC109;
 constexpr uint16_t kAssociationFolder = 0x8001;
 constexpr uint32_t kMovieBytesPerSecond = 12u << 20;
 constexpr uint32_t kShortestMovieSeconds = 3;
 constexpr uint32_t kMovieFileFormat = 0x06000014;
+constexpr uint32_t kShutterSpeed = 0x02000031;
+constexpr uint32_t kBulb = 0xFFFFFFFF;
+// The release codes of 0x9404.
+constexpr uint32_t kReleaseOne = 0x03000011;
+constexpr uint32_t kContinuousStart = 0x03000012;
+constexpr uint32_t kContinuousEnd = 0x03000013;
 // How long after the command the camera acts on a power command. The delay runs from the
 // handler, not from the answer's send, so it is long enough (also at the tests' time scales,
 // on a loaded machine) for the answer to reach the PC before the camera leaves.
@@ -102,6 +109,14 @@ bool focusCode(uint32_t code) {
 
 }  // namespace
 
+bool CameraInUse::releasesShutter(uint32_t code) const {
+    // The shutter opens on a single release and at the start of a burst; a bulb exposure is
+    // one picture, made when it ends.
+    const bool bulb = settingValue(kShutterSpeed, 0) == kBulb;
+    return code == kReleaseOne || (code == kContinuousStart && !bulb) ||
+           (code == kContinuousEnd && bulb);
+}
+
 void CameraInUse::load(const nlohmann::json& document) {
     if (!document.contains("inUse"))
         return;
@@ -135,6 +150,22 @@ void CameraInUse::load(const nlohmann::json& document) {
         focal_ = uint16_t(std::clamp<uint32_t>(number(z, "focal", wide_), wide_, tele_));
         if (wide_ > tele_)
             throw ProfileError("'inUse.zoom': wide end above the tele end");
+    }
+    if (j.contains("pictureSizes")) {
+        const auto& sizes = j.at("pictureSizes");
+        if (!sizes.is_array() || sizes.empty())
+            throw ProfileError("'inUse.pictureSizes' is a list of [width, height]");
+        std::vector<std::pair<uint32_t, uint32_t>> read;
+        for (const auto& size : sizes) {
+            if (!size.is_array() || size.size() != 2 || !size[0].is_number_unsigned() ||
+                !size[1].is_number_unsigned())
+                throw ProfileError("'inUse.pictureSizes' is a list of [width, height]");
+            const uint32_t w = size[0].get<uint32_t>(), h = size[1].get<uint32_t>();
+            if (w < 16 || h < 16 || w > 4096 || h > 4096)
+                throw ProfileError("'inUse.pictureSizes': 16 to 4096 pixels a side");
+            read.emplace_back(w, h);
+        }
+        pictureSizes_ = std::move(read);
     }
     if (j.contains("liveView")) {
         const auto& v = j.at("liveView");
@@ -233,7 +264,7 @@ std::vector<uint32_t> CameraInUse::shoot() {
         kinds.push_back({0x3800, "RW2"});
     if (settingValue(kHlgShooting, 0) != 0)
         kinds.push_back({0xB003, "HSP"});
-    ShotSizes sizes;
+    std::optional<ShotSizes> sizes;
     bool card = true;
     std::optional<std::string> chosen;
     uint32_t desc = 0;
@@ -247,15 +278,18 @@ std::vector<uint32_t> CameraInUse::shoot() {
         nextShotName_.reset();
         desc = shots_;  // counted by the release: one descriptor per shot
     }
+    const auto [width, height] = pictureSize();
     const uint32_t number = objects_.takePictureNumber();
     std::vector<uint32_t> handles;
     for (size_t i = 0; i < kinds.size(); ++i) {
         CameraObject o;
         o.format = kinds[i].format;
-        o.size = o.format == 0x3800 ? sizes.raw
-                 : o.format == 0x3812 ? sizes.heif
-                 : o.format == 0xB003 ? sizes.hsp
-                                      : sizes.jpeg;
+        const ShotSizes asked = sizes.value_or(ShotSizes{});
+        const uint64_t askedSize = o.format == 0x3800   ? asked.raw
+                                   : o.format == 0x3812 ? asked.heif
+                                   : o.format == 0xB003 ? asked.hsp
+                                                        : asked.jpeg;
+        o.size = askedSize;
         o.thumbSize = 4096;
         char text[32];
         if (card)
@@ -264,19 +298,46 @@ std::vector<uint32_t> CameraInUse::shoot() {
             std::snprintf(text, sizeof text, "CARDLESS.%s", kinds[i].extension);
         o.fileName = i == 0 && chosen ? *chosen : std::string(text);
         if (orientation != 0) {
-            // Real files of every kind, each with the picture where the PC looks for it.
-            std::vector<uint8_t> bytes = o.format == 0x3800 ? rawFile(number, 1920, 1080, orientation)
-                                         : o.format == 0x3812 ? heifFile(number, 1920, 1080, orientation)
-                                         : o.format == 0xB003 ? hspFile(number, 1920, 1080, orientation)
-                                                              : exifJpeg(number, 1920, 1080, orientation);
-            o.bytes = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+            // Real files of every kind, each with the picture where the PC looks for it. A RAW
+            // goes on with its sensor data (12 bits a pixel); sizes a test asked for pad a file.
+            o.bytes = stillFile(o.format, width, height, orientation);
             o.size = o.bytes->size();
+            if (o.format == 0x3800)
+                o.size += uint64_t(width) * height * 3 / 2;
+            if (sizes)
+                o.size = std::max(o.size, askedSize);
         }
         o.associationType = i == 0 ? 0 : kAssociationFolder;
         o.associationDesc = desc;
         handles.push_back(objects_.addObject(o));
     }
     return handles;
+}
+
+uint32_t CameraInUse::cardPicture() {
+    uint16_t orientation = 0;
+    {
+        std::lock_guard lock(mutex_);
+        orientation = shotOrientation_;
+    }
+    if (orientation == 0)
+        return objects_.addPicture(kPictureSize);
+    const auto [width, height] = pictureSize();
+    CameraObject o;
+    o.bytes = stillFile(0x3801, width, height, orientation);
+    o.size = o.bytes->size();
+    o.thumbSize = 4096;
+    char name[16];
+    std::snprintf(name, sizeof name, "P%07u.JPG", 1000000 + objects_.takePictureNumber());
+    o.fileName = name;
+    return objects_.addObject(o);
+}
+
+std::pair<uint32_t, uint32_t> CameraInUse::pictureSize() const {
+    // The size code is in bits 8-11 of the picture-size item (L, M, S ...).
+    const uint32_t code = (settingValue(kPictureSizeItem, 0) >> 8) & 0xF;
+    std::lock_guard lock(mutex_);
+    return pictureSizes_.at(std::min<size_t>(code, pictureSizes_.size() - 1));
 }
 
 void CameraInUse::startRecordingClock(Camera& camera) {
@@ -321,6 +382,8 @@ std::optional<Reply> CameraInUse::handle(Camera& camera, const Operation& op) {
     const uint32_t p1 = param(op, 0);
     switch (op.code) {
         case 0x9404: {  // release
+            if (!releasesShutter(p1))
+                return answer(kOk);  // a half press, the end of a burst, the interval controls
             uint32_t handle = 0;
             const uint32_t target = settingValue(kFileTarget, 0);
             const bool toPc = target == kTargetPcOnly || target == kTargetPcAndCamera;
@@ -333,7 +396,7 @@ std::optional<Reply> CameraInUse::handle(Camera& camera, const Operation& op) {
                 ++shots_;
             }
             if (!toPc) {
-                handle = objects_.addPicture(kPictureSize);
+                handle = cardPicture();
                 raise(camera, kEventObjectAdded, {handle});
             } else {
                 // The PC is offered every object of the shot, the main one first.

@@ -5,7 +5,8 @@
 //
 // The profile's "inUse" section sets it up: "card" (true), "freePictures", "freeSeconds",
 // "battery" ("mains" or four words), "liveView" {"width", "height", "fps"}, "zoom" {"wide",
-// "tele", "focal"}, "restartMs" (how long a restart keeps the camera away).
+// "tele", "focal"}, "restartMs" (how long a restart keeps the camera away), "pictureSizes"
+// ([[width, height], ...] for the size codes L, M, S ...: the stills' pixels).
 #pragma once
 
 #include <chrono>
@@ -18,6 +19,7 @@
 #include <tuple>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "model/af_model.h"
@@ -110,11 +112,15 @@ public:
         uint64_t heif = 4u << 20;
         uint64_t hsp = 8u << 20;
     };
+    // Without a call the objects are as large as their files (a RAW with its sensor data);
+    // after it, a file smaller than its size here goes on with the pattern up to it.
     void setShotSizes(const ShotSizes& sizes);
-    // Every object of the next releases is a real file with a 1920 x 1080 picture and this
-    // orientation (exifJpeg, rawFile, hspFile, heifFile); 0: the computed pattern of the shot's
-    // sizes.
+    // The objects of the next releases are real files (stillFile) of the camera's picture size
+    // with this orientation (1 until a call); 0: the computed pattern of the shot's sizes.
     void setShotOrientation(uint16_t orientation);
+    // The picture size of the stills: the profile's size for the size code of the picture-size
+    // item (0x020000A1, bits 8-11: L, M, S ...), the last one for a code beyond them.
+    std::pair<uint32_t, uint32_t> pictureSize() const;
     // The file name of the main object of the next release (a hostile name, an empty one).
     void setNextShotName(const std::string& name);
 
@@ -142,9 +148,13 @@ private:
     // The status word as reported: the setting when the profile lists one, else the state's.
     uint16_t reportedStatus() const;
     uint32_t settingValue(uint32_t tag, uint32_t fallback) const;
+    // Whether a release code (0x9404) opens the shutter: the half press and its end do not.
+    bool releasesShutter(uint32_t code) const;
     // A release with the PC as a file target: the objects of the image quality (JPEG, HEIF,
     // RAW, HSP with HLG), the main one first, one association descriptor for all; their handles.
     std::vector<uint32_t> shoot();
+    // The picture a release leaves on the card while the camera keeps its pictures; its handle.
+    uint32_t cardPicture();
 
     std::vector<uint8_t> statusItems(uint32_t tag) const;
     std::vector<uint8_t> batteryItems() const;
@@ -184,8 +194,9 @@ private:
     std::vector<uint8_t> gps_;
     uint32_t usbMode_ = 1;
     std::optional<std::tuple<uint16_t, uint16_t, std::vector<TransferImage>>> recommended_;
-    ShotSizes shotSizes_;
-    uint16_t shotOrientation_ = 0;
+    std::optional<ShotSizes> shotSizes_;
+    uint16_t shotOrientation_ = 1;
+    std::vector<std::pair<uint32_t, uint32_t>> pictureSizes_ = {{2400, 1800}, {1600, 1200}, {1024, 768}};
     std::optional<std::string> nextShotName_;
     bool clockStop_ = false;
     std::condition_variable clockWake_;  // with mutex_

@@ -3,6 +3,7 @@
 #include "model/live_view_source.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -288,15 +289,8 @@ std::vector<uint8_t> ObjectStore::content(const CameraObject& o, uint64_t offset
     if (offset >= o.size)
         return {};
     length = std::min(length, o.size - offset);
-    if (o.bytes) {
-        const uint64_t end = std::min<uint64_t>(offset + length, o.bytes->size());
-        if (offset >= end)
-            return {};
-        return std::vector<uint8_t>(o.bytes->begin() + std::ptrdiff_t(offset),
-                                    o.bytes->begin() + std::ptrdiff_t(end));
-    }
     std::vector<uint8_t> out(length);
-    fillContent(o.handle, offset, out.data(), out.size());
+    contentSource(o, offset, length).fill(0, out.data(), out.size());
     return out;
 }
 
@@ -304,10 +298,15 @@ ContentSource ObjectStore::contentSource(const CameraObject& o, uint64_t offset,
     ContentSource source;
     source.size = offset >= o.size ? 0 : std::min(length, o.size - offset);
     if (o.bytes) {
-        // A real file: its own bytes, as content() gives them.
-        source.size = offset >= o.bytes->size() ? 0 : std::min(source.size, o.bytes->size() - offset);
-        source.fill = [bytes = o.bytes, offset](uint64_t at, uint8_t* out, size_t n) {
-            std::memcpy(out, bytes->data() + offset + at, n);
+        // A real file: its own bytes, then the pattern up to the object's size.
+        source.fill = [bytes = o.bytes, handle = o.handle, offset](uint64_t at, uint8_t* out,
+                                                                   size_t n) {
+            const uint64_t from = offset + at;
+            const size_t own = from >= bytes->size() ? 0 : size_t(std::min<uint64_t>(n, bytes->size() - from));
+            if (own != 0)
+                std::memcpy(out, bytes->data() + from, own);
+            if (own < n)
+                fillContent(handle, from + own, out + own, n - own);
         };
         return source;
     }
@@ -325,11 +324,19 @@ std::vector<uint8_t> ObjectStore::thumbnail(const CameraObject& o) {
 
 std::vector<uint8_t> exifJpeg(uint32_t id, uint32_t width, uint32_t height, uint16_t orientation) {
     const std::vector<uint8_t> jpeg = LiveViewSource::render(id, width, height, 85).jpeg;
+    auto le32 = [](uint32_t v) {
+        return std::array<uint8_t, 4>{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+    };
+    const auto w = le32(width), h = le32(height);
     std::vector<uint8_t> tiff = {'I', 'I', 42, 0, 8, 0, 0, 0,
-                                 1, 0,                      // one entry
-                                 0x12, 0x01, 3, 0, 1, 0, 0, 0,  // 274, SHORT, count 1
+                                 3, 0,                          // three entries
+                                 0x00, 0x01, 4, 0, 1, 0, 0, 0,  // 256 ImageWidth, LONG
+                                 w[0], w[1], w[2], w[3],
+                                 0x01, 0x01, 4, 0, 1, 0, 0, 0,  // 257 ImageLength, LONG
+                                 h[0], h[1], h[2], h[3],
+                                 0x12, 0x01, 3, 0, 1, 0, 0, 0,  // 274 Orientation, SHORT
                                  uint8_t(orientation), uint8_t(orientation >> 8), 0, 0,
-                                 0, 0, 0, 0};               // no next IFD
+                                 0, 0, 0, 0};                   // no next IFD
     const size_t length = 2 + 6 + tiff.size();
     const uint8_t head[] = {0xFF, 0xD8, 0xFF, 0xE1, uint8_t(length >> 8), uint8_t(length),
                             'E',  'x',  'i',  'f',  0,                    0};

@@ -27,11 +27,13 @@ struct CameraObject {
     uint32_t thumbSize = 0;
     uint16_t protection = 0;  // 0 none, 1 read-only: DeleteObject refuses it
     // A real file's bytes (a picture of the simulator's writers); null: the computed pattern.
+    // An object larger than its bytes goes on with the pattern (a RAW's sensor data).
     std::shared_ptr<const std::vector<uint8_t>> bytes;
 };
 
 // A JPEG of the live-view generator (width x height) with an APP1 EXIF block right after its
-// start marker whose IFD0 carries `orientation` (little-endian TIFF).
+// start marker whose IFD0 carries the picture's width, height and `orientation` (little-endian
+// TIFF).
 std::vector<uint8_t> exifJpeg(uint32_t id, uint32_t width, uint32_t height, uint16_t orientation);
 
 class ObjectStore {

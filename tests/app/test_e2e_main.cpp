@@ -566,4 +566,36 @@ TEST_F(CamsimMainE2E, TheWindowDrivesTheProgramsCameraAndFollowsIt) {
     EXPECT_EQ(objects().size(), before.size() + 1) << "no picture without a card";
 }
 
+// After the camera reports new AF information the window holds the AF/AE lock and ends it after
+// the release (a half press ended): the camera still makes one picture a press, three times over.
+TEST_F(CamsimMainE2E, AfterAnAfEventOnePressMakesOnePicture) {
+    connectAll();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    QQuickItem* shutter = mainItem("shutterButton");
+    QQuickItem* af = mainItem("afButton");
+    ASSERT_NE(af, nullptr);
+    const char* presets[] = {"face", "1point", "face"};
+    for (const char* preset : presets) {
+        SCOPED_TRACE(preset);
+        ASSERT_TRUE(pumpUntil([&] { return shutter->isEnabled(); }));
+        const QList<quint32> before = objects();
+        const qsizetype releases = history(kRelease).size();
+        EXPECT_EQ(run(std::string("af 0 ") + preset), "");
+        // The AF/AE button shows the lock.
+        ASSERT_TRUE(pumpUntil(
+            [&] { return af->property("source").toString().endsWith("_push.svg"); }, 10000))
+            << af->property("source").toString().toStdString();
+        click(shutter);
+        // The release, then the end of the half press.
+        ASSERT_TRUE(pumpUntil([&] { return history(kRelease).size() >= releases + 2; }, 10000))
+            << history(kRelease).join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(history(kRelease).mid(releases),
+                  (QStringList{QStringLiteral("0x9404 0x03000011"), QStringLiteral("0x9404 0x03000019")}));
+        ASSERT_TRUE(pumpUntil([&] { return objects().size() >= before.size() + 1; }, 10000));
+        pumpUntil([] { return false; }, 500);  // a second picture would be there by now
+        EXPECT_EQ(objects().size(), before.size() + 1) << describeCameras();
+    }
+}
+
 }  // namespace

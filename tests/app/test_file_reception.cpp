@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -166,18 +168,41 @@ TEST_F(FileReception, AReleaseLandsInTheFolderByQualityAndTarget) {
     }
 }
 
-TEST_F(FileReception, AReceivedPictureKeepsItsExifOrientation) {
+// The camera's JPEG is a picture of its picture size (L, then M) whose EXIF carries the
+// orientation (the camera held upright, then turned); the file is the camera's object.
+TEST_F(FileReception, AReceivedPictureIsAJpegOfThePictureSizeWithItsOrientation) {
     setSetting(kFileTarget, 1);
     setSetting(kImageQuality, 0);
-    camera->api().inUse().setShotOrientation(6);
-    ASSERT_TRUE(release());
-    ASSERT_TRUE(pumpUntil([&] { return complete(1); }, 30000));
-    settle();
-    expectSame("P1000001.JPG", "P1000001.JPG");
-    ExifReader reader;
-    ASSERT_EQ(reader.open(QDir(folder.path()).filePath("P1000001.JPG")), 0);
-    EXPECT_EQ(reader.getOrientation(), 6);
-    EXPECT_EQ(adapter->pcSavedFilePath(), QDir(folder.path()).filePath("P1000001.JPG"));
+    struct Case {
+        uint32_t sizeCode;
+        uint16_t orientation;  // 0: as the camera is (upright)
+        QSize size;
+        const char* file;
+    } cases[] = {
+        {0x0001, 0, QSize(2400, 1800), "P1000001.JPG"},
+        {0x0101, 6, QSize(1600, 1200), "P1000002.JPG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        setSetting(0x020000A1, c.sizeCode);
+        if (c.orientation != 0)
+            camera->api().inUse().setShotOrientation(c.orientation);
+        const qsizetype before = files().size();
+        ASSERT_TRUE(release());
+        ASSERT_TRUE(pumpUntil([&] { return complete(before + 1); }, 30000));
+        settle();
+        expectSame(c.file, c.file);
+        const QString path = QDir(folder.path()).filePath(c.file);
+        ExifReader reader;
+        ASSERT_EQ(reader.open(path), 0);
+        EXPECT_EQ(reader.getOrientation(), c.orientation != 0 ? c.orientation : 1);
+        QImageReader decoder(path);
+        decoder.setAutoTransform(false);
+        EXPECT_EQ(decoder.format(), "jpeg");
+        const QImage picture = decoder.read();
+        EXPECT_EQ(picture.size(), c.size) << decoder.errorString().toStdString();
+        EXPECT_EQ(adapter->pcSavedFilePath(), path);
+    }
 }
 
 // Every kind the camera sends shows in the preview with its orientation: the JPEG itself, and
@@ -196,6 +221,8 @@ TEST_F(FileReception, ThePreviewShowsEveryKindTheCameraSends) {
         {13, 0, 3, "P1000003.HIF"},
         {0, 1, 6, "P1000004.HSP"},
     };
+    const auto [width, height] = camera->api().inUse().pictureSize();
+    const QSize pictureSize{int(width), int(height)};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         setSetting(kImageQuality, c.quality);
@@ -212,9 +239,10 @@ TEST_F(FileReception, ThePreviewShowsEveryKindTheCameraSends) {
         int orientation = 0;
         const QPixmap shown = PreviewImageProvider::preview(
             QDir(folder.path()).filePath(c.file), QSize(), &orientation);
-        EXPECT_EQ(shown.size(), QSize(1920, 1080));
+        EXPECT_EQ(shown.size(), pictureSize);
         EXPECT_EQ(orientation, c.orientation);
-        EXPECT_NE(shown.toImage().pixel(960, 540), QColor(Qt::gray).rgb());
+        EXPECT_NE(shown.toImage().pixel(pictureSize.width() / 2, pictureSize.height() / 2),
+                  QColor(Qt::gray).rgb());
         EXPECT_DOUBLE_EQ(info.scale(), 1.0);
     }
     // The RAW as an overlay: its embedded picture, unturned.
@@ -223,7 +251,7 @@ TEST_F(FileReception, ThePreviewShowsEveryKindTheCameraSends) {
     const QPixmap raw = overlay.requestPixmap(
         QString::fromUtf8(QUrl::toPercentEncoding(QDir(folder.path()).filePath("P1000002.RW2"))),
         &size, {});
-    EXPECT_EQ(raw.size(), QSize(1920, 1080));
+    EXPECT_EQ(raw.size(), pictureSize);
     setGlobalPreviewImageInfo(nullptr);
 }
 

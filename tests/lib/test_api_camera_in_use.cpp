@@ -94,6 +94,38 @@ TEST_F(CameraInUse, TheReleaseShootsAndTellsWhenThereIsNoCard) {
     EXPECT_EQ(KRV_func_api_Rec_Ctrl_4k(control(ctrl, 0x03000031, {7}), uuid(), nullptr), 1);
 }
 
+// Only the codes that open the shutter make a picture: a half press and its end, the end of a
+// burst and the interval controls leave the card as it was; a bulb exposure is one picture,
+// made when it ends.
+TEST_F(CameraInUse, OnlyTheCodesThatOpenTheShutterMakeAPicture) {
+    ASSERT_TRUE(api().dial(cam(), 0x08000091, 0));
+    ASSERT_TRUE(api().dial(cam(), 0x02000082, 3));  // M: the shutter speed is the user's
+    struct Case {
+        const char* what;
+        uint32_t shutterSpeed;
+        uint32_t code;
+        size_t pictures;
+    } cases[] = {
+        {"one shot", 125000, 0x03000011, 1},
+        {"burst start", 125000, 0x03000012, 1},
+        {"burst end", 125000, 0x03000013, 0},
+        {"interval start", 125000, 0x03000014, 0},
+        {"interval stop", 125000, 0x03000015, 0},
+        {"half press", 125000, 0x03000018, 0},
+        {"half press end", 125000, 0x03000019, 0},
+        {"bulb start", 0xFFFFFFFF, 0x03000012, 0},
+        {"bulb end", 0xFFFFFFFF, 0x03000013, 1},
+    };
+    std::unique_ptr<KRV_STRUCT_REC_CTRL> ctrl;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(api().dial(cam(), 0x02000031, c.shutterSpeed));
+        const size_t before = api().objects().handles(0xFFFFFFFF, 0).size();
+        EXPECT_EQ(KRV_func_api_Rec_Ctrl_Release(control(ctrl, c.code), uuid(), nullptr), 1);
+        EXPECT_EQ(api().objects().handles(0xFFFFFFFF, 0).size(), before + c.pictures);
+    }
+}
+
 TEST_F(CameraInUse, AfAeGoesWithItsPayloadOnlyWhenTabled) {
     std::unique_ptr<KRV_STRUCT_REC_CTRL> ctrl;
     EXPECT_EQ(KRV_func_api_Rec_Ctrl_AF_AE(control(ctrl, 0x03000021, {5, 6}), uuid(), nullptr), 1);

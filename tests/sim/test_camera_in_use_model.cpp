@@ -3,7 +3,9 @@
 // "inUse" section, the AF presets and refused controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "lan/live_view_streamer.h"
@@ -13,6 +15,7 @@
 #include "model/camera.h"
 #include "model/camera_in_use.h"
 #include "model/live_view_source.h"
+#include "model/object_store.h"
 #include "model/profile.h"
 
 using namespace krv::sim;
@@ -145,6 +148,10 @@ TEST(InUseProfile, TheSectionIsChecked) {
         R"({"inUse": {"liveView": {"width": 8}}})",
         R"({"inUse": {"zoom": {"wide": 100, "tele": 50}}})",
         R"({"inUse": {"freePictures": "many"}})",
+        R"({"inUse": {"pictureSizes": []}})",
+        R"({"inUse": {"pictureSizes": [[8000, 6000]]}})",
+        R"({"modeDial": {"0": {"fixed": "0x02000031"}}})",
+        R"({"modeDial": {"0": {"set": 3}}})",
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);
@@ -271,3 +278,116 @@ TEST_F(InUseModel, ARefusedControlAnswersBusyUntilClearedAndTheAreaMoves) {
     inUse.clearRefusals();
     EXPECT_EQ(inUse.control(*camera, {0x030000A4, {}}), 0x2001);
 }
+
+namespace {
+
+// The items of a 0x9403 write: tag, length 2, the 16-bit value.
+Bytes item16(uint32_t tag, uint16_t value) {
+    Bytes b;
+    putU32(b, tag);
+    putU32(b, 2);
+    putU16(b, value);
+    return b;
+}
+
+size_t choices(Camera& camera, uint32_t tag) {
+    return camera.api().settings().get(tag)->capability.values.size();
+}
+
+}  // namespace
+
+// The dial moves the exposure mode of the photo modes and fixes what the camera chooses itself
+// there: the shutter speed and aperture in P, one of them in A and S, neither in M; iA also
+// keeps white balance, photo style and metering. The PC's write of the dial moves them alike.
+TEST_F(InUseModel, TheModeDialMovesTheItemsACameraMovesWithIt) {
+    constexpr uint32_t kDial = 0x02000082, kExposure = 0x02000088, kShutter = 0x02000031,
+                       kAperture = 0x02000041, kWb = 0x02000051;
+    const size_t shutterAll = 70, apertureAll = 11, wbAll = 19;
+    // The default camera is in P.
+    EXPECT_EQ(camera->api().settings().get(kDial)->value, 0u);
+    struct Case {
+        uint16_t position;
+        uint32_t exposure;
+        size_t shutter, aperture, wb;
+    } cases[] = {
+        {1, 1, 1, apertureAll, wbAll}, {2, 2, shutterAll, 1, wbAll}, {3, 3, shutterAll, apertureAll, wbAll},
+        {7, 3, 1, 1, 1},  // iA leaves the exposure mode as it was
+        {0, 0, 1, 1, wbAll},
+    };
+    for (bool byThePc : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.position) + (byThePc ? " written by the PC" : " dialled"));
+            if (byThePc)
+                ASSERT_EQ(run(0x9403, {0}, item16(kDial, c.position)).code, 0x2001);
+            else
+                ASSERT_TRUE(camera->api().dial(*camera, kDial, c.position));
+            EXPECT_EQ(camera->api().settings().get(kExposure)->value, c.exposure);
+            EXPECT_EQ(choices(*camera, kShutter), c.shutter);
+            EXPECT_EQ(choices(*camera, kAperture), c.aperture);
+            EXPECT_EQ(choices(*camera, kWb), c.wb);
+        }
+    }
+    // A fixed item offers the value the camera holds and refuses another.
+    const uint64_t shutter = camera->api().settings().get(kShutter)->value;
+    EXPECT_EQ(camera->api().settings().get(kShutter)->capability.values,
+              std::vector<uint32_t>{uint32_t(shutter)});
+    EXPECT_FALSE(camera->api().dial(*camera, kShutter, 8000));
+}
+
+// A release leaves real files of the camera's picture size: the JPEG with its size and
+// orientation in the EXIF block, the RAW with the same picture as its preview and its sensor
+// data after it; every shot of one size shares the bytes made for the first.
+TEST_F(InUseModel, AReleaseLeavesRealFilesOfThePictureSize) {
+    camera->api().settings().change(0x08000091, 1);  // the PC takes the pictures
+    camera->api().settings().change(0x020000A2, 4);  // RAW+JPEG
+    camera->api().settings().change(0x020000A1, 0x0101);  // M
+    const auto [width, height] = camera->api().inUse().pictureSize();
+    EXPECT_EQ(width, 1600u);
+    EXPECT_EQ(height, 1200u);
+    ASSERT_EQ(run(0x9404, {0x03000011}).code, 0x2001);
+    ASSERT_EQ(run(0x9404, {0x03000011}).code, 0x2001);
+    const std::vector<uint32_t> handles = camera->api().objects().handles(0xFFFFFFFF, 0);
+    ASSERT_EQ(handles.size(), 4u);
+    const CameraObject jpeg = *camera->api().objects().find(handles[0]);
+    const CameraObject raw = *camera->api().objects().find(handles[1]);
+    ASSERT_EQ(jpeg.format, 0x3801);
+    ASSERT_EQ(raw.format, 0x3800);
+    ASSERT_TRUE(jpeg.bytes && raw.bytes);
+    EXPECT_EQ(camera->api().objects().find(handles[2])->bytes, jpeg.bytes) << "made once";
+
+    const Bytes& j = *jpeg.bytes;
+    EXPECT_EQ(jpeg.size, j.size());
+    ASSERT_GT(j.size(), 64u);
+    EXPECT_EQ(Bytes(j.begin(), j.begin() + 4), (Bytes{0xFF, 0xD8, 0xFF, 0xE1}));
+    // IFD0 of the EXIF block's TIFF (at 12): width, height, orientation.
+    const uint8_t* ifd = j.data() + 12 + 8;
+    ASSERT_EQ(getU16(ifd), 3);
+    EXPECT_EQ(getU16(ifd + 2), 256);
+    EXPECT_EQ(getU32(ifd + 2 + 8), width);
+    EXPECT_EQ(getU16(ifd + 14), 257);
+    EXPECT_EQ(getU32(ifd + 14 + 8), height);
+    EXPECT_EQ(getU16(ifd + 26), 274);
+    EXPECT_EQ(getU16(ifd + 26 + 8), 1);
+    // The frame header: height, then width.
+    size_t at = 2;
+    while (at + 9 < j.size() && !(j[at] == 0xFF && j[at + 1] == 0xC0))
+        at += 2 + (size_t(j[at + 2]) << 8 | j[at + 3]);
+    ASSERT_LT(at + 9, j.size()) << "no frame header";
+    EXPECT_EQ(size_t(j[at + 5]) << 8 | j[at + 6], height);
+    EXPECT_EQ(size_t(j[at + 7]) << 8 | j[at + 8], width);
+
+    const Bytes& r = *raw.bytes;
+    EXPECT_EQ(Bytes(r.begin(), r.begin() + 4), (Bytes{'I', 'I', 0x55, 0}));
+    // Tag 0x002E (UNDEFINED) holds the preview: the same picture as the JPEG after its EXIF.
+    const uint8_t* entry = r.data() + 8 + 2;
+    ASSERT_EQ(getU16(entry), 0x002E);
+    const uint32_t length = getU32(entry + 4), offset = getU32(entry + 8);
+    ASSERT_LE(uint64_t(offset) + length, r.size());
+    const Bytes preview(r.begin() + offset, r.begin() + offset + length);
+    ASSERT_GT(preview.size(), 2u);
+    EXPECT_TRUE(std::equal(preview.begin() + 2, preview.end(), j.end() - long(preview.size() - 2)));
+    EXPECT_EQ(raw.size, r.size() + uint64_t(width) * height * 3 / 2) << "its sensor data";
+    // The sensor data is read past the file's own bytes.
+    EXPECT_EQ(ObjectStore::content(raw, raw.size - 10, 100).size(), 10u);
+}
+

@@ -182,6 +182,7 @@ TEST_F(Model, TheExposureInTheShotFollowsTheSettings) {
     EXPECT_EQ(shot(0x12000023), 800u) << "automatic ISO";
     ASSERT_TRUE(api().dial(*camera, 0x02000021, 1600));
     EXPECT_EQ(shot(0x12000023), 0xFFFFFFFDu) << "-3: none applies";
+    ASSERT_TRUE(api().dial(*camera, 0x02000082, 3));  // M: the shutter speed is the user's
     ASSERT_TRUE(api().dial(*camera, 0x02000031, 8000));
     EXPECT_EQ(shot(0x12000022), 8000u);
     EXPECT_FALSE(api().dial(*camera, 0x02000031, 8001));

@@ -1,0 +1,237 @@
+// Every cell of the main, flash, photo-style and movie-quality windows against the default
+// simulated camera (a camera in P): each offers its list or its control to the user, measured on
+// the windows as the program builds them over the real adapter. The mode dial moves the cells a
+// camera moves with it: in A, S and M the shutter speed and the aperture offer their lists as
+// the mode allows; in P the camera chooses both.
+#include <QJSValue>
+
+#include "e2e_root_fixture.h"
+#include "model/api_operations.h"
+#include "support/quick_items.h"
+#include "usb/usb_carrier.h"
+
+using namespace karvotether;
+using krv::test::pumpUntil;
+
+namespace {
+
+QVariantList listOf(QObject* o, const char* property) {
+    QVariant v = o->property(property);
+    if (v.canConvert<QJSValue>())
+        v = v.value<QJSValue>().toVariant();
+    return v.toList();
+}
+
+// The enabled choices an open popup offers.
+int enabledRows(QObject* popup) {
+    int n = 0;
+    for (const QVariant& v : listOf(popup, "objects")) {
+        auto* row = v.value<QQuickItem*>();
+        n += row != nullptr && row->isEnabled() ? 1 : 0;
+    }
+    return n;
+}
+
+class CellsE2E : public krv::test::UsbRootApp {
+protected:
+    CellsE2E() {
+        profileName = "default";
+        serial = "USB0000038";
+    }
+    bool connected() {
+        connectAll();
+        return !IsSkipped() && !HasFatalFailure();
+    }
+    QQuickItem* itemOf(const char* windowName, const char* name) {
+        auto* w = qobject_cast<QQuickWindow*>(window(windowName));
+        return w != nullptr ? findItem(w->contentItem(), QString::fromLatin1(name)) : nullptr;
+    }
+    // Clicks `cell` (once enabled) and expects `popup` to open with at least two enabled
+    // choices; closes it again.
+    void expectList(QQuickItem* cell, QQuickItem* popup) {
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return cell->isEnabled(); }, 10000))
+            << "disabled; tool tip " << cell->property("optionTextTooltip").toString().toStdString();
+        click(cell);
+        ASSERT_TRUE(pumpUntil([&] { return popup->isVisible() && !popup->property("growing").toBool(); }))
+            << "no list";
+        EXPECT_GE(enabledRows(popup), 2);
+        QMetaObject::invokeMethod(popup, "dismiss");
+        ASSERT_TRUE(pumpUntil([&] { return !popup->isVisible(); }));
+    }
+    // Clicks `cell` and expects the window `document` to open; returns it (open).
+    QObject* expectWindow(QQuickItem* cell, const char* document) {
+        EXPECT_NE(cell, nullptr);
+        if (cell == nullptr || !pumpUntil([&] { return cell->isEnabled(); }, 10000)) {
+            ADD_FAILURE() << "disabled";
+            return nullptr;
+        }
+        click(cell);
+        QObject* w = windowPopup(document);
+        if (w == nullptr || !pumpUntil([&] { return w->property("visible").toBool(); })) {
+            ADD_FAILURE() << document << " did not open";
+            return nullptr;
+        }
+        return w;
+    }
+};
+
+// Each cell of the main window: its list, its window or its control.
+TEST_F(CellsE2E, EveryCellOfTheMainWindowOffersItsChoices) {
+    if (!connected())
+        return;
+    // The main window's own show settles first (a side window opened before it is hidden with it).
+    pumpUntil([] { return false; }, 2500);
+    struct Case {
+        const char* cell;
+        const char* popup;  // the list it opens; null: a window or a control
+        const char* window;
+    } cases[] = {
+        {"btnOptionRecordingMode", "optionRecordingModeButtonPopup", nullptr},
+        {"btnOptionDriveMode", "optionButtonDriveModePopup", nullptr},
+        {"btnOptionWhiteBalance", "optionButtonPopup", nullptr},
+        {"btnOptionIso", "optionButtonPopup", nullptr},
+        {"pictureSizeButton", "optionButtonPopup", nullptr},
+        {"btnOptionImgInfoQuality", "optionButtonPopup", nullptr},
+        {"btnOptionFocusMode", "optionButtonPopup", nullptr},
+        {"btnOptionAutoFocusMode", "optionButtonPopup", nullptr},
+        {"btnOptionMeteringMode", "optionButtonPopup", nullptr},
+        {"btnOptionWBKSet", "optionButtonPopup", nullptr},
+        {"movieConfigQualityButton", nullptr, "KTMainMovieQualityPopup"},
+        {"btnOptionPhotoStyle", nullptr, "KTMainPhotoStylePopup"},
+        {"btnWBAdjust", nullptr, "KTMainWBPopup"},
+        {"sliderExposure", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        QQuickItem* cell = mainItem(c.cell);
+        if (c.popup != nullptr) {
+            expectList(cell, mainItem(c.popup));
+        } else if (c.window != nullptr) {
+            QObject* w = expectWindow(cell, c.window);
+            if (w != nullptr) {
+                QMetaObject::invokeMethod(w, "dismiss");
+                EXPECT_TRUE(pumpUntil([&] { return !w->property("visible").toBool(); }));
+            }
+        } else {
+            ASSERT_NE(cell, nullptr);
+            EXPECT_TRUE(pumpUntil([&] { return cell->isEnabled(); }));
+        }
+    }
+    // In P the camera chooses the shutter speed and the aperture: shown, not offered.
+    for (const char* fixed : {"btnOptionShutterSpd", "btnOptionAperture"}) {
+        SCOPED_TRACE(fixed);
+        EXPECT_FALSE(mainItem(fixed)->isEnabled());
+        EXPECT_NE(mainItem(fixed)->property("optionText").toString(), QString());
+    }
+}
+
+// The photo-style window's rows and the movie-quality window's list.
+TEST_F(CellsE2E, ThePhotoStyleAndMovieQualityWindowsOfferTheirRows) {
+    if (!connected())
+        return;
+    pumpUntil([] { return false; }, 2500);
+    QObject* ps = expectWindow(mainItem("btnOptionPhotoStyle"), "KTMainPhotoStylePopup");
+    ASSERT_NE(ps, nullptr);
+    pumpUntil([] { return false; }, 500);
+    const QVariantList rows = listOf(ps, "objects");
+    EXPECT_GE(rows.size(), 10) << "the standard style's parameters";
+    auto* optionPopup = qobject_cast<QQuickItem*>(ps->property("optionPopup").value<QObject*>());
+    for (const QVariant& v : rows) {
+        auto* row = v.value<QQuickItem*>();
+        ASSERT_NE(row, nullptr);
+        const std::string target = row->property("target").toString().toStdString();
+        SCOPED_TRACE(target);
+        auto* slider = qobject_cast<QQuickItem*>(row->property("slider").value<QObject*>());
+        auto* button = qobject_cast<QQuickItem*>(row->property("button").value<QObject*>());
+        if (slider != nullptr) {
+            EXPECT_TRUE(slider->isEnabled());
+        } else {
+            ASSERT_NE(button, nullptr);
+            expectList(button, optionPopup);
+        }
+    }
+    auto* psWindow = qobject_cast<QQuickWindow*>(ps);
+    EXPECT_TRUE(findItem(psWindow->contentItem(), QStringLiteral("styleButton"))->isEnabled());
+    QMetaObject::invokeMethod(ps, "dismiss");
+    ASSERT_TRUE(pumpUntil([&] { return !ps->property("visible").toBool(); }));
+
+    QObject* mq = expectWindow(mainItem("movieConfigQualityButton"), "KTMainMovieQualityPopup");
+    ASSERT_NE(mq, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !mq->property("growing").toBool(); }));
+    const QVariantList qualities = listOf(mq, "objects");
+    EXPECT_GE(qualities.size(), 2);
+    for (const QVariant& v : qualities)
+        EXPECT_TRUE(v.value<QQuickItem*>()->isEnabled());
+    auto* filter = mq->property("filterButton").value<QQuickItem*>();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_TRUE(filter->isVisible() && filter->isEnabled());
+}
+
+// The camera's dial: the window shows the mode and offers what the mode leaves to the user.
+TEST_F(CellsE2E, TheModeDialMovesTheExposureModeAndTheShutterSpeedAndAperture) {
+    if (!connected())
+        return;
+    pumpUntil([] { return false; }, 2500);
+    struct Case {
+        uint16_t position;
+        int exposure;
+        bool shutter, aperture;
+    } cases[] = {
+        {3, Utilities::RM_PE_ManualExposure, true, true},
+        {1, Utilities::RM_PE_AperturePriorityAE, false, true},
+        {2, Utilities::RM_PE_ShutterPriorityAE, true, false},
+        {0, Utilities::RM_PE_ProgramAE, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        ASSERT_TRUE(camera->api().dial(*camera, 0x02000082, c.position));
+        EXPECT_TRUE(pumpUntil([&] { return adapter->photoExposure() == c.exposure; }, 10000))
+            << adapter->photoExposure();
+        EXPECT_TRUE(pumpUntil(
+            [&] {
+                return mainItem("btnOptionRecordingMode")->property("value").toInt() == c.exposure;
+            },
+            10000))
+            << "the shooting-mode button shows " << mainItem("btnOptionRecordingMode")->property("value").toInt();
+        const std::pair<const char*, bool> cells[] = {{"btnOptionShutterSpd", c.shutter},
+                                                      {"btnOptionAperture", c.aperture}};
+        for (const auto& [name, offered] : cells) {
+            SCOPED_TRACE(name);
+            if (offered) {
+                expectList(mainItem(name), mainItem("optionButtonPopup"));
+            } else {
+                EXPECT_TRUE(pumpUntil([&] { return !mainItem(name)->isEnabled(); }, 10000));
+            }
+        }
+    }
+}
+
+// The flash window of a camera with a flash unit: each cell offers its list.
+class FlashCellsE2E : public CellsE2E {
+protected:
+    FlashCellsE2E() {
+        profileName = "flash";
+        serial = "USB0000039";
+    }
+};
+
+TEST_F(FlashCellsE2E, EveryCellOfTheFlashWindowOffersItsChoices) {
+    if (!connected())
+        return;
+    pumpUntil([] { return false; }, 2500);
+    ASSERT_TRUE(pumpUntil([&] { return mainItem("flashButton")->isEnabled(); }, 10000));
+    click(mainItem("flashButton"));
+    ASSERT_TRUE(pumpUntil([&] { return visible("flashWindow"); }));
+    QQuickItem* popup = itemOf("flashWindow", "optionButtonPopup");
+    for (const char* cell : {"btnFlashDimmer", "btnFlashMode", "btnFlashSync", "btnExposureLink"}) {
+        SCOPED_TRACE(cell);
+        expectList(itemOf("flashWindow", cell), popup);
+    }
+    QQuickItem* adjust = itemOf("flashWindow", "sliderFlashAdjust");
+    ASSERT_NE(adjust, nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return adjust->isEnabled(); }));
+}
+
+}  // namespace
