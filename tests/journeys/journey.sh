@@ -163,7 +163,8 @@ app_ends() {
 
 # shot WINDOW FILE: the window's picture.
 shot() {
-  import -window "$1" "$2" 2>/dev/null || fail "cannot capture window $1"
+  xwd -id "$1" -silent -out "$work/shot.xwd" 2>/dev/null && convert "xwd:$work/shot.xwd" "$2" ||
+    fail "cannot capture window $1"
 }
 
 # differs A B [REGION]: whether two pictures differ (by more than a few pixels) in the region
@@ -311,7 +312,7 @@ journey_option_popups() {
     click "$main" ${CELL[$name]}
     sleep 0.6
     if ! list_open "$main"; then
-      say "$name: no list (the camera offers no choice here; brightness $rest_brightness -> $(spots "$main" | tr '\n' ' '))"
+      say "$name: no list (the camera offers no choice here)"
       xdotool key Escape
       continue
     fi
