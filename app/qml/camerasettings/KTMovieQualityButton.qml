@@ -198,6 +198,9 @@ KTAbstractButton {
             root.mouseY = mouse.y
         }
         onEntered: {
+            // A pointer that jumps in brings no move: its place comes with the entry.
+            root.mouseX = mouseX
+            root.mouseY = mouseY
             root.mouseInside = true
             root.entered()
         }
