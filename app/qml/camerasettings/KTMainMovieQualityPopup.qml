@@ -238,6 +238,12 @@ Window {
         reloadRequested = false
         dismiss()
     }
+    // Escape closes the window as a click outside it does.
+    Shortcut {
+        sequence: "Escape"
+        enabled: root.visible
+        onActivated: root.cancel()
+    }
 
     Timer {
         id: growTimer
