@@ -362,14 +362,15 @@ choose_quickly() {
   shot "$main" "$work/rest.png"
   click "$main" "$x" "$y"
   sleep 0.6
-  # The checked row is drawn in the checked colour (amber); the next row is 36 pixels below.
+  # The checked row is drawn in the checked colour (amber); rows differ in height from list to
+  # list, so the next row is found just below the amber run (or just above it, at the list's end).
   shot "$main" "$work/open.png"
-  local row
-  row=$(convert "$work/open.png" -crop 1x669+$((x))+0 +repage txt:- |
-          awk -F'[ ,:]+' '/#FFBF1F|#FEBF1F|#FFC01F/ {print $2; exit}')
-  [ -n "$row" ] || fail "$name: no checked row in the list"
-  local target=$((row + 36 + 10))
-  [ $target -lt 640 ] || target=$((row - 36 + 10))
+  local first last
+  read -r first last < <(convert "$work/open.png" -crop 1x669+$((x))+0 +repage txt:- |
+    awk -F'[ ,:]+' '/#FFBF1F|#FEBF1F|#FFC01F/ {if (f == "") f = $2; l = $2} END {print f, l}')
+  [ -n "$first" ] || fail "$name: no checked row in the list"
+  local target=$((last + 15))
+  [ $target -lt 640 ] || target=$((first - 15))
   click "$main" "$x" "$target"
   xdotool mousemove --window "$main" $MAIN_NEUTRAL
   sleep 1
