@@ -20,6 +20,7 @@
 #include "shell/startup/graphics_fallback.h"
 #include "shell/startup/power_keeper.h"
 #include "shell/startup/quit_on_signal.h"
+#include "shell/startup/quit_without_windows.h"
 #include "shell/startup/single_instance.h"
 #include "shell/usagelog/log_tether_collector.h"
 #include "shell/versioncheck/version_data.h"
@@ -102,6 +103,8 @@ int main(int argc, char** argv) {
         qCCritical(lcShell, "the root document did not load");
         return 2;
     }
+    // Should the QML's quit sequence ever fail, closing the last window still ends the program.
+    QuitWithoutWindows quitWithoutWindows;
 
     // 16.-17.
     KRV_func_api_DbgLog_Init();

@@ -314,16 +314,18 @@ Item {
     // again.
     function disconnectCompleted() {
         disconnectFlg = true
-        const withPopups = [preferenceWindow, mainWindow, liveViewWindow, cameraListWindow]
-        for (let i = 0; i < withPopups.length; ++i) {
-            if (withPopups[i])
-                withPopups[i].popupClose()
+        try {
+            const withPopups = [preferenceWindow, mainWindow, liveViewWindow, cameraListWindow]
+            for (let i = 0; i < withPopups.length; ++i)
+                attempt("popupClose", function () { if (withPopups[i]) withPopups[i].popupClose() })
+            if (mainWindow) {
+                closeMainView()
+                mainWindow.visible = false
+            }
+        } finally {
+            // Never left set: a later close of the main window must quit.
+            disconnectFlg = false
         }
-        if (mainWindow) {
-            closeMainView()
-            mainWindow.visible = false
-        }
-        disconnectFlg = false
         errorDialog.visible = false
 
         const search = deviceAdapter.deviceSearch
@@ -335,17 +337,29 @@ Item {
         }
     }
 
+    // Runs one step of a closing sequence; a step that fails is logged and the sequence goes
+    // on, so that the windows still close and the application still quits.
+    function attempt(what, step) {
+        try {
+            step()
+        } catch (e) {
+            console.warn("closing: " + what + " failed: " + e)
+        }
+    }
+
     // The main window's closing sequence; hideLiveView hides the live-view window instead of
     // closing it.
     function closingSequence(hideLiveView) {
         const W = KT.ApplicationSettings
-        if (liveViewWindow)
-            liveViewWindow.liveviewForceClose()
-        if (!disconnectFlg) {
-            deviceAdapter.deviceSearch.stopSearch()
-            deviceAdapter.stopCallbackThread()
-            flashAdapter.stopCallbackThread()
-            deviceAdapter.adp_KRV_func_api_CloseSession()
+        const quitting = !disconnectFlg
+        attempt("live view", function () { if (liveViewWindow) liveViewWindow.liveviewForceClose() })
+        if (quitting) {
+            attempt("search", function () { deviceAdapter.deviceSearch.stopSearch() })
+            attempt("callbacks", function () {
+                deviceAdapter.stopCallbackThread()
+                flashAdapter.stopCallbackThread()
+            })
+            attempt("session", function () { deviceAdapter.adp_KRV_func_api_CloseSession() })
         }
         // The main window's own visibility is not stored.
         const stored = [[flashWindow, W.WinList_Flash], [liveViewWindow, W.WinList_Live],
@@ -353,27 +367,29 @@ Item {
                         [preferenceWindow, W.WinList_Preference], [previewWindow, W.WinList_Preview]]
         for (let i = 0; i < stored.length; ++i) {
             const window = stored[i][0]
-            applicationSettings.setWinStateVisibleForWindow(stored[i][1],
-                                                             window !== null && window.visible)
+            attempt("window state", function () {
+                applicationSettings.setWinStateVisibleForWindow(stored[i][1],
+                                                                 window !== null && window.visible)
+            })
         }
         if (liveViewWindow && liveViewWindow.visible) {
             if (hideLiveView)
                 liveViewWindow.visible = false
             else
-                liveViewWindow.close()
+                attempt("live-view window", function () { liveViewWindow.close() })
         }
         const others = [cameraListWindow, previewWindow, preferenceWindow, flashWindow,
                         versionUpDialog, searchCameraListWindow]
         for (let i = 0; i < others.length; ++i) {
             if (others[i] && others[i].visible)
-                others[i].close()
+                attempt("window", function () { others[i].close() })
         }
-        if (!disconnectFlg) {
-            deviceAdapter.adp_KRV_func_api_Finish()
+        if (quitting) {
+            attempt("library", function () { deviceAdapter.adp_KRV_func_api_Finish() })
             if (applicationSettings.logPermission === KT.ApplicationSettings.LogPer_On) {
                 // The collector answers at once, inside sendLog.
                 logCollector.onRequestFinished.connect(root.quitApp)
-                logCollector.sendLog(KT.TagDef.RecSend_Auto)
+                attempt("usage log", function () { logCollector.sendLog(KT.TagDef.RecSend_Auto) })
             } else {
                 quitApp()
             }
@@ -381,7 +397,10 @@ Item {
         disconnectFlg = false
     }
 
+    // The user closed the main window: whatever happened before (a disconnection handled while a
+    // dialog waited, a step that failed), this close ends the application.
     function mainWindowClosing(close) {
+        disconnectFlg = false
         closingSequence(false)
     }
 
@@ -393,12 +412,14 @@ Item {
     // library itself end before the event loop.
     function quitFromSearch() {
         if (!disconnectFlg) {
-            deviceAdapter.deviceSearch.stopSearch()
-            deviceAdapter.stopCallbackThread()
-            flashAdapter.stopCallbackThread()
-            deviceAdapter.adp_KRV_func_api_CloseSession()
+            attempt("search", function () { deviceAdapter.deviceSearch.stopSearch() })
+            attempt("callbacks", function () {
+                deviceAdapter.stopCallbackThread()
+                flashAdapter.stopCallbackThread()
+            })
+            attempt("session", function () { deviceAdapter.adp_KRV_func_api_CloseSession() })
         }
-        deviceAdapter.adp_KRV_func_api_Finish()
+        attempt("library", function () { deviceAdapter.adp_KRV_func_api_Finish() })
         quitApp()
     }
 

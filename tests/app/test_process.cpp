@@ -21,6 +21,9 @@ protected:
         env_.insert(QStringLiteral("TMPDIR"), dir_.path());
         env_.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.filePath(QStringLiteral("config")));
         env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
+        // The version check asks a closed port on this host, never the maker's.
+        env_.insert(QStringLiteral("KARVOTETHER_UPDATE_URL"),
+                    QStringLiteral("https://127.0.0.1:9/update.xml"));
     }
 
     std::unique_ptr<QProcess> start(const QProcessEnvironment& env) {

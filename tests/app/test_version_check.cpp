@@ -86,9 +86,11 @@ protected:
         // The preference lives in the store, which the cases of one process share.
         settings.setVersionCheckType(ApplicationSettings::VerChkType_On);
         karvotether::setGlobalApplicationSettings(&settings);
+        qunsetenv(XmlDownloadManager::kUpdateUrlVariable);
         QCoreApplication::installTranslator(&translator);
     }
     void TearDown() override {
+        qunsetenv(XmlDownloadManager::kUpdateUrlVariable);
         QCoreApplication::removeTranslator(&translator);
         karvotether::setGlobalApplicationSettings(nullptr);
         QSslConfiguration::setDefaultConfiguration(savedTls);
@@ -352,6 +354,33 @@ TEST_F(VersionCheckTest, OnlyHttpsAddressesAreFetched) {
         capture.finish();
         EXPECT_FALSE(data.update_versionUpCheck());
         EXPECT_EQ(server.requests(), 0);
+    }
+}
+
+// Demos and tests name a local server in the environment instead of the catalogue's host; the
+// address passes the same https-only rule.
+TEST_F(VersionCheckTest, TheEnvironmentNamesTheServer) {
+    trustServer();
+    server.route("/newer.xml", {200, {}, document(record("3", "0"))});
+    translator.url = "https://update.karvo.invalid/update.xml";
+    struct Case {
+        QString url;
+        bool fetched;
+    };
+    const Case cases[] = {{server.url("/newer.xml"), true},
+                          {"http://127.0.0.1:1/update.xml", false},
+                          {"file:///etc/passwd", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url.toStdString());
+        qputenv(XmlDownloadManager::kUpdateUrlVariable, c.url.toUtf8());
+        const int before = server.requests();
+        VersionData data;
+        StderrCapture capture;
+        check(data);
+        const QString err = capture.finish();
+        EXPECT_EQ(server.requests() - before, c.fetched ? 1 : 0);
+        EXPECT_EQ(data.update_versionUpCheck(), c.fetched);
+        EXPECT_FALSE(err.contains("invalid")) << err.toStdString();
     }
 }
 

@@ -238,6 +238,12 @@ Window {
         reloadRequested = false
         dismiss()
     }
+    // Escape closes the window as a click outside it does.
+    Shortcut {
+        sequence: "Escape"
+        enabled: root.visible
+        onActivated: root.cancel()
+    }
 
     Timer {
         id: growTimer
@@ -282,6 +288,9 @@ Window {
                 width: parent.width - 24 - (filterButton.visible ? filterButton.width : 0)
                 height: parent.height
                 elide: Text.ElideRight
+                // A text too long for its place first gets smaller, down to a readable floor.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 9
                 text: root.popupTitle !== "" ? root.popupTitle : qsTr("Video quality")
             }
             KTRectangleButton {
@@ -311,6 +320,9 @@ Window {
                 height: parent.height
                 type: KT.KTStyle.text_style_buttonTitle
                 elide: Text.ElideRight
+                // A text too long for its place first gets smaller, down to a readable floor.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 9
             }
             Name_ { width: 75; shown: root.shown.pixel; text: qsTr("Number of pixels") }
             Name_ { width: 65; shown: root.shown.fps; text: qsTr("fps") }

@@ -260,6 +260,12 @@ Window {
         hide()
         clearObjects()
     }
+    // Escape closes an open list of the window first, then the window as Cancel does.
+    Shortcut {
+        sequence: "Escape"
+        enabled: root.visible
+        onActivated: optionPopup.visible ? optionPopup.dismiss() : root.cancel()
+    }
 
     Connections {
         target: deviceAdapter

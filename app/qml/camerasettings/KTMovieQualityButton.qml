@@ -103,6 +103,9 @@ KTAbstractButton {
         font.family: utilities.getFontFamily()
         font.pixelSize: 12
         elide: Text.ElideRight
+        // A text too long for its place first gets smaller, down to a readable floor.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
         x: root.isPopupButton ? 6 : 14
         y: root.isPopupButton ? 6 : (root.height - height) / 2
         width: root.isPref ? root.width / 2 - 14 : root.width - 12
@@ -129,6 +132,9 @@ KTAbstractButton {
         font.family: utilities.getFontFamily()
         font.pixelSize: root.isPref ? 13 : 14
         elide: Text.ElideRight
+        // A text too long for its place first gets smaller, down to a readable floor.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
         x: root.isPref ? root.width / 2 : 6
         y: root.isPref ? 0 : root.height * 2 / 5 + 7 - height / 2
         width: root.isPref ? root.width / 2 - 14 : root.width - 12
@@ -168,6 +174,9 @@ KTAbstractButton {
             type: KT.KTStyle.text_style_MovieQualityButton
             color: root.textColor
             elide: Text.ElideRight
+            // A text too long for its place first gets smaller, down to a readable floor.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
             rightPadding: 4
         }
         Column_ { objectName: "pixelText"; width: 75; shown: root.shownColumns.pixel; text: root.pixelText }
@@ -190,6 +199,9 @@ KTAbstractButton {
             root.mouseY = mouse.y
         }
         onEntered: {
+            // A pointer that jumps in brings no move: its place comes with the entry.
+            root.mouseX = mouseX
+            root.mouseY = mouseY
             root.mouseInside = true
             root.entered()
         }

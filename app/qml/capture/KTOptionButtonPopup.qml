@@ -38,9 +38,23 @@ Item {
     readonly property alias frame: frame
     readonly property alias flickable: flickable
 
+    // What had the keys before the list was shown.
+    property Item focusBefore: null
+
     anchors.fill: parent
     visible: false
     z: 100
+
+    // A list closes on Escape and when its window loses the focus (a click on another window or
+    // on the desktop), never choosing anything.
+    Keys.onEscapePressed: dismiss()
+    Connections {
+        target: root.Window.window
+        function onActiveChanged() {
+            if (root.visible && root.Window.window && !root.Window.window.active)
+                root.dismiss()
+        }
+    }
 
     function trValue(key) {
         return qsTranslate("KTOptionButton", key)
@@ -202,7 +216,11 @@ Item {
         animationElapsed = -1
         if (disableWhileGrowing)
             frame.enabled = false
+        // Escape reaches the list shown last; the item that had the keys gets them back.
+        if (!visible)
+            focusBefore = Window.activeFocusItem
         visible = true
+        forceActiveFocus()
         growTimer.interval = 10
         growTimer.restart()
     }
@@ -233,9 +251,16 @@ Item {
         else
             dismissFrame()
     }
+    function returnFocus() {
+        const before = focusBefore
+        focusBefore = null
+        if (before && before.visible)
+            before.forceActiveFocus()
+    }
     function dismissFrame() {
         growTimer.stop()
         visible = false
+        returnFocus()
         overHeight = 0
         if (extraItem !== null) {
             extraItem.visible = false
@@ -252,6 +277,7 @@ Item {
     function dismissRecordingMode() {
         growTimer.stop()
         visible = false
+        returnFocus()
         overHeight = 0
         if (keptButton !== null) {
             keptButton.visible = false
@@ -293,10 +319,13 @@ Item {
         anchors.fill: parent
         color: "black"
         opacity: root.backdropOpacity
+        // Takes the pointer's hover too, so that no cell under the list shows a hover mark or
+        // a tool tip; a press outside the frame closes the list (a press that moves a pixel
+        // before its release is still no choice).
         MouseArea {
             anchors.fill: parent
-            onClicked: root.dismiss()
-
+            hoverEnabled: true
+            onPressed: root.dismiss()
         }
     }
 
@@ -307,8 +336,8 @@ Item {
         border.width: root.borderWidth
         border.color: "#c6c6c6"
         clip: true
-        // Clicks inside the frame do not reach the backdrop.
-        MouseArea { anchors.fill: parent }
+        // Clicks and hover inside the frame do not reach the backdrop.
+        MouseArea { anchors.fill: parent; hoverEnabled: true }
 
         Rectangle {
             id: titleBar

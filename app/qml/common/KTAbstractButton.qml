@@ -35,6 +35,11 @@ Item {
 
     property bool mouseInside: false
     property bool mouseDown: false
+    // A press puts the tool tip away until the pointer has left the button (the press may have
+    // opened a list over it).
+    property bool toolTipDismissed: false
+    onMouseDownChanged: if (mouseDown) toolTipDismissed = true
+    onMouseInsideChanged: if (!mouseInside) toolTipDismissed = false
     property real mouseX: 0
     property real mouseY: 0
     property color currentColor: fillColor
@@ -87,7 +92,7 @@ Item {
     // The tool tip is made when the mouse comes in with a text to show, not with every button.
     Loader {
         id: toolTipLoader
-        active: root.mouseInside && root.toolTipText !== ""
+        active: root.mouseInside && !root.toolTipDismissed && root.toolTipText !== ""
         sourceComponent: ToolTip {
             id: toolTip
             objectName: "toolTip"
@@ -103,11 +108,18 @@ Item {
                 font: toolTip.font
                 color: "black"
             }
-            // Placed where the mouse is when it appears, then left there.
-            onAboutToShow: {
-                x = root.mouseX
-                y = root.mouseY + 20
+            // Placed by the pointer when it appears, then left there: below it, or above it where
+            // the window has no room below. Never under the pointer, where the tip would take
+            // the hover and the press meant for the button.
+            property point pointer: Qt.point(0, 0)
+            readonly property bool roomBelow: {
+                const window = root.Window.window
+                return window === null
+                       || root.mapToItem(null, 0, pointer.y + 20 + height).y <= window.height
             }
+            x: pointer.x
+            y: roomBelow ? pointer.y + 20 : pointer.y - height - 4
+            onAboutToShow: pointer = Qt.point(root.mouseX, root.mouseY)
         }
     }
 }

@@ -112,9 +112,17 @@ KTAbstractButton {
         font.pixelSize: root.fontSize(root.layout.labelFont)
         font.bold: root.layout.labelFont[1]
         elide: Text.ElideRight
+        // A text too long for its place first gets smaller, down to a readable floor; a label
+        // above an icon also keeps clear of it (fonts with tall lines, as the CJK ones).
+        readonly property bool aboveIcon: root.layout.label === "topLeft" && root.mainImg.visible
+                                          && root.mainImg.status === Image.Ready
+        fontSizeMode: aboveIcon ? Text.Fit : Text.HorizontalFit
+        minimumPixelSize: 9
         x: root.layout.label === "topLeft" ? 6 : 14
-        y: root.layout.label === "topLeft" ? 6
+        y: root.layout.label === "topLeft" ? (aboveIcon ? 2 : 6)
            : root.layout.label === "top" ? 0 : (root.height - height) / 2
+        height: aboveIcon ? Math.max(12, root.mainImg.y - y) : implicitHeight
+        verticalAlignment: aboveIcon ? Text.AlignBottom : Text.AlignTop
         width: root.width - 2 * x
     }
 
@@ -128,6 +136,9 @@ KTAbstractButton {
         font.pixelSize: root.fontSize(root.layout.mainFont)
         font.bold: root.layout.mainFont[1]
         elide: Text.ElideRight
+        // A text too long for its place first gets smaller, down to a readable floor.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
         x: root.layout.main === "fill" ? 0 : 14
         width: root.layout.main === "fill" ? root.width : root.width - 14
         height: root.height
@@ -150,6 +161,9 @@ KTAbstractButton {
         font.pixelSize: root.fontSize(root.layout.stateFont)
         font.bold: root.layout.stateFont[1]
         elide: Text.ElideRight
+        // A text too long for its place first gets smaller, down to a readable floor.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
         x: mode === "halfRight" || mode === "halfCentre" ? root.width / 2
            : mode === "centre" ? 0 : 14
         y: mode === "top10" ? 10 : belowLabel ? root.option_string_top_margin : 0
@@ -200,6 +214,9 @@ KTAbstractButton {
             root.mouseY = mouse.y
         }
         onEntered: {
+            // A pointer that jumps in brings no move: its place comes with the entry.
+            root.mouseX = mouseX
+            root.mouseY = mouseY
             root.mouseInside = true
             root.entered()
         }

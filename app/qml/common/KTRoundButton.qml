@@ -102,6 +102,9 @@ KTAbstractButton {
             root.mouseInside = root.insideCircle(mouse.x, mouse.y)
         }
         onEntered: {
+            // A pointer that jumps in brings no move: its place comes with the entry.
+            root.mouseX = mouseX
+            root.mouseY = mouseY
             root.mouseInside = root.insideCircle(mouseX, mouseY)
             root.entered()
         }

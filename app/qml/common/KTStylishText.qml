@@ -20,4 +20,8 @@ Text {
     color: style.colour !== "" ? style.colour : "black"
     horizontalAlignment: style.h
     verticalAlignment: style.v
+    // A text given a width too small for it (a longer language, a wider font) gets smaller down
+    // to a readable floor instead of running out of its place.
+    fontSizeMode: Text.HorizontalFit
+    minimumPixelSize: Math.min(font.pixelSize, 9)
 }

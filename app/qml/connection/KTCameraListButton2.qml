@@ -135,6 +135,9 @@ Item {
                 anchors.leftMargin: root.isAllCameras ? 0 : 4
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
+                // A text too long for its place first gets smaller, down to a readable floor.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 9
                 text: root.isAllCameras ? qsTr("All Cameras") : root.cameraName
                 color: root.textColor
                 font.family: utilities.getFontFamily()

@@ -55,6 +55,9 @@ Item {
         font.family: utilities.getFontFamily()
         font.pixelSize: 14
         elide: Text.ElideRight
+        // A text too long for its place first gets smaller, down to a readable floor.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
     }
 
     Row {

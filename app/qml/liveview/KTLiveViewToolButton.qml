@@ -36,6 +36,9 @@ Rectangle {
         color: root.checked ? "#ffbf1f" : "#c6c6c6"
         font.pixelSize: 12
         elide: Text.ElideRight
+        // A text too long for its place first gets smaller, down to a readable floor.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
         width: Math.min(implicitWidth, root.width - 6)
         horizontalAlignment: Text.AlignHCenter
     }

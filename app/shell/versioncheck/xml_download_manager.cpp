@@ -50,6 +50,12 @@ XmlDownloadManager::XmlDownloadManager(QObject* parent) : QObject(parent) {
 }
 
 QUrl XmlDownloadManager::updateUrl() {
+    // Demos and tests point the check at a server of their own, so that no run of them looks
+    // up the maker's host; the address goes through the same https-only check as the
+    // catalogue's.
+    const QString local = qEnvironmentVariable(kUpdateUrlVariable);
+    if (!local.isEmpty())
+        return QUrl(local, QUrl::StrictMode);
     return QUrl(QCoreApplication::translate("karvotether::XmlDownloadManager", "URL"));
 }
 

@@ -24,7 +24,10 @@ public:
     explicit XmlDownloadManager(QObject* parent = nullptr);
 
     void setVersionData(VersionData* data) { m_versionData = data; }
-    // The update address of the current language: the translation of "URL".
+    // Names the environment variable that, when set, replaces the catalogue's address.
+    static constexpr const char* kUpdateUrlVariable = "KARVOTETHER_UPDATE_URL";
+    // The update address of the current language: the translation of "URL", unless the
+    // environment names another.
     static QUrl updateUrl();
     // Starts a check of `url`; anything but an absolute https address ends it at once.
     void startDownload(const QUrl& url);

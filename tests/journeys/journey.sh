@@ -1,0 +1,451 @@
+#!/usr/bin/env bash
+# journey.sh BIN_DIR OUT_DIR JOURNEY
+#
+# Drives the real karvotether as a user does: its own X server (Xvfb), openbox as the window
+# manager, real pointer and key input (xdotool), against the karvo-camsim program. Runs inside
+# the LAN test namespace (lan_netns.sh), so that the LAN camera and every other address stay in
+# it. Each step waits for what it needs within a bound; a failing step saves a screenshot of the
+# screen and the programs' logs under OUT_DIR and exits 1.
+#
+# The journeys (one per run):
+#   quit           start, search list, Start, main window; closing the main window ends the program
+#   quit_from_search_list
+#                  start, search list; closing it with no camera connected ends the program
+#   quit_after_replug
+#                  two USB and one LAN camera, live view and flash window open, one camera
+#                  unplugged, re-plugged and connected again; closing the main window ends it
+#   option_popups  every option list of the main window: Escape closes it, a click outside closes
+#                  it, neither changes the value nor leaves a hover mark; a quick click chooses
+#   one_press      an AF event, then one shutter press: one new file and one new object, 3 times
+#   dial_m         the mode dial to M: shutter speed and aperture open their lists
+#   preview        a capture: the preview window shows the picture, not a grey area
+set -u
+bin=$1 out=$2 journey=$3
+mkdir -p "$out"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill -TERM "${pids[i]}" 2>/dev/null; done
+  sleep 0.3
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null; done
+  exec 7>&- 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+say() { echo "[$(date +%T.%3N)] $*"; }
+
+fail() {
+  say "FAIL ($journey): $*"
+  local shot="$out/journey_${journey}_failed.png"
+  [ -n "${DISPLAY:-}" ] && import -window root "$shot" 2>/dev/null && say "screenshot: $shot"
+  for log in app sim; do
+    [ -s "$work/$log.log" ] && { echo "--- $log log (end)"; tail -n 40 "$work/$log.log"; }
+  done
+  exit 1
+}
+
+# --- The display and the window manager ----------------------------------------------------
+
+start_display() {
+  Xvfb -displayfd 9 -screen 0 1280x1000x24 -nolisten tcp 9>"$work/display" >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  export DISPLAY=:$(head -n 1 "$work/display")
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return
+    sleep 0.1
+  done
+  fail "openbox did not start"
+}
+
+# --- The simulated cameras -----------------------------------------------------------------
+
+# start_sim CARRIER_ARGS...: karvo-camsim reading commands from a pipe that stays open.
+start_sim() {
+  mkfifo "$work/sim.in"
+  exec 7<>"$work/sim.in"
+  "$bin/karvo-camsim" "$@" <"$work/sim.in" >"$work/sim.log" 2>&1 &
+  pids+=($!)
+  local expected=$(( $# / 2 ))
+  for _ in $(seq 100); do
+    [ "$(grep -c ' ready$' "$work/sim.log")" -ge "$expected" ] && return
+    sleep 0.1
+  done
+  fail "the simulator did not get ready"
+}
+
+# sim COMMAND...: one run-time command; prints the simulator's answer (up to its "ok" or error).
+sim() {
+  local before
+  before=$(wc -l <"$work/sim.log")
+  echo "$*" >&7
+  for _ in $(seq 50); do
+    if tail -n +$((before + 1)) "$work/sim.log" | grep -qE '^(ok|error)'; then
+      tail -n +$((before + 1)) "$work/sim.log"
+      return
+    fi
+    sleep 0.1
+  done
+  fail "no answer from the simulator to: $*"
+}
+
+# --- The application -----------------------------------------------------------------------
+
+start_app() {
+  mkdir -p "$work/config" "$work/runtime" "$work/tmp" "$work/pictures"
+  chmod 700 "$work/runtime"
+  XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" \
+    HOME="$work" KARVOTETHER_UPDATE_URL="https://127.0.0.1:9/update.xml" \
+    KRVPTPIF_SIMULATED_USB="$usb_sockets" \
+    "$bin/karvotether" -lang=en "$@" >"$work/app.log" 2>&1 &
+  app=$!
+  pids+=($app)
+}
+
+# wait_window TITLE_REGEX [SECONDS]: prints the id of the first shown window whose title matches.
+wait_window() {
+  local deadline=$((SECONDS + ${2:-30})) id
+  while [ $SECONDS -lt $deadline ]; do
+    for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+      echo "$id"
+      return 0
+    done
+    kill -0 "$app" 2>/dev/null || fail "the application ended while waiting for \"$1\""
+    sleep 0.2
+  done
+  fail "no window \"$1\" within ${2:-30} s"
+}
+
+# window_gone ID [SECONDS]
+window_gone() {
+  local deadline=$((SECONDS + ${2:-10}))
+  while [ $SECONDS -lt $deadline ]; do
+    xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# click WINDOW X Y: the window comes to the front, then one quick click (press and release
+# without a pause, as a fast hand or a touchpad tap gives).
+click() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowraise "$1"
+  xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+}
+
+# close_by_wm WINDOW: the window manager's close (Alt+F4 in openbox).
+close_by_wm() {
+  xdotool windowactivate --sync "$1" 2>/dev/null
+  xdotool key --clearmodifiers alt+F4
+}
+
+# app_ends SECONDS: the process ends within the time, with exit code 0.
+app_ends() {
+  local deadline=$((SECONDS + $1))
+  while [ $SECONDS -lt $deadline ]; do
+    if ! kill -0 "$app" 2>/dev/null; then
+      wait "$app"
+      local code=$?
+      [ $code -eq 0 ] || fail "the application ended with exit code $code"
+      return 0
+    fi
+    sleep 0.1
+  done
+  local shown
+  shown=$(xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do
+            xdotool getwindowname "$w"; done | tr '\n' ',')
+  fail "the application still runs $1 s after the close (windows shown: ${shown:-none})"
+}
+
+# shot WINDOW FILE: the window's picture.
+shot() {
+  xwd -id "$1" -silent -out "$work/shot.xwd" 2>/dev/null && convert "xwd:$work/shot.xwd" "$2" ||
+    fail "cannot capture window $1"
+}
+
+# differs A B [REGION]: whether two pictures differ (by more than a few pixels) in the region
+# WxH+X+Y, or anywhere.
+differs() {
+  local a=$1 b=$2
+  if [ -n "${3:-}" ]; then
+    convert "$1" -crop "$3" +repage "$work/da.png" && a="$work/da.png"
+    convert "$2" -crop "$3" +repage "$work/db.png" && b="$work/db.png"
+  fi
+  local n
+  n=$(compare -metric AE -fuzz 8% "$a" "$b" null: 2>&1 | cut -d' ' -f1)
+  [ "${n%.*}" -gt 20 ]
+}
+
+# spots WINDOW: the mean brightness (0-100) of bright places of the main window at rest (the LV
+# and CAMERA buttons, the AF/AE ring, the exposure scale, the Flash and Preferences buttons), one
+# a line.
+spots() {
+  shot "$1" "$work/spots.png"
+  local region crops=()
+  for region in 30x14+20+15 60x14+56+15 70x70+125+56 280x12+10+340 40x14+61+617 80x14+201+617 \
+                30x14+280+150; do
+    crops+=("(" -clone 0 -crop "$region" +repage ")")
+  done
+  convert "$work/spots.png" -colorspace Gray "${crops[@]}" -delete 0 \
+    -format "%[fx:int(100*mean)]\n" info:
+}
+rest_spots() { rest_brightness=$(spots "$1" | tr '\n' ' '); }
+
+# list_open WINDOW: an option list is open: its shade (or its frame) darkens most of the bright
+# places.
+list_open() {
+  local now darker=0 i=0 r
+  now=($(spots "$1"))
+  for r in $rest_brightness; do
+    [ "${now[i]}" -lt $((r * 7 / 10)) ] && darker=$((darker + 1))
+    i=$((i + 1))
+  done
+  [ $darker -ge 5 ]
+}
+
+# --- The main window's places (pixels inside the window) ------------------------------------
+
+# The search list.
+SEARCH_START="531 266"
+SEARCH_UPDATE="413 266"
+# The main window: the top buttons, the shutter and the cells of the settings grid.
+MAIN_LV="35 22"
+MAIN_CAMERA="86 22"
+MAIN_SHUTTER="251 91"
+MAIN_FLASH="81 624"
+MAIN_NEUTRAL="300 660"
+declare -A CELL=(
+  [shooting_mode]="53 180" [aperture]="161 184" [shutter_speed]="269 184"
+  [drive_mode]="53 258" [white_balance]="161 258" [iso]="269 262"
+  [picture_size]="53 410" [picture_quality]="161 410" [motion_picture]="269 410"
+  [focus_mode]="53 487" [af_mode]="161 487" [photo_style]="269 487"
+  [metering]="53 565")
+
+# connect: from the search list to the main window; prints the main window's id.
+connect() {
+  local list main
+  list=$(wait_window '^CAMERA$' 60)
+  say "search list shown" >&2
+  click "$list" $SEARCH_START
+  main=$(wait_window "${1:-^1: }" 60)
+  sleep 1
+  echo "$main"
+}
+
+# --- The journeys --------------------------------------------------------------------------
+
+journey_quit() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main
+  main=$(connect)
+  say "main window $main; closing it by the window manager"
+  close_by_wm "$main"
+  app_ends 15
+}
+
+journey_quit_from_search_list() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local list
+  list=$(wait_window '^CAMERA$' 60)
+  say "search list shown, no camera connected; closing it by the window manager"
+  close_by_wm "$list"
+  app_ends 15
+}
+
+journey_quit_after_replug() {
+  local lan=${KRV_LAN_CAMERA_ADDRS%% *}
+  [ -n "$lan" ] || fail "not inside the LAN namespace"
+  usb_sockets="$work/cam0.usb:$work/cam1.usb"
+  start_sim --usb-socket "$work/cam0.usb" --usb-socket "$work/cam1.usb" --lan "$lan"
+  start_app
+  local main live flash list
+  main=$(connect)
+  click "$main" $MAIN_LV
+  live=$(wait_window '^LIVE VIEW$' 20)
+  click "$main" $MAIN_FLASH
+  flash=$(wait_window '^Flash$' 20)
+  say "live view and flash shown; unplugging camera 0"
+  sim unplug 0 >/dev/null
+  sleep 3
+  sim replug 0 >/dev/null
+  sleep 1
+  main=$(wait_window '^1: ' 30)
+  click "$main" $MAIN_CAMERA
+  list=$(wait_window '^CAMERA$' 20)
+  # The camera list's Update starts a search; its end shows the search list again.
+  click "$list" 80 217
+  sleep 1
+  list=$(wait_window '^CAMERA$' 60)
+  local id
+  for id in $(xdotool search --onlyvisible --name '^CAMERA$'); do
+    [ "$(xwininfo -id "$id" | awk '/Width:/ {print $2}')" = 600 ] && list=$id
+  done
+  click "$list" $SEARCH_START
+  sleep 5
+  main=$(wait_window '^1: ' 30)
+  say "reconnected; closing the main window by the window manager"
+  close_by_wm "$main"
+  app_ends 20
+}
+
+journey_option_popups() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main
+  main=$(connect)
+  local opened=0 name
+  for name in "${!CELL[@]}"; do
+    # The window at rest, the pointer on a neutral place.
+    xdotool mousemove --window "$main" $MAIN_NEUTRAL
+    sleep 0.6
+    shot "$main" "$work/rest.png"
+    rest_spots "$main"
+    click "$main" ${CELL[$name]}
+    sleep 0.6
+    if ! list_open "$main"; then
+      say "$name: no list (the camera offers no choice here)"
+      xdotool key Escape
+      continue
+    fi
+    opened=$((opened + 1))
+    # Escape closes it, the value and the window as they were.
+    xdotool key Escape
+    xdotool mousemove --window "$main" $MAIN_NEUTRAL
+    sleep 0.8
+    shot "$main" "$work/escaped.png"
+    differs "$work/rest.png" "$work/escaped.png" &&
+      { cp "$work/escaped.png" "$out/journey_${journey}_${name}_escape.png"; fail "$name: Escape left the window changed"; }
+    # A click outside the list (on the battery mark, above every list) closes it, likewise.
+    click "$main" ${CELL[$name]}
+    sleep 0.6
+    list_open "$main" || fail "$name: the list did not open again"
+    click "$main" 300 22
+    xdotool mousemove --window "$main" $MAIN_NEUTRAL
+    sleep 0.8
+    shot "$main" "$work/outside.png"
+    differs "$work/rest.png" "$work/outside.png" &&
+      { cp "$work/outside.png" "$out/journey_${journey}_${name}_outside.png"; fail "$name: a click outside left the window changed"; }
+    # A click outside the window (on the desktop), likewise.
+    click "$main" ${CELL[$name]}
+    sleep 0.6
+    list_open "$main" || fail "$name: the list did not open again"
+    xdotool mousemove --sync 1275 995 click 1
+    sleep 0.8
+    xdotool mousemove --window "$main" $MAIN_NEUTRAL
+    sleep 0.5
+    shot "$main" "$work/desktop.png"
+    differs "$work/rest.png" "$work/desktop.png" &&
+      { cp "$work/desktop.png" "$out/journey_${journey}_${name}_desktop.png"; fail "$name: a click on the desktop left the window changed"; }
+    say "$name: Escape, a click outside and a click on the desktop close the list"
+  done
+  [ $opened -ge 3 ] || fail "only $opened option lists opened"
+  # A quick click on another row of the picture-quality list chooses it.
+  choose_quickly picture_quality
+}
+
+# choose_quickly CELL: opens the cell's list and quick-clicks the row below the checked one (or
+# above, at the end of the list); the cell then shows another value.
+choose_quickly() {
+  local name=$1 x y
+  read -r x y <<<"${CELL[$name]}"
+  xdotool mousemove --window "$main" $MAIN_NEUTRAL
+  sleep 0.6
+  shot "$main" "$work/rest.png"
+  click "$main" "$x" "$y"
+  sleep 0.6
+  # The checked row is drawn in the checked colour (amber); rows differ in height from list to
+  # list, so the next row is found just below the amber run (or just above it, at the list's end).
+  shot "$main" "$work/open.png"
+  local first last
+  read -r first last < <(convert "$work/open.png" -crop 1x669+$((x))+0 +repage txt:- |
+    awk -F'[ ,:]+' '/#FFBF1F|#FEBF1F|#FFC01F/ {if (f == "") f = $2; l = $2} END {print f, l}')
+  [ -n "$first" ] || fail "$name: no checked row in the list"
+  local target=$((last + 15))
+  [ $target -lt 640 ] || target=$((first - 15))
+  click "$main" "$x" "$target"
+  xdotool mousemove --window "$main" $MAIN_NEUTRAL
+  sleep 1
+  shot "$main" "$work/chosen.png"
+  differs "$work/rest.png" "$work/chosen.png" "100x60+$((x - 50))+$((y - 30))" ||
+    fail "$name: a quick click on a row chose nothing"
+  say "$name: a quick click chooses"
+}
+
+journey_one_press() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main
+  main=$(connect)
+  local i files objects
+  for i in 1 2 3; do
+    sim af 0 face >/dev/null
+    sleep 1
+    files=$(find "$work" -path "$work/tmp" -prune -o -type f \( -iname '*.jpg' -o -iname '*.rw2' -o -iname '*.raw' \) -print | wc -l)
+    objects=$(sim objects 0 | grep -vcE '^(ok|error)')
+    click "$main" $MAIN_SHUTTER
+    sleep 4
+    local files2 objects2
+    files2=$(find "$work" -path "$work/tmp" -prune -o -type f \( -iname '*.jpg' -o -iname '*.rw2' -o -iname '*.raw' \) -print | wc -l)
+    objects2=$(sim objects 0 | grep -vcE '^(ok|error)')
+    [ $((objects2 - objects)) -eq 1 ] || fail "press $i: $((objects2 - objects)) new objects on the camera"
+    [ $((files2 - files)) -ge 1 ] || fail "press $i: no new file on disk"
+    say "press $i: one new object, $((files2 - files)) new file(s)"
+  done
+}
+
+journey_dial_m() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main
+  main=$(connect)
+  sim set 0 0x02000082 3 >/dev/null
+  sleep 1.5
+  local name
+  for name in shutter_speed aperture; do
+    xdotool mousemove --window "$main" $MAIN_NEUTRAL
+    sleep 0.6
+    rest_spots "$main"
+    click "$main" ${CELL[$name]}
+    sleep 0.6
+    list_open "$main" || fail "$name: no list in M"
+    xdotool key Escape
+    sleep 0.5
+    say "$name opens its list in M"
+  done
+}
+
+journey_preview() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main preview
+  main=$(connect)
+  click "$main" $MAIN_SHUTTER
+  preview=$(wait_window '^Preview' 30)
+  sleep 3
+  shot "$preview" "$work/preview.png"
+  cp "$work/preview.png" "$out/journey_${journey}.png"
+  # A picture has many colours; an empty preview area is a plain grey.
+  local colours
+  colours=$(convert "$work/preview.png" -gravity center -crop 50%x50%+0+0 +repage -format %k info:)
+  [ "$colours" -ge 200 ] || fail "the preview shows $colours colours, no picture"
+  say "the preview shows a picture ($colours colours)"
+}
+
+start_display
+case $journey in
+  quit | quit_from_search_list | quit_after_replug | option_popups | one_press | dial_m | preview) "journey_$journey" ;;
+  *) fail "unknown journey $journey" ;;
+esac
+say "PASS ($journey)"
