@@ -161,10 +161,11 @@ void AfModel::setPinpoint(uint16_t mfAssistMode, uint16_t magnification, uint16_
 bool AfModel::magnify(bool up, uint32_t amount) {
     std::lock_guard lock(mutex_);
     // The camera magnifies from 1.0 up to 10.0 times.
-    const int64_t next = int64_t(magnification_) + (up ? int64_t(amount) : -int64_t(amount));
-    if (next < 10 || next > 100)
+    // A step that crosses an end stops there; one taken at the end is refused.
+    if (amount != 0 && magnification_ == (up ? 100 : 10))
         return false;
-    magnification_ = uint16_t(next);
+    const int64_t next = int64_t(magnification_) + (up ? int64_t(amount) : -int64_t(amount));
+    magnification_ = uint16_t(std::clamp<int64_t>(next, 10, 100));
     return true;
 }
 

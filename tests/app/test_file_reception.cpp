@@ -537,6 +537,8 @@ TEST_F(FileReception, AFullDiskLeavesNothingAndTheNextFileGoes) {
     settings->setStoreFolderUrl(small);
     setSetting(kFileTarget, 1);
     setSetting(kImageQuality, 3);  // RAW: received in chunks
+    // A RAW of 24 MiB, larger than the room left below.
+    camera->api().inUse().setShotSizes(krv::sim::CameraInUse::ShotSizes{});
     QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
     // Room for less than the picture.
     QFile filler(QDir(small).filePath("filler"));

@@ -76,7 +76,8 @@ TEST(ProfileValues, EveryTableChoiceIsOnTheCamerasList) {
         {"kWhiteBalanceAdjust A-B", 0x02000053, of(tables::kWhiteBalanceAdjust)},
         {"kWhiteBalanceAdjust G-M", 0x02000054, of(tables::kWhiteBalanceAdjust)},
         {"kWhiteBalanceAdjust A-B separate", 0x02000055, of(tables::kWhiteBalanceAdjust)},
-        {"kImgInfoSize", 0x020000A1, of(tables::kImgInfoSize)},
+        // Not kImgInfoSize: the camera's picture-size codes carry the size in bits 8-11 and are
+        // never 0 (a list ends at 0), so the enumeration's plain indices are none of them.
         {"kImgInfoQuality", 0x020000A2, of(tables::kImgInfoQuality)},
         {"kImgInfoAspect", 0x020000A3, of(tables::kImgInfoAspect)},
         {"kImgInfoFormat", 0x020000A4, of(tables::kImgInfoFormat)},

@@ -392,8 +392,8 @@ TEST_F(InUseModel, AReleaseLeavesRealFilesOfThePictureSize) {
     EXPECT_EQ(ObjectStore::content(raw, raw.size - 10, 100).size(), 10u);
 }
 
-// The magnification moves by a command's tenths between 1.0 and 10.0 times; a step past an end
-// is refused and leaves it.
+// The magnification moves by a command's tenths between 1.0 and 10.0 times; a step at an end
+// is refused and leaves it (one that crosses an end stops there).
 TEST_F(InUseModel, AMagnificationPastItsEndsIsRefused) {
     CameraInUse& inUse = camera->api().inUse();
     inUse.af().setPinpoint(0, 80, 0);
