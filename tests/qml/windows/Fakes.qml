@@ -194,6 +194,12 @@ QtObject {
         function ptpip_enhance_security_close_password_dialog() { call("ptpip_enhance_security_close_password_dialog", arguments) }
         function ptpip_enhance_security_show_change_password_dialog(devIndex, serial) { call("ptpip_enhance_security_show_change_password_dialog", arguments) }
         function stopCallbackThread() { call("stopCallbackThread", arguments) }
+        // Live view, as the live-view window's start-up and tether mode use it.
+        // Live view, as the live-view window's start-up and tether mode use it (not recorded:
+        // the chains these tests compare are the main object's).
+        function adp_KRV_func_api_Ctrl_LiveView_Stop() { return ok }
+        function adp_KRV_func_api_Ctrl_LiveView_Stop_Start() { return ok }
+        function isSupportMultiView() { return false }
         function adp_KRV_func_api_CloseSession(uuid) { return call("adp_KRV_func_api_CloseSession", arguments, ok) }
         function adp_KRV_func_api_Finish() { return call("adp_KRV_func_api_Finish", arguments, ok) }
 
