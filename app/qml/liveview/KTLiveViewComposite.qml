@@ -47,6 +47,8 @@ Item {
 
     // The shooting information as the adapter keeps it from the camera's composite reports.
     function readShooting() {
+        if (!adapter || typeof adapter.lv_composite_shooting_information_remaining_time !== "function")
+            return
         remaining = adapter.lv_composite_shooting_information_remaining_time()
         shots = adapter.lv_composite_shooting_information_number_completed_shots()
         elapsed = adapter.lv_composite_shooting_information_elapsed_shoot_time()
@@ -76,7 +78,9 @@ Item {
         running: root.visible && (root.noiseReduction || root.shootingStatus === root.lcstShooting)
         onTriggered: {
             root.readShooting()
-            root.adapter.adp_KRV_func_api_Get_NoiseReduction_RemainingTime_Start()
+            if (typeof deviceAdapter !== "undefined" && deviceAdapter
+                    && typeof deviceAdapter.adp_KRV_func_api_Get_NoiseReduction_RemainingTime_Start === "function")
+                deviceAdapter.adp_KRV_func_api_Get_NoiseReduction_RemainingTime_Start()
         }
     }
     Timer {

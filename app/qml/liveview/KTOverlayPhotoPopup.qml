@@ -136,10 +136,10 @@ Rectangle {
         }
     }
     function browse() {
-        if (fileDialogOpen)
+        if (fileDialogOpen || typeof utilities === "undefined")
             return
         fileDialogOpen = true
-        var path = window.utils.selectFileOverLay()
+        var path = utilities.selectFileOverLay()
         fileDialogOpen = false
         if (path && path !== "") {
             path = path.replace(/\\/g, "/")
