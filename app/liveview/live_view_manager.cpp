@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 
+#include "liveview/jpeg_tile_decoder.h"
 #include "liveview/video_adapter.h"
 
 namespace karvotether {
@@ -44,10 +45,10 @@ void sleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-// A live-view JPEG for a tile of `fit` (an empty `fit`: at the frame's own size); `frame` gets
-// the frame's own size. A tile at most half the frame's size is decoded at 1/2, 1/4 or 1/8
-// directly (the decoder's DCT scaling: a fraction of a full decode's work): the smallest of them
-// that still covers the tile, so the tile is as sharp as from the full frame.
+// A live-view picture the tile decoder refuses (a CMYK JPEG, another format Qt reads), for a
+// tile of `fit` (an empty `fit`: at the frame's own size); `frame` gets the frame's own size.
+// A tile at most half the frame's size is decoded at 1/2, 1/4 or 1/8 directly: the smallest of
+// them that still covers the tile.
 QImage decodeFrame(const uint8_t* bytes, uint32_t length, const QSize& fit, QSize* frame) {
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), int(length));
     QBuffer device(&data);
@@ -552,6 +553,7 @@ void LiveViewManager::CanvasSource::readPicture(const Reader& read) {
 void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
     // Only the bytes a frame brought are read: the block is not cleared first.
     const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(kFrameCapacity);
+    JpegTileDecoder decoder;  // its decoded block is reused frame after frame
     KRV_STRUCT_LIVEVIEW_INFO info{};
     while (!fetchStop_.load()) {
         QElapsedTimer clock;
@@ -622,14 +624,20 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
             ++stats.fetched;
             QElapsedTimer decodeClock;
             decodeClock.start();
-            QImage image;
-            QSize frame;
+            QImage image;  // only for a picture the decoder refuses
+            QSize frame, decoded;
             // In multi-view the tile is the frame's size fitted into the cell.
             const QSize fit = layoutMode_.load() == 0 ? QSize() : QSize(item.w, item.h);
-            if (length > 0 && length <= kFrameCapacity && adapter != nullptr)
-                image = decodeFrame(buffer.get(), length, fit, &frame);
+            if (length > 0 && length <= kFrameCapacity && adapter != nullptr) {
+                if (decoder.decode(buffer.get(), length, fit, &frame)) {
+                    decoded = decoder.decodedSize();
+                } else {
+                    image = decodeFrame(buffer.get(), length, fit, &frame);
+                    decoded = image.size();
+                }
+            }
             QRectF rel(0, 0, 0, 0);
-            if (adapter != nullptr && !image.isNull()) {
+            if (adapter != nullptr && !decoded.isEmpty()) {
                 if (layoutMode_.load() == 0 && QSize(item.w, item.h) != frame) {
                     item.w = frame.width();
                     item.h = frame.height();
@@ -642,28 +650,35 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
                                        : frame.scaled(item.w, item.h, Qt::KeepAspectRatio);
                 const int sx = item.x + (item.w - tile.width()) / 2;
                 const int sy = item.y + (item.h - tile.height()) / 2;
+                const QRect place(QPoint(sx, sy), tile);
                 {
                     QMutexLocker canvas(&canvasMutex_);
-                    QPainter p(&canvas_);
                     // The cell around the picture is filled when the picture's place changes; a
                     // picture in the same place covers the one before.
-                    if (item.pictureRect != QRect(QPoint(sx, sy), tile)) {
+                    if (item.pictureRect != place) {
+                        QPainter p(&canvas_);
                         p.fillRect(QRect(item.x, item.y, item.w, item.h), Qt::darkGray);
-                        item.pictureRect = QRect(QPoint(sx, sy), tile);
+                        item.pictureRect = place;
                     }
-                    // Scaled while drawn where the decoded size is not the tile's (nearest pixel,
-                    // as a fast scale): no scaled copy of the picture is made.
-                    if (image.size() == tile)
-                        p.drawImage(sx, sy, image);
-                    else
-                        p.drawImage(QRect(QPoint(sx, sy), tile), image);
+                    if (image.isNull()) {
+                        // Decoded in the canvas's own pixel layout, scaled while copied in.
+                        decoder.drawInto(canvas_, place);
+                    } else {
+                        // Scaled while drawn where the decoded size is not the tile's (nearest
+                        // pixel, as a fast scale): no scaled copy of the picture is made.
+                        QPainter p(&canvas_);
+                        if (image.size() == tile)
+                            p.drawImage(sx, sy, image);
+                        else
+                            p.drawImage(place, image);
+                    }
                     rel = relative(sx, sy, tile.width(), tile.height(), canvas_.size());
                     ++drawnCounters_[item.deviceUuid];
                 }
                 const qint64 ns = decodeClock.nsecsElapsed();
                 drew = true;
                 lastRelative = rel;
-                updateTileRect(item.deviceUuid, QRect(QPoint(sx, sy), tile));
+                updateTileRect(item.deviceUuid, place);
                 ++stats.drawn;
                 QMutexLocker locker(&statsMutex_);
                 if (stats.decodeNs.size() < 100000)

@@ -1,6 +1,6 @@
 // Live view's back end without a camera: the layout table and its paging, the relayout's
-// start and stop lists, the cycle pacing, the manager against a fake camera, the video output
-// adapter with a bare sink, and the image providers' pure parts.
+// start and stop lists, the cycle pacing, the manager against a fake camera, the frame decoder,
+// the video output adapter with a bare sink, and the image providers' pure parts.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -17,12 +17,18 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+// jpeglib.h uses FILE and size_t without including their headers.
+#include <cstdio>
+#include <jpeglib.h>
+
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <set>
 
 #include "liveview/image_providers.h"
+#include "liveview/jpeg_tile_decoder.h"
 #include "liveview/live_view_manager.h"
 #include "liveview/preview_image_info.h"
 #include "liveview/video_adapter.h"
@@ -39,13 +45,60 @@ bool pump(const std::function<bool()>& done, int ms = 5000) {
     return pumpUntil(done, ms);
 }
 
-QByteArray jpegOf(const QSize& size, QColor colour) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
+QByteArray jpegOf(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG", 95);
+    return bytes;
+}
+
+QByteArray jpegOf(const QSize& size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return jpegOf(image);
+}
+
+// Four quadrants: red, green / blue, white.
+const QColor kQuadrants[2][2] = {{QColor(220, 30, 30), QColor(30, 200, 40)},
+                                 {QColor(30, 40, 210), QColor(240, 240, 240)}};
+
+QImage quadrants(const QSize& size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y,
+                           kQuadrants[2 * y / size.height()][2 * x / size.width()].rgb());
+    return image;
+}
+
+// A four-component JPEG of one colour (C, M, Y, K bytes as the encoder is given them).
+QByteArray cmykJpegOf(const QSize& size, const uint8_t (&cmyk)[4]) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr error{};
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&info, &out, &outSize);
+    info.image_width = JDIMENSION(size.width());
+    info.image_height = JDIMENSION(size.height());
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<uint8_t> row(size_t(size.width()) * 4);
+    for (size_t i = 0; i < row.size(); ++i)
+        row[i] = cmyk[i % 4];
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(outSize));
+    std::free(out);
     return bytes;
 }
 
@@ -386,6 +439,27 @@ TEST_F(LiveViewFake, TwoCamerasAndAPausedOne) {
     EXPECT_EQ(manager->layoutMode(), 2);
 }
 
+TEST_F(LiveViewFake, APictureTheFrameDecoderRefusesIsStillDrawn) {
+    // Four components: read by Qt's decoder, not in the canvas's layout by the frame decoder.
+    const uint8_t cyan[4] = {40, 200, 220, 255};
+    FakeCameras::Camera c;
+    c.jpeg = cmykJpegOf({320, 240}, cyan);
+    const QColor expected = QImage::fromData(c.jpeg).pixel(160, 120);
+    cameras.set("cam0", c);
+    cameras.set("cam1", c);
+    for (int n : {1, 2}) {
+        manager->setCameraTiles(tiles(n), 6);
+        manager->resetStats();
+        manager->requestStart();
+        ASSERT_TRUE(drawn("cam0"));
+        const QImage canvas = manager->canvasCopy();
+        const QRect place = manager->tiles()[0].rect;
+        ASSERT_FALSE(place.isEmpty());
+        EXPECT_TRUE(near(canvas.pixel(place.center()), expected)) << n << " cameras";
+        manager->stopAll();
+    }
+}
+
 TEST_F(LiveViewFake, AFailedFetchDrawsNothing) {
     struct Case {
         int result, err;
@@ -599,6 +673,165 @@ TEST_F(LiveViewFake, RequestsBesideHitTests) {
     }
     manager->stopAll();
     EXPECT_FALSE(manager->isRunning());
+}
+
+// --- frame decoder ------------------------------------------------------------------------------
+
+TEST(JpegTileDecoder, TheScaleIsTheSmallestThatCoversTheTile) {
+    struct Case {
+        QSize frame, tile;
+        int eighths;
+    };
+    const Case cases[] = {
+        {{640, 480}, {314, 236}, 4},   // 12 cameras, a 4:3 frame
+        {{1280, 720}, {419, 236}, 3},  // 12 cameras, a 16:9 frame
+        {{1280, 720}, {640, 360}, 4},
+        {{1280, 720}, {641, 360}, 5},  // one pixel more: the next eighth
+        {{1280, 960}, {160, 120}, 1},
+        {{1280, 960}, {100, 50}, 1},
+        {{100, 75}, {13, 10}, 1},      // sizes rounded up
+        {{100, 75}, {14, 10}, 2},
+        {{640, 480}, {640, 480}, 8},
+        {{640, 480}, {1280, 960}, 8},  // a tile larger than the frame: the full frame
+        {{640, 480}, {}, 8},
+        {{}, {320, 240}, 8},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JpegTileDecoder::scaleEighths(c.frame, c.tile), c.eighths)
+            << c.frame.width() << "x" << c.frame.height() << " into " << c.tile.width() << "x"
+            << c.tile.height();
+}
+
+TEST(JpegTileDecoder, DrawsTheFrameAtItsPlaceAsAFullDecodeScaledWould) {
+    struct Case {
+        QSize frame, fit, decoded;
+        QImage::Format format;
+    };
+    const Case cases[] = {
+        {{640, 480}, {}, {640, 480}, QImage::Format_ARGB32},          // single view
+        {{640, 480}, {422, 236}, {320, 240}, QImage::Format_ARGB32},  // 12 cameras
+        {{1280, 720}, {422, 236}, {480, 270}, QImage::Format_ARGB32},
+        {{1280, 720}, {422, 236}, {480, 270}, QImage::Format_RGB32},
+        {{1280, 720}, {636, 476}, {640, 360}, QImage::Format_ARGB32_Premultiplied},
+    };
+    const QColor outside(255, 0, 255);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frame.width() << "x" << c.frame.height() << " fit "
+                                        << c.fit.width() << "x" << c.fit.height());
+        const QByteArray jpeg = jpegOf(quadrants(c.frame));
+        JpegTileDecoder decoder;
+        QSize frame;
+        ASSERT_TRUE(decoder.decode(reinterpret_cast<const uint8_t*>(jpeg.constData()),
+                                   size_t(jpeg.size()), c.fit, &frame));
+        EXPECT_EQ(frame, c.frame);
+        EXPECT_EQ(decoder.decodedSize(), c.decoded);
+        // Placed as the manager places it: the frame fitted into the cell.
+        const QSize tile = c.fit.isEmpty() ? c.frame : c.frame.scaled(c.fit, Qt::KeepAspectRatio);
+        const QRect place(QPoint(7, 5), tile);
+        QImage canvas(tile + QSize(20, 12), c.format);
+        canvas.fill(outside);
+        ASSERT_TRUE(decoder.drawInto(canvas, place));
+        // Qt's own decode of the whole frame, scaled to the tile by the nearest pixel.
+        const QImage reference = QImage::fromData(jpeg).scaled(tile, Qt::IgnoreAspectRatio,
+                                                                Qt::FastTransformation);
+        int far = 0;
+        for (int y = 0; y < tile.height(); ++y) {
+            for (int x = 0; x < tile.width(); ++x) {
+                const QRgb got = canvas.pixel(place.x() + x, place.y() + y);
+                ASSERT_EQ(qAlpha(got), 255);
+                if (!near(got, reference.pixel(x, y), 24))
+                    ++far;
+            }
+        }
+        // Only along the quadrants' borders may a pixel come from the other side.
+        EXPECT_LE(far, 4 * (tile.width() + tile.height())) << "of " << tile.width() * tile.height();
+        for (int qy = 0; qy < 2; ++qy)
+            for (int qx = 0; qx < 2; ++qx)
+                EXPECT_TRUE(near(canvas.pixel(place.x() + tile.width() * (2 * qx + 1) / 4,
+                                              place.y() + tile.height() * (2 * qy + 1) / 4),
+                                 kQuadrants[qy][qx]))
+                    << "quadrant " << qx << "," << qy;
+        // The corners are the picture's, the pixels beside them are not touched.
+        EXPECT_TRUE(near(canvas.pixel(place.topLeft()), kQuadrants[0][0]));
+        EXPECT_TRUE(near(canvas.pixel(place.bottomRight()), kQuadrants[1][1]));
+        EXPECT_EQ(canvas.pixel(place.x() - 1, place.y()), outside.rgb());
+        EXPECT_EQ(canvas.pixel(place.x(), place.y() - 1), outside.rgb());
+        EXPECT_EQ(canvas.pixel(place.right() + 1, place.bottom()), outside.rgb());
+        EXPECT_EQ(canvas.pixel(place.right(), place.bottom() + 1), outside.rgb());
+    }
+}
+
+TEST(JpegTileDecoder, APlaceReachingOutOfTheCanvasIsCut) {
+    const QByteArray jpeg = jpegOf(quadrants({64, 48}));
+    JpegTileDecoder decoder;
+    QSize frame;
+    ASSERT_TRUE(decoder.decode(reinterpret_cast<const uint8_t*>(jpeg.constData()),
+                               size_t(jpeg.size()), {}, &frame));
+    const QRect places[] = {{-10, -6, 64, 48}, {40, 30, 64, 48}, {-20, 10, 128, 24},
+                            {100, 100, 64, 48}};
+    for (const QRect& place : places) {
+        QImage canvas(60, 40, QImage::Format_ARGB32);
+        canvas.fill(Qt::black);
+        EXPECT_TRUE(decoder.drawInto(canvas, place));
+        const QRect visible = place & canvas.rect();
+        if (visible.isEmpty())
+            continue;
+        // The visible corner of the picture shows the quadrant that lies there.
+        const QPoint inPicture = visible.bottomRight() - place.topLeft();
+        EXPECT_TRUE(near(canvas.pixel(visible.bottomRight()),
+                         kQuadrants[2 * inPicture.y() / place.height()]
+                                   [2 * inPicture.x() / place.width()]))
+            << place.x() << "," << place.y();
+    }
+    QImage packed(60, 40, QImage::Format_RGB888);
+    EXPECT_FALSE(decoder.drawInto(packed, {0, 0, 64, 48})) << "not a 32-bit canvas";
+}
+
+TEST(JpegTileDecoder, RefusedPicturesLeaveTheDecoderReadyForTheNext) {
+    const QByteArray good = jpegOf(quadrants({64, 48}));
+    // The frame's size in its start-of-frame segment set to 16000 x 16000 (beyond the limit).
+    QByteArray huge = good;
+    const qsizetype sof = huge.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(sof, 0);
+    for (int i : {5, 7}) {
+        huge[sof + i] = char(16000 >> 8);
+        huge[sof + i + 1] = char(16000 & 0xFF);
+    }
+    const uint8_t red[4] = {255, 0, 0, 255};
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } refused[] = {
+        {"nothing", {}},
+        {"not a JPEG", QByteArray("not a picture at all, only some text", 36)},
+        {"a cut header", good.left(40)},
+        {"a four-component picture", cmykJpegOf({64, 48}, red)},
+        {"a size beyond the limit", huge},
+    };
+    JpegTileDecoder decoder;
+    for (const auto& r : refused) {
+        QSize frame;
+        EXPECT_FALSE(decoder.decode(reinterpret_cast<const uint8_t*>(r.bytes.constData()),
+                                    size_t(r.bytes.size()), {32, 24}, &frame))
+            << r.what;
+        EXPECT_FALSE(decoder.decodedSize().isValid()) << r.what;
+        QImage canvas(64, 48, QImage::Format_ARGB32);
+        EXPECT_FALSE(decoder.drawInto(canvas, canvas.rect())) << r.what;
+        ASSERT_TRUE(decoder.decode(reinterpret_cast<const uint8_t*>(good.constData()),
+                                   size_t(good.size()), {32, 24}, &frame))
+            << "after " << r.what;
+        EXPECT_EQ(decoder.decodedSize(), QSize(32, 24));
+    }
+    // A frame cut short is drawn as far as it goes, as a camera's damaged frame was before.
+    const qsizetype scan = good.indexOf(QByteArray("\xFF\xDA", 2));
+    ASSERT_GT(scan, 0);
+    const QByteArray cut = good.left(scan + (good.size() - scan) / 2);
+    QSize frame;
+    ASSERT_TRUE(decoder.decode(reinterpret_cast<const uint8_t*>(cut.constData()),
+                               size_t(cut.size()), {}, &frame));
+    QImage canvas(64, 48, QImage::Format_ARGB32);
+    ASSERT_TRUE(decoder.drawInto(canvas, canvas.rect()));
+    EXPECT_TRUE(near(canvas.pixel(8, 8), kQuadrants[0][0]));
 }
 
 // --- video output adapter -----------------------------------------------------------------------
