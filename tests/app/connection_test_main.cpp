@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -16,6 +17,8 @@ public:
     void OnTestStart(const testing::TestInfo&) override {
         config_ = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
+        // QSettings reads the variable once per process: its user folder moves along.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_->path());
     }
     void OnTestEnd(const testing::TestInfo&) override { config_.reset(); }
 
