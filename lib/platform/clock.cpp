@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <thread>
 
@@ -18,17 +19,36 @@ uint32_t readScale() {
         return 1;
     return static_cast<uint32_t>(value);
 }
+
+std::atomic<uint32_t>& scaleValue() {
+    static std::atomic<uint32_t> scale{readScale()};
+    return scale;
+}
+// Library ms added to the ticks so that they run on without a jump where the scale changed.
+std::atomic<int64_t> gTickOffset{0};
+
+int64_t realMicroseconds() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                 kStart)
+        .count();
+}
 }  // namespace
 
 uint32_t timeScale() {
-    static const uint32_t scale = readScale();
-    return scale;
+    return scaleValue().load(std::memory_order_relaxed);
+}
+
+void setTimeScale(uint32_t scale) {
+    const uint32_t next = scale == 0 ? 1 : scale;
+    const int64_t us = realMicroseconds();
+    const int64_t now = us * timeScale() / 1000 + gTickOffset.load();
+    gTickOffset.store(now - us * next / 1000);
+    scaleValue().store(next);
 }
 
 uint32_t tickCount() {
-    auto real = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - kStart);
-    uint64_t libraryMs = static_cast<uint64_t>(real.count()) * timeScale() / 1000;
+    const int64_t libraryMs = realMicroseconds() * timeScale() / 1000 +
+                              gTickOffset.load(std::memory_order_relaxed);
     return static_cast<uint32_t>(libraryMs);
 }
 

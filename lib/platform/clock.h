@@ -10,6 +10,10 @@ namespace krv::platform {
 
 // The divisor from KRVPTPIF_TIME_SCALE, read once; at least 1.
 uint32_t timeScale();
+// Another divisor from now on (0 counts as 1), the ticks running on from where they are. For
+// tests whose cases need a time of their own in one process; only while no library thread
+// waits.
+void setTimeScale(uint32_t scale);
 
 // Library milliseconds since an arbitrary start, wrapping like a 32-bit tick counter.
 uint32_t tickCount();

@@ -50,7 +50,6 @@ void ScreenRun::run() {
                 std::fprintf(stderr, "connected_screens: %s after %.1f s\n", steps_[next_].what,
                              ticks_ / 10.0);
             ticks_ = 0;
-            clockRunning_ = false;
             ++next_;
         }
         if (next_ == steps_.size()) {
@@ -123,14 +122,6 @@ bool ScreenRun::answerYes() {
     return true;
 }
 
-bool ScreenRun::after(int ms) {
-    if (!clockRunning_) {
-        clock_.start();
-        clockRunning_ = true;
-    }
-    return clock_.elapsed() > ms;
-}
-
 void ScreenRun::openLiveView() {
     add("live-view window", [this] {
         QQuickWindow* w = quickWindow("liveViewWindow");
@@ -180,6 +171,12 @@ void ScreenRun::waitPainted(const char* what, std::function<QQuickWindow*()> win
     });
 }
 
+void ScreenRun::savePainted(const char* what, std::function<QQuickWindow*()> window,
+                            std::function<bool()> ready) {
+    waitPainted(what, window, 3, std::move(ready));
+    add("saved window", [this, window] { return saveWindow(window()); });
+}
+
 void ScreenRun::waitShown(const char* what, const char* window, const char* name) {
     add(what, [this, window, name] {
         QQuickItem* item = itemOf(window, name);
@@ -197,8 +194,7 @@ void ScreenRun::saveLive(const char* window, std::function<bool()> ready, int li
             *first = video->sinkFrames();
         return video->sinkFrames() >= **first + quint64(liveFrames);
     };
-    waitPainted("live picture", [this, window] { return quickWindow(window); }, 3, moved);
-    add("saved window", [this, window] { return saveWindow(quickWindow(window)); });
+    savePainted("live picture", [this, window] { return quickWindow(window); }, moved);
 }
 
 int runConnectedScreens(int argc, char** argv) {

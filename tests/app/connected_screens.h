@@ -10,7 +10,6 @@
 // table through an add*Scenes function declared below.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QQuickWindow>
 #include <QString>
@@ -89,8 +88,6 @@ public:
     bool saveQuestion();
     // Presses Yes on the visible box.
     static bool answerYes();
-    // True once `ms` have passed since the first call for this step.
-    bool after(int ms);
     // Step: the window `window()` shown and exposed and `frames` frames painted in it since it
     // first was (each try asks for one), so that what it shows is laid out and on screen; with
     // `ready`, counted only from when that holds.
@@ -99,6 +96,9 @@ public:
     // Steps: the live-view window opened with the main window's button and frames of the
     // current camera reaching its sink.
     void openLiveView();
+    // Steps: the window painted as waitPainted waits for it (from when `ready` holds), then saved.
+    void savePainted(const char* what, std::function<QQuickWindow*()> window,
+                     std::function<bool()> ready = {});
     // Step: the item of that name in the window the main object holds as `window` shown.
     void waitShown(const char* what, const char* window, const char* name);
     // Steps: `liveFrames` more live-view frames reached the sink once `ready` holds (the live
@@ -123,8 +123,6 @@ private:
     size_t next_ = 0;
     int ticks_ = 0;
     QTimer timer_;
-    QElapsedTimer clock_;
-    bool clockRunning_ = false;
 };
 
 }  // namespace krv::test

@@ -44,11 +44,10 @@ void choose(ScreenRun& run, const char* what, std::function<QQuickItem*()> popup
     });
 }
 
-// Saves the main window a moment after the last step (the popup's row scrolled into view).
+// Saves the main window once it painted what the last step showed (the popup's row scrolled
+// into view).
 void saveMain(ScreenRun& run) {
-    run.add("main window picture", [&run] {
-        return run.after(400) && run.saveWindow(run.quickWindow("mainWindow"));
-    });
+    run.savePainted("main window picture", [&run] { return run.quickWindow("mainWindow"); });
 }
 
 // The popup of the main window `name` grown, then the window saved.
@@ -136,10 +135,8 @@ void addMainScenes(SceneTable& table) {
     cc.steps = [](ScreenRun& run) {
         pointerAway(run);
         run.add("creative-control button", [&run] { return run.click("btnOptionRecordingMode"); });
-        run.add("creative-control window picture", [&run] {
-            return ScreenRun::dialog("KTCCPopup") != nullptr && run.after(500) &&
-                   run.saveWindow(ScreenRun::dialog("KTCCPopup"));
-        });
+        run.savePainted("creative-control window picture",
+                        [] { return ScreenRun::dialog("KTCCPopup"); });
     };
     table[QStringLiteral("main_popup_cc")] = cc;
 
@@ -184,10 +181,8 @@ void addMainScenes(SceneTable& table) {
     wbTuning.steps = [](ScreenRun& run) {
         pointerAway(run);
         run.add("WB tuning button", [&run] { return run.click("btnWBAdjust"); });
-        run.add("WB tuning window picture", [&run] {
-            return ScreenRun::dialog("KTMainWBPopup") != nullptr && run.after(500) &&
-                   run.saveWindow(ScreenRun::dialog("KTMainWBPopup"));
-        });
+        run.savePainted("WB tuning window picture",
+                        [] { return ScreenRun::dialog("KTMainWBPopup"); });
     };
     table[QStringLiteral("main_popup_wb_tuning")] = wbTuning;
 
@@ -217,7 +212,9 @@ void addMainScenes(SceneTable& table) {
         });
         run.add("camera error box", [&run] {
             QMessageBox* b = ScreenRun::box();
-            return b != nullptr && b->text().contains(QLatin1String("387")) && run.after(300) &&
+            // Laid out once its window is on screen; the grab paints it afresh.
+            return b != nullptr && b->text().contains(QLatin1String("387")) &&
+                   b->windowHandle() != nullptr && b->windowHandle()->isExposed() &&
                    b->grab().save(run.file);
         });
     };

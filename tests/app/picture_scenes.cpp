@@ -51,14 +51,19 @@ QQuickWindow* mainPopup(ScreenRun& run, const char* name) {
 // that no row shows hovered.
 void pointerAway() { QCursor::setPos(1279, 799); }
 
-// Clicks the main window's enabled button of that name and waits for `popup` to be up and still.
+// Clicks the main window's enabled button of that name and waits for `popup` to be up, grown
+// and painted.
 void openFromMain(ScreenRun& run, const char* button, const char* popup) {
     pointerAway();
     run.add("the window's button", [&run, button] { return run.click(button); });
-    run.add("the window shown", [&run, popup] {
-        QQuickWindow* w = mainPopup(run, popup);
-        return w != nullptr && w->isVisible() && !w->property("growing").toBool() && run.after(600);
-    });
+    run.waitPainted(
+        "the window shown", [&run, popup] { return mainPopup(run, popup); }, 3,
+        [&run, popup] { return !mainPopup(run, popup)->property("growing").toBool(); });
+}
+
+// An option popup shown and grown (it takes clicks and shows its rows where they stay).
+bool grown(const QQuickItem* popup) {
+    return popup != nullptr && popup->isVisible() && !popup->property("growing").toBool();
 }
 
 QQuickItem* photoStyleRow(QQuickWindow* ps, const QString& target) {
@@ -97,10 +102,7 @@ void openFilter(ScreenRun& run) {
                                   Q_ARG(QVariant, QVariant()));
         return true;
     });
-    run.add("the filter window shown", [&run] {
-        QQuickWindow* f = filterWindow(run);
-        return f != nullptr && f->isVisible() && run.after(600);
-    });
+    run.waitPainted("the filter window shown", [&run] { return filterWindow(run); });
 }
 
 }  // namespace
@@ -124,9 +126,8 @@ void addPictureScenes(SceneTable& table) {
                                                    ps->property("areaHeight").toReal());
             return true;
         });
-        run.add("photo-style picture", [&run] {
-            return run.after(400) && run.saveWindow(mainPopup(run, "KTMainPhotoStylePopup"));
-        });
+        run.savePainted("photo-style picture",
+                        [&run] { return mainPopup(run, "KTMainPhotoStylePopup"); });
     };
     table[QStringLiteral("photostyle_lut")] = lut;
 
@@ -141,16 +142,20 @@ void addPictureScenes(SceneTable& table) {
             ps->property("flickable").value<QObject*>()->setProperty("contentY", 600);
             return true;
         });
-        run.add("the white-balance choices", [&run] {
-            if (!run.after(400))
-                return false;
+        const auto wbButton = [&run] {
             QQuickWindow* ps = mainPopup(run, "KTMainPhotoStylePopup");
-            auto* button = photoStyleRow(ps, QStringLiteral("pscWB"))->property("button").value<QObject*>();
+            return photoStyleRow(ps, QStringLiteral("pscWB"))->property("button").value<QQuickItem*>();
+        };
+        // Its choices open where the row stands once it scrolled into view.
+        run.waitPainted("the white-balance row in view",
+                        [&run] { return mainPopup(run, "KTMainPhotoStylePopup"); });
+        run.add("the white-balance choices", [wbButton] {
+            QQuickItem* button = wbButton();
             return button != nullptr && QMetaObject::invokeMethod(button, "clickSub");
         });
-        run.add("photo-style picture", [&run] {
-            return run.after(600) && run.saveWindow(mainPopup(run, "KTMainPhotoStylePopup"));
-        });
+        run.savePainted(
+            "photo-style picture", [&run] { return mainPopup(run, "KTMainPhotoStylePopup"); },
+            [wbButton] { return grown(wbButton()->property("popup").value<QQuickItem*>()); });
     };
     table[QStringLiteral("photostyle_wb_popup")] = wb;
 
@@ -190,10 +195,9 @@ void addPictureScenes(SceneTable& table) {
                    QMetaObject::invokeMethod(pixel, "clicked", Q_ARG(QVariant, QVariant()),
                                              Q_ARG(QVariant, QVariant::fromValue<QObject*>(pixel)));
         });
-        run.add("filter picture", [&run] {
+        run.savePainted("filter picture", [&run] { return filterWindow(run); }, [&run] {
             auto* d = filterWindow(run)->findChild<QQuickItem*>(QStringLiteral("filterDetailPopup"));
-            return d != nullptr && d->isVisible() && run.after(600) &&
-                   run.saveWindow(filterWindow(run));
+            return d != nullptr && d->isVisible();
         });
     };
     table[QStringLiteral("movie_filter_detail")] = detail;
@@ -210,11 +214,8 @@ void addPictureScenes(SceneTable& table) {
             QQuickItem* b = run.mainItem("btnOptionImgInfoQuality");
             return b != nullptr && b->isEnabled() && QMetaObject::invokeMethod(b, "clickSub");
         });
-        run.add("main window picture", [&run] {
-            QQuickItem* popup = run.mainItem("optionButtonPopup");
-            return popup != nullptr && popup->isVisible() && run.after(800) &&
-                   run.saveWindow(run.quickWindow("mainWindow"));
-        });
+        run.savePainted("main window picture", [&run] { return run.quickWindow("mainWindow"); },
+                        [&run] { return grown(run.mainItem("optionButtonPopup")); });
     };
     table[QStringLiteral("main_quality_heif")] = heif;
 }

@@ -96,13 +96,11 @@ void addReceptionScenes(SceneTable& table) {
         Scene s = withFolder(receptionScene(uint64_t(quality)));
         s.steps = [](ScreenRun& run) {
             run.add("shutter", [&run] { return run.click("shutterButton"); });
-            run.add("preview window", [&run] {
-                QQuickWindow* w = run.quickWindow("previewWindow");
-                return w != nullptr && w->isVisible() && w->property("imgStatus").toInt() == 1;
-            });
-            run.add("preview picture", [&run] {
-                return run.after(1000) && run.saveWindow(run.quickWindow("previewWindow"));
-            });
+            // The picture loaded, then painted.
+            run.savePainted("preview picture", [&run] { return run.quickWindow("previewWindow"); },
+                            [&run] {
+                                return run.quickWindow("previewWindow")->property("imgStatus").toInt() == 1;
+                            });
         };
         table[name] = s;
     }
@@ -142,9 +140,7 @@ void addReceptionScenes(SceneTable& table) {
             return ScreenRun::dialog("KTProgressMovieDialog") != nullptr &&
                    run.objectCopy->objectAddOffsetSize() != 0;
         });
-        run.add("progress picture", [&run] {
-            return run.after(1200) && run.saveWindow(ScreenRun::dialog("KTProgressMovieDialog"));
-        });
+        run.savePainted("progress picture", [] { return ScreenRun::dialog("KTProgressMovieDialog"); });
     };
     table[QStringLiteral("import_progress")] = importProgress;
 
@@ -169,10 +165,8 @@ void addReceptionScenes(SceneTable& table) {
                     return ScreenRun::dialog("KTProgress6K4KDialog") != nullptr &&
                            run.objectCopy->cut6K4KDataProgress() >= 3;
                 });
-                run.add("progress picture", [&run] {
-                    return run.after(1200) &&
-                           run.saveWindow(ScreenRun::dialog("KTProgress6K4KDialog"));
-                });
+                run.savePainted("progress picture",
+                                [] { return ScreenRun::dialog("KTProgress6K4KDialog"); });
             };
         } else {
             s.steps = [](ScreenRun& run) {

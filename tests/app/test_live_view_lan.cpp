@@ -175,6 +175,10 @@ protected:
         KRV_func_api_Finish();
         for (auto& carrier : carriers)
             carrier->stop();
+        // The library keeps its callback table past Finish: left registered, the search
+        // callbacks would point at this case's recorder and refuse the next case's.
+        for (int32_t id : {1, 2, 3})
+            KRV_func_api_ptpip_Delete_Callback(id, nullptr);
     }
 
     // Pins the certificate read at discovery, as the application does on first pairing.

@@ -45,9 +45,7 @@ void openAndSave(ScreenRun& run, int ab, int gm, QString text) {
         return w->property("valAB").toInt() == ab && w->property("valGM").toInt() == gm &&
                value != nullptr && value->property("text").toString() == text;
     });
-    run.add("WB tuning window picture", [&run] {
-        return run.after(500) && run.saveWindow(ScreenRun::dialog("KTMainWBPopup"));
-    });
+    run.savePainted("WB tuning window picture", [] { return ScreenRun::dialog("KTMainWBPopup"); });
 }
 
 // A camera with those settings; the window opened and saved once it shows `ab`, `gm`, `text`.

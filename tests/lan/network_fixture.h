@@ -20,6 +20,7 @@
 #include "model/camera.h"
 #include "model/profile.h"
 #include "ptpip/camera_search.h"
+#include "support/callback_log.h"
 #include "support/lan_env.h"
 #include "support/temp_dir.h"
 
@@ -55,6 +56,12 @@ public:
         for (int32_t id = 1; id <= 6; ++id) {
             ASSERT_EQ(KRV_func_api_ptpip_Reg_Callback(id, &callback, this, nullptr), 0u);
         }
+    }
+    // The library keeps its callback table past Finish: a registration left behind would point
+    // at this recorder once it is gone, and refuse the next case's own.
+    static void deleteAll() {
+        for (int32_t id = 1; id <= 6; ++id)
+            KRV_func_api_ptpip_Delete_Callback(id, nullptr);
     }
 
     std::vector<Event> all() const {
@@ -120,6 +127,8 @@ protected:
         for (auto& camera : cameras)
             camera->stop();
         ptpip::setLocalInterfaceSource(nullptr);
+        NetworkEvents::deleteAll();
+        forgetCaseLeftovers();
     }
 
     // Searches only on the library's interfaces named (by the namespace's layout).

@@ -13,6 +13,7 @@
 #include "ptpip/device_table.h"
 #include "ptpip/lan_devices.h"
 #include "support/log_capture.h"
+#include "support/time_scale.h"
 #include "support/usb_sim.h"
 
 using namespace krv;
@@ -79,7 +80,15 @@ TEST_F(LanKeepAlive, EachAnswerIsLoggedOnce) {
     EXPECT_EQ(log.count(answered), stateRequests());
 }
 
-TEST_F(LanKeepAlive, ASuccessfulCommandStartsTheCountAgain) {
+// The command must come between the second failure and the third request: one keep-alive pause
+// (5000 library ms), which at the tests' scale was a quarter second of real time, too short for
+// a loaded machine, where the third failure came first. A second of real time here.
+class LanKeepAliveCount : public LanKeepAlive {
+protected:
+    test::CaseTimeScale scale_{5};
+};
+
+TEST_F(LanKeepAliveCount, ASuccessfulCommandStartsTheCountAgain) {
     const std::string uuid = connectOne();
     ASSERT_TRUE(waitForStateRequests(2));
     const size_t before = stateRequests();

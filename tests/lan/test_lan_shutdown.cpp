@@ -17,6 +17,7 @@
 #include "platform/library_thread.h"
 #include "ptpip/device_table.h"
 #include "ptpip/lan_devices.h"
+#include "support/time_scale.h"
 #include "support/usb_sim.h"
 
 using namespace krv;
@@ -71,7 +72,7 @@ TEST_F(LanShutdown, FinishEndsSearchesConnectionsAndThreads) {
 // would show in its error.
 class LanShutdownRealTime : public LanShutdown {
 protected:
-    LanShutdownRealTime() { setenv("KRVPTPIF_TIME_SCALE", "1", 1); }
+    test::CaseTimeScale scale_{1};
 };
 
 struct InFlightCase {

@@ -9,6 +9,7 @@
 #include "api/firmware_update.h"
 #include "support/api_sim.h"
 #include "support/log_capture.h"
+#include "support/time_scale.h"
 
 using namespace krv::test;
 using krv::sim::FirmwareBehaviour;
@@ -93,7 +94,7 @@ struct LoggedBefore {
 TEST_F(Firmware, ProgressLinesComeBeforeTheirCallbacks) {
     LogCapture log;
     LoggedBefore::log = &log;
-    KRV_func_api_Reg_NotifyCallback(kProgress, &LoggedBefore::callback);
+    CallbackLog::registerFor(kProgress, &LoggedBefore::callback);
     int err = -1;
     ASSERT_EQ(update(file("fw.bin", 1000), &err), 1);
     EXPECT_EQ(LoggedBefore::seen, (std::vector<bool>{true, true}));
@@ -282,13 +283,11 @@ TEST_F(Firmware, AnEarlierResultNeverFailsTheNextUpdate) {
 class FirmwareTimeout : public Firmware {
 protected:
     void SetUp() override {
-        const char* given = std::getenv("KRVPTPIF_TIME_SCALE");
-        const int scale = given != nullptr ? std::max(1, std::atoi(given)) : 20;
-        setenv("KRVPTPIF_TIME_SCALE", std::to_string(scale * 5 / 2).c_str(), 1);
         // Commands themselves must not time out at this speed.
         commandLimitMs_ = 3000000;
         Firmware::SetUp();
     }
+    CaseTimeScale scale_{krv::platform::timeScale() * 5 / 2};
 };
 
 TEST_F(FirmwareTimeout, NoReadyEvent) {

@@ -144,7 +144,7 @@ TEST_F(ObjectSave, RefusedNamesAndPaths) {
 }
 
 TEST_F(ObjectSave, ACancelledSaveLeavesNoFile) {
-    KRV_func_api_Reg_NotifyCallback(kProgress, &cancelAfterSecondPiece);
+    CallbackLog::registerFor(kProgress, &cancelAfterSecondPiece);
     gCancelAfterSecond = true;
     const uint32_t h = store().addPicture(25ull << 20);
     int err = -1;

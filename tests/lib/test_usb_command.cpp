@@ -23,14 +23,6 @@ constexpr uint32_t kTimeoutEvent = 0x0E000011;
 
 class UsbCommand : public UsbSim {
 protected:
-    // Finish ends the transports but keeps the library's records of the cameras; run in one
-    // process, the next case would find this case's cameras among its own.
-    void TearDown() override {
-        UsbSim::TearDown();
-        for (const krv::core::DeviceHandlerPtr& record : krv::core::recordsSnapshot())
-            krv::core::removeRecord(record);
-    }
-
     std::string connectCamera(const std::string& serial = "SN-A") {
         krv::sim::Camera& cam = addCamera(serial);
         cam.registerOperation(kOpRead, DataPhase::In, [](auto&, auto&, const auto& op) {
@@ -280,7 +272,7 @@ protected:
 TEST_F(UsbCommandFromTimeOut, NeitherCommandHangs) {
     uuid_ = connectCamera();
     useVariant(1);
-    KRV_func_api_Reg_NotifyCallback(kTimeoutEvent, &sendAgain);
+    CallbackLog::registerFor(kTimeoutEvent, &sendAgain);
     camera(0).injectFault(kOpPlain, {Fault::Kind::Delay, 3500});
     send(uuid_, kOpPlain, krv::core::kDataPhaseNone);
     EXPECT_GE(calls_.load(), 1);

@@ -11,6 +11,7 @@
 #include "core/library_state.h"
 #include "platform/clock.h"
 #include "platform/library_thread.h"
+#include "support/time_scale.h"
 #include "support/usb_sim.h"
 
 using namespace krv::test;
@@ -42,7 +43,7 @@ protected:
 // Real time: the limits are the library's own, so a command that waited them out would show.
 class UsbShutdownRealTime : public UsbShutdown {
 protected:
-    UsbShutdownRealTime() { setenv("KRVPTPIF_TIME_SCALE", "1", 1); }
+    CaseTimeScale scale_{1};
 };
 
 struct EndCase {
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, UsbShutdownEnds,
 // comes well within it however loaded the machine.
 class UsbShutdownStray : public UsbShutdown {
 protected:
-    UsbShutdownStray() { setenv("KRVPTPIF_TIME_SCALE", "4", 1); }
+    CaseTimeScale scale_{4};
 };
 
 TEST_F(UsbShutdownStray, NoStrayReportAfterFinish) {
@@ -113,7 +114,7 @@ TEST_F(UsbShutdownStray, NoStrayReportAfterFinish) {
 // limit (10000 library milliseconds, two seconds here), and Finish waits for them side by side.
 class UsbShutdownFrozen : public UsbShutdown {
 protected:
-    UsbShutdownFrozen() { setenv("KRVPTPIF_TIME_SCALE", "5", 1); }
+    CaseTimeScale scale_{5};
 };
 
 TEST_F(UsbShutdownFrozen, FinishWithFrozenCamerasTakesOneLimit) {

@@ -1,5 +1,5 @@
 // Simulated USB cameras served in-process on unix sockets, the library pointed at them, and a
-// recorder for the library's event callbacks.
+// recorder for the library's event callbacks (callback_log.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,53 +17,11 @@
 #include "core/errors.h"
 #include "krvptpif.h"
 #include "model/camera.h"
+#include "support/callback_log.h"
 #include "support/temp_dir.h"
 #include "usb/usb_carrier.h"
 
 namespace krv::test {
-
-struct Recorded {
-    uint32_t type;
-    uint32_t param;
-    std::string uuid;
-};
-
-// Every callback registered through record() lands here.
-class CallbackLog {
-public:
-    static CallbackLog& get() {
-        static CallbackLog* log = new CallbackLog;
-        return *log;
-    }
-    static void callback(uint32_t type, uint32_t param, const char* uuid) {
-        CallbackLog& log = get();
-        std::lock_guard lock(log.lock_);
-        log.events_.push_back({type, param, uuid != nullptr ? uuid : "(null)"});
-        log.changed_.notify_all();
-    }
-    static void record(uint32_t id) { KRV_func_api_Reg_NotifyCallback(id, &CallbackLog::callback); }
-
-    // Waits until `n` events arrived (real time); returns what arrived.
-    std::vector<Recorded> waitFor(size_t n,
-                                  std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-        std::unique_lock lock(lock_);
-        changed_.wait_for(lock, limit, [&] { return events_.size() >= n; });
-        return events_;
-    }
-    std::vector<Recorded> events() {
-        std::lock_guard lock(lock_);
-        return events_;
-    }
-    void clear() {
-        std::lock_guard lock(lock_);
-        events_.clear();
-    }
-
-private:
-    std::mutex lock_;
-    std::condition_variable changed_;
-    std::vector<Recorded> events_;
-};
 
 struct SimCamera {
     std::shared_ptr<sim::Camera> camera;
@@ -88,6 +46,7 @@ protected:
         KRV_func_api_Finish();
         for (auto& c : cameras_)
             c.carrier->stop();
+        forgetCaseLeftovers();
     }
 
     // A camera on its own socket; published to the library at once.
