@@ -11,7 +11,7 @@ Rectangle {
     id: shade
 
     // The popup: an item with dismiss(), shown and hidden through its visibility.
-    required property Item popup
+    required property var popup
     property Item focusBefore: null
 
     anchors.fill: parent
