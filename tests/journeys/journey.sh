@@ -304,8 +304,8 @@ journey_quit_from_search_list() {
 }
 
 # replug_run: two USB and one LAN camera connected, live view and the flash window shown, one
-# camera unplugged, re-plugged, found again with Update and connected again with Start; prints
-# sets main to the main window's id.
+# camera unplugged, re-plugged, found again with Update and connected again with Start; sets
+# main to the main window's id.
 replug_run() {
   local lan=${KRV_LAN_CAMERA_ADDRS%% *}
   [ -n "$lan" ] || fail "not inside the LAN namespace"
