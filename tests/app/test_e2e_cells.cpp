@@ -4,6 +4,7 @@
 // camera moves with it: the exposure mode it shows, and the shutter speed and the aperture as
 // the mode leaves them to the user (A fixes the shutter speed, S the aperture).
 #include <QJSValue>
+#include <QWindow>
 
 #include "e2e_root_fixture.h"
 #include "model/api_operations.h"
@@ -38,9 +39,16 @@ protected:
         profileName = "default";
         serial = "USB0000038";
     }
+    // Connected, with the main window on the screen: a side window opened while only the main
+    // window's visible property is set (its show still pending) would be hidden with it.
     bool connected() {
         connectAll();
-        return !IsSkipped() && !HasFatalFailure();
+        if (IsSkipped() || HasFatalFailure())
+            return false;
+        auto* main = qobject_cast<QWindow*>(window("mainWindow"));
+        EXPECT_TRUE(main != nullptr && pumpUntil([&] { return main->isExposed(); }, 10000))
+            << "the main window is not shown";
+        return !HasFailure();
     }
     QQuickItem* itemOf(const char* windowName, const char* name) {
         auto* w = qobject_cast<QQuickWindow*>(window(windowName));
@@ -81,8 +89,6 @@ protected:
 TEST_F(CellsE2E, EveryCellOfTheMainWindowOffersItsChoices) {
     if (!connected())
         return;
-    // The main window's own show settles first (a side window opened before it is hidden with it).
-    pumpUntil([] { return false; }, 2500);
     struct Case {
         const char* cell;
         const char* popup;  // the list it opens; null: a window or a control
@@ -130,12 +136,11 @@ TEST_F(CellsE2E, EveryCellOfTheMainWindowOffersItsChoices) {
 TEST_F(CellsE2E, ThePhotoStyleAndMovieQualityWindowsOfferTheirRows) {
     if (!connected())
         return;
-    pumpUntil([] { return false; }, 2500);
     QObject* ps = expectWindow(mainItem("btnOptionPhotoStyle"), "KTMainPhotoStylePopup");
     ASSERT_NE(ps, nullptr);
-    pumpUntil([] { return false; }, 500);
+    EXPECT_TRUE(pumpUntil([&] { return listOf(ps, "objects").size() >= 10; }))
+        << "the standard style's parameters";
     const QVariantList rows = listOf(ps, "objects");
-    EXPECT_GE(rows.size(), 10) << "the standard style's parameters";
     auto* optionPopup = qobject_cast<QQuickItem*>(ps->property("optionPopup").value<QObject*>());
     for (const QVariant& v : rows) {
         auto* row = v.value<QQuickItem*>();
@@ -172,7 +177,6 @@ TEST_F(CellsE2E, ThePhotoStyleAndMovieQualityWindowsOfferTheirRows) {
 TEST_F(CellsE2E, TheModeDialMovesTheExposureModeAndTheShutterSpeedAndAperture) {
     if (!connected())
         return;
-    pumpUntil([] { return false; }, 2500);
     struct Case {
         uint16_t position;
         int exposure;
@@ -219,7 +223,6 @@ protected:
 TEST_F(FlashCellsE2E, EveryCellOfTheFlashWindowOffersItsChoices) {
     if (!connected())
         return;
-    pumpUntil([] { return false; }, 2500);
     ASSERT_TRUE(pumpUntil([&] { return mainItem("flashButton")->isEnabled(); }, 10000));
     click(mainItem("flashButton"));
     ASSERT_TRUE(pumpUntil([&] { return visible("flashWindow"); }));

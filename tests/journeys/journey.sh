@@ -13,7 +13,10 @@
 #                  start, search list; closing it with no camera connected ends the program
 #   quit_after_replug
 #                  two USB and one LAN camera, live view and flash window open, one camera
-#                  unplugged, re-plugged and connected again; closing the main window ends it
+#                  unplugged, re-plugged and connected again; a second start exits with 1 and
+#                  closing the main window ends the program
+#   stop_after_replug
+#                  the same run; SIGTERM ends the program
 #   option_popups  every option list of the main window: Escape closes it, a click outside closes
 #                  it, neither changes the value nor leaves a hover mark; a quick click chooses
 #   one_press      an AF event, then one shutter press: one new file and one new object, 3 times
@@ -35,15 +38,26 @@ trap cleanup EXIT
 
 say() { echo "[$(date +%T.%3N)] $*"; }
 
+# fail MESSAGE: the journey ends here, with a screenshot and the logs. Called inside a command
+# substitution (a step that prints what it found), it ends the whole journey all the same: the
+# step's output would otherwise be taken for a window id and the next step would act on
+# whatever window has the focus.
 fail() {
-  say "FAIL ($journey): $*"
-  local shot="$out/journey_${journey}_failed.png"
-  [ -n "${DISPLAY:-}" ] && import -window root "$shot" 2>/dev/null && say "screenshot: $shot"
-  for log in app sim; do
-    [ -s "$work/$log.log" ] && { echo "--- $log log (end)"; tail -n 40 "$work/$log.log"; }
-  done
+  {
+    say "FAIL ($journey): $*"
+    local shot="$out/journey_${journey}_failed.png"
+    [ -n "${DISPLAY:-}" ] && import -window root "$shot" 2>/dev/null && say "screenshot: $shot"
+    for log in app sim; do
+      [ -s "$work/$log.log" ] && { echo "--- $log log (end)"; tail -n 40 "$work/$log.log"; }
+    done
+  } >&2
+  if [ "$BASHPID" != "$journey_pid" ]; then
+    kill -USR1 "$journey_pid"
+  fi
   exit 1
 }
+journey_pid=$BASHPID
+trap 'exit 1' USR1
 
 # --- The display and the window manager ----------------------------------------------------
 
@@ -101,7 +115,7 @@ start_app() {
   XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" \
     HOME="$work" KARVOTETHER_UPDATE_URL="https://127.0.0.1:9/update.xml" \
     KRVPTPIF_SIMULATED_USB="$usb_sockets" \
-    "$bin/karvotether" -lang=en "$@" >"$work/app.log" 2>&1 &
+    "$bin/karvotether" -lang=en "$@" >"$work/${app_log:-app}.log" 2>&1 &
   app=$!
   pids+=($app)
 }
@@ -137,10 +151,19 @@ click() {
   xdotool mousemove --sync --window "$1" "$2" "$3" click 1
 }
 
-# close_by_wm WINDOW: the window manager's close (Alt+F4 in openbox).
+# close_by_wm WINDOW: the window manager's close (Alt+F4 in openbox), given only once the window
+# has the focus, so that it never closes another window.
 close_by_wm() {
-  xdotool windowactivate --sync "$1" 2>/dev/null
-  xdotool key --clearmodifiers alt+F4
+  local _
+  for _ in $(seq 10); do
+    xdotool windowactivate --sync "$1" 2>/dev/null
+    if [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; then
+      xdotool key --clearmodifiers alt+F4
+      return
+    fi
+    sleep 0.5
+  done
+  fail "window $1 did not take the focus for the window manager's close"
 }
 
 # app_ends SECONDS: the process ends within the time, with exit code 0.
@@ -159,6 +182,23 @@ app_ends() {
   shown=$(xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do
             xdotool getwindowname "$w"; done | tr '\n' ',')
   fail "the application still runs $1 s after the close (windows shown: ${shown:-none})"
+}
+
+# wait_search_list [SECONDS]: prints the id of the search list, the wide one of the two windows
+# titled "CAMERA" (the camera list is the other).
+wait_search_list() {
+  local deadline=$((SECONDS + ${1:-60})) id
+  while [ $SECONDS -lt $deadline ]; do
+    for id in $(xdotool search --onlyvisible --name '^CAMERA$' 2>/dev/null); do
+      if [ "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}')" = 600 ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    kill -0 "$app" 2>/dev/null || fail "the application ended while waiting for the search list"
+    sleep 0.2
+  done
+  fail "no search list within ${1:-60} s"
 }
 
 # shot WINDOW FILE: the window's picture.
@@ -209,6 +249,9 @@ list_open() {
 
 # --- The main window's places (pixels inside the window) ------------------------------------
 
+# The main window's title: the selected camera's number and name (which camera is selected
+# after a reconnection depends on the order the cameras answer in).
+MAIN_TITLE='^[0-9]+: '
 # The search list.
 SEARCH_START="531 266"
 SEARCH_UPDATE="413 266"
@@ -228,10 +271,10 @@ declare -A CELL=(
 # connect: from the search list to the main window; prints the main window's id.
 connect() {
   local list main
-  list=$(wait_window '^CAMERA$' 60)
+  list=$(wait_search_list 60)
   say "search list shown" >&2
   click "$list" $SEARCH_START
-  main=$(wait_window "${1:-^1: }" 60)
+  main=$(wait_window "${1:-$MAIN_TITLE}" 60)
   sleep 1
   echo "$main"
 }
@@ -254,45 +297,68 @@ journey_quit_from_search_list() {
   start_sim --usb-socket "$work/cam0.usb"
   start_app
   local list
-  list=$(wait_window '^CAMERA$' 60)
+  list=$(wait_search_list 60)
   say "search list shown, no camera connected; closing it by the window manager"
   close_by_wm "$list"
   app_ends 15
 }
 
-journey_quit_after_replug() {
+# replug_run: two USB and one LAN camera connected, live view and the flash window shown, one
+# camera unplugged, re-plugged, found again with Update and connected again with Start; sets
+# main to the main window's id.
+replug_run() {
   local lan=${KRV_LAN_CAMERA_ADDRS%% *}
   [ -n "$lan" ] || fail "not inside the LAN namespace"
   usb_sockets="$work/cam0.usb:$work/cam1.usb"
   start_sim --usb-socket "$work/cam0.usb" --usb-socket "$work/cam1.usb" --lan "$lan"
   start_app
-  local main live flash list
+  local list
   main=$(connect)
   click "$main" $MAIN_LV
-  live=$(wait_window '^LIVE VIEW$' 20)
+  wait_window '^LIVE VIEW$' 20 >/dev/null
   click "$main" $MAIN_FLASH
-  flash=$(wait_window '^Flash$' 20)
+  wait_window '^Flash$' 20 >/dev/null
   say "live view and flash shown; unplugging camera 0"
   sim unplug 0 >/dev/null
   sleep 3
   sim replug 0 >/dev/null
   sleep 1
-  main=$(wait_window '^1: ' 30)
+  main=$(wait_window "$MAIN_TITLE" 30)
   click "$main" $MAIN_CAMERA
   list=$(wait_window '^CAMERA$' 20)
   # The camera list's Update starts a search; its end shows the search list again.
   click "$list" 80 217
+  list=$(wait_search_list 60)
   sleep 1
-  list=$(wait_window '^CAMERA$' 60)
-  local id
-  for id in $(xdotool search --onlyvisible --name '^CAMERA$'); do
-    [ "$(xwininfo -id "$id" | awk '/Width:/ {print $2}')" = 600 ] && list=$id
-  done
   click "$list" $SEARCH_START
   sleep 5
-  main=$(wait_window '^1: ' 30)
-  say "reconnected; closing the main window by the window manager"
+  main=$(wait_window "$MAIN_TITLE" 30)
+  say "reconnected as \"$(xdotool getwindowname "$main")\""
+}
+
+journey_quit_after_replug() {
+  local main
+  replug_run
+  # A second start while this one runs leaves at once with exit code 1.
+  local first=$app second code= _
+  app_log=second start_app
+  second=$app
+  app=$first
+  for _ in $(seq 100); do
+    kill -0 "$second" 2>/dev/null || { wait "$second"; code=$?; break; }
+    sleep 0.1
+  done
+  [ "$code" = 1 ] || fail "a second start gave exit code ${code:-none (still running)}, not 1"
+  say "a second start exits with 1; closing the main window by the window manager"
   close_by_wm "$main"
+  app_ends 20
+}
+
+journey_stop_after_replug() {
+  local main
+  replug_run
+  say "stopping the application with SIGTERM"
+  kill -TERM "$app"
   app_ends 20
 }
 
@@ -317,39 +383,46 @@ journey_option_popups() {
       continue
     fi
     opened=$((opened + 1))
-    # Escape closes it, the value and the window as they were.
-    xdotool key Escape
-    xdotool mousemove --window "$main" $MAIN_NEUTRAL
-    sleep 0.8
-    shot "$main" "$work/escaped.png"
-    differs "$work/rest.png" "$work/escaped.png" &&
-      { cp "$work/escaped.png" "$out/journey_${journey}_${name}_escape.png"; fail "$name: Escape left the window changed"; }
-    # A click outside the list (on the battery mark, above every list) closes it, likewise.
-    click "$main" ${CELL[$name]}
-    sleep 0.6
-    list_open "$main" || fail "$name: the list did not open again"
-    click "$main" 300 22
-    xdotool mousemove --window "$main" $MAIN_NEUTRAL
-    sleep 0.8
-    shot "$main" "$work/outside.png"
-    differs "$work/rest.png" "$work/outside.png" &&
-      { cp "$work/outside.png" "$out/journey_${journey}_${name}_outside.png"; fail "$name: a click outside left the window changed"; }
-    # A click outside the window (on the desktop), likewise.
-    click "$main" ${CELL[$name]}
-    sleep 0.6
-    list_open "$main" || fail "$name: the list did not open again"
-    xdotool mousemove --sync 1275 995 click 1
-    sleep 0.8
-    xdotool mousemove --window "$main" $MAIN_NEUTRAL
-    sleep 0.5
-    shot "$main" "$work/desktop.png"
-    differs "$work/rest.png" "$work/desktop.png" &&
-      { cp "$work/desktop.png" "$out/journey_${journey}_${name}_desktop.png"; fail "$name: a click on the desktop left the window changed"; }
+    closes_unchanged "$name" escape "Escape" open
+    closes_unchanged "$name" click_outside "a click outside"
+    closes_unchanged "$name" click_desktop "a click on the desktop"
     say "$name: Escape, a click outside and a click on the desktop close the list"
   done
   [ $opened -ge 3 ] || fail "only $opened option lists opened"
   # A quick click on another row of the picture-quality list chooses it.
   choose_quickly picture_quality
+}
+
+# The ways to close a list without a choice. A click outside the list lands on a place that no
+# list covers and that takes no click itself: the battery mark for the cells of the left and
+# middle columns, the blank left of the movie button for those of the right column, whose lists
+# reach the window's top right.
+escape() { xdotool key Escape; }
+click_outside() {
+  local x y
+  read -r x y <<<"${CELL[$name]}"
+  if [ "$x" -lt 200 ]; then click "$main" 300 22; else click "$main" 12 130; fi
+}
+click_desktop() { xdotool mousemove --sync 1275 995 click 1; }
+
+# closes_unchanged CELL HOW TEXT [open]: the cell's list (opened here unless it is open already)
+# closed by HOW leaves the window as it was at rest (rest.png): the value, and no hover mark or
+# tool tip.
+closes_unchanged() {
+  if [ "${4:-}" != open ]; then
+    click "$main" ${CELL[$1]}
+    sleep 0.6
+    list_open "$main" || fail "$1: the list did not open again"
+  fi
+  "$2"
+  sleep 0.3
+  xdotool mousemove --window "$main" $MAIN_NEUTRAL
+  sleep 0.8
+  shot "$main" "$work/$2.png"
+  if differs "$work/rest.png" "$work/$2.png"; then
+    cp "$work/$2.png" "$out/journey_${journey}_${1}_$2.png"
+    fail "$1: $3 left the window changed"
+  fi
 }
 
 # choose_quickly CELL: opens the cell's list and quick-clicks the row below the checked one (or
@@ -445,7 +518,8 @@ journey_preview() {
 
 start_display
 case $journey in
-  quit | quit_from_search_list | quit_after_replug | option_popups | one_press | dial_m | preview) "journey_$journey" ;;
+  quit | quit_from_search_list | quit_after_replug | stop_after_replug | option_popups | one_press | \
+    dial_m | preview) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
 esac
 say "PASS ($journey)"

@@ -108,15 +108,10 @@ Item {
         }
     }
 
-    Rectangle {
+    // Escape, a press beside the frame and the window losing the focus close the popup.
+    KTPopupBackdrop {
         objectName: "detailBackdrop"
-        anchors.fill: parent
-        color: "black"
-        opacity: 0.5
-        MouseArea {
-            anchors.fill: parent
-            onClicked: root.dismiss()
-        }
+        popup: root
     }
 
     Rectangle {
@@ -126,7 +121,8 @@ Item {
         border.width: root.borderWidth
         border.color: "#c6c6c6"
         clip: true
-        MouseArea { anchors.fill: parent }
+        // Clicks and hover inside the frame do not reach the backdrop.
+        MouseArea { anchors.fill: parent; hoverEnabled: true }
         Flickable {
             id: flickable
             x: root.borderWidth

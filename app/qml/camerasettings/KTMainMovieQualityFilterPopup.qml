@@ -106,6 +106,12 @@ Window {
         hide()
     }
     onClosing: dismiss()
+    // Escape closes an open value list first, then the window as Cancel does.
+    Shortcut {
+        sequence: "Escape"
+        enabled: root.visible
+        onActivated: detail.visible ? detail.dismiss() : root.cancel()
+    }
 
     function refreshShown() {
         if (root.visible)

@@ -94,6 +94,12 @@ Window {
     }
 
     function cancel() {}
+    // Escape closes the window without a choice, as Cancel does.
+    Shortcut {
+        sequence: "Escape"
+        enabled: root.visible
+        onActivated: root.dismiss()
+    }
 
     Rectangle {
         anchors.fill: parent

@@ -140,6 +140,12 @@ Window {
         root.onCancelClicked()
         hide()
     }
+    // Escape leaves the window as Cancel does.
+    Shortcut {
+        sequence: "Escape"
+        enabled: root.visible
+        onActivated: root.cancel()
+    }
 
     onVisibleChanged: {
         if (!visible)

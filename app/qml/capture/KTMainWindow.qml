@@ -694,7 +694,9 @@ Window {
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: root.closeWindowPopup("KTMainMovieQualityPopup")
+            // On the press, as every list closes: a press that moves before its release still
+            // closes the movie-quality window.
+            onPressed: root.closeWindowPopup("KTMainMovieQualityPopup")
         }
     }
 

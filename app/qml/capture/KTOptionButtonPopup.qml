@@ -38,23 +38,9 @@ Item {
     readonly property alias frame: frame
     readonly property alias flickable: flickable
 
-    // What had the keys before the list was shown.
-    property Item focusBefore: null
-
     anchors.fill: parent
     visible: false
     z: 100
-
-    // A list closes on Escape and when its window loses the focus (a click on another window or
-    // on the desktop), never choosing anything.
-    Keys.onEscapePressed: dismiss()
-    Connections {
-        target: root.Window.window
-        function onActiveChanged() {
-            if (root.visible && root.Window.window && !root.Window.window.active)
-                root.dismiss()
-        }
-    }
 
     function trValue(key) {
         return qsTranslate("KTOptionButton", key)
@@ -216,11 +202,7 @@ Item {
         animationElapsed = -1
         if (disableWhileGrowing)
             frame.enabled = false
-        // Escape reaches the list shown last; the item that had the keys gets them back.
-        if (!visible)
-            focusBefore = Window.activeFocusItem
         visible = true
-        forceActiveFocus()
         growTimer.interval = 10
         growTimer.restart()
     }
@@ -251,16 +233,9 @@ Item {
         else
             dismissFrame()
     }
-    function returnFocus() {
-        const before = focusBefore
-        focusBefore = null
-        if (before && before.visible)
-            before.forceActiveFocus()
-    }
     function dismissFrame() {
         growTimer.stop()
         visible = false
-        returnFocus()
         overHeight = 0
         if (extraItem !== null) {
             extraItem.visible = false
@@ -277,7 +252,6 @@ Item {
     function dismissRecordingMode() {
         growTimer.stop()
         visible = false
-        returnFocus()
         overHeight = 0
         if (keptButton !== null) {
             keptButton.visible = false
@@ -314,19 +288,11 @@ Item {
         }
     }
 
-    Rectangle {
+    // Escape, a press beside the frame and the window losing the focus close the list.
+    KTPopupBackdrop {
         objectName: "backdrop"
-        anchors.fill: parent
-        color: "black"
+        popup: root
         opacity: root.backdropOpacity
-        // Takes the pointer's hover too, so that no cell under the list shows a hover mark or
-        // a tool tip; a press outside the frame closes the list (a press that moves a pixel
-        // before its release is still no choice).
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            onPressed: root.dismiss()
-        }
     }
 
     Rectangle {

@@ -222,6 +222,19 @@ TestCase {
         compare(flash.writes, [])
     }
 
+    // The popup closes on the press beside its frame, so that a press that moves before its
+    // release (a hand, a touchpad) is no choice either.
+    function test_aPressBesideTheSliderPopupClosesItAtOnceWithoutAWrite() {
+        full()
+        flash.recording = true
+        mouseClick(row("rowA").btn2)
+        verify(window.sliderPopup.visible)
+        mousePress(findChild(window.sliderPopup, "backdrop"), 2, 2)
+        verify(!window.sliderPopup.visible)
+        mouseRelease(window.contentItem, 40, 40)
+        compare(flash.writes, [])
+    }
+
     function test_aCameraChangeMovesTheOpenPopupsSlider() {
         full()
         mouseClick(row("rowA").btn3)
