@@ -88,6 +88,9 @@ public:
     // PC as it does on every change: 0xC107 with the recording information 0x12000010.
     void reportStatus(Camera& camera, uint16_t word);
     uint16_t focalLength() const;
+    // The lens: its wide and tele ends and focal length (mm), and whether the PC may zoom it;
+    // the camera tells the PC of the change (0xC107 with 0x120100A0).
+    void setZoom(Camera& camera, uint16_t wide, uint16_t tele, uint16_t focal, bool zoomable);
     // The event filter the PC sent last (kind, main tags).
     std::pair<uint32_t, std::set<uint32_t>> eventFilter() const;
     // The GPS item the PC sent last.
@@ -185,6 +188,7 @@ private:
     uint32_t shots_ = 0;
     std::vector<uint16_t> battery_ = {0xFFFF, 0, 0, 0};
     uint16_t wide_ = 24, tele_ = 105, focal_ = 24;
+    bool zoomable_ = true;
     uint32_t restartMs_ = 1500;
     uint16_t hdmiSdi_ = 0;  // the HDMI/SDI output state the recording information reports
     uint32_t usbTaken_ = 0;  // the last frame 0x9706 handed out
