@@ -387,7 +387,7 @@ void addLiveViewScenes(SceneTable& table) {
         });
         press(run, "MF Zoom", "mfZoomButton");
         shown(run, "magnification", "mfScaleText");
-        saveLiveView(run, 800);
+        saveLiveView(run);
     };
     table[QStringLiteral("liveview_mf_zoom")] = mfZoom;
 
@@ -403,7 +403,7 @@ void addLiveViewScenes(SceneTable& table) {
             QQuickItem* p = lvItem(run, "liveViewOptionPopup");
             return p != nullptr && p->isVisible() && !p->property("growing").toBool();
         });
-        saveLiveView(run, 800);
+        saveLiveView(run);
     };
     table[QStringLiteral("liveview_quality_popup")] = quality;
 
@@ -429,7 +429,7 @@ void addLiveViewScenes(SceneTable& table) {
             QQuickItem* label = lvItem(run, "guideLineLabel_horizontal1");
             return label != nullptr && label->isVisible();
         });
-        saveLiveView(run, 300);
+        saveLiveView(run);
     };
     table[QStringLiteral("liveview_guideline_drag")] = guideDrag;
 
@@ -450,7 +450,9 @@ void addLiveViewScenes(SceneTable& table) {
             return tools != nullptr && !tools->isEnabled() &&
                    run.adapter->liveViewManager()->videoImageStatus() == LiveViewManager::VIS_Pause;
         });
-        saveLiveView(run, 1500);
+        // Paused: no live frames come, so the picture is saved once the window has painted.
+        run.waitPainted("paused window painted", [&run] { return run.quickWindow("liveViewWindow"); });
+        run.add("saved window", [&run] { return run.saveWindow(run.quickWindow("liveViewWindow")); });
     };
     table[QStringLiteral("liveview_tether_off")] = tetherOff;
 }
