@@ -776,8 +776,13 @@ std::vector<uint8_t> CameraInUse::statusItems(uint32_t tag) const {
         items.u16(0x12000018, 0).u16(0x12000019, 0).u16(0x1200001A, 0);
     add(0x1200001B, [&] { items.u16(0x1200001B, hdmiSdi_); });
     if (tag == kRecInfo)
-        items.u16(0x1200001C, 0).u16(0x1200001D, 0);
+        items.u16(0x1200001C, 0).u16(0x1200001D, shotMode_);
     return items.bytes();
+}
+
+void CameraInUse::setShotMode(uint16_t mode) {
+    std::lock_guard lock(mutex_);
+    shotMode_ = mode;
 }
 
 std::vector<uint8_t> CameraInUse::batteryItems() const {

@@ -13,6 +13,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -408,6 +409,46 @@ TEST_F(LiveViewPanel, TheFocusSelectDriveModeSetsTheOverlaysMode) {
                   DA::Ternary_True);
         settle();
         EXPECT_EQ(frame->property("mode").toInt(), overlayMode(c.mode));
+    }
+}
+
+// A change of the recording mode sets MF Zoom where live-view magnification is the movie modes'
+// MF zoom: on in an exposure mode of the movie side with MF assist, off otherwise; a camera
+// without it keeps the button as it is.
+TEST_F(LiveViewPanel, TheRecordingModeSetsMfZoomWhereLiveViewMagnifies) {
+    constexpr uint32_t kModePosTag = 0x02000082;
+    constexpr uint64_t kCamProgram = 0, kCamCreativeVideo = 5;
+    constexpr uint16_t kAssistMove = 0, kAssistOff = 0xFFFF;
+    camera->api().inUse().setShotMode(1);  // the movie side of the dial
+    ASSERT_EQ(adapter->adp_KRV_func_api_Get_Rec_Info(), DA::Ternary_True);
+    struct Case {
+        const char* name;
+        bool lvMag;
+        uint16_t assist;
+        uint64_t mode;
+        bool before, after;
+    };
+    // Each row changes the recording mode from the row above.
+    const Case cases[] = {
+        {"movie program AE with MF assist", true, kAssistMove, kCamProgram, false, true},
+        {"creative video: no exposure mode", true, kAssistMove, kCamCreativeVideo, true, false},
+        {"movie program AE, MF assist off", true, kAssistOff, kCamProgram, true, false},
+        {"no live-view magnification", false, kAssistMove, kCamCreativeVideo, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        adapter->setLvMagEnable(c.lvMag);
+        camera->api().inUse().af().setPinpoint(c.assist, 20, 4);
+        ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
+        settle();
+        ASSERT_EQ(adapter->mfa_mode(), int(c.assist));
+        QMetaObject::invokeMethod(panel, "setMfZoomChecked", Q_ARG(QVariant, c.before));
+        setSetting(*camera, kModePosTag, c.mode);
+        QSignalSpy changed(adapter.get(), &DA::recordingModeChanged);
+        ASSERT_EQ(adapter->adp_KRV_func_api_CameraMode_GetCapability(), DA::Ternary_True);
+        settle();
+        ASSERT_EQ(changed.count(), 1);
+        EXPECT_EQ(panel->property("mfZoomChecked").toBool(), c.after);
     }
 }
 
