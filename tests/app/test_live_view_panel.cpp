@@ -306,7 +306,7 @@ TEST_F(LiveViewPanel, TheArrowRepeatsUntilTheCameraRefuses) {
     QQuickItem* plus = item("mfZoomPlus1");
     ASSERT_TRUE(plus->isEnabled());
     // The camera magnifies up to 10 times (100 tenths); each +1 of the adapter's value asks it
-    // for 10 tenths more, and the step that would pass 100 is refused.
+    // for 10 tenths more; a step that would pass 100 stops at 100, and the next one is refused.
     const int startTenths = camera->api().inUse().af().magnification();
     ASSERT_LE(startTenths, 90);
     const size_t before = controlsOf(0x03000052);
@@ -315,7 +315,7 @@ TEST_F(LiveViewPanel, TheArrowRepeatsUntilTheCameraRefuses) {
     ASSERT_TRUE(pumpUntil(
         [&] {
             const size_t now = controlsOf(0x03000052) - before;
-            const bool refused = camera->api().inUse().af().magnification() + 10 > 100;
+            const bool refused = camera->api().inUse().af().magnification() == 100;
             if (refused && now == seen && now > 0)
                 return true;
             seen = now;
@@ -325,7 +325,9 @@ TEST_F(LiveViewPanel, TheArrowRepeatsUntilTheCameraRefuses) {
         15000));
     release(plus);
     const int endTenths = camera->api().inUse().af().magnification();
-    EXPECT_EQ(seen, size_t((endTenths - startTenths) / 10) + 1) << "the refused step ends the repeat";
+    ASSERT_EQ(endTenths, 100);
+    // Every step taken (the last one perhaps shorter), then the refused one, which ends the repeat.
+    EXPECT_EQ(seen, size_t((endTenths - startTenths + 9) / 10) + 1) << "the refused step ends the repeat";
     EXPECT_EQ(adapter->mf_magnify(), endTenths / 10);
     EXPECT_EQ(item("mfScaleText")->property("text").toString(),
               QStringLiteral("x%1.0").arg(endTenths / 10));
