@@ -953,7 +953,7 @@ Window {
             setRecordingButton("recordingMode", mode, rp, shootingMode, "enabled")
         }
         const wb = windowPopups["KTMainWBPopup"]
-        if (wb && typeof wb.recordingModeSetting === "function")
+        if (wb)
             wb.recordingModeSetting(mode)
         wbTuningText()
         focusModeSetting()
@@ -1082,8 +1082,7 @@ Window {
                && deviceAdapter.intelligentAutoMode === KT.Utilities.RM_IA_IntelligentAutoPlus
     }
     function wbPopupSetup(wb) {
-        if (typeof wb.recordingModeSetting === "function")
-            wb.recordingModeSetting()
+        wb.recordingModeSetting()
         if (wbPopupConnected)
             return
         wbPopupConnected = true
@@ -1116,8 +1115,8 @@ Window {
     function wbTuningText() {
         const wb = windowPopup("KTMainWBPopup")
         let value = ""
-        if (wb && typeof wb.valueWBAdjustTextFormat === "function") {
-            if (typeof wb.recordingModeSetting === "function" && !wb.visible)
+        if (wb) {
+            if (!wb.visible)
                 wb.recordingModeSetting()
             value = wb.valueWBAdjustTextFormat()
         }
@@ -1520,8 +1519,7 @@ Window {
     onActiveChanged: {
         const mq = windowPopups["KTMainMovieQualityPopup"]
         if (active && maskpanel.visible && !(mq && mq.visible))
-            if (typeof utilities.preferenceWindowActive === "function")
-                utilities.preferenceWindowActive()
+            utilities.preferenceWindowActive()
     }
 
     Component.onCompleted: {

@@ -212,6 +212,9 @@ QtObject {
         function adp_KRV_func_api_Ctrl_LiveView_Stop_Start() { return ok }
         function isSupportMultiView() { return false }
         function setLiveviewPause() {}
+        // What the main window's option buttons ask: no drive modes, no HEIF.
+        function driveModeCapabilityNum() { return 0 }
+        function imgInfoHeifModeAvailable() { return false }
         function camera_list_get_camera_power_mode_DisplayList(uuid) {
             const c = byUuid(uuid)
             return c !== null && c.power
@@ -424,6 +427,13 @@ QtObject {
         function validateUrl(text) { return real.validateUrl(text) }
         function qUrlToLocalFile(url) { return real.qUrlToLocalFile(url) }
         function qUrlToLocalFileWithoutNative(url) { return real.qUrlToLocalFileWithoutNative(url) }
+        function getLanguageType() { return real.getLanguageType() }
+        function enumExposureToVal(eVal) { return real.enumExposureToVal(eVal) }
+        function enumWbKSetToVal(eVal) { return real.enumWbKSetToVal(eVal) }
+        function enumFlashAdjToVal(eVal) { return real.enumFlashAdjToVal(eVal) }
+        function enumFlashManualToVal(eVal) { return real.enumFlashManualToVal(eVal) }
+        function preferenceWindowActive() { call("preferenceWindowActive", arguments) }
+        function movieQualityWindowVisibleChanged(flg) { call("movieQualityWindowVisibleChanged", arguments) }
         function selectFolder() { return call("selectFolder", arguments, "") }
         function selectFolderClose() { call("selectFolderClose", arguments) }
         function selectCameraSetting(uuid, fileType) { return call("selectCameraSetting", arguments, KT.Utilities.CST_Cancel) }
