@@ -227,10 +227,6 @@
 <context>
     <name>KTLiveViewControlItem</name>
     <message>
-        <source>MENU</source>
-        <translation>MENU</translation>
-    </message>
-    <message>
         <source>WB Settings</source>
         <translation>Ajustes WB</translation>
     </message>
@@ -241,10 +237,6 @@
     <message>
         <source>One-Shot AF</source>
         <translation>AF único</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Nivel</translation>
     </message>
     <message>
         <source>Grid</source>
@@ -271,20 +263,24 @@
         <translation>Zoom</translation>
     </message>
     <message>
-        <source>Rotation</source>
-        <translation>Rotación</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
         <source>MF Adjust</source>
         <translation>Ajuste MF</translation>
     </message>
     <message>
         <source>Please Change to Single View</source>
         <translation>Cambie a la vista única (1 pantalla) para usar el menú.</translation>
+    </message>
+    <message>
+        <source>Level Indicator</source>
+        <translation>Indicador de nivel</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>LiveView Rotation</source>
+        <translation>Rotación de la visión en directo</translation>
     </message>
 </context>
 <context>
@@ -296,6 +292,10 @@
     <message>
         <source>Monitor Preview</source>
         <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>Calidad de imagen</translation>
     </message>
 </context>
 <context>
@@ -3540,25 +3540,6 @@
     <message>
         <source>Focus</source>
         <translation>Post Focus</translation>
-    </message>
-</context>
-<context>
-    <name>KTOptionImageQualityButton</name>
-    <message>
-        <source>Fine</source>
-        <translation>Fina</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Estándar</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Baja</translation>
-    </message>
-    <message>
-        <source>LV Quality</source>
-        <translation>Calidad LV</translation>
     </message>
 </context>
 <context>

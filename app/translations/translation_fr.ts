@@ -227,10 +227,6 @@
 <context>
     <name>KTLiveViewControlItem</name>
     <message>
-        <source>MENU</source>
-        <translation>MENU</translation>
-    </message>
-    <message>
         <source>WB Settings</source>
         <translation>Réglages WB</translation>
     </message>
@@ -241,10 +237,6 @@
     <message>
         <source>One-Shot AF</source>
         <translation>AF ponctuel</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Niveau</translation>
     </message>
     <message>
         <source>Grid</source>
@@ -271,20 +263,24 @@
         <translation>Zoom</translation>
     </message>
     <message>
-        <source>Rotation</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
         <source>MF Adjust</source>
         <translation>Réglage MF</translation>
     </message>
     <message>
         <source>Please Change to Single View</source>
         <translation>Passez en affichage unique (1 écran) pour utiliser le menu.</translation>
+    </message>
+    <message>
+        <source>Level Indicator</source>
+        <translation>Indicateur de niveau</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>LiveView Rotation</source>
+        <translation>Rotation de la visée directe</translation>
     </message>
 </context>
 <context>
@@ -296,6 +292,10 @@
     <message>
         <source>Monitor Preview</source>
         <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>Qualité d&apos;image</translation>
     </message>
 </context>
 <context>
@@ -3540,25 +3540,6 @@
     <message>
         <source>Focus</source>
         <translation>Post Focus</translation>
-    </message>
-</context>
-<context>
-    <name>KTOptionImageQualityButton</name>
-    <message>
-        <source>Fine</source>
-        <translation>Fine</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Basse</translation>
-    </message>
-    <message>
-        <source>LV Quality</source>
-        <translation>Qualité LV</translation>
     </message>
 </context>
 <context>

@@ -227,10 +227,6 @@
 <context>
     <name>KTLiveViewControlItem</name>
     <message>
-        <source>MENU</source>
-        <translation>MENU</translation>
-    </message>
-    <message>
         <source>WB Settings</source>
         <translation>Impostazioni WB</translation>
     </message>
@@ -241,10 +237,6 @@
     <message>
         <source>One-Shot AF</source>
         <translation>AF singolo</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Livella</translation>
     </message>
     <message>
         <source>Grid</source>
@@ -271,20 +263,24 @@
         <translation>Zoom</translation>
     </message>
     <message>
-        <source>Rotation</source>
-        <translation>Rotazione</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
         <source>MF Adjust</source>
         <translation>Regolazione MF</translation>
     </message>
     <message>
         <source>Please Change to Single View</source>
         <translation>Passare alla vista singola (1 schermo) per usare il menu.</translation>
+    </message>
+    <message>
+        <source>Level Indicator</source>
+        <translation>Indicatore di livello</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>LiveView Rotation</source>
+        <translation>Rotazione Live View</translation>
     </message>
 </context>
 <context>
@@ -296,6 +292,10 @@
     <message>
         <source>Monitor Preview</source>
         <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>Qualità immagine</translation>
     </message>
 </context>
 <context>
@@ -3540,25 +3540,6 @@
     <message>
         <source>Focus</source>
         <translation>Post Focus</translation>
-    </message>
-</context>
-<context>
-    <name>KTOptionImageQualityButton</name>
-    <message>
-        <source>Fine</source>
-        <translation>Fine</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Bassa</translation>
-    </message>
-    <message>
-        <source>LV Quality</source>
-        <translation>Qualità LV</translation>
     </message>
 </context>
 <context>

@@ -227,10 +227,6 @@
 <context>
     <name>KTLiveViewControlItem</name>
     <message>
-        <source>MENU</source>
-        <translation>MENU</translation>
-    </message>
-    <message>
         <source>WB Settings</source>
         <translation>WB設定</translation>
     </message>
@@ -241,10 +237,6 @@
     <message>
         <source>One-Shot AF</source>
         <translation>ワンショットAF</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>水準器</translation>
     </message>
     <message>
         <source>Grid</source>
@@ -271,20 +263,24 @@
         <translation>ズーム</translation>
     </message>
     <message>
-        <source>Rotation</source>
-        <translation>回転</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>オート</translation>
-    </message>
-    <message>
         <source>MF Adjust</source>
         <translation>MF調整</translation>
     </message>
     <message>
         <source>Please Change to Single View</source>
         <translation>メニュー操作時はシングル表示(1画面)に切り替えてください。</translation>
+    </message>
+    <message>
+        <source>Level Indicator</source>
+        <translation>水準器</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>LiveView Rotation</source>
+        <translation>ライブビュー回転</translation>
     </message>
 </context>
 <context>
@@ -296,6 +292,10 @@
     <message>
         <source>Monitor Preview</source>
         <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>画質</translation>
     </message>
 </context>
 <context>
@@ -3540,25 +3540,6 @@
     <message>
         <source>Focus</source>
         <translation>Post Focus</translation>
-    </message>
-</context>
-<context>
-    <name>KTOptionImageQualityButton</name>
-    <message>
-        <source>Fine</source>
-        <translation>ファイン</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>スタンダード</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>低</translation>
-    </message>
-    <message>
-        <source>LV Quality</source>
-        <translation>LV画質</translation>
     </message>
 </context>
 <context>

@@ -227,10 +227,6 @@
 <context>
     <name>KTLiveViewControlItem</name>
     <message>
-        <source>MENU</source>
-        <translation>MENU</translation>
-    </message>
-    <message>
         <source>WB Settings</source>
         <translation>Настройки ББ</translation>
     </message>
@@ -241,10 +237,6 @@
     <message>
         <source>One-Shot AF</source>
         <translation>Однократная АФ</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Уровень</translation>
     </message>
     <message>
         <source>Grid</source>
@@ -271,20 +263,24 @@
         <translation>Зум</translation>
     </message>
     <message>
-        <source>Rotation</source>
-        <translation>Поворот</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Авто</translation>
-    </message>
-    <message>
         <source>MF Adjust</source>
         <translation>Настройка MF</translation>
     </message>
     <message>
         <source>Please Change to Single View</source>
         <translation>Для работы с меню переключитесь на одиночный вид (1 экран).</translation>
+    </message>
+    <message>
+        <source>Level Indicator</source>
+        <translation>Индикатор уровня</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>LiveView Rotation</source>
+        <translation>Поворот изображения Live View</translation>
     </message>
 </context>
 <context>
@@ -296,6 +292,10 @@
     <message>
         <source>Monitor Preview</source>
         <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>Качество изображения</translation>
     </message>
 </context>
 <context>
@@ -3540,25 +3540,6 @@
     <message>
         <source>Focus</source>
         <translation>Post Focus</translation>
-    </message>
-</context>
-<context>
-    <name>KTOptionImageQualityButton</name>
-    <message>
-        <source>Fine</source>
-        <translation>Высокое</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Стандартное</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Низкое</translation>
-    </message>
-    <message>
-        <source>LV Quality</source>
-        <translation>Качество LV</translation>
     </message>
 </context>
 <context>

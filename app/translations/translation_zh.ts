@@ -227,10 +227,6 @@
 <context>
     <name>KTLiveViewControlItem</name>
     <message>
-        <source>MENU</source>
-        <translation>MENU</translation>
-    </message>
-    <message>
         <source>WB Settings</source>
         <translation>白平衡设置</translation>
     </message>
@@ -241,10 +237,6 @@
     <message>
         <source>One-Shot AF</source>
         <translation>单次AF</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>水平仪</translation>
     </message>
     <message>
         <source>Grid</source>
@@ -271,20 +263,24 @@
         <translation>变焦</translation>
     </message>
     <message>
-        <source>Rotation</source>
-        <translation>旋转</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>自动</translation>
-    </message>
-    <message>
         <source>MF Adjust</source>
         <translation>MF调整</translation>
     </message>
     <message>
         <source>Please Change to Single View</source>
         <translation>操作菜单时请切换为单画面显示(1画面)。</translation>
+    </message>
+    <message>
+        <source>Level Indicator</source>
+        <translation>水平仪</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>LiveView Rotation</source>
+        <translation>实时取景旋转</translation>
     </message>
 </context>
 <context>
@@ -296,6 +292,10 @@
     <message>
         <source>Monitor Preview</source>
         <translation>预览</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>画质</translation>
     </message>
 </context>
 <context>
@@ -3540,25 +3540,6 @@
     <message>
         <source>Focus</source>
         <translation>Post Focus</translation>
-    </message>
-</context>
-<context>
-    <name>KTOptionImageQualityButton</name>
-    <message>
-        <source>Fine</source>
-        <translation>精细</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>标准</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>低</translation>
-    </message>
-    <message>
-        <source>LV Quality</source>
-        <translation>LV画质</translation>
     </message>
 </context>
 <context>

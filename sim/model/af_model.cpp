@@ -158,11 +158,15 @@ void AfModel::setPinpoint(uint16_t mfAssistMode, uint16_t magnification, uint16_
     assistType_ = assistType;
 }
 
-void AfModel::magnify(bool up, uint32_t amount) {
+bool AfModel::magnify(bool up, uint32_t amount) {
     std::lock_guard lock(mutex_);
     // The camera magnifies from 1.0 up to 10.0 times.
+    // A step that crosses an end stops there; one taken at the end is refused.
+    if (amount != 0 && magnification_ == (up ? 100 : 10))
+        return false;
     const int64_t next = int64_t(magnification_) + (up ? int64_t(amount) : -int64_t(amount));
     magnification_ = uint16_t(std::clamp<int64_t>(next, 10, 100));
+    return true;
 }
 
 void AfModel::setMultiSize(uint16_t size) {

@@ -61,9 +61,10 @@ public:
 
     // The pinpoint item (0x020001D2): its MF-assist display mode, magnification (tenths) and
     // assist type. A magnify command moves the magnification by its amount (tenths), up or
-    // down; the next AF-frame read reports it.
+    // down; the next AF-frame read reports it. A step past either end (1.0 and 10.0 times)
+    // stops at it; one taken at the end is refused: false, and the magnification stays.
     void setPinpoint(uint16_t mfAssistMode, uint16_t magnification, uint16_t assistType);
-    void magnify(bool up, uint32_t amount);
+    bool magnify(bool up, uint32_t amount);
     uint16_t magnification() const;
     // The size code of the multi AF frame (0x020001D3).
     void setMultiSize(uint16_t size);

@@ -622,7 +622,8 @@ uint16_t CameraInUse::control(Camera& camera, const ControlRecord& record) {
         // Direction first; the amount (tenths) last: 0x0300002C and 0x03000052 carry a word
         // between them.
         const bool twoWords = code == 0x030000C6 || code == 0x030000D2;
-        af_.magnify(at(0) != 0, twoWords ? at(1) : at(2));
+        if (!af_.magnify(at(0) != 0, twoWords ? at(1) : at(2)))
+            return kBusy;
         raiseFiltered(camera, kAfFrameTag);
         return kOk;
     }
@@ -775,8 +776,13 @@ std::vector<uint8_t> CameraInUse::statusItems(uint32_t tag) const {
         items.u16(0x12000018, 0).u16(0x12000019, 0).u16(0x1200001A, 0);
     add(0x1200001B, [&] { items.u16(0x1200001B, hdmiSdi_); });
     if (tag == kRecInfo)
-        items.u16(0x1200001C, 0).u16(0x1200001D, 0);
+        items.u16(0x1200001C, 0).u16(0x1200001D, shotMode_);
     return items.bytes();
+}
+
+void CameraInUse::setShotMode(uint16_t mode) {
+    std::lock_guard lock(mutex_);
+    shotMode_ = mode;
 }
 
 std::vector<uint8_t> CameraInUse::batteryItems() const {
@@ -800,13 +806,25 @@ std::vector<uint8_t> CameraInUse::lensItems(uint32_t tag) const {
 
 std::vector<uint8_t> CameraInUse::zoomItems(uint32_t tag) const {
     std::lock_guard lock(mutex_);
-    const uint16_t values[] = {focal_, tele_, wide_, 0, 1};  // the lens can be zoomed
+    const uint16_t values[] = {focal_, tele_, wide_, 0, uint16_t(zoomable_ ? 1 : 0)};
     ItemsBuilder items;
     for (uint32_t i = 0; i < 5; ++i) {
         if (tag == kZoom || tag == 0x120100A1 + i)
             items.u16(0x120100A1 + i, values[i]);
     }
     return items.bytes();
+}
+
+void CameraInUse::setZoom(Camera& camera, uint16_t wide, uint16_t tele, uint16_t focal,
+                          bool zoomable) {
+    {
+        std::lock_guard lock(mutex_);
+        wide_ = wide;
+        tele_ = tele;
+        focal_ = focal;
+        zoomable_ = zoomable;
+    }
+    raise(camera, kEventChanged, {kZoom});
 }
 
 void CameraInUse::setComposite(const Composite& composite) {

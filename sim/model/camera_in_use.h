@@ -87,7 +87,12 @@ public:
     // The camera's own state changes (the user opens its menu, it writes, ...) and it tells the
     // PC as it does on every change: 0xC107 with the recording information 0x12000010.
     void reportStatus(Camera& camera, uint16_t word);
+    // The side of the mode dial the recording information reports (0 photo, 1 movie, 2 S&Q).
+    void setShotMode(uint16_t mode);
     uint16_t focalLength() const;
+    // The lens: its wide and tele ends and focal length (mm), and whether the PC may zoom it;
+    // the camera tells the PC of the change (0xC107 with 0x120100A0).
+    void setZoom(Camera& camera, uint16_t wide, uint16_t tele, uint16_t focal, bool zoomable);
     // The event filter the PC sent last (kind, main tags).
     std::pair<uint32_t, std::set<uint32_t>> eventFilter() const;
     // The GPS item the PC sent last.
@@ -185,8 +190,10 @@ private:
     uint32_t shots_ = 0;
     std::vector<uint16_t> battery_ = {0xFFFF, 0, 0, 0};
     uint16_t wide_ = 24, tele_ = 105, focal_ = 24;
+    bool zoomable_ = true;
     uint32_t restartMs_ = 1500;
     uint16_t hdmiSdi_ = 0;  // the HDMI/SDI output state the recording information reports
+    uint16_t shotMode_ = 0;  // the mode dial's photo, movie or S&Q side, as reported
     uint32_t usbTaken_ = 0;  // the last frame 0x9706 handed out
     uint32_t filterKind_ = 0;
     std::set<uint32_t> filter_;

@@ -26,6 +26,7 @@ add_dependencies(app_test_capture karvo-camsim)
 krv_add_gtest(app_test_focus_wb_liveview
   SOURCES connection_test_main.cpp test_focus_settings.cpp test_af_overlay.cpp
           test_white_balance.cpp test_live_view_control.cpp test_af_frame_sim.cpp
+          test_live_view_panel.cpp
           test_focus_wb_names.cpp
           ${KT_CAPTURE_TEST_SOURCES}
   LIBS karvotether_backend krvsim Qt6::Test

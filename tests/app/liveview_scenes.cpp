@@ -4,7 +4,10 @@
 // and liveview_multi12 (every camera checked for live view in the camera list, then the
 // multi-view icon), liveview_paused (one of four cameras starts streaming), liveview_composite
 // (the camera shoots a live composite), liveview_streaming_mask (the camera starts streaming),
-// liveview_grid_popup, liveview_guideline_popup and liveview_overlay_photo (the panel's popups).
+// liveview_grid_popup, liveview_guideline_popup and liveview_overlay_photo (the panel's popups),
+// liveview_mf_zoom (a camera in MF with the panel's MF Zoom checked), liveview_quality_popup (the
+// live-view qualities the camera offers), liveview_guideline_drag (a guide line held by the
+// mouse) and liveview_tether_off (a camera in power saving with its tether mode off).
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -35,6 +38,8 @@ constexpr uint16_t kStatusStreaming = 7;
 constexpr uint32_t kStatusTag = 0x12000013;
 constexpr uint32_t kCompositeTag = 0x12000070;
 constexpr uint16_t kEventSettingChanged = 0xC107;
+constexpr uint32_t kFocusModeTag = 0x02000071;
+constexpr uint64_t kCameraFocusMf = 3;
 
 // `n` cameras, each with its own tint, already sending no frames until the PC starts live view.
 Scene liveViewScene(int n) {
@@ -368,6 +373,88 @@ void addLiveViewScenes(SceneTable& table) {
         saveLiveView(run);
     };
     table[QStringLiteral("liveview_overlay_photo")] = overlay;
+
+    Scene mfZoom = liveViewScene(1);
+    mfZoom.prepareCamera = [](sim::Camera& camera, size_t) {
+        camera.api().inUse().liveView().setTint(1);
+        defineSetting(camera, kFocusModeTag, kCameraFocusMf);
+    };
+    mfZoom.steps = [](ScreenRun& run) {
+        run.openLiveView();
+        run.add("MF Zoom offered", [&run] {
+            QQuickItem* b = lvItem(run, "mfZoomButton");
+            return b != nullptr && b->isEnabled();
+        });
+        press(run, "MF Zoom", "mfZoomButton");
+        shown(run, "magnification", "mfScaleText");
+        saveLiveView(run);
+    };
+    table[QStringLiteral("liveview_mf_zoom")] = mfZoom;
+
+    Scene quality = liveViewScene(1);
+    quality.steps = [](ScreenRun& run) {
+        run.openLiveView();
+        run.add("quality offered", [&run] {
+            QQuickItem* b = lvItem(run, "imageQualityButton");
+            return b != nullptr && b->isVisible() && b->isEnabled();
+        });
+        press(run, "quality button", "imageQualityButton");
+        run.add("quality popup", [&run] {
+            QQuickItem* p = lvItem(run, "liveViewOptionPopup");
+            return p != nullptr && p->isVisible() && !p->property("growing").toBool();
+        });
+        saveLiveView(run);
+    };
+    table[QStringLiteral("liveview_quality_popup")] = quality;
+
+    Scene guideDrag = liveViewScene(1);
+    guideDrag.steps = [](ScreenRun& run) {
+        run.openLiveView();
+        press(run, "guide-line button", "guidelineButton");
+        // The first vertical line taken and moved to about 60 %, the button still held.
+        run.add("a line held", [&run] {
+            QQuickItem* line = lvItem(run, "guideLine_horizontal1");
+            QQuickItem* lines = lvItem(run, "guideLineIndicator");
+            if (line == nullptr || lines == nullptr || !line->isVisible() || lines->width() < 100)
+                return false;
+            QWindow* w = line->window();
+            const QPoint from = line->mapToScene(QPointF(line->width() / 2, line->height() / 2)).toPoint();
+            const QPoint to = lines->mapToScene(QPointF(lines->width() * 0.6, lines->height() * 0.4)).toPoint();
+            QTest::mousePress(w, Qt::LeftButton, {}, from);
+            for (int i = 1; i <= 6; ++i)
+                QTest::mouseMove(w, from + (to - from) * i / 6);
+            return true;
+        });
+        run.add("the label follows", [&run] {
+            QQuickItem* label = lvItem(run, "guideLineLabel_horizontal1");
+            return label != nullptr && label->isVisible();
+        });
+        saveLiveView(run);
+    };
+    table[QStringLiteral("liveview_guideline_drag")] = guideDrag;
+
+    // Power saving with the tether mode off: the panel is off and live view paused.
+    Scene tetherOff = liveViewScene(1);
+    tetherOff.profile = "power_saving_tether_off";
+    tetherOff.steps = [](ScreenRun& run) {
+        run.add("live-view window", [&run] {
+            QQuickWindow* w = run.quickWindow("liveViewWindow");
+            if (w == nullptr)
+                return false;
+            if (!w->isVisible())
+                QMetaObject::invokeMethod(run.window("mainWindow"), "toggleLiveView");
+            return w->isVisible();
+        });
+        run.add("panel off, live view paused", [&run] {
+            QQuickItem* tools = lvItem(run, "panelTools");
+            return tools != nullptr && !tools->isEnabled() &&
+                   run.adapter->liveViewManager()->videoImageStatus() == LiveViewManager::VIS_Pause;
+        });
+        // Paused: no live frames come, so the picture is saved once the window has painted.
+        run.waitPainted("paused window painted", [&run] { return run.quickWindow("liveViewWindow"); });
+        run.add("saved window", [&run] { return run.saveWindow(run.quickWindow("liveViewWindow")); });
+    };
+    table[QStringLiteral("liveview_tether_off")] = tetherOff;
 }
 
 }  // namespace krv::test

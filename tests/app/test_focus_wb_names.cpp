@@ -4,11 +4,22 @@
 // their argument count.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QMetaMethod>
 #include <QMetaObject>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSet>
 #include <QString>
 
+#include <memory>
+
+#include "composition/back_end.h"
 #include "connection/device_adapter.h"
+#include "shell/desktop/utilities.h"
 #include "support/published_names.h"
 
 using namespace karvotether;
@@ -177,6 +188,109 @@ TEST(FocusWbLiveViewNames, OverloadsByArgumentCount) {
                   0)
             << signature;
     }
+}
+
+
+// The live-view documents call each other's functions and the adapter's without a guard, so a
+// renamed function only shows when its call runs: every name one document calls of another is
+// here, checked on the real documents as the window builds them, and every adapter member the
+// live-view documents and scripts call is found on the adapter.
+bool hasMethod(const QMetaObject* mo, const QString& name) {
+    for (int i = 0; i < mo->methodCount(); ++i) {
+        if (QString::fromLatin1(mo->method(i).name()) == name)
+            return true;
+    }
+    return false;
+}
+bool hasMember(const QObject* o, const QString& name) {
+    return hasMethod(o->metaObject(), name) ||
+           o->metaObject()->indexOfProperty(name.toLatin1().constData()) >= 0;
+}
+
+TEST(FocusWbLiveViewNames, TheLiveViewDocumentsCallEachOthersNames) {
+    karvotether::registerQmlTypes();
+    DeviceAdapter adapter;
+    Utilities utilities;
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("deviceAdapter"), &adapter);
+    engine.rootContext()->setContextProperty(QStringLiteral("utilities"), &utilities);
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/liveview/KTLiveViewWindow.qml")));
+    std::unique_ptr<QObject> window(component.createWithInitialProperties(
+        {{QStringLiteral("adapter"), QVariant::fromValue<QObject*>(&adapter)},
+         {QStringLiteral("lvInfo"), QVariant::fromValue<QObject*>(nullptr)},
+         {QStringLiteral("settings"), QVariant::fromValue<QObject*>(nullptr)}}));
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    QObject* panel = window->findChild<QObject*>(QStringLiteral("liveViewControlItem"));
+    QObject* overlay = window->findChild<QObject*>(QStringLiteral("afframe"));
+    ASSERT_TRUE(panel && overlay);
+    struct Callee {
+        const char* who;
+        const QObject* object;
+        const char* list;
+    };
+    const Callee callees[] = {
+        // What the panel, the overlay's feeding and the popups call of the window.
+        {"window", window.get(),
+         "popupClose overlayUncheck updatePhotoFrameXY submitValueOverlaySetting afOffButtonShow "
+         "cameraValueGetComplete initSetupTetherMode autoFocusModeSetting af_frame_info_Changed "
+         "utils lv_wbset_mode afaeStartFlg afAreaOldStatus afFrameItem lv_rotation "
+         "lv_rotation_mode lvOverlayPhotoRotation lvOverlayPhotoFlagChangeRotation "
+         "lvOverlayPhotoEnabledSettingButton"},
+        // What the window and the feeding call of the panel.
+        {"panel", panel,
+         "setAfAreaButtonCheck setAfAreaButtonEnable setOneShotAFButtonEnable "
+         "setOneShotAFButtonCheck setMFText setMFZoom setMFScale updateBtnEnable updateWbButton "
+         "wb_Position_set cameraValueGetComplete initSetupTetherMode afAreaChecked mfZoomChecked "
+         "toolsEnabled rotationDisabled optionButtons"},
+        // What the panel, the window and the feeding call of the AF overlay.
+        {"overlay", overlay,
+         "changeMode mfStart mfEnd pinpointAfStart pinpointAfEnd pScopeStart pScopeEnd afmfStart "
+         "afmfEnd lvMagStart lvMagEnd mfAdjust afoff dispValue225 dispValue225Focus "
+         "dispValueCustom pdafInfoSetting frame315FrameNumSetting pdafFrameNumSetting "
+         "pdafTableTypeSetting pdaf_frames_update changeValuePoint225 changeValueCustom "
+         "changeValueFaceDetect changeValueChaseDetect changeValuePinpoint changeValueMfz "
+         "changeValuePointScopeCenter changeValueSmallFrame mfAssistModeSetting "
+         "mfAssistZoomSetting mfAssistDragFrameSetting setMeteringSpot initFrame "
+         "changeValuePointOneCenter changeValuePointOneAuxCenter mode mode_pscope_bk mfzoom_mode "
+         "center_keep"},
+        // What the live-view documents call of the desktop services.
+        {"utilities", &utilities,
+         "setMouseCursor preferenceWindowActive selectFileOverLay getAspectRatioFromMoviePixel"},
+    };
+    for (const Callee& c : callees) {
+        for (const QString& name : names(c.list))
+            EXPECT_TRUE(hasMember(c.object, name)) << c.who << "." << name.toStdString();
+    }
+
+    // Every adapter member the live-view documents and scripts call by name.
+    const QStringList files = {"KTLiveViewWindow.qml", "KTLiveViewControlItem.qml",
+                               "KTLiveViewOptionButtons.qml", "KTOptionImageQualityButton.qml",
+                               "KTLiveViewComposite.qml", "KTAFFrame.qml", "KTAFFeeding.js",
+                               "KTOverlayPhotoPopup.qml"};
+    const QRegularExpression calls(QStringLiteral(
+        R"((?:\badapter|deviceAdapter)\.(\w+)\s*\(|\bcmd\(\"(\w+)\"|\bq\((?:a, )?\"(\w+)\")"));
+    QSet<QString> seen;
+    for (const QString& file : files) {
+        QFile f(QStringLiteral(":/qml/liveview/") + file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto it = calls.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            QString name = m.captured(1);
+            if (name.isEmpty() && !m.captured(2).isEmpty())
+                name = QStringLiteral("adp_KRV_func_api_Rec_Ctrl_") + m.captured(2);
+            if (name.isEmpty())
+                name = m.captured(3);
+            seen.insert(name);
+            EXPECT_TRUE(hasMethod(&DeviceAdapter::staticMetaObject, name))
+                << file.toStdString() << " calls adapter." << name.toStdString();
+        }
+    }
+    // The scan finds the calls (a changed way of calling would leave it empty).
+    for (const char* name : {"adp_KRV_func_api_Rec_Ctrl_Menu_Start_Menu", "adp_KRV_func_api_Rec_Ctrl_AF_AE_AF_OFF",
+                             "lv_image_quality_list_data_resolution", "af_status_ulAFStatus",
+                             "camera_list_get_camera_power_mode_DisplayList"})
+        EXPECT_TRUE(seen.contains(QString::fromLatin1(name))) << name;
 }
 
 }  // namespace

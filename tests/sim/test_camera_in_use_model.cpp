@@ -392,3 +392,31 @@ TEST_F(InUseModel, AReleaseLeavesRealFilesOfThePictureSize) {
     EXPECT_EQ(ObjectStore::content(raw, raw.size - 10, 100).size(), 10u);
 }
 
+// The magnification moves by a command's tenths between 1.0 and 10.0 times; a step at an end
+// is refused and leaves it (one that crosses an end stops there).
+TEST_F(InUseModel, AMagnificationPastItsEndsIsRefused) {
+    CameraInUse& inUse = camera->api().inUse();
+    inUse.af().setPinpoint(0, 80, 0);
+    struct Case {
+        uint32_t direction, tenths;
+        uint16_t response, after;
+    };
+    const Case cases[] = {{1, 20, 0x2001, 100}, {1, 10, 0x2019, 100}, {0, 90, 0x2001, 10},
+                          {0, 1, 0x2019, 10}};
+    for (const Case& c : cases) {
+        // MF assist's ratio: direction, a word, then the tenths.
+        EXPECT_EQ(inUse.control(*camera, {0x03000052, {c.direction, 0, c.tenths}}), c.response);
+        EXPECT_EQ(inUse.af().magnification(), c.after);
+    }
+}
+
+// The lens the PC may zoom or not, with its ends and focal length, as the zoom item reports it.
+TEST_F(InUseModel, TheLensReportsItsEndsAndWhetherItZooms) {
+    CameraInUse& inUse = camera->api().inUse();
+    inUse.setZoom(*camera, 12, 60, 35, false);
+    const Bytes items = run(0x9414, {0x120100A0}).data;
+    EXPECT_EQ(getU16(&itemValue(items, 0x120100A1)[0]), 35);
+    EXPECT_EQ(getU16(&itemValue(items, 0x120100A2)[0]), 60);
+    EXPECT_EQ(getU16(&itemValue(items, 0x120100A3)[0]), 12);
+    EXPECT_EQ(getU16(&itemValue(items, 0x120100A5)[0]), 0);
+}

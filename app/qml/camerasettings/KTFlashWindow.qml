@@ -59,13 +59,8 @@ Window {
     function textValueFormat(index, type) {
         if (index === undefined || index < 0)
             return "-"
-        if (type === "manual") {
-            if (typeof utilities.enumFlashManualToVal !== "function")
-                return "-"
+        if (type === "manual")
             return Logic.manualText(utilities.enumFlashManualToVal(index))
-        }
-        if (typeof utilities.enumFlashAdjToVal !== "function")
-            return "-"
         return Logic.adjustText(type === "exposure" ? utilities.enumExposureToVal(index)
                                                     : utilities.enumFlashAdjToVal(index))
     }
@@ -266,7 +261,7 @@ Window {
             closePopups()
     }
     onActiveChanged: {
-        if (active && maskMode !== 0 && typeof utilities.preferenceWindowActive === "function")
+        if (active && maskMode !== 0)
             utilities.preferenceWindowActive()
     }
 

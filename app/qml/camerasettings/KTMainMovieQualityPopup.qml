@@ -71,8 +71,7 @@ Window {
 
     // The main window masks itself while this window is up.
     function tellVisible(shown) {
-        if (typeof utilities.movieQualityWindowVisibleChanged === "function")
-            utilities.movieQualityWindowVisibleChanged(shown)
+        utilities.movieQualityWindowVisibleChanged(shown)
     }
 
     function present(x, y, vX, vY, title, targetValue, onSelected) {

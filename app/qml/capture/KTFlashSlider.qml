@@ -76,8 +76,6 @@ Item {
     }
 
     function valueText(index) {
-        if (typeof utilities.enumExposureToVal !== "function")
-            return ""
         switch (type) {
         case slider_type_exposure:
             return Logic.thirdsText(utilities.enumExposureToVal(index))

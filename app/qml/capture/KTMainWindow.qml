@@ -955,7 +955,7 @@ Window {
             setRecordingButton("recordingMode", mode, rp, shootingMode, "enabled")
         }
         const wb = windowPopups["KTMainWBPopup"]
-        if (wb && typeof wb.recordingModeSetting === "function")
+        if (wb)
             wb.recordingModeSetting(mode)
         wbTuningText()
         focusModeSetting()
@@ -1084,8 +1084,7 @@ Window {
                && deviceAdapter.intelligentAutoMode === KT.Utilities.RM_IA_IntelligentAutoPlus
     }
     function wbPopupSetup(wb) {
-        if (typeof wb.recordingModeSetting === "function")
-            wb.recordingModeSetting()
+        wb.recordingModeSetting()
         if (wbPopupConnected)
             return
         wbPopupConnected = true
@@ -1118,8 +1117,8 @@ Window {
     function wbTuningText() {
         const wb = windowPopup("KTMainWBPopup")
         let value = ""
-        if (wb && typeof wb.valueWBAdjustTextFormat === "function") {
-            if (typeof wb.recordingModeSetting === "function" && !wb.visible)
+        if (wb) {
+            if (!wb.visible)
                 wb.recordingModeSetting()
             value = wb.valueWBAdjustTextFormat()
         }
@@ -1522,8 +1521,7 @@ Window {
     onActiveChanged: {
         const mq = windowPopups["KTMainMovieQualityPopup"]
         if (active && maskpanel.visible && !(mq && mq.visible))
-            if (typeof utilities.preferenceWindowActive === "function")
-                utilities.preferenceWindowActive()
+            utilities.preferenceWindowActive()
     }
 
     Component.onCompleted: {

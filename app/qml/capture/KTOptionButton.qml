@@ -103,8 +103,7 @@ KTRectangleButton {
     function rows() {
         if (componentsProvider === null || componentsProvider === undefined)
             return []
-        if (target === "imgInfoQuality" && typeof deviceAdapter.imgInfoHeifModeAvailable === "function"
-                && deviceAdapter.imgInfoHeifModeAvailable()) {
+        if (target === "imgInfoQuality" && deviceAdapter.imgInfoHeifModeAvailable()) {
             return deviceAdapter.imgInfoJpegHeifMode === KT.Utilities.ImgInfoJHM_JPEG
                    ? componentsProvider.imgInfoQualityJpeg : componentsProvider.imgInfoQualityHeif
         }
@@ -413,8 +412,7 @@ KTRectangleButton {
         valueChangeFlg = isClicked
         value = target === "recordingMode" ? KT.Utilities.RM_CreativeVideo : object.value
         const before = deviceAdapter.creativeVideoAECapabilityNum()
-        if (typeof deviceAdapter.updateCreativeVideoMode === "function"
-                && deviceAdapter.updateCreativeVideoMode()) {
+        if (deviceAdapter.updateCreativeVideoMode()) {
             if (before === 0)
                 object.clickSub()
             // The nested value is sent again: the mode change may have reset it on the camera.

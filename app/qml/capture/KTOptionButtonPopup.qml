@@ -56,8 +56,7 @@ Item {
 
     // Rows that stay out of the image-quality popup: the other family of a HEIF camera.
     function heifExcluded(target, value) {
-        if (target !== "imgInfoQuality" || typeof deviceAdapter.imgInfoHeifModeAvailable !== "function"
-                || !deviceAdapter.imgInfoHeifModeAvailable())
+        if (target !== "imgInfoQuality" || !deviceAdapter.imgInfoHeifModeAvailable())
             return false
         const jpeg = [KT.Utilities.ImgInfoQ_Fine, KT.Utilities.ImgInfoQ_Std,
                       KT.Utilities.ImgInfoQ_Raw_Fine, KT.Utilities.ImgInfoQ_Raw_Std]

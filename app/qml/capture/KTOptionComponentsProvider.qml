@@ -114,8 +114,7 @@ QtObject {
         return rows
     }
 
-    readonly property bool japanese: typeof utilities.getLanguageType === "function"
-                                     && utilities.getLanguageType() === Qt.locale("ja_JP").language
+    readonly property bool japanese: utilities.getLanguageType() === Qt.locale("ja_JP").language
     function interlockRows(table) {
         const rows = table.slice()
         if (!japanese)
@@ -144,9 +143,7 @@ QtObject {
         return Logic.apertureText(val)
     }
     function whiteBalanceKSetTextFormat(val) {
-        const kelvin = typeof utilities.enumWbKSetToVal === "function" ? utilities.enumWbKSetToVal(val)
-                                                                        : 2500 + 50 * val
-        return String(kelvin) + "K"
+        return String(utilities.enumWbKSetToVal(val)) + "K"
     }
     readonly property bool shotModeUnknown: deviceAdapter.shotModeStatus === undefined
         || deviceAdapter.shotModeStatus === KT.Utilities.Shot_Mode_Status_Unknown

@@ -26,8 +26,7 @@ KTOptionButton {
         KT.Utilities.DM_Burst2, KT.Utilities.DM_SelfTimer]
 
     function countDrives() {
-        return typeof deviceAdapter.driveModeCapabilityNum === "function"
-               ? deviceAdapter.driveModeCapabilityNum() : 0
+        return deviceAdapter.driveModeCapabilityNum()
     }
     onValueChanged: {
         driveSelect = countDrives() !== 0
@@ -215,8 +214,7 @@ KTOptionButton {
         for (let i = 0; i < list.length; ++i) {
             const p = list[i].properties
             const query = deviceAdapter[subTarget + "Capability"]
-            const ok = typeof query === "function"
-                       && query.call(deviceAdapter, p.value) === KT.DeviceAdapter.Ternary_True
+            const ok = query.call(deviceAdapter, p.value) === KT.DeviceAdapter.Ternary_True
             p.capable = ok
             p.enabled = ok
             p.checked = ok && p.value === deviceAdapter[subTarget]

@@ -14,15 +14,14 @@ function val(a, name, fallback) {
     const v = a ? a[name] : undefined
     return v === undefined || v === null ? fallback : v
 }
+// A query of the adapter; a missing one is a fault of the caller, not a value of 0.
 function q(a, name) {
-    if (!a || typeof a[name] !== "function")
-        return 0
     const v = a[name].apply(a, Array.prototype.slice.call(arguments, 2))
     return v === undefined ? 0 : v
 }
+// An operation of the control panel (the setters the feeding drives).
 function callp(p, name) {
-    if (p && typeof p[name] === "function")
-        p[name].apply(p, Array.prototype.slice.call(arguments, 2))
+    p[name].apply(p, Array.prototype.slice.call(arguments, 2))
 }
 function is(mode, names) { return L.inModes(mode, names) }
 
@@ -293,8 +292,7 @@ function afStateSetting(a, o, p, w) {
                   || val(a, "afaeState", -1) === U.AfAeDispStatus_Show
     if (!hidden && !shown)
         return
-    if (w && typeof w.afOffButtonShow === "function")
-        w.afOffButtonShow(shown)
+    w.afOffButtonShow(shown)
     for (const pair of afPairs) {
         const from = M["afmode_" + (hidden ? pair[0] : pair[1])]
         const to = M["afmode_" + (hidden ? pair[1] : pair[0])]

@@ -14,6 +14,8 @@ Item {
     id: root
 
     property var adapter: typeof deviceAdapter !== "undefined" ? deviceAdapter : null
+    // The desktop services (the movie pixels' aspect ratio).
+    property var utils: typeof utilities !== "undefined" ? utilities : null
     // An AF/AE lock runs (the window's afaeStartFlg).
     property bool afaeStartFlg: false
     // The selection highlight's time; tests shorten it.
@@ -158,8 +160,10 @@ Item {
         const v = adapter ? adapter[name] : undefined
         return v === undefined || v === null ? fallback : v
     }
+    // A query of the adapter (an overlay without one, as built alone, reads 0); a name the
+    // adapter lacks is a fault of this document and fails.
     function q(name) {
-        if (!adapter || typeof adapter[name] !== "function")
+        if (!adapter)
             return 0
         const v = adapter[name].apply(adapter, Array.prototype.slice.call(arguments, 1))
         return v === undefined ? 0 : v
@@ -171,7 +175,7 @@ Item {
     // A command of the prefix adp_KRV_func_api_Rec_Ctrl_; its Ternary (undefined without one).
     function cmd(name) {
         const full = "adp_KRV_func_api_Rec_Ctrl_" + name
-        if (!adapter || typeof adapter[full] !== "function")
+        if (!adapter)
             return undefined
         return adapter[full].apply(adapter, Array.prototype.slice.call(arguments, 1))
     }
@@ -539,14 +543,13 @@ Item {
                 && av("shotModeStatus", -1) !== U.Shot_Mode_Status_Movie)
             return undefined
         const rec = av("recMovie", undefined)
-        const u = typeof utilities !== "undefined" ? utilities : null
-        if (rec === undefined || !u || typeof adapter.mov_quality_list_number_of_quality !== "function")
+        if (rec === undefined)
             return -1
         // The first entry of the movie-quality list with the camera's video quality.
         const n = adapter.mov_quality_list_number_of_quality()
         for (let i = 0; i < n; ++i) {
             if (adapter.mov_quality_list_data_video_quality(i) === rec)
-                return u.getAspectRatioFromMoviePixel(adapter.mov_quality_list_data_pixels(i))
+                return utils.getAspectRatioFromMoviePixel(adapter.mov_quality_list_data_pixels(i))
         }
         return -1
     }

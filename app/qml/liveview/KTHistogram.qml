@@ -7,6 +7,9 @@ Rectangle {
     objectName: "histogram"
     property bool running: visible
     property int counter: 0
+    // Width over height of the picture shown; the panel sizes the histogram by it.
+    readonly property real aspect: histImage.implicitHeight > 0
+                                   ? histImage.implicitWidth / histImage.implicitHeight : 192 / 130
     width: 192
     height: 130
     color: "black"

@@ -47,8 +47,6 @@ Item {
 
     // The shooting information as the adapter keeps it from the camera's composite reports.
     function readShooting() {
-        if (!adapter || typeof adapter.lv_composite_shooting_information_remaining_time !== "function")
-            return
         remaining = adapter.lv_composite_shooting_information_remaining_time()
         shots = adapter.lv_composite_shooting_information_number_completed_shots()
         elapsed = adapter.lv_composite_shooting_information_elapsed_shoot_time()
@@ -78,9 +76,7 @@ Item {
         running: root.visible && (root.noiseReduction || root.shootingStatus === root.lcstShooting)
         onTriggered: {
             root.readShooting()
-            if (typeof deviceAdapter !== "undefined" && deviceAdapter
-                    && typeof deviceAdapter.adp_KRV_func_api_Get_NoiseReduction_RemainingTime_Start === "function")
-                deviceAdapter.adp_KRV_func_api_Get_NoiseReduction_RemainingTime_Start()
+            root.adapter.adp_KRV_func_api_Get_NoiseReduction_RemainingTime_Start()
         }
     }
     Timer {

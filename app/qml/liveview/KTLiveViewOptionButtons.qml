@@ -2,20 +2,55 @@ import QtQuick
 import "../capture"
 import "../common"
 
-// The panel's aspect-ratio and monitor-preview option buttons, with their own catalogue and
-// popup. The buttons follow the camera's values; a camera without the setting shows "-".
+// The panel's live-view quality, aspect-ratio and monitor-preview option buttons, with their own
+// catalogue and popup. The buttons follow the camera's values; a camera without the setting
+// shows "-".
 Column {
     id: root
     objectName: "liveViewOptionButtons"
     property bool forcedDisable: false
+    // The camera offers the quality choice (its recommended images were read).
+    property bool displayImgQuality: false
+    property alias imageQualityButton: qualityButton
+    property alias popup: optionPopup
     spacing: 4
 
     KTLogCollector { id: optionLog; logWindowName: "KTLiveViewControlItem" }
     KTOptionComponentsProvider { id: provider }
 
     function refresh() {
+        qualityButton.optionSelect(deviceAdapter.imageQuality, false)
         aspectButton.optionSelect(deviceAdapter.aspectRatio, false)
         previewButton.optionSelect(deviceAdapter.recPreviewMode, false)
+    }
+    function closePopups() {
+        if (optionPopup.visible)
+            optionPopup.dismiss()
+    }
+    onForcedDisableChanged: refresh()
+
+    Row {
+        spacing: 4
+        visible: root.displayImgQuality
+        Text {
+            width: 100
+            height: 27
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("Image Quality")
+            color: "#c6c6c6"
+            font.pixelSize: 12
+        }
+        KTOptionImageQualityButton {
+            id: qualityButton
+            width: 100
+            height: 27
+            popupTitle: qsTr("Image Quality")
+            popup: optionPopup
+            componentsProvider: provider
+            isForcedDisable: root.forcedDisable
+            logCol: optionLog
+            logFile: "imageQualityButton"
+        }
     }
 
     Row {
@@ -82,6 +117,9 @@ Column {
         function onAspectRatioInnerChanged() { aspectButton.optionSelect(deviceAdapter.aspectRatio, false) }
         function onRecPreviewModeChanged() { previewButton.optionSelect(deviceAdapter.recPreviewMode, false) }
         function onRecPreviewModeInnerChanged() { previewButton.optionSelect(deviceAdapter.recPreviewMode, false) }
+        function onImgQualityChanged() { qualityButton.optionSelect(deviceAdapter.imageQuality, false) }
+        function onDisplayImgQualityChanged() { qualityButton.optionSelect(deviceAdapter.imageQuality, false) }
+        function onImageQualityFlgNumChanged() { qualityButton.optionSelect(deviceAdapter.imageQuality, false) }
     }
     Component.onCompleted: refresh()
 }

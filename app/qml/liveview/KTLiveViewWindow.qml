@@ -16,6 +16,8 @@ Window {
     property var adapter: typeof deviceAdapter !== "undefined" ? deviceAdapter : null
     property var lvInfo: typeof videoImageInfo !== "undefined" ? videoImageInfo : null
     property var settings: typeof applicationSettings !== "undefined" ? applicationSettings : null
+    // The desktop services (mouse cursor, the preferences window).
+    property var utils: typeof utilities !== "undefined" ? utilities : null
 
     // Mask modes (bits).
     readonly property int mode_init: 0
@@ -164,6 +166,8 @@ Window {
     property int startTime: 0
     property bool afframeVisible: true
     property bool showControlPanel: true
+    // The AF-off button is shown while the camera's AF runs (the feeding's AF state).
+    property bool affOffVisible: false
     property bool bulbTimerVisible: false
     property int mode: mode_init
     property int cameraStatusValue: adapter && adapter.cameraStatus !== undefined ? adapter.cameraStatus : 0
@@ -174,7 +178,9 @@ Window {
     property real paintFy: 0
     property real paintFw: 1
     property real paintFh: 1
-    readonly property real pictureRotation: lv_rotation_mode ? lv_rotation_auto : lv_rotation
+    // The panel shows the picture unrotated while its tools are off (menu, streaming, multi-view).
+    readonly property real pictureRotation: controlItem.rotationDisabled ? 0
+                                            : lv_rotation_mode ? lv_rotation_auto : lv_rotation
     readonly property bool quarterTurned: pictureRotation === 90 || pictureRotation === 270
                                           || pictureRotation === -90
     // The shutter speed as the main window shows it (the composite strip repeats it).
@@ -184,6 +190,7 @@ Window {
     property int pitchingDegrees: 0
 
     property alias controlPanel: controlItem
+    property alias afFrameItem: afframe
     property alias gridPopup: gridPopup
     property alias guideLinePopup: guideLinePopup
     property alias overlayPhotoPopup: overlayPhotoPopup
@@ -197,34 +204,35 @@ Window {
     minimumWidth: controlItem.width + 320
     minimumHeight: 669
 
-    function call(name) {
-        if (adapter && typeof adapter[name] === "function")
-            return adapter[name].apply(adapter, Array.prototype.slice.call(arguments, 1))
-        return undefined
-    }
     function status() { return lvInfo ? lvInfo.videoImageStatus : 0 }
 
     // --- live view on and off ------------------------------------------------------------------
+    // Streaming, or the selected camera in power saving: the quality reads would not be answered.
     function noQualityReads() {
         return cameraStatusValue === camStatus_IP_LiveStreaming
                 || cameraStatusValue === camStatus_LiveStreamingRemoteRec
+                || !adapter.camera_list_get_camera_power_mode_DisplayList(
+                        adapter.camera_list_get_selected_camera_uuid())
+    }
+    function qualityReads() {
+        if (noQualityReads())
+            return
+        adapter.adp_KRV_func_api_LiveView_Str_Get_Recom_Img_Start()
+        adapter.adp_KRV_func_api_LiveView_Str_Get_Trans_Img_Start()
     }
     function liveViewUpdate(flg) {
         if (flg && status() !== 1) {
             if (!multiView) {
-                call("adp_KRV_func_api_Ctrl_LiveView_Stop")
-                call("adp_KRV_func_api_Ctrl_LiveView_Start")
-                if (!noQualityReads()) {
-                    call("adp_KRV_func_api_LiveView_Str_Get_Recom_Img_Start")
-                    call("adp_KRV_func_api_LiveView_Str_Get_Trans_Img_Start")
-                }
+                adapter.adp_KRV_func_api_Ctrl_LiveView_Stop()
+                adapter.adp_KRV_func_api_Ctrl_LiveView_Start()
+                qualityReads()
             }
             afframe.visible = cameraStatusValue !== camStatus_Menu_Displayed
         } else if (!flg && status() !== 2) {
             afframe.visible = false
             if (!multiView) {
-                call("adp_KRV_func_api_Ctrl_LiveView_Stop")
-                call("setLiveviewPause")
+                adapter.adp_KRV_func_api_Ctrl_LiveView_Stop()
+                adapter.setLiveviewPause()
             }
         }
         isErrorStop = false
@@ -233,14 +241,11 @@ Window {
         if (!flg) {
             isErrorStop = true
             afframe.visible = false
-            call("adp_KRV_func_api_Ctrl_LiveView_Stop_Start")
+            adapter.adp_KRV_func_api_Ctrl_LiveView_Stop_Start()
         } else if (isErrorStop) {
-            call("adp_KRV_func_api_Ctrl_LiveView_Stop_Start")
-            call("adp_KRV_func_api_Ctrl_LiveView_Start_Start")
-            if (!noQualityReads()) {
-                call("adp_KRV_func_api_LiveView_Str_Get_Recom_Img_Start")
-                call("adp_KRV_func_api_LiveView_Str_Get_Trans_Img_Start")
-            }
+            adapter.adp_KRV_func_api_Ctrl_LiveView_Stop_Start()
+            adapter.adp_KRV_func_api_Ctrl_LiveView_Start_Start()
+            qualityReads()
             afframe.visible = true
             isErrorStop = false
         }
@@ -248,11 +253,10 @@ Window {
     function liveviewForceClose() {
         if (status() !== 0) {
             afframe.visible = false
-            call("adp_KRV_func_api_Ctrl_LiveView_Stop")
+            adapter.adp_KRV_func_api_Ctrl_LiveView_Stop()
         }
     }
     function popupClose() {
-        controlItem.imageQualityButton.popupOpen = false
         gridPopup.dismiss()
         guideLinePopup.dismiss()
         if (overlayPhotoPopup.visible) {
@@ -366,21 +370,50 @@ Window {
         popup.y = y
         popup.visible = true
     }
-    function initSetupTetherMode() {
-        if (!multiView && visible && status() !== 1)
-            liveViewUpdate(true)
+    // A camera in power saving with its tether mode off takes no commands: the panel is off and
+    // live view paused until the mode comes back on.
+    function tetherOff() {
+        return adapter.camSupportPowerSaving === true
+                && adapter.pwTetherConnectMode === KT.Utilities.PwTether_OFF
     }
+    function initSetupTetherMode() {
+        controlItem.initSetupTetherMode()
+        cameraStatusCompleteNotify()
+        if (multiView || !visible)
+            return
+        if (!tetherOff()) {
+            if (status() !== 1) {
+                adapter.adp_KRV_func_api_Ctrl_LiveView_Stop()
+                adapter.adp_KRV_func_api_Ctrl_LiveView_Start()
+                qualityReads()
+            }
+        } else if (status() !== 2) {
+            adapter.adp_KRV_func_api_Ctrl_LiveView_Stop()
+            adapter.setLiveviewPause()
+        }
+    }
+    // The camera's values were read: every handler once, in this order.
     function cameraValueGetComplete() {
         autoFocusModeSetting()
+        driveModeSetting()
+        recordingModeSetting()
         meteringModeSetting()
         elapsedInMovieRecSetting()
         cameraStatusSetting()
+        controlItem.cameraValueGetComplete()
+        whiteBalanceSetting()
         aspectRatioSetting()
         afStateSetting()
         mfa_modeSetting()
         af_frame_sframe_Changed()
         af_frame_info_Changed()
     }
+    // In the focus-select drive mode the overlay shows its own frame.
+    function driveModeSetting() {
+        if (adapter.driveMode === KT.Utilities.DM_Focus)
+            afframe.changeMode(afframe.afmode_focusselect)
+    }
+    function afOffButtonShow(shown) { affOffVisible = shown }
     function switchCameraNotify() {}
     function activateWindowNotify() {
         if (visibility === Window.Minimized)
@@ -409,6 +442,7 @@ Window {
         }
         afframe.visible = s !== camStatus_Menu_Displayed && showControlPanel && !multiView
         updateMaskPanel()
+        controlItem.updateBtnEnable()
     }
     function updateMaskPanel() {
         if (mode === mode_init) {
@@ -445,31 +479,15 @@ Window {
             updateMaskPanel()
         }
     }
-    // The white set works only while the white balance is one of the four kept values.
     function whiteBalanceSetting() {
-        var wb = adapter && adapter.whiteBalance !== undefined ? adapter.whiteBalance : -1
-        var keep = typeof KT.Utilities.WB_Keep !== "undefined"
-                   && wb >= KT.Utilities.WB_Keep && wb <= KT.Utilities.WB_Keep4
-        controlItem.wbEnabled = keep
-        if (!keep && lv_wbset_mode)
-            lv_wbset_mode = false
+        if (controlItem.toolsEnabled)
+            controlItem.updateWbButton()
     }
-    function magnifySetting() {
-        if (!adapter)
-            return
-        var v = adapter.mf_magnify
-        if (afframe.mode === afframe.afmode_pinpoint && adapter.af_magnify !== undefined)
-            v = adapter.af_magnify
-        else if (controlItem.lvMagMode && adapter.lvMag_magnify !== undefined)
-            v = adapter.lvMag_magnify
-        if (v !== undefined && v > 0)
-            controlItem.mfZoom = v
-    }
+    // Live-view magnification is the movie modes' MF zoom.
     function recordingModeSetting() {
-        if (!adapter || !adapter.lvMagEnable)
+        if (!adapter.lvMagEnable)
             return
-        var movie = typeof adapter.isExpMovieMode === "function" && adapter.isExpMovieMode()
-        controlItem.lvMagMode = movie && adapter.mfa_mode !== 0
+        controlItem.setMFZoom(adapter.isExpMovieMode() && adapter.mfa_mode !== KT.Utilities.AsModCur_Off)
     }
 
     // --- movie and bulb time ------------------------------------------------------------------
@@ -524,17 +542,18 @@ Window {
         var cx = Math.trunc((x - content.x) * source.width / content.width)
         var cy = Math.trunc((y - content.y) * source.height / content.height)
         var devIndex = lvInfo.getCameraDevIndex(cx, cy)
-        if (devIndex < 0 || devIndex === call("camera_list_get_camera_current_dev_index"))
+        if (devIndex < 0 || devIndex === adapter.camera_list_get_camera_current_dev_index())
             return
-        if (adapter)
-            adapter.camConnectStatus = 1
-        if (call("adp_KRV_func_api_Select_Device_Start", devIndex) !== 1 && adapter)
-            adapter.camConnectStatus = -1
+        adapter.camConnectStatus = KT.Utilities.CamConnectSts_Connecting
+        if (adapter.adp_KRV_func_api_Select_Device_Start(devIndex) !== 1)
+            adapter.camConnectStatus = KT.Utilities.CamConnectSts_Unknown
     }
 
     // The AF overlay belongs to the single view's picture, never to a cell of the grid.
     onMultiViewChanged: {
-        controlItem.setControlItemSetting(multiView ? 1 : 0)
+        if (cameraStatusValue !== camStatus_Menu_Displayed)
+            controlItem.updateBtnEnable()
+        affOffVisible = false
         afframe.visible = !multiView && showControlPanel && cameraStatusValue !== camStatus_Menu_Displayed
     }
 
@@ -549,8 +568,15 @@ Window {
             iconRow.visible = true
             showTimer.restart()
         } else {
-            lv_wbset_mode = false
+            if (lv_wbset_mode) {
+                lv_wbset_mode = false
+                utils.setMouseCursor(0)
+            }
             popupClose()
+            // A camera menu left open would keep the camera's buttons from the user.
+            if (cameraStatusValue === camStatus_Menu_Displayed
+                    && adapter.adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu() === 1)
+                controlItem.updateBtnEnable()
             if (video) {
                 video.videoSink = null
                 video.setVideoOutVisibleStatus(false)
@@ -558,11 +584,11 @@ Window {
         }
         if (multiView) {
             if (!visible && status() !== 2)
-                call("adp_KRV_func_api_Ctrl_LiveView_Stop")
+                adapter.adp_KRV_func_api_Ctrl_LiveView_Stop()
             else if (visible && status() !== 1) {
-                call("adp_KRV_func_api_Ctrl_LiveView_Start")
-                call("adp_KRV_func_api_LiveView_Str_Get_Recom_Img_Start")
-                call("adp_KRV_func_api_LiveView_Str_Get_Trans_Img_Start")
+                adapter.adp_KRV_func_api_Ctrl_LiveView_Start()
+                adapter.adp_KRV_func_api_LiveView_Str_Get_Recom_Img_Start()
+                adapter.adp_KRV_func_api_LiveView_Str_Get_Trans_Img_Start()
             }
         }
         cameraStatusSetting()
@@ -616,22 +642,12 @@ Window {
         function onAfaeStateChanged() { root.afStateSetting() }
         function onMeteringModeChanged() { root.meteringModeSetting() }
         function onMeteringModeInnerChanged() { root.meteringModeSetting() }
-        function onMfa_modeChanged() {
-            root.mfa_modeSetting()
-            root.recordingModeSetting()
-        }
-        function onAf_magnifyChanged() {
-            root.af_magnifySetting()
-            root.magnifySetting()
-        }
-        function onMf_magnifyChanged() {
-            root.mf_magnifySetting()
-            root.magnifySetting()
-        }
-        function onLvMag_magnifyChanged() {
-            root.mf_magnifySetting()
-            root.magnifySetting()
-        }
+        function onMfa_modeChanged() { root.mfa_modeSetting() }
+        function onAf_magnifyChanged() { root.af_magnifySetting() }
+        function onMf_magnifyChanged() { root.mf_magnifySetting() }
+        function onLvMag_magnifyChanged() { root.mf_magnifySetting() }
+        function onDriveModeChanged() { root.driveModeSetting() }
+        function onRecPreviewModeFlgNumChanged() { controlItem.optionButtons.refresh() }
         function onAf_frame_info_Changed() { root.af_frame_info_Changed() }
         function onAfFrameColorChanged() { root.af_frame_info_Changed() }
         function onSFrame_infoChanged() { root.af_frame_sframe_Changed() }
@@ -663,9 +679,8 @@ Window {
         function onActivateWindowNotify() { root.activateWindowNotify() }
     }
     onActiveChanged: {
-        if (active && maskpanel.visible && (mode & (mode_pref | mode_searchWindow))
-                && typeof utilities !== "undefined" && typeof utilities.preferenceWindowActive === "function")
-            utilities.preferenceWindowActive()
+        if (active && maskpanel.visible && (mode & (mode_pref | mode_searchWindow)))
+            utils.preferenceWindowActive()
     }
 
     KTWindowStateSaver {
@@ -715,6 +730,25 @@ Window {
                     thickness: root.lvGDraw_thickness
                     lineColor: root.lvGDraw_color
                 }
+                KTLevelIndicator {
+                    id: levelIndicator
+                    anchors.fill: parent
+                    visible: root.lv_level_indicator_on_off && !root.multiView
+                    rollingDegrees: root.rollingDegrees
+                    pitchingDegrees: root.pitchingDegrees
+                }
+                KTAFFrame {
+                    id: afframe
+                    objectName: "afframe"
+                    anchors.fill: parent
+                    adapter: root.adapter
+                    afaeStartFlg: root.afaeStartFlg
+                    utils: root.utils
+                    onAfInfoRequest: root.af_frame_info_Changed()
+                    onWidthChanged: root.af_frame_info_Changed()
+                    onHeightChanged: root.af_frame_info_Changed()
+                }
+                // Above the AF overlay: a line is taken where it lies, the overlay takes the rest.
                 KTGuideLineIndicator {
                     id: guideLineIndicator
                     anchors.fill: parent
@@ -729,23 +763,7 @@ Window {
                     vertical2Pos: root.lvGuideLine_Vertical2_pos
                     thickness: root.lvGuideLine_thickness
                     lineColor: root.lvGuideLine_color
-                }
-                KTLevelIndicator {
-                    id: levelIndicator
-                    anchors.fill: parent
-                    visible: root.lv_level_indicator_on_off && !root.multiView
-                    rollingDegrees: root.rollingDegrees
-                    pitchingDegrees: root.pitchingDegrees
-                }
-                KTAFFrame {
-                    id: afframe
-                    objectName: "afframe"
-                    anchors.fill: parent
-                    adapter: root.adapter
-                    afaeStartFlg: root.afaeStartFlg
-                    onAfInfoRequest: root.af_frame_info_Changed()
-                    onWidthChanged: root.af_frame_info_Changed()
-                    onHeightChanged: root.af_frame_info_Changed()
+                    onPositionStored: function (name, percent) { root["lvGuideLine_" + name + "_pos"] = percent }
                 }
             }
 
@@ -764,7 +782,7 @@ Window {
                 width: imageLV.contentRect.width * fw + 2
                 height: imageLV.contentRect.height * fh + 2
                 visible: root.multiView && root.showControlPanel && fw > 0
-                         && (root.call("getLiveviewDevNum") || 0) > 1
+                         && root.adapter.getLiveviewDevNum() > 1
             }
         }
 
@@ -806,20 +824,54 @@ Window {
             }
             // In the single view the AF overlay below takes the presses on the picture.
             onPressed: function (mouse) {
-                mouse.accepted = root.multiView || !afframe.visible
+                mouse.accepted = root.multiView || !afframe.visible || root.lv_wbset_mode
                                  || root.cameraStatusValue === root.camStatus_Menu_Displayed
             }
             onClicked: function (mouse) {
                 var p = mapToItem(imageLV, mouse.x, mouse.y)
                 if (root.multiView) {
                     root.multiViewClick(p.x, p.y)
+                } else if (root.lv_wbset_mode) {
+                    // The white set takes the point in per-mille of the painted picture.
+                    var w = mapToItem(paintArea, mouse.x, mouse.y)
+                    root.adapter.wbset_pos_X = Math.trunc(w.x * 1000 / paintArea.width)
+                    root.adapter.wbset_pos_Y = Math.trunc(w.y * 1000 / paintArea.height)
+                    controlItem.wb_Position_set()
                 } else if (root.cameraStatusValue === root.camStatus_Menu_Displayed) {
                     var q = mapToItem(paintArea, mouse.x, mouse.y)
                     var mx = Math.trunc(q.x * 1000 / paintArea.width)
                     var my = Math.trunc(q.y * 1000 / paintArea.height)
-                    root.call("adp_KRV_func_api_Rec_Ctrl_Menu_Touch_Down_Menu", mx, my)
-                    root.call("adp_KRV_func_api_Rec_Ctrl_Menu_Touch_Up_Menu", mx, my)
+                    root.adapter.adp_KRV_func_api_Rec_Ctrl_Menu_Touch_Down_Menu(mx, my)
+                    root.adapter.adp_KRV_func_api_Rec_Ctrl_Menu_Touch_Up_Menu(mx, my)
                 }
+            }
+        }
+
+        // Cancels the camera's running AF (the overlay knows which modes it applies to).
+        Rectangle {
+            id: afOffButton
+            objectName: "afoff"
+            width: 72
+            height: 60
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: 10
+            radius: 4
+            color: afOffMouse.pressed ? "#5c5c5c" : afOffMouse.containsMouse ? "#434343" : "#b3000000"
+            visible: root.affOffVisible && !root.multiView
+            Image {
+                anchors.centerIn: parent
+                width: 60
+                height: 48
+                sourceSize.width: 120
+                sourceSize.height: 96
+                source: "qrc:/images/499_af_off.svg"
+            }
+            MouseArea {
+                id: afOffMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: afframe.afoff()
             }
         }
 
@@ -850,14 +902,14 @@ Window {
                 width: 60
                 height: 40
                 color: "#b3000000"
-                visible: root.call("isSupportMultiView") === true
+                visible: root.adapter.isSupportMultiView()
                 Image { anchors.centerIn: parent; source: "qrc:/images/multi_mode.svg"; width: 50; height: 30 }
                 MouseArea {
                     anchors.fill: parent
                     onClicked: {
                         if (root.cameraStatusValue === root.camStatus_Menu_Displayed)
-                            root.call("adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu")
-                        root.call("setLiveviewMode_Async", !root.multiView)
+                            root.adapter.adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu()
+                        root.adapter.setLiveviewMode_Async(!root.multiView)
                     }
                 }
             }
@@ -907,6 +959,14 @@ Window {
         window: root
         adapter: root.adapter
         menuDisplayed: root.cameraStatusValue === root.camStatus_Menu_Displayed
+        allCamerasChecked: root.adapter.btnAllCameraStatus === KT.Utilities.BtnAllCameraStatus_Checked
+        recCtrlMenuEnable: root.adapter.recCtrlMenuEnable
+        afFramesMax: root.adapter.afFramesMax
+        zoomLensCtrlEnable: root.adapter.zoomLensCtrlEnable
+        zoomWide: root.adapter.zoomLensWide
+        zoomTele: root.adapter.zoomLensTele
+        zoomCurrent: root.adapter.zoomLensLen
+        displayImgQuality: root.adapter.displayImgQuality
         rotation_value: root.lv_rotation
         rotationAuto: root.lv_rotation_mode
         onLvRotationRequested: function (r) { root.lv_rotation = r }

@@ -136,10 +136,10 @@ Rectangle {
         }
     }
     function browse() {
-        if (fileDialogOpen || typeof utilities === "undefined")
+        if (fileDialogOpen)
             return
         fileDialogOpen = true
-        var path = utilities.selectFileOverLay()
+        var path = window.utils.selectFileOverLay()
         fileDialogOpen = false
         if (path && path !== "") {
             path = path.replace(/\\/g, "/")

@@ -44,7 +44,10 @@ TestCase {
             "af_pinpoin_frame_area_height", "af_tracking_tracking_pos_pos_X",
             "af_tracking_tracking_pos_pos_Y", "af_tracking_tracking_area_img_img_width",
             "af_tracking_tracking_area_img_img_height", "af_tracking_frame_pos_x",
-            "af_tracking_frame_pos_y", "af_af_frame_num_X", "af_af_frame_num_Y"]
+            "af_tracking_frame_pos_y", "af_af_frame_num_X", "af_af_frame_num_Y",
+            "af_pdaf_frame_num_X", "af_pdaf_frame_num_Y", "af_pinpoin_frame_upper_leftX",
+            "af_pinpoin_frame_upper_leftY", "af_pinpoin_frame_lower_rightX",
+            "af_pinpoin_frame_lower_rightY"]
         for (const qn of queries) {
             const name = qn
             a[name] = function (i) {
@@ -76,8 +79,20 @@ TestCase {
         }
         return o
     }
+    // The panel's setters that the feeding drives, each recorded.
     function panel(checked) {
-        return { afAreaChecked: checked === true, mfZoomChecked: false }
+        const p = { afAreaChecked: checked === true, mfZoomChecked: false, calls: [] }
+        for (const op of ["setAfAreaButtonCheck", "setAfAreaButtonEnable", "setOneShotAFButtonEnable",
+                          "setOneShotAFButtonCheck", "setMFText", "setMFZoom", "setMFScale"]) {
+            const name = op
+            p[name] = function () { p.calls.push({ name: name, args: Array.prototype.slice.call(arguments) }) }
+        }
+        return p
+    }
+    // The window's AF-off button.
+    function window(lock) {
+        return { afaeStartFlg: lock === true, afAreaOldStatus: false, afOff: [],
+                 afOffButtonShow: function (shown) { this.afOff.push(shown) } }
     }
     function calls(o, name) { return o.calls.filter(function (c) { return c.name === name }) }
 
@@ -217,11 +232,13 @@ TestCase {
     function test_af_state() {
         const a = adapter({ afState: KT.Utilities.AfAeDispStatus_Show }, {})
         const o = overlay("point225")
-        Feed.afStateSetting(a, o, panel(false), {})
+        const w = window(false)
+        Feed.afStateSetting(a, o, panel(false), w)
         compare(L.modeNames[o.mode], "point225_af")
         a.afState = KT.Utilities.AfAeDispStatus_Hide
-        Feed.afStateSetting(a, o, panel(false), {})
+        Feed.afStateSetting(a, o, panel(false), w)
         compare(L.modeNames[o.mode], "point225")
+        compare(w.afOff, [true, false], "the AF-off button follows the AF state")
         compare(calls(o, "dispValue225").length, 2)
     }
 
@@ -238,7 +255,7 @@ TestCase {
     function test_order_after_values_read() {
         const a = adapter({ autoFocusMode: KT.Utilities.AFM_1Point, mfa_mode: KT.Utilities.AsModCur_Zoom }, {})
         const o = overlay("init")
-        Feed.cameraValueGetComplete(a, o, panel(false), { afaeStartFlg: false })
+        Feed.cameraValueGetComplete(a, o, panel(false), window(false))
         const order = o.calls.map(function (c) { return c.name })
         const firsts = ["changeMode", "setMeteringSpot", "initFrame", "mfAssistZoomSetting",
                         "changeValueSmallFrame"]

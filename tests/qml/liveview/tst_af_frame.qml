@@ -41,7 +41,10 @@ Item {
             "af_pinpoin_frame_area_width", "af_pinpoin_frame_area_height", "af_pinpoin_frame_centerX",
             "af_pinpoin_frame_centerY", "af_pinpoin_frame_upper_leftX", "af_pinpoin_frame_upper_leftY",
             "af_pinpoin_frame_lower_rightX", "af_pinpoin_frame_lower_rightY", "af_cmulti_table_data",
-            "af_pdaf_info", "af_display_DispInfo", "af_pdaf_display_DispInfo"]
+            "af_pdaf_info", "af_display_DispInfo", "af_pdaf_display_DispInfo", "af_pdaf_cluster_x",
+            "af_pdaf_cluster_y", "af_pdaf_frame_num_X", "af_pdaf_frame_num_Y", "af_pdaf_frame_size_h",
+            "af_pdaf_frame_size_w", "isExpMovieMode", "mov_quality_list_number_of_quality",
+            "mov_quality_list_data_video_quality", "mov_quality_list_data_pixels"]
         for (const qn of queries) {
             const name = qn
             f[name] = function (i) {

@@ -1,8 +1,9 @@
 import QtQuick
 import QtTest
 
-// The live-view window and its control panel against a recording fake of the adapter and of
-// the live-view information.
+// The live-view window against a recording fake of the adapter and of the live-view
+// information (the control panel is tested in the real window over the real adapter and a
+// simulated camera: tests/app/test_live_view_panel.cpp).
 Item {
     id: top
 
@@ -64,6 +65,41 @@ Item {
             }
         }
         function getLiveviewDevNum() { return 2 }
+        // What the window's panel and overlay read of the adapter.
+        property int btnAllCameraStatus: 0
+        property bool recCtrlMenuEnable: false
+        property int afFramesMax: 0
+        property bool zoomLensCtrlEnable: false
+        property int zoomLensWide: 0
+        property int zoomLensTele: 0
+        property int zoomLensLen: 0
+        property bool displayImgQuality: false
+        property bool camSupportPowerSaving: false
+        property int pwTetherConnectMode: -1
+        property bool lvMagEnable: false
+        property bool afPointScopeEnable: false
+        property int focusMode: -1
+        property int autoFocusMode: -1
+        property int whiteBalance: -1
+        property int driveMode: -1
+        property int mfa_mode: 65535
+        property int af_magnify: 10
+        property int lvMag_magnify: 10
+        function isSupportMultiView() { return true }
+        function isExpMovieMode() { return false }
+        function camera_list_get_selected_camera_uuid() { return "uuid" }
+        function camera_list_get_camera_power_mode_DisplayList(u) { return true }
+        function adp_KRV_func_api_Ctrl_LiveView_Stop_Start() { record("stopPost", arguments) }
+        function adp_KRV_func_api_Ctrl_LiveView_Start_Start() { record("startPost", arguments) }
+        function adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu() { record("menuEnd", arguments); return 1 }
+        function adp_KRV_func_api_Get_NoiseReduction_RemainingTime_Start() {}
+        // The AF overlay's PDAF table (none here).
+        function af_pdaf_cluster_x() { return 0 }
+        function af_pdaf_cluster_y() { return 0 }
+        function af_pdaf_frame_num_X() { return 0 }
+        function af_pdaf_frame_num_Y() { return 0 }
+        function af_pdaf_frame_size_h() { return 0 }
+        function af_pdaf_frame_size_w() { return 0 }
         property var answers: ({})
         function answer(name) { return answers[name] !== undefined ? answers[name] : 1 }
         function adp_KRV_func_api_WB_Ctrl_WBSET_START_REQ() { record("wbStart", arguments); return answer("wbStart") }
@@ -472,146 +508,6 @@ Item {
             compare(fakeSettings.gridColor, "#ff0000")
             win.lvGuideLine_thickness = 5
             compare(fakeSettings.gLineThickness, 5)
-        }
-    }
-
-    TestCase {
-        name: "LiveViewControlItem"
-        when: windowShown
-
-        property var panel: null
-
-        function init() {
-            fake.calls = []
-            fake.zoomAnswers = []
-            var c = Qt.createComponent("qrc:/qml/liveview/KTLiveViewControlItem.qml")
-            verify(c.status === Component.Ready, c.errorString())
-            panel = c.createObject(top, { adapter: fake, height: 660 })
-        }
-        function cleanup() {
-            panel.destroy()
-        }
-
-        function test_rows_and_histogram_height_data() {
-            return [
-                { tag: "menu and AF", menu: true, af: 49, rows: 9, hist: 74 },
-                { tag: "AF frames 315", menu: true, af: 315, rows: 8, hist: 130 },
-                { tag: "no menu", menu: false, af: 49, rows: 8, hist: 130 },
-            ]
-        }
-        function test_rows_and_histogram_height(data) {
-            panel.recCtrlMenuEnable = data.menu
-            panel.afFramesMax = data.af
-            compare(panel.rowCount, data.rows)
-            compare(findChild(panel, "panelHistogram").height, data.hist)
-        }
-
-        function test_zoom_repeats_until_refused() {
-            fake.zoomAnswers = [true, true, false]
-            panel.mfZoom = 10
-            var plus = findChild(panel, "mfZoomPlus10")
-            verify(plus)
-            mousePress(plus, 5, 5)
-            tryVerify(function () { return fake.count("zoom") >= 3 }, 2000)
-            wait(700)
-            compare(fake.count("zoom"), 3, "the repeat ends at the refusal")
-            mouseRelease(plus, 5, 5)
-            compare(panel.mfZoom, 30)
-        }
-
-        function test_multi_view_unchecks_and_restores() {
-            panel.levelButton.checked = true
-            panel.histogramButton.checked = true
-            panel.setControlItemSetting(1)
-            verify(!panel.levelButton.checked)
-            verify(!panel.histogramButton.checked)
-            verify(!panel.gridButton.checked)
-            panel.setControlItemSetting(0)
-            verify(panel.levelButton.checked)
-            verify(panel.histogramButton.checked)
-            verify(!panel.gridButton.checked)
-        }
-
-        function test_menu_disabled_with_all_cameras() {
-            panel.allCamerasChecked = true
-            verify(!panel.menuButton.enabled)
-            panel.allCamerasChecked = false
-            verify(panel.menuButton.enabled)
-            // Its state follows the camera, not the click.
-            mouseClick(panel.menuButton)
-            verify(!panel.menuButton.checked)
-            compare(fake.count("menuStart"), 1)
-        }
-
-        function test_rotation_buttons() {
-            panel.rotation_value = 0
-            mouseClick(findChild(panel, "rotationLeft"))
-            compare(panel.rotation_value, 270)
-            mouseClick(findChild(panel, "rotationRight"))
-            compare(panel.rotation_value, 0)
-        }
-
-        function test_white_set_sequence_data() {
-            return [
-                { tag: "taken", answers: {}, calls: ["wbStart", "wbSet"], ok: true },
-                { tag: "start refused", answers: { wbStart: 0 }, calls: ["wbStart", "wbEnd"], ok: false },
-                { tag: "set refused", answers: { wbSet: 0 }, calls: ["wbStart", "wbSet", "wbEnd"], ok: false },
-            ]
-        }
-        function test_white_set_sequence(data) {
-            fake.answers = data.answers
-            compare(panel.wb_Position_set(), data.ok)
-            compare(fake.calls.map(function (c) { return c.name }), data.calls)
-            fake.answers = {}
-        }
-
-        function test_mf_adjust_repeats_while_taken() {
-            var far = findChild(panel, "mfFarFast")
-            verify(far)
-            mousePress(far, 5, 5)
-            tryVerify(function () { return fake.count("farFast") >= 3 }, 2000)
-            mouseRelease(far, 5, 5)
-            var n = fake.count("farFast")
-            wait(700)
-            compare(fake.count("farFast"), n, "released: no more")
-            fake.calls = []
-            fake.answers = { farFast: 0 }
-            mousePress(far, 5, 5)
-            wait(700)
-            mouseRelease(far, 5, 5)
-            compare(fake.count("farFast"), 1, "refused: no repeat")
-            fake.answers = {}
-        }
-
-        function test_lens_zoom_press_and_release() {
-            var tele = findChild(panel, "zoomTele")
-            mousePress(tele, 5, 5)
-            mouseRelease(tele, 5, 5)
-            compare(fake.calls.map(function (c) { return c.name }), ["zoomStart", "zoomStop"])
-            compare(fake.calls[0].args[0], panel.zoomDirTele)
-            compare(fake.calls[0].args[1], 3, "middle speed")
-        }
-
-        function test_single_view_tip_over_the_mask() {
-            panel.setControlItemSetting(1)
-            var mask = findChild(panel, "menuMaskpanel")
-            verify(mask.visible)
-            mouseMove(mask, 20, 20)
-            tryVerify(function () { return findChild(panel, "singleViewTip").visible }, 2000)
-            panel.setControlItemSetting(0)
-            verify(!mask.visible)
-        }
-
-        function test_quality_rows() {
-            var q = panel.imageQualityButton
-            q.offered = []
-            compare(q.text, "-")
-            q.offered = [0, 2]
-            q.current = 2
-            compare(q.rows, [2, 0])
-            compare(q.text, q.label(2))
-            q.current = 1
-            compare(q.text, "-")
         }
     }
 }

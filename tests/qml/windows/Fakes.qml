@@ -99,6 +99,17 @@ QtObject {
         property int intelligentAutoMode: KT.Utilities.RM_IA_IntelligentAuto
         property int wbAdjustAB: 10
         property int wbAdjustABSep: 10
+        // What the live-view panel reads: no magnification, no lens zoom, no menu control.
+        property int af_magnify: 0
+        property int mf_magnify: 0
+        property int lvMag_magnify: 0
+        property int afFramesMax: 0
+        property bool recCtrlMenuEnable: false
+        property bool zoomLensCtrlEnable: false
+        property int zoomLensWide: 0
+        property int zoomLensTele: 0
+        property int zoomLensLen: 0
+        property bool displayImgQuality: false
 
         signal notifyConnectErrorMessage(int type, string cameraName, int code)
         signal cameraStatusCompleteNotify()
@@ -194,12 +205,37 @@ QtObject {
         function ptpip_enhance_security_close_password_dialog() { call("ptpip_enhance_security_close_password_dialog", arguments) }
         function ptpip_enhance_security_show_change_password_dialog(devIndex, serial) { call("ptpip_enhance_security_show_change_password_dialog", arguments) }
         function stopCallbackThread() { call("stopCallbackThread", arguments) }
-        // Live view, as the live-view window's start-up and tether mode use it.
         // Live view, as the live-view window's start-up and tether mode use it (not recorded:
         // the chains these tests compare are the main object's).
+        function adp_KRV_func_api_Ctrl_LiveView_Start() { return ok }
         function adp_KRV_func_api_Ctrl_LiveView_Stop() { return ok }
         function adp_KRV_func_api_Ctrl_LiveView_Stop_Start() { return ok }
         function isSupportMultiView() { return false }
+        function setLiveviewPause() {}
+        // What the main window's option buttons ask: no drive modes, no HEIF.
+        function driveModeCapabilityNum() { return 0 }
+        function imgInfoHeifModeAvailable() { return false }
+        function camera_list_get_camera_power_mode_DisplayList(uuid) {
+            const c = byUuid(uuid)
+            return c !== null && c.power
+        }
+        // No composite shooting.
+        function lv_composite_shooting_information_remaining_time() { return 0 }
+        function lv_composite_shooting_information_number_completed_shots() { return 0 }
+        function lv_composite_shooting_information_elapsed_shoot_time() { return 0 }
+        // The AF overlay's queries: no AF information.
+        function af_pdaf_frame_num_X() { return 0 }
+        function af_pdaf_frame_num_Y() { return 0 }
+        function af_pinpoin_frame_area_width() { return 0 }
+        function af_pinpoin_frame_area_height() { return 0 }
+        function af_pinpoin_frame_pos_X() { return 0 }
+        function af_pinpoin_frame_pos_Y() { return 0 }
+        function af_pinpoin_frame_upper_leftX() { return 0 }
+        function af_pinpoin_frame_upper_leftY() { return 0 }
+        function af_pinpoin_frame_lower_rightX() { return 0 }
+        function af_pinpoin_frame_lower_rightY() { return 0 }
+        function af_pinpoin_frame_centerX() { return 0 }
+        function af_pinpoin_frame_centerY() { return 0 }
         function adp_KRV_func_api_CloseSession(uuid) { return call("adp_KRV_func_api_CloseSession", arguments, ok) }
         function adp_KRV_func_api_Finish() { return call("adp_KRV_func_api_Finish", arguments, ok) }
 
@@ -391,6 +427,13 @@ QtObject {
         function validateUrl(text) { return real.validateUrl(text) }
         function qUrlToLocalFile(url) { return real.qUrlToLocalFile(url) }
         function qUrlToLocalFileWithoutNative(url) { return real.qUrlToLocalFileWithoutNative(url) }
+        function getLanguageType() { return real.getLanguageType() }
+        function enumExposureToVal(eVal) { return real.enumExposureToVal(eVal) }
+        function enumWbKSetToVal(eVal) { return real.enumWbKSetToVal(eVal) }
+        function enumFlashAdjToVal(eVal) { return real.enumFlashAdjToVal(eVal) }
+        function enumFlashManualToVal(eVal) { return real.enumFlashManualToVal(eVal) }
+        function preferenceWindowActive() { call("preferenceWindowActive", arguments) }
+        function movieQualityWindowVisibleChanged(flg) { call("movieQualityWindowVisibleChanged", arguments) }
         function selectFolder() { return call("selectFolder", arguments, "") }
         function selectFolderClose() { call("selectFolderClose", arguments) }
         function selectCameraSetting(uuid, fileType) { return call("selectCameraSetting", arguments, KT.Utilities.CST_Cancel) }

@@ -1,0 +1,581 @@
+// The live-view window's control panel as the program builds it: the real window document over
+// the real adapter and a simulated camera. What the camera and the adapter report reaches the
+// panel (menu and AF rows, the histogram's height, the lens zoom, the offered live-view
+// qualities), and the panel's controls reach the camera (a quality choice, MF zoom by the AF
+// overlay's mode, the magnification arrows until the camera refuses, MF adjust by focus mode and
+// AF area, tether off, the drive mode's focus select, a guide line dragged to an edge).
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include "composition/back_end.h"
+#include "liveview/live_view_manager.h"
+#include "model/camera_in_use.h"
+#include "shell/desktop/utilities.h"
+#include "shell/settings/application_settings.h"
+#include "shell/usagelog/log_tether_collector.h"
+#include "support/capture_fixture.h"
+#include "support/quick_items.h"
+
+using namespace karvotether;
+using DA = DeviceAdapter;
+using krv::test::pumpUntil;
+using Images = std::vector<krv::sim::CameraInUse::TransferImage>;
+
+namespace {
+
+constexpr uint32_t kFocusModeTag = 0x02000071;
+constexpr uint32_t kAfAreaTag = 0x02000072;
+constexpr uint32_t kDriveModeTag = 0x02000081;
+constexpr uint16_t kTransferImageSet = 0x9415;
+constexpr uint32_t kLiveViewStart = 0x0D000010;
+// Camera values of the focus modes and AF areas (the adapter's tables).
+constexpr uint64_t kCamAfS = 4, kCamAfC = 5, kCamMf = 3;
+constexpr uint64_t kCamOnePoint = 0, kCamFace = 1, kCamPinpoint = 3, kCamFullArea = 21;
+
+constexpr uint32_t res(uint32_t w, uint32_t h) {
+    return w << 16 | h;
+}
+
+class LiveViewPanel : public krv::test::CaptureFixture {
+protected:
+    void SetUp() override {
+        CaptureFixture::SetUp();
+        camera = &addProfileCamera("no_power_saving", "KVLVP001");
+        uuid = connectCamera(0, true);
+        ASSERT_FALSE(uuid.isEmpty());
+        setFollower(uuid, false);
+        startWorker();
+        registerQmlTypes();
+        engine = std::make_unique<QQmlEngine>();
+        // Published as the program publishes them, with their image providers.
+        publishBackEnd(*engine, {settings.get(), &utilities, nullptr, &logCollector, adapter.get()},
+                       false);
+        QQmlComponent component(engine.get(),
+                                QUrl(QStringLiteral("qrc:/qml/liveview/KTLiveViewWindow.qml")));
+        window.reset(component.createWithInitialProperties(
+            {{QStringLiteral("adapter"), QVariant::fromValue<QObject*>(adapter.get())},
+             {QStringLiteral("lvInfo"),
+              QVariant::fromValue<QObject*>(adapter->liveViewManager())},
+             {QStringLiteral("settings"), QVariant::fromValue<QObject*>(nullptr)}}));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        panel = item("liveViewControlItem");
+        frame = item("afframe");
+        ASSERT_TRUE(panel && frame);
+    }
+    void TearDown() override {
+        window.reset();
+        engine.reset();
+        while (QGuiApplication::overrideCursor() != nullptr)
+            QGuiApplication::restoreOverrideCursor();
+        CaptureFixture::TearDown();
+    }
+
+    // An item by name, also among the items a repeater made (no QObject children of theirs).
+    QQuickItem* item(const char* name) {
+        auto* found = window->findChild<QQuickItem*>(QString::fromLatin1(name));
+        if (found == nullptr)
+            found = krv::test::findQuickItem(qobject_cast<QQuickWindow*>(window.get())->contentItem(),
+                                             QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QVariant call(QObject* target, const char* method) {
+        QVariant r;
+        QMetaObject::invokeMethod(target, method, Q_RETURN_ARG(QVariant, r));
+        return r;
+    }
+    QVariant call(QObject* target, const char* method, const QVariant& a) {
+        QVariant r;
+        QMetaObject::invokeMethod(target, method, Q_RETURN_ARG(QVariant, r), Q_ARG(QVariant, a));
+        return r;
+    }
+    void show() {
+        window->setProperty("visible", true);
+        auto* w = qobject_cast<QQuickWindow*>(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+    // The focus mode and AF area the camera reports, read as after a values read.
+    void focus(uint64_t mode, uint64_t area) {
+        setSetting(*camera, kFocusModeTag, mode);
+        setSetting(*camera, kAfAreaTag, area);
+        ASSERT_EQ(adapter->adp_KRV_func_api_AF_Config_GetCapability(), DA::Ternary_True);
+        settle();
+        QMetaObject::invokeMethod(window.get(), "cameraValueGetComplete");
+    }
+    size_t controlsOf(uint32_t code) {
+        size_t n = 0;
+        for (const auto& c : camera->api().controls())
+            n += c.code == code ? 1 : 0;
+        return n;
+    }
+    int overlayMode(const char* name) {
+        return frame->property((std::string("afmode_") + name).c_str()).toInt();
+    }
+    void press(QQuickItem* button) {
+        ASSERT_NE(button, nullptr);
+        const QPoint at = button->mapToScene(QPointF(5, 5)).toPoint();
+        QTest::mousePress(qobject_cast<QQuickWindow*>(window.get()), Qt::LeftButton, {}, at);
+    }
+    void release(QQuickItem* button) {
+        const QPoint at = button->mapToScene(QPointF(5, 5)).toPoint();
+        QTest::mouseRelease(qobject_cast<QQuickWindow*>(window.get()), Qt::LeftButton, {}, at);
+    }
+    void click(QQuickItem* button) {
+        press(button);
+        release(button);
+    }
+
+    krv::sim::Camera* camera = nullptr;
+    QString uuid;
+    std::unique_ptr<ApplicationSettings> settings = std::make_unique<ApplicationSettings>();
+    Utilities utilities;
+    LogTetherCollector logCollector;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> window;
+    QQuickItem* panel = nullptr;
+    QQuickItem* frame = nullptr;
+};
+
+// The camera's menu control and AF-frame count set the rows and the histogram's height.
+TEST_F(LiveViewPanel, MenuAndAfFramesSetTheRowsAndTheHistogram) {
+    struct Case {
+        const char* name;
+        bool menu;
+        int frames;
+        int rows, histogram;
+        bool afArea;
+    };
+    const Case cases[] = {
+        {"menu and 49 frames", true, CameraValues::AFFMax_49, 9, 91, true},
+        {"menu and 315 frames", true, CameraValues::AFFMax_315, 8, 119, false},
+        {"no menu, 225 frames", false, CameraValues::AFFMax_225, 8, 119, true},
+        {"no menu, 315 frames", false, CameraValues::AFFMax_315, 7, 147, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        adapter->setRecCtrlMenuEnable(c.menu);
+        adapter->setAfFramesMax(c.frames);
+        settle();
+        EXPECT_EQ(panel->property("rowCount").toInt(), c.rows);
+        EXPECT_EQ(int(item("panelHistogram")->height()), c.histogram);
+        EXPECT_EQ(item("menuButton")->isVisible(), c.menu);
+        EXPECT_EQ(item("afAreaButton")->isVisible(), c.afArea);
+    }
+}
+
+// "All Cameras" checked disables MENU and saves the tools' states.
+TEST_F(LiveViewPanel, AllCamerasCheckedDisablesTheMenu) {
+    adapter->setRecCtrlMenuEnable(true);
+    settle();
+    QQuickItem* menu = item("menuButton");
+    EXPECT_TRUE(menu->isEnabled());
+    window->setProperty("lv_level_indicator_on_off", true);
+    adapter->setBtnAllCameraStatus(CameraValues::BtnAllCameraStatus_Checked);
+    settle();
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_TRUE(panel->property("levelIndicatorChecked_Save").toBool());
+    adapter->setBtnAllCameraStatus(CameraValues::BtnAllCameraStatus_Unchecked);
+    settle();
+    EXPECT_TRUE(menu->isEnabled());
+}
+
+// The lens's ends and focal length reach the slider; a lens the PC may not zoom disables W/T.
+TEST_F(LiveViewPanel, TheLensZoomSliderFollowsTheLens) {
+    camera->api().inUse().setZoom(*camera, 12, 60, 35, true);
+    QQuickItem* slider = item("zoomSlider");
+    ASSERT_TRUE(pumpUntil([&] { return slider->property("value").toInt() == 35; }, 5000));
+    EXPECT_EQ(slider->property("from").toInt(), 12);
+    EXPECT_EQ(slider->property("to").toInt(), 60);
+    EXPECT_EQ(item("zoomFocalText")->property("text").toString(), QStringLiteral("35 mm"));
+    EXPECT_TRUE(item("zoomTele")->isEnabled());
+    camera->api().inUse().setZoom(*camera, 12, 60, 35, false);
+    ASSERT_TRUE(pumpUntil([&] { return !item("zoomTele")->isEnabled(); }, 5000));
+    EXPECT_FALSE(item("zoomWide")->isEnabled());
+}
+
+// The qualities the camera offers: the button's rows carry their transfer sizes, a pick reaches
+// the camera; with none offered the button shows "-" and is disabled.
+TEST_F(LiveViewPanel, TheQualityChoiceOffersTheCamerasQualitiesAndWritesThePick) {
+    QQuickItem* button = item("imageQualityButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isVisible()) << "no recommended images read yet";
+    camera->api().inUse().setRecommendedImages(
+        2, 2, Images{{res(640, 360), 1, 30}, {res(1920, 1080), 1, 30}});
+    ASSERT_EQ(adapter->adp_KRV_func_api_LiveView_Str_Get_Recom_Img(), DA::Ternary_True);
+    settle();
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_TRUE(button->isEnabled());
+    show();
+    click(button);
+    QQuickItem* popup = item("liveViewOptionPopup");
+    ASSERT_TRUE(pumpUntil([&] { return popup->isVisible(); }, 3000));
+    QVariantList rows = popup->property("objects").toList();
+    ASSERT_EQ(rows.size(), 2) << "Fine is not offered";
+    QStringList texts;
+    for (const QVariant& r : rows)
+        texts << r.value<QObject*>()->property("optionText").toString();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("1920x1080"), QStringLiteral("640x360")}));
+    camera->clearHistory();
+    QQuickItem* std = qobject_cast<QQuickItem*>(rows[0].value<QObject*>());
+    ASSERT_TRUE(pumpUntil([&] { return !popup->property("growing").toBool(); }, 3000));
+    click(std);
+    EXPECT_EQ(received(*camera, kTransferImageSet), 1u);
+    EXPECT_EQ(camera->api().inUse().liveView().settings().width, 1920u);
+    EXPECT_EQ(adapter->imageQuality(), CameraValues::LvImgQ_Std);
+    EXPECT_FALSE(popup->isVisible());
+
+    camera->api().inUse().setRecommendedImages(0, 0, {});
+    ASSERT_EQ(adapter->adp_KRV_func_api_LiveView_Str_Get_Recom_Img(), DA::Ternary_True);
+    settle();
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->property("optionText").toString(), QStringLiteral("-"));
+}
+
+// A quality picked while a live composite is shot leaves the camera's quality.
+TEST_F(LiveViewPanel, APickDuringCompositeShootingSendsNothing) {
+    camera->api().inUse().setRecommendedImages(3, 3, Images{{res(640, 360), 1, 30},
+        {res(1280, 720), 1, 30}, {res(1920, 1080), 2, 30}});
+    ASSERT_EQ(adapter->adp_KRV_func_api_LiveView_Str_Get_Recom_Img(), DA::Ternary_True);
+    krv::sim::CameraInUse::Composite shooting;
+    shooting.status = 3;
+    camera->api().inUse().setComposite(shooting);
+    ASSERT_EQ(adapter->adp_KRV_func_api_Lv_Composite_Get_Shooting_Status(), DA::Ternary_True);
+    settle();
+    camera->clearHistory();
+    QObject* button = item("imageQualityButton");
+    QMetaObject::invokeMethod(button, "clickSub");
+    QVariantList rows = item("liveViewOptionPopup")->property("objects").toList();
+    ASSERT_EQ(rows.size(), 3);
+    QMetaObject::invokeMethod(button, "chooseQuality", Q_ARG(QVariant, rows[0]));
+    EXPECT_EQ(received(*camera, kTransferImageSet), 0u);
+}
+
+// MF Zoom starts the magnified view the overlay's mode calls for.
+TEST_F(LiveViewPanel, MfZoomStartsWhatTheOverlaysModeCallsFor) {
+    struct Case {
+        const char* name;
+        const char* mode;
+        bool pointScope, lock;
+        uint32_t start, end;
+    };
+    const Case cases[] = {
+        {"MF: MF assist start and end", "mf", false, false, 0x03000051, 0x03000054},
+        {"pinpoint: zoom start and AF stop", "pinpoint", false, false, 0x030000C1, 0x0300002E},
+        {"point scope start and end", "pointone", true, false, 0x030000C5, 0x030000C7},
+        {"pinpoint under an AF/AE lock: AF/MF zoom", "pinpoint", false, true, 0x03000053, 0x03000054},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        adapter->setAfPointScopeEnable(c.pointScope);
+        window->setProperty("afaeStartFlg", c.lock);
+        QMetaObject::invokeMethod(frame, "changeMode", Q_ARG(QVariant, overlayMode(c.mode)));
+        call(panel, "setMFZoom", false);
+        QQuickItem* mfZoom = item("mfZoomButton");
+        ASSERT_TRUE(mfZoom->isEnabled());
+        const size_t starts = controlsOf(c.start);
+        const size_t ends = controlsOf(c.end);
+        call(panel, "mfZoomClicked", true);
+        EXPECT_EQ(controlsOf(c.start), starts + 1) << std::hex << c.start;
+        EXPECT_FALSE(window->property("lvOverlayPhotoEnabledSettingButton").toBool());
+        call(panel, "mfZoomClicked", false);
+        EXPECT_EQ(controlsOf(c.end), ends + 1) << std::hex << c.end;
+        EXPECT_TRUE(window->property("lvOverlayPhotoEnabledSettingButton").toBool());
+    }
+}
+
+// Held, the +1 arrow steps the MF magnification every 300 ms until the camera refuses a value.
+TEST_F(LiveViewPanel, TheArrowRepeatsUntilTheCameraRefuses) {
+    focus(kCamMf, kCamOnePoint);
+    ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
+    settle();
+    ASSERT_EQ(frame->property("mode").toInt(), overlayMode("mf"));
+    show();
+    call(panel, "setMFZoom", true);
+    QMetaObject::invokeMethod(panel, "setMfZoomChecked", Q_ARG(QVariant, true));
+    QQuickItem* plus = item("mfZoomPlus1");
+    ASSERT_TRUE(plus->isEnabled());
+    // The camera magnifies up to 10 times (100 tenths); each +1 of the adapter's value asks it
+    // for 10 tenths more; a step that would pass 100 stops at 100, and the next one is refused.
+    const int startTenths = camera->api().inUse().af().magnification();
+    ASSERT_LE(startTenths, 90);
+    const size_t before = controlsOf(0x03000052);
+    press(plus);
+    size_t seen = 0;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            const size_t now = controlsOf(0x03000052) - before;
+            const bool refused = camera->api().inUse().af().magnification() == 100;
+            if (refused && now == seen && now > 0)
+                return true;
+            seen = now;
+            QTest::qWait(400);
+            return false;
+        },
+        15000));
+    release(plus);
+    const int endTenths = camera->api().inUse().af().magnification();
+    ASSERT_EQ(endTenths, 100);
+    // Every step taken (the last one perhaps shorter), then the refused one, which ends the repeat.
+    EXPECT_EQ(seen, size_t((endTenths - startTenths + 9) / 10) + 1) << "the refused step ends the repeat";
+    EXPECT_EQ(adapter->mf_magnify(), endTenths / 10);
+    EXPECT_EQ(item("mfScaleText")->property("text").toString(),
+              QStringLiteral("x%1.0").arg(endTenths / 10));
+}
+
+// MF Adjust by the camera's focus mode and AF area.
+TEST_F(LiveViewPanel, MfAdjustIsEnabledByFocusModeAndArea) {
+    struct Case {
+        const char* name;
+        uint64_t mode, area;
+        bool lock, enabled;
+    };
+    const Case cases[] = {
+        {"MF", kCamMf, kCamFullArea, false, true},
+        {"AF-S 1-point", kCamAfS, kCamOnePoint, false, true},
+        {"AF-C face", kCamAfC, kCamFace, false, true},
+        {"AF-S pinpoint", kCamAfS, kCamPinpoint, false, true},
+        {"AF-S full area", kCamAfS, kCamFullArea, false, false},
+        {"AF-S full area under an AF/AE lock", kCamAfS, kCamFullArea, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->setProperty("afaeStartFlg", c.lock);
+        focus(c.mode, c.area);
+        EXPECT_EQ(item("mfFarFast")->isEnabled(), c.enabled);
+        EXPECT_EQ(panel->property("mfAdjustEnabled").toBool(), c.enabled);
+    }
+    // A held far button repeats the focus drive and unchecks MF Zoom.
+    focus(kCamMf, kCamOnePoint);
+    show();
+    QMetaObject::invokeMethod(panel, "setMfZoomChecked", Q_ARG(QVariant, true));
+    const size_t drives = controlsOf(0x03010011);
+    press(item("mfFarFast"));
+    ASSERT_TRUE(pumpUntil([&] { return controlsOf(0x03010011) >= drives + 3; }, 3000));
+    release(item("mfFarFast"));
+    EXPECT_FALSE(panel->property("mfZoomChecked").toBool());
+}
+
+// Tether off with power saving: the panel is off and live view paused; on: live view runs.
+TEST_F(LiveViewPanel, TetherOffPausesLiveViewAndDisablesThePanel) {
+    show();
+    struct Case {
+        const char* name;
+        int tether;
+        bool panelEnabled;
+        int status;
+    };
+    const Case cases[] = {
+        {"off", CameraValues::PwTether_OFF, false, LiveViewManager::VIS_Pause},
+        {"on", CameraValues::PwTether_ON, true, LiveViewManager::VIS_Start},
+    };
+    adapter->setCamSupportPowerSaving(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        adapter->setPwTetherConnectMode(c.tether);
+        QMetaObject::invokeMethod(window.get(), "initSetupTetherMode");
+        EXPECT_EQ(item("panelTools")->isEnabled(), c.panelEnabled);
+        EXPECT_FALSE(item("maskpanel")->isVisible());
+        ASSERT_TRUE(pumpUntil(
+            [&] { return adapter->liveViewManager()->videoImageStatus() == c.status; }, 10000));
+    }
+    EXPECT_TRUE(pumpUntil([&] { return received(*camera, 0x9412, kLiveViewStart) >= 1; }, 10000));
+}
+
+// The focus-select drive mode puts the overlay into its own mode.
+TEST_F(LiveViewPanel, TheFocusSelectDriveModeSetsTheOverlaysMode) {
+    focus(kCamAfS, kCamOnePoint);
+    struct Case {
+        const char* name;
+        uint64_t drive;
+        const char* mode;
+    };
+    const Case cases[] = {
+        {"single keeps the mode", 0, "pointone"},
+        {"focus select", 6, "focusselect"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setSetting(*camera, kDriveModeTag, c.drive);
+        ASSERT_EQ(adapter->adp_KRV_func_api_CameraMode_Get_DriveMode(nullptr, QString()),
+                  DA::Ternary_True);
+        settle();
+        EXPECT_EQ(frame->property("mode").toInt(), overlayMode(c.mode));
+    }
+}
+
+// A change of the recording mode sets MF Zoom where live-view magnification is the movie modes'
+// MF zoom: on in an exposure mode of the movie side with MF assist, off otherwise; a camera
+// without it keeps the button as it is.
+TEST_F(LiveViewPanel, TheRecordingModeSetsMfZoomWhereLiveViewMagnifies) {
+    constexpr uint32_t kModePosTag = 0x02000082;
+    constexpr uint64_t kCamProgram = 0, kCamCreativeVideo = 5;
+    constexpr uint16_t kAssistMove = 0, kAssistOff = 0xFFFF;
+    camera->api().inUse().setShotMode(1);  // the movie side of the dial
+    ASSERT_EQ(adapter->adp_KRV_func_api_Get_Rec_Info(), DA::Ternary_True);
+    struct Case {
+        const char* name;
+        bool lvMag;
+        uint16_t assist;
+        uint64_t mode;
+        bool before, after;
+    };
+    // Each row changes the recording mode from the row above.
+    const Case cases[] = {
+        {"movie program AE with MF assist", true, kAssistMove, kCamProgram, false, true},
+        {"creative video: no exposure mode", true, kAssistMove, kCamCreativeVideo, true, false},
+        {"movie program AE, MF assist off", true, kAssistOff, kCamProgram, true, false},
+        {"no live-view magnification", false, kAssistMove, kCamCreativeVideo, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        adapter->setLvMagEnable(c.lvMag);
+        camera->api().inUse().af().setPinpoint(c.assist, 20, 4);
+        ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
+        settle();
+        ASSERT_EQ(adapter->mfa_mode(), int(c.assist));
+        QMetaObject::invokeMethod(panel, "setMfZoomChecked", Q_ARG(QVariant, c.before));
+        setSetting(*camera, kModePosTag, c.mode);
+        QSignalSpy changed(adapter.get(), &DA::recordingModeChanged);
+        ASSERT_EQ(adapter->adp_KRV_func_api_CameraMode_GetCapability(), DA::Ternary_True);
+        settle();
+        ASSERT_EQ(changed.count(), 1);
+        EXPECT_EQ(panel->property("mfZoomChecked").toBool(), c.after);
+    }
+}
+
+// A guide line dragged past an edge stores 0 or 100; the label shows the percentage meanwhile.
+TEST_F(LiveViewPanel, AGuideLineDraggedToAnEdgeStoresItsEnd) {
+    show();
+    window->setProperty("lv_gline_indicator_on_off", true);
+    QQuickItem* lines = item("guideLineIndicator");
+    ASSERT_NE(lines, nullptr);
+    // No live picture arrives here: the indicator gets a size of its own.
+    QQmlProperty(lines, QStringLiteral("anchors.fill")).write(QVariant::fromValue<QObject*>(nullptr));
+    lines->setSize(QSizeF(400, 300));
+    auto* w = qobject_cast<QQuickWindow*>(window.get());
+    struct Case {
+        const char* name;
+        const char* line;
+        const char* setting;
+        QPointF to;
+        int stored;
+    };
+    const Case cases[] = {
+        {"vertical 1 to the right", "guideLine_horizontal1", "lvGuideLine_horizontal1_pos", {900, 150}, 100},
+        {"vertical 2 to the left", "guideLine_horizontal2", "lvGuideLine_horizontal2_pos", {-500, 150}, 0},
+        {"horizontal 1 to the bottom", "guideLine_Vertical1", "lvGuideLine_Vertical1_pos", {200, 800}, 100},
+        {"horizontal 2 to 50 %", "guideLine_Vertical2", "lvGuideLine_Vertical2_pos", {200, 151}, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QQuickItem* line = item(c.line);
+        ASSERT_NE(line, nullptr);
+        const QPoint from = line->mapToScene(QPointF(line->width() / 2, line->height() / 2)).toPoint();
+        QTest::mousePress(w, Qt::LeftButton, {}, from);
+        const QPoint to = lines->mapToScene(c.to).toPoint();
+        QTest::mouseMove(w, (from + to) / 2);
+        QTest::mouseMove(w, to);
+        EXPECT_TRUE(item("guideLineDragArea")->isVisible());
+        QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+        EXPECT_EQ(window->property(c.setting).toInt(), c.stored);
+        EXPECT_FALSE(item("guideLineDragArea")->isVisible());
+    }
+}
+
+// The white set: the button takes the cursor, a click on the picture runs the camera's sequence
+// at that point and gives the cursor back; a refused set is ended.
+TEST_F(LiveViewPanel, TheWhiteSetRunsTheCamerasSequenceAtTheClick) {
+    show();
+    auto* w = qobject_cast<QQuickWindow*>(window.get());
+    struct Case {
+        const char* name;
+        bool refuseSet;
+        std::vector<uint32_t> codes;
+    };
+    const Case cases[] = {
+        {"taken", false, {0x03000091, 0x03000092}},
+        {"set refused", true, {0x03000091, 0x03000092, 0x03000093}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The white balance is one of the kept ones.
+        panel->setProperty("wbEnabled", true);
+        QQuickItem* wb = item("wbButton");
+        ASSERT_TRUE(wb->isEnabled());
+        click(wb);
+        EXPECT_TRUE(window->property("lv_wbset_mode").toBool());
+        EXPECT_NE(QGuiApplication::overrideCursor(), nullptr) << "the white-set cursor";
+        if (c.refuseSet)
+            camera->api().inUse().refuseControl(0x03000092);
+        const size_t before = camera->api().controls().size();
+        QQuickItem* picture = item("pictureMouse");
+        QTest::mouseClick(w, Qt::LeftButton, {},
+                          picture->mapToScene(QPointF(picture->width() / 2, picture->height() / 2)).toPoint());
+        std::vector<uint32_t> codes;
+        const auto all = camera->api().controls();
+        for (size_t k = before; k < all.size(); ++k)
+            codes.push_back(all[k].code);
+        EXPECT_EQ(codes, c.codes);
+        EXPECT_FALSE(window->property("lv_wbset_mode").toBool());
+        EXPECT_FALSE(wb->property("checked").toBool());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        camera->api().inUse().clearRefusals();
+    }
+}
+
+// Multi-view disables and unchecks the tools; single view puts them back as they were.
+TEST_F(LiveViewPanel, MultiViewTakesTheToolsAndGivesThemBack) {
+    window->setProperty("lv_level_indicator_on_off", true);
+    window->setProperty("lv_histogram_indicator_on_off", true);
+    window->setProperty("lv_rotation", 90);
+    auto multi = [&](bool on) {
+        adapter->data().isMultiviewMode = on;
+        Q_EMIT adapter->isMultiviewModeChanged();
+        settle();
+    };
+    multi(true);
+    EXPECT_EQ(panel->property("controlItemSetting").toInt(), 2);
+    EXPECT_FALSE(item("levelButton")->property("checked").toBool());
+    EXPECT_FALSE(item("levelButton")->isEnabled());
+    EXPECT_FALSE(window->property("lv_level_indicator_on_off").toBool());
+    EXPECT_TRUE(item("menuMaskpanel")->isVisible());
+    EXPECT_EQ(window->property("pictureRotation").toInt(), 0) << "shown unrotated";
+    multi(false);
+    EXPECT_EQ(panel->property("controlItemSetting").toInt(), 0);
+    EXPECT_TRUE(item("levelButton")->property("checked").toBool());
+    EXPECT_TRUE(window->property("lv_level_indicator_on_off").toBool());
+    EXPECT_TRUE(window->property("lv_histogram_indicator_on_off").toBool());
+    EXPECT_FALSE(item("gridButton")->property("checked").toBool());
+    EXPECT_FALSE(item("menuMaskpanel")->isVisible());
+    EXPECT_EQ(window->property("pictureRotation").toInt(), 90);
+}
+
+// The AF-off button shows while the camera's AF runs and cancels it: the camera gets the AF
+// off command and the overlay leaves its AF-running mode.
+TEST_F(LiveViewPanel, TheAfOffButtonCancelsTheRunningAf) {
+    show();
+    QQuickItem* afOff = item("afoff");
+    EXPECT_FALSE(afOff->isVisible());
+    QMetaObject::invokeMethod(frame, "changeMode", Q_ARG(QVariant, overlayMode("chase_af")));
+    call(window.get(), "afOffButtonShow", true);
+    ASSERT_TRUE(afOff->isVisible());
+    const size_t before = controlsOf(0x0300002F);
+    click(afOff);
+    EXPECT_EQ(controlsOf(0x0300002F), before + 1);
+    EXPECT_EQ(frame->property("mode").toInt(), overlayMode("chase"));
+    call(window.get(), "afOffButtonShow", false);
+    EXPECT_FALSE(afOff->isVisible());
+}
+
+}  // namespace
