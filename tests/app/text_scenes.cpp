@@ -2,9 +2,9 @@
 // window of a camera with a flash unit and the option lists of the main and preferences windows,
 // each walked for a shown text that its place cuts (elided, wider or taller than its box, running
 // out of the window or out of a clipping parent) or that lies across another text, in the
-// language of the run. Each window is saved beside the scene's file (<file>_<window>.png, a list
-// with a cut text as <file>_<button>.png) for a look by eye; the run exits 1 when a text is cut
-// and prints each one.
+// language of the run. Each window is saved beside the scene's file (<file>_<window>.png, with a
+// list open <file>_<button>.png) for a look by eye; the run exits 1 when a text is cut and prints
+// each one.
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -151,8 +151,8 @@ void checkWindow(ScreenRun& run, const char* name, const char* label,
 }
 
 // Steps: each button of the window opened in turn; the texts of the list it opens (one of
-// `popups`, grown) are checked like the window's, then the list is dismissed. A button that is disabled or opens no list (the camera
-// offers one value) is passed over.
+// `popups`, grown) are checked like the window's and the window saved, then the list is
+// dismissed. A button that is disabled or opens no list (one value only) is passed over.
 void checkPopups(ScreenRun& run, const char* window, const char* label,
                  std::vector<const char*> buttons, std::vector<const char*> popups) {
     for (const char* button : buttons) {
@@ -176,11 +176,9 @@ void checkPopups(ScreenRun& run, const char* window, const char* label,
                 return false;
             QQuickWindow* w = run.quickWindow(window);
             const QString where = QStringLiteral("the %1 window's %2 list").arg(label, button);
-            if (reportCutTexts(open, qPrintable(where),
-                               QRectF(0, 0, w->width(), w->height())) > 0) {
+            if (reportCutTexts(open, qPrintable(where), QRectF(0, 0, w->width(), w->height())) > 0)
                 run.exitCode = 1;
-                w->grabWindow().save(fileFor(run.file, button));
-            }
+            w->grabWindow().save(fileFor(run.file, button));
             QMetaObject::invokeMethod(open, "dismiss");
             return true;
         });

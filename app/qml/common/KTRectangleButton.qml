@@ -159,8 +159,8 @@ KTAbstractButton {
         maximumLineCount: 2
         fontSizeMode: Text.Fit
         minimumPixelSize: 9
-        x: root.layout.main === "fill" ? 3 : 14
-        width: root.layout.main === "fill" ? root.width - 6 : root.width - 14
+        x: root.layout.main === "fill" ? 1 : 14
+        width: root.layout.main === "fill" ? root.width - 2 : root.width - 14
         height: root.height
         horizontalAlignment: root.layout.main === "fill" ? Text.AlignHCenter : Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
