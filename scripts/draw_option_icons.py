@@ -124,6 +124,9 @@ def frame_svg(lines, w=75, h=45):
     size = 15 if len(lines) == 1 and len(lines[0]) <= 5 else 12
     if len(lines) == 1 and len(lines[0]) > 6:
         size = 11
+    # The longest line inside the frame with a wide sans-serif too (about 0.8 em a bold capital).
+    longest = max([len(l) for l in lines] + [1])
+    size = max(7, min(size, int((w - 16) / (0.8 * longest))))
     text = []
     y0 = h / 2 - (len(lines) - 1) * (size + 1) / 2 + size * 0.35
     for i, l in enumerate(lines):

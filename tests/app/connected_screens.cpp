@@ -54,7 +54,7 @@ void ScreenRun::run() {
         }
         if (next_ == steps_.size()) {
             timer_.stop();
-            QCoreApplication::exit(0);
+            QCoreApplication::exit(exitCode);
         }
     });
     timer_.start();
@@ -214,6 +214,7 @@ int runConnectedScreens(int argc, char** argv) {
     addAfScenes(scenes);
     addMainScenes(scenes);
     addWbScenes(scenes);
+    addTextScenes(scenes);
     const QString name = QString::fromLocal8Bit(argv[1]);
     const auto found = scenes.find(name);
     if (found == scenes.end()) {
@@ -265,6 +266,8 @@ int runConnectedScreens(int argc, char** argv) {
         return size_t(run.adapter->searchList().size()) >= expected &&
                run.visible("searchCameraListWindow");
     });
+    if (scene.listSteps)
+        scene.listSteps(run);
     run.add("connection", [&] {
         for (QObject* item : run.adapter->searchList())
             item->setProperty("enable", true);

@@ -4,7 +4,8 @@
 // them, then the user's steps of a scene and its window saved.
 //
 //   connected_screens <scene> <language> <file.png>
-// Exit code 0 with the picture saved, 2 when a step of the scene did not come within a minute.
+// Exit code 0 with the picture saved, 2 when a step of the scene did not come within a minute,
+// 1 when a scene's check of what the windows show failed.
 //
 // Scenes live in files of their own (reception_scenes.cpp, ...), each adding its rows to the
 // table through an add*Scenes function declared below.
@@ -40,6 +41,8 @@ struct Scene {
     std::function<void(sim::Camera&, size_t index)> prepareCamera;
     // Before the root document loads.
     std::function<void(karvotether::ApplicationSettings&)> prepareSettings;
+    // Steps on the search list once it shows the cameras, before they connect.
+    std::function<void(ScreenRun&)> listSteps;
     // The steps after the cameras connected and the main window's values settled; the last one
     // saves the picture (ScreenRun::save*).
     std::function<void(ScreenRun&)> steps;
@@ -52,6 +55,7 @@ void addLiveViewScenes(SceneTable&);
 void addAfScenes(SceneTable&);
 void addMainScenes(SceneTable&);
 void addWbScenes(SceneTable&);
+void addTextScenes(SceneTable&);
 
 // A setting of the camera as if it had always been so.
 void defineSetting(sim::Camera& camera, uint32_t tag, uint64_t value);
@@ -107,6 +111,9 @@ public:
 
     const QString scene;
     const QString file;
+    // The program's exit code once the last step is done (a scene that checks what it shows
+    // sets it when a check fails).
+    int exitCode = 0;
 
 private:
     friend int runConnectedScreens(int, char**);

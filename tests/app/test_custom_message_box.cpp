@@ -212,3 +212,21 @@ TEST(CustomMessageBox, EscapeRejects) {
     ASSERT_FALSE(log.seen.empty());
     EXPECT_EQ(log.seen.back(), "rejected");
 }
+
+// A box with a short text is still as wide as its title needs in the window manager's title bar.
+TEST(CustomMessageBox, ShortTextKeepsTheTitleWhole) {
+    CustomMessageBox mb;
+    mb.setTitle("KARVO Zareru");
+    mb.setText("OK?");
+    mb.setStandardButtons(CStandardButton::Ok);
+    int width = 0, titleWidth = 0;
+    whenModal([&](QWidget* w) {
+        QMessageBox* box = asBox(w);
+        width = box->width();
+        titleWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+        box->button(QMessageBox::Ok)->click();
+    });
+    mb.setVisible(true);
+    settle(mb);
+    EXPECT_GE(width, titleWidth + 120);
+}

@@ -22,8 +22,13 @@
 #   one_press      an AF event, then one shutter press: one new file and one new object, 3 times
 #   dial_m         the mode dial to M: shutter speed and aperture open their lists
 #   preview        a capture: the preview window shows the picture, not a grey area
+#   screens        the main, flash and preferences windows with the window manager's frames,
+#                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
 set -u
 bin=$1 out=$2 journey=$3
+# The application's language (-lang); window titles are looked up in its catalogue.
+lang=${JOURNEY_LANG:-en}
+catalogues=$(cd "$(dirname "$0")/../../app/translations" && pwd)
 mkdir -p "$out"
 work=$(mktemp -d)
 pids=()
@@ -115,9 +120,18 @@ start_app() {
   XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" \
     HOME="$work" KARVOTETHER_UPDATE_URL="https://127.0.0.1:9/update.xml" \
     KRVPTPIF_SIMULATED_USB="$usb_sockets" \
-    "$bin/karvotether" -lang=en "$@" >"$work/${app_log:-app}.log" 2>&1 &
+    "$bin/karvotether" -lang="$lang" "$@" >"$work/${app_log:-app}.log" 2>&1 &
   app=$!
   pids+=($app)
+}
+
+# title TEXT: the window title TEXT in the journey's language (its first translation in the
+# catalogue; TEXT itself when it has none).
+title() {
+  local t
+  t=$(grep -A1 -F "<source>$1</source>" "$catalogues/translation_$lang.ts" 2>/dev/null |
+        sed -n 's:.*<translation>\(.*\)</translation>.*:\1:p' | head -n 1)
+  echo "${t:-$1}"
 }
 
 # wait_window TITLE_REGEX [SECONDS]: prints the id of the first shown window whose title matches.
@@ -260,6 +274,7 @@ MAIN_LV="35 22"
 MAIN_CAMERA="86 22"
 MAIN_SHUTTER="251 91"
 MAIN_FLASH="81 624"
+MAIN_PREFERENCES="242 624"
 MAIN_NEUTRAL="300 660"
 declare -A CELL=(
   [shooting_mode]="53 180" [aperture]="161 184" [shutter_speed]="269 184"
@@ -317,7 +332,7 @@ replug_run() {
   click "$main" $MAIN_LV
   wait_window '^LIVE VIEW$' 20 >/dev/null
   click "$main" $MAIN_FLASH
-  wait_window '^Flash$' 20 >/dev/null
+  wait_window "^$(title Flash)\$" 20 >/dev/null
   say "live view and flash shown; unplugging camera 0"
   sim unplug 0 >/dev/null
   sleep 3
@@ -505,7 +520,7 @@ journey_preview() {
   local main preview
   main=$(connect)
   click "$main" $MAIN_SHUTTER
-  preview=$(wait_window '^Preview' 30)
+  preview=$(wait_window "^$(title Preview)" 30)
   sleep 3
   shot "$preview" "$work/preview.png"
   cp "$work/preview.png" "$out/journey_${journey}.png"
@@ -516,10 +531,35 @@ journey_preview() {
   say "the preview shows a picture ($colours colours)"
 }
 
+# framed WINDOW FILE: the window with the window manager's frame (its title bar).
+framed() {
+  import -frame -window "$1" "$2" 2>/dev/null || shot "$1" "$2"
+}
+
+journey_screens() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main flash prefs
+  main=$(connect)
+  xdotool mousemove --window "$main" $MAIN_NEUTRAL
+  sleep 0.5
+  framed "$main" "$out/journey_screens_${lang}_main.png"
+  click "$main" $MAIN_FLASH
+  flash=$(wait_window "^$(title Flash)\$" 20)
+  sleep 1
+  framed "$flash" "$out/journey_screens_${lang}_flash.png"
+  click "$main" $MAIN_PREFERENCES
+  prefs=$(wait_window "^$(title Preference)\$" 20)
+  sleep 1
+  framed "$prefs" "$out/journey_screens_${lang}_preferences.png"
+  say "saved $out/journey_screens_${lang}_{main,flash,preferences}.png"
+}
+
 start_display
 case $journey in
   quit | quit_from_search_list | quit_after_replug | stop_after_replug | option_popups | one_press | \
-    dial_m | preview) "journey_$journey" ;;
+    dial_m | preview | screens) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
 esac
 say "PASS ($journey)"

@@ -103,12 +103,15 @@ KTAbstractButton {
         font.family: utilities.getFontFamily()
         font.pixelSize: 12
         elide: Text.ElideRight
-        // A text too long for its place first gets smaller, down to a readable floor.
+        // A text too long for its place first gets smaller, down to a readable floor; a label
+        // still too long at its normal size takes the cell's margins too.
+        readonly property bool crowded: root.isPopupButton && !root.isPref
+                                        && implicitWidth > root.width - 12
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 9
-        x: root.isPopupButton ? 6 : 14
+        minimumPixelSize: 8
+        x: root.isPopupButton ? (crowded ? 3 : 6) : 14
         y: root.isPopupButton ? 6 : (root.height - height) / 2
-        width: root.isPref ? root.width / 2 - 14 : root.width - 12
+        width: root.isPref ? root.width / 2 - 14 : root.width - 2 * x
     }
 
     Text {

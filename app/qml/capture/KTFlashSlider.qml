@@ -116,6 +116,10 @@ Item {
         font.family: utilities.getFontFamily()
         font.pixelSize: 13
         verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        // A text too long for its place first gets smaller, down to a readable floor.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
     }
 
     Text {

@@ -68,7 +68,16 @@ KTRectangleButton {
             mainImg.anchors.right = right
             mainImg.anchors.verticalCenter = verticalCenter
         } else if (target !== "creativeVideoAE") {
+            // An icon in the place of the value icons (75 x 45; a square one fits in it), so that
+            // the label above keeps its band. The place is fixed, not the loaded size: an
+            // aspect-fitted image's implicit size follows its geometry.
             mainImg.sourceSize.width = 75
+            if (target !== "pscWB") {
+                mainImg.sourceSize.height = 45
+                mainImg.fillMode = Image.PreserveAspectFit
+                mainImg.width = 75
+                mainImg.height = 45
+            }
             mainImg.anchors.centerIn = undefined
             mainImg.anchors.horizontalCenter = horizontalCenter
             mainImg.anchors.verticalCenter = undefined

@@ -320,6 +320,10 @@ Item {
                 type: KT.KTStyle.text_style_buttonTitle
                 anchors.fill: parent
                 anchors.leftMargin: 8
+                anchors.rightMargin: 4
+                // A long title takes more lines before it gets smaller.
+                wrapMode: Text.Wrap
+                fontSizeMode: Text.Fit
             }
         }
 

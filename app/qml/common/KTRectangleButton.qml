@@ -111,19 +111,36 @@ KTAbstractButton {
         font.family: root.fontFamily(root.layout.labelFont)
         font.pixelSize: root.fontSize(root.layout.labelFont)
         font.bold: root.layout.labelFont[1]
-        elide: Text.ElideRight
-        // A text too long for its place first gets smaller, down to a readable floor; a label
-        // above an icon also keeps clear of it (fonts with tall lines, as the CJK ones).
+        // A text too long for its place first gets smaller, down to a readable floor. A label
+        // above an icon also keeps clear of it (fonts with tall lines, as the CJK ones), using
+        // the band down to the icon's drawn edge (the icons keep a pixel or two of margin); a
+        // label above a value that starts below it takes a second line in that band first; a
+        // label still too long for one line at its normal size takes the cell's margins too.
         readonly property bool aboveIcon: root.layout.label === "topLeft" && root.mainImg.visible
                                           && root.mainImg.status === Image.Ready
-        fontSizeMode: aboveIcon ? Text.Fit : Text.HorizontalFit
-        minimumPixelSize: 9
-        x: root.layout.label === "topLeft" ? 6 : 14
-        y: root.layout.label === "topLeft" ? (aboveIcon ? 2 : 6)
+        readonly property bool twoLines: root.layout.label === "topLeft" && !aboveIcon
+                                         && optionTextItem.belowLabel && optionTextItem.visible
+        readonly property bool crowded: root.layout.label === "topLeft"
+                                        && implicitWidth > root.width - 12
+        // Not elided on two lines: a word longer than the line then counts as not fitting.
+        elide: twoLines ? Text.ElideNone : Text.ElideRight
+        wrapMode: twoLines ? Text.WordWrap : Text.NoWrap
+        maximumLineCount: 2
+        fontSizeMode: aboveIcon || twoLines ? Text.Fit : Text.HorizontalFit
+        minimumPixelSize: 8
+        x: root.layout.label === "topLeft" ? (crowded ? 3 : 6) : 14
+        y: root.layout.label === "topLeft" ? (aboveIcon ? 0 : 6)
            : root.layout.label === "top" ? 0 : (root.height - height) / 2
-        height: aboveIcon ? Math.max(12, root.mainImg.y - y) : implicitHeight
+        height: aboveIcon ? Math.max(12, root.mainImg.y + 1)
+                : twoLines ? Math.max(1.5 * font.pixelSize, optionTextItem.inkTop - 2 - y)
+                : implicitHeight
         verticalAlignment: aboveIcon ? Text.AlignBottom : Text.AlignTop
-        width: root.width - 2 * x
+        // A label on the left of a value on the right of the same line ends before the value.
+        readonly property bool beforeValue: root.layout.label === "left" && optionTextItem.visible
+                                            && optionTextItem.mode === "right"
+        width: beforeValue ? Math.max(0, optionTextItem.x + optionTextItem.width
+                                         - optionTextItem.contentWidth - 10 - x)
+                           : root.width - 2 * x
     }
 
     Text {
@@ -135,12 +152,15 @@ KTAbstractButton {
         font.family: root.fontFamily(root.layout.mainFont)
         font.pixelSize: root.fontSize(root.layout.mainFont)
         font.bold: root.layout.mainFont[1]
-        elide: Text.ElideRight
-        // A text too long for its place first gets smaller, down to a readable floor.
-        fontSizeMode: Text.HorizontalFit
+        // A text too long for its place takes a second line where the button is tall enough,
+        // else gets smaller, down to a readable floor (not elided: a word longer than the line
+        // then counts as not fitting).
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
         minimumPixelSize: 9
-        x: root.layout.main === "fill" ? 0 : 14
-        width: root.layout.main === "fill" ? root.width : root.width - 14
+        x: root.layout.main === "fill" ? 1 : 14
+        width: root.layout.main === "fill" ? root.width - 2 : root.width - 14
         height: root.height
         horizontalAlignment: root.layout.main === "fill" ? Text.AlignHCenter : Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
@@ -160,9 +180,18 @@ KTAbstractButton {
         font.family: root.fontFamily(root.layout.stateFont)
         font.pixelSize: root.fontSize(root.layout.stateFont)
         font.bold: root.layout.stateFont[1]
-        elide: Text.ElideRight
-        // A text too long for its place first gets smaller, down to a readable floor.
-        fontSizeMode: Text.HorizontalFit
+        // A text too long for its place first gets smaller, down to a readable floor; a plain
+        // one alone in its button (a list's row) takes a second line first (not elided then,
+        // as the label).
+        readonly property bool twoLines: (mode === "centre" || (mode === "right" && root.labelText === ""))
+                                         && textFormat !== Text.RichText
+        elide: twoLines ? Text.ElideNone : Text.ElideRight
+        // Where its lines start (a label above keeps clear of them).
+        readonly property real inkTop: y + (verticalAlignment === Text.AlignVCenter
+                                            ? (height - contentHeight) / 2 : 0)
+        wrapMode: twoLines ? Text.WordWrap : Text.NoWrap
+        maximumLineCount: 2
+        fontSizeMode: twoLines ? Text.Fit : Text.HorizontalFit
         minimumPixelSize: 9
         x: mode === "halfRight" || mode === "halfCentre" ? root.width / 2
            : mode === "centre" ? 0 : 14

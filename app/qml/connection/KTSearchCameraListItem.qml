@@ -54,9 +54,13 @@ Item {
         color: root.textColor
         font.family: utilities.getFontFamily()
         font.pixelSize: 14
+        // A header takes a second line in its row before it gets smaller.
+        property bool twoLines: false
         elide: Text.ElideRight
+        wrapMode: twoLines ? Text.WrapAtWordBoundaryOrAnywhere : Text.NoWrap
+        maximumLineCount: 2
         // A text too long for its place first gets smaller, down to a readable floor.
-        fontSizeMode: Text.HorizontalFit
+        fontSizeMode: twoLines ? Text.Fit : Text.HorizontalFit
         minimumPixelSize: 9
     }
 
@@ -65,11 +69,11 @@ Item {
         objectName: "headerRow"
         visible: root.viewMode === KTSearchCameraListItem.ViewMode.Header
         spacing: 10
-        Cell { width: 65; CellText { text: qsTr("boot"); horizontalAlignment: Text.AlignHCenter } }
-        Cell { width: 50; CellText { text: qsTr("authorize"); horizontalAlignment: Text.AlignHCenter } }
-        Cell { width: 30 + 160 + 10; CellText { text: qsTr("device name") } }
-        Cell { width: 50; CellText { text: qsTr("connect"); horizontalAlignment: Text.AlignHCenter } }
-        Cell { width: 140; CellText { text: qsTr("ip") } }
+        Cell { width: 65; CellText { twoLines: true; text: qsTr("boot"); horizontalAlignment: Text.AlignHCenter } }
+        Cell { width: 50; CellText { twoLines: true; text: qsTr("authorize"); horizontalAlignment: Text.AlignHCenter } }
+        Cell { width: 30 + 160 + 10; CellText { twoLines: true; text: qsTr("device name") } }
+        Cell { width: 50; CellText { twoLines: true; text: qsTr("connect"); horizontalAlignment: Text.AlignHCenter } }
+        Cell { width: 140; CellText { twoLines: true; text: qsTr("ip") } }
     }
 
     Row {

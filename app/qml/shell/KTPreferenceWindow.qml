@@ -419,8 +419,9 @@ Window {
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.StyledText
             elide: Text.ElideRight
-            // A text too long for its place first gets smaller, down to a readable floor.
-            fontSizeMode: Text.HorizontalFit
+            // A text too long for its place first gets smaller, down to a readable floor; both
+            // lines of a two-line label stay in the row (CJK fonts have taller lines).
+            fontSizeMode: Text.Fit
             minimumPixelSize: 9
             color: root.userFileName ? "#C8C8C8" : "#505050"
             font.family: utilities.getFontFamily()

@@ -19,6 +19,7 @@
 
 #include "shell/camera_link.h"
 #include "shell/desktop/password_scrambler.h"
+#include "shell/dialogs/custom_message_box.h"
 #include "shell/startup/globals.h"
 #include "shell/values/camera_value_tables.h"
 
@@ -383,6 +384,7 @@ void Utilities::showMessage(BoxKind kind, const QString& title, const QString& t
                                    : kind == BoxKind::Critical ? QMessageBox::Critical
                                                                : QMessageBox::Information;
     QMessageBox box(icon, title, text, QMessageBox::Ok);
+    keepTitleWhole(box);
     if (topmost) {
         box.setWindowModality(Qt::ApplicationModal);
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);

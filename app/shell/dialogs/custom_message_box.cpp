@@ -1,6 +1,9 @@
 #include "shell/dialogs/custom_message_box.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 namespace karvotether {
 
@@ -43,6 +46,7 @@ void CustomMessageBox::showBox() {
         box->setDetailedText(m_detailedText);
     if (m_defaultButton != 0)
         box->setDefaultButton(static_cast<QMessageBox::StandardButton>(m_defaultButton));
+    keepTitleWhole(*box);
 
     // Queued: the answer is handled after the box has finished its own handling and its loop.
     const auto kind = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
@@ -176,6 +180,17 @@ void CustomMessageBox::setDefaultButton(int button) {
         return;
     m_defaultButton = button;
     emit defaultButtonChanged();
+}
+
+void keepTitleWhole(QMessageBox& box) {
+    // The title bar's font is the window manager's own, often bold: a fifth more than the
+    // box's font, and room for the window's icon and three buttons.
+    const int wanted = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 6 / 5 + 120;
+    // A message box sizes itself from its layout; a minimum width of its own is not kept.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
 }
 
 }  // namespace karvotether

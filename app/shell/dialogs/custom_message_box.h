@@ -150,4 +150,8 @@ private:
     QPointer<QMessageBox> m_box;  // owned; exists only while shown
 };
 
+// Makes a box at least as wide as the window manager's title bar needs for the whole title
+// beside its buttons: a box with a short text is otherwise narrower than its title.
+void keepTitleWhole(QMessageBox& box);
+
 }  // namespace karvotether
