@@ -6,6 +6,7 @@
 // list open <file>_<button>.png) for a look by eye; the run exits 1 when a text is cut and prints
 // each one.
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -139,8 +140,6 @@ void checkWindow(ScreenRun& run, const char* name, const char* label,
     }
     run.waitPainted(label, [&run, name] { return run.quickWindow(name); });
     run.add(label, [&run, name, label] {
-        if (!run.after(300))
-            return false;
         QQuickWindow* w = run.quickWindow(name);
         const QRectF area(0, 0, w->width(), w->height());
         const QString where = QStringLiteral("the %1 window").arg(QLatin1String(label));
@@ -157,11 +156,13 @@ void checkPopups(ScreenRun& run, const char* window, const char* label,
                  std::vector<const char*> buttons, std::vector<const char*> popups) {
     for (const char* button : buttons) {
         auto opened = std::make_shared<bool>(false);
-        run.add(button, [&run, window, button, opened] {
+        auto clicked = std::make_shared<QElapsedTimer>();
+        run.add(button, [&run, window, button, opened, clicked] {
             *opened = ScreenRun::click(run.itemOf(window, button));
+            clicked->start();
             return true;
         });
-        run.add(button, [&run, window, label, button, popups, opened] {
+        run.add(button, [&run, window, label, button, popups, opened, clicked] {
             if (!*opened)
                 return true;
             QQuickItem* open = nullptr;
@@ -170,10 +171,10 @@ void checkPopups(ScreenRun& run, const char* window, const char* label,
                 if (p != nullptr && p->isVisible() && !p->property("growing").toBool())
                     open = p;
             }
+            // A button that opens nothing within a second and a half is passed over; a grown
+            // list is laid out, and grabWindow renders it afresh.
             if (open == nullptr)
-                return run.after(1500);
-            if (!run.after(300))
-                return false;
+                return clicked->elapsed() >= 1500;
             QQuickWindow* w = run.quickWindow(window);
             const QString where = QStringLiteral("the %1 window's %2 list").arg(label, button);
             if (reportCutTexts(open, qPrintable(where), QRectF(0, 0, w->width(), w->height())) > 0)
