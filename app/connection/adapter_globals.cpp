@@ -3,6 +3,8 @@
 #include <atomic>
 
 #include "connection/device_adapter.h"
+#include "liveview/live_view_link.h"
+#include "liveview/liveview_globals.h"
 #include "shell/camera_link.h"
 #include "shell/startup/globals.h"
 
@@ -58,6 +60,22 @@ public:
 
 AdapterCameraLink gLink;
 
+// Live view's view of the published adapter.
+class AdapterLiveViewLink final : public LiveViewLink {
+public:
+    KRV_STRUCT_LIVEVIEW_INFO selectedLiveViewInfo() const override {
+        DeviceAdapter* a = globalDeviceAdapter();
+        return a != nullptr ? a->liveViewManager()->copySelectedLiveViewInfo()
+                            : KRV_STRUCT_LIVEVIEW_INFO{};
+    }
+    QString pcSavedFilePath() const override {
+        DeviceAdapter* a = globalDeviceAdapter();
+        return a != nullptr ? a->pcSavedFilePath() : QString();
+    }
+};
+
+AdapterLiveViewLink gLiveViewLink;
+
 }  // namespace
 
 DeviceAdapter* globalDeviceAdapter() {
@@ -66,6 +84,7 @@ DeviceAdapter* globalDeviceAdapter() {
 void setGlobalDeviceAdapter(DeviceAdapter* object) {
     gDeviceAdapter = object;
     setGlobalCameraLink(object != nullptr ? &gLink : nullptr);
+    setGlobalLiveViewLink(object != nullptr ? &gLiveViewLink : nullptr);
 }
 
 FlashAdapter* globalFlashAdapter() {

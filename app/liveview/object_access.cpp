@@ -10,6 +10,10 @@ namespace {
 
 using DA = DeviceAdapter;
 
+static_assert(ObjectAccess::kCardsNormal == DA::STOC_Normal);
+static_assert(ObjectAccess::kCopyJpeg == DA::CM_JPEG && ObjectAccess::kCopyRaw == DA::CM_RAW &&
+              ObjectAccess::kCopyHlg == DA::CM_HLG && ObjectAccess::kCopyHeif == DA::CM_HEIF);
+
 class AdapterObjectAccess : public ObjectAccess {
 public:
     template <typename F>
