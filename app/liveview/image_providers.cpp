@@ -16,8 +16,8 @@
 #include "liveview/live_view_link.h"
 #include "liveview/liveview_globals.h"
 #include "liveview/preview_image_info.h"
+#include "shell/globals.h"
 #include "shell/settings/application_settings.h"
-#include "shell/startup/globals.h"
 
 namespace karvotether {
 

@@ -1,6 +1,6 @@
 // Process-wide pointers to the object copier, the preview's picture information and the
 // camera adapter's live-view link, for code that is not QML (worker threads, library callbacks,
-// image providers); the rules of shell/startup/globals.h hold.
+// image providers); the rules of shell/globals.h hold.
 #pragma once
 
 namespace karvotether {

@@ -9,8 +9,8 @@
 #include <new>
 
 #include "liveview/liveview_globals.h"
+#include "shell/globals.h"
 #include "shell/settings/application_settings.h"
-#include "shell/startup/globals.h"
 #include "shell/values/camera_values.h"
 
 namespace karvotether {

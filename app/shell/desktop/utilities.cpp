@@ -19,7 +19,7 @@
 
 #include "shell/camera_link.h"
 #include "shell/desktop/password_scrambler.h"
-#include "shell/startup/globals.h"
+#include "shell/globals.h"
 #include "shell/values/camera_value_tables.h"
 
 namespace karvotether {
