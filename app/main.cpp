@@ -8,9 +8,9 @@
 
 #include <krvptpif.h>
 
-#include "camerasettings/flash_adapter.h"
+#include "adapter/device_adapter.h"
+#include "adapter/settings/flash_adapter.h"
 #include "composition/back_end.h"
-#include "connection/device_adapter.h"
 #include "liveview/object_copy.h"
 #include "liveview/preview_image_info.h"
 #include "shell/desktop/utilities.h"

@@ -4,17 +4,17 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 
-#include "camerasettings/flash_adapter.h"
-#include "connection/adapter_globals.h"
-#include "connection/device_adapter.h"
+#include "adapter/adapter_globals.h"
+#include "adapter/device_adapter.h"
+#include "adapter/settings/flash_adapter.h"
 #include "liveview/image_providers.h"
 #include "liveview/liveview_globals.h"
 #include "liveview/object_copy.h"
 #include "liveview/preview_image_info.h"
 #include "shell/desktop/utilities.h"
 #include "shell/dialogs/standard_pixmap_provider.h"
+#include "shell/globals.h"
 #include "shell/settings/application_settings.h"
-#include "shell/startup/globals.h"
 #include "shell/usagelog/log_tether_collector.h"
 #include "shell/versioncheck/version_data.h"
 

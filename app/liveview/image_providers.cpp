@@ -12,14 +12,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "connection/adapter_globals.h"
-#include "connection/device_adapter.h"
 #include "liveview/image_file_readers.h"
-#include "liveview/live_view_manager.h"
+#include "liveview/live_view_link.h"
 #include "liveview/liveview_globals.h"
 #include "liveview/preview_image_info.h"
+#include "shell/globals.h"
 #include "shell/settings/application_settings.h"
-#include "shell/startup/globals.h"
 
 namespace karvotether {
 
@@ -119,8 +117,8 @@ QPixmap HistgramImageProvider::requestPixmap(const QString& /*id*/, QSize* size,
         return histogramPixmap->copy();
     }
     KRV_STRUCT_LIVEVIEW_INFO info{};
-    if (DeviceAdapter* adapter = globalDeviceAdapter())
-        info = adapter->liveViewManager()->copySelectedLiveViewInfo();
+    if (LiveViewLink* link = globalLiveViewLink())
+        info = link->selectedLiveViewInfo();
     paint(*histogramPixmap, info);
     return histogramPixmap->copy();
 }
@@ -209,8 +207,8 @@ QString PreviewImageProvider::debugCopyPath(const QString& path) {
 QPixmap PreviewImageProvider::requestPixmap(const QString& /*id*/, QSize* size,
                                             const QSize& requestedSize) {
     QString path;
-    if (DeviceAdapter* adapter = globalDeviceAdapter())
-        path = adapter->pcSavedFilePath();
+    if (LiveViewLink* link = globalLiveViewLink())
+        path = link->pcSavedFilePath();
     int orientation = 1;
     const QPixmap pixmap = preview(path, requestedSize, &orientation);
     if (size != nullptr)

@@ -7,6 +7,7 @@ namespace karvotether {
 namespace {
 std::atomic<ObjectCopy*> gObjectCopy{nullptr};
 std::atomic<PreviewImageInfo*> gPreviewImageInfo{nullptr};
+std::atomic<LiveViewLink*> gLiveViewLink{nullptr};
 }  // namespace
 
 ObjectCopy* globalObjectCopy() {
@@ -21,6 +22,13 @@ PreviewImageInfo* globalPreviewImageInfo() {
 }
 void setGlobalPreviewImageInfo(PreviewImageInfo* object) {
     gPreviewImageInfo = object;
+}
+
+LiveViewLink* globalLiveViewLink() {
+    return gLiveViewLink.load();
+}
+void setGlobalLiveViewLink(LiveViewLink* link) {
+    gLiveViewLink = link;
 }
 
 }  // namespace karvotether

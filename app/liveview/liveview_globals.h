@@ -1,10 +1,11 @@
-// Process-wide pointers to the object copier and the preview's picture information, for code
-// that is not QML (worker threads, library callbacks, image providers); the rules of
-// shell/startup/globals.h hold.
+// Process-wide pointers to the object copier, the preview's picture information and the
+// camera adapter's live-view link, for code that is not QML (worker threads, library callbacks,
+// image providers); the rules of shell/globals.h hold.
 #pragma once
 
 namespace karvotether {
 
+class LiveViewLink;
 class ObjectCopy;
 class PreviewImageInfo;
 
@@ -13,5 +14,9 @@ void setGlobalObjectCopy(ObjectCopy* object);
 
 PreviewImageInfo* globalPreviewImageInfo();
 void setGlobalPreviewImageInfo(PreviewImageInfo* object);
+
+// What the image providers ask of the camera adapter; null while no adapter is published.
+LiveViewLink* globalLiveViewLink();
+void setGlobalLiveViewLink(LiveViewLink* link);
 
 }  // namespace karvotether

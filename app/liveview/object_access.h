@@ -1,6 +1,8 @@
 // The camera as file reception sees it: the object calls, the few settings that decide where a
-// file goes, and the camera list's per-camera reception state. The application's access goes
-// through DeviceAdapter (each call under the camera's mutex); tests give a camera of their own.
+// file goes, and the camera list's per-camera reception state. Reception owns this interface so
+// that it includes nothing of the adapter above it: the application's access is the adapter's
+// (adapter/objects/adapter_object_access.cpp, each call under the camera's mutex); tests give a
+// camera of their own.
 //
 // Every call may run on any thread. An empty device_uuid means the current camera. A call that
 // fails returns false and leaves its out-parameters as they were.
@@ -23,6 +25,14 @@ struct ReceptionCamera {
 class ObjectAccess {
 public:
     virtual ~ObjectAccess() = default;
+
+    // The values of the codings below that reception tests; they are DeviceAdapter's
+    // (StatusOfCards, PcCopyMode), which the adapter's access checks.
+    static constexpr int kCardsNormal = 0;
+    static constexpr int kCopyJpeg = 1;
+    static constexpr int kCopyRaw = 2;
+    static constexpr int kCopyHlg = 4;
+    static constexpr int kCopyHeif = 8;
 
     virtual bool formatType(quint32 handle, quint32* kind, const QString& uuid) = 0;
     virtual bool associatType(quint32 handle, quint32* type, const QString& uuid) = 0;
@@ -71,7 +81,7 @@ public:
 };
 
 // The application's access, through the process-wide DeviceAdapter (every call fails while
-// there is none).
+// there is none). Defined by the adapter, beside its implementation.
 std::shared_ptr<ObjectAccess> makeAdapterObjectAccess();
 
 }  // namespace karvotether

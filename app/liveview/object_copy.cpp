@@ -8,10 +8,10 @@
 #include <chrono>
 #include <new>
 
-#include "connection/device_adapter.h"
 #include "liveview/liveview_globals.h"
+#include "shell/globals.h"
 #include "shell/settings/application_settings.h"
-#include "shell/startup/globals.h"
+#include "shell/values/camera_values.h"
 
 namespace karvotether {
 namespace {
@@ -97,7 +97,7 @@ void ObjectAdd::doWork() {
     if (kind != kKindMov && kind != kKindMp4)
         return;
     const int target = owner_->access().currentFileTarget();
-    if (target != DeviceAdapter::FLTG_PcAndCamera && target != DeviceAdapter::FLTG_PcOnly)
+    if (target != CameraValues::FLTG_PcAndCamera && target != CameraValues::FLTG_PcOnly)
         return;
     ObjectCopyData& d = owner_->data();
     d.movieHandle = handle;
@@ -146,9 +146,9 @@ void ObjectReqTransfer::transferJpegObject(quint32 handle, quint32 kind, quint64
     int cards = 0, target = 0;
     if (!camera.cardStatus(&cards, device_uuid) || !camera.setupFilesTarget(&target, device_uuid))
         return;
-    const bool toPc = cards != DeviceAdapter::STOC_Normal ||
-                      target == DeviceAdapter::FLTG_PcAndCamera ||
-                      target == DeviceAdapter::FLTG_PcOnly;
+    const bool toPc = cards != ObjectAccess::kCardsNormal ||
+                      target == CameraValues::FLTG_PcAndCamera ||
+                      target == CameraValues::FLTG_PcOnly;
     if (!toPc) {
         camera.skipTransfer(handle, device_uuid);
         return;
@@ -158,19 +158,19 @@ void ObjectReqTransfer::transferJpegObject(quint32 handle, quint32 kind, quint64
 
 void ObjectReqTransfer::transferRawObject(quint32 handle, quint32 kind, quint64 size,
                                           quint32 assocType, const QString& device_uuid) {
-    if (goesToPc(DeviceAdapter::CM_RAW, handle, device_uuid))
+    if (goesToPc(ObjectAccess::kCopyRaw, handle, device_uuid))
         receive(handle, kind, size, assocType, device_uuid);
 }
 
 void ObjectReqTransfer::transferHspObject(quint32 handle, quint32 kind, quint64 size,
                                           quint32 assocType, const QString& device_uuid) {
-    if (goesToPc(DeviceAdapter::CM_HLG, handle, device_uuid))
+    if (goesToPc(ObjectAccess::kCopyHlg, handle, device_uuid))
         receive(handle, kind, size, assocType, device_uuid);
 }
 
 void ObjectReqTransfer::transferHeifObject(quint32 handle, quint32 kind, quint64 size,
                                            quint32 assocType, const QString& device_uuid) {
-    if (goesToPc(DeviceAdapter::CM_HEIF, handle, device_uuid))
+    if (goesToPc(ObjectAccess::kCopyHeif, handle, device_uuid))
         receive(handle, kind, size, assocType, device_uuid);
 }
 
@@ -260,7 +260,7 @@ void ObjectReqTransfer::receive(quint32 handle, quint32 kind, quint64 size, quin
                 const bool hlgOff = h == 0 || h == -1;
                 preview = (assocType == kAssocMain && hlgOff) ||
                           (assocType == kAssocSub && !hlgOff &&
-                           (mask & (DeviceAdapter::CM_JPEG | DeviceAdapter::CM_HLG)) == 0);
+                           (mask & (ObjectAccess::kCopyJpeg | ObjectAccess::kCopyHlg)) == 0);
             }
             break;
         }
@@ -268,7 +268,7 @@ void ObjectReqTransfer::receive(quint32 handle, quint32 kind, quint64 size, quin
             const int mask = camera.pcCopyMask(device_uuid);
             preview = assocType == kAssocMain ||
                       (assocType == kAssocSub &&
-                       (mask & (DeviceAdapter::CM_JPEG | DeviceAdapter::CM_RAW)) == 0);
+                       (mask & (ObjectAccess::kCopyJpeg | ObjectAccess::kCopyRaw)) == 0);
             break;
         }
         default:

@@ -1,6 +1,6 @@
 // What the shell asks of the camera side. The shell owns this interface so that it includes
 // nothing of the floors above it; the camera side publishes its implementation with
-// setGlobalCameraLink (shell/startup/globals.h). Called on the GUI thread.
+// setGlobalCameraLink (shell/globals.h). Called on the GUI thread.
 #pragma once
 
 #include <QString>

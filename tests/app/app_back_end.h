@@ -11,10 +11,10 @@
 #include <functional>
 #include <memory>
 
-#include "camerasettings/flash_adapter.h"
+#include "adapter/device_adapter.h"
+#include "adapter/settings/flash_adapter.h"
+#include "adapter/state/device_search.h"
 #include "composition/back_end.h"
-#include "connection/device_adapter.h"
-#include "connection/device_search.h"
 #include "liveview/object_copy.h"
 #include "liveview/preview_image_info.h"
 #include "shell/desktop/utilities.h"

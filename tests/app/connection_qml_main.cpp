@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
-#include "camerasettings/flash_adapter.h"
+#include "adapter/device_adapter.h"
+#include "adapter/settings/flash_adapter.h"
 #include "composition/back_end.h"
-#include "connection/device_adapter.h"
 #include "liveview/object_copy.h"
 #include "liveview/preview_image_info.h"
 #include "shell/desktop/utilities.h"

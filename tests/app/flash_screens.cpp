@@ -15,10 +15,10 @@
 #include <cstring>
 #include <mutex>
 
-#include "camerasettings/flash_adapter.h"
-#include "connection/adapter_globals.h"
-#include "connection/device_adapter.h"
-#include "connection/device_adapter_data.h"
+#include "adapter/adapter_globals.h"
+#include "adapter/device_adapter.h"
+#include "adapter/settings/flash_adapter.h"
+#include "adapter/state/device_adapter_data.h"
 #include "krvptpif.h"
 #include "model/api_operations.h"
 #include "model/camera.h"

@@ -8,11 +8,11 @@
 #include <set>
 #include <thread>
 
-#include "connection/adapter_globals.h"
-#include "connection/device_adapter.h"
-#include "connection/device_adapter_callback.h"
-#include "connection/device_adapter_data.h"
-#include "connection/dispatch_table.h"
+#include "adapter/adapter_globals.h"
+#include "adapter/connection/dispatch_table.h"
+#include "adapter/device_adapter.h"
+#include "adapter/state/device_adapter_data.h"
+#include "adapter/worker/device_adapter_callback.h"
 #include "support/adapter_sim.h"
 
 using namespace karvotether;

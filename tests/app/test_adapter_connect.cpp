@@ -13,10 +13,10 @@
 #include <mutex>
 #include <thread>
 
-#include "connection/device_adapter.h"
-#include "connection/device_adapter_callback.h"
-#include "connection/device_adapter_data.h"
-#include "connection/dispatch_table.h"
+#include "adapter/connection/dispatch_table.h"
+#include "adapter/device_adapter.h"
+#include "adapter/state/device_adapter_data.h"
+#include "adapter/worker/device_adapter_callback.h"
 #include "lan/camera_commands.h"
 #include "model/api_operations.h"
 #include "support/adapter_sim.h"

@@ -9,8 +9,8 @@
 #include <functional>
 #include <thread>
 
-#include "connection/device_adapter.h"
-#include "connection/device_adapter_data.h"
+#include "adapter/device_adapter.h"
+#include "adapter/state/device_adapter_data.h"
 #include "model/byte_writer.h"
 #include "model/camera_in_use.h"
 #include "support/capture_fixture.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "connection/device_adapter.h"
+#include "adapter/device_adapter.h"
 #include "model/control_payloads.h"
 #include "support/capture_fixture.h"
 

@@ -20,14 +20,14 @@
 #include <utility>
 #include <vector>
 
-#include "connection/device_adapter.h"
-#include "connection/device_adapter_callback.h"
-#include "connection/device_adapter_data.h"
+#include "adapter/device_adapter.h"
+#include "adapter/state/device_adapter_data.h"
+#include "adapter/worker/device_adapter_callback.h"
 #include "model/camera_in_use.h"
 #include "model/control_payloads.h"
 #include "shell/desktop/utilities.h"
+#include "shell/globals.h"
 #include "shell/settings/application_settings.h"
-#include "shell/startup/globals.h"
 #include "support/adapter_sim.h"
 #include "support/camsim_process.h"
 #include "support/capture_fixture.h"

@@ -16,10 +16,10 @@
 #include <QSet>
 #include <QTranslator>
 
-#include "camerasettings/flash_adapter.h"
+#include "adapter/device_adapter.h"
+#include "adapter/settings/flash_adapter.h"
+#include "adapter/state/device_search.h"
 #include "composition/back_end.h"
-#include "connection/device_adapter.h"
-#include "connection/device_search.h"
 #include "shell/desktop/utilities.h"
 #include "shell/startup/command_line.h"
 

@@ -8,7 +8,7 @@
 #include <QMetaProperty>
 #include <QString>
 
-#include "connection/device_adapter.h"
+#include "adapter/device_adapter.h"
 #include "support/published_names.h"
 
 using namespace karvotether;

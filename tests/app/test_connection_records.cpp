@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "connection/camera_record.h"
-#include "connection/device_adapter.h"
-#include "connection/library_texts.h"
+#include "adapter/connection/library_texts.h"
+#include "adapter/device_adapter.h"
+#include "adapter/state/camera_record.h"
 
 using namespace karvotether;
 

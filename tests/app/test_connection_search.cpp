@@ -13,10 +13,10 @@
 #include <cstring>
 #include <string>
 
-#include "connection/device_adapter.h"
-#include "connection/device_adapter_data.h"
-#include "connection/lan_security.h"
-#include "connection/search_list_item.h"
+#include "adapter/device_adapter.h"
+#include "adapter/state/device_adapter_data.h"
+#include "adapter/state/lan_security.h"
+#include "adapter/state/search_list_item.h"
 #include "lan/camera_password.h"
 #include "shell/desktop/password_scrambler.h"
 

@@ -16,9 +16,9 @@
 
 #include <cstring>
 
-#include "connection/device_adapter.h"
-#include "connection/device_adapter_callback.h"
-#include "connection/device_adapter_data.h"
+#include "adapter/device_adapter.h"
+#include "adapter/state/device_adapter_data.h"
+#include "adapter/worker/device_adapter_callback.h"
 #include "liveview/image_file_readers.h"
 #include "liveview/image_providers.h"
 #include "liveview/liveview_globals.h"
@@ -26,8 +26,8 @@
 #include "liveview/preview_image_info.h"
 #include "model/camera_in_use.h"
 #include "model/object_store.h"
+#include "shell/globals.h"
 #include "shell/settings/application_settings.h"
-#include "shell/startup/globals.h"
 #include "support/adapter_sim.h"
 #include "support/object_hash.h"
 

@@ -9,15 +9,15 @@
 #include <atomic>
 #include <thread>
 
-#include "camerasettings/flash_adapter.h"
-#include "connection/adapter_globals.h"
-#include "connection/device_adapter.h"
-#include "connection/device_adapter_data.h"
+#include "adapter/adapter_globals.h"
+#include "adapter/device_adapter.h"
+#include "adapter/settings/flash_adapter.h"
+#include "adapter/state/device_adapter_data.h"
 #include "model/api_operations.h"
 #include "model/picture_setup_operations.h"
 #include "shell/desktop/utilities.h"
+#include "shell/globals.h"
 #include "shell/settings/application_settings.h"
-#include "shell/startup/globals.h"
 #include "support/capture_fixture.h"
 
 using namespace karvotether;

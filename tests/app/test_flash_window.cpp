@@ -14,9 +14,9 @@
 
 #include <memory>
 
-#include "camerasettings/flash_adapter.h"
+#include "adapter/device_adapter.h"
+#include "adapter/settings/flash_adapter.h"
 #include "composition/back_end.h"
-#include "connection/device_adapter.h"
 #include "model/bytes.h"
 #include "shell/desktop/utilities.h"
 #include "shell/settings/application_settings.h"

@@ -8,8 +8,8 @@
 #include <atomic>
 #include <thread>
 
-#include "connection/device_adapter.h"
-#include "connection/device_adapter_data.h"
+#include "adapter/device_adapter.h"
+#include "adapter/state/device_adapter_data.h"
 #include "model/bytes.h"
 #include "support/capture_fixture.h"
 

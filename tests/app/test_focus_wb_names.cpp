@@ -17,8 +17,8 @@
 
 #include <memory>
 
+#include "adapter/device_adapter.h"
 #include "composition/back_end.h"
-#include "connection/device_adapter.h"
 #include "shell/desktop/utilities.h"
 #include "support/published_names.h"
 

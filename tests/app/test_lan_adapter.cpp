@@ -8,11 +8,11 @@
 #include <cstring>
 #include <mutex>
 
-#include "connection/adapter_globals.h"
-#include "connection/device_adapter.h"
-#include "connection/device_adapter_callback.h"
-#include "connection/device_adapter_data.h"
-#include "connection/dispatch_table.h"
+#include "adapter/adapter_globals.h"
+#include "adapter/connection/dispatch_table.h"
+#include "adapter/device_adapter.h"
+#include "adapter/state/device_adapter_data.h"
+#include "adapter/worker/device_adapter_callback.h"
 #include "lan/lan_carrier.h"
 #include "liveview/liveview_globals.h"
 #include "liveview/object_copy.h"

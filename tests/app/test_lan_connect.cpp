@@ -16,12 +16,12 @@
 #include <optional>
 #include <vector>
 
-#include "camerasettings/flash_adapter.h"
-#include "connection/adapter_globals.h"
-#include "connection/device_adapter.h"
-#include "connection/device_adapter_callback.h"
-#include "connection/device_adapter_data.h"
-#include "connection/dispatch_table.h"
+#include "adapter/adapter_globals.h"
+#include "adapter/connection/dispatch_table.h"
+#include "adapter/device_adapter.h"
+#include "adapter/settings/flash_adapter.h"
+#include "adapter/state/device_adapter_data.h"
+#include "adapter/worker/device_adapter_callback.h"
 #include "lan/camera_commands.h"
 #include "lan/certificate.h"
 #include "lan/lan_carrier.h"

@@ -11,17 +11,17 @@
 #include <cstring>
 #include <mutex>
 
-#include "connection/adapter_globals.h"
-#include "connection/device_adapter.h"
-#include "connection/device_adapter_callback.h"
-#include "connection/device_adapter_data.h"
+#include "adapter/adapter_globals.h"
+#include "adapter/device_adapter.h"
+#include "adapter/state/device_adapter_data.h"
+#include "adapter/worker/device_adapter_callback.h"
 #include "lan/lan_carrier.h"
 #include "liveview/liveview_globals.h"
 #include "liveview/object_copy.h"
 #include "model/object_store.h"
 #include "model/profile.h"
+#include "shell/globals.h"
 #include "shell/settings/application_settings.h"
-#include "shell/startup/globals.h"
 #include "support/adapter_sim.h"
 #include "support/lan_adapter_sim.h"
 #include "support/lan_env.h"

@@ -9,11 +9,11 @@
 
 #include <atomic>
 
-#include "connection/device_adapter.h"
-#include "connection/device_adapter_data.h"
+#include "adapter/device_adapter.h"
+#include "adapter/state/device_adapter_data.h"
 #include "model/camera_in_use.h"
+#include "shell/globals.h"
 #include "shell/settings/application_settings.h"
-#include "shell/startup/globals.h"
 #include "support/capture_fixture.h"
 
 using namespace karvotether;

@@ -11,9 +11,9 @@
 
 #include <set>
 
-#include "camerasettings/picture_values.h"
-#include "connection/device_adapter.h"
-#include "connection/device_adapter_data.h"
+#include "adapter/device_adapter.h"
+#include "adapter/settings/picture_values.h"
+#include "adapter/state/device_adapter_data.h"
 #include "model/picture_setup_operations.h"
 #include "shell/desktop/utilities.h"
 #include "support/capture_fixture.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "connection/device_adapter.h"
-#include "connection/device_adapter_callback.h"
-#include "connection/device_adapter_data.h"
-#include "connection/dispatch_table.h"
-#include "connection/event_routing.h"
+#include "adapter/connection/dispatch_table.h"
+#include "adapter/device_adapter.h"
+#include "adapter/state/device_adapter_data.h"
+#include "adapter/worker/device_adapter_callback.h"
+#include "adapter/worker/event_routing.h"
 #include "support/adapter_sim.h"
 
 using namespace karvotether;

@@ -10,9 +10,9 @@
 
 #include <cstring>
 
-#include "camerasettings/settings_file_error.h"
-#include "connection/device_adapter.h"
-#include "connection/device_adapter_data.h"
+#include "adapter/device_adapter.h"
+#include "adapter/settings/settings_file_error.h"
+#include "adapter/state/device_adapter_data.h"
 #include "krvptpif.h"
 #include "model/api_operations.h"
 #include "model/picture_setup_operations.h"

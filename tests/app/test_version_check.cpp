@@ -12,8 +12,8 @@
 #include <cstdio>
 
 #include "https_test_server.h"
+#include "shell/globals.h"
 #include "shell/settings/application_settings.h"
-#include "shell/startup/globals.h"
 #include "shell/versioncheck/version_data.h"
 #include "shell/versioncheck/xml_download_manager.h"
 

@@ -5,8 +5,8 @@
 
 #include <QSignalSpy>
 
-#include "connection/device_adapter.h"
-#include "connection/device_adapter_data.h"
+#include "adapter/device_adapter.h"
+#include "adapter/state/device_adapter_data.h"
 #include "model/bytes.h"
 #include "support/capture_fixture.h"
 

@@ -9,8 +9,8 @@
 
 #include "composition/back_end.h"
 #include "shell/desktop/utilities.h"
+#include "shell/globals.h"
 #include "shell/settings/application_settings.h"
-#include "shell/startup/globals.h"
 #include "shell/usagelog/log_tether_collector.h"
 #include "shell/versioncheck/version_data.h"
 #include "shell/versioncheck/xml_download_manager.h"

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "camerasettings/flash_adapter.h"
-#include "connection/adapter_globals.h"
-#include "connection/device_adapter.h"
-#include "connection/device_adapter_callback.h"
-#include "connection/device_adapter_data.h"
+#include "adapter/adapter_globals.h"
+#include "adapter/device_adapter.h"
+#include "adapter/settings/flash_adapter.h"
+#include "adapter/state/device_adapter_data.h"
+#include "adapter/worker/device_adapter_callback.h"
 #include "liveview/liveview_globals.h"
 #include "liveview/object_copy.h"
 #include "model/api_operations.h"

@@ -11,8 +11,8 @@
 #include <mutex>
 #include <vector>
 
-#include "connection/device_adapter.h"
-#include "connection/device_adapter_data.h"
+#include "adapter/device_adapter.h"
+#include "adapter/state/device_adapter_data.h"
 #include "model/api_operations.h"
 #include "support/adapter_sim.h"
 

@@ -11,9 +11,9 @@
 #include <memory>
 #include <mutex>
 
-#include "connection/device_adapter.h"
-#include "connection/device_adapter_callback.h"
-#include "connection/device_adapter_data.h"
+#include "adapter/device_adapter.h"
+#include "adapter/state/device_adapter_data.h"
+#include "adapter/worker/device_adapter_callback.h"
 #include "krvptpif.h"
 #include "lan/lan_carrier.h"
 #include "model/profile.h"

@@ -20,7 +20,7 @@
 #include "shell/camera_link.h"
 #include "shell/desktop/password_scrambler.h"
 #include "shell/dialogs/custom_message_box.h"
-#include "shell/startup/globals.h"
+#include "shell/globals.h"
 #include "shell/values/camera_value_tables.h"
 
 namespace karvotether {

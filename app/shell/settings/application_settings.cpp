@@ -5,7 +5,7 @@
 #include <QThread>
 
 #include "shell/camera_link.h"
-#include "shell/startup/globals.h"
+#include "shell/globals.h"
 
 namespace karvotether {
 

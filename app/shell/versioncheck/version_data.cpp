@@ -3,8 +3,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "shell/globals.h"
 #include "shell/settings/application_settings.h"
-#include "shell/startup/globals.h"
 #include "shell/versioncheck/xml_download_manager.h"
 
 namespace karvotether {

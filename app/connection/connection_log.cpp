@@ -1,5 +1,0 @@
-#include "connection/connection_log.h"
-
-namespace karvotether {
-Q_LOGGING_CATEGORY(lcConnection, "karvotether.connection")
-}
