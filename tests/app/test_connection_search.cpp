@@ -18,7 +18,7 @@
 #include "adapter/state/lan_security.h"
 #include "adapter/state/search_list_item.h"
 #include "lan/camera_password.h"
-#include "shell/desktop/password_scrambler.h"
+#include "shell/security/password_scrambler.h"
 
 using namespace karvotether;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "modal_helpers.h"
-#include "shell/desktop/password_scrambler.h"
+#include "shell/security/password_scrambler.h"
 #include "shell/dialogs/password_input.h"
 
 using karvotether::PasswordDialogHost;

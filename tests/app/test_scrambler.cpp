@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "shell/desktop/password_scrambler.h"
+#include "shell/security/password_scrambler.h"
 #include "shell/desktop/utilities.h"
 
 using namespace karvotether;

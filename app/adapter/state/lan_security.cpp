@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "shell/desktop/password_scrambler.h"
+#include "shell/security/password_scrambler.h"
 
 namespace karvotether {
 

@@ -18,7 +18,7 @@
 #include <QWindow>
 
 #include "shell/camera_link.h"
-#include "shell/desktop/password_scrambler.h"
+#include "shell/security/password_scrambler.h"
 #include "shell/dialogs/custom_message_box.h"
 #include "shell/globals.h"
 #include "shell/values/camera_value_tables.h"

@@ -14,7 +14,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-#include "shell/desktop/password_scrambler.h"
+#include "shell/security/password_scrambler.h"
 
 namespace karvotether {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "shell/desktop/password_scrambler.h"
+#include "shell/security/password_scrambler.h"
 
 class QGridLayout;
 class QHBoxLayout;

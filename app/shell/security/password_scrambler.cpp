@@ -1,4 +1,4 @@
-#include "shell/desktop/password_scrambler.h"
+#include "shell/security/password_scrambler.h"
 
 #include <QByteArray>
 
