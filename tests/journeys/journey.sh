@@ -69,8 +69,9 @@ trap 'exit 1' USR1
 start_display() {
   Xvfb -displayfd 9 -screen 0 1280x1000x24 -nolisten tcp 9>"$work/display" >"$work/xvfb.log" 2>&1 &
   pids+=($!)
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
+  # Its keyboard map is compiled by a program it starts, which takes seconds on a busy machine.
+  for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
   export DISPLAY=:$(head -n 1 "$work/display")
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
