@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -83,6 +84,19 @@ TEST_F(ProcessTest, SecondInstanceExitsWithOne) {
     auto third = start();
     ASSERT_TRUE(waitRunning(*third));
     EXPECT_EQ(stop(*third), 0);
+}
+
+// The shared-memory key is derived from a file's inode; when a dead instance's segment
+// happens to share it, the next start's clean-up removes that key file. The running instance
+// must still be found.
+TEST_F(ProcessTest, TheRunningInstanceIsFoundWhenItsMarkIsLost) {
+    auto first = start();
+    ASSERT_TRUE(waitRunning(*first));
+    ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("KARVOTether_shmem"))));
+    auto second = start();
+    ASSERT_TRUE(second->waitForFinished(20000)) << "the second start ran beside the first";
+    EXPECT_EQ(second->exitCode(), 1);
+    EXPECT_EQ(stop(*first), 0);
 }
 
 TEST_F(ProcessTest, KilledInstanceDoesNotBlockTheNextStart) {

@@ -14,6 +14,8 @@ QString SingleInstanceGuard::folder() {
 
 SingleInstanceGuard::SingleInstanceGuard()
     : lock_(folder() + QStringLiteral("/KARVOTether_sema.lock")) {
+    // A running instance holds its lock however long it runs; only a dead owner makes it stale.
+    lock_.setStaleLockTime(0);
     // The mark's key is a file of the runtime folder, not one of the temporary folder.
     memory_.setNativeKey(folder() + QStringLiteral("/KARVOTether_shmem"));
 }
@@ -21,25 +23,33 @@ SingleInstanceGuard::SingleInstanceGuard()
 SingleInstanceGuard::~SingleInstanceGuard() {
     if (memory_.isAttached())
         memory_.detach();
+    if (lock_.isLocked())
+        lock_.unlock();
 }
 
 bool SingleInstanceGuard::acquire() {
-    // A lock that cannot be taken (a folder without write access) leaves the check unserialised.
-    const bool locked = lock_.lock();
+    if (!lock_.tryLock(0)) {
+        if (lock_.error() == QLockFile::LockFailedError)
+            return false;  // a live process owns it (tryLock takes over a dead owner's lock)
+        // A folder without write access: the mark alone decides.
+        return markRunning();
+    }
+    markRunning();
+    return true;
+}
+
+bool SingleInstanceGuard::markRunning() {
     // Attaching and detaching once removes a segment that only a dead process had attached
     // (the last detach destroys it); a live instance keeps it attached.
     if (memory_.attach(QSharedMemory::ReadWrite))
         memory_.detach();
-    const bool otherInstance = memory_.attach(QSharedMemory::ReadWrite);
-    if (otherInstance) {
+    if (memory_.attach(QSharedMemory::ReadWrite)) {
         memory_.detach();
-    } else {
-        // A mark that cannot be made is ignored: the instance runs without it.
-        memory_.create(1, QSharedMemory::ReadWrite);
+        return false;
     }
-    if (locked)
-        lock_.unlock();
-    return !otherInstance;
+    // A mark that cannot be made is ignored: the instance runs without it.
+    memory_.create(1, QSharedMemory::ReadWrite);
+    return true;
 }
 
 }  // namespace karvotether

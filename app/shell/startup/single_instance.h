@@ -1,10 +1,12 @@
 // Single-instance rule: a second start while an instance of the same user runs ends at once
-// with exit code 1. A lock file "KARVOTether_sema.lock" serialises the check of two
-// simultaneous starts (the system semaphore's part); the shared memory "KARVOTether_shmem"
-// marks the running instance. Both live in the user's runtime folder ($XDG_RUNTIME_DIR, else
-// the temporary folder), so that the mark is the user's whatever TMPDIR a start has. System V
-// segments outlive a killed process, so a segment that nobody is attached to any more is
-// dropped first: a dead instance never blocks later starts.
+// with exit code 1. The running instance holds the lock file "KARVOTether_sema.lock" for its
+// whole life (the system semaphore's part): the lock decides, and a lock whose process has
+// died is taken over, so a killed instance never blocks later starts. The shared memory
+// "KARVOTether_shmem" still marks the instance; it only decides where the lock cannot be
+// made. System V keys come from the inode of a file, and a key freed by a dead process can
+// come back for a new file, which is why the mark alone is not trusted. Both live in the
+// user's runtime folder ($XDG_RUNTIME_DIR, else the temporary folder), so that they are the
+// user's whatever TMPDIR a start has.
 #pragma once
 
 #include <QLockFile>
@@ -20,7 +22,7 @@ public:
     SingleInstanceGuard(const SingleInstanceGuard&) = delete;
     SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
 
-    // True when this process is the running instance (the mark is held until destruction).
+    // True when this process is the running instance (lock and mark are held until destruction).
     bool acquire();
 
     // The folder of the lock and the mark: $XDG_RUNTIME_DIR when it names a folder, else the
@@ -28,6 +30,9 @@ public:
     static QString folder();
 
 private:
+    // Makes the shared-memory mark; false when a live process already holds one.
+    bool markRunning();
+
     QLockFile lock_;
     QSharedMemory memory_;
 };
