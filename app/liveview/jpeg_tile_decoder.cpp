@@ -66,7 +66,7 @@ JpegTileDecoder::~JpegTileDecoder() {
 int JpegTileDecoder::scaleEighths(const QSize& frame, const QSize& tile) {
     if (frame.isEmpty() || tile.isEmpty())
         return 8;
-    for (int m = 1; m < 8; ++m) {
+    for (int m = 1; m < 8; m *= 2) {
         // libjpeg rounds a scaled size up.
         const qint64 w = (qint64(frame.width()) * m + 7) / 8;
         const qint64 h = (qint64(frame.height()) * m + 7) / 8;

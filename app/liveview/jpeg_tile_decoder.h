@@ -1,8 +1,8 @@
 // JpegTileDecoder: decodes a live-view JPEG straight into the canvas's pixel layout, reduced by
-// the decoder's DCT scaling to the smallest of 1/8 ... 8/8 that still covers the tile, and draws
-// it into a rectangle of a 32-bit canvas (nearest pixel where the sizes differ). The decoded rows
-// land in a block the decoder keeps and reuses, so a frame costs no allocation, no conversion of
-// the pixel format and no scaled copy.
+// the decoder's DCT scaling to the smallest of 1/8, 1/4, 1/2 and 1/1 that still covers the tile,
+// and draws it into a rectangle of a 32-bit canvas (nearest pixel where the sizes differ). The
+// decoded rows land in a block the decoder keeps and reuses, so a frame costs no allocation, no
+// conversion of the pixel format and no scaled copy.
 //
 // One decoder per thread: it is not shared. Pictures the decoder cannot take in that layout
 // (CMYK, a broken header, a size beyond kMaxPixels) are refused; the caller then decodes them
@@ -31,8 +31,10 @@ public:
     JpegTileDecoder(const JpegTileDecoder&) = delete;
     JpegTileDecoder& operator=(const JpegTileDecoder&) = delete;
 
-    // The eighths (1 ... 8) a frame of `frame` is decoded at for a tile of `tile`: the smallest
-    // whose decoded size covers the tile; 8 for an empty tile or one as large as the frame.
+    // The eighths (1, 2, 4 or 8) a frame of `frame` is decoded at for a tile of `tile`: the
+    // smallest of them whose decoded size covers the tile; 8 for an empty tile or one as large as
+    // the frame. Only these scales have the decoder's vector transforms: 3/8 of a 16:9 frame
+    // takes half as long again as 4/8, though it makes fewer pixels.
     static int scaleEighths(const QSize& frame, const QSize& tile);
 
     // Decodes `bytes` for a tile of `fit` (the frame's size fitted into it; an empty `fit`: the

@@ -677,16 +677,20 @@ TEST_F(LiveViewFake, RequestsBesideHitTests) {
 
 // --- frame decoder ------------------------------------------------------------------------------
 
-TEST(JpegTileDecoder, TheScaleIsTheSmallestThatCoversTheTile) {
+// Of the scales with the decoder's vector transforms (1/8, 1/4, 1/2, 1/1): 3/8 and the other odd
+// eighths are slower than the next of them though they make fewer pixels.
+TEST(JpegTileDecoder, TheScaleIsTheSmallestFastScaleThatCoversTheTile) {
     struct Case {
         QSize frame, tile;
         int eighths;
     };
     const Case cases[] = {
         {{640, 480}, {314, 236}, 4},   // 12 cameras, a 4:3 frame
-        {{1280, 720}, {419, 236}, 3},  // 12 cameras, a 16:9 frame
+        {{1280, 720}, {419, 236}, 4},  // 12 cameras, a 16:9 frame (3/8 would cover it)
         {{1280, 720}, {640, 360}, 4},
-        {{1280, 720}, {641, 360}, 5},  // one pixel more: the next eighth
+        {{1280, 720}, {641, 360}, 8},  // one pixel more: the full size
+        {{1280, 960}, {320, 240}, 2},
+        {{1280, 960}, {321, 240}, 4},  // not 3/8
         {{1280, 960}, {160, 120}, 1},
         {{1280, 960}, {100, 50}, 1},
         {{100, 75}, {13, 10}, 1},      // sizes rounded up
@@ -710,8 +714,9 @@ TEST(JpegTileDecoder, DrawsTheFrameAtItsPlaceAsAFullDecodeScaledWould) {
     const Case cases[] = {
         {{640, 480}, {}, {640, 480}, QImage::Format_ARGB32},          // single view
         {{640, 480}, {422, 236}, {320, 240}, QImage::Format_ARGB32},  // 12 cameras
-        {{1280, 720}, {422, 236}, {480, 270}, QImage::Format_ARGB32},
-        {{1280, 720}, {422, 236}, {480, 270}, QImage::Format_RGB32},
+        {{1280, 720}, {422, 236}, {640, 360}, QImage::Format_ARGB32},
+        {{1280, 720}, {422, 236}, {640, 360}, QImage::Format_RGB32},
+        {{1280, 960}, {300, 200}, {320, 240}, QImage::Format_ARGB32},  // at 1/4
         {{1280, 720}, {636, 476}, {640, 360}, QImage::Format_ARGB32_Premultiplied},
     };
     const QColor outside(255, 0, 255);
