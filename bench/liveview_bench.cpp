@@ -390,13 +390,14 @@ void print(const QJsonObject& row) {
                     ? row["app_cpu_ms_per_displayed"].toDouble() /
                           row["library_cpu_ms_per_fetched"].toDouble()
                     : 0.0);
-    std::printf("  cam   sent/s fetched/s  drawn/s displayed/s  decode mean/p95 (us)\n");
+    std::printf("  cam   sent/s fetched/s   busy/s  drawn/s displayed/s  decode mean/p95 (us)\n");
     for (const auto& v : row["per_camera"].toArray()) {
         const QJsonObject c = v.toObject();
-        std::printf("  %3d %8.1f %9.1f %8.1f %11.1f  %8.0f / %.0f\n", c["camera"].toInt(),
+        std::printf("  %3d %8.1f %9.1f %8.1f %8.1f %11.1f  %8.0f / %.0f\n", c["camera"].toInt(),
                     c["sent_per_s"].toDouble(), c["fetched_per_s"].toDouble(),
-                    c["drawn_per_s"].toDouble(), c["displayed_per_s"].toDouble(),
-                    c["decode_mean_us"].toDouble(), c["decode_p95_us"].toDouble());
+                    c["busy_per_s"].toDouble(), c["drawn_per_s"].toDouble(),
+                    c["displayed_per_s"].toDouble(), c["decode_mean_us"].toDouble(),
+                    c["decode_p95_us"].toDouble());
     }
 }
 

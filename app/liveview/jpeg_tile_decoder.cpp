@@ -38,6 +38,18 @@ struct ErrorJump {
 // A damaged frame is drawn as far as it goes, as before; its warnings are not printed.
 void keepQuiet(j_common_ptr) {}
 
+// Of `from` pixels scaled to `to`, the one under the centre of pixel `at`.
+int nearestIndex(int at, int from, int to) {
+    return int((qint64(2 * at + 1) * from) / (2 * qint64(to)));
+}
+
+// nearestIndex of `count` pixels from `first` on.
+void nearestColumns(int from, int to, int first, int count, std::vector<int>& columns) {
+    columns.resize(size_t(count));
+    for (int x = 0; x < count; ++x)
+        columns[size_t(x)] = nearestIndex(first + x, from, to);
+}
+
 }  // namespace
 
 struct JpegTileDecoder::Codec {
@@ -121,24 +133,49 @@ bool JpegTileDecoder::decode(const uint8_t* bytes, size_t length, const QSize& f
         jpeg_abort_decompress(&c.info);
         return false;
     }
-    if (pixels_.size() < size_t(width * height))
-        pixels_.resize(size_t(width * height));
+    // A picture larger than the tile is brought to the tile's size while it is decoded: the
+    // pixels under the tile's pixels (nearest pixel, as drawInto takes them) are picked from each
+    // strip of rows while the strip is still in the cache, and drawInto copies whole rows.
+    const bool sample = !tile.isEmpty() && (tile.width() < width || tile.height() < height);
+    const int outWidth = sample ? std::min<int>(tile.width(), int(width)) : int(width);
+    const int outHeight = sample ? std::min<int>(tile.height(), int(height)) : int(height);
+    if (pixels_.size() < size_t(outWidth) * size_t(outHeight))
+        pixels_.resize(size_t(outWidth) * size_t(outHeight));
+    if (sample) {
+        if (strip_.size() < size_t(width) * kRowsPerRead)
+            strip_.resize(size_t(width) * kRowsPerRead);
+        nearestColumns(int(width), outWidth, 0, outWidth, columns_);
+    }
     jpeg_start_decompress(&c.info);
     JSAMPROW rows[kRowsPerRead];
+    int nextRow = 0;  // the next row of the sampled picture
     while (c.info.output_scanline < c.info.output_height) {
         const JDIMENSION first = c.info.output_scanline;
         const JDIMENSION count = std::min<JDIMENSION>(kRowsPerRead, c.info.output_height - first);
-        for (JDIMENSION r = 0; r < count; ++r)
-            rows[r] = reinterpret_cast<JSAMPROW>(pixels_.data() + size_t(first + r) * size_t(width));
-        if (jpeg_read_scanlines(&c.info, rows, count) == 0)
+        for (JDIMENSION r = 0; r < count; ++r) {
+            rows[r] = sample ? reinterpret_cast<JSAMPROW>(strip_.data() + size_t(r) * size_t(width))
+                             : reinterpret_cast<JSAMPROW>(pixels_.data() +
+                                                          size_t(first + r) * size_t(width));
+        }
+        const JDIMENSION got = jpeg_read_scanlines(&c.info, rows, count);
+        if (got == 0)
             break;  // suspended: not with a source in memory
+        for (; sample && nextRow < outHeight; ++nextRow) {
+            const qint64 from = nearestIndex(nextRow, int(height), outHeight);
+            if (from >= qint64(first + got))
+                break;
+            const uint32_t* in = strip_.data() + size_t(from - first) * size_t(width);
+            uint32_t* out = pixels_.data() + size_t(nextRow) * size_t(outWidth);
+            for (int x = 0; x < outWidth; ++x)
+                out[x] = in[columns_[size_t(x)]];
+        }
     }
     if (c.info.output_scanline < c.info.output_height) {
         jpeg_abort_decompress(&c.info);
         return false;
     }
     jpeg_finish_decompress(&c.info);
-    decoded_ = QSize(int(width), int(height));
+    decoded_ = QSize(outWidth, outHeight);
     return true;
 }
 
@@ -163,12 +200,9 @@ bool JpegTileDecoder::drawInto(QImage& target, const QRect& place) {
                         size_t(visible.width()) * 4);
         return true;
     }
-    // The pixel under each target pixel's centre.
-    columns_.resize(size_t(visible.width()));
-    for (int x = 0; x < visible.width(); ++x)
-        columns_[size_t(x)] = int((qint64(2 * (left + x) + 1) * sw) / (2 * qint64(tw)));
+    nearestColumns(sw, tw, left, visible.width(), columns_);
     for (int y = 0; y < visible.height(); ++y) {
-        const int sy = int((qint64(2 * (top + y) + 1) * sh) / (2 * qint64(th)));
+        const int sy = nearestIndex(top + y, sh, th);
         const uint32_t* from = pixels_.data() + size_t(sy) * size_t(sw);
         auto* to = reinterpret_cast<uint32_t*>(base + qsizetype(visible.y() + y) * line) +
                    visible.x();

@@ -1,8 +1,9 @@
 // JpegTileDecoder: decodes a live-view JPEG straight into the canvas's pixel layout, reduced by
 // the decoder's DCT scaling to the smallest of 1/8, 1/4, 1/2 and 1/1 that still covers the tile,
-// and draws it into a rectangle of a 32-bit canvas (nearest pixel where the sizes differ). The
-// decoded rows land in a block the decoder keeps and reuses, so a frame costs no allocation, no
-// conversion of the pixel format and no scaled copy.
+// and brought to the tile's size by the nearest pixel while it is decoded; drawInto copies it into
+// a rectangle of a 32-bit canvas (nearest pixel where the sizes still differ). The picture lands
+// in a block the decoder keeps and reuses, so a frame costs no allocation, no conversion of the
+// pixel format and no scaled copy.
 //
 // One decoder per thread: it is not shared. Pictures the decoder cannot take in that layout
 // (CMYK, a broken header, a size beyond kMaxPixels) are refused; the caller then decodes them
@@ -41,7 +42,8 @@ public:
     // frame's own size). `frame` gets the frame's own size. False when the picture is refused;
     // the decoded picture is then invalid.
     bool decode(const uint8_t* bytes, size_t length, const QSize& fit, QSize* frame);
-    // The decoded picture's size (invalid after a refused decode).
+    // The decoded picture's size (invalid after a refused decode): the tile's, unless the frame
+    // is smaller than the tile.
     QSize decodedSize() const { return decoded_; }
 
     // Draws the decoded picture into `target` (Format_ARGB32, Format_RGB32 or
@@ -54,8 +56,9 @@ private:
     struct Codec;
     std::unique_ptr<Codec> codec_;
     std::vector<uint32_t> pixels_;  // the decoded picture, rows of decoded_.width(); only grows
+    std::vector<uint32_t> strip_;   // rows as the codec gives them, before they are sampled
     QSize decoded_;
-    std::vector<int> columns_;  // drawInto's column of the picture per target column
+    std::vector<int> columns_;  // the source column per target column of the sampling
 };
 
 }  // namespace karvotether

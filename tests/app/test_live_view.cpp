@@ -712,12 +712,15 @@ TEST(JpegTileDecoder, DrawsTheFrameAtItsPlaceAsAFullDecodeScaledWould) {
         QImage::Format format;
     };
     const Case cases[] = {
+        // The decoded size is the tile's: a picture decoded larger is sampled down to it.
         {{640, 480}, {}, {640, 480}, QImage::Format_ARGB32},          // single view
-        {{640, 480}, {422, 236}, {320, 240}, QImage::Format_ARGB32},  // 12 cameras
-        {{1280, 720}, {422, 236}, {640, 360}, QImage::Format_ARGB32},
-        {{1280, 720}, {422, 236}, {640, 360}, QImage::Format_RGB32},
-        {{1280, 960}, {300, 200}, {320, 240}, QImage::Format_ARGB32},  // at 1/4
-        {{1280, 720}, {636, 476}, {640, 360}, QImage::Format_ARGB32_Premultiplied},
+        {{640, 480}, {422, 236}, {314, 236}, QImage::Format_ARGB32},  // 12 cameras, from 1/2
+        {{1280, 720}, {422, 236}, {419, 236}, QImage::Format_ARGB32},
+        {{1280, 720}, {422, 236}, {419, 236}, QImage::Format_RGB32},
+        {{1280, 960}, {300, 200}, {266, 200}, QImage::Format_ARGB32},  // from 1/4
+        {{1280, 720}, {636, 476}, {636, 357}, QImage::Format_ARGB32_Premultiplied},
+        {{1280, 720}, {640, 360}, {640, 360}, QImage::Format_ARGB32},  // 1/2 as it is
+        {{320, 240}, {422, 360}, {320, 240}, QImage::Format_ARGB32},  // smaller than the tile
     };
     const QColor outside(255, 0, 255);
     for (const Case& c : cases) {
@@ -763,6 +766,48 @@ TEST(JpegTileDecoder, DrawsTheFrameAtItsPlaceAsAFullDecodeScaledWould) {
         EXPECT_EQ(canvas.pixel(place.x(), place.y() - 1), outside.rgb());
         EXPECT_EQ(canvas.pixel(place.right() + 1, place.bottom()), outside.rgb());
         EXPECT_EQ(canvas.pixel(place.right(), place.bottom() + 1), outside.rgb());
+    }
+}
+
+// A picture sampled down to its tile while it is decoded is, pixel for pixel, the one decoded at
+// the same scale and then drawn scaled into the tile (each row and column from the same place).
+TEST(JpegTileDecoder, SampledWhileDecodedIsDecodedThenScaled) {
+    struct Case {
+        QSize frame, fit, whole;  // `whole`: a fit the same scale decodes at as it is
+    };
+    const Case cases[] = {
+        {{1280, 720}, {422, 236}, {640, 360}},  // 12 cameras; the last strip of rows is short
+        {{640, 480}, {422, 236}, {320, 240}},
+        {{1280, 960}, {300, 200}, {320, 240}},
+        {{1280, 720}, {636, 476}, {640, 360}},  // a row or two fewer than decoded
+        {{2560, 1440}, {419, 236}, {640, 360}},  // from 1/4
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frame.width() << "x" << c.frame.height() << " fit "
+                                        << c.fit.width() << "x" << c.fit.height());
+        // Fine detail everywhere: a row or column taken from a neighbour shows.
+        QImage picture(c.frame, QImage::Format_RGB32);
+        for (int y = 0; y < c.frame.height(); ++y)
+            for (int x = 0; x < c.frame.width(); ++x)
+                picture.setPixel(x, y, qRgb((x * 37) & 0xFF, (y * 53) & 0xFF, ((x ^ y) * 11) & 0xFF));
+        const QByteArray jpeg = jpegOf(picture);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(jpeg.constData());
+        QSize frame;
+        JpegTileDecoder whole;
+        ASSERT_TRUE(whole.decode(bytes, size_t(jpeg.size()), c.whole, &frame));
+        ASSERT_EQ(whole.decodedSize(), c.whole);
+        JpegTileDecoder sampled;
+        ASSERT_TRUE(sampled.decode(bytes, size_t(jpeg.size()), c.fit, &frame));
+        const QSize tile = c.frame.scaled(c.fit, Qt::KeepAspectRatio);
+        ASSERT_EQ(sampled.decodedSize(), tile);
+        QImage expected(tile, QImage::Format_ARGB32), got(tile, QImage::Format_ARGB32);
+        ASSERT_TRUE(whole.drawInto(expected, expected.rect()));
+        ASSERT_TRUE(sampled.drawInto(got, got.rect()));
+        int differing = 0;
+        for (int y = 0; y < tile.height(); ++y)
+            for (int x = 0; x < tile.width(); ++x)
+                differing += got.pixel(x, y) != expected.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "of " << tile.width() * tile.height();
     }
 }
 
