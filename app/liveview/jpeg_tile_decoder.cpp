@@ -133,41 +133,50 @@ bool JpegTileDecoder::decode(const uint8_t* bytes, size_t length, const QSize& f
         jpeg_abort_decompress(&c.info);
         return false;
     }
-    // A picture larger than the tile is brought to the tile's size while it is decoded: the
-    // pixels under the tile's pixels (nearest pixel, as drawInto takes them) are picked from each
-    // strip of rows while the strip is still in the cache, and drawInto copies whole rows.
+    // A picture larger than the tile is brought to the tile's size while it is decoded: only the
+    // rows under the tile's rows (nearest pixel, as drawInto takes them) are made into pixels, the
+    // decoder skips the colour conversion of the others, and each row is sampled while it is in
+    // the cache; drawInto then copies whole rows.
     const bool sample = !tile.isEmpty() && (tile.width() < width || tile.height() < height);
     const int outWidth = sample ? std::min<int>(tile.width(), int(width)) : int(width);
     const int outHeight = sample ? std::min<int>(tile.height(), int(height)) : int(height);
     if (pixels_.size() < size_t(outWidth) * size_t(outHeight))
         pixels_.resize(size_t(outWidth) * size_t(outHeight));
-    if (sample) {
-        if (strip_.size() < size_t(width) * kRowsPerRead)
-            strip_.resize(size_t(width) * kRowsPerRead);
-        nearestColumns(int(width), outWidth, 0, outWidth, columns_);
-    }
     jpeg_start_decompress(&c.info);
-    JSAMPROW rows[kRowsPerRead];
-    int nextRow = 0;  // the next row of the sampled picture
-    while (c.info.output_scanline < c.info.output_height) {
-        const JDIMENSION first = c.info.output_scanline;
-        const JDIMENSION count = std::min<JDIMENSION>(kRowsPerRead, c.info.output_height - first);
-        for (JDIMENSION r = 0; r < count; ++r) {
-            rows[r] = sample ? reinterpret_cast<JSAMPROW>(strip_.data() + size_t(r) * size_t(width))
-                             : reinterpret_cast<JSAMPROW>(pixels_.data() +
-                                                          size_t(first + r) * size_t(width));
-        }
-        const JDIMENSION got = jpeg_read_scanlines(&c.info, rows, count);
-        if (got == 0)
-            break;  // suspended: not with a source in memory
-        for (; sample && nextRow < outHeight; ++nextRow) {
-            const qint64 from = nearestIndex(nextRow, int(height), outHeight);
-            if (from >= qint64(first + got))
+    if (sample) {
+        if (row_.size() < size_t(width))
+            row_.resize(size_t(width));
+        nearestColumns(int(width), outWidth, 0, outWidth, columns_);
+        JSAMPROW in = reinterpret_cast<JSAMPROW>(row_.data());
+        // With no more rows than the picture the rows taken only grow.
+        int y = 0;
+        for (; y < outHeight; ++y) {
+            const auto from = JDIMENSION(nearestIndex(y, int(height), outHeight));
+            if (from > c.info.output_scanline)
+                jpeg_skip_scanlines(&c.info, from - c.info.output_scanline);
+            if (from != c.info.output_scanline || jpeg_read_scanlines(&c.info, &in, 1) != 1)
                 break;
-            const uint32_t* in = strip_.data() + size_t(from - first) * size_t(width);
-            uint32_t* out = pixels_.data() + size_t(nextRow) * size_t(outWidth);
+            uint32_t* out = pixels_.data() + size_t(y) * size_t(outWidth);
             for (int x = 0; x < outWidth; ++x)
-                out[x] = in[columns_[size_t(x)]];
+                out[x] = row_[size_t(columns_[size_t(x)])];
+        }
+        if (y < outHeight) {
+            jpeg_abort_decompress(&c.info);
+            return false;
+        }
+        if (c.info.output_scanline < c.info.output_height)
+            jpeg_skip_scanlines(&c.info, c.info.output_height - c.info.output_scanline);
+    } else {
+        JSAMPROW rows[kRowsPerRead];
+        while (c.info.output_scanline < c.info.output_height) {
+            const JDIMENSION first = c.info.output_scanline;
+            const JDIMENSION count =
+                std::min<JDIMENSION>(kRowsPerRead, c.info.output_height - first);
+            for (JDIMENSION r = 0; r < count; ++r)
+                rows[r] = reinterpret_cast<JSAMPROW>(pixels_.data() +
+                                                     size_t(first + r) * size_t(width));
+            if (jpeg_read_scanlines(&c.info, rows, count) == 0)
+                break;  // suspended: not with a source in memory
         }
     }
     if (c.info.output_scanline < c.info.output_height) {

@@ -56,7 +56,7 @@ private:
     struct Codec;
     std::unique_ptr<Codec> codec_;
     std::vector<uint32_t> pixels_;  // the decoded picture, rows of decoded_.width(); only grows
-    std::vector<uint32_t> strip_;   // rows as the codec gives them, before they are sampled
+    std::vector<uint32_t> row_;     // a row as the codec gives it, before it is sampled
     QSize decoded_;
     std::vector<int> columns_;  // the source column per target column of the sampling
 };

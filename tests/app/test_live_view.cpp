@@ -781,6 +781,7 @@ TEST(JpegTileDecoder, SampledWhileDecodedIsDecodedThenScaled) {
         {{1280, 960}, {300, 200}, {320, 240}},
         {{1280, 720}, {636, 476}, {640, 360}},  // a row or two fewer than decoded
         {{2560, 1440}, {419, 236}, {640, 360}},  // from 1/4
+        {{640, 480}, {630, 470}, {640, 480}},    // at full size: rows smoothed with their neighbours
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.frame.width() << "x" << c.frame.height() << " fit "
@@ -876,12 +877,15 @@ TEST(JpegTileDecoder, RefusedPicturesLeaveTheDecoderReadyForTheNext) {
     const qsizetype scan = good.indexOf(QByteArray("\xFF\xDA", 2));
     ASSERT_GT(scan, 0);
     const QByteArray cut = good.left(scan + (good.size() - scan) / 2);
-    QSize frame;
-    ASSERT_TRUE(decoder.decode(reinterpret_cast<const uint8_t*>(cut.constData()),
-                               size_t(cut.size()), {}, &frame));
-    QImage canvas(64, 48, QImage::Format_ARGB32);
-    ASSERT_TRUE(decoder.drawInto(canvas, canvas.rect()));
-    EXPECT_TRUE(near(canvas.pixel(8, 8), kQuadrants[0][0]));
+    for (const QSize& fit : {QSize(), QSize(32, 24), QSize(60, 40)}) {
+        QSize frame;
+        ASSERT_TRUE(decoder.decode(reinterpret_cast<const uint8_t*>(cut.constData()),
+                                   size_t(cut.size()), fit, &frame))
+            << fit.width() << "x" << fit.height();
+        QImage canvas(64, 48, QImage::Format_ARGB32);
+        ASSERT_TRUE(decoder.drawInto(canvas, canvas.rect()));
+        EXPECT_TRUE(near(canvas.pixel(8, 8), kQuadrants[0][0])) << fit.width() << "x" << fit.height();
+    }
 }
 
 // --- video output adapter -----------------------------------------------------------------------
