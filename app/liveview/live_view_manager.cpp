@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "liveview/jpeg_tile_decoder.h"
 #include "liveview/video_adapter.h"
@@ -555,6 +556,14 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
     const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(kFrameCapacity);
     JpegTileDecoder decoder;  // its decoded block is reused frame after frame
     KRV_STRUCT_LIVEVIEW_INFO info{};
+    // Looked up once: a busy camera brings a cycle a millisecond after the last one.
+    std::vector<StatsRecord*> records;
+    for (const FetchItem& item : items)
+        records.push_back(&statsFor(item.deviceUuid));
+    // What this thread last gave the adapter as the picture's rectangle (no other thread gives it
+    // another while this one runs: one camera in single view, the whole frame in multi-view).
+    VideoAdapter* rectAdapter = nullptr;
+    QRectF rectGiven;
     while (!fetchStop_.load()) {
         QElapsedTimer clock;
         clock.start();
@@ -567,10 +576,10 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
             QMutexLocker selection(&selectionMutex_);
             adapter = videoAdapter_;
         }
-        for (FetchItem& item : items) {
+        for (size_t at = 0; at < items.size(); ++at) {
+            FetchItem& item = items[at];
             if (fetchStop_.load())
                 break;
-            const bool selected = isSelected(item.deviceUuid);
             if (item.paused) {
                 if (adapter == nullptr)
                     continue;
@@ -591,7 +600,7 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
                 }
                 lastRelative = rel;
                 updateTileRect(item.deviceUuid, QRect(x, y, s, s));
-                if (selected)
+                if (isSelected(item.deviceUuid))
                     updateSelectedPaintRect(rel);
                 continue;
             }
@@ -609,7 +618,7 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
                                             &postureSize, &rollPitch, &rollPitchSize,
                                             buffer.get(), &length, &err);
             }
-            StatsRecord& stats = statsFor(item.deviceUuid);
+            StatsRecord& stats = *records[at];
             lastOk = result == 1;
             if (result != 1) {
                 // Only 1 is success: another result leaves the outputs as they were.
@@ -684,7 +693,7 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
                 if (stats.decodeNs.size() < 100000)
                     stats.decodeNs.push_back(ns);
             }
-            if (selected) {
+            if (isSelected(item.deviceUuid)) {
                 {
                     QMutexLocker locker(&frameInfoMutex_);
                     std::memcpy(&frameInfo_, &info, sizeof info);
@@ -701,11 +710,16 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
             }
         }
         if (adapter != nullptr) {
+            std::optional<QRectF> rect;
             if (layoutMode_.load() != 0)
-                adapter->setPaintRect(0, 0, 1, 1);
+                rect = QRectF(0, 0, 1, 1);
             else if (lastOk)
-                adapter->setPaintRect(lastRelative.x(), lastRelative.y(), lastRelative.width(),
-                                      lastRelative.height());
+                rect = lastRelative;
+            if (rect && (adapter != rectAdapter || *rect != rectGiven)) {
+                adapter->setPaintRect(rect->x(), rect->y(), rect->width(), rect->height());
+                rectAdapter = adapter;
+                rectGiven = *rect;
+            }
             // A cycle that drew nothing leaves the adapter with the picture it has.
             if (drew)
                 handOverCanvas(adapter);
