@@ -6,7 +6,7 @@
 # Qt is not built with the sanitizer: what it synchronises inside its own library (its recursive
 # mutex, the event queue) is made known to the sanitizer by tsan_qt.cpp, and the reports that lie
 # wholly inside Qt are suppressed by tsan_qt.supp.
-set(KT_CAPTURE_TEST_ENV QT_QPA_PLATFORM=offscreen)
+set(KT_CAPTURE_TEST_ENV ${KT_APP_TEST_ENV})
 set(KT_CAPTURE_TEST_SOURCES)
 if(KRV_SANITIZE STREQUAL "thread")
   list(APPEND KT_CAPTURE_TEST_ENV
