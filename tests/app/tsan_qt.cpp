@@ -31,7 +31,9 @@ F qtsOwn(const char* symbol) {
 }
 
 // Wraps a queued call: whatever was written before the call was queued (the call object
-// included) happens before it runs, as Qt's event queue guarantees.
+// included) happens before it runs, as Qt's event queue guarantees; and the run happens before
+// the call object is destroyed, as the reference count (counted down inside Qt) guarantees: the
+// caller's thread may drop the last reference after the call ran on the other.
 class HandedOverSlot : public QtPrivate::QSlotObjectBase {
 public:
     explicit HandedOverSlot(QtPrivate::QSlotObjectBase* inner)
@@ -46,9 +48,11 @@ private:
         switch (which) {
             case Call:
                 self->inner_->call(receiver, args);
+                __tsan_release(base);
                 break;
             case Compare:
                 *ret = self->inner_->compare(args);
+                __tsan_release(base);
                 break;
             case Destroy:
                 self->inner_->destroyIfLastRef();
