@@ -90,7 +90,8 @@ start_display() {
 
 # --- The simulated cameras -----------------------------------------------------------------
 
-# start_sim ARGS...: karvo-camsim (profiles and carriers) reading commands from a pipe that stays open.
+# start_sim ARGS...: karvo-camsim (its profiles and carriers) reading commands from a pipe that
+# stays open.
 start_sim() {
   mkfifo "$work/sim.in"
   exec 7<>"$work/sim.in"
@@ -429,10 +430,10 @@ import_movie() {
   sleep 0.5
   shot "$progress" "$work/progress1.png"
   sleep 1
-  shot "$progress" "$work/progress2.png" 
+  shot "$progress" "$work/progress2.png"
   differs "$work/progress1.png" "$work/progress2.png" || fail "the import's progress does not move"
   window_gone "$progress" 120 || fail "the movie import did not end within 120 s"
-  find "$work/pictures" "$work" -maxdepth 3 -iname '*.mov' -o -maxdepth 3 -iname '*.mp4' | grep -q . ||
+  find "$work" -path "$work/tmp" -prune -o \( -iname '*.mov' -o -iname '*.mp4' \) -print | grep -q . ||
     fail "no movie on disk after the import"
   say "movie imported"
 }
@@ -442,8 +443,8 @@ import_movie() {
 long_run() {
   three_cameras_shown
   import_movie
-  local n
-  for n in 0 1 2; do sim card $n out >/dev/null; done
+  local camera
+  for camera in 0 1 2; do sim card $camera out >/dev/null; done
   sleep 1
   click "$main" $MAIN_SHUTTER
   # The camera refuses the release: "No memory card", answered with OK.
@@ -696,7 +697,7 @@ journey_window_popups() {
   filter=$(wait_window "^$(title "Filter condition")\$" 20)
   sleep 1
   PLACE=([frame_rate]="230 59" [resolution]="230 93" [codec]="230 129")
-  lists_of "$filter" "20 235" filter_outside
+  lists_of "$filter" "40 18" filter_outside
   tries_lists frame_rate resolution codec
   choose_quickly frame_rate
   xdotool key Escape
@@ -714,7 +715,7 @@ journey_window_popups() {
 }
 flash_outside() { if [ "${PLACE[$1]%% *}" -lt 100 ]; then echo 240 97; else echo 30 174; fi; }
 style_outside() { echo 8 520; }
-filter_outside() { echo 20 235; }
+filter_outside() { echo 40 18; }
 lv_outside() { echo 930 325; }
 
 journey_one_press() {
