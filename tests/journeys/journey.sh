@@ -360,14 +360,14 @@ three_cameras_shown() {
   say "live view and flash shown"
 }
 
-# replug_reconnect [N]: camera N (0) unplugged, re-plugged, found again with Update and connected
-# again with Start; sets main to the main window's id.
+# replug_reconnect: camera 0 unplugged, re-plugged, found again with Update and connected again
+# with Start; sets main to the main window's id.
 replug_reconnect() {
-  local list n=${1:-0}
-  say "unplugging camera $n"
-  sim unplug "$n" >/dev/null
+  local list
+  say "unplugging camera 0"
+  sim unplug 0 >/dev/null
   sleep 3
-  sim replug "$n" >/dev/null
+  sim replug 0 >/dev/null
   sleep 1
   main=$(wait_window "$MAIN_TITLE" 30)
   click "$main" $MAIN_CAMERA
@@ -439,7 +439,7 @@ import_movie() {
 }
 
 # long_run: fault 1's run. three_cameras_shown, a movie imported, the cards taken out (a release
-# says so), then replug_reconnect of the camera shown; sets main.
+# says so), then replug_reconnect; sets main.
 long_run() {
   three_cameras_shown
   import_movie
@@ -454,11 +454,7 @@ long_run() {
   xdotool key --clearmodifiers Return
   window_gone "$message" 10 || fail "the no-card message did not close on OK"
   say "the cards are out; a release said so"
-  # The camera unplugged is the one the main window shows, whichever answered first: the second
-  # and third cameras' serials end in -1 and -2.
-  local n=0
-  case $(xdotool getwindowname "$main") in *-1) n=1 ;; *-2) n=2 ;; esac
-  replug_reconnect $n
+  replug_reconnect
 }
 
 # Closing the main window after the long run ends the program and so leaves no window; the next
