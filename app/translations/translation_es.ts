@@ -3688,7 +3688,7 @@
     </message>
     <message>
         <source>Captured File Name</source>
-        <translation>Nombre de archivo importado</translation>
+        <translation>Nombre archivo importado</translation>
     </message>
     <message>
         <source>Captured File Prefix Character</source>

@@ -3798,7 +3798,7 @@
     </message>
     <message>
         <source>connect</source>
-        <translation>Type de conn.</translation>
+        <translation>Type conn.</translation>
     </message>
     <message>
         <source>ip</source>

@@ -1378,7 +1378,7 @@
     </message>
     <message>
         <source>Focus Mode</source>
-        <translation>Modalità di messa a fuoco</translation>
+        <translation>Modo messa a fuoco</translation>
     </message>
     <message>
         <source>AF Mode</source>

@@ -17,8 +17,14 @@
 #                  closing the main window ends the program
 #   stop_after_replug
 #                  the same run; SIGTERM ends the program
+#   quit_after_long_run
+#                  the same run with a movie imported (its progress moving) and the cards taken
+#                  out (a release says so) before the unplug; closing the main window ends the
+#                  program, and the next start shows its search list
 #   option_popups  every option list of the main window: Escape closes it, a click outside closes
 #                  it, neither changes the value nor leaves a hover mark; a quick click chooses
+#   window_popups  the same for the drive mode's own list and the option lists of the flash,
+#                  photo-style, movie-quality (its filters) and live-view windows
 #   one_press      an AF event, then one shutter press: one new file and one new object, 3 times
 #   dial_m         the mode dial to M: shutter speed and aperture open their lists
 #   preview        a capture: the preview window shows the picture, not a grey area
@@ -84,13 +90,17 @@ start_display() {
 
 # --- The simulated cameras -----------------------------------------------------------------
 
-# start_sim CARRIER_ARGS...: karvo-camsim reading commands from a pipe that stays open.
+# start_sim ARGS...: karvo-camsim (its profiles and carriers) reading commands from a pipe that
+# stays open.
 start_sim() {
   mkfifo "$work/sim.in"
   exec 7<>"$work/sim.in"
   "$bin/karvo-camsim" "$@" <"$work/sim.in" >"$work/sim.log" 2>&1 &
   pids+=($!)
-  local expected=$(( $# / 2 ))
+  local expected=0 arg
+  for arg in "$@"; do
+    case $arg in --usb-socket | --lan) expected=$((expected + 1)) ;; esac
+  done
   for _ in $(seq 100); do
     [ "$(grep -c ' ready$' "$work/sim.log")" -ge "$expected" ] && return
     sleep 0.1
@@ -199,32 +209,43 @@ app_ends() {
   fail "the application still runs $1 s after the close (windows shown: ${shown:-none})"
 }
 
-# wait_search_list [SECONDS]: prints the id of the search list, the wide one of the two windows
-# titled "CAMERA" (the camera list is the other).
-wait_search_list() {
-  local deadline=$((SECONDS + ${1:-60})) id
+# wait_window_wide TITLE_REGEX WIDTH WHAT [SECONDS]: prints the id of the shown window of that
+# title and width (windows that share a title differ in width).
+wait_window_wide() {
+  local deadline=$((SECONDS + ${4:-60})) id
   while [ $SECONDS -lt $deadline ]; do
-    for id in $(xdotool search --onlyvisible --name '^CAMERA$' 2>/dev/null); do
-      if [ "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}')" = 600 ]; then
+    for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+      if [ "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}')" = "$2" ]; then
         echo "$id"
         return 0
       fi
     done
-    kill -0 "$app" 2>/dev/null || fail "the application ended while waiting for the search list"
+    kill -0 "$app" 2>/dev/null || fail "the application ended while waiting for $3"
     sleep 0.2
   done
-  fail "no search list within ${1:-60} s"
+  fail "no $3 within ${4:-60} s"
 }
 
-# shot WINDOW FILE: the window's picture.
+# wait_search_list [SECONDS]: prints the id of the search list, the wide one of the two windows
+# titled "CAMERA" (the camera list is the other).
+wait_search_list() { wait_window_wide '^CAMERA$' 600 "search list" "${1:-60}"; }
+
+# shot WINDOW FILE: the window's picture. A window with an alpha channel (the movie filter's)
+# comes out blank from xwd; it is cut from the screen instead.
 shot() {
   xwd -id "$1" -silent -out "$work/shot.xwd" 2>/dev/null && convert "xwd:$work/shot.xwd" "$2" ||
     fail "cannot capture window $1"
+  if [ "$(identify -format %k "$2")" -le 2 ]; then
+    local geometry
+    geometry=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+                 /Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h "+" x "+" y}')
+    import -window root -crop "$geometry" +repage "$2" 2>/dev/null || fail "cannot capture window $1"
+  fi
 }
 
-# differs A B [REGION]: whether two pictures differ (by more than a few pixels) in the region
-# WxH+X+Y, or anywhere.
-differs() {
+# changed_pixels A B [REGION]: how many pixels differ between two pictures (beyond a little noise)
+# in the region WxH+X+Y, or anywhere.
+changed_pixels() {
   local a=$1 b=$2
   if [ -n "${3:-}" ]; then
     convert "$1" -crop "$3" +repage "$work/da.png" && a="$work/da.png"
@@ -232,8 +253,11 @@ differs() {
   fi
   local n
   n=$(compare -metric AE -fuzz 8% "$a" "$b" null: 2>&1 | cut -d' ' -f1)
-  [ "${n%.*}" -gt 20 ]
+  echo "${n%.*}"
 }
+
+# differs A B [REGION]: whether two pictures differ (by more than a few pixels).
+differs() { [ "$(changed_pixels "$@")" -gt 20 ]; }
 
 # spots WINDOW: the mean brightness (0-100) of bright places of the main window at rest (the LV
 # and CAMERA buttons, the AF/AE ring, the exposure scale, the Flash and Preferences buttons), one
@@ -274,6 +298,7 @@ SEARCH_UPDATE="413 266"
 MAIN_LV="35 22"
 MAIN_CAMERA="86 22"
 MAIN_SHUTTER="251 91"
+MAIN_MOVIE="68 91"
 MAIN_FLASH="81 624"
 MAIN_PREFERENCES="242 624"
 MAIN_NEUTRAL="300 660"
@@ -319,22 +344,27 @@ journey_quit_from_search_list() {
   app_ends 15
 }
 
-# replug_run: two USB and one LAN camera connected, live view and the flash window shown, one
-# camera unplugged, re-plugged, found again with Update and connected again with Start; sets
-# main to the main window's id.
-replug_run() {
+# three_cameras_shown: two USB and one LAN camera connected, live view and the flash window
+# shown; sets main to the main window's id.
+three_cameras_shown() {
   local lan=${KRV_LAN_CAMERA_ADDRS%% *}
   [ -n "$lan" ] || fail "not inside the LAN namespace"
   usb_sockets="$work/cam0.usb:$work/cam1.usb"
   start_sim --usb-socket "$work/cam0.usb" --usb-socket "$work/cam1.usb" --lan "$lan"
   start_app
-  local list
   main=$(connect)
   click "$main" $MAIN_LV
   wait_window '^LIVE VIEW$' 20 >/dev/null
   click "$main" $MAIN_FLASH
   wait_window "^$(title Flash)\$" 20 >/dev/null
-  say "live view and flash shown; unplugging camera 0"
+  say "live view and flash shown"
+}
+
+# replug_reconnect: camera 0 unplugged, re-plugged, found again with Update and connected again
+# with Start; sets main to the main window's id.
+replug_reconnect() {
+  local list
+  say "unplugging camera 0"
   sim unplug 0 >/dev/null
   sleep 3
   sim replug 0 >/dev/null
@@ -350,6 +380,12 @@ replug_run() {
   sleep 5
   main=$(wait_window "$MAIN_TITLE" 30)
   say "reconnected as \"$(xdotool getwindowname "$main")\""
+}
+
+# replug_run: the cameras and windows of three_cameras_shown, then replug_reconnect.
+replug_run() {
+  three_cameras_shown
+  replug_reconnect
 }
 
 journey_quit_after_replug() {
@@ -378,19 +414,117 @@ journey_stop_after_replug() {
   app_ends 20
 }
 
+# import_movie: a movie recorded on the main window's camera and imported, its progress shown
+# and moving until the import ends.
+import_movie() {
+  local ask progress
+  say "recording a movie"
+  click "$main" $MAIN_MOVIE
+  sleep 4
+  click "$main" $MAIN_MOVIE
+  # Asked whether to import it: Yes (the default button).
+  ask=$(wait_window "^KARVO Zareru\$" 30)
+  xdotool windowactivate --sync "$ask" 2>/dev/null
+  xdotool key --clearmodifiers Return
+  progress=$(wait_window_wide "^KARVO Zareru\$" 650 "import progress" 10)
+  sleep 0.5
+  shot "$progress" "$work/progress1.png"
+  sleep 1
+  shot "$progress" "$work/progress2.png"
+  differs "$work/progress1.png" "$work/progress2.png" || fail "the import's progress does not move"
+  window_gone "$progress" 120 || fail "the movie import did not end within 120 s"
+  find "$work" -path "$work/tmp" -prune -o \( -iname '*.mov' -o -iname '*.mp4' \) -print | grep -q . ||
+    fail "no movie on disk after the import"
+  say "movie imported"
+}
+
+# long_run: fault 1's run. three_cameras_shown, a movie imported, the cards taken out (a release
+# says so), then replug_reconnect; sets main.
+long_run() {
+  three_cameras_shown
+  import_movie
+  local camera
+  for camera in 0 1 2; do sim card $camera out >/dev/null; done
+  sleep 1
+  click "$main" $MAIN_SHUTTER
+  # The camera refuses the release: "No memory card", answered with OK.
+  local message
+  message=$(wait_window "^KARVO Zareru\$" 20)
+  xdotool windowactivate --sync "$message" 2>/dev/null
+  xdotool key --clearmodifiers Return
+  window_gone "$message" 10 || fail "the no-card message did not close on OK"
+  say "the cards are out; a release said so"
+  replug_reconnect
+}
+
+# Closing the main window after the long run ends the program and so leaves no window; the next
+# start works.
+journey_quit_after_long_run() {
+  local main
+  long_run
+  say "closing the main window by the window manager"
+  close_by_wm "$main"
+  app_ends 20
+  # The next start is not locked out: it shows its search list and ends when that is closed.
+  local list
+  app_log=next start_app
+  list=$(wait_search_list 60)
+  say "the next start shows its search list; closing it"
+  close_by_wm "$list"
+  app_ends 15
+}
+
+# --- Option lists ------------------------------------------------------------------------
+# The window whose lists a row tries, set before the helpers below are used:
+#   pw_win      its id
+#   pw_neutral  the place in it where the pointer rests between tries (no hover mark there)
+#   pw_region   the part of it compared (WxH+X+Y; empty: all of it), which leaves out a live picture
+#   pw_open     the command that opens the list of a place of PLACE (a click on it by default)
+#   pw_shown    the command that tells whether a list is open, against the window at rest
+#   pw_outside  the command that prints a place of the window outside the list of a place, which
+#               takes no click itself
+declare -A PLACE
+pw_win= pw_neutral= pw_region= pw_open= pw_shown= pw_outside=
+open_by_click() { click "$pw_win" ${PLACE[$1]}; }
+
+# lists_of WINDOW NEUTRAL OUTSIDE [REGION]: the window's lists are tried next, opened by a click.
+lists_of() {
+  pw_win=$1 pw_neutral=$2 pw_outside=$3 pw_region=${4:-} pw_open=open_by_click pw_shown=popup_shown
+}
+
+# at_rest: the window in front, the pointer on its neutral place, its picture saved as rest.png.
+at_rest() {
+  xdotool windowactivate --sync "$pw_win" 2>/dev/null || xdotool windowraise "$pw_win"
+  xdotool mousemove --window "$pw_win" $pw_neutral
+  sleep 0.6
+  shot "$pw_win" "$work/rest.png"
+  case $pw_shown in list_open*) rest_spots "$pw_win" ;; esac
+}
+
+# popup_shown: a list covers a good part of the compared region since rest.png (an option list
+# is a hundred pixels square or more, its shade dims the rest; a tool tip is far less).
+popup_shown() {
+  shot "$pw_win" "$work/now.png"
+  [ "$(changed_pixels "$work/rest.png" "$work/now.png" "$pw_region")" -gt 2500 ]
+}
+
+# no_list PLACE: fails for a list that did not open (the window at rest and now saved).
+no_list() {
+  cp "$work/rest.png" "$out/journey_${journey}_${1}_rest.png"
+  [ -f "$work/now.png" ] && cp "$work/now.png" "$out/journey_${journey}_${1}_now.png"
+  fail "$1: no list opened"
+}
+
 journey_option_popups() {
   usb_sockets="$work/cam0.usb"
   start_sim --usb-socket "$work/cam0.usb"
   start_app
   local main
   main=$(connect)
+  main_lists "$main"
   local opened=0 name
   for name in "${!CELL[@]}"; do
-    # The window at rest, the pointer on a neutral place.
-    xdotool mousemove --window "$main" $MAIN_NEUTRAL
-    sleep 0.6
-    shot "$main" "$work/rest.png"
-    rest_spots "$main"
+    at_rest
     click "$main" ${CELL[$name]}
     sleep 0.6
     if ! list_open "$main"; then
@@ -409,65 +543,176 @@ journey_option_popups() {
   choose_quickly picture_quality
 }
 
+# main_lists MAIN: the main window's cells are the places tried.
+main_lists() {
+  PLACE=()
+  local name
+  for name in "${!CELL[@]}"; do PLACE[$name]=${CELL[$name]}; done
+  lists_of "$1" "$MAIN_NEUTRAL" main_outside
+  pw_shown="list_open $1"
+}
+
 # The ways to close a list without a choice. A click outside the list lands on a place that no
-# list covers and that takes no click itself: the battery mark for the cells of the left and
-# middle columns, the blank left of the movie button for those of the right column, whose lists
-# reach the window's top right.
+# list covers and that takes no click itself: in the main window the battery mark for the cells
+# of the left and middle columns, the blank left of the movie button for those of the right
+# column, whose lists reach the window's top right.
 escape() { xdotool key Escape; }
-click_outside() {
+click_outside() { click "$pw_win" $($pw_outside "$1"); }
+main_outside() {
   local x y
-  read -r x y <<<"${CELL[$name]}"
-  if [ "$x" -lt 200 ]; then click "$main" 300 22; else click "$main" 12 130; fi
+  read -r x y <<<"${PLACE[$1]}"
+  if [ "$x" -lt 200 ]; then echo 300 22; else echo 12 130; fi
 }
 click_desktop() { xdotool mousemove --sync 1275 995 click 1; }
 
-# closes_unchanged CELL HOW TEXT [open]: the cell's list (opened here unless it is open already)
-# closed by HOW leaves the window as it was at rest (rest.png): the value, and no hover mark or
-# tool tip.
+# closes_unchanged PLACE HOW TEXT [open]: the place's list (opened here unless it is open
+# already) closed by HOW leaves the window as it was at rest (rest.png): the value, and no hover
+# mark or tool tip.
 closes_unchanged() {
   if [ "${4:-}" != open ]; then
-    click "$main" ${CELL[$1]}
+    $pw_open "$1"
     sleep 0.6
-    list_open "$main" || fail "$1: the list did not open again"
+    $pw_shown || fail "$1: the list did not open again"
   fi
-  "$2"
+  "$2" "$1"
   sleep 0.3
-  xdotool mousemove --window "$main" $MAIN_NEUTRAL
+  xdotool mousemove --window "$pw_win" $pw_neutral
   sleep 0.8
-  shot "$main" "$work/$2.png"
-  if differs "$work/rest.png" "$work/$2.png"; then
+  shot "$pw_win" "$work/$2.png"
+  if differs "$work/rest.png" "$work/$2.png" "$pw_region"; then
     cp "$work/$2.png" "$out/journey_${journey}_${1}_$2.png"
+    cp "$work/rest.png" "$out/journey_${journey}_${1}_rest.png"
     fail "$1: $3 left the window changed"
   fi
 }
 
-# choose_quickly CELL: opens the cell's list and quick-clicks the row below the checked one (or
-# above, at the end of the list); the cell then shows another value.
+# row_next X: in the open list over column X of the window (saved as open.png), the height of
+# the row below the checked one, or above it at the end of the list. The checked row is drawn in
+# the checked colour (amber); rows differ in height from list to list, so the next row is found
+# just beside the amber run. X is left of the place clicked to open the list: the checked row's
+# tool tip, which may have come up meanwhile, starts at the pointer and reaches right.
+row_next() {
+  shot "$pw_win" "$work/open.png"
+  local first last height
+  height=$(identify -format %h "$work/open.png")
+  read -r first last < <(convert "$work/open.png" -crop 1x${height}+$1+0 +repage txt:- |
+    awk -F'[ ,:]+' '/#FFBF1F|#FEBF1F|#FFC01F/ {if (f == "") f = $2; l = $2} END {print f, l}')
+  [ -n "$first" ] || fail "no checked row in the list over x=$1"
+  local target=$((last + 15))
+  [ $target -lt $((height - 30)) ] || target=$((first - 15))
+  echo "$target"
+}
+
+# choose_quickly PLACE: opens the place's list and quick-clicks the row beside the checked one;
+# the list closes and the place shows another value.
 choose_quickly() {
   local name=$1 x y
-  read -r x y <<<"${CELL[$name]}"
-  xdotool mousemove --window "$main" $MAIN_NEUTRAL
+  read -r x y <<<"${PLACE[$name]}"
+  at_rest
+  $pw_open "$name"
   sleep 0.6
-  shot "$main" "$work/rest.png"
-  click "$main" "$x" "$y"
-  sleep 0.6
-  # The checked row is drawn in the checked colour (amber); rows differ in height from list to
-  # list, so the next row is found just below the amber run (or just above it, at the list's end).
-  shot "$main" "$work/open.png"
-  local first last
-  read -r first last < <(convert "$work/open.png" -crop 1x669+$((x))+0 +repage txt:- |
-    awk -F'[ ,:]+' '/#FFBF1F|#FEBF1F|#FFC01F/ {if (f == "") f = $2; l = $2} END {print f, l}')
-  [ -n "$first" ] || fail "$name: no checked row in the list"
-  local target=$((last + 15))
-  [ $target -lt 640 ] || target=$((first - 15))
-  click "$main" "$x" "$target"
-  xdotool mousemove --window "$main" $MAIN_NEUTRAL
+  local target
+  target=$(row_next $((x - 10)))
+  click "$pw_win" $((x - 10)) "$target"
+  xdotool mousemove --window "$pw_win" $pw_neutral
   sleep 1
-  shot "$main" "$work/chosen.png"
-  differs "$work/rest.png" "$work/chosen.png" "100x60+$((x - 50))+$((y - 30))" ||
+  shot "$pw_win" "$work/chosen.png"
+  if $pw_shown || ! differs "$work/rest.png" "$work/chosen.png" "100x60+$((x - 50))+$((y - 30))"; then
+    cp "$work/open.png" "$out/journey_${journey}_${name}_open.png"
+    cp "$work/chosen.png" "$out/journey_${journey}_${name}_chosen.png"
     fail "$name: a quick click on a row chose nothing"
+  fi
   say "$name: a quick click chooses"
 }
+
+# tries_lists PLACE...: each place's list opens with a click, closes on Escape, on a click outside
+# and on a click on the desktop, each time leaving the window as it was at rest.
+tries_lists() {
+  local name
+  for name in "$@"; do
+    at_rest
+    $pw_open "$name"
+    sleep 0.6
+    $pw_shown || no_list "$name"
+    closes_unchanged "$name" escape "Escape" open
+    closes_unchanged "$name" click_outside "a click outside"
+    closes_unchanged "$name" click_desktop "a click on the desktop"
+    say "$name: Escape, a click outside and a click on the desktop close the list"
+  done
+}
+
+# The drive mode's own list: the drive-mode list's row below the checked mode (a burst) opens it.
+open_drive_sub() {
+  local x y
+  read -r x y <<<"${CELL[drive_mode]}"
+  click "$pw_win" "$x" "$y"
+  sleep 0.6
+  click "$pw_win" $((x - 10)) "$(row_next $((x - 10)))"
+}
+
+# The option lists of the other windows: the drive mode's own list in the main window, the flash
+# window (a camera with a flash unit), the photo-style window, the movie-quality window's filter
+# lists and the live-view window's panel.
+journey_window_popups() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --profile "$(dirname "$0")/../../sim/profiles/flash.json" --usb-socket "$work/cam0.usb"
+  start_app
+  local main flash style quality filter lv
+  main=$(connect)
+
+  main_lists "$main"
+  PLACE[drive_sub]=${CELL[drive_mode]}
+  pw_open=open_drive_sub pw_shown=popup_shown
+  tries_lists drive_sub
+  choose_quickly drive_sub
+
+  click "$main" $MAIN_FLASH
+  flash=$(wait_window "^$(title Flash)\$" 20)
+  sleep 1
+  PLACE=([firing_mode]="54 41" [flash_mode]="161 41" [flash_synchro]="268 41"
+         [auto_exposure]="54 118")
+  lists_of "$flash" "240 97" flash_outside
+  tries_lists firing_mode flash_mode flash_synchro auto_exposure
+  choose_quickly firing_mode
+  close_by_wm "$flash"
+
+  click "$main" ${CELL[photo_style]}
+  style=$(wait_window "^$(title "Photo Style")\$" 20)
+  sleep 1
+  PLACE=([style]="164 62")
+  lists_of "$style" "8 520" style_outside
+  tries_lists style
+  choose_quickly style
+  xdotool key Escape
+  window_gone "$style" 10 || fail "Escape did not close the photo-style window"
+
+  click "$main" ${CELL[motion_picture]}
+  quality=$(wait_window "^$(title "Motion Picture Quality")\$" 20)
+  sleep 1
+  click "$quality" 543 26
+  filter=$(wait_window "^$(title "Filter condition")\$" 20)
+  sleep 1
+  PLACE=([frame_rate]="230 59" [resolution]="230 93" [codec]="230 129")
+  lists_of "$filter" "40 18" filter_outside
+  tries_lists frame_rate resolution codec
+  choose_quickly frame_rate
+  xdotool key Escape
+  window_gone "$filter" 10 || fail "Escape did not close the filter window"
+  xdotool key Escape
+  window_gone "$quality" 10 || fail "Escape did not close the movie-quality window"
+
+  click "$main" $MAIN_LV
+  lv=$(wait_window '^LIVE VIEW$' 20)
+  sleep 1
+  PLACE=([image_quality]="1057 465" [preview]="1078 526")
+  lists_of "$lv" "1000 620" lv_outside 210x669+893+0
+  tries_lists image_quality preview
+  choose_quickly image_quality
+}
+flash_outside() { if [ "${PLACE[$1]%% *}" -lt 100 ]; then echo 240 97; else echo 30 174; fi; }
+style_outside() { echo 8 520; }
+filter_outside() { echo 40 18; }
+lv_outside() { echo 930 325; }
 
 journey_one_press() {
   usb_sockets="$work/cam0.usb"
@@ -559,7 +804,7 @@ journey_screens() {
 
 start_display
 case $journey in
-  quit | quit_from_search_list | quit_after_replug | stop_after_replug | option_popups | one_press | \
+  quit | quit_from_search_list | quit_after_replug | stop_after_replug | quit_after_long_run | option_popups | window_popups | one_press | \
     dial_m | preview | screens) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
 esac
