@@ -3,7 +3,8 @@
 // panel (menu and AF rows, the histogram's height, the lens zoom, the offered live-view
 // qualities), and the panel's controls reach the camera (a quality choice, MF zoom by the AF
 // overlay's mode, the magnification arrows until the camera refuses, MF adjust by focus mode and
-// AF area, tether off, the drive mode's focus select, a guide line dragged to an edge).
+// AF area, tether off, the drive mode's focus select, a guide line dragged to an edge), and the
+// window ends a camera menu it leaves shown when it hides.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 
 #include "composition/back_end.h"
 #include "liveview/live_view_manager.h"
+#include "liveview/video_adapter.h"
 #include "model/camera_in_use.h"
 #include "shell/desktop/utilities.h"
 #include "shell/settings/application_settings.h"
@@ -481,6 +483,47 @@ TEST_F(LiveViewPanel, TheRecordingModeSetsMfZoomWhereLiveViewMagnifies) {
         settle();
         ASSERT_EQ(changed.count(), 1);
         EXPECT_EQ(panel->property("mfZoomChecked").toBool(), c.after);
+    }
+}
+
+// Hidden while the camera shows its menu, the window ends that menu, which would otherwise keep
+// the camera's own buttons from the user; hidden as the program hides it or closed, and not
+// when no menu is shown.
+TEST_F(LiveViewPanel, HidingTheWindowEndsTheCamerasMenu) {
+    constexpr uint16_t kStandby = 0, kMenuDisplayed = 6;
+    constexpr uint32_t kMenuEnd = 0x09000022;
+    auto* w = qobject_cast<QQuickWindow*>(window.get());
+    VideoAdapter* video = adapter->videoSource();
+    ASSERT_NE(video, nullptr);
+    struct Case {
+        const char* name;
+        uint16_t status;
+        bool close;
+        size_t ends;
+    };
+    const Case cases[] = {
+        {"standby, hidden", kStandby, false, 0},
+        {"menu shown, hidden", kMenuDisplayed, false, 1},
+        {"menu shown, closed", kMenuDisplayed, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        show();
+        camera->api().inUse().reportStatus(*camera, c.status);
+        ASSERT_TRUE(pumpUntil([&] { return adapter->cameraStatus() == c.status; }, 5000));
+        settle();
+        ASSERT_EQ(window->property("cameraStatusValue").toInt(), int(c.status));
+        const size_t before = controlsOf(kMenuEnd);
+        ASSERT_TRUE(video->getVideoOutVisibleStatus());
+        if (c.close)
+            w->close();
+        else
+            window->setProperty("visible", false);
+        // The window's document hears of the hiding from the event loop, a moment later; the
+        // last thing it does then is to stop the picture.
+        ASSERT_TRUE(pumpUntil([&] { return !video->getVideoOutVisibleStatus(); }, 3000));
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(controlsOf(kMenuEnd), before + c.ends);
     }
 }
 
