@@ -20,6 +20,7 @@
 #include "adapter/settings/flash_adapter.h"
 #include "adapter/state/device_search.h"
 #include "composition/back_end.h"
+#include "liveview/object_copy.h"
 #include "shell/desktop/utilities.h"
 #include "shell/startup/command_line.h"
 
@@ -308,4 +309,99 @@ TEST(LiveViewNames, EveryAdapterNameTheLiveViewDocumentsUseIsAMember) {
     }
     EXPECT_GT(handlers, 0);
     EXPECT_FALSE(called.isEmpty());
+}
+
+namespace {
+
+// The text of the application document `path` (under app/qml).
+QString documentText(const QString& path) {
+    QFile f(QStringLiteral(KT_APP_QML_DIR "/") + path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+bool isMethod(const QMetaObject& mo, const QString& name) {
+    for (int i = 0; i < mo.methodCount(); ++i) {
+        if (QString::fromLatin1(mo.method(i).name()) == name &&
+            mo.method(i).methodType() != QMetaMethod::Signal)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The windows call the adapter, the flash adapter, the file reception and the side windows
+// directly, with no guard that skips a missing name: every name they call is a method of the
+// real object, so that a misspelt one fails here and not first in a user's hands.
+TEST(CaptureNames, EveryNameTheWindowsCallIsAMethodOfTheRealObject) {
+    QStringList documents;
+    QDirIterator it(QStringLiteral(KT_APP_QML_DIR), {QStringLiteral("*.qml"), QStringLiteral("*.js")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        documents << QDir(QStringLiteral(KT_APP_QML_DIR)).relativeFilePath(it.next());
+    ASSERT_FALSE(documents.isEmpty());
+    struct Callee {
+        const char* who;
+        const QMetaObject& mo;
+        const char* pattern;
+    };
+    const Callee callees[] = {
+        {"deviceAdapter", karvotether::DeviceAdapter::staticMetaObject,
+         R"re(\bdeviceAdapter\.(\w+)\s*\()re"},
+        {"flashAdapter", karvotether::FlashAdapter::staticMetaObject, R"re(\bflashAdapter\.(\w+)\s*\()re"},
+        {"objectcopy", karvotether::ObjectCopy::staticMetaObject,
+         R"re((?:\bobjectcopy\.(\w+)\s*\(|\boc\(\s*"(\w+)"))re"},
+    };
+    for (const Callee& c : callees) {
+        SCOPED_TRACE(c.who);
+        const QRegularExpression re(QString::fromLatin1(c.pattern));
+        QSet<QString> seen;
+        for (const QString& document : std::as_const(documents)) {
+            const QString text = documentText(document);
+            for (auto m = re.globalMatch(text); m.hasNext();) {
+                const QRegularExpressionMatch match = m.next();
+                const QString name = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
+                seen.insert(name);
+                EXPECT_TRUE(isMethod(c.mo, name)) << document.toStdString() << " calls " << c.who
+                                                  << "." << name.toStdString();
+            }
+        }
+        EXPECT_FALSE(seen.isEmpty()) << "the scan finds the calls";
+    }
+
+    // Names made at run time: the flash window's counts, the movie-quality filters' counts and the
+    // quality button's support query.
+    for (const char* prop : {"wirelessMode", "flashAdjust", "flashManual", "buildInFlashDimmer",
+                             "aGroupDimmer", "buildInFlashAdjust", "cGroupFlashManual"})
+        EXPECT_TRUE(isMethod(karvotether::FlashAdapter::staticMetaObject,
+                             QString::fromLatin1(prop) + QStringLiteral("CapabilityNum")))
+            << prop;
+    for (const char* target : {"movieFrameRate", "moviePixel", "movieCompressMethod", "movieVFR",
+                               "movieHLG", "recMovie"})
+        EXPECT_TRUE(isMethod(karvotether::DeviceAdapter::staticMetaObject,
+                             QString::fromLatin1(target) + QStringLiteral("CapabilityNum")))
+            << target;
+    EXPECT_TRUE(isMethod(karvotether::DeviceAdapter::staticMetaObject, QStringLiteral("recMovieCapability")));
+
+    // The side windows the main window opens by name, and the file reception's dialogs.
+    const struct {
+        const char* document;
+        const char* functions;
+    } sides[] = {
+        {"capture/KTMainWBPopup.qml", "present cancel"},
+        {"camerasettings/KTMainMovieQualityPopup.qml", "present cancel"},
+        {"preview/KTConfirmMovieDialog.qml", "dismiss"},
+        {"preview/KTProgressMovieDialog.qml", "dismiss"},
+        {"preview/KTConfirmCancelMovieDialog.qml", "dismiss"},
+        {"preview/KTConfirm6K4KDialog.qml", "dismiss"},
+        {"preview/KTProgress6K4KDialog.qml", "dismiss"},
+        {"preview/KTConfirmCancel6K4KDialog.qml", "dismiss"},
+    };
+    for (const auto& side : sides) {
+        const QString text = documentText(QString::fromLatin1(side.document));
+        ASSERT_FALSE(text.isEmpty()) << side.document;
+        for (const QString& f : QString::fromLatin1(side.functions).split(QLatin1Char(' ')))
+            EXPECT_TRUE(text.contains(QStringLiteral("function %1(").arg(f)))
+                << side.document << " has no " << f.toStdString();
+    }
 }

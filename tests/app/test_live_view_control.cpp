@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <atomic>
 
@@ -220,6 +221,34 @@ TEST_F(LiveViewControl, TheTransferImageIsRetriedThenAccepted) {
     EXPECT_EQ(quality.at(0).at(0).toInt(), CameraValues::LvImgQ_Fine);
     EXPECT_EQ(error.count(), 0);
     EXPECT_EQ(settings->lvImageQuality(), CameraValues::LvImgQ_Fine);
+}
+
+// A read of the camera's transfer image that a pick's send overlaps answers with the image
+// before the send: it must not send the pick a second time.
+TEST_F(LiveViewControl, AReadOverlappingAPickDoesNotSendItAgain) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVLV0008");
+    ASSERT_FALSE(connectPowered(0, true).isEmpty());
+    ASSERT_NO_FATAL_FAILURE(startWorker());
+    DA& a = *adapter;
+    offer(camera, 3, 3, kThree);
+    ASSERT_EQ(a.adp_KRV_func_api_LiveView_Str_Get_Recom_Img(), DA::Ternary_True);
+    a.setImageQuality(CameraValues::LvImgQ_Low);
+    ASSERT_EQ(width(camera), 320u);
+    krv::sim::Fault slow;
+    slow.kind = krv::sim::Fault::Kind::Delay;
+    slow.ms = 400;
+    slow.times = 1;
+    slow.param = 0x0D800011;
+    camera.injectFault(0x9414, slow);
+    const size_t reads = received(camera, 0x9414, 0x0D800011);
+    const size_t sends = received(camera, 0x9415);
+    ASSERT_EQ(a.adp_KRV_func_api_LiveView_Str_Get_Trans_Img_Start(), DA::Ternary_True);
+    ASSERT_TRUE(pumpUntil([&] { return received(camera, 0x9414, 0x0D800011) > reads; }, 3000));
+    a.setImageQuality(CameraValues::LvImgQ_Fine);
+    QTest::qWait(800);
+    EXPECT_EQ(received(camera, 0x9415), sends + 1);
+    EXPECT_EQ(width(camera), 1280u);
+    EXPECT_EQ(a.imageQuality(), CameraValues::LvImgQ_Fine);
 }
 
 TEST_F(LiveViewControl, AQualityTheCameraDoesNotOfferSendsNothing) {

@@ -3,10 +3,12 @@
 // panel (menu and AF rows, the histogram's height, the lens zoom, the offered live-view
 // qualities), and the panel's controls reach the camera (a quality choice, MF zoom by the AF
 // overlay's mode, the magnification arrows until the camera refuses, MF adjust by focus mode and
-// AF area, tether off, the drive mode's focus select, a guide line dragged to an edge).
+// AF area, tether off, the drive mode's focus select, a guide line dragged to an edge), and the
+// window ends a camera menu it leaves shown when it hides.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -20,6 +22,7 @@
 
 #include "composition/back_end.h"
 #include "liveview/live_view_manager.h"
+#include "liveview/video_adapter.h"
 #include "model/camera_in_use.h"
 #include "shell/desktop/utilities.h"
 #include "shell/settings/application_settings.h"
@@ -204,13 +207,10 @@ TEST_F(LiveViewPanel, TheLensZoomSliderFollowsTheLens) {
     EXPECT_FALSE(item("zoomWide")->isEnabled());
 }
 
-// The qualities the camera offers: the button's rows carry their transfer sizes, a pick reaches
-// the camera; with none offered the button shows "-" and is disabled.
+// The qualities the camera offers: the button's rows carry their transfer sizes, the list stays
+// open while the chosen quality is sent again, and a pick reaches the camera once; with none
+// offered the button shows "-" and is disabled.
 TEST_F(LiveViewPanel, TheQualityChoiceOffersTheCamerasQualitiesAndWritesThePick) {
-    // Offscreen, the popup is sometimes closed and its rows remade between the read of a row
-    // and the click on it, and the click then lands on a freed item; until the case holds
-    // what it clicks safely it stays out, so that a crash of it cannot hide the others.
-    GTEST_SKIP() << "the popup's rows can be freed under the click";
     QQuickItem* button = item("imageQualityButton");
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isVisible()) << "no recommended images read yet";
@@ -220,21 +220,49 @@ TEST_F(LiveViewPanel, TheQualityChoiceOffersTheCamerasQualitiesAndWritesThePick)
     settle();
     ASSERT_TRUE(button->isVisible());
     EXPECT_TRUE(button->isEnabled());
+    // Shown, the window reads the qualities again and the camera's transfer image, which is none
+    // of the offered ones: the chosen quality is sent.
+    const size_t reads = received(*camera, 0x9414, 0x0D800011);
     show();
+    ASSERT_TRUE(pumpUntil([&] {
+        return received(*camera, 0x9414, 0x0D800011) > reads && received(*camera, kTransferImageSet) >= 1;
+    }, 5000));
+    settle();
     click(button);
     QQuickItem* popup = item("liveViewOptionPopup");
     ASSERT_TRUE(pumpUntil([&] { return popup->isVisible(); }, 3000));
-    QVariantList rows = popup->property("objects").toList();
-    ASSERT_EQ(rows.size(), 2) << "Fine is not offered";
+    QVariantList objects = popup->property("objects").toList();
+    ASSERT_EQ(objects.size(), 2) << "Fine is not offered";
+    // Held so that a row freed under the click fails the case instead of crashing it.
+    std::vector<QPointer<QQuickItem>> rows;
     QStringList texts;
-    for (const QVariant& r : rows)
+    for (const QVariant& r : objects) {
+        rows.emplace_back(qobject_cast<QQuickItem*>(r.value<QObject*>()));
         texts << r.value<QObject*>()->property("optionText").toString();
+    }
     EXPECT_EQ(texts, (QStringList{QStringLiteral("1920x1080"), QStringLiteral("640x360")}));
-    camera->clearHistory();
-    QQuickItem* std = qobject_cast<QQuickItem*>(rows[0].value<QObject*>());
+    // The camera streams another size; a read sends the chosen quality again and announces it.
+    camera->api().inUse().liveView().setSize(800, 600);
+    const size_t sends = received(*camera, kTransferImageSet);
+    ASSERT_EQ(adapter->adp_KRV_func_api_LiveView_Str_Get_Trans_Img(), DA::Ternary_True);
+    EXPECT_EQ(received(*camera, kTransferImageSet), sends + 1);
     ASSERT_TRUE(pumpUntil([&] { return !popup->property("growing").toBool(); }, 3000));
-    click(std);
-    EXPECT_EQ(received(*camera, kTransferImageSet), 1u);
+    EXPECT_TRUE(popup->isVisible()) << "closed under the pointer by a quality sent again";
+    ASSERT_TRUE(rows[0] && rows[1]) << "the rows were freed while the list was open";
+    EXPECT_EQ(popup->property("objects").toList(), objects) << "the rows were dropped or made again";
+
+    camera->clearHistory();
+    click(rows[0]);
+    // A late second send would come from the worker: give it its time.
+    QTest::qWait(300);
+    const auto history = camera->history();
+    std::vector<uint32_t> written;
+    for (const auto& op : history) {
+        if (op.code == kTransferImageSet && op.data.size() >= 12)
+            written.push_back(uint32_t(op.data[8]) | uint32_t(op.data[9]) << 8 |
+                              uint32_t(op.data[10]) << 16 | uint32_t(op.data[11]) << 24);
+    }
+    EXPECT_EQ(written, std::vector<uint32_t>{res(1920, 1080)}) << "one write of the pick";
     EXPECT_EQ(camera->api().inUse().liveView().settings().width, 1920u);
     EXPECT_EQ(adapter->imageQuality(), CameraValues::LvImgQ_Std);
     EXPECT_FALSE(popup->isVisible());
@@ -455,6 +483,47 @@ TEST_F(LiveViewPanel, TheRecordingModeSetsMfZoomWhereLiveViewMagnifies) {
         settle();
         ASSERT_EQ(changed.count(), 1);
         EXPECT_EQ(panel->property("mfZoomChecked").toBool(), c.after);
+    }
+}
+
+// Hidden while the camera shows its menu, the window ends that menu, which would otherwise keep
+// the camera's own buttons from the user; hidden as the program hides it or closed, and not
+// when no menu is shown.
+TEST_F(LiveViewPanel, HidingTheWindowEndsTheCamerasMenu) {
+    constexpr uint16_t kStandby = 0, kMenuDisplayed = 6;
+    constexpr uint32_t kMenuEnd = 0x09000022;
+    auto* w = qobject_cast<QQuickWindow*>(window.get());
+    VideoAdapter* video = adapter->videoSource();
+    ASSERT_NE(video, nullptr);
+    struct Case {
+        const char* name;
+        uint16_t status;
+        bool close;
+        size_t ends;
+    };
+    const Case cases[] = {
+        {"standby, hidden", kStandby, false, 0},
+        {"menu shown, hidden", kMenuDisplayed, false, 1},
+        {"menu shown, closed", kMenuDisplayed, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        show();
+        camera->api().inUse().reportStatus(*camera, c.status);
+        ASSERT_TRUE(pumpUntil([&] { return adapter->cameraStatus() == c.status; }, 5000));
+        settle();
+        ASSERT_EQ(window->property("cameraStatusValue").toInt(), int(c.status));
+        const size_t before = controlsOf(kMenuEnd);
+        ASSERT_TRUE(video->getVideoOutVisibleStatus());
+        if (c.close)
+            w->close();
+        else
+            window->setProperty("visible", false);
+        // The window's document hears of the hiding from the event loop, a moment later; the
+        // last thing it does then is to stop the picture.
+        ASSERT_TRUE(pumpUntil([&] { return !video->getVideoOutVisibleStatus(); }, 3000));
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(controlsOf(kMenuEnd), before + c.ends);
     }
 }
 

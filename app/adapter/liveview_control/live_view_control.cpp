@@ -306,6 +306,7 @@ void DeviceAdapter::applyLiveViewImageQuality(int quality, bool forceAll) {
             settings->setLvImageQuality(old);
         return;
     }
+    ++c.transferImageSendsBegun;
     c.liveViewImageQuality = quality;
     KRV_STRUCT_LIVEVIEW_TRANS_IMG value = list->entries[quality];
     const QString current = currentUuid();
@@ -316,7 +317,9 @@ void DeviceAdapter::applyLiveViewImageQuality(int quality, bool forceAll) {
             forceWireless(value, quality);
     }
     c.liveViewTransferImage = packed(value);
-    if (adp_KRV_func_api_LiveView_Str_Set_Trans_Img(forceAll) == Ternary_True) {
+    const Ternary sent = adp_KRV_func_api_LiveView_Str_Set_Trans_Img(forceAll);
+    ++c.transferImageSendsEnded;
+    if (sent == Ternary_True) {
         onGui([this, quality] { Q_EMIT imgQualityChanged(quality); });
     } else if (compositeShooting()) {
         c.liveViewImageQuality = old;
@@ -424,11 +427,19 @@ Ternary DeviceAdapter::adp_KRV_func_api_LiveView_Str_Get_Recom_Img() {
 
 Ternary DeviceAdapter::adp_KRV_func_api_LiveView_Str_Get_Trans_Img() {
     trace("adp_KRV_func_api_LiveView_Str_Get_Trans_Img");
+    CaptureState& c = d_->capture;
+    // A send that overlaps the read may land after the camera answered: the answer then shows
+    // the image before it, and sending the chosen quality again would repeat that send.
+    const unsigned begun = c.transferImageSendsBegun.load();
+    const bool sending = c.transferImageSendsEnded.load() != begun;
     KRV_STRUCT_LIVEVIEW_TRANS_IMG value;
     std::memset(&value, 0, sizeof value);
     if (!readCurrent(*this, &::KRV_func_api_LiveView_Str_Get_Trans_Img, value))
         return Ternary_False;
-    CaptureState& c = d_->capture;
+    // (The choice is taken before the check: a send is counted before its quality is set.)
+    const int chosen = c.liveViewImageQuality.load();
+    if (sending || c.transferImageSendsBegun.load() != begun)
+        return Ternary_True;
     c.liveViewTransferImage = packed(value);
     if (!displayImgQuality())
         return Ternary_True;
@@ -439,7 +450,6 @@ Ternary DeviceAdapter::adp_KRV_func_api_LiveView_Str_Get_Trans_Img() {
         if (packed(list->entries[i]) == packed(value))
             found = i;
     }
-    const int chosen = c.liveViewImageQuality.load();
     if (found == chosen)
         return Ternary_True;
     if (found != -1 && compositeShooting()) {

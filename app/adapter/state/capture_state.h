@@ -258,6 +258,10 @@ struct CaptureState {
     std::atomic<int> afFramePosY{0};
     std::atomic<double> afFrameAspX{1.3333333};
     std::atomic<int> liveViewImageQuality{1};  // imageQuality: a LiveViewImageQuality
+    // Transfer-image sends begun and ended: a read of the camera's transfer image that
+    // overlaps one may show the image before it.
+    std::atomic<unsigned> transferImageSendsBegun{0};
+    std::atomic<unsigned> transferImageSendsEnded{0};
     std::atomic<int> imageQualityFlagNum{0};
     std::atomic<int> usbMode{0};
     std::atomic<uint16_t> lvCompositeRemainingTime{0};

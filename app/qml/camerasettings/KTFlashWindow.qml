@@ -47,11 +47,7 @@ Window {
         return v === undefined ? -1 : v
     }
     function count(prop) {
-        const f = flashAdapter[prop + "CapabilityNum"]
-        if (typeof f !== "function")
-            return 0
-        const n = f.call(flashAdapter)
-        return n === undefined ? 0 : n
+        return flashAdapter[prop + "CapabilityNum"]()
     }
 
     // A value as the group buttons show it: "manual" output as "1/128", "adjust" (or "exposure")

@@ -146,15 +146,6 @@ QtObject {
 
     // ---- texts of the camera's lists ---------------------------------------------------------------
 
-    // A member of the adapter called by name; undefined where the adapter has none, so that the
-    // windows stand on an adapter without the movie members.
-    function call(name) {
-        const f = deviceAdapter[name]
-        if (typeof f !== "function")
-            return undefined
-        return f.apply(deviceAdapter, Array.prototype.slice.call(arguments, 1))
-    }
-
     function proRes() {
         return deviceAdapter.motionPictureFormat === KT.Utilities.MPF_ProRes
     }
@@ -167,33 +158,33 @@ QtObject {
 
     // The texts of entry `i` of the current quality list, one per column.
     function qualityTexts(i) {
-        const pixel = call("mov_quality_list_data_pixels", i)
-        const compression = call("mov_quality_list_data_compression_method", i)
+        const pixel = deviceAdapter.mov_quality_list_data_pixels(i)
+        const compression = deviceAdapter.mov_quality_list_data_compression_method(i)
         return {
-            id: call("mov_quality_list_data_video_quality", i),
+            id: deviceAdapter.mov_quality_list_data_video_quality(i),
             pixelValue: pixel,
             pixel: pixelText(pixel),
-            fps: call("mov_quality_list_data_frame_rate", i),
+            fps: deviceAdapter.mov_quality_list_data_frame_rate(i),
             compressionNumbers: compression,
             compression: compressionText(compression),
-            bitrate: call("mov_quality_list_data_bit_rate", i),
-            vfr: Logic.flagText(call("mov_quality_list_data_vfr", i), movieVFRFixed),
-            hlg: Logic.flagText(call("mov_quality_list_data_hlg", i), movieHLGFixed),
-            sq: Logic.rowText(movieSQ, call("mov_quality_list_data_sq", i)),
-            sqValue: call("mov_quality_list_data_sq", i),
-            sd: call("mov_quality_list_data_sd", i),
-            cfexpress: call("mov_quality_list_data_cfexpress", i)
+            bitrate: deviceAdapter.mov_quality_list_data_bit_rate(i),
+            vfr: Logic.flagText(deviceAdapter.mov_quality_list_data_vfr(i), movieVFRFixed),
+            hlg: Logic.flagText(deviceAdapter.mov_quality_list_data_hlg(i), movieHLGFixed),
+            sq: Logic.rowText(movieSQ, deviceAdapter.mov_quality_list_data_sq(i)),
+            sqValue: deviceAdapter.mov_quality_list_data_sq(i),
+            sd: deviceAdapter.mov_quality_list_data_sd(i),
+            cfexpress: deviceAdapter.mov_quality_list_data_cfexpress(i)
         }
     }
     function qualityCount() {
-        const n = call("mov_quality_list_number_of_quality")
+        const n = deviceAdapter.mov_quality_list_number_of_quality()
         return n === undefined ? 0 : n
     }
     // The index in the current quality list of the quality `id`; -1 when it is not listed.
     function qualityIndex(id) {
         const n = qualityCount()
         for (let i = 0; i < n; ++i) {
-            if (call("mov_quality_list_data_video_quality", i) === id)
+            if (deviceAdapter.mov_quality_list_data_video_quality(i) === id)
                 return i
         }
         return -1
@@ -202,16 +193,15 @@ QtObject {
     // The filter items: the value of entry `i` of the camera's filter list of `target`, and the
     // text of a value ("ANY" for the value that lets everything through).
     function filterCount(target) {
-        const n = call(target + "CapabilityNum")
-        return n === undefined ? 0 : n
+        return deviceAdapter[target + "CapabilityNum"]()
     }
     function filterValue(target, i) {
         switch (target) {
-        case "movieFrameRate": return call("mov_quality_filter_frame_rate_value", i)
-        case "moviePixel": return call("mov_quality_filter_pixel_value", i)
-        case "movieCompressMethod": return call("mov_quality_filter_compression_method_value", i)
-        case "movieVFR": return call("mov_quality_filter_vfr_value", i)
-        case "movieHLG": return call("mov_quality_filter_hlg_value", i)
+        case "movieFrameRate": return deviceAdapter.mov_quality_filter_frame_rate_value(i)
+        case "moviePixel": return deviceAdapter.mov_quality_filter_pixel_value(i)
+        case "movieCompressMethod": return deviceAdapter.mov_quality_filter_compression_method_value(i)
+        case "movieVFR": return deviceAdapter.mov_quality_filter_vfr_value(i)
+        case "movieHLG": return deviceAdapter.mov_quality_filter_hlg_value(i)
         }
         return undefined
     }
@@ -220,10 +210,10 @@ QtObject {
         const list = root[target]
         switch (target) {
         case "movieFrameRate":
-            return value === 0xFFFFFFFF ? list[0].properties.optionText : call("mov_quality_filter_frame_rate_string", i)
+            return value === 0xFFFFFFFF ? list[0].properties.optionText : deviceAdapter.mov_quality_filter_frame_rate_string(i)
         case "movieCompressMethod":
             return value === KT.Utilities.MCPM_ALL ? list[0].properties.optionText
-                                                  : compressionText(call("mov_quality_filter_compression_method_string", i))
+                                                  : compressionText(deviceAdapter.mov_quality_filter_compression_method_string(i))
         default:
             return value === 65535 ? list[0].properties.optionText : Logic.rowText(list, value)
         }

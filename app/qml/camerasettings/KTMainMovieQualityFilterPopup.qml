@@ -43,7 +43,7 @@ Window {
     maximumHeight: height
 
     function present(x, y, vX, vY, popupTitle, targetValue) {
-        filterActive = componentsProvider.call("adp_KRV_func_api_MovieFilter_Ctrl_Start") === KT.DeviceAdapter.Ternary_True
+        filterActive = deviceAdapter.adp_KRV_func_api_MovieFilter_Ctrl_Start() === KT.DeviceAdapter.Ternary_True
         titleText.text = popupTitle === undefined || popupTitle === "" ? qsTr("Filter condition") : popupTitle
         refresh()
         let pos
@@ -66,7 +66,7 @@ Window {
 
     // The camera's narrowed list again: its count, and each item's current value.
     function refresh() {
-        componentsProvider.call("adp_KRV_func_api_Mov_Config_Get_Quality_Detail_List")
+        deviceAdapter.adp_KRV_func_api_Mov_Config_Get_Quality_Detail_List()
         const n = componentsProvider.qualityCount()
         numberLabel.text = Logic.countText(qsTr("Items"), n)
         okButton.enabled = n > 0
@@ -76,7 +76,7 @@ Window {
 
     function endFilter(how) {
         filterActive = false
-        return componentsProvider.call("adp_KRV_func_api_MovieFilter_Ctrl_End", how)
+        return deviceAdapter.adp_KRV_func_api_MovieFilter_Ctrl_End(how)
     }
 
     function ok() {

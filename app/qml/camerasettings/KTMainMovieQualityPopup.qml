@@ -55,18 +55,15 @@ Window {
             deviceAdapter.recMovieFlgNumChanged.disconnect(movieQualityDetailSetting)
     }
 
-    function call() {
-        return componentsProvider.call.apply(componentsProvider, arguments)
-    }
     function displayRead() {
-        return call("adp_KRV_func_api_Mov_Config_Get_Quality_Detail_Display") === KT.DeviceAdapter.Ternary_True
+        return deviceAdapter.adp_KRV_func_api_Mov_Config_Get_Quality_Detail_Display() === KT.DeviceAdapter.Ternary_True
     }
     // The camera's own list, or the built-in one for a camera that cannot report it.
     function readList() {
         if (displayRead())
-            call("adp_KRV_func_api_Mov_Config_Get_Quality_Detail_List")
+            deviceAdapter.adp_KRV_func_api_Mov_Config_Get_Quality_Detail_List()
         else
-            call("adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data")
+            deviceAdapter.adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data()
     }
 
     // The main window masks itself while this window is up.
@@ -75,14 +72,14 @@ Window {
     }
 
     function present(x, y, vX, vY, title, targetValue, onSelected) {
-        call("adp_KRV_func_api_Mov_Config_GetCapability")
+        deviceAdapter.adp_KRV_func_api_Mov_Config_GetCapability()
         popupTitle = title === undefined ? "" : title
         value = targetValue
         onSelectedCallback = onSelected === undefined ? null : onSelected
         virtualX = vX === undefined ? 0 : vX
         virtualY = vY === undefined ? 0 : vY
         if (displayRead())
-            call("adp_KRV_func_api_Mov_Filter_GetCapability")
+            deviceAdapter.adp_KRV_func_api_Mov_Filter_GetCapability()
         fill()
         showAt(x, y, vX, vY)
     }
@@ -98,7 +95,7 @@ Window {
         const columns = Logic.allShown()
         displaySupport = displayRead()
         if (displaySupport) {
-            call("adp_KRV_func_api_Mov_Config_Get_Quality_Detail_List")
+            deviceAdapter.adp_KRV_func_api_Mov_Config_Get_Quality_Detail_List()
             filterPopup.frameRateVisible = p.filterCount("movieFrameRate") > 0
             filterPopup.pixelsVisible = p.filterCount("moviePixel") > 0
             filterPopup.compressionVisible = p.filterCount("movieCompressMethod") > 0
@@ -107,10 +104,10 @@ Window {
             filterButton.visible = filterPopup.shownRows > 0
             for (let i = 0; i < Logic.columns.length; ++i) {
                 const c = Logic.columns[i]
-                columns[c.name] = call("movieDetailDisplay", c.display) === KT.DeviceAdapter.Ternary_True
+                columns[c.name] = deviceAdapter.movieDetailDisplay(c.display) === KT.DeviceAdapter.Ternary_True
             }
         } else {
-            call("adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data")
+            deviceAdapter.adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data()
             filterButton.visible = false
             columns.vfr = false
             columns.hlg = false

@@ -39,8 +39,7 @@ KTMovieQualityButton {
         return list === undefined ? [] : list
     }
     function capability(v) {
-        const r = componentsProvider.call(target + "Capability", v)
-        return r === undefined ? KT.DeviceAdapter.Ternary_False : r
+        return deviceAdapter[target + "Capability"](v)
     }
     function popupShowsThis() {
         return popup !== null && popup !== undefined && popup.visible
@@ -126,7 +125,7 @@ KTMovieQualityButton {
         if (!Sub.isRawMoviePixel(q.pixelValue))
             tip += "," + q.compression + "," + q.bitrate
         optionTextTooltip = Sub.createPopupHTMLText(popupTitle, tip)
-        enabled = (componentsProvider.call("recMovieCapabilityNum") || 0) >= 2 || isDetail
+        enabled = (deviceAdapter.recMovieCapabilityNum() || 0) >= 2 || isDetail
     }
 
     onClicked: {

@@ -24,21 +24,16 @@ QtObject {
 
     // ---- shared conditions -----------------------------------------------------------------------
 
-    function call(name) {
-        const f = deviceAdapter[name]
-        if (typeof f !== "function")
-            return false
-        return f.apply(deviceAdapter, Array.prototype.slice.call(arguments, 1))
-    }
-    function ok(name) {
-        return call.apply(root, arguments) === KT.DeviceAdapter.Ternary_True
+    // A command's answer: done.
+    function ok(result) {
+        return result === KT.DeviceAdapter.Ternary_True
     }
     function selectedUuid() {
-        return call("camera_list_get_selected_camera_uuid") || ""
+        return deviceAdapter.camera_list_get_selected_camera_uuid() || ""
     }
     function multiSend() {
         return deviceAdapter.btnAllCameraStatus === KT.Utilities.BtnAllCameraStatus_Checked
-               || (call("isSupportMultiView") === true && call("getSendCmdDevNum") > 1)
+               || (deviceAdapter.isSupportMultiView() === true && deviceAdapter.getSendCmdDevNum() > 1)
     }
     function cardProblem() {
         const c = deviceAdapter.statusOfCards
@@ -78,7 +73,7 @@ QtObject {
 
     // The copy flag of the selected camera: movies will be imported while it is set.
     function setCopyFlag(on) {
-        call("camera_list_set_camera_tether_mode_status", selectedUuid(), KT.Utilities.TETHERMODE_Copy, on)
+        deviceAdapter.camera_list_set_camera_tether_mode_status(selectedUuid(), KT.Utilities.TETHERMODE_Copy, on)
         if (window)
             window.tetherModeUpdate()
     }
@@ -178,7 +173,7 @@ QtObject {
     function burstRec(down) {
         if (down) {
             utilities.setHoldingShutterFlg(true)
-            if (ok("adp_KRV_func_api_Rec_Ctrl_Release_cont_start")) {
+            if (ok(deviceAdapter.adp_KRV_func_api_Rec_Ctrl_Release_cont_start())) {
                 window.changePreviewTypePopup()
                 burstRecStartFlg = true
             } else {
@@ -186,7 +181,7 @@ QtObject {
             }
         } else {
             utilities.setHoldingShutterFlg(false)
-            if (ok("adp_KRV_func_api_Rec_Ctrl_Release_cont_end")) {
+            if (ok(deviceAdapter.adp_KRV_func_api_Rec_Ctrl_Release_cont_end())) {
                 window.changePreviewTypeWindow()
                 endAfaeLock()
                 burstRecStartFlg = false
@@ -196,16 +191,16 @@ QtObject {
 
     function burst6K4KRecBurst(down) {
         if (down) {
-            if (ok("adp_KRV_func_api_Rec_Ctrl_4k_burst_start"))
+            if (ok(deviceAdapter.adp_KRV_func_api_Rec_Ctrl_4k_burst_start()))
                 burst6K4KRecStartFlg = true
-        } else if (ok("adp_KRV_func_api_Rec_Ctrl_4k_burst_stop")) {
+        } else if (ok(deviceAdapter.adp_KRV_func_api_Rec_Ctrl_4k_burst_stop())) {
             endAfaeLock()
             burst6K4KRecStartFlg = false
         }
     }
 
     function oneShot() {
-        ok("adp_KRV_func_api_Rec_Ctrl_Release_one_shot")
+        ok(deviceAdapter.adp_KRV_func_api_Rec_Ctrl_Release_one_shot())
         endAfaeLock()
     }
 
@@ -232,7 +227,7 @@ QtObject {
             if (startStopType(t)) {
                 burst6K4KRecBurstSS()
             } else if (preBurstType(t)) {
-                call("adp_KRV_func_api_Rec_Ctrl_4k_prewrite_req")
+                deviceAdapter.adp_KRV_func_api_Rec_Ctrl_4k_prewrite_req()
                 endAfaeLock()
             }
             return
@@ -251,13 +246,13 @@ QtObject {
 
     function bulbRec() {
         if (bulbRecStartFlg) {
-            if (ok("adp_KRV_func_api_Rec_Ctrl_Release_cont_end")) {
+            if (ok(deviceAdapter.adp_KRV_func_api_Rec_Ctrl_Release_cont_end())) {
                 endAfaeLock()
                 bulbRecStartFlg = false
                 setShutterImages(false)
                 window.recBulbStop()
             }
-        } else if (ok("adp_KRV_func_api_Rec_Ctrl_Release_cont_start")) {
+        } else if (ok(deviceAdapter.adp_KRV_func_api_Rec_Ctrl_Release_cont_start())) {
             bulbRecStartFlg = true
             setShutterImages(true)
             window.recBulbStart()
@@ -266,12 +261,12 @@ QtObject {
 
     function burst6K4KRecBurstSS() {
         if (burst6K4KRecStartFlg) {
-            if (ok("adp_KRV_func_api_Rec_Ctrl_4k_burst_stop")) {
+            if (ok(deviceAdapter.adp_KRV_func_api_Rec_Ctrl_4k_burst_stop())) {
                 endAfaeLock()
                 burst6K4KRecStartFlg = false
                 setShutterImages(false)
             }
-        } else if (ok("adp_KRV_func_api_Rec_Ctrl_4k_burst_start")) {
+        } else if (ok(deviceAdapter.adp_KRV_func_api_Rec_Ctrl_4k_burst_start())) {
             burst6K4KRecStartFlg = true
             setShutterImages(true)
         }
@@ -285,7 +280,7 @@ QtObject {
 
     function afaeLock() {
         if (afaeStartFlg) {
-            if (!ok("adp_KRV_func_api_Rec_Ctrl_Release_halfs_end"))
+            if (!ok(deviceAdapter.adp_KRV_func_api_Rec_Ctrl_Release_halfs_end()))
                 return
             afaeStartFlg = false
             window.afaeStop()
@@ -296,7 +291,7 @@ QtObject {
                 window.recBulbStop()
             }
         } else if (knownFocus(deviceAdapter.focusMode)) {
-            if (!ok("adp_KRV_func_api_Rec_Ctrl_Release_halfs_start"))
+            if (!ok(deviceAdapter.adp_KRV_func_api_Rec_Ctrl_Release_halfs_start()))
                 return
             afaeStartFlg = true
             window.afaeStart()
@@ -322,7 +317,7 @@ QtObject {
 
     // The camera reports focus: the lock follows it, and afaeStop() is emitted either way.
     function afFrameInfoChanged() {
-        const status = call("af_status_ulAFStatus")
+        const status = deviceAdapter.af_status_ulAFStatus()
         if (status === KT.Utilities.AfInfoStatus_Unfocused) {
             if (afaeStartFlg)
                 afaeStartFlg = false
@@ -336,7 +331,7 @@ QtObject {
     // ---- movies -------------------------------------------------------------------------------------------
 
     function streamingOff() {
-        return call("camera_list_get_camera_streamingFunction", selectedUuid()) !== true
+        return deviceAdapter.camera_list_get_camera_streamingFunction(selectedUuid()) !== true
     }
 
     function movieRec() {
@@ -345,7 +340,7 @@ QtObject {
                 && streamingOff())
             stop = false
         if (stop) {
-            if (!ok("adp_KRV_func_api_MoveRec_Ctrl_Stop"))
+            if (!ok(deviceAdapter.adp_KRV_func_api_MoveRec_Ctrl_Stop()))
                 return
             movieRecStartFlg = false
             if (deviceAdapter.fileTarget === KT.Utilities.FLTG_CameraOnly
@@ -357,7 +352,7 @@ QtObject {
             window.showBox(window.movieTypeChangeRequestDlg)
             return
         }
-        if (!ok("adp_KRV_func_api_MoveRec_Ctrl_Start"))
+        if (!ok(deviceAdapter.adp_KRV_func_api_MoveRec_Ctrl_Start()))
             return
         movieRecStartFlg = true
         if (importFlow)

@@ -83,12 +83,6 @@ Window {
 
     // ---- small helpers ------------------------------------------------------------------------------
 
-    function call(name) {
-        const f = deviceAdapter[name]
-        if (typeof f !== "function")
-            return undefined
-        return f.apply(deviceAdapter, Array.prototype.slice.call(arguments, 1))
-    }
     // A box is shown after the current handler has returned: its modal loop runs from the event
     // loop, not inside an adapter notification.
     function showBox(box, text) {
@@ -745,12 +739,12 @@ Window {
     }
     // The quality list follows the camera's frequency, qualities and format; then the button.
     function movieQualityDetails() {
-        if (call("validDisplayMovQuality") !== KT.DeviceAdapter.Ternary_True)
-            call("updateDisplayMovQuality")
-        if (call("validDisplayMovQuality") === KT.DeviceAdapter.Ternary_True)
-            call("adp_KRV_func_api_Mov_Config_Get_Quality_Detail_List")
+        if (deviceAdapter.validDisplayMovQuality() !== KT.DeviceAdapter.Ternary_True)
+            deviceAdapter.updateDisplayMovQuality()
+        if (deviceAdapter.validDisplayMovQuality() === KT.DeviceAdapter.Ternary_True)
+            deviceAdapter.adp_KRV_func_api_Mov_Config_Get_Quality_Detail_List()
         else
-            call("adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data")
+            deviceAdapter.adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data()
         recMovieSetting()
     }
     Connections {
@@ -795,21 +789,13 @@ Window {
         if (name === "KTMainWBPopup")
             wbPopupSetup(popup)
         // Centred on the window.
-        if (typeof popup.present === "function")
-            popup.present(x + width / 2, y + height / 2)
-        else
-            popup.visible = true
+        popup.present(x + width / 2, y + height / 2)
     }
     function closeWindowPopup(name) {
         const popup = windowPopups[name]
         if (popup === undefined || popup === null || !popup.visible)
             return
-        if (typeof popup.cancel === "function")
-            popup.cancel()
-        else if (typeof popup.dismiss === "function")
-            popup.dismiss()
-        else
-            popup.visible = false
+        popup.cancel()
     }
     // The side windows (white balance, creative control, movie quality, photo style) show the
     // settings of one recording and drive state. A refresh that finds the state it last saw
@@ -904,7 +890,7 @@ Window {
                                            deviceAdapter.motionPictureFormat]))
             cancelSidePopups()
         const mode = deviceAdapter.recordingMode
-        const capable = (call("recordingModeCapabilityNum") || 0) > 0
+        const capable = (deviceAdapter.recordingModeCapabilityNum() || 0) > 0
         const shootingMode = qsTr("ShootingMode")
         const shot = deviceAdapter.shotModeStatus
         const japanese = optionComponentsProvider.japanese
@@ -916,7 +902,7 @@ Window {
                 setRecordingButton("photoExposure", dial ? exposureCounterpart("RM_PE_") : deviceAdapter.photoExposure,
                                    rp, qsTr("Photo"), dial ? "disabled" : "enabled")
             } else if (shot === KT.Utilities.Shot_Mode_Status_Movie) {
-                call("updateCreativeVideoMode")
+                deviceAdapter.updateCreativeVideoMode()
                 const dial = deviceAdapter.creativeVideoAE === KT.Utilities.RM_CV_Dial
                 setRecordingButton("creativeVideoAE", dial ? exposureCounterpart("RM_CV_") : deviceAdapter.creativeVideoAE,
                                    rp, qsTr("Movie"), dial ? "disabled" : "enabled")
@@ -1094,7 +1080,7 @@ Window {
                 if (ok && deviceAdapter.wbAdjustABSep !== wb.valAB)
                     wb.valAB = deviceAdapter.wbAdjustABSep
             } else {
-                call("setWbAdjust", wb.valAB, wb.valGM)
+                deviceAdapter.setWbAdjust(wb.valAB, wb.valGM)
             }
             wbTuningText()
         }
@@ -1256,7 +1242,7 @@ Window {
         onTriggered: {
             Sub.get_sdk_capability2(false)
             if (!root.busyStatus(deviceAdapter.cameraStatus)) {
-                root.call("cameraStatusComplete")
+                deviceAdapter.cameraStatusComplete()
                 root.setMask(root.mode_camera, false)
                 root.setMask(root.mode_live_view_menu, false)
             }
@@ -1314,14 +1300,14 @@ Window {
 
     function cameraError(individualId) {
         for (let i = 0; i < 16; ++i) {
-            const code = call("setup_info_error_code", i)
+            const code = deviceAdapter.setup_info_error_code(i)
             if (code === undefined || code === 0)
                 continue
             const key = "ERR-" + code
             const content = qsTr(key)
             if (content === key)
                 continue
-            const date = call("setup_info_error_date_time", i)
+            const date = deviceAdapter.setup_info_error_date_time(i)
             cameraErrorDlg.text = "<HTML>" + qsTr("Error Info") + "<br> <br>" + qsTr("Error Camera") + ": "
                                   + Logic.htmlEscaped(individualId) + "<br>" + qsTr("Error Date-time") + ": "
                                   + date + "<br>" + qsTr("Error Code") + ": " + code + "<br>"

@@ -36,14 +36,12 @@ Item {
     // Waiting for the movies of a recording.
     property bool isWaiting: false
 
-    // The file reception's members, when it offers them (a missing one does nothing).
+    // A member of the file reception; 0 when the back end publishes none (windows built
+    // without it).
     function oc(name) {
         if (typeof objectcopy === "undefined" || objectcopy === null)
             return 0
-        const f = objectcopy[name]
-        if (typeof f !== "function")
-            return 0
-        return f.apply(objectcopy, Array.prototype.slice.call(arguments, 1))
+        return objectcopy[name].apply(objectcopy, Array.prototype.slice.call(arguments, 1))
     }
     // The window's own state writes are not announcements of the file reception.
     property bool writingState: false
@@ -80,7 +78,7 @@ Item {
         return null
     }
     function dismissDialog(d) {
-        if (d !== null && d !== undefined && typeof d.dismiss === "function")
+        if (d !== null && d !== undefined)
             d.dismiss()
     }
     function refreshMovieButton() {

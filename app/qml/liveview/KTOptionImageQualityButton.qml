@@ -77,6 +77,16 @@ KTOptionButton {
         popup.dismiss()
     }
 
+    // The adapter announces the chosen quality again each time it sends it again (the camera's
+    // transfer image was another): the open list still shows what holds, and closing it under
+    // the pointer would put the user's click on the control beneath.
+    function qualityAnnounced(select) {
+        const keep = keepPopupOpen
+        keepPopupOpen = keep || (select === value && !valueChangeFlg)
+        optionSelect(select, false)
+        keepPopupOpen = keep
+    }
+
     function qualitySelect(select, isClicked) {
         if (select !== value || valueChangeFlg)
             log("optionSelect", select)

@@ -219,11 +219,18 @@ QtObject {
             const c = byUuid(uuid)
             return c !== null && c.power
         }
+        // What the main window and its movie-quality window read of a camera whose values are
+        // not read yet: no recording modes, no movie qualities (the built-in list, empty).
+        function recordingModeCapabilityNum() { return 0 }
+        function adp_KRV_func_api_Mov_Config_Get_Quality_Detail_Display() { return KT.DeviceAdapter.Ternary_False }
+        function adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data() { return ok }
+        function mov_quality_list_number_of_quality() { return 0 }
         // No composite shooting.
         function lv_composite_shooting_information_remaining_time() { return 0 }
         function lv_composite_shooting_information_number_completed_shots() { return 0 }
         function lv_composite_shooting_information_elapsed_shoot_time() { return 0 }
         // The AF overlay's queries: no AF information.
+        function af_status_ulAFStatus() { return KT.Utilities.AfInfoStatus_Unfocused }
         function af_pdaf_frame_num_X() { return 0 }
         function af_pdaf_frame_num_Y() { return 0 }
         function af_pinpoin_frame_area_width() { return 0 }
@@ -402,6 +409,29 @@ QtObject {
         function stopCallbackThread() { call("stopCallbackThread", arguments) }
         function adp_KRV_func_api_Strobe_GetCapability() { return call("adp_KRV_func_api_Strobe_GetCapability", arguments) }
         function adp_KRV_func_api_Strobe2_GetCapability() { return call("adp_KRV_func_api_Strobe2_GetCapability", arguments) }
+        // The flash window's counts: no flash attached.
+        function flashDimmerCapabilityNum() { return 0 }
+        function flashModeCapabilityNum() { return 0 }
+        function flashSyncCapabilityNum() { return 0 }
+        function flashAdjustCapabilityNum() { return 0 }
+        function flashManualCapabilityNum() { return 0 }
+        function exposureLinkCapabilityNum() { return 0 }
+        function wirelessModeCapabilityNum() { return 0 }
+        function wirelessChannelCapabilityNum() { return 0 }
+        function wirelessFPCapabilityNum() { return 0 }
+        function wirelessComPowerCapabilityNum() { return 0 }
+        function buildInFlashDimmerCapabilityNum() { return 0 }
+        function aGroupDimmerCapabilityNum() { return 0 }
+        function bGroupDimmerCapabilityNum() { return 0 }
+        function cGroupDimmerCapabilityNum() { return 0 }
+        function buildInFlashAdjustCapabilityNum() { return 0 }
+        function aGroupFlashAdjustCapabilityNum() { return 0 }
+        function bGroupFlashAdjustCapabilityNum() { return 0 }
+        function cGroupFlashAdjustCapabilityNum() { return 0 }
+        function buildInFlashManualCapabilityNum() { return 0 }
+        function aGroupFlashManualCapabilityNum() { return 0 }
+        function bGroupFlashManualCapabilityNum() { return 0 }
+        function cGroupFlashManualCapabilityNum() { return 0 }
     }
 
     // The desktop services: the choosers answer as scripted, the rest is the real object's.
