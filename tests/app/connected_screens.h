@@ -28,6 +28,11 @@
 
 namespace krv::test {
 
+// Camera codes that several files of scenes set.
+inline constexpr uint32_t kRecordingMode = 0x02000082;
+inline constexpr uint16_t kCameraProgramAE = 0;
+inline constexpr uint32_t kImageQuality = 0x020000A2;
+
 class ScreenRun;
 
 struct Scene {

@@ -22,8 +22,6 @@ namespace krv::test {
 
 namespace {
 
-constexpr uint32_t kRecordingMode = 0x02000082;
-constexpr uint16_t kCameraProgramAE = 0;
 constexpr uint16_t kCameraCreativeControl = 4;
 constexpr uint16_t kCameraCustom1 = 8;
 constexpr uint32_t kWhiteBalance = 0x02000051;

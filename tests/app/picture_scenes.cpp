@@ -18,7 +18,6 @@ namespace {
 
 constexpr uint32_t kPhotoStyle = 0x02000011;
 constexpr uint32_t kPhotoStyleWb = 0x0200001E;
-constexpr uint32_t kImageQuality = 0x020000A2;
 constexpr uint32_t kJpegHeifMode = 0x020000A5;
 constexpr uint32_t kMovieQuality = 0x06000013;
 constexpr uint32_t kMovieDisplay = 0x06000019;

@@ -14,7 +14,6 @@ namespace krv::test {
 namespace {
 
 constexpr uint32_t kFileTarget = 0x08000091;
-constexpr uint32_t kImageQuality = 0x020000A2;
 constexpr uint32_t kDriveMode = 0x02000081;
 constexpr uint32_t kMovieFileFormat = 0x06000014;
 

@@ -21,7 +21,7 @@ using DA = DeviceAdapter;
 
 namespace {
 
-constexpr uint32_t kAfAreaTag = 0x02000072;
+using krv::test::kAfAreaTag;
 // Camera values of the AF area setting.
 constexpr uint64_t kAreaOnePoint = 0;
 constexpr uint64_t kAreaFace = 1;

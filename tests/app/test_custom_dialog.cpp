@@ -16,7 +16,7 @@ using karvotether::CustomDialogHost;
 
 namespace {
 
-struct FakeHost : CustomDialogHost {
+struct DialogHost : CustomDialogHost {
     std::vector<std::string> calls;
     QPointer<CustomDialog> dialog;
     int typeSeenOnAccept = -2;
@@ -27,7 +27,7 @@ struct FakeHost : CustomDialogHost {
     void customDialogClosed() override { calls.push_back("closed"); }
 };
 
-CustomDialog* open(FakeHost& host, int type, int icon, bool noFocus) {
+CustomDialog* open(DialogHost& host, int type, int icon, bool noFocus) {
     auto* d = new CustomDialog(&host);
     host.dialog = d;
     d->setupDialog(type, icon, noFocus);
@@ -57,7 +57,7 @@ TEST(CustomDialog, TypesGiveTextsAndButtons) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        FakeHost host;
+        DialogHost host;
         QPointer<CustomDialog> d = open(host, c.type, c.icon, false);
         EXPECT_EQ(d->text(), c.text);
         EXPECT_EQ(d->dialogType(), c.storedType);
@@ -75,7 +75,7 @@ TEST(CustomDialog, TypesGiveTextsAndButtons) {
 
 TEST(CustomDialog, ButtonsAnswerAcceptedBeforeClosed) {
     {
-        FakeHost host;
+        DialogHost host;
         QPointer<CustomDialog> d = open(host, 0, 1, false);
         d->buttonBox()->button(QDialogButtonBox::Yes)->click();
         EXPECT_EQ(host.calls, (std::vector<std::string>{"accepted", "closed"}));
@@ -83,7 +83,7 @@ TEST(CustomDialog, ButtonsAnswerAcceptedBeforeClosed) {
         EXPECT_FALSE(d->isVisible());
     }
     {
-        FakeHost host;
+        DialogHost host;
         QPointer<CustomDialog> d = open(host, 1, 1, false);
         d->buttonBox()->button(QDialogButtonBox::No)->click();
         EXPECT_EQ(host.calls, std::vector<std::string>{"closed"});
@@ -94,7 +94,7 @@ TEST(CustomDialog, ButtonsAnswerAcceptedBeforeClosed) {
 TEST(CustomDialog, EnterAnywhereAnswersOnceThenNothing) {
     for (bool noFocus : {false, true}) {
         SCOPED_TRACE(noFocus);
-        FakeHost host;
+        DialogHost host;
         QLineEdit other;  // another window of the application
         other.show();
         QPointer<CustomDialog> d = open(host, 0, 1, noFocus);

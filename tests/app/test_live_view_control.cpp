@@ -24,11 +24,9 @@ using Images = std::vector<krv::sim::CameraInUse::TransferImage>;
 
 namespace {
 
-constexpr uint32_t res(uint32_t w, uint32_t h) {
-    return w << 16 | h;
-}
+using krv::test::liveViewResolution;
 
-const Images kThree = {{res(320, 240), 1, 30}, {res(1920, 1080), 1, 30}, {res(1280, 720), 2, 30}};
+const Images kThree = {{liveViewResolution(320, 240), 1, 30}, {liveViewResolution(1920, 1080), 1, 30}, {liveViewResolution(1280, 720), 2, 30}};
 
 class LiveViewControl : public krv::test::CaptureFixture {
 protected:
@@ -170,7 +168,7 @@ TEST_F(LiveViewControl, RecommendedListsAndTheirTexts) {
         Images images;
         std::vector<bool> offered;
     };
-    Images hostile(1024, {res(640, 480), 1, 30});
+    Images hostile(1024, {liveViewResolution(640, 480), 1, 30});
     hostile[1] = kThree[1];
     const Case cases[] = {
         {"three", 3, 3, kThree, {true, true, true}},
@@ -298,7 +296,7 @@ TEST_F(LiveViewControl, MultiViewLowersEveryCameraAndRestoresTheQuality) {
     ASSERT_FALSE(u0.isEmpty() || u1.isEmpty());
     listSerials({"KVLV0008", "KVLV0009"});
     offer(current, 3, 3, kThree);
-    offer(other, 3, 3, {{res(400, 300), 1, 30}, {res(800, 600), 1, 30}, {res(1024, 768), 1, 30}});
+    offer(other, 3, 3, {{liveViewResolution(400, 300), 1, 30}, {liveViewResolution(800, 600), 1, 30}, {liveViewResolution(1024, 768), 1, 30}});
     DA& a = *adapter;
     ASSERT_EQ(a.adp_KRV_func_api_LiveView_Str_Get_Recom_Img(), DA::Ternary_True);
     a.applyLiveViewImageQuality(CameraValues::LvImgQ_Fine, false);

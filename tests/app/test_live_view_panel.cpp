@@ -38,7 +38,7 @@ using Images = std::vector<krv::sim::CameraInUse::TransferImage>;
 namespace {
 
 constexpr uint32_t kFocusModeTag = 0x02000071;
-constexpr uint32_t kAfAreaTag = 0x02000072;
+using krv::test::kAfAreaTag;
 constexpr uint32_t kDriveModeTag = 0x02000081;
 constexpr uint16_t kTransferImageSet = 0x9415;
 constexpr uint32_t kLiveViewStart = 0x0D000010;
@@ -46,9 +46,7 @@ constexpr uint32_t kLiveViewStart = 0x0D000010;
 constexpr uint64_t kCamAfS = 4, kCamAfC = 5, kCamMf = 3;
 constexpr uint64_t kCamOnePoint = 0, kCamFace = 1, kCamPinpoint = 3, kCamFullArea = 21;
 
-constexpr uint32_t res(uint32_t w, uint32_t h) {
-    return w << 16 | h;
-}
+using krv::test::liveViewResolution;
 
 class LiveViewPanel : public krv::test::CaptureFixture {
 protected:
@@ -215,7 +213,7 @@ TEST_F(LiveViewPanel, TheQualityChoiceOffersTheCamerasQualitiesAndWritesThePick)
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isVisible()) << "no recommended images read yet";
     camera->api().inUse().setRecommendedImages(
-        2, 2, Images{{res(640, 360), 1, 30}, {res(1920, 1080), 1, 30}});
+        2, 2, Images{{liveViewResolution(640, 360), 1, 30}, {liveViewResolution(1920, 1080), 1, 30}});
     ASSERT_EQ(adapter->adp_KRV_func_api_LiveView_Str_Get_Recom_Img(), DA::Ternary_True);
     settle();
     ASSERT_TRUE(button->isVisible());
@@ -276,8 +274,8 @@ TEST_F(LiveViewPanel, TheQualityChoiceOffersTheCamerasQualitiesAndWritesThePick)
 
 // A quality picked while a live composite is shot leaves the camera's quality.
 TEST_F(LiveViewPanel, APickDuringCompositeShootingSendsNothing) {
-    camera->api().inUse().setRecommendedImages(3, 3, Images{{res(640, 360), 1, 30},
-        {res(1280, 720), 1, 30}, {res(1920, 1080), 2, 30}});
+    camera->api().inUse().setRecommendedImages(3, 3, Images{{liveViewResolution(640, 360), 1, 30},
+        {liveViewResolution(1280, 720), 1, 30}, {liveViewResolution(1920, 1080), 2, 30}});
     ASSERT_EQ(adapter->adp_KRV_func_api_LiveView_Str_Get_Recom_Img(), DA::Ternary_True);
     krv::sim::CameraInUse::Composite shooting;
     shooting.status = 3;

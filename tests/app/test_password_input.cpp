@@ -19,7 +19,7 @@ namespace {
 constexpr ulong kKey = 0x1A2B3C4D;
 
 // Records what the dialog asks of the camera side.
-struct FakeHost : PasswordDialogHost {
+struct PasswordHost : PasswordDialogHost {
     QString savedPassword;
     int selectResult = 1;
     int pendingRequests = 0;
@@ -77,7 +77,7 @@ protected:
         return texts;
     }
 
-    FakeHost host;
+    PasswordHost host;
 };
 
 QList<QLineEdit*> edits(PasswordInput* d) {
@@ -108,7 +108,7 @@ TEST_F(PasswordInputTest, ChangeModeChecksInOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.current.toStdString() + " " + c.neu.toStdString());
-        host = FakeHost();
+        host = PasswordHost();
         host.savedPassword = scrambled(cur);
         QPointer<PasswordInput> d = new PasswordInput(1, 4, 0, "Cam", "SN1", 0, &host);
         d->showCentered();
@@ -141,7 +141,7 @@ TEST_F(PasswordInputTest, ChangeModeChecksInOrder) {
 
 TEST_F(PasswordInputTest, ChangeModeSendsScrambledPasswordsAndStoresTheNewOne) {
     for (int result : {1, 0}) {
-        host = FakeHost();
+        host = PasswordHost();
         host.savedPassword = scrambled("Current1");
         host.selectResult = result;
         QPointer<PasswordInput> d = new PasswordInput(1, 4, 0, "Cam", "SN1", 0, &host);
@@ -187,7 +187,7 @@ TEST_F(PasswordInputTest, EnterModeRulesByErrorType) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        host = FakeHost();
+        host = PasswordHost();
         QPointer<PasswordInput> d = new PasswordInput(0, 2, c.errType, "Cam", "SN9", kKey, &host);
         d->showCentered();
         const auto e = edits(d);
@@ -225,7 +225,7 @@ TEST_F(PasswordInputTest, EditsHideTheirText) {
 
 TEST_F(PasswordInputTest, ClosingAsksForTheNextRequest) {
     for (int pending : {0, 1}) {
-        host = FakeHost();
+        host = PasswordHost();
         host.pendingRequests = pending;
         QPointer<PasswordInput> d = new PasswordInput(0, 0, 3, "Cam", "SN", 0, &host);
         d->showCentered();

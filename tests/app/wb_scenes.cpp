@@ -17,12 +17,10 @@ namespace krv::test {
 
 namespace {
 
-constexpr uint32_t kRecordingMode = 0x02000082;
 constexpr uint32_t kIntelligentAutoMode = 0x02000084;
 constexpr uint32_t kWbAdjustAB = 0x02000053;
 constexpr uint32_t kWbAdjustGM = 0x02000054;
 constexpr uint32_t kWbAdjustABSep = 0x02000055;
-constexpr uint16_t kCameraProgramAE = 0;
 constexpr uint16_t kCameraIntelligentAuto = 7;
 constexpr uint16_t kCameraIntelligentAutoPlus = 1;
 // Adjustment steps as the camera sends them: bit 15 marks the amber / magenta side.

@@ -24,7 +24,7 @@ using test::CommandResult;
 namespace {
 
 // The dispatcher call of the USB tests, for the same commands on the LAN.
-struct Commands : test::UsbSim {
+struct ConnectionCommands : test::UsbSim {
     using UsbSim::send;
 };
 
@@ -66,7 +66,7 @@ TEST_F(LanConnection, ConnectsRunsCommandsAndCloses) {
     EXPECT_EQ(KRV_func_api_CloseDevice(uuid.c_str(), nullptr), 1);
     EXPECT_FALSE(ptpip::Krv_lib_ptpip_Find_Lan_Device(uuid.c_str()));
     EXPECT_FALSE(core::findFirstRecord(uuid.c_str(), core::ConnectionType::Lan));
-    EXPECT_EQ(Commands::send(uuid, 0x9102, core::kDataPhaseNone).ok, 0u) << "closed";
+    EXPECT_EQ(ConnectionCommands::send(uuid, 0x9102, core::kDataPhaseNone).ok, 0u) << "closed";
     EXPECT_EQ(KRV_func_api_IsConnectedLANDevice("SER0", byserial), 0);
 }
 
@@ -76,7 +76,7 @@ TEST_F(LanConnection, TransactionIdsStartAgainWithEachConnection) {
         ASSERT_FALSE(uuid.empty());
         uint32_t session = 0;
         ASSERT_EQ(KRV_func_api_OpenSession(0, &session, uuid.c_str(), nullptr), 1);
-        EXPECT_EQ(Commands::send(uuid, 0x9103, core::kDataPhaseNone).ok, 1u);
+        EXPECT_EQ(ConnectionCommands::send(uuid, 0x9103, core::kDataPhaseNone).ok, 1u);
         EXPECT_EQ(KRV_func_api_CloseDevice(uuid.c_str(), nullptr), 1);
     }
     std::vector<uint32_t> ids;
@@ -104,14 +104,14 @@ TEST_F(LanConnection, DataPhasesAndTheCamerasAnswers) {
     });
 
     const std::vector<uint8_t> item = {0x41, 0, 0, 2, 2, 0, 0, 0, 0x50, 0};
-    CommandResult out = Commands::send(uuid, 0x9403, core::kDataPhaseOut, {0x02000041}, item);
+    CommandResult out = ConnectionCommands::send(uuid, 0x9403, core::kDataPhaseOut, {0x02000041}, item);
     EXPECT_EQ(out.ok, 1u);
     EXPECT_EQ(written, item);
-    CommandResult in = Commands::send(uuid, 0x9402, core::kDataPhaseIn, {0x02000040}, {}, 1024);
+    CommandResult in = ConnectionCommands::send(uuid, 0x9402, core::kDataPhaseIn, {0x02000040}, {}, 1024);
     EXPECT_EQ(in.ok, 1u);
     ASSERT_EQ(in.in.size(), 1024u) << "the longer transfer is read whole, its head kept";
     EXPECT_TRUE(std::equal(in.in.begin(), in.in.end(), big.begin()));
-    CommandResult all = Commands::send(uuid, 0x9402, core::kDataPhaseIn, {}, {}, 400000);
+    CommandResult all = ConnectionCommands::send(uuid, 0x9402, core::kDataPhaseIn, {}, {}, 400000);
     EXPECT_EQ(all.in, big);
 
     struct Case {
@@ -127,7 +127,7 @@ TEST_F(LanConnection, DataPhasesAndTheCamerasAnswers) {
     };
     for (const Case& c : cases) {
         model().injectFault(0x9103, c.fault);
-        CommandResult r = Commands::send(uuid, 0x9103, core::kDataPhaseNone);
+        CommandResult r = ConnectionCommands::send(uuid, 0x9103, core::kDataPhaseNone);
         EXPECT_EQ(r.ok, c.ok) << c.what;
         EXPECT_EQ(r.response.responseCode, c.code) << c.what;
     }
@@ -137,7 +137,7 @@ TEST_F(LanConnection, ASilentCameraTimesTheCommandOut) {
     KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config(2000, nullptr);
     const std::string uuid = connectOne();
     model().injectFault(0x9103, {Fault::Kind::Hang, 0, 0, 0, 1});
-    CommandResult r = Commands::send(uuid, 0x9103, core::kDataPhaseNone);
+    CommandResult r = ConnectionCommands::send(uuid, 0x9103, core::kDataPhaseNone);
     EXPECT_EQ(r.ok, 0u);
     EXPECT_EQ(r.response.responseCode, 0);
 }
@@ -177,9 +177,9 @@ TEST_F(LanConnection, ARefusedOrHugeTransferFailsTheCommand) {
     sim::PtpipFaults faults;
     faults.hugeDataNext = true;  // announces 2^63 bytes
     cameras[0]->ptpip().setFaults(faults);
-    EXPECT_EQ(Commands::send(uuid, 0x9402, core::kDataPhaseIn, {}, {}, 8192).ok, 0u);
+    EXPECT_EQ(ConnectionCommands::send(uuid, 0x9402, core::kDataPhaseIn, {}, {}, 8192).ok, 0u);
     model().injectFault(0x9103, {Fault::Kind::TransportError, 0, 0, 0, 1});
-    EXPECT_EQ(Commands::send(uuid, 0x9103, core::kDataPhaseNone).ok, 0u) << "connection dropped";
+    EXPECT_EQ(ConnectionCommands::send(uuid, 0x9103, core::kDataPhaseNone).ok, 0u) << "connection dropped";
 }
 
 // A camera that answers with packets of another transaction without end holds the command, and
@@ -192,10 +192,10 @@ TEST_F(LanConnection, AFloodOfAnotherTransactionEndsTheCommandAndLosesTheCamera)
     sim::PtpipFaults faults;
     faults.floodOtherTransactionNext = true;
     cameras[0]->ptpip().setFaults(faults);
-    EXPECT_EQ(Commands::send(uuid, 0x9103, core::kDataPhaseNone).ok, 0u);
+    EXPECT_EQ(ConnectionCommands::send(uuid, 0x9103, core::kDataPhaseNone).ok, 0u);
     ASSERT_TRUE(events.waitFor(4, 1)) << "the camera is reported lost";
     EXPECT_EQ(events.of(4)[0].uuid, uuid);
-    EXPECT_EQ(Commands::send(uuid, 0x9103, core::kDataPhaseNone).ok, 0u);
+    EXPECT_EQ(ConnectionCommands::send(uuid, 0x9103, core::kDataPhaseNone).ok, 0u);
 }
 
 TEST_F(LanConnection, PacketsSplitAcrossWritesStillMakeWholeAnswers) {

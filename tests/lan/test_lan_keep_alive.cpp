@@ -22,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-struct Commands : test::UsbSim {
+struct KeepAliveCommands : test::UsbSim {
     using UsbSim::send;
 };
 
@@ -59,7 +59,7 @@ TEST_F(LanKeepAlive, ThreeFailuresMakeTheCameraLost) {
     auto entry = ptpip::foundCamera(index);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->cameraAddress.family, 0) << "cleared";
-    EXPECT_EQ(Commands::send(uuid, 0x9102, core::kDataPhaseNone).ok, 0u);
+    EXPECT_EQ(KeepAliveCommands::send(uuid, 0x9102, core::kDataPhaseNone).ok, 0u);
     for (int i = 0; i < 200 && cameras[0]->ptpip().sessionOpen(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

@@ -45,7 +45,7 @@ std::vector<uint8_t> bytesOf(const T& record) {
 
 using test::control;
 
-struct Outcome {
+struct InUseOutcome {
     std::vector<uint8_t> recInfo, battery, afInfo, lensZoom, transImg;
     std::vector<int> results;  // every export's result, in order
     std::vector<uint32_t> values;
@@ -57,8 +57,8 @@ struct Outcome {
     uint32_t infoSize = 0, postureSize = 0, pairSize = 0;
 };
 
-Outcome run(const std::string& uuid, sim::Camera& camera) {
-    Outcome o;
+InUseOutcome run(const std::string& uuid, sim::Camera& camera) {
+    InUseOutcome o;
     const char* id = uuid.c_str();
     CallbackLog::get().clear();
     CallbackLog::record(NotifyEvent_ObjectAdded);
@@ -158,14 +158,14 @@ TEST_F(LanAndUsbInUse, EveryOperationPairGivesTheSameResults) {
     sim::Camera& usbCamera = usb.addDefaultCamera();
     const std::string usbUuid = usb.connect();
     ASSERT_FALSE(usbUuid.empty());
-    const Outcome overUsb = run(usbUuid, usbCamera);
+    const InUseOutcome overUsb = run(usbUuid, usbCamera);
 
     KRV_func_api_ptpip_Set_Connection_Type(1, nullptr);
     sim::LanCarrier& lan = addCamera(0, sim::loadProfile(sim::builtinProfilePath("default")));
     search(4000, 4000);
     const std::string lanUuid = connect("KV-S1");
     ASSERT_FALSE(lanUuid.empty());
-    const Outcome overLan = run(lanUuid, lan.camera());
+    const InUseOutcome overLan = run(lanUuid, lan.camera());
 
     for (size_t i = 0; i < overUsb.results.size(); ++i)
         EXPECT_EQ(overUsb.results[i], 1) << "export " << i;

@@ -128,7 +128,7 @@ std::vector<uint32_t> packetTypes(const std::vector<uint8_t>& payload) {
     return at == payload.size() ? types : std::vector<uint32_t>{};
 }
 
-struct Commands : test::UsbSim {
+struct WireCommands : test::UsbSim {
     using UsbSim::send;
 };
 
@@ -147,7 +147,7 @@ TEST_F(LanWire, TheLibrarySendsARequestWithItsDataInOneSegment) {
     ASSERT_TRUE(capture.open()) << "a packet socket needs the namespace's root";
     const std::vector<uint8_t> item = {0x41, 0, 0, 2, 2, 0, 0, 0, 0x50, 0};
     for (int round = 0; round < 3; ++round) {
-        ASSERT_EQ(Commands::send(uuid, 0x9403, core::kDataPhaseOut, {0x02000041}, item).ok, 1u);
+        ASSERT_EQ(WireCommands::send(uuid, 0x9403, core::kDataPhaseOut, {0x02000041}, item).ok, 1u);
     }
     int requests = 0;
     for (const Segment& s : capture.take()) {

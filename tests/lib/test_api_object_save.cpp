@@ -16,7 +16,7 @@ using krv::sim::ObjectStore;
 
 namespace {
 
-constexpr uint32_t kProgress = 0x11000000;
+constexpr uint32_t kSaveProgress = 0x11000000;
 
 // A counted text: byte 0 the count, the characters after it, a NUL.
 std::vector<uint8_t> counted(const std::string& text, int count = -1) {
@@ -66,7 +66,7 @@ void cancelAfterSecondPiece(uint32_t type, uint32_t param, const char* uuid) {
 }  // namespace
 
 TEST_F(ObjectSave, PiecesOfTenMebibytesWithProgress) {
-    CallbackLog::record(kProgress);
+    CallbackLog::record(kSaveProgress);
     const uint64_t size = 25ull << 20;
     const uint32_t h = store().addPicture(size, 0x3801, "P1000001.JPG");
     int err = -1;
@@ -144,7 +144,7 @@ TEST_F(ObjectSave, RefusedNamesAndPaths) {
 }
 
 TEST_F(ObjectSave, ACancelledSaveLeavesNoFile) {
-    CallbackLog::registerFor(kProgress, &cancelAfterSecondPiece);
+    CallbackLog::registerFor(kSaveProgress, &cancelAfterSecondPiece);
     gCancelAfterSecond = true;
     const uint32_t h = store().addPicture(25ull << 20);
     int err = -1;

@@ -140,7 +140,7 @@ TEST(ItemsWalk, ControlRecordCountIsClamped) {
     } cases[] = {{0, 1}, {1, 2}, {4, 5}, {6, 5}, {0xFFFF, 5}};
     for (const auto& c : cases) {
         record.count = c.count;
-        Operation op = controlOperation(0x9404, record);
+        auto op = controlOperation(0x9404, record);
         EXPECT_EQ(op.paramCount, c.sent) << c.count;
         EXPECT_EQ(op.params[0], 0x03000011u);
         if (c.sent > 1) {

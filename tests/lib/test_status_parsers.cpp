@@ -18,13 +18,13 @@ using krv::sim::ItemsBuilder;
 
 namespace {
 
-struct Walked {
+struct StatusWalked {
     bool ok;
     KRV_STRUCT_REC_INFO info;
 };
 
-Walked walkStatus(const std::vector<uint8_t>& reply) {
-    Walked w{};
+StatusWalked walkStatus(const std::vector<uint8_t>& reply) {
+    StatusWalked w{};
     std::memset(&w.info, 0, sizeof w.info);
     w.ok = walkFamilyReply(kRecInfo, reply.data(), uint32_t(reply.size()),
                            reinterpret_cast<uint8_t*>(&w.info))
@@ -83,7 +83,7 @@ TEST(StatusReplies, WalkByTheRecordingInformationRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Walked w = walkStatus(c.reply);
+        const StatusWalked w = walkStatus(c.reply);
         EXPECT_EQ(+w.ok, c.ok);
         // The shot mode is filled in whenever the camera did not send it, failed walk or not.
         EXPECT_EQ(+w.info.shot_mode.tag, 0x1200001Du);
@@ -92,18 +92,18 @@ TEST(StatusReplies, WalkByTheRecordingInformationRules) {
     EXPECT_EQ(+walkStatus(cases[0].reply).info.shot_mode.value, 0xFFFF);
     EXPECT_EQ(+walkStatus(cases[0].reply).info.free_images.value, 42u);
 
-    const Walked withCards = walkStatus(cases[1].reply);
+    const StatusWalked withCards = walkStatus(cases[1].reply);
     EXPECT_EQ(+withCards.info.cards.count, 16);
     EXPECT_EQ(+withCards.info.cards.status[15], 0x10F);
     EXPECT_EQ(+withCards.info.cards_length, 42u);  // as received
     EXPECT_EQ(+withCards.info.shot_mode.value, 5);  // the walk went on after the whole item
 
-    const Walked skipped = walkStatus(cases[2].reply);
+    const StatusWalked skipped = walkStatus(cases[2].reply);
     EXPECT_EQ(+skipped.info.afc_start.value, 1);
     EXPECT_EQ(+skipped.info.reserved_1c.tag, 0u);
     EXPECT_EQ(+skipped.info.shot_mode.value, 2);
 
-    const Walked overrun = walkStatus(cases[4].reply);
+    const StatusWalked overrun = walkStatus(cases[4].reply);
     EXPECT_EQ(+overrun.info.free_images.tag, 0x12000011u);
     EXPECT_EQ(+overrun.info.free_images.value, 77u);
 }
@@ -111,7 +111,7 @@ TEST(StatusReplies, WalkByTheRecordingInformationRules) {
 TEST(StatusReplies, DetailedFreeSpaceTakesItsFieldsFromTheCountAsSent) {
     for (uint16_t n : {uint16_t(3), uint16_t(20)}) {
         SCOPED_TRACE(n);
-        const Walked w = walkStatus(ItemsBuilder().raw(0x12000016, freeSpaceItem(n)).bytes());
+        const StatusWalked w = walkStatus(ItemsBuilder().raw(0x12000016, freeSpaceItem(n)).bytes());
         ASSERT_TRUE(w.ok);
         const KRV_STRUCT_DETAIL_FREE_SPACE& f = w.info.free_space;
         const uint32_t kept = std::min<uint32_t>(n, 16);
@@ -132,7 +132,7 @@ TEST(StatusReplies, DetailedFreeSpaceTakesItsFieldsFromTheCountAsSent) {
     // An item that ends early leaves the fields past its end zero.
     std::vector<uint8_t> cut = freeSpaceItem(3);
     cut.resize(2 + 8 + 12 + 4);
-    const Walked w = walkStatus(ItemsBuilder().raw(0x12000016, cut).bytes());
+    const StatusWalked w = walkStatus(ItemsBuilder().raw(0x12000016, cut).bytes());
     ASSERT_TRUE(w.ok);
     EXPECT_EQ(+w.info.free_space.list2[0], 200u);
     EXPECT_EQ(+w.info.free_space.list2[1], 0u);

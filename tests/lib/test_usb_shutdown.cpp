@@ -21,13 +21,13 @@ using krv::sim::Reply;
 
 namespace {
 
-constexpr uint16_t kOpPlain = 0x9903;
-constexpr uint32_t kTimeoutEvent = 0x0E000011;
+constexpr uint16_t kOpNoData = 0x9903;
+constexpr uint32_t kTimeoutEventCode = 0x0E000011;
 
 class UsbShutdown : public UsbSim {
 protected:
     std::string connectCamera(size_t index) {
-        camera(index).registerOperation(kOpPlain, DataPhase::None,
+        camera(index).registerOperation(kOpNoData, DataPhase::None,
                                         [](auto&, auto&, const auto&) { return Reply{}; });
         return connect(static_cast<uint32_t>(index));
     }
@@ -64,11 +64,11 @@ TEST_P(UsbShutdownEnds, TheCommandInFlightEndsAtOnce) {
     const std::string uuid = connectCamera(0);
     ASSERT_FALSE(uuid.empty());
     KRV_func_api_Set_SendCommand_TimeOutVal_Config(20000, nullptr);
-    CallbackLog::record(kTimeoutEvent);
-    camera(0).injectFault(kOpPlain, {Fault::Kind::Hang});
+    CallbackLog::record(kTimeoutEventCode);
+    camera(0).injectFault(kOpNoData, {Fault::Kind::Hang});
     auto command = std::async(std::launch::async,
-                              [&] { return send(uuid, kOpPlain, krv::core::kDataPhaseNone); });
-    ASSERT_TRUE(waitUntil([&] { return camera(0).countOf(kOpPlain) == 1; }));
+                              [&] { return send(uuid, kOpNoData, krv::core::kDataPhaseNone); });
+    ASSERT_TRUE(waitUntil([&] { return camera(0).countOf(kOpNoData) == 1; }));
     if (GetParam().finish) {
         EXPECT_EQ(KRV_func_api_Finish(), 1);
         EXPECT_EQ(krv::platform::libraryThreadCount(), 0u) << "no library thread is left";

@@ -18,7 +18,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes item(uint32_t tag, Bytes value) {
+Bytes shootingItem(uint32_t tag, Bytes value) {
     return ItemsBuilder().raw(tag, value).bytes();
 }
 
@@ -30,11 +30,11 @@ std::vector<uint32_t> tagsOf(const Bytes& reply) {
     return tags;
 }
 
-using Model = krv::test::ModelTest;
+using ShootingModel = krv::test::ModelTest;
 
 }  // namespace
 
-TEST_F(Model, ItemsOfSeveralValuesAreCheckedValueByValue) {
+TEST_F(ShootingModel, ItemsOfSeveralValuesAreCheckedValueByValue) {
     struct Case {
         const char* what;
         uint32_t tag;
@@ -58,11 +58,11 @@ TEST_F(Model, ItemsOfSeveralValuesAreCheckedValueByValue) {
         {"no capability: anything goes", 0x02000128, {9, 0}, 0x2001},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(store().write(c.tag, item(c.tag, c.value)).response, c.response) << c.what;
+        EXPECT_EQ(store().write(c.tag, shootingItem(c.tag, c.value)).response, c.response) << c.what;
     }
 }
 
-TEST_F(Model, BlobsCarryEveryEntryAndTheFaultsLeaveThemOut) {
+TEST_F(ShootingModel, BlobsCarryEveryEntryAndTheFaultsLeaveThemOut) {
     const Bytes blob = store().capabilityBlob(0x02000060);
     // Head, then 0x61 (one entry), then 0x62 with entries 1 and 2.
     ASSERT_GE(blob.size(), 28u);
@@ -90,7 +90,7 @@ TEST_F(Model, BlobsCarryEveryEntryAndTheFaultsLeaveThemOut) {
     EXPECT_EQ(getU32(&store().capabilityBlob(0x02000120)[20]), 7u);
 }
 
-TEST_F(Model, ReadsGoWhereTheFamilyTableSays) {
+TEST_F(ShootingModel, ReadsGoWhereTheFamilyTableSays) {
     struct Case {
         const char* what;
         uint16_t op;
@@ -145,7 +145,7 @@ TEST_F(Model, ReadsGoWhereTheFamilyTableSays) {
     }
 }
 
-TEST_F(Model, AProfileOverAFamilysBudgetIsRefused) {
+TEST_F(ShootingModel, AProfileOverAFamilysBudgetIsRefused) {
     CameraProfile profile = loadProfile(builtinProfilePath("default"));
     profile.document["settings"].push_back({{"tag", "0x02000089"}, {"width", 2}, {"value", 0}});
     EXPECT_THROW(makeCamera(profile), ProfileError) << "the camera mode would take 90 bytes";
@@ -161,7 +161,7 @@ TEST_F(Model, AProfileOverAFamilysBudgetIsRefused) {
     EXPECT_THROW(makeCamera(profile), ProfileError) << "three values cannot split 4 bytes";
 }
 
-TEST_F(Model, FaultsOnFamilyReplies) {
+TEST_F(ShootingModel, FaultsOnFamilyReplies) {
     // Padded to N bytes with an item no family knows.
     store().faults().padTo[0x020000A0] = 100;
     Bytes padded = run(0x9402, {0x020000A0}).data;
@@ -176,7 +176,7 @@ TEST_F(Model, FaultsOnFamilyReplies) {
     EXPECT_EQ(getU32(&lying[34]), 0u);
 }
 
-TEST_F(Model, TheExposureInTheShotFollowsTheSettings) {
+TEST_F(ShootingModel, TheExposureInTheShotFollowsTheSettings) {
     auto shot = [&](uint32_t tag) { return store().get(tag)->value; };
     EXPECT_EQ(shot(0x12000021), store().get(0x02000041)->value);
     EXPECT_EQ(shot(0x12000023), 800u) << "automatic ISO";
@@ -188,7 +188,7 @@ TEST_F(Model, TheExposureInTheShotFollowsTheSettings) {
     EXPECT_FALSE(api().dial(*camera, 0x02000031, 8001));
 }
 
-TEST_F(Model, ControlPayloadsAreDecodedByTheirRow) {
+TEST_F(ShootingModel, ControlPayloadsAreDecodedByTheirRow) {
     struct Case {
         const char* what;
         uint32_t code;

@@ -19,6 +19,12 @@
 namespace krv::test {
 
 constexpr uint16_t kSetItem = 0x9403;
+// The AF area setting.
+constexpr uint32_t kAfAreaTag = 0x02000072;
+// A live-view resolution as the camera gives it: the width above the height.
+constexpr uint32_t liveViewResolution(uint32_t w, uint32_t h) {
+    return w << 16 | h;
+}
 
 class CaptureFixture : public AdapterSim {
 protected:

@@ -22,14 +22,21 @@ trap cleanup EXIT
 trap 'exit 143' TERM INT
 
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-server=$!
-# The open of the fifo waits for the server to open it; a server that fails closes it unread.
+# On a busy machine a server now and then fails to compile its keyboard map and ends at once
+# ("Failed to activate virtual core keyboard"); a new server is started then, up to three.
 display=
-read -r display <"$work/display" || true
-if [ -z "$display" ]; then
-  echo "own_display: Xvfb did not start" >&2
+for attempt in 1 2 3; do
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  server=$!
+  # The open of the fifo waits for the server to open it; a server that fails closes it unread.
+  read -r display <"$work/display" || true
+  [ -n "$display" ] && break
+  wait "$server" 2>/dev/null
+  server=
+  echo "own_display: Xvfb did not start (attempt $attempt)" >&2
   cat "$work/xvfb.log" >&2
+done
+if [ -z "$display" ]; then
   exit 1
 fi
 

@@ -18,16 +18,10 @@ constexpr int kDmInterval = 4;
 constexpr int kDmKomadori = 11;
 constexpr int kIntmKomadori = 1;
 
-int pairType(int index) {
-    return int(tables::kPicture4K6K[size_t(index)] & 0xFFFFu);
-}
-int pairFormat(int index) {
-    return int(tables::kPicture4K6K[size_t(index)] >> 16);
-}
 // The 4K/6K photo index of (4K mode, record format), -1 when no pair has it.
 int picture4K6KIndex(int type, int format) {
     for (int i = 0; i < int(tables::kPicture4K6K.size()); ++i) {
-        if (pairType(i) == type && pairFormat(i) == format)
+        if (tables::picture4K6KType(i) == type && tables::picture4K6KRate(i) == format)
             return i;
     }
     return -1;
@@ -68,7 +62,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_CameraMode_GetCapability() {
         const int value = r.list[kCm4kMode].values[i];
         types.values[size_t(i)] = value;
         for (int pair = 0; pair < int(tables::kPicture4K6K.size()); ++pair) {
-            if (pairType(pair) == value)
+            if (tables::picture4K6KType(pair) == value)
                 types.flags[size_t(pair)] = true;
         }
     }
@@ -381,8 +375,8 @@ Ternary DeviceAdapter::adp_KRV_func_api_CameraMode_Set_4k_Mode(int value) {
     if (value == old)
         return Ternary_False;
     c.picture4K6K.store(value);
-    const int type = pairType(value);
-    const int format = pairFormat(value);
+    const int type = tables::picture4K6KType(value);
+    const int format = tables::picture4K6KRate(value);
     const QString uuid = currentUuid();
     const uint8_t first = callCamera(
         uuid, [&](const char* u) { return KRV_func_api_CameraMode_Set_4k_Mode(type, u, nullptr); });

@@ -56,12 +56,6 @@ std::span<const quint32> afmfTable(int slot) {
     }
 }
 
-int pairType(int index) {
-    return int(tables::kPicture4K6K[size_t(index)] & 0xFFFFu);
-}
-int pairFormat(int index) {
-    return int(tables::kPicture4K6K[size_t(index)] >> 16);
-}
 
 }  // namespace
 
@@ -379,7 +373,7 @@ void DeviceAdapter::applyPicture4K6K() {
     const int format = c.recFormat.load();
     int index = -1;
     for (int i = 0; i < int(tables::kPicture4K6K.size()) && index == -1; ++i) {
-        if (pairType(i) == type && pairFormat(i) == format)
+        if (tables::picture4K6KType(i) == type && tables::picture4K6KRate(i) == format)
             index = i;
     }
     storeIndex(c.picture4K6K, index, &DeviceAdapter::picture4K6KChanged);
@@ -401,7 +395,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_RecInfo_4K6K_GetCapability() {
         const int value = r.list[0].values[i];
         formats.values[size_t(i)] = value;
         for (int pair = 0; pair < int(tables::kPicture4K6K.size()); ++pair) {
-            if (pairFormat(pair) == value)
+            if (tables::picture4K6KRate(pair) == value)
                 formats.flags[size_t(pair)] = true;
         }
     }

@@ -30,7 +30,6 @@ namespace {
 constexpr int kFoundWorkerIdlePolls = 11;
 constexpr int kFoundWorkerPollMs = 100;
 // While this many cameras are connected, LAN finds are not listed.
-constexpr int kMaxConnectedCameras = 12;
 
 }  // namespace
 

@@ -24,7 +24,6 @@ namespace karvotether {
 using Ternary = DeviceAdapter::Ternary;
 
 namespace {
-constexpr int kMaxConnectedCameras = 12;
 
 // Where the certificate a camera shows now waits while it is paired again: apart from the pin,
 // which it replaces only once the camera accepted the password. The connection keeps reading

@@ -69,6 +69,12 @@ inline constexpr auto kPhotoExposure = identity<5>();
 inline constexpr std::array<quint32, 9> kPicture4K6K = {
     (2u << 16) | 2, (2u << 16) | 3, (2u << 16) | 1, (1u << 16) | 2, (1u << 16) | 3,
     (1u << 16) | 1, (0u << 16) | 2, (0u << 16) | 3, (0u << 16) | 1};
+inline int picture4K6KType(int index) {
+    return int(kPicture4K6K[size_t(index)] & 0xFFFFu);
+}
+inline int picture4K6KRate(int index) {
+    return int(kPicture4K6K[size_t(index)] >> 16);
+}
 inline constexpr auto kBurstSpeed = indexPlusOne<49>();
 inline constexpr auto kSelfTimer = indexPlusOne<4>();
 inline constexpr auto kSelfTimerCustom = identity<9>();
