@@ -260,7 +260,7 @@ TEST_F(LiveViewPanel, TheQualityChoiceOffersTheCamerasQualitiesAndWritesThePick)
             written.push_back(uint32_t(op.data[8]) | uint32_t(op.data[9]) << 8 |
                               uint32_t(op.data[10]) << 16 | uint32_t(op.data[11]) << 24);
     }
-    EXPECT_EQ(written, std::vector<uint32_t>{res(1920, 1080)}) << "one write of the pick";
+    EXPECT_EQ(written, std::vector<uint32_t>{liveViewResolution(1920, 1080)}) << "one write of the pick";
     EXPECT_EQ(camera->api().inUse().liveView().settings().width, 1920u);
     EXPECT_EQ(adapter->imageQuality(), CameraValues::LvImgQ_Std);
     EXPECT_FALSE(popup->isVisible());
