@@ -73,9 +73,15 @@ TEST_F(FlashSetup, FlashModeSendsItsCameraValueAndTheStrobeIsReadAgainEvenWhenRe
         EXPECT_EQ(sentValues(camera, 0x02000111), std::vector<uint32_t>{c.sent});
         EXPECT_TRUE(pumpUntil([&] { return flash->capabilityReads() > readsBefore; }))
             << "the Strobe capability is read again";
+        // A refusal rolls the value back after the camera's answer: wait for it, not a while.
+        const int expected = c.accepted ? c.index : int(Utilities::FlshM_Auto);
+        const int reports = c.accepted ? 0 : 1;
+        EXPECT_TRUE(pumpUntil([&] {
+            return flash->flashMode() == expected && errors.count() == reports;
+        })) << flash->flashMode() << " " << errors.count();
         settle();
-        EXPECT_EQ(flash->flashMode(), c.accepted ? c.index : int(Utilities::FlshM_Auto));
-        EXPECT_EQ(errors.count(), c.accepted ? 0 : 1);
+        EXPECT_EQ(flash->flashMode(), expected);
+        EXPECT_EQ(errors.count(), reports);
     }
 }
 
