@@ -18,14 +18,6 @@ constexpr int kDmInterval = 4;
 constexpr int kDmKomadori = 11;
 constexpr int kIntmKomadori = 1;
 
-// The 4K/6K photo index of (4K mode, record format), -1 when no pair has it.
-int picture4K6KIndex(int type, int format) {
-    for (int i = 0; i < int(tables::kPicture4K6K.size()); ++i) {
-        if (tables::picture4K6KType(i) == type && tables::picture4K6KRate(i) == format)
-            return i;
-    }
-    return -1;
-}
 }  // namespace
 
 Ternary DeviceAdapter::adp_KRV_func_api_CameraMode_GetCapability() {
@@ -97,7 +89,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_CameraMode_GetCapability() {
     storeIndex(c.intelligentAutoMode,
                indexOf(tables::kIntelligentAutoMode, r.current[kCmIntelligentAuto]),
                &DeviceAdapter::intelligentAutoModeChanged);
-    storeIndex(c.picture4K6K, picture4K6KIndex(r.current[kCm4kMode], c.recFormat.load()),
+    storeIndex(c.picture4K6K, tables::picture4K6KIndex(r.current[kCm4kMode], c.recFormat.load()),
                &DeviceAdapter::picture4K6KChanged);
     return Ternary_True;
 }
@@ -248,7 +240,8 @@ Ternary DeviceAdapter::adp_KRV_func_api_CameraMode_Get_4k_Mode() {
     KRV_STRUCT_CAMERAMODE_CAPA next = d_->capture.cameraModeRecord.copy();
     next.current[kCm4kMode] = uint16_t(value);
     publishGroup(d_->capture.cameraModeRecord, next, [] {});
-    storeIndex(d_->capture.picture4K6K, picture4K6KIndex(value, d_->capture.recFormat.load()),
+    storeIndex(d_->capture.picture4K6K,
+               tables::picture4K6KIndex(value, d_->capture.recFormat.load()),
                &DeviceAdapter::picture4K6KChanged);
     return Ternary_True;
 }
@@ -450,7 +443,8 @@ Ternary DeviceAdapter::adp_KRV_func_api_Get_4K6K_Info() {
     c.recFormat = format;
     c.focusSelectValue = focus;
     const int type = c.cameraModeRecord.newest()->current[kCm4kMode];
-    storeIndex(c.picture4K6K, picture4K6KIndex(type, format), &DeviceAdapter::picture4K6KChanged);
+    storeIndex(c.picture4K6K, tables::picture4K6KIndex(type, format),
+               &DeviceAdapter::picture4K6KChanged);
     storeIndex(c.focusSelect, indexOf(tables::kFocusSelect, quint32(focus)),
                &DeviceAdapter::focusSelectChanged);
     return Ternary_True;

@@ -56,7 +56,6 @@ std::span<const quint32> afmfTable(int slot) {
     }
 }
 
-
 }  // namespace
 
 // --- AF configuration ------------------------------------------------------------------------
@@ -371,11 +370,7 @@ void DeviceAdapter::applyPicture4K6K() {
     CaptureState& c = d_->capture;
     const int type = c.cameraModeRecord.newest()->current[kCm4kMode];
     const int format = c.recFormat.load();
-    int index = -1;
-    for (int i = 0; i < int(tables::kPicture4K6K.size()) && index == -1; ++i) {
-        if (tables::picture4K6KType(i) == type && tables::picture4K6KRate(i) == format)
-            index = i;
-    }
+    const int index = tables::picture4K6KIndex(type, format);
     storeIndex(c.picture4K6K, index, &DeviceAdapter::picture4K6KChanged);
 }
 

@@ -29,7 +29,6 @@ namespace {
 // What the found-device worker does after the last record before it ends: 11 polls of 100 ms.
 constexpr int kFoundWorkerIdlePolls = 11;
 constexpr int kFoundWorkerPollMs = 100;
-// While this many cameras are connected, LAN finds are not listed.
 
 }  // namespace
 

@@ -24,7 +24,6 @@ namespace karvotether {
 using Ternary = DeviceAdapter::Ternary;
 
 namespace {
-
 // Where the certificate a camera shows now waits while it is paired again: apart from the pin,
 // which it replaces only once the camera accepted the password. The connection keeps reading
 // it (secure live view), so it stays after a success.

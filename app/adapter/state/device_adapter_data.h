@@ -38,7 +38,7 @@ class QObject;
 namespace karvotether {
 
 constexpr int kCameraListSize = 512;
-// The most cameras connected at once.
+// The most cameras connected at once; while this many are, LAN finds are not listed.
 constexpr int kMaxConnectedCameras = 12;
 // Bytes of the setup-information error record the camera reports (codes at 72 + 4i, BCD
 // date-times at 8 + 4i, 16 of each).

@@ -75,6 +75,14 @@ inline int picture4K6KType(int index) {
 inline int picture4K6KRate(int index) {
     return int(kPicture4K6K[size_t(index)] >> 16);
 }
+// The 4K/6K photo index of (type, rate), -1 when no pair has it.
+inline int picture4K6KIndex(int type, int rate) {
+    for (int i = 0; i < int(kPicture4K6K.size()); ++i) {
+        if (picture4K6KType(i) == type && picture4K6KRate(i) == rate)
+            return i;
+    }
+    return -1;
+}
 inline constexpr auto kBurstSpeed = indexPlusOne<49>();
 inline constexpr auto kSelfTimer = indexPlusOne<4>();
 inline constexpr auto kSelfTimerCustom = identity<9>();
