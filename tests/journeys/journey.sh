@@ -73,11 +73,24 @@ trap 'exit 1' USR1
 # --- The display and the window manager ----------------------------------------------------
 
 start_display() {
-  Xvfb -displayfd 9 -screen 0 1280x1000x24 -nolisten tcp 9>"$work/display" >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  # Its keyboard map is compiled by a program it starts, which takes seconds on a busy machine.
-  for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+  # Its keyboard map is compiled by a program it starts, which takes seconds on a busy machine,
+  # and now and then fails there ("Failed to activate virtual core keyboard"): the server then
+  # ends at once and a new one is started, up to three.
+  local attempt server _
+  for attempt in 1 2 3; do
+    Xvfb -displayfd 9 -screen 0 1280x1000x24 -nolisten tcp 9>"$work/display" >"$work/xvfb.log" 2>&1 &
+    server=$!
+    pids+=($server)
+    for _ in $(seq 300); do
+      [ -s "$work/display" ] && break
+      kill -0 "$server" 2>/dev/null || break
+      sleep 0.1
+    done
+    [ -s "$work/display" ] && break
+    say "Xvfb did not start (attempt $attempt)"
+    cat "$work/xvfb.log" >&2
+  done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
   export DISPLAY=:$(head -n 1 "$work/display")
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
