@@ -722,3 +722,23 @@ TEST_F(LanConnect, AnAutomaticSearchWithoutCamerasAlternatesTransportsUntilStopp
     EXPECT_TRUE(search->startSearch()) << "a new search is taken after the stop";
     search->stopSearch();
 }
+
+// The network discovery goes on after its first find, and outlives a USB camera's connection
+// (the library is on USB again). The user's Update must still start a search then, not be
+// refused in silence while the discovery runs.
+TEST_F(LanConnect, UpdateStartsASearchWhileTheNetworkDiscoveryGoesOnOverUsb) {
+    KRV_LAN_NAMESPACE(ns);
+    serveCamera(ns, "KVLINGER", "024B520000C1");
+    startAdapter(ns);
+    ASSERT_EQ(adapter->adp_KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(60000, 60000),
+              DeviceAdapter::Ternary_True);
+    ASSERT_EQ(searchLan(1).size(), 1);
+    DeviceSearch* search = adapter->deviceSearch();
+    ASSERT_TRUE(search->lanSearchRunning()) << "the discovery ended with its find";
+    adapter->adp_KRV_func_api_ptpip_Set_Connection_Type(0);
+
+    EXPECT_EQ(adapter->camera_list_update_camera_list(true), 1);
+    EXPECT_TRUE(pumpUntil(
+        [&] { return search->devSearchStatus() == DeviceSearch::DEVSEARCH_STATUS_Stop; }, 15000));
+    search->stopSearch();
+}

@@ -73,11 +73,24 @@ trap 'exit 1' USR1
 # --- The display and the window manager ----------------------------------------------------
 
 start_display() {
-  Xvfb -displayfd 9 -screen 0 1280x1000x24 -nolisten tcp 9>"$work/display" >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  # Its keyboard map is compiled by a program it starts, which takes seconds on a busy machine.
-  for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+  # Its keyboard map is compiled by a program it starts, which takes seconds on a busy machine,
+  # and now and then fails there ("Failed to activate virtual core keyboard"): the server then
+  # ends at once and a new one is started, up to three.
+  local attempt server _
+  for attempt in 1 2 3; do
+    Xvfb -displayfd 9 -screen 0 1280x1000x24 -nolisten tcp 9>"$work/display" >"$work/xvfb.log" 2>&1 &
+    server=$!
+    pids+=($server)
+    for _ in $(seq 300); do
+      [ -s "$work/display" ] && break
+      kill -0 "$server" 2>/dev/null || break
+      sleep 0.1
+    done
+    [ -s "$work/display" ] && break
+    say "Xvfb did not start (attempt $attempt)"
+    cat "$work/xvfb.log" >&2
+  done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
   export DISPLAY=:$(head -n 1 "$work/display")
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
@@ -212,6 +225,12 @@ app_ends() {
 # wait_window_wide TITLE_REGEX WIDTH WHAT [SECONDS]: prints the id of the shown window of that
 # title and width (windows that share a title differ in width).
 wait_window_wide() {
+  find_window_wide "$@" || fail "no $3 within ${4:-60} s"
+}
+
+# find_window_wide TITLE WIDTH WHAT [SECONDS]: as wait_window_wide, but a window that does not
+# come only returns 1.
+find_window_wide() {
   local deadline=$((SECONDS + ${4:-60})) id
   while [ $SECONDS -lt $deadline ]; do
     for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
@@ -223,7 +242,7 @@ wait_window_wide() {
     kill -0 "$app" 2>/dev/null || fail "the application ended while waiting for $3"
     sleep 0.2
   done
-  fail "no $3 within ${4:-60} s"
+  return 1
 }
 
 # wait_search_list [SECONDS]: prints the id of the search list, the wide one of the two windows
@@ -363,7 +382,7 @@ three_cameras_shown() {
 # replug_reconnect: camera 0 unplugged, re-plugged, found again with Update and connected again
 # with Start; sets main to the main window's id.
 replug_reconnect() {
-  local list
+  local list search
   say "unplugging camera 0"
   sim unplug 0 >/dev/null
   sleep 3
@@ -372,9 +391,16 @@ replug_reconnect() {
   main=$(wait_window "$MAIN_TITLE" 30)
   click "$main" $MAIN_CAMERA
   list=$(wait_window '^CAMERA$' 20)
-  # The camera list's Update starts a search; its end shows the search list again.
+  # The camera list's Update starts a search; its end shows the search list again. The switch
+  # away from the unplugged camera, when it ends only after that, hides the list (as any camera
+  # switch does): the user then presses Update once more.
   click "$list" 80 217
-  list=$(wait_search_list 60)
+  if ! search=$(find_window_wide '^CAMERA$' 600 "search list" 20); then
+    say "no search list 20 s after Update (hidden by the camera switch?): Update again"
+    click "$list" 80 217
+    search=$(wait_search_list 60)
+  fi
+  list=$search
   sleep 1
   click "$list" $SEARCH_START
   sleep 5

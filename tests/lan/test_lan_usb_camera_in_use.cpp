@@ -16,6 +16,7 @@
 #include "support/control_record.h"
 #include "support/live_view_fetch.h"
 #include "support/usb_sim.h"
+#include "support/time_scale.h"
 
 using namespace krv;
 using test::CallbackLog;
@@ -148,7 +149,12 @@ InUseOutcome run(const std::string& uuid, sim::Camera& camera) {
     return o;
 }
 
-class LanAndUsbInUse : public test::NetworkTest {};
+// The library's command limits are not under test: at the tests' scale they are fractions of a
+// second of real time, which a loaded machine missed now and then.
+class LanAndUsbInUse : public test::NetworkTest {
+protected:
+    test::CaseTimeScale scale_{4};
+};
 
 }  // namespace
 

@@ -47,6 +47,9 @@ void DeviceAdapter::camera_list_load_setting_file() {
 
 int DeviceAdapter::camera_list_update_camera_list(bool is_search_camera) {
     if (is_search_camera) {
+        // The user's Update: a search still running (the network discovery goes on after its
+        // first find) ends first, or the new one would be refused and the click do nothing.
+        deviceSearch_.stopSearch();
         return deviceSearch_.startSearch(false, true,
                                          d_->capture.connectionType.newest() == 1
                                              ? DeviceSearch::DEVSEARCH_MODE_LAN

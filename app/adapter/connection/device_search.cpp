@@ -10,6 +10,7 @@
 #include "adapter/adapter_globals.h"
 #include "adapter/device_adapter.h"
 #include "adapter/settings/flash_adapter.h"
+#include "adapter/state/connection_log.h"
 
 namespace karvotether {
 
@@ -39,8 +40,10 @@ void DeviceSearch::joinThreads() {
 // --- the search ------------------------------------------------------------------------------
 
 bool DeviceSearch::startSearch(bool background, bool addSearchMode, DeviceSearchMode searchMode) {
-    if (lanSearchRunning_.load())
+    if (lanSearchRunning_.load()) {
+        qCInfo(lcConnection) << "search refused: a network search is still running";
         return false;
+    }
     stopSearch();
     {
         std::lock_guard lock(searchMutex_);
@@ -54,6 +57,9 @@ bool DeviceSearch::startSearch(bool background, bool addSearchMode, DeviceSearch
     // Searching from the moment the start returns: a caller that polls the status must not read
     // the previous search's Stop before the thread has run.
     status_ = background ? DEVSEARCH_STATUS_SearchingBackground : DEVSEARCH_STATUS_Searching;
+    qCInfo(lcConnection).nospace() << "search started (mode " << int(searchMode) << ", "
+                                   << (background ? "background" : "foreground")
+                                   << (addSearchMode ? ", adding" : "") << ")";
     searchThread_ = std::thread([this] { searchLoop(); });
     return true;
 }
@@ -72,8 +78,8 @@ void DeviceSearch::stopSearch() {
     stopSearchThread();
     if (adapter_ == nullptr || !lanSearchRunning_.load())
         return;
-    if (adapter_->adp_KRV_func_api_ptpip_Get_Connection_Type() != 1)
-        return;
+    // Whatever the connection type is now: the network discovery goes on after its first find
+    // and outlives a USB camera's connection, and while it runs no search can start.
     adapter_->adp_KRV_func_api_ptpip_StopGetDeviceInfo();
     // The library reports the end of its discovery (callback 3); should it never, the wait ends
     // after the discovery's own total time.
@@ -152,6 +158,7 @@ void DeviceSearch::searchLoop() {
         if (addSearchMode_.load())
             break;
     }
+    qCInfo(lcConnection) << "search ended";
     setStatus(DEVSEARCH_STATUS_Stop);
 }
 

@@ -271,8 +271,7 @@ Window {
     }
 
     function update() {
-        if (deviceAdapter.connectionType === KT.Utilities.PtpipConnType_Lan)
-            deviceAdapter.deviceSearch.stopSearch()
+        // Ends a search still running first, whatever the transport.
         deviceAdapter.camera_list_update_camera_list(true)
         showPopup()
     }

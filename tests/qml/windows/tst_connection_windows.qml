@@ -532,9 +532,9 @@ Item {
 
         function test_update_data() {
             return [
+                // The adapter ends a search still running, whatever the transport.
                 { tag: "USB", type: 0, calls: ["camera_list_update_camera_list"] },
-                { tag: "LAN stops its search first", type: 1,
-                  calls: ["stopSearch", "camera_list_update_camera_list"] }
+                { tag: "LAN", type: 1, calls: ["camera_list_update_camera_list"] }
             ]
         }
         function test_update(data) {
