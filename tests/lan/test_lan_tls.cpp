@@ -18,6 +18,7 @@
 #include "ptpip/socket.h"
 #include "ptpip/tls_socket.h"
 #include "support/temp_dir.h"
+#include "support/time_scale.h"
 
 using namespace krv;
 using namespace krv::ptpip;
@@ -26,8 +27,12 @@ using sim::ChainMode;
 
 namespace {
 
+// The library's limits for a fetch and a handshake are fractions of a second of real time at the
+// tests' scale, which a loaded machine missed: the library runs at a fourth of real time here.
 class LanTls : public test::LanCameraTest {
 protected:
+    test::CaseTimeScale scale_{4};
+
     void SetUp() override {
         startCamera(true);
         if (IsSkipped())
