@@ -105,8 +105,9 @@ protected:
     // The store location the user chooses in the preferences: the camera's file target.
     void chooseFileTarget(int target) {
         adapter->setFileTarget(target);
-        // The value is the camera's, read back after the write reached it.
-        ASSERT_TRUE(pumpUntil([&] { return adapter->fileTarget() == target; }))
+        // The value is the camera's, read back after the write reached it. The write waits
+        // behind the reads that follow a connection, seconds on a loaded machine.
+        ASSERT_TRUE(pumpUntil([&] { return adapter->fileTarget() == target; }, 20000))
             << adapter->fileTarget();
     }
     void recordAMovie();
