@@ -23,6 +23,7 @@
 #include "support/callback_log.h"
 #include "support/lan_env.h"
 #include "support/temp_dir.h"
+#include "support/time_scale.h"
 
 namespace krv::test {
 
@@ -218,6 +219,15 @@ protected:
     NetworkEvents events;
     std::vector<std::unique_ptr<sim::LanCarrier>> cameras;
     TempDir dir;
+};
+
+// A network test whose library runs at a fourth of real time; the simulated cameras keep the
+// process's pace. At the tests' scale the library's command, fetch and listening limits are
+// fractions of a second of real time, which a loaded machine missed now and then, and none of
+// them is what these tests are about.
+class UnhurriedNetworkTest : public NetworkTest {
+protected:
+    CaseTimeScale scale_{4};
 };
 
 }  // namespace krv::test

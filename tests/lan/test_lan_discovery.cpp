@@ -11,7 +11,6 @@
 #include "core/library_state.h"
 #include "network_fixture.h"
 #include "ptpip/device_table.h"
-#include "support/time_scale.h"
 
 using namespace krv;
 using test::NetworkEvents;
@@ -29,13 +28,7 @@ std::u16string wide(const char16_t* text, uint32_t length) {
     return std::u16string(text, length);
 }
 
-// A search's listening time and the description fetch's limit are fractions of a second of real
-// time at the tests' scale: a loaded machine missed the camera's answer. The library runs at a
-// fourth of real time here; the simulated cameras keep their pace.
-class LanDiscovery : public test::NetworkTest {
-protected:
-    test::CaseTimeScale scale_{4};
-};
+class LanDiscovery : public test::UnhurriedNetworkTest {};
 
 }  // namespace
 

@@ -13,7 +13,6 @@
 #include "model/api_operations.h"
 #include "model/object_store.h"
 #include "network_fixture.h"
-#include "support/time_scale.h"
 #include "usb_side.h"
 
 using namespace krv;
@@ -114,12 +113,7 @@ Outcome runPictureSetup(const std::string& uuid, sim::Camera& camera) {
     return o;
 }
 
-// The library's command limits are not under test: at the tests' scale they are fractions of a
-// second of real time, which a loaded machine missed now and then.
-class LanAndUsb : public test::NetworkTest {
-protected:
-    test::CaseTimeScale scale_{4};
-};
+class LanAndUsb : public test::UnhurriedNetworkTest {};
 
 }  // namespace
 

@@ -16,7 +16,6 @@
 #include "support/control_record.h"
 #include "support/live_view_fetch.h"
 #include "support/usb_sim.h"
-#include "support/time_scale.h"
 
 using namespace krv;
 using test::CallbackLog;
@@ -149,12 +148,7 @@ InUseOutcome run(const std::string& uuid, sim::Camera& camera) {
     return o;
 }
 
-// The library's command limits are not under test: at the tests' scale they are fractions of a
-// second of real time, which a loaded machine missed now and then.
-class LanAndUsbInUse : public test::NetworkTest {
-protected:
-    test::CaseTimeScale scale_{4};
-};
+class LanAndUsbInUse : public test::UnhurriedNetworkTest {};
 
 }  // namespace
 

@@ -14,7 +14,6 @@
 #include "model/api_operations.h"
 #include "network_fixture.h"
 #include "support/usb_sim.h"
-#include "support/time_scale.h"
 #include "usb_side.h"
 
 using namespace krv;
@@ -139,12 +138,7 @@ ShootingOutcome runShooting(const std::string& uuid, sim::Camera& camera) {
     return o;
 }
 
-// The library's command limits are not under test: at the tests' scale they are fractions of a
-// second of real time, which a loaded machine missed now and then.
-class LanAndUsb : public test::NetworkTest {
-protected:
-    test::CaseTimeScale scale_{4};
-};
+class LanAndUsb : public test::UnhurriedNetworkTest {};
 
 }  // namespace
 
