@@ -424,13 +424,18 @@ QString ObjectCopy::receiveChunked(quint32 handle, quint64 size, const QString& 
         offset += length;
         if (stop && stop())
             return QString();
-        if (progress)
+        // The end is told once the file is in place under its name (flushed and renamed, which
+        // can take seconds for a movie): the progress window closes on it, and the user goes
+        // looking for the file.
+        if (progress && offset < size)
             progress(offset);
     }
     if (writer.written() != size || !writer.commit()) {
         *reason = writer.error() != TransferError_None ? writer.error() : TransferError_CannotWrite;
         return QString();
     }
+    if (progress && size > 0)
+        progress(size);
     return writer.finalPath();
 }
 

@@ -389,6 +389,14 @@ TEST_F(FileReception, AMovieIsCopiedWithItsProgressAndAStopRemovesIt) {
     const uint32_t h = camera->api().objects().addObject(movie, 3);
     QSignalSpy state(objectCopy.get(), &ObjectCopy::objectAddStateChanged);
     QSignalSpy offsets(objectCopy.get(), &ObjectCopy::objectAddOffsetSizeChanged);
+    // The progress window closes when the offset reaches the size: by then the file is there.
+    QStringList filesAtTheEnd;
+    QObject listening;
+    QObject::connect(objectCopy.get(), &ObjectCopy::objectAddOffsetSizeChanged, &listening,
+                     [&](quint64 offset) {
+                         if (offset == movie.size)
+                             filesAtTheEnd = files();
+                     });
     camera->emitEvent(0xC108, {h});
     camera->emitEvent(0xC108, {h});  // announced twice
     ASSERT_TRUE(pumpUntil([&] { return state.count() >= 1; }, 10000)) << entries();
@@ -413,6 +421,7 @@ TEST_F(FileReception, AMovieIsCopiedWithItsProgressAndAStopRemovesIt) {
     EXPECT_EQ(offsets.at(1).at(0).toULongLong(), quint64(60) << 20);
     EXPECT_EQ(offsets.at(2).at(0).toULongLong(), movie.size);
     EXPECT_DOUBLE_EQ(objectCopy->objectAddDataSizeProgress(), 1.0);
+    EXPECT_EQ(filesAtTheEnd.join(",").toStdString(), files().join(",").toStdString());
     expectSame(files().at(0), "P1000100.MOV");
 
     // Again, stopped while the last chunk is on its way.
