@@ -21,10 +21,12 @@
 #                  the same run with a movie imported (its progress moving) and the cards taken
 #                  out (a release says so) before the unplug; closing the main window ends the
 #                  program, and the next start shows its search list
-#   option_popups  every option list of the main window: Escape closes it, a click outside closes
-#                  it, neither changes the value nor leaves a hover mark; a quick click chooses
-#   window_popups  the same for the drive mode's own list and the option lists of the flash,
-#                  photo-style, movie-quality (its filters) and live-view windows
+#   option_popups  the option lists of the main window's cells: Escape closes one, a click outside
+#                  closes it, neither changes the value nor leaves a hover mark; a quick click
+#                  chooses
+#   window_popups  the same for the drive mode's list and its mode's own list, and the option
+#                  lists of the flash, photo-style, movie-quality (its filters) and live-view
+#                  windows
 #   one_press      an AF event, then one shutter press: one new file and one new object, 3 times
 #   dial_m         the mode dial to M: shutter speed and aperture open their lists
 #   preview        a capture: the preview window shows the picture, not a grey area
@@ -277,6 +279,18 @@ changed_pixels() {
 
 # differs A B [REGION]: whether two pictures differ (by more than a few pixels).
 differs() { [ "$(changed_pixels "$@")" -gt 20 ]; }
+
+# within SECONDS COMMAND...: whether COMMAND succeeds within SECONDS, tried every fifth of a
+# second. A state a click leads to is waited for, not assumed after a fixed pause: a loaded
+# machine can take seconds to draw it.
+within() {
+  local end=$(($(date +%s%N) + $1 * 1000000000))
+  shift
+  until "$@"; do
+    [ "$(date +%s%N)" -lt $end ] || return 1
+    sleep 0.2
+  done
+}
 
 # spots WINDOW: the mean brightness (0-100) of bright places of the main window at rest (the LV
 # and CAMERA buttons, the AF/AE ring, the exposure scale, the Flash and Preferences buttons), one
@@ -548,23 +562,13 @@ journey_option_popups() {
   local main
   main=$(connect)
   main_lists "$main"
-  local opened=0 name
+  # Photo style and motion picture open windows of their own, and the drive mode a list without
+  # a shade; window_popups tries those. Every other cell of the simulated camera offers a list.
+  local name cells=()
   for name in "${!CELL[@]}"; do
-    at_rest
-    click "$main" ${CELL[$name]}
-    sleep 0.6
-    if ! list_open "$main"; then
-      say "$name: no list (the camera offers no choice here)"
-      xdotool key Escape
-      continue
-    fi
-    opened=$((opened + 1))
-    closes_unchanged "$name" escape "Escape" open
-    closes_unchanged "$name" click_outside "a click outside"
-    closes_unchanged "$name" click_desktop "a click on the desktop"
-    say "$name: Escape, a click outside and a click on the desktop close the list"
+    case $name in photo_style | motion_picture | drive_mode) ;; *) cells+=("$name") ;; esac
   done
-  [ $opened -ge 3 ] || fail "only $opened option lists opened"
+  tries_lists "${cells[@]}"
   # A quick click on another row of the picture-quality list chooses it.
   choose_quickly picture_quality
 }
@@ -597,19 +601,22 @@ click_desktop() { xdotool mousemove --sync 1275 995 click 1; }
 closes_unchanged() {
   if [ "${4:-}" != open ]; then
     $pw_open "$1"
-    sleep 0.6
-    $pw_shown || fail "$1: the list did not open again"
+    within 5 $pw_shown || fail "$1: the list did not open again"
   fi
   "$2" "$1"
   sleep 0.3
   xdotool mousemove --window "$pw_win" $pw_neutral
-  sleep 0.8
-  shot "$pw_win" "$work/$2.png"
-  if differs "$work/rest.png" "$work/$2.png" "$pw_region"; then
+  if ! within 5 back_at_rest "$work/$2.png"; then
     cp "$work/$2.png" "$out/journey_${journey}_${1}_$2.png"
     cp "$work/rest.png" "$out/journey_${journey}_${1}_rest.png"
     fail "$1: $3 left the window changed"
   fi
+}
+
+# back_at_rest FILE: the window, saved as FILE, looks as it did at rest.
+back_at_rest() {
+  shot "$pw_win" "$1"
+  ! differs "$work/rest.png" "$1" "$pw_region"
 }
 
 # row_next X: in the open list over column X of the window (saved as open.png), the height of
@@ -618,12 +625,15 @@ closes_unchanged() {
 # just beside the amber run. X is left of the place clicked to open the list: the checked row's
 # tool tip, which may have come up meanwhile, starts at the pointer and reaches right.
 row_next() {
-  shot "$pw_win" "$work/open.png"
-  local first last height
-  height=$(identify -format %h "$work/open.png")
-  read -r first last < <(convert "$work/open.png" -crop 1x${height}+$1+0 +repage txt:- |
-    awk -F'[ ,:]+' '/#FFBF1F|#FEBF1F|#FFC01F/ {if (f == "") f = $2; l = $2} END {print f, l}')
-  [ -n "$first" ] || fail "no checked row in the list over x=$1"
+  local first= last= height
+  checked_row() {
+    shot "$pw_win" "$work/open.png"
+    height=$(identify -format %h "$work/open.png")
+    read -r first last < <(convert "$work/open.png" -crop 1x${height}+$1+0 +repage txt:- |
+      awk -F'[ ,:]+' '/#FFBF1F|#FEBF1F|#FFC01F/ {if (f == "") f = $2; l = $2} END {print f, l}')
+    [ -n "$first" ]
+  }
+  within 5 checked_row "$1" || fail "no checked row in the list over x=$1"
   local target=$((last + 15))
   [ $target -lt $((height - 30)) ] || target=$((first - 15))
   echo "$target"
@@ -636,14 +646,15 @@ choose_quickly() {
   read -r x y <<<"${PLACE[$name]}"
   at_rest
   $pw_open "$name"
-  sleep 0.6
   local target
   target=$(row_next $((x - 10)))
   click "$pw_win" $((x - 10)) "$target"
   xdotool mousemove --window "$pw_win" $pw_neutral
-  sleep 1
-  shot "$pw_win" "$work/chosen.png"
-  if $pw_shown || ! differs "$work/rest.png" "$work/chosen.png" "100x60+$((x - 50))+$((y - 30))"; then
+  chosen() {
+    shot "$pw_win" "$work/chosen.png"
+    ! $pw_shown && differs "$work/rest.png" "$work/chosen.png" "100x60+$((x - 50))+$((y - 30))"
+  }
+  if ! within 5 chosen; then
     cp "$work/open.png" "$out/journey_${journey}_${name}_open.png"
     cp "$work/chosen.png" "$out/journey_${journey}_${name}_chosen.png"
     fail "$name: a quick click on a row chose nothing"
@@ -658,8 +669,7 @@ tries_lists() {
   for name in "$@"; do
     at_rest
     $pw_open "$name"
-    sleep 0.6
-    $pw_shown || no_list "$name"
+    within 5 $pw_shown || no_list "$name"
     closes_unchanged "$name" escape "Escape" open
     closes_unchanged "$name" click_outside "a click outside"
     closes_unchanged "$name" click_desktop "a click on the desktop"
@@ -672,7 +682,6 @@ open_drive_sub() {
   local x y
   read -r x y <<<"${CELL[drive_mode]}"
   click "$pw_win" "$x" "$y"
-  sleep 0.6
   click "$pw_win" $((x - 10)) "$(row_next $((x - 10)))"
 }
 
@@ -687,8 +696,10 @@ journey_window_popups() {
   main=$(connect)
 
   main_lists "$main"
+  pw_shown=popup_shown
+  tries_lists drive_mode
   PLACE[drive_sub]=${CELL[drive_mode]}
-  pw_open=open_drive_sub pw_shown=popup_shown
+  pw_open=open_drive_sub
   tries_lists drive_sub
   choose_quickly drive_sub
 
@@ -777,8 +788,7 @@ journey_dial_m() {
     sleep 0.6
     rest_spots "$main"
     click "$main" ${CELL[$name]}
-    sleep 0.6
-    list_open "$main" || fail "$name: no list in M"
+    within 5 list_open "$main" || fail "$name: no list in M"
     xdotool key Escape
     sleep 0.5
     say "$name opens its list in M"
