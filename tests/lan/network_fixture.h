@@ -221,13 +221,13 @@ protected:
     TempDir dir;
 };
 
-// A network test whose library runs at a fourth of real time; the simulated cameras keep the
+// A network test whose library runs unhurried (kUnhurriedScale); the simulated cameras keep the
 // process's pace. At the tests' scale the library's command, fetch and listening limits are
 // fractions of a second of real time, which a loaded machine missed now and then, and none of
 // them is what these tests are about.
 class UnhurriedNetworkTest : public NetworkTest {
 protected:
-    CaseTimeScale scale_{4};
+    CaseTimeScale scale_{kUnhurriedScale};
 };
 
 }  // namespace krv::test

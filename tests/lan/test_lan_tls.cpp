@@ -28,10 +28,10 @@ using sim::ChainMode;
 namespace {
 
 // The library's limits for a fetch and a handshake are fractions of a second of real time at the
-// tests' scale, which a loaded machine missed: the library runs at a fourth of real time here.
+// tests' scale, which a loaded machine missed: the library runs unhurried here.
 class LanTls : public test::LanCameraTest {
 protected:
-    test::CaseTimeScale scale_{4};
+    test::CaseTimeScale scale_{test::kUnhurriedScale};
 
     void SetUp() override {
         startCamera(true);

@@ -8,6 +8,15 @@
 
 namespace krv::test {
 
+// The scale of a case whose library limits (a command's, a fetch's) are not what it tests: a
+// fourth of real time, which a loaded machine meets; real time under the thread sanitizer, whose
+// code runs many times slower.
+#if defined(__SANITIZE_THREAD__)
+inline constexpr uint32_t kUnhurriedScale = 1;
+#else
+inline constexpr uint32_t kUnhurriedScale = 4;
+#endif
+
 class CaseTimeScale {
 public:
     explicit CaseTimeScale(uint32_t scale) : before_(platform::timeScale()) {
