@@ -228,7 +228,7 @@ TEST_F(LiveViewPanel, TheQualityChoiceOffersTheCamerasQualitiesAndWritesThePick)
     settle();
     click(button);
     QQuickItem* popup = item("liveViewOptionPopup");
-    ASSERT_TRUE(pumpUntil([&] { return popup->isVisible(); }, 3000));
+    ASSERT_TRUE(pumpUntil([&] { return popup->isVisible(); }, 10000));
     QVariantList objects = popup->property("objects").toList();
     ASSERT_EQ(objects.size(), 2) << "Fine is not offered";
     // Held so that a row freed under the click fails the case instead of crashing it.
@@ -244,7 +244,8 @@ TEST_F(LiveViewPanel, TheQualityChoiceOffersTheCamerasQualitiesAndWritesThePick)
     const size_t sends = received(*camera, kTransferImageSet);
     ASSERT_EQ(adapter->adp_KRV_func_api_LiveView_Str_Get_Trans_Img(), DA::Ternary_True);
     EXPECT_EQ(received(*camera, kTransferImageSet), sends + 1);
-    ASSERT_TRUE(pumpUntil([&] { return !popup->property("growing").toBool(); }, 3000));
+    // The list's growth is an animation of the scene, slow to draw under a sanitizer.
+    ASSERT_TRUE(pumpUntil([&] { return !popup->property("growing").toBool(); }, 10000));
     EXPECT_TRUE(popup->isVisible()) << "closed under the pointer by a quality sent again";
     ASSERT_TRUE(rows[0] && rows[1]) << "the rows were freed while the list was open";
     EXPECT_EQ(popup->property("objects").toList(), objects) << "the rows were dropped or made again";

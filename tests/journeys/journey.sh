@@ -77,9 +77,10 @@ trap 'exit 1' USR1
 start_display() {
   # Its keyboard map is compiled by a program it starts, which takes seconds on a busy machine,
   # and now and then fails there ("Failed to activate virtual core keyboard"): the server then
-  # ends at once and a new one is started, up to three.
-  local attempt server _
+  # ends, before or after it announced its display, and a new one is started, up to three.
+  local attempt server wm _
   for attempt in 1 2 3; do
+    : >"$work/display"
     Xvfb -displayfd 9 -screen 0 1280x1000x24 -nolisten tcp 9>"$work/display" >"$work/xvfb.log" 2>&1 &
     server=$!
     pids+=($server)
@@ -88,19 +89,24 @@ start_display() {
       kill -0 "$server" 2>/dev/null || break
       sleep 0.1
     done
-    [ -s "$work/display" ] && break
-    say "Xvfb did not start (attempt $attempt)"
-    cat "$work/xvfb.log" >&2
+    if [ -s "$work/display" ]; then
+      export DISPLAY=:$(head -n 1 "$work/display")
+      openbox --sm-disable >"$work/openbox.log" 2>&1 &
+      wm=$!
+      pids+=($wm)
+      for _ in $(seq 300); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return
+        kill -0 "$server" 2>/dev/null && kill -0 "$wm" 2>/dev/null || break
+        sleep 0.1
+      done
+      kill -TERM "$wm" 2>/dev/null
+    fi
+    kill -TERM "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+    say "the display or its window manager did not start (attempt $attempt)"
+    cat "$work/xvfb.log" "$work/openbox.log" >&2 2>/dev/null
   done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  export DISPLAY=:$(head -n 1 "$work/display")
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return
-    sleep 0.1
-  done
-  fail "openbox did not start"
+  fail "no display with a window manager after three attempts"
 }
 
 # --- The simulated cameras -----------------------------------------------------------------

@@ -82,7 +82,7 @@ public:
     // Waits (real time) until `n` events of `id` arrived.
     bool waitFor(uint32_t id, size_t n, int ms = 10000) const {
         std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::milliseconds(ms), [&] {
+        return changed_.wait_for(lock, std::chrono::milliseconds(stretchedMs(ms)), [&] {
             size_t seen = 0;
             for (const Event& e : events_)
                 seen += e.id == id ? 1 : 0;
@@ -92,7 +92,7 @@ public:
     // Waits until `n` search ends (id 2 or 3) arrived.
     bool waitForSearchEnds(size_t n, int ms = 10000) const {
         std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::milliseconds(ms), [&] {
+        return changed_.wait_for(lock, std::chrono::milliseconds(stretchedMs(ms)), [&] {
             size_t seen = 0;
             for (const Event& e : events_)
                 seen += (e.id == 2 || e.id == 3) ? 1 : 0;

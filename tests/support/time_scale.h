@@ -17,6 +17,13 @@ inline constexpr uint32_t kUnhurriedScale = 1;
 inline constexpr uint32_t kUnhurriedScale = 4;
 #endif
 
+// A test's limit of `ms` of real time, set for the tests' usual scale of a twentieth and
+// stretched as far as the library runs slower: what the test waits for takes library time.
+inline int stretchedMs(int ms) {
+    const uint32_t scale = platform::timeScale();
+    return scale >= 20 ? ms : int(int64_t(ms) * 20 / scale);
+}
+
 class CaseTimeScale {
 public:
     explicit CaseTimeScale(uint32_t scale) : before_(platform::timeScale()) {
