@@ -220,6 +220,49 @@ TEST_F(FlashSetup, TheFileTargetTableBothWays) {
     EXPECT_EQ(adapter->fileTargetCapability(Utilities::FLTG_CameraOnly), DA::Ternary_True);
 }
 
+// A read of the store location that reached the camera before the user's choice and answers
+// after it (the reads that follow a connection) leaves the choice shown, not the old value.
+TEST_F(FlashSetup, AReadAnsweredAfterTheStoreLocationsWriteLeavesTheChoice) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVSETUP05");
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    adapter->setFileTarget(Utilities::FLTG_PcAndCamera);
+    ASSERT_EQ(adapter->fileTarget(), Utilities::FLTG_PcAndCamera);
+    for (const bool capability : {false, true}) {
+        SCOPED_TRACE(capability ? "capability" : "value");
+        const int choice = capability ? Utilities::FLTG_PcAndCamera : Utilities::FLTG_PcOnly;
+        krv::sim::Fault slow;
+        slow.kind = krv::sim::Fault::Kind::Delay;
+        slow.ms = 2000;
+        slow.times = 1;
+        slow.param = 0x08000090;
+        // The value's one read, or the capability's last (its size is asked first).
+        const uint16_t op = capability ? 0x9108 : 0x940A;
+        camera.clearHistory();
+        camera.injectFault(op, slow);
+        std::thread reader([&] {
+            if (capability)
+                adapter->adp_KRV_func_api_SetupFilesCfgInfo_GetCapability();
+            else
+                adapter->adp_KRV_func_api_SetupFilesConfig_Get_Target(nullptr, QString());
+        });
+        const bool reached = pumpUntil([&] {
+            for (const auto& o : camera.history()) {
+                if (o.code == op && !o.params.empty() && o.params[0] == 0x08000090)
+                    return true;
+            }
+            return false;
+        });
+        if (reached)
+            adapter->setFileTarget(choice);
+        reader.join();
+        ASSERT_TRUE(reached) << "the read did not reach the camera";
+        settle();
+        EXPECT_EQ(setting(camera, 0x08000091), capability ? 2u : 1u);
+        EXPECT_EQ(adapter->fileTarget(), choice);
+        camera.clearFaults();
+    }
+}
+
 TEST_F(FlashSetup, AStoreLocationReachesAnotherConnectedCamera) {
     addProfileCamera("default", "KVSETUP02");
     krv::sim::Camera& other = addProfileCamera("default", "KVSETUP03");

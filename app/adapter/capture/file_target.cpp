@@ -21,12 +21,33 @@ int fileTargetCameraValue(int index) {
     return int(tables::toCameraValue(tables::kFileTarget, index));
 }
 
+quint64 fileTargetWrites(DeviceAdapterData& d) {
+    QMutexLocker store(&d.fileTargetStoreMutex);
+    return d.fileTargetWrites;
+}
+
 }  // namespace
+
+void DeviceAdapter::storeReadFileTarget(quint64 writes, int cameraValue) {
+    const int index = tables::toIndex(tables::kFileTarget, quint32(cameraValue));
+    int before = 0;
+    {
+        QMutexLocker store(&d_->fileTargetStoreMutex);
+        if (d_->fileTargetWrites != writes)
+            return;
+        d_->fileTargetCameraValue = cameraValue;
+        before = d_->fileTarget.exchange(index);
+    }
+    // Told outside the lock: a slot may write a choice at once.
+    if (before != index)
+        onGui([this, index] { Q_EMIT fileTargetChanged(index); });
+}
 
 Ternary DeviceAdapter::adp_KRV_func_api_SetupFilesConfig_Get_Target(int* out,
                                                                     const QString& device_uuid) {
     trace("adp_KRV_func_api_SetupFilesConfig_Get_Target");
     uint16_t target = 0;
+    const quint64 writes = fileTargetWrites(*d_);
     const uint8_t ok = callCamera(cameraOrCurrent(device_uuid), [&](const char* uuid) {
         return KRV_func_api_SetupFilesConfig_Get_Target(&target, uuid, nullptr);
     });
@@ -38,8 +59,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_SetupFilesConfig_Get_Target(int* out,
         return Ternary_True;
     }
     // Without an out pointer the cache is written whichever camera was named.
-    d_->fileTargetCameraValue = target;
-    storeIndex(d_->fileTarget, index, &DeviceAdapter::fileTargetChanged);
+    storeReadFileTarget(writes, target);
     return Ternary_True;
 }
 
@@ -47,6 +67,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_SetupFilesCfgInfo_GetCapability() {
     trace("adp_KRV_func_api_SetupFilesCfgInfo_GetCapability");
     KRV_STRUCT_SETUPFILES_CAPA capa;
     std::memset(&capa, 0, sizeof capa);
+    const quint64 writes = fileTargetWrites(*d_);
     const uint8_t ok = callCamera(currentUuid(), [&](const char* uuid8) {
         return KRV_func_api_SetupFilesCfgInfo_GetCapability(&capa, uuid8, nullptr);
     });
@@ -61,9 +82,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_SetupFilesCfgInfo_GetCapability() {
     }
     for (int i = 0; i < 3; ++i)
         d_->fileTargetFlags[size_t(i)] = flags[i];
-    d_->fileTargetCameraValue = capa.current_target;
-    storeIndex(d_->fileTarget, tables::toIndex(tables::kFileTarget, capa.current_target),
-               &DeviceAdapter::fileTargetChanged);
+    storeReadFileTarget(writes, int(capa.current_target));
     return Ternary_True;
 }
 
@@ -102,9 +121,14 @@ enum class Report { Loud, Quiet };
 static int writeFileTarget(DeviceAdapter& a, DeviceAdapterData& d, int value, Report report,
                            const std::function<void()>& settingError,
                            const std::function<void(int)>& changed) {
-    const int old = d.fileTarget.exchange(value);
-    d.storeLocation = value;
-    d.fileTargetCameraValue = fileTargetCameraValue(value);
+    int old = 0;
+    {
+        QMutexLocker store(&d.fileTargetStoreMutex);
+        ++d.fileTargetWrites;
+        old = d.fileTarget.exchange(value);
+        d.storeLocation = value;
+        d.fileTargetCameraValue = fileTargetCameraValue(value);
+    }
     if (a.adp_KRV_func_api_SetupFilesConfig_Set_Target() != DeviceAdapter::Ternary_True) {
         if (report == Report::Loud)
             settingError();

@@ -90,6 +90,10 @@ struct DeviceAdapterData {
     std::atomic<int> statusOfCards{-1};
     std::atomic<int> fileTarget{-1};     // FileTarget: 0 camera, 1 PC and camera, 2 PC
     std::atomic<int> storeLocation{-1};  // the preference value last given to setFileTarget
+    // A read of the file target stores what it read only if no choice was written since it
+    // began: a read answered after the user's write would bring the old value back. Leaf.
+    QMutex fileTargetStoreMutex;
+    quint64 fileTargetWrites = 0;  // guarded by fileTargetStoreMutex
     // Setup (adapter/settings/setup_settings.cpp): the file target's choices and the camera value
     // kept as the setup-files record's current value, the review display, and the reason of the
     // last failed settings-file save or restore (SettingsFileError).
