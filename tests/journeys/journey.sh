@@ -612,7 +612,8 @@ closes_unchanged() {
   "$2" "$1"
   sleep 0.3
   xdotool mousemove --window "$pw_win" $pw_neutral
-  if ! within 5 back_at_rest "$work/$2.png"; then
+  # Back at rest, and still so a moment later: a value written on the way shows late.
+  if ! within 5 back_at_rest "$work/$2.png" || ! { sleep 0.8 && back_at_rest "$work/$2.png"; }; then
     cp "$work/$2.png" "$out/journey_${journey}_${1}_$2.png"
     cp "$work/rest.png" "$out/journey_${journey}_${1}_rest.png"
     fail "$1: $3 left the window changed"
