@@ -62,14 +62,18 @@ check() {
 pid=$!
 deadline=$((SECONDS + ${SCREENSHOT_SECONDS:-150}))
 while [ $SECONDS -lt $deadline ] && kill -0 $pid 2>/dev/null; do
-  if xwd -name "$title" -silent -out "$work/shot.xwd" 2>/dev/null &&
+  # Bounded: a capture of a window that goes meanwhile can wait on the server.
+  if timeout 20 xwd -name "$title" -silent -out "$work/shot.xwd" 2>/dev/null &&
     convert "xwd:$work/shot.xwd" "$work/shot.png" 2>/dev/null; then
     mv "$work/shot.png" "$out"
     [ -z "$(check "$@")" ] && break
   fi
   sleep 0.3
 done
+# A tool that does not end on TERM within 10 s is killed, so that the checks below still speak.
 kill -TERM $pid 2>/dev/null || true
+for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+kill -KILL $pid 2>/dev/null && echo "the tool did not end on TERM; killed" >>"$work/log"
 wait $pid || true
 failures=$(check "$@")
 [ -z "$failures" ] || { cat "$work/log"; echo "$failures" | sed 's/^/FAIL: /'; exit 1; }

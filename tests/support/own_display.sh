@@ -39,6 +39,8 @@ done
 if [ -z "$display" ]; then
   exit 1
 fi
+# A test that runs into its time-out shows no more than this: whether it came this far.
+echo "own_display: display :$display up at $(date +%T.%3N)" >&2
 
 mkdir -m 700 "$work/runtime" "$work/config" "$work/tmp"
 export DISPLAY=":$display" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" \
