@@ -610,7 +610,9 @@ closes_unchanged() {
     within 5 $pw_shown || fail "$1: the list did not open again"
   fi
   "$2" "$1"
-  sleep 0.3
+  # The pointer leaves once the list is gone, as a hand does: moved while the list still held
+  # the window, no item under it would see it go, and the item it last was over stays marked.
+  within 5 list_gone
   xdotool mousemove --window "$pw_win" $pw_neutral
   # Back at rest, and still so a moment later: a value written on the way shows late.
   if ! within 5 back_at_rest "$work/$2.png" || ! { sleep 0.8 && back_at_rest "$work/$2.png"; }; then
@@ -619,6 +621,9 @@ closes_unchanged() {
     fail "$1: $3 left the window changed"
   fi
 }
+
+# list_gone: no list is open in the window.
+list_gone() { ! $pw_shown; }
 
 # back_at_rest FILE: the window, saved as FILE, looks as it did at rest.
 back_at_rest() {
