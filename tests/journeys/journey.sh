@@ -538,12 +538,20 @@ lists_of() {
   pw_win=$1 pw_neutral=$2 pw_outside=$3 pw_region=${4:-} pw_open=open_by_click pw_shown=popup_shown
 }
 
-# at_rest: the window in front, the pointer on its neutral place, its picture saved as rest.png.
+# at_rest: the window in front, the pointer on its neutral place, its picture saved as rest.png
+# once it is drawn (not blank) and stays the same for half a second: a window just opened on a
+# loaded machine may not have drawn yet.
 at_rest() {
   xdotool windowactivate --sync "$pw_win" 2>/dev/null || xdotool windowraise "$pw_win"
   xdotool mousemove --window "$pw_win" $pw_neutral
-  sleep 0.6
-  shot "$pw_win" "$work/rest.png"
+  settled() {
+    shot "$pw_win" "$work/rest.png"
+    sleep 0.5
+    shot "$pw_win" "$work/rest2.png"
+    [ "$(identify -format %k "$work/rest.png")" -gt 16 ] &&
+      ! differs "$work/rest.png" "$work/rest2.png" "$pw_region"
+  }
+  within 30 settled || fail "the window did not settle to be tried"
   case $pw_shown in list_open*) rest_spots "$pw_win" ;; esac
 }
 
@@ -610,9 +618,10 @@ closes_unchanged() {
     within 5 $pw_shown || fail "$1: the list did not open again"
   fi
   "$2" "$1"
-  # The pointer leaves once the list is gone, as a hand does: moved while the list still held
-  # the window, no item under it would see it go, and the item it last was over stays marked.
-  within 5 list_gone
+  # After Escape the pointer still rests on the list's button. It leaves once the list is gone,
+  # as a hand does: moved while the list still held the window, the button would not see it go
+  # and would stay marked.
+  [ "$2" != escape ] || within 5 list_gone
   xdotool mousemove --window "$pw_win" $pw_neutral
   # Back at rest, and still so a moment later: a value written on the way shows late.
   if ! within 5 back_at_rest "$work/$2.png" || ! { sleep 0.8 && back_at_rest "$work/$2.png"; }; then
