@@ -216,7 +216,8 @@ TEST_F(LiveViewE2E, BothCamerasShowTheirPicturesAndClosingStopsThem) {
                                             QPointF(content.x() + centre->x() * content.width() / source.width(),
                                                     content.y() + centre->y() * content.height() / source.height()));
         QMetaObject::invokeMethod(lv, "multiViewClick", Q_ARG(QVariant, at.x()), Q_ARG(QVariant, at.y()));
-        switched = pumpUntil([&] { return adapter->camCurrentSelectedSerialNo() != before; }, 5000);
+        // The switch runs on library time: seconds at the program's fourth on a loaded machine.
+        switched = pumpUntil([&] { return adapter->camCurrentSelectedSerialNo() != before; }, 20000);
     }
     EXPECT_TRUE(switched);
 
