@@ -1616,9 +1616,10 @@ private:
     }
     // Stores an index and emits the change signal when it changed.
     void storeIndex(std::atomic<int>& cache, int value, void (DeviceAdapter::*changed)(int));
-    // Stores the file target a read found (its camera value), unless a choice was written since
-    // the read began (`writes`: the count of writes then).
-    void storeReadFileTarget(quint64 writes, int cameraValue);
+    // Stores the file target a read found (its camera value), unless a write was on its way or
+    // began since the read began (`writes`: the count of writes then, none when one was on its
+    // way).
+    void storeReadFileTarget(std::optional<quint64> writes, int cameraValue);
     void trace(const char* member);
 
     // Focus, AF overlay, white balance, live view (adapter/capture/,

@@ -7,6 +7,10 @@
 #include <QSignalSpy>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "adapter/adapter_globals.h"
@@ -260,6 +264,55 @@ TEST_F(FlashSetup, AReadAnsweredAfterTheStoreLocationsWriteLeavesTheChoice) {
         EXPECT_EQ(setting(camera, 0x08000091), capability ? 2u : 1u);
         EXPECT_EQ(adapter->fileTarget(), choice);
         camera.clearFaults();
+    }
+}
+
+// The stored location sent after a connection waits for the camera while the user chooses, or
+// while the window reads the value: the camera keeps the choice, written last, and the window
+// shows what the camera keeps, whichever call gets the camera first.
+TEST_F(FlashSetup, TheStoredLocationWaitingForTheCameraCrossesAChoiceOrARead) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVSETUP06");
+    const QString uuid = connectCamera(0, true);
+    ASSERT_FALSE(uuid.isEmpty());
+    struct Case {
+        const char* what;
+        std::function<void()> atOnce;  // what follows as soon as the camera is free
+        uint64_t kept;                 // the camera value the camera ends with
+        int shown;
+    };
+    const Case cases[] = {
+        {"choice", [&] { adapter->setFileTarget(Utilities::FLTG_PcOnly); }, 1,
+         Utilities::FLTG_PcOnly},
+        {"read",
+         [&] { adapter->adp_KRV_func_api_SetupFilesConfig_Get_Target(nullptr, QString()); }, 2,
+         Utilities::FLTG_PcAndCamera},
+    };
+    for (const Case& c : cases) {
+        for (int round = 0; round < 5; ++round) {
+            SCOPED_TRACE(std::string(c.what) + " " + std::to_string(round));
+            setSetting(camera, 0x08000091, 1);
+            std::atomic<bool> storedWriteTraced{false};
+            adapter->setMemberTrace([&](const char* member) {
+                if (std::string_view(member) == "adp_KRV_func_api_SetupFilesConfig_Set_Target")
+                    storedWriteTraced = true;
+            });
+            std::thread stored;
+            {
+                // A read in progress holds the camera; the stored location's write queues.
+                DeviceLock busy = adapter->lockDevice(uuid);
+                stored = std::thread(
+                    [&] { adapter->setFileTargetQuiet(Utilities::FLTG_PcAndCamera); });
+                EXPECT_TRUE(pumpUntil([&] { return storedWriteTraced.load(); }));
+                adapter->setMemberTrace(nullptr);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));  // waiting for the lock
+            }
+            // At once, so that it mostly reaches the camera before the stored write.
+            c.atOnce();
+            stored.join();
+            settle();
+            EXPECT_EQ(setting(camera, 0x08000091), c.kept);
+            EXPECT_EQ(adapter->fileTarget(), c.shown);
+        }
     }
 }
 

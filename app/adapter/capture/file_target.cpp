@@ -3,6 +3,7 @@
 // the PC keeps (the PC copy mask).
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include "adapter/device_adapter.h"
 #include "adapter/state/device_adapter_data.h"
@@ -21,19 +22,23 @@ int fileTargetCameraValue(int index) {
     return int(tables::toCameraValue(tables::kFileTarget, index));
 }
 
-quint64 fileTargetWrites(DeviceAdapterData& d) {
+// What a read of the file target notes when it begins: the writes begun so far, or none to
+// match when a write is on its way (its value may not have reached the camera yet).
+std::optional<quint64> fileTargetWrites(DeviceAdapterData& d) {
     QMutexLocker store(&d.fileTargetStoreMutex);
+    if (d.fileTargetWritesInFlight > 0)
+        return std::nullopt;
     return d.fileTargetWrites;
 }
 
 }  // namespace
 
-void DeviceAdapter::storeReadFileTarget(quint64 writes, int cameraValue) {
+void DeviceAdapter::storeReadFileTarget(std::optional<quint64> writes, int cameraValue) {
     const int index = tables::toIndex(tables::kFileTarget, quint32(cameraValue));
     int before = 0;
     {
         QMutexLocker store(&d_->fileTargetStoreMutex);
-        if (d_->fileTargetWrites != writes)
+        if (!writes || d_->fileTargetWrites != *writes || d_->fileTargetWritesInFlight > 0)
             return;
         d_->fileTargetCameraValue = cameraValue;
         before = d_->fileTarget.exchange(index);
@@ -47,7 +52,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_SetupFilesConfig_Get_Target(int* out,
                                                                     const QString& device_uuid) {
     trace("adp_KRV_func_api_SetupFilesConfig_Get_Target");
     uint16_t target = 0;
-    const quint64 writes = fileTargetWrites(*d_);
+    const std::optional<quint64> writes = fileTargetWrites(*d_);
     const uint8_t ok = callCamera(cameraOrCurrent(device_uuid), [&](const char* uuid) {
         return KRV_func_api_SetupFilesConfig_Get_Target(&target, uuid, nullptr);
     });
@@ -67,7 +72,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_SetupFilesCfgInfo_GetCapability() {
     trace("adp_KRV_func_api_SetupFilesCfgInfo_GetCapability");
     KRV_STRUCT_SETUPFILES_CAPA capa;
     std::memset(&capa, 0, sizeof capa);
-    const quint64 writes = fileTargetWrites(*d_);
+    const std::optional<quint64> writes = fileTargetWrites(*d_);
     const uint8_t ok = callCamera(currentUuid(), [&](const char* uuid8) {
         return KRV_func_api_SetupFilesCfgInfo_GetCapability(&capa, uuid8, nullptr);
     });
@@ -102,9 +107,12 @@ int DeviceAdapter::fileTargetCapabilityNum() {
 
 Ternary DeviceAdapter::adp_KRV_func_api_SetupFilesConfig_Set_Target() {
     trace("adp_KRV_func_api_SetupFilesConfig_Set_Target");
-    const int value = d_->fileTargetCameraValue.load();
-    auto send = [value](const char* uuid8) {
-        return KRV_func_api_SetupFilesConfig_Set_Target(value, uuid8, nullptr);
+    // The value is taken once the camera's lock is held: of two writes waiting for it (the
+    // stored location sent after a connection and the user's choice), the one sent last
+    // carries the last value written, whichever of them gets the lock first.
+    auto send = [this](const char* uuid8) {
+        return KRV_func_api_SetupFilesConfig_Set_Target(d_->fileTargetCameraValue.load(), uuid8,
+                                                        nullptr);
     };
     const QString uuid = currentUuid();
     const uint8_t result = callCamera(uuid, send);
@@ -125,11 +133,18 @@ static int writeFileTarget(DeviceAdapter& a, DeviceAdapterData& d, int value, Re
     {
         QMutexLocker store(&d.fileTargetStoreMutex);
         ++d.fileTargetWrites;
+        ++d.fileTargetWritesInFlight;
         old = d.fileTarget.exchange(value);
         d.storeLocation = value;
         d.fileTargetCameraValue = fileTargetCameraValue(value);
     }
-    if (a.adp_KRV_func_api_SetupFilesConfig_Set_Target() != DeviceAdapter::Ternary_True) {
+    const bool sent =
+        a.adp_KRV_func_api_SetupFilesConfig_Set_Target() == DeviceAdapter::Ternary_True;
+    {
+        QMutexLocker store(&d.fileTargetStoreMutex);
+        --d.fileTargetWritesInFlight;
+    }
+    if (!sent) {
         if (report == Report::Loud)
             settingError();
         d.fileTarget = old;

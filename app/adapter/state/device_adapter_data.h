@@ -90,10 +90,12 @@ struct DeviceAdapterData {
     std::atomic<int> statusOfCards{-1};
     std::atomic<int> fileTarget{-1};     // FileTarget: 0 camera, 1 PC and camera, 2 PC
     std::atomic<int> storeLocation{-1};  // the preference value last given to setFileTarget
-    // A read of the file target stores what it read only if no choice was written since it
-    // began: a read answered after the user's write would bring the old value back. Leaf.
+    // A read of the file target stores what it read only if no write was on its way when it
+    // began and none began since: a read that reached the camera before a write and is
+    // answered after it would bring the old value back. Leaf.
     QMutex fileTargetStoreMutex;
-    quint64 fileTargetWrites = 0;  // guarded by fileTargetStoreMutex
+    quint64 fileTargetWrites = 0;      // begun; guarded by fileTargetStoreMutex
+    int fileTargetWritesInFlight = 0;  // begun and not yet answered; the same
     // Setup (adapter/settings/setup_settings.cpp): the file target's choices and the camera value
     // kept as the setup-files record's current value, the review display, and the reason of the
     // last failed settings-file save or restore (SettingsFileError).
