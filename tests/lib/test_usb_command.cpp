@@ -334,8 +334,9 @@ TEST_P(UsbReconnect, SendsAgainAtMostThreeTimes) {
     useVariant(c.variant);
     // The removal reaches the command through the event thread. The default first limit is a
     // fraction of a second of real time under the tests' time scale, which a loaded machine may
-    // let pass first, and that rightly leaves 0x20005; this test is about the reconnects.
-    KRV_func_api_Set_SendCommand_TimeOutVal_Config(60000, nullptr);
+    // let pass first, and that rightly leaves 0x20005; this test is about the reconnects. 60 s
+    // (3 s of real time) still passed once with two suites running at once: 10 minutes.
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(600000, nullptr);
     camera(0).injectFault(kOpPlain, {Fault::Kind::Unplug, 1000, 0, 0, c.unplugs});
     LogCapture log;
     CommandResult r = send(uuid, kOpPlain, krv::core::kDataPhaseNone);
