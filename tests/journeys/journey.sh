@@ -631,8 +631,15 @@ closes_unchanged() {
   fi
 }
 
-# list_gone: no list is open in the window.
-list_gone() { ! $pw_shown; }
+# list_gone: the list is not shown and the window stays still for a moment: a list fading out
+# under load is no longer "shown" while it still holds the pointer.
+list_gone() {
+  ! $pw_shown || return 1
+  shot "$pw_win" "$work/gone1.png"
+  sleep 0.3
+  shot "$pw_win" "$work/gone2.png"
+  ! differs "$work/gone1.png" "$work/gone2.png" "$pw_region"
+}
 
 # back_at_rest FILE: the window, saved as FILE, looks as it did at rest.
 back_at_rest() {
