@@ -22,17 +22,30 @@ trap cleanup EXIT
 trap 'exit 143' TERM INT
 
 mkfifo "$work/display"
-# On a busy machine a server now and then fails to compile its keyboard map and ends at once
-# ("Failed to activate virtual core keyboard"); a new server is started then, up to three.
+# answers: whether the server takes a client; false once it has ended.
+answers() {
+  local _
+  for _ in $(seq 150); do
+    kill -0 "$server" 2>/dev/null || return 1
+    xwininfo -root -display ":$display" >/dev/null 2>&1 && return 0
+    sleep 0.2
+  done
+  return 1
+}
+# On a busy machine a server now and then fails to compile its keyboard map and ends
+# ("Failed to activate virtual core keyboard"), before or after it announced its display (a
+# client was then refused: "could not connect to display"); a new server is started then, up to
+# three.
 display=
 for attempt in 1 2 3; do
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   server=$!
   # The open of the fifo waits for the server to open it; a server that fails closes it unread.
   read -r display <"$work/display" || true
-  [ -n "$display" ] && break
+  [ -n "$display" ] && answers && break
+  kill -TERM "$server" 2>/dev/null
   wait "$server" 2>/dev/null
-  server=
+  server= display=
   echo "own_display: Xvfb did not start (attempt $attempt)" >&2
   cat "$work/xvfb.log" >&2
 done

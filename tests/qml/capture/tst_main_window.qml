@@ -464,10 +464,10 @@ TestCase {
         announceMovie(true)
         tryVerify(function () { return fakes.count("beginCopying") === 1 }, 2000)
         copy.progress = 1
-        tryVerify(function () { return fakes.count("nextCopy") === 1 }, 1000)
+        tryVerify(function () { return fakes.count("nextCopy") === 1 }, 5000)
         copy.progress = 1
-        tryVerify(function () { return fakes.count("nextCopy") === 2 }, 1000)
-        tryCompare(window.importFlow, "isCopying", false, 1000)
+        tryVerify(function () { return fakes.count("nextCopy") === 2 }, 5000)
+        tryCompare(window.importFlow, "isCopying", false, 5000)
         const writes = fakes.calls.filter(function (c) { return c.name === "set objectAddState" })
                                   .map(function (c) { return c.args[0] })
         compare(writes, [0, 1, 0, 1])
@@ -481,7 +481,7 @@ TestCase {
         announceMovie(true)
         tryVerify(function () { return fakes.count("beginCopying") === 1 }, 2000)
         copy.progress = 1
-        tryVerify(function () { return fakes.count("nextCopy") === 1 }, 1000)
+        tryVerify(function () { return fakes.count("nextCopy") === 1 }, 5000)
         copy.progress = 0.5
         window.importFlow.cancelMovie()
         const writes = fakes.calls.filter(function (c) { return c.name === "set objectAddState" })
@@ -529,7 +529,7 @@ TestCase {
         verify(window.importFlow.cutText(0, 0).indexOf("00:00 0" + blank + "/3" + blank) >= 0,
                window.importFlow.cutText(0, 0))
         copy.cut6K4KDataProgress = 3
-        tryVerify(function () { return writes().length === 2 }, 1000)
+        tryVerify(function () { return writes().length === 2 }, 5000)
         compare(writes(), [1, 4], "complete once the progress reaches the count")
     }
 
