@@ -81,7 +81,9 @@ start_display() {
   local attempt server wm _
   for attempt in 1 2 3; do
     : >"$work/display"
-    Xvfb -displayfd 9 -screen 0 1280x1000x24 -nolisten tcp 9>"$work/display" >"$work/xvfb.log" 2>&1 &
+    # The abstract socket only, as own_display.sh explains.
+    Xvfb -displayfd 9 -screen 0 1280x1000x24 -nolisten tcp -nolisten unix 9>"$work/display" \
+      >"$work/xvfb.log" 2>&1 &
     server=$!
     pids+=($server)
     for _ in $(seq 300); do

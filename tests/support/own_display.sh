@@ -22,30 +22,21 @@ trap cleanup EXIT
 trap 'exit 143' TERM INT
 
 mkfifo "$work/display"
-# answers: whether the server takes a client; false once it has ended.
-answers() {
-  local _
-  for _ in $(seq 150); do
-    kill -0 "$server" 2>/dev/null || return 1
-    xwininfo -root -display ":$display" >/dev/null 2>&1 && return 0
-    sleep 0.2
-  done
-  return 1
-}
-# On a busy machine a server now and then fails to compile its keyboard map and ends
-# ("Failed to activate virtual core keyboard"), before or after it announced its display (a
-# client was then refused: "could not connect to display"); a new server is started then, up to
-# three.
+# On a busy machine a server now and then fails to compile its keyboard map and ends at once
+# ("Failed to activate virtual core keyboard"); a new server is started then, up to three.
+# It listens on its abstract socket only: the file sockets under /tmp/.X11-unix are shared by
+# every network namespace, where each test namespace's server takes display 0 again and would
+# replace another's socket (a client then reached the wrong server, or none).
 display=
 for attempt in 1 2 3; do
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -nolisten unix 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
   server=$!
   # The open of the fifo waits for the server to open it; a server that fails closes it unread.
   read -r display <"$work/display" || true
-  [ -n "$display" ] && answers && break
-  kill -TERM "$server" 2>/dev/null
+  [ -n "$display" ] && break
   wait "$server" 2>/dev/null
-  server= display=
+  server=
   echo "own_display: Xvfb did not start (attempt $attempt)" >&2
   cat "$work/xvfb.log" >&2
 done
