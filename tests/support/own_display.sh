@@ -3,8 +3,8 @@
 #
 # Runs COMMAND on an X server of its own (Xvfb, 1280x800x24) with a private XDG_RUNTIME_DIR,
 # XDG_CONFIG_HOME and TMPDIR, and ends the server after it; exits with COMMAND's status.
-# The server picks a free display itself and reports it (-displayfd): it takes the display's
-# lock file atomically, so any number of these run side by side without a lock of the test
+# The server picks a free display itself and reports it (-displayfd): it takes the first number
+# whose socket it can bind, so any number of these run side by side without a lock of the test
 # runner. (xvfb-run -a only guesses a free number from the lock files it sees, and two started
 # at once guess the same one.)
 set -u
