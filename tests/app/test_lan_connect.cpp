@@ -117,6 +117,13 @@ protected:
         // What an earlier search listed goes first, so that only this search's items count.
         adapter->clearSearchList();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Every camera must answer within the discovery's total, 10 s of library time by
+        // default: half a second at this program's scale, which a loaded machine let pass before
+        // the second camera answered. The cases test what follows the finds: a minute of it.
+        if (n > 1) {
+            EXPECT_EQ(adapter->adp_KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(60000, 60000),
+                      DeviceAdapter::Ternary_True);
+        }
         DeviceSearch* search = adapter->deviceSearch();
         EXPECT_TRUE(search->startSearch(false, false, DeviceSearch::DEVSEARCH_MODE_LAN));
         EXPECT_TRUE(pumpUntil([&] { return adapter->searchList().size() >= n; }, 15000));
