@@ -61,11 +61,10 @@ struct AppBackEnd {
     void stopBackEnd() {
         if (adapter) {
             karvotether::DeviceSearch* search = adapter->deviceSearch();
-            // The network discovery outlives the search that started it (the list is shown at
-            // the first find), and the library refuses the next case's search while it runs.
-            if (search->devSearchStatus() != karvotether::DeviceSearch::DEVSEARCH_STATUS_Stop ||
-                search->lanSearchRunning())
-                search->stopSearch();
+            // Also after the search ended: the network discovery outlives it (the list is shown
+            // at the first find), and the library refuses the next case's search while it runs.
+            // The stop returns at once when nothing runs.
+            search->stopSearch();
             adapter->shutdownWorkers();
         }
         if (flash)

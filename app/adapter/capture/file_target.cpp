@@ -38,7 +38,8 @@ void DeviceAdapter::storeReadFileTarget(std::optional<quint64> writes, int camer
     int before = 0;
     {
         QMutexLocker store(&d_->fileTargetStoreMutex);
-        if (!writes || d_->fileTargetWrites != *writes || d_->fileTargetWritesInFlight > 0)
+        // None was on its way at the start, so one on its way now began since: the count shows it.
+        if (!writes || d_->fileTargetWrites != *writes)
             return;
         d_->fileTargetCameraValue = cameraValue;
         before = d_->fileTarget.exchange(index);
