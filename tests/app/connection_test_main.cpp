@@ -9,13 +9,18 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
 class FreshConfigPerCase : public testing::EmptyTestEventListener {
 public:
+    explicit FreshConfigPerCase(QString base) : base_(std::move(base)) {}
+
+    // Inside the process's folder: Qt's file dialog keeps the settings path it first used and
+    // writes there in later cases, making a removed folder again; the process's removal takes it.
     void OnTestStart(const testing::TestInfo&) override {
-        config_ = std::make_unique<QTemporaryDir>();
+        config_ = std::make_unique<QTemporaryDir>(base_ + "/case-XXXXXX");
         qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
         // QSettings reads the variable once per process: its user folder moves along.
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_->path());
@@ -23,6 +28,7 @@ public:
     void OnTestEnd(const testing::TestInfo&) override { config_.reset(); }
 
 private:
+    QString base_;
     std::unique_ptr<QTemporaryDir> config_;
 };
 
@@ -37,6 +43,6 @@ int main(int argc, char** argv) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new FreshConfigPerCase);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshConfigPerCase(config.path()));
     return RUN_ALL_TESTS();
 }

@@ -215,11 +215,8 @@ Item {
         d.setProgressMovieTextFileCount(tr("confirm_message_22"))
         d.confirmCancelMovieDlg_showDialog.connect(function () { root.askCancelMovie() })
         d.visibleChanged.connect(function () {
-            if (!d.visible) {
-                root.window.liveViewStart()
-                root.isCopying = false
-                root.refreshMovieButton()
-            }
+            if (!d.visible)
+                root.progressMovieEnded(d)
         })
         setMovieTexts(0)
         d.show()
@@ -275,10 +272,22 @@ Item {
         }
     }
 
-    function dismissProgressMovie() {
-        dismissDialog(progressMovieDialog)
-        const had = progressMovieDialog !== null
+    // The import's progress dialog goes, once: dismissed by the flow, or closed by the window
+    // manager. The flow does not wait for the dialog's visibility change: a dialog dismissed
+    // before its window was shown on the screen never reports one.
+    function progressMovieEnded(d) {
+        if (d === null || d !== progressMovieDialog)
+            return
         progressMovieDialog = null
+        dismissDialog(d)
+        root.window.liveViewStart()
+        isCopying = false
+        refreshMovieButton()
+    }
+
+    function dismissProgressMovie() {
+        const had = progressMovieDialog !== null
+        progressMovieEnded(progressMovieDialog)
         oc("setObjectAddOffsetSizeValue", 0)
         capture.setCopyFlag(false)
         if (!had) {

@@ -473,6 +473,19 @@ TestCase {
         compare(writes, [0, 1, 0, 1])
     }
 
+    // A save that fails at once ends the copy although the progress window never reached the
+    // screen: such a window reports no visibility change when it goes.
+    function test_failureBeforeTheProgressIsShownEndsTheCopy() {
+        const flow = window.importFlow
+        copy.list = [0]
+        flow.isCopying = true
+        flow.startImport()
+        verify(flow.progressMovieDialog !== null)
+        flow.transferFailed()
+        verify(!flow.isCopying)
+        compare(flow.progressMovieDialog, null)
+    }
+
     function test_cancelDuringTheSecondOfThree() {
         applicationSettings.transConfirmDlgType = KT.ApplicationSettings.ConfirmDlgType_OFF
         startRecording()
