@@ -2,8 +2,6 @@
 // harness: the real back end (published as main() publishes it) and the real QML root, one USB
 // camera and one LAN camera with TLS served in-process. The user's steps are the windows' own
 // functions; what the cameras saw is read from their operation histories.
-#include <algorithm>
-
 #include "e2e_root_fixture.h"
 
 using namespace karvotether;
@@ -51,13 +49,12 @@ TEST_F(RootE2E, LosingBothCamerasHidesTheWindowsAndSearchesAgain) {
     connectBoth();
     if (IsSkipped() || HasFatalFailure())
         return;
+    // Both at once, as when a laptop leaves its dock: the LAN camera's loss makes the USB camera
+    // current, whose reads then wait out the library's command limits (it does not flag a removal
+    // beside a second camera). Its own loss drops them instead of waiting behind them.
     usbCarrier->unplug(0);
     lanCarrier->ptpip().dropConnections();
-    // With a second camera connected the library does not flag the removal, so each read the
-    // worker still has queued for the USB camera waits out both command limits before the loss
-    // is handled: about 270 s of library time. Ten minutes of it, at the program's scale.
-    const int scale = std::max(1, qEnvironmentVariableIntValue("KRVPTPIF_TIME_SCALE"));
-    ASSERT_TRUE(pumpUntil([&] { return !adapter->isCamerasConnected(); }, 600000 / scale));
+    ASSERT_TRUE(pumpUntil([&] { return !adapter->isCamerasConnected(); }, 30000));
     ASSERT_TRUE(pumpUntil([&] { return !visible("mainWindow"); }));
     EXPECT_FALSE(visible("cameraListWindow"));
     EXPECT_FALSE(visible("preferenceWindow"));

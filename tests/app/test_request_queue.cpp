@@ -87,6 +87,44 @@ TEST(RequestQueue, PushOperations) {
     }
 }
 
+// A lost camera's waiting setting work goes; its loss, the searches, the camera's own events and
+// the other camera's work stay, in their order.
+TEST(RequestQueue, ALostCameraLeavesNoSettingWorkBehind) {
+    const std::vector<QueuedRequest> waiting = {
+        {kIso, 1, ""},
+        {qint32(0xFFFF0201), 0, "A"},
+        {qint32(0xFFFF0201), 0, "B"},
+        {request::kPtpipDisconnect, 0, "A"},
+        {kSearch, 0, ""},
+        {0x02000040, 0, "A"},
+        {request::kPowerSavingCapability, 0, ""},
+        {request::kLiveviewMode, 1, ""},
+    };
+    struct Case {
+        const char* name;
+        const char* lost;
+        bool current;
+        std::vector<size_t> kept;  // indexes into waiting
+    };
+    const Case cases[] = {
+        {"the current camera: its own and the uuid-less work", "A", true, {2, 3, 4, 5, 7}},
+        {"another camera: only its own", "A", false, {0, 2, 3, 4, 5, 6, 7}},
+        {"no uuid: nothing", "", true, {0, 1, 2, 3, 4, 5, 6, 7}},
+    };
+    for (const Case& c : cases) {
+        DeviceAdapterCallback worker(nullptr);
+        for (const QueuedRequest& item : waiting)
+            worker.pushEvent(item.code, item.param, item.device_uuid);
+        QList<QueuedRequest> expected;
+        for (size_t i : c.kept)
+            expected.append(waiting[i]);
+        EXPECT_EQ(worker.dropLostCameraWork(QString::fromLatin1(c.lost), c.current),
+                  int(waiting.size() - c.kept.size()))
+            << c.name;
+        EXPECT_EQ(worker.queue().items(), expected) << c.name;
+    }
+}
+
 TEST(EventRouting, NotifyFilter) {
     NotifyFilterState plain;
     plain.hasWorker = true;

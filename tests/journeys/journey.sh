@@ -624,9 +624,8 @@ closes_unchanged() {
   # as a hand does: moved while the list still held the window, the button would not see it go
   # and would stay marked.
   [ "$2" != escape ] || within 5 list_gone
-  xdotool mousemove --window "$pw_win" $pw_neutral
   # Back at rest, and still so a moment later: a value written on the way shows late.
-  if ! within 5 back_at_rest "$work/$2.png" || ! { sleep 0.8 && back_at_rest "$work/$2.png"; }; then
+  if ! within 5 leave_to_rest "$work/$2.png" || ! { sleep 0.8 && back_at_rest "$work/$2.png"; }; then
     cp "$work/$2.png" "$out/journey_${journey}_${1}_$2.png"
     cp "$work/rest.png" "$out/journey_${journey}_${1}_rest.png"
     fail "$1: $3 left the window changed"
@@ -641,6 +640,19 @@ list_gone() {
   sleep 0.3
   shot "$pw_win" "$work/gone2.png"
   ! differs "$work/gone1.png" "$work/gone2.png" "$pw_region"
+}
+
+# leave_to_rest FILE: the pointer goes to the neutral place, a pixel aside from where it went
+# last, and the window looks as it did at rest. Tried again, the pointer moves again, as a hand
+# goes on moving: a busy program that got a single motion while it still closed a list leaves the
+# button under the list marked as hovered until the pointer moves once more.
+pw_nudge=0
+leave_to_rest() {
+  local x y
+  read -r x y <<<"$pw_neutral"
+  pw_nudge=$((1 - pw_nudge))
+  xdotool mousemove --window "$pw_win" $((x + pw_nudge)) "$y"
+  back_at_rest "$1"
 }
 
 # back_at_rest FILE: the window, saved as FILE, looks as it did at rest.

@@ -27,6 +27,8 @@ namespace karvotether {
 
 namespace {
 
+constexpr uint32_t kDeviceStrayEvent = 0x1FF20001;
+
 // The notify ids in registration order: 0x05000010, 0x07000010 and 0x15C00010 twice.
 const std::vector<uint32_t> kNotifyIds = {
     0x01000010, 0x01000020, 0x02000010, 0x02000020, 0x02000030, 0x02000040, 0x02000050, 0x02000060,
@@ -209,6 +211,19 @@ void DeviceAdapterCallback::doWork() {
     work_.end();
 }
 
+int DeviceAdapterCallback::dropLostCameraWork(const QString& lost, bool current) {
+    if (lost.isEmpty())
+        return 0;
+    return queue_.removeIf([&](const QueuedRequest& item) {
+        const quint32 code = quint32(item.code);
+        const bool settingWork = (code >= 0xFFFF0100 && code <= 0xFFFF02FF &&
+                                  item.code != request::kPtpipDisconnect &&
+                                  item.code != request::kLiveviewMode) ||
+                                 item.code == request::kPowerSavingCapability;
+        return settingWork && (item.device_uuid == lost || (current && item.device_uuid.isEmpty()));
+    });
+}
+
 bool DeviceAdapterCallback::dispatch(const QueuedRequest& item) {
     const DispatchRow* row = findDispatchRow(item.code);
     if (row == nullptr)
@@ -305,6 +320,8 @@ void notifyEventCallback(uint32_t code, uint32_t param, const char* uuidText) {
             worker->pushEvent(request::kRecInfoAnother, qint32(param), uuid);
             return;
         case NotifyRoute::Push:
+            if (code == kDeviceStrayEvent)
+                worker->dropLostCameraWork(uuid, uuid == state.currentUuid);
             worker->pushEvent(qint32(code), qint32(param), uuid);
             return;
     }
@@ -336,9 +353,10 @@ void ptpipEventCallback(uint32_t id, void* param1, void* param2, void* /*user_da
             return;
         case PtpipRoute::QueueDisconnect:
             if (DeviceAdapterCallback* worker = adapter->callbackWorker()) {
-                worker->pushEvent(
-                    request::kPtpipDisconnect, 0,
-                    uuidOfId4 != nullptr ? QString::fromLatin1(uuidOfId4) : QString());
+                const QString lost =
+                    uuidOfId4 != nullptr ? QString::fromLatin1(uuidOfId4) : QString();
+                worker->dropLostCameraWork(lost, lost == adapter->currentUuid());
+                worker->pushEvent(request::kPtpipDisconnect, 0, lost);
             }
             return;
         case PtpipRoute::AuthenticatePw:

@@ -69,6 +69,12 @@ public:
         return queue_.pushAfInfoEvent(code, param, device_uuid);
     }
     const RequestQueue& queue() const { return queue_; }
+    // A camera reported lost: its waiting setting reads and writes go (0xFFFF01xx, 0xFFFF02xx
+    // and the power-saving capability; not the LAN disconnect or the live-view mode), those with
+    // its uuid and, when it is the current camera, those without one. Each would wait out the
+    // library's command limits against a camera that is gone, and its loss, queued behind them,
+    // with it. How many went.
+    int dropLostCameraWork(const QString& lost, bool current);
 
     // The adapter's own stop before it goes: unlike RequestInterruption, the start of doWork
     // does not cancel it.

@@ -41,6 +41,21 @@ bool RequestQueue::pushAfInfoEvent(qint32 code, qint32 param, const QString& uui
     return true;
 }
 
+int RequestQueue::removeIf(const std::function<bool(const QueuedRequest&)>& drop) {
+    QMutexLocker locker(&mutex_);
+    int removed = 0;
+    for (qsizetype i = codes_.size(); i-- > 0;) {
+        if (i >= params_.size() || i >= uuids_.size() ||
+            !drop(QueuedRequest{codes_[i], params_[i], uuids_[i]}))
+            continue;
+        codes_.removeAt(i);
+        params_.removeAt(i);
+        uuids_.removeAt(i);
+        ++removed;
+    }
+    return removed;
+}
+
 std::optional<QueuedRequest> RequestQueue::take() {
     QMutexLocker locker(&mutex_);
     if (codes_.isEmpty() || codes_.size() != params_.size() || codes_.size() != uuids_.size())

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace karvotether {
@@ -35,6 +36,9 @@ public:
     // event: with none waiting it is appended; a waiting one ahead of the last 0x12000010 item is
     // removed and the new one appended; otherwise the new one is dropped. True when it appended.
     bool pushAfInfoEvent(qint32 code, qint32 param, const QString& uuid);
+
+    // Removes the waiting items that `drop` picks, keeping the others' order; how many went.
+    int removeIf(const std::function<bool(const QueuedRequest&)>& drop);
 
     // The oldest item, removed; nothing when empty or when the lists ever differ in length.
     std::optional<QueuedRequest> take();
