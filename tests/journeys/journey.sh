@@ -300,6 +300,11 @@ within() {
   done
 }
 
+# How long a list has to open, close or show a choice. The live-view window draws the camera's
+# frames all the time: on a loaded machine it answered a click or a move seconds late, and its
+# hover mark went after five.
+LIST_WAIT=20
+
 # spots WINDOW: the mean brightness (0-100) of bright places of the main window at rest (the LV
 # and CAMERA buttons, the AF/AE ring, the exposure scale, the Flash and Preferences buttons), one
 # a line.
@@ -617,15 +622,17 @@ click_desktop() { xdotool mousemove --sync 1275 995 click 1; }
 closes_unchanged() {
   if [ "${4:-}" != open ]; then
     $pw_open "$1"
-    within 5 $pw_shown || fail "$1: the list did not open again"
+    within $LIST_WAIT $pw_shown || fail "$1: the list did not open again"
   fi
   "$2" "$1"
   # After Escape the pointer still rests on the list's button. It leaves once the list is gone,
   # as a hand does: moved while the list still held the window, the button would not see it go
   # and would stay marked.
-  [ "$2" != escape ] || within 5 list_gone
+  [ "$2" != escape ] || within $LIST_WAIT list_gone
+  xdotool mousemove --window "$pw_win" $pw_neutral
   # Back at rest, and still so a moment later: a value written on the way shows late.
-  if ! within 5 leave_to_rest "$work/$2.png" || ! { sleep 0.8 && back_at_rest "$work/$2.png"; }; then
+  if ! within $LIST_WAIT back_at_rest "$work/$2.png" ||
+     ! { sleep 0.8 && back_at_rest "$work/$2.png"; }; then
     cp "$work/$2.png" "$out/journey_${journey}_${1}_$2.png"
     cp "$work/rest.png" "$out/journey_${journey}_${1}_rest.png"
     fail "$1: $3 left the window changed"
@@ -640,19 +647,6 @@ list_gone() {
   sleep 0.3
   shot "$pw_win" "$work/gone2.png"
   ! differs "$work/gone1.png" "$work/gone2.png" "$pw_region"
-}
-
-# leave_to_rest FILE: the pointer goes to the neutral place, a pixel aside from where it went
-# last, and the window looks as it did at rest. Tried again, the pointer moves again, as a hand
-# goes on moving: a busy program that got a single motion while it still closed a list leaves the
-# button under the list marked as hovered until the pointer moves once more.
-pw_nudge=0
-leave_to_rest() {
-  local x y
-  read -r x y <<<"$pw_neutral"
-  pw_nudge=$((1 - pw_nudge))
-  xdotool mousemove --window "$pw_win" $((x + pw_nudge)) "$y"
-  back_at_rest "$1"
 }
 
 # back_at_rest FILE: the window, saved as FILE, looks as it did at rest.
@@ -675,7 +669,7 @@ row_next() {
       awk -F'[ ,:]+' '/#FFBF1F|#FEBF1F|#FFC01F/ {if (f == "") f = $2; l = $2} END {print f, l}')
     [ -n "$first" ]
   }
-  within 5 checked_row "$1" || fail "no checked row in the list over x=$1"
+  within $LIST_WAIT checked_row "$1" || fail "no checked row in the list over x=$1"
   local target=$((last + 15))
   [ $target -lt $((height - 30)) ] || target=$((first - 15))
   echo "$target"
@@ -696,7 +690,7 @@ choose_quickly() {
     shot "$pw_win" "$work/chosen.png"
     ! $pw_shown && differs "$work/rest.png" "$work/chosen.png" "100x60+$((x - 50))+$((y - 30))"
   }
-  if ! within 5 chosen; then
+  if ! within $LIST_WAIT chosen; then
     cp "$work/open.png" "$out/journey_${journey}_${name}_open.png"
     cp "$work/chosen.png" "$out/journey_${journey}_${name}_chosen.png"
     fail "$name: a quick click on a row chose nothing"
@@ -711,7 +705,7 @@ tries_lists() {
   for name in "$@"; do
     at_rest
     $pw_open "$name"
-    within 5 $pw_shown || no_list "$name"
+    within $LIST_WAIT $pw_shown || no_list "$name"
     closes_unchanged "$name" escape "Escape" open
     closes_unchanged "$name" click_outside "a click outside"
     closes_unchanged "$name" click_desktop "a click on the desktop"
@@ -830,7 +824,7 @@ journey_dial_m() {
     sleep 0.6
     rest_spots "$main"
     click "$main" ${CELL[$name]}
-    within 5 list_open "$main" || fail "$name: no list in M"
+    within $LIST_WAIT list_open "$main" || fail "$name: no list in M"
     xdotool key Escape
     sleep 0.5
     say "$name opens its list in M"
