@@ -25,8 +25,9 @@
 #                  closes it, neither changes the value nor leaves a hover mark; a quick click
 #                  chooses
 #   window_popups  the same for the drive mode's list and its mode's own list, and the option
-#                  lists of the flash, photo-style, movie-quality (its filters) and live-view
-#                  windows
+#                  lists of the flash window
+#   panel_popups   the same for the option lists of the photo-style, movie-quality (its filters)
+#                  and live-view windows
 #   one_press      an AF event, then one shutter press: one new file and one new object, 3 times
 #   dial_m         the mode dial to M: shutter speed and aperture open their lists
 #   preview        a capture: the preview window shows the picture, not a grey area
@@ -724,12 +725,20 @@ open_drive_sub() {
 # The option lists of the other windows: the drive mode's own list in the main window, the flash
 # window (a camera with a flash unit), the photo-style window, the movie-quality window's filter
 # lists and the live-view window's panel.
-journey_window_popups() {
+# popups_start: a camera with a flash unit connected; its main window in `main`.
+popups_start() {
   usb_sockets="$work/cam0.usb"
   start_sim --profile "$(dirname "$0")/../../sim/profiles/flash.json" --usb-socket "$work/cam0.usb"
   start_app
-  local main flash style quality filter lv
   main=$(connect)
+}
+
+# The option lists of the main window's drive mode and of the flash window, and (panel_popups)
+# those of the photo-style, movie-quality and live-view windows: two journeys, so that the two
+# halves run side by side.
+journey_window_popups() {
+  local main flash
+  popups_start
 
   main_lists "$main"
   pw_shown=popup_shown
@@ -748,6 +757,11 @@ journey_window_popups() {
   tries_lists firing_mode flash_mode flash_synchro auto_exposure
   choose_quickly firing_mode
   close_by_wm "$flash"
+}
+
+journey_panel_popups() {
+  local main style quality filter lv
+  popups_start
 
   click "$main" ${CELL[photo_style]}
   style=$(wait_window "^$(title "Photo Style")\$" 20)
@@ -876,8 +890,8 @@ journey_screens() {
 
 start_display
 case $journey in
-  quit | quit_from_search_list | quit_after_replug | stop_after_replug | quit_after_long_run | option_popups | window_popups | one_press | \
-    dial_m | preview | screens) "journey_$journey" ;;
+  quit | quit_from_search_list | quit_after_replug | stop_after_replug | quit_after_long_run | option_popups | window_popups | \
+    panel_popups | one_press | dial_m | preview | screens) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
 esac
 say "PASS ($journey)"
