@@ -337,6 +337,10 @@ TEST_P(UsbReconnect, SendsAgainAtMostThreeTimes) {
     // let pass first, and that rightly leaves 0x20005; this test is about the reconnects. 60 s
     // (3 s of real time) still passed once with two suites running at once: 10 minutes.
     KRV_func_api_Set_SendCommand_TimeOutVal_Config(600000, nullptr);
+    // Each unplug's stray event comes on a thread of its own, a moment later; with no callback
+    // for it, it sets the library's last error (0x20005), which may land after the command and
+    // before the error is read.
+    CallbackLog::record(NotifyEvent_DeviceStray);
     camera(0).injectFault(kOpPlain, {Fault::Kind::Unplug, 1000, 0, 0, c.unplugs});
     LogCapture log;
     CommandResult r = send(uuid, kOpPlain, krv::core::kDataPhaseNone);

@@ -305,7 +305,11 @@ void DeviceAdapter::foundDeviceWorker() {
                 const QString stored = storedCertificateName(serial);
                 entry.authorize = !stored.isEmpty() && stored == fileName;
             }
-            adp_KRV_func_api_ptpip_SetCerFilePath(int(info.index), path);
+            {
+                QMutexLocker paths(&d_->certificatePathMutex);
+                if (!d_->pairingNow.contains(serial))
+                    adp_KRV_func_api_ptpip_SetCerFilePath(int(info.index), path);
+            }
             entry.caFilePath = path;
         }
         handOverSearchEntries({entry});

@@ -262,19 +262,27 @@ int DeviceAdapter::adp_KRV_func_api_SelectPnPDevice_With_EncryptPW(int dev_index
             shown = adp_KRV_func_api_ptpip_GetCertPEM(dev_index).toLatin1();
         if (shown.isEmpty() || !writeText(pairingPath, shown))
             return Ternary_False;
+        QMutexLocker paths(&d_->certificatePathMutex);
+        d_->pairingNow.insert(serial);
         adp_KRV_func_api_ptpip_SetCerFilePath(dev_index, pairingPath);
     }
     // Paired again only when the camera took the password; otherwise the pin stays in force.
     auto endPairing = [&](bool accepted) {
         if (serial.isEmpty())
             return;
-        if (accepted && writeText(pinPath, shown)) {
+        const bool paired = accepted && writeText(pinPath, shown);
+        {
+            QMutexLocker paths(&d_->certificatePathMutex);
+            d_->pairingNow.remove(serial);
+            if (!paired)
+                adp_KRV_func_api_ptpip_SetCerFilePath(dev_index, pinPath);
+        }
+        if (paired) {
             storeCertificateName(serial, certificateFileNameForSerial(serial));
             QMutexLocker locker(&d_->passwordMutex);
             d_->pairingAgain.remove(serial);
             return;
         }
-        adp_KRV_func_api_ptpip_SetCerFilePath(dev_index, pinPath);
         QFile::remove(pairingPath);
     };
     auto connectedCount = [this] {

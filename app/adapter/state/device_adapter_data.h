@@ -154,6 +154,12 @@ struct DeviceAdapterData {
     // Paired cameras refused for another certificate: a password the camera accepts in the
     // password dialog pairs them again with what they show now.
     QSet<QString> pairingAgain;
+    // Cameras being paired again right now: the library verifies their connection against the
+    // certificate they show, and a find handled meanwhile must not put the old pin back.
+    // certificatePathMutex guards the set and the changes of a paired camera's certificate path
+    // (only the library's own lock is taken inside it).
+    QMutex certificatePathMutex;
+    QSet<QString> pairingNow;
     QMutex securityErrorsMutex;  // guards securityErrors
     QList<EnhanceSecurityError> securityErrors;
 
