@@ -71,9 +71,12 @@ while [ $SECONDS -lt $deadline ] && kill -0 $pid 2>/dev/null; do
   sleep 0.3
 done
 # A tool that does not end on TERM within 10 s is killed, so that the checks below still speak.
-kill -TERM $pid 2>/dev/null || true
-for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-kill -KILL $pid 2>/dev/null && echo "the tool did not end on TERM; killed" >>"$work/log"
+# Signalled only while it is this shell's running job: the number of a tool that ended may
+# belong to another process by now.
+running() { jobs -pr | grep -qx "$pid"; }
+! running || kill -TERM $pid 2>/dev/null || true
+for _ in $(seq 100); do running || break; sleep 0.1; done
+running && kill -KILL $pid 2>/dev/null && echo "the tool did not end on TERM; killed" >>"$work/log"
 wait $pid || true
 failures=$(check "$@")
 [ -z "$failures" ] || { cat "$work/log"; echo "$failures" | sed 's/^/FAIL: /'; exit 1; }

@@ -41,10 +41,16 @@ catalogues=$(cd "$(dirname "$0")/../../app/translations" && pwd)
 mkdir -p "$out"
 work=$(mktemp -d)
 pids=()
+# running PID: whether PID is a job of this shell still running. Only those are signalled: the
+# number of one that ended earlier (an application that quit) may by now belong to another
+# test's process, since process ids wrap at 32768 on a busy machine.
+running() { jobs -pr | grep -qx "$1"; }
 cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill -TERM "${pids[i]}" 2>/dev/null; done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    running "${pids[i]}" && kill -TERM "${pids[i]}" 2>/dev/null
+  done
   sleep 0.3
-  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null; done
+  for pid in "${pids[@]}"; do running "$pid" && kill -KILL "$pid" 2>/dev/null; done
   exec 7>&- 2>/dev/null
   rm -rf "$work"
 }

@@ -12,7 +12,8 @@ set -u
 work=$(mktemp -d)
 server=
 cleanup() {
-  if [ -n "$server" ]; then
+  # Only while it runs: the number of a server that ended may belong to another process now.
+  if [ -n "$server" ] && jobs -pr | grep -qx "$server"; then
     kill -TERM "$server" 2>/dev/null
     wait "$server" 2>/dev/null
   fi
