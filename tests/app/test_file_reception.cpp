@@ -61,8 +61,12 @@ protected:
         startWorker();
         uuid = connectCamera(0, true);
         ASSERT_FALSE(uuid.isEmpty());
+        // The release and the chunks must not race the first response limit, which the tests'
+        // time scale makes half a second: these cases are about the files, not the limit.
+        KRV_func_api_Set_SendCommand_TimeOutVal_Config(60000, nullptr);
     }
     void TearDown() override {
+        KRV_func_api_Set_SendCommand_TimeOutVal_Config(2000, nullptr);
         if (objectCopy)
             objectCopy->shutdown();
         AdapterSim::TearDown();
@@ -365,7 +369,9 @@ TEST_F(FileReception, AFailedChunkOrALostCameraLeavesNothingAndIsTold) {
     expectSame("P1000002.RW2", "P1000002.RW2");
     EXPECT_EQ(told.count(), 1);
 
-    // Unplugged after the first chunk.
+    // Unplugged after the first chunk. The loss shows at the end of the chunk's command limits:
+    // the library's own ones here.
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(2000, nullptr);
     krv::sim::Fault delay;
     delay.kind = krv::sim::Fault::Kind::Delay;
     delay.ms = 200;

@@ -143,7 +143,11 @@ Ternary DeviceAdapter::adp_KRV_func_api_SelectPnPDevice() {
         uint8_t ok = 0;
         int err = 0;
         {
+            // The table holds USB cameras, and the select goes by the library's connection type:
+            // a LAN find reported since the switch to USB (the discovery goes on after the list
+            // is shown) has switched the library back to the LAN.
             QMutexLocker library(&libraryMutex_);
+            KRV_func_api_ptpip_Set_Connection_Type(0, nullptr);
             ok = KRV_func_api_SelectPnPDevice(table.device[slot].index, &table, uuid, nullptr,
                                               nullptr, PWM_UNKNOWN, &err);
         }
