@@ -74,7 +74,7 @@ done
 # Signalled only while it is this shell's running job: the number of a tool that ended may
 # belong to another process by now.
 running() { jobs -pr | grep -qx "$pid"; }
-! running || kill -TERM $pid 2>/dev/null || true
+if running; then kill -TERM $pid 2>/dev/null; fi
 for _ in $(seq 100); do running || break; sleep 0.1; done
 running && kill -KILL $pid 2>/dev/null && echo "the tool did not end on TERM; killed" >>"$work/log"
 wait $pid || true

@@ -728,9 +728,6 @@ open_drive_sub() {
   click "$pw_win" $((x - 10)) "$(row_next $((x - 10)))"
 }
 
-# The option lists of the other windows: the drive mode's own list in the main window, the flash
-# window (a camera with a flash unit), the photo-style window, the movie-quality window's filter
-# lists and the live-view window's panel.
 # popups_start: a camera with a flash unit connected; its main window in `main`.
 popups_start() {
   usb_sockets="$work/cam0.usb"
@@ -739,9 +736,9 @@ popups_start() {
   main=$(connect)
 }
 
-# The option lists of the main window's drive mode and of the flash window, and (panel_popups)
-# those of the photo-style, movie-quality and live-view windows: two journeys, so that the two
-# halves run side by side.
+# The option lists of the other windows: the drive mode's own list in the main window and the
+# flash window's, and (panel_popups) those of the photo-style window, the movie-quality window's
+# filters and the live-view window's panel; two journeys, so that the halves run side by side.
 journey_window_popups() {
   local main flash
   popups_start
