@@ -631,11 +631,12 @@ closes_unchanged() {
     $pw_open "$1"
     within $LIST_WAIT $pw_shown || fail "$1: the list did not open again"
   fi
+  [ "$2" != escape ] || shot "$pw_win" "$work/listed.png"
   "$2" "$1"
   # After Escape the pointer still rests on the list's button. It leaves once the list is gone,
   # as a hand does: moved while the list still held the window, the button would not see it go
   # and would stay marked.
-  [ "$2" != escape ] || within $LIST_WAIT list_gone
+  [ "$2" != escape ] || within $LIST_WAIT list_gone || fail "$1: Escape left the list open"
   xdotool mousemove --window "$pw_win" $pw_neutral
   # Back at rest, and still so a moment later: a value written on the way shows late.
   if ! within $LIST_WAIT back_at_rest "$work/$2.png" ||
@@ -646,11 +647,13 @@ closes_unchanged() {
   fi
 }
 
-# list_gone: the list is not shown and the window stays still for a moment: a list fading out
-# under load is no longer "shown" while it still holds the pointer.
+# list_gone: the window no longer looks as it did with the list open (listed.png), and it stays
+# still for a moment. Not "no list shown": the pointer resting on the list's button brings up its
+# tool tip, which a comparison with the rest picture takes for a list. Still: a list fading out
+# under load still holds the pointer.
 list_gone() {
-  ! $pw_shown || return 1
   shot "$pw_win" "$work/gone1.png"
+  [ "$(changed_pixels "$work/listed.png" "$work/gone1.png" "$pw_region")" -gt 2500 ] || return 1
   sleep 0.3
   shot "$pw_win" "$work/gone2.png"
   ! differs "$work/gone1.png" "$work/gone2.png" "$pw_region"
