@@ -129,7 +129,10 @@ int64_t enterFoundCamera(const PtpipDeviceInfo& info, const std::string& certifi
             table.count = place.index + 1;
             break;
     }
-    storeCertificatePemLocked(place.index, certificatePem);
+    // Every interface's search finds the camera, each fetching its certificate: a fetch that
+    // failed must not blank what another find of the same secure camera fetched.
+    if (place.kind == FoundPlacementKind::Append || info.secure == 0 || !certificatePem.empty())
+        storeCertificatePemLocked(place.index, certificatePem);
     return place.index;
 }
 

@@ -324,6 +324,10 @@ void LanCameraServer::serve(int fd, bool tls) {
         closeConnection(fd);
         return;
     }
+    if (tls && handshakesRefused_) {
+        closeConnection(fd);
+        return;
+    }
     setIoTimeouts(fd);
     SSL* ssl = nullptr;
     if (tls) {

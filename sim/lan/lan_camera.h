@@ -83,6 +83,9 @@ public:
 
     void setSilent(bool silent) { silent_ = silent; }
     bool silent() const { return silent_; }
+    // TLS connections closed before the handshake, as by a camera too busy to answer on 443;
+    // plain HTTP goes on.
+    void setHandshakesRefused(bool refused) { handshakesRefused_ = refused; }
     void setSplitReplies(bool split) { splitReplies_ = split; }
     // Makes a new key and certificate with that validity (and chain mode); it is not kept in the
     // state folder (a fault of this run).
@@ -125,6 +128,7 @@ private:
     LanCameraOptions options_;
 
     std::atomic<bool> silent_{false};
+    std::atomic<bool> handshakesRefused_{false};
     std::atomic<bool> splitReplies_{false};
     std::atomic<bool> stopping_{false};
     std::atomic<int> tlsHandshakes_{0};

@@ -118,7 +118,7 @@ protected:
         adapter->clearSearchList();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // Every camera must answer within the discovery's total, 10 s of library time by
-        // default: half a second at this program's scale, which a loaded machine let pass before
+        // default: 2.5 s at this program's scale, which a loaded machine has let pass before
         // the second camera answered. The cases test what follows the finds: a minute of it.
         if (n > 1) {
             EXPECT_EQ(adapter->adp_KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(60000, 60000),

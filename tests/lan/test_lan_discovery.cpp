@@ -294,6 +294,25 @@ TEST_F(LanDiscovery, ASecureCameraWhoseCertificateCannotBeFetchedIsEnteredAllThe
     EXPECT_STREQ(pem, "") << "an empty certificate text";
 }
 
+// Each interface's search finds the camera again and fetches its certificate once more: a
+// fetch that fails then (a handshake missed on a busy camera) leaves the certificate fetched.
+TEST_F(LanDiscovery, AFailedFetchKeepsTheCertificateOfAnEarlierFind) {
+    sim::LanCarrier& camera = addCamera(0, "SIM-B", true);
+    search(4000, 4000);
+    ASSERT_EQ(events.count(1), 1u);
+    const uint32_t index = events.of(1)[0].info.index;
+    const std::string pem = camera.web().certificate().pinnedPem;
+    ASSERT_STREQ(KRV_func_api_ptpip_GetCertPEM(index, nullptr), pem.c_str());
+
+    camera.web().setHandshakesRefused(true);
+    const int handshakes = camera.web().tlsHandshakes();
+    search(4000, 4000);
+    ASSERT_EQ(events.count(1), 2u) << "found again";
+    EXPECT_EQ(events.of(1)[1].info.index, index);
+    EXPECT_EQ(camera.web().tlsHandshakes(), handshakes) << "its fetch failed";
+    EXPECT_STREQ(KRV_func_api_ptpip_GetCertPEM(index, nullptr), pem.c_str());
+}
+
 TEST_F(LanDiscovery, WithoutAnInterfaceTheSearchEndsAtOnce) {
     searchOn({});
     search(4000, 4000);
