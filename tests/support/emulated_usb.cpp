@@ -764,7 +764,12 @@ private:
         inFlight_ += urb->length;
         const bool done = header.type == USBDEVFS_URB_TYPE_CONTROL ||
                           (header.endpoint & 0x80) == 0;
-        if (done)
+        // Unplugged since handle() looked: the kernel ends it with the others. Left pending, it
+        // would never complete, and libusb (which never sees the node fail a poll here) would
+        // wait for it for good: the unplug went unreported.
+        if (gone_ && !done)
+            urb->status = -ESHUTDOWN;
+        if (done || gone_)
             completed_.push_back(std::move(urb));
         else
             pending_.push_back(std::move(urb));
