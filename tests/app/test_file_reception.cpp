@@ -19,6 +19,7 @@
 #include "adapter/device_adapter.h"
 #include "adapter/state/device_adapter_data.h"
 #include "adapter/worker/device_adapter_callback.h"
+#include "core/library_state.h"
 #include "liveview/image_file_readers.h"
 #include "liveview/image_providers.h"
 #include "liveview/liveview_globals.h"
@@ -66,7 +67,8 @@ protected:
         KRV_func_api_Set_SendCommand_TimeOutVal_Config(60000, nullptr);
     }
     void TearDown() override {
-        KRV_func_api_Set_SendCommand_TimeOutVal_Config(2000, nullptr);
+        KRV_func_api_Set_SendCommand_TimeOutVal_Config(krv::core::kDefaultFirstTimeLimitMs,
+                                                       nullptr);
         if (objectCopy)
             objectCopy->shutdown();
         AdapterSim::TearDown();
@@ -371,7 +373,7 @@ TEST_F(FileReception, AFailedChunkOrALostCameraLeavesNothingAndIsTold) {
 
     // Unplugged after the first chunk. The loss shows at the end of the chunk's command limits:
     // the library's own ones here.
-    KRV_func_api_Set_SendCommand_TimeOutVal_Config(2000, nullptr);
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(krv::core::kDefaultFirstTimeLimitMs, nullptr);
     krv::sim::Fault delay;
     delay.kind = krv::sim::Fault::Kind::Delay;
     delay.ms = 200;

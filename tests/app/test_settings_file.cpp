@@ -13,6 +13,7 @@
 #include "adapter/device_adapter.h"
 #include "adapter/settings/settings_file_error.h"
 #include "adapter/state/device_adapter_data.h"
+#include "core/library_state.h"
 #include "krvptpif.h"
 #include "model/api_operations.h"
 #include "model/picture_setup_operations.h"
@@ -36,7 +37,8 @@ protected:
         KRV_func_api_Set_SendCommand_TimeOutVal_Config(60000, nullptr);
     }
     void TearDown() override {
-        KRV_func_api_Set_SendCommand_TimeOutVal_Config(2000, nullptr);
+        KRV_func_api_Set_SendCommand_TimeOutVal_Config(krv::core::kDefaultFirstTimeLimitMs,
+                                                       nullptr);
         CaptureFixture::TearDown();
     }
 
