@@ -17,7 +17,7 @@ using sim::AccessAnswer;
 
 namespace {
 
-class LanAccessControl : public test::NetworkTest {
+class LanAccessControl : public test::UnhurriedNetworkTest {
 protected:
     // Finds the camera and returns its table entry.
     PtpipDeviceInfo find(size_t n, bool secure = false) {
@@ -130,6 +130,7 @@ TEST_F(LanAccessControl, SecureCamerasAreAskedOverTlsWithThePinnedCertificate) {
     // The certificate fetched at discovery, pinned.
     const char* pem = KRV_func_api_ptpip_GetCertPEM(camera.index, nullptr);
     ASSERT_NE(pem, nullptr);
+    ASSERT_NE(*pem, '\0') << "no certificate fetched at discovery";
     const std::string path = (dir.path() / "camera.pem").string();
     std::ofstream(path) << pem;
     ASSERT_EQ(KRV_func_api_ptpip_SetCerFilePath(camera.index, path.c_str(), nullptr), 1);
