@@ -397,11 +397,8 @@ private:
             gone_ = true;
             claimer_ = nullptr;
             sys = sysPath_;
-            // The kernel ends every transfer under way when the device leaves.
-            for (auto& urb : pending_) {
-                urb->status = -ESHUTDOWN;
-                completed_.push_back(std::move(urb));
-            }
+            for (auto& urb : pending_)
+                endUnplugged(std::move(urb));
             pending_.clear();
             changed_.notify_all();
         }
@@ -716,6 +713,12 @@ private:
         }
     }
 
+    // The kernel ends a transfer under way when the device leaves. Under lock_.
+    void endUnplugged(std::unique_ptr<Urb> urb) {
+        urb->status = -ESHUTDOWN;
+        completed_.push_back(std::move(urb));
+    }
+
     void submit(UMockdevIoctlClient* client, UMockdevIoctlData* arg) {
         UMockdevIoctlData* data = umockdev_ioctl_data_resolve(arg, 0, sizeof(usbdevfs_urb), nullptr);
         usbdevfs_urb header{};
@@ -764,13 +767,13 @@ private:
         inFlight_ += urb->length;
         const bool done = header.type == USBDEVFS_URB_TYPE_CONTROL ||
                           (header.endpoint & 0x80) == 0;
-        // Unplugged since handle() looked: the kernel ends it with the others. Left pending, it
-        // would never complete, and libusb (which never sees the node fail a poll here) would
-        // wait for it for good: the unplug went unreported.
-        if (gone_ && !done)
-            urb->status = -ESHUTDOWN;
-        if (done || gone_)
+        if (done)
             completed_.push_back(std::move(urb));
+        else if (gone_)
+            // Unplugged since handle() looked. Left pending, it would never complete, and libusb
+            // (which never sees the node fail a poll here) would wait for it for good: the unplug
+            // went unreported.
+            endUnplugged(std::move(urb));
         else
             pending_.push_back(std::move(urb));
         changed_.notify_all();
