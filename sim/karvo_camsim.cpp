@@ -56,7 +56,7 @@ void usage() {
                  "  replug, list,\n"
                  "  keepalive N ok|error|silent|close, drop N, ptpip N split|whole|short|huge,\n"
                  "  password N TEXT|none, cert N valid|notyet|expired|replace,\n"
-                 "  firmware N restart MS|stay\n");
+                 "  firmware N restart MS|stay, firmware N pace MS\n");
 }
 
 struct Carrier {

@@ -99,13 +99,12 @@ void ObjectAdd::doWork() {
     const int target = owner_->access().currentFileTarget();
     if (target != CameraValues::FLTG_PcAndCamera && target != CameraValues::FLTG_PcOnly)
         return;
-    ObjectCopyData& d = owner_->data();
-    d.movieHandle = handle;
-    d.objectAddDataSize = size;
+    // The announcement carries its movie: stored only when it reaches the GUI thread, where the
+    // main window takes the movie at once, so a second movie examined meanwhile cannot take the
+    // first one's place.
     ObjectCopy* owner = owner_;
     QMetaObject::invokeMethod(
-        owner, [owner] { owner->setObjectAddStateValue(ObjectCopy::OAS_Movie_Confirm); },
-        Qt::QueuedConnection);
+        owner, [owner, handle, size] { owner->announceMovie(handle, size); }, Qt::QueuedConnection);
 }
 
 void ObjectAdd::saveMovie(quint32 handle) {
@@ -662,6 +661,12 @@ void ObjectCopy::setObjectAddState(int value) {
 void ObjectCopy::setObjectAddOffsetSizeValue(UINT64 value) {
     d_.objectAddOffsetSize = value;
     Q_EMIT objectAddOffsetSizeChanged(value);
+}
+
+void ObjectCopy::announceMovie(quint32 handle, quint64 size) {
+    d_.movieHandle = handle;
+    d_.objectAddDataSize = size;
+    setObjectAddStateValue(OAS_Movie_Confirm);
 }
 
 void ObjectCopy::setObjectAddStateValue(int value) {

@@ -267,6 +267,9 @@ public:
     ObjectAccess& access() { return *access_; }
     ApplicationSettings* settings() const;
 
+    // An added movie offered to the main window (GUI thread): the movie becomes movieHandle and
+    // objectAddDataSize, then objectAddStateChanged(OAS_Movie_Confirm).
+    void announceMovie(quint32 handle, quint64 size);
     // For the workers: a file that could not be saved (any thread).
     void reportTransferError(TransferErrorReason reason, const QString& fileName);
     // Receives `size` bytes of `handle` into a new file `name` in `folder` in chunks of

@@ -29,6 +29,59 @@ bool exists(const QString& path) {
     return ::lstat(encoded(path).constData(), &st) == 0 || errno != ENOENT;
 }
 
+// Where a file system refuses renameat2's RENAME_NOREPLACE (FUSE mounts without rename2 such
+// as ntfs-3g and sshfs, NFS, CIFS): the flag is not understood, nothing was moved.
+bool flagRefused(int err) {
+    return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP;
+}
+
+// Where hard links are refused (FAT, many FUSE and network file systems).
+bool linkRefused(int err) {
+    return err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK || err == EINVAL;
+}
+
+enum class Placed { Done, Taken, Failed };
+
+// Moves the finished `from` to `to` without ever replacing a file there: Taken when the name
+// holds one (nothing moved), Failed with *err otherwise. Each way gives the name only to one
+// writer; `to` never shows a partial file, at most an empty claim for the moment of the last way.
+Placed placeWithoutReplacing(const QByteArray& from, const QByteArray& to, int* err) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return Placed::Done;
+    if (errno == EEXIST)
+        return Placed::Taken;
+    if (!flagRefused(errno)) {
+        *err = errno;
+        return Placed::Failed;
+    }
+    // A hard link fails on a taken name as the rename would; the ".part" then goes.
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return Placed::Done;
+    }
+    if (errno == EEXIST)
+        return Placed::Taken;
+    if (!linkRefused(errno)) {
+        *err = errno;
+        return Placed::Failed;
+    }
+    // Neither: claim the name with an exclusive create, then let a plain rename replace only
+    // that empty claim of ours.
+    const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return Placed::Taken;
+        *err = errno;
+        return Placed::Failed;
+    }
+    ::close(fd);
+    if (::rename(from.constData(), to.constData()) == 0)
+        return Placed::Done;
+    *err = errno;
+    ::unlink(to.constData());
+    return Placed::Failed;
+}
+
 }  // namespace
 
 QString safeComponent(const QString& text) {
@@ -168,8 +221,9 @@ bool ReceivedFileWriter::commit() {
         const QString candidate = k == 0 ? name_ : suffixedName(name_, k);
         const QString target = QDir(folder_).filePath(candidate);
         // Never replaces: a name that appeared meanwhile keeps its file.
-        if (::renameat2(AT_FDCWD, encoded(partPath_).constData(), AT_FDCWD,
-                        encoded(target).constData(), RENAME_NOREPLACE) == 0) {
+        int err = 0;
+        const Placed placed = placeWithoutReplacing(encoded(partPath_), encoded(target), &err);
+        if (placed == Placed::Done) {
             name_ = candidate;
             partPath_.clear();
             const int dir = ::open(encoded(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -179,8 +233,7 @@ bool ReceivedFileWriter::commit() {
             }
             return true;
         }
-        if (errno != EEXIST) {
-            const int err = errno;
+        if (placed == Placed::Failed) {
             ::unlink(encoded(partPath_).constData());
             partPath_.clear();
             error_ = err == ENOSPC ? TransferError_DiskFull : TransferError_CannotWrite;

@@ -43,8 +43,10 @@ QString suffixedName(const QString& name, int k);
 // Receives one file. open() creates "<folder>/<name>.part" exclusively (a taken name gives way
 // to the next free suffix); append() writes and checks every byte; commit() flushes, syncs,
 // renames the ".part" to its name without replacing anything (a name taken meanwhile gives
-// way to the next free suffix) and syncs the folder. Any failure, and destruction before
-// commit(), removes the ".part". Not thread-safe; one writer per file.
+// way to the next free suffix) and syncs the folder. Where the file system refuses a no-replace
+// rename, a hard link takes its place, and where links are refused too, an exclusive create
+// claims the name before a plain rename. Any failure, and destruction before commit(), removes
+// the ".part". Not thread-safe; one writer per file.
 class ReceivedFileWriter {
 public:
     ReceivedFileWriter() = default;

@@ -43,8 +43,14 @@ std::string runCameraCommand(const std::vector<std::shared_ptr<Camera>>& cameras
             return "ok";
         }
         unsigned long ms = 0;
+        if (what == "pace") {
+            if (!(in >> ms) || ms > 600000)
+                return "error: firmware N pace MS";
+            cameras[n]->api().firmware().setEventDelay(static_cast<uint32_t>(ms));
+            return "ok";
+        }
         if (what != "restart" || !(in >> ms) || ms == 0 || ms > 600000)
-            return "error: firmware N restart MS|stay";
+            return "error: firmware N restart MS|stay|pace MS";
         restartAfterFirmwareUpdate(*cameras[n], static_cast<uint32_t>(ms));
         return "ok";
     }

@@ -7,6 +7,8 @@
 //                              yet valid, an expired one, or a new valid one
 //   firmware N restart MS|stay after a successful firmware update the camera restarts: it
 //                              leaves (USB unplug, LAN connections dropped) and is back after MS
+//   firmware N pace MS         camera milliseconds before each event of an update (its
+//                              progress steps, its result)
 // N is the camera's position (from 0).
 #pragma once
 

@@ -15,6 +15,11 @@ FirmwareRecord FirmwareTarget::record() const {
     return record_;
 }
 
+void FirmwareTarget::setEventDelay(uint32_t ms) {
+    std::lock_guard lock(mutex_);
+    behaviour_.eventDelayMs = ms;
+}
+
 uint16_t FirmwareTarget::setupControl(uint32_t code, uint32_t param, const EventSink& sink) {
     std::lock_guard lock(mutex_);
     const FirmwareBehaviour& b = behaviour_;

@@ -54,6 +54,8 @@ public:
     static inline const std::vector<uint16_t> kEvents = {kEventReady, kEventProgress, kEventResult};
 
     FirmwareBehaviour& behaviour() { return behaviour_; }
+    // The camera milliseconds before each event of an update, set while the camera serves.
+    void setEventDelay(uint32_t ms);
     FirmwareRecord record() const;
 
     // Each returns the response code; events go to `sink` later.

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJSValue>
 #include <QMetaMethod>
 #include <QRegularExpression>
 #include <QMetaObject>
@@ -118,6 +119,83 @@ static void checkFakeObject(const QObject* fake, const QMetaObject& real,
     EXPECT_FALSE(checked.isEmpty());
 }
 
+// What a value is as the QML sees it: 'b' a boolean, 'n' a number, 's' a text; 0 for anything
+// else.
+static char kindOfType(QMetaType type) {
+    if (type.id() == QMetaType::Bool)
+        return 'b';
+    if (type.id() == QMetaType::QString)
+        return 's';
+    if ((type.flags() & QMetaType::IsEnumeration) != 0)
+        return 'n';
+    switch (type.id()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return 'n';
+        default:
+            return 0;
+    }
+}
+
+// Every method of the fake that the real class has answers, called as the windows call it
+// (here with its arguments undefined), with a value of the real member's result type: a fake
+// that answers Ternary_True where the real member gives a bool lets a window's wrong comparison
+// pass its tests.
+static void checkFakeResultTypes(QObject* fake, const QMetaObject& real,
+                                 const QSet<QString>& helpers) {
+    ASSERT_NE(fake, nullptr);
+    SCOPED_TRACE(real.className());
+    const QMetaObject* mo = fake->metaObject();
+    int compared = 0;
+    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+        const QMetaMethod m = mo->method(i);
+        const QString name = QString::fromLatin1(m.name());
+        if (m.methodType() == QMetaMethod::Signal || helpers.contains(name) || m.parameterCount() > 5)
+            continue;
+        char expected = 0;
+        bool found = false;
+        for (int r = 0; r < real.methodCount(); ++r) {
+            const QMetaMethod rm = real.method(r);
+            if (QString::fromLatin1(rm.name()) == name && rm.methodType() != QMetaMethod::Signal &&
+                rm.parameterCount() == m.parameterCount()) {
+                expected = kindOfType(rm.returnMetaType());
+                found = true;
+                break;
+            }
+        }
+        if (!found || expected == 0)
+            continue;
+        QVariant result;
+        const QVariant u;
+        bool called = false;
+        switch (m.parameterCount()) {
+            case 0: called = m.invoke(fake, Q_RETURN_ARG(QVariant, result)); break;
+            case 1: called = m.invoke(fake, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, u)); break;
+            case 2: called = m.invoke(fake, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, u), Q_ARG(QVariant, u)); break;
+            case 3: called = m.invoke(fake, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, u), Q_ARG(QVariant, u), Q_ARG(QVariant, u)); break;
+            case 4: called = m.invoke(fake, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, u), Q_ARG(QVariant, u), Q_ARG(QVariant, u), Q_ARG(QVariant, u)); break;
+            default: called = m.invoke(fake, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, u), Q_ARG(QVariant, u), Q_ARG(QVariant, u), Q_ARG(QVariant, u), Q_ARG(QVariant, u)); break;
+        }
+        if (result.canConvert<QJSValue>() && result.metaType() == QMetaType::fromType<QJSValue>())
+            result = result.value<QJSValue>().toVariant();
+        if (!called || !result.isValid() || result.isNull())
+            continue;  // a fake that answers nothing to undefined arguments
+        ++compared;
+        EXPECT_EQ(kindOfType(result.metaType()), expected)
+            << name.toStdString() << " answers a " << result.metaType().name()
+            << " where the real member gives a kind '" << expected << "'";
+    }
+    EXPECT_GT(compared, 0);
+}
+
 // The fakes of the document `fakesQml`.
 static std::unique_ptr<QObject> loadFakes(QQmlEngine& engine, const QString& fakesQml) {
     karvotether::registerQmlTypes();
@@ -139,6 +217,8 @@ static void checkFakeNames(const QString& fakesQml, const QSet<QString>& helpers
     ASSERT_TRUE(fakes);
     checkFakeObject(fakeOf(fakes, "deviceAdapter"), karvotether::DeviceAdapter::staticMetaObject,
                     helpers, kPending);
+    checkFakeResultTypes(fakeOf(fakes, "deviceAdapter"), karvotether::DeviceAdapter::staticMetaObject,
+                         helpers);
 }
 
 TEST(CaptureFake, EveryMockedNameIsAnAdapterMemberOfTheSameKind) {
@@ -172,6 +252,7 @@ TEST(CaptureFake, TheWindowsFakesNameMembersOfTheRealObjects) {
                     recorders + QSet<QString>{"listedSerials", "cameras", "ok", "camera", "byUuid",
                                               "bySerial", "setCameras", "fwupPercent",
                                               "fwupResult", "settingsFileError", "entry", "field"});
+    checkFakeResultTypes(adapter, karvotether::DeviceAdapter::staticMetaObject, recorders);
     checkFakeObject(adapter != nullptr ? adapter->property("deviceSearch").value<QObject*>() : nullptr,
                     karvotether::DeviceSearch::staticMetaObject, recorders);
     checkFakeObject(fakeOf(fakes, "flashAdapter"), karvotether::FlashAdapter::staticMetaObject,
@@ -189,6 +270,8 @@ TEST(CaptureFake, TheMovieQualityFakeNamesAdapterMembers) {
                     {"calls", "display", "displayFlags", "list", "builtIn", "current", "filters",
                      "endResult", "note", "count", "ok", "no", "entry", "field", "filterAt",
                      "objectName"});
+    checkFakeResultTypes(fakeOf(fakes, "deviceAdapter"), karvotether::DeviceAdapter::staticMetaObject,
+                         {"calls", "note", "count", "entry", "field", "filterAt"});
 }
 
 // Every "qrc:" path written in the application's QML and JavaScript is in the resources.

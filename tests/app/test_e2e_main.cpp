@@ -6,7 +6,11 @@
 // a transfer or an import is told.
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QSignalSpy>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -18,6 +22,7 @@
 #include "model/camera_in_use.h"
 #include "model/object_store.h"
 #include "support/camsim_process.h"
+#include "support/file_chooser.h"
 #include "support/object_hash.h"
 #include "usb/usb_carrier.h"
 
@@ -600,3 +605,76 @@ TEST_F(CamsimMainE2E, AfterAnAfEventOnePressMakesOnePicture) {
 }
 
 }  // namespace
+
+// A firmware update as the user runs it: Preferences, Start, the file chosen in the file dialog
+// and the question answered Yes. The progress dialog stays while the camera works, follows the
+// camera's progress events, and the end brings one "Completed." box.
+TEST_F(CamsimMainE2E, AFirmwareUpdateShowsItsProgressAndEndsWithOneCompletedBox) {
+    connectAll();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    // Each step of the camera's update takes half a second of real time (the program runs at
+    // the tests' time scale).
+    const int scale = std::max(1, qEnvironmentVariableIntValue("KRVPTPIF_TIME_SCALE"));
+    EXPECT_EQ(run("firmware 0 pace " + std::to_string(500 * scale)), "");
+    QFile image(dir.filePath(QStringLiteral("update.bin")));
+    ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+    QByteArray content(300000, '\x5A');
+    content.replace(0, 3, "UPD");
+    image.write(content);
+    image.close();
+
+    click(mainItem("settingButton"));
+    ASSERT_TRUE(pumpUntil([&] { return visible("preferenceWindow"); }));
+    QQuickWindow* preferences = quickWindow("preferenceWindow");
+    QQuickItem* start = findItem(preferences->contentItem(), QStringLiteral("btnFirmware"));
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return start->isVisible() && start->isEnabled(); }));
+    answerYes = true;
+    click(start);
+    ASSERT_TRUE(pumpUntil([&] { return krv::test::answerFileDialog(image.fileName()); }, 10000))
+        << "no file dialog";
+    ASSERT_TRUE(pumpUntil([&] { return answered.size() == 1; }, 10000)) << "no question";
+    answerYes = false;
+
+    // From the start to the camera's end: the dialog stays and its bar moves between its ends.
+    QSignalSpy ended(adapter.get(), &DeviceAdapter::firmwareUpdateCompleted);
+    QObject* dialog = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        dialog = preferences->property("progressFWUPDlg2").value<QObject*>();
+        return dialog != nullptr;
+    }));
+    QPointer<QObject> shown(dialog);
+    bool stayed = true;
+    QList<double> steps;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (!ended.isEmpty())
+                return true;
+            if (shown.isNull() || !shown->property("visible").toBool()) {
+                stayed = false;
+            } else {
+                const double p = shown->property("progress").toDouble();
+                if (steps.isEmpty() || steps.last() != p)
+                    steps.append(p);
+            }
+            return false;
+        },
+        60000))
+        << describeCameras();
+    EXPECT_TRUE(stayed) << "the progress dialog went before the end";
+    QStringList seen;
+    for (double p : steps)
+        seen << QString::number(p);
+    EXPECT_TRUE(std::any_of(steps.begin(), steps.end(), [](double p) { return p > 0.0 && p < 1.0; }))
+        << "the bar showed only " << seen.join(',').toStdString();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral(" | ")).toStdString();
+    // Then one box, and no second one later.
+    ASSERT_TRUE(pumpUntil([&] { return !boxes.isEmpty(); }, 10000));
+    pumpUntil([] { return false; }, 1500);
+    const QString completed = qApp->translate("karvotether::CustomDialog", "Message_Complete");
+    EXPECT_EQ(boxes.size(), 1) << boxes.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(takeBoxes(completed), 1) << boxes.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(preferences->property("progressFWUPDlg2").value<QObject*>() == nullptr);
+    EXPECT_FALSE(history(0x9607).isEmpty()) << "the camera received no firmware";
+}

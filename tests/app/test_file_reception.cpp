@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
 #include <krvptpif.h>
@@ -31,6 +32,7 @@
 #include "shell/settings/application_settings.h"
 #include "support/adapter_sim.h"
 #include "support/object_hash.h"
+#include "support/refusing_fs.h"
 
 using namespace karvotether;
 using krv::test::pumpUntil;
@@ -262,6 +264,69 @@ TEST_F(FileReception, ThePreviewShowsEveryKindTheCameraSends) {
     setGlobalPreviewImageInfo(nullptr);
 }
 
+// A folder on a file system that refuses the no-replace rename (a FUSE mount without rename2:
+// ntfs-3g, sshfs), and one that refuses hard links too: a release still lands as the camera's
+// files, and a name that appears while a picture comes keeps its file.
+TEST_F(FileReception, AReleaseLandsWhereTheFileSystemRefusesTheNoReplaceRename) {
+    krv::sim::CameraInUse::ShotSizes sizes;
+    sizes.raw = 40u << 20;  // two chunks
+    camera->api().inUse().setShotSizes(sizes);
+    setSetting(kFileTarget, 1);
+    QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
+    for (krv::test::Refusal refusal :
+         {krv::test::Refusal::NoReplaceRename, krv::test::Refusal::NoReplaceRenameAndLinks}) {
+        SCOPED_TRACE(refusal == krv::test::Refusal::NoReplaceRename ? "flag refused"
+                                                                   : "flag and links refused");
+        for (const QString& f : files())
+            QFile::remove(QDir(folder.path()).filePath(f));
+        krv::test::RefusingFolder refusing(folder.path(), refusal);
+        const int refusedBefore = krv::test::RefusingFolder::refusedRenames();
+
+        // RAW and JPEG of one shot.
+        setSetting(kImageQuality, 4);
+        ASSERT_TRUE(release());
+        ASSERT_TRUE(pumpUntil([&] { return complete(2); }, 30000)) << files().join(",").toStdString();
+        settle();
+        const QStringList shot = files();
+        ASSERT_EQ(shot.size(), 2) << shot.join(",").toStdString();
+        for (const QString& f : shot)
+            expectSame(f, f.toStdString());
+        EXPECT_EQ(krv::test::RefusingFolder::refusedRenames() - refusedBefore, 2);
+
+        // The RAW's name is taken while its chunks come: the other file stays as it is.
+        setSetting(kImageQuality, 3);
+        krv::sim::Fault slow;
+        slow.kind = krv::sim::Fault::Kind::Delay;
+        slow.ms = 300;
+        camera->injectFault(0x101B, slow);
+        ASSERT_TRUE(release());
+        QString part;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                for (const QString& f : files())
+                    if (f.endsWith(".part"))
+                        part = f;
+                return !part.isEmpty();
+            },
+            20000));
+        const QString taken = part.chopped(5);
+        QFile planted(QDir(folder.path()).filePath(taken));
+        ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+        planted.write("the user's file");
+        planted.close();
+        ASSERT_TRUE(pumpUntil([&] { return complete(4); }, 30000)) << files().join(",").toStdString();
+        settle();
+        camera->clearFaults();
+        const QString landed = taken.left(taken.lastIndexOf('.')) + "_01" + taken.mid(taken.lastIndexOf('.'));
+        EXPECT_TRUE(files().contains(landed)) << files().join(",").toStdString();
+        expectSame(landed, taken.toStdString());
+        ASSERT_TRUE(planted.open(QIODevice::ReadOnly));
+        EXPECT_EQ(planted.readAll(), "the user's file");
+        planted.close();
+    }
+    EXPECT_EQ(told.count(), 0) << "told: " << (told.isEmpty() ? 0 : told.at(0).at(0).toInt());
+}
+
 TEST_F(FileReception, ACameraOnlyJpegIsSkippedAndNotWritten) {
     setSetting(kFileTarget, 0);
     const uint32_t h = camera->api().objects().addPicture(4096, 0x3801, "P1000009.JPG");
@@ -447,6 +512,51 @@ TEST_F(FileReception, AMovieIsCopiedWithItsProgressAndAStopRemovesIt) {
     pumpUntil([] { return false; }, 1500);
     camera->clearFaults();
     EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
+}
+
+// Two movies announced back to back while the GUI thread is busy: each announcement carries
+// its own movie, so the main window, which takes the announced movie as each one reaches it,
+// offers both.
+TEST_F(FileReception, TwoMoviesAnnouncedBackToBackAreBothOffered) {
+    adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    krv::sim::CameraObject movie;
+    movie.format = 0x300D;
+    movie.size = 5000;
+    movie.fileName = "P1000200.MOV";
+    const uint32_t a = camera->api().objects().addObject(movie, 3);
+    movie.size = 7000;
+    movie.fileName = "P1000201.MOV";
+    const uint32_t b = camera->api().objects().addObject(movie, 3);
+    // The main window's part: each announcement is answered as it comes.
+    objectCopy->clearObjectCopys();
+    QObject listening;
+    QObject::connect(objectCopy.get(), &ObjectCopy::objectAddStateChanged, &listening, [&](int state) {
+        if (state == ObjectCopy::OAS_Movie_Confirm)
+            objectCopy->pushObjectCopys();
+    });
+    camera->emitEvent(0xC108, {a});
+    camera->emitEvent(0xC108, {b});
+    // The GUI thread is held until the worker has examined both.
+    const auto examined = [&] {
+        int n = 0;
+        for (const auto& c : objectCopy->calls())
+            n += c.entry == QLatin1String("onObjectAdded") ? 1 : 0;
+        return n;
+    };
+    for (int i = 0; i < 200 && examined() < 2; ++i)
+        QThread::msleep(50);
+    ASSERT_EQ(examined(), 2) << entries();
+    QThread::msleep(500);
+    ASSERT_TRUE(pumpUntil([&] { return objectCopy->objectCopysCount() == 2; }, 10000))
+        << objectCopy->objectCopysCount() << " offered; " << entries();
+    objectCopy->beginCopying();
+    objectCopy->setObjectCopyToCurrent();
+    EXPECT_EQ(objectCopy->movieHandle(), a);
+    EXPECT_EQ(objectCopy->objectAddDataSize(), 5000u);
+    objectCopy->nextCopy();
+    objectCopy->setObjectCopyToCurrent();
+    EXPECT_EQ(objectCopy->movieHandle(), b);
+    EXPECT_EQ(objectCopy->objectAddDataSize(), 7000u);
 }
 
 TEST_F(FileReception, ABurstIsCutIntoNumberedFrames) {

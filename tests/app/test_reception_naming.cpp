@@ -10,12 +10,14 @@
 #include <QTemporaryDir>
 
 #include <map>
+#include <optional>
 
 #include "liveview/object_access.h"
 #include "liveview/object_copy.h"
 #include "liveview/received_file.h"
 #include "shell/settings/application_settings.h"
 #include "shell/values/camera_values.h"
+#include "support/refusing_fs.h"
 
 using namespace karvotether;
 using AS = ApplicationSettings;
@@ -86,29 +88,53 @@ TEST(ReceptionNames, CameraNameFallsBackToSerialThenCamera) {
     EXPECT_EQ(reception::cameraName("a/b", "", ""), "a_b");
 }
 
+// On every file system: where the no-replace rename is refused, and where hard links are
+// refused too, the complete file still appears only on commit and never over another.
 TEST(ReceivedFile, CompleteFileAppearsOnlyOnCommit) {
-    QTemporaryDir dir;
-    reception::ReceivedFileWriter writer;
-    ASSERT_TRUE(writer.open(dir.path(), "IMG_0001.jpg"));
-    EXPECT_TRUE(QFile::exists(dir.filePath("IMG_0001.jpg.part")));
-    EXPECT_FALSE(QFile::exists(dir.filePath("IMG_0001.jpg")));
-    EXPECT_TRUE(reception::nameTaken(dir.path(), "IMG_0001.jpg")) << "a pending .part holds it";
-    const QByteArray bytes("picture bytes");
-    ASSERT_TRUE(writer.append(reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size()));
-    // A name taken meanwhile keeps its file; the new one gives way.
-    QFile other(dir.filePath("IMG_0001.jpg"));
-    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-    other.write("other");
-    other.close();
-    ASSERT_TRUE(writer.commit());
-    EXPECT_EQ(writer.fileName(), "IMG_0001_01.jpg");
-    QFile mine(writer.finalPath());
-    ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
-    EXPECT_EQ(mine.readAll(), bytes);
-    QFile kept(dir.filePath("IMG_0001.jpg"));
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), "other");
-    EXPECT_EQ(QDir(dir.path()).entryList({"*.part"}, QDir::Files | QDir::Hidden).size(), 0);
+    struct Case {
+        const char* what;
+        std::optional<krv::test::Refusal> refusal;
+    } cases[] = {
+        {"no-replace rename", std::nullopt},
+        {"the flag refused", krv::test::Refusal::NoReplaceRename},
+        {"the flag and links refused", krv::test::Refusal::NoReplaceRenameAndLinks},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        std::optional<krv::test::RefusingFolder> refusing;
+        if (c.refusal)
+            refusing.emplace(dir.path(), *c.refusal);
+        const int renames = krv::test::RefusingFolder::refusedRenames();
+        const int links = krv::test::RefusingFolder::refusedLinks();
+        reception::ReceivedFileWriter writer;
+        ASSERT_TRUE(writer.open(dir.path(), "IMG_0001.jpg"));
+        EXPECT_TRUE(QFile::exists(dir.filePath("IMG_0001.jpg.part")));
+        EXPECT_FALSE(QFile::exists(dir.filePath("IMG_0001.jpg")));
+        EXPECT_TRUE(reception::nameTaken(dir.path(), "IMG_0001.jpg")) << "a pending .part holds it";
+        const QByteArray bytes("picture bytes");
+        ASSERT_TRUE(writer.append(reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size()));
+        // A name taken meanwhile keeps its file; the new one gives way.
+        QFile other(dir.filePath("IMG_0001.jpg"));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("other");
+        other.close();
+        ASSERT_TRUE(writer.commit());
+        EXPECT_EQ(writer.fileName(), "IMG_0001_01.jpg");
+        QFile mine(writer.finalPath());
+        ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+        EXPECT_EQ(mine.readAll(), bytes);
+        QFile kept(dir.filePath("IMG_0001.jpg"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "other");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{"IMG_0001.jpg", "IMG_0001_01.jpg"}));
+        // The refusals were met (two names tried), not gone round.
+        const bool flagRefused = c.refusal.has_value();
+        const bool linksRefused = c.refusal == krv::test::Refusal::NoReplaceRenameAndLinks;
+        EXPECT_EQ(krv::test::RefusingFolder::refusedRenames() - renames, flagRefused ? 2 : 0);
+        EXPECT_EQ(krv::test::RefusingFolder::refusedLinks() - links, linksRefused ? 2 : 0);
+    }
 }
 
 TEST(ReceivedFile, DiscardedOrDestroyedWriterLeavesNothing) {

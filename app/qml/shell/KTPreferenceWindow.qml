@@ -176,7 +176,8 @@ Window {
         if (btnFolderNameType.value === KT.ApplicationSettings.FolNameType_User) {
             s.folderNamePrefix = prefixField.text
             prefLog.log(KT.TagDef.RecLvl_Info, 0, "prefix saved", prefixField.text)
-            s.fileNumber = numberField.text === "" ? 0 : parseInt(numberField.text, 10) - 1
+            // A number outside 1-9999 (the field keeps "0" as unfinished input) counts as none.
+            s.fileNumber = numberField.acceptableInput ? parseInt(numberField.text, 10) - 1 : 0
             prefLog.log(KT.TagDef.RecLvl_Info, 0, "start number saved", numberField.text)
         }
         s.storeFileNameCamera = btnStoreFileNameCamera.value
@@ -252,8 +253,7 @@ Window {
         progressFWUPDlg2.setProgressFWUPText2(qsTr("fwup_message_1") + "00:00" + "  "
                                               + progressPercent() + "%" + qsTr("fwup_message_2"))
         progressFWUPDlg2.setProgressFWUPBar(0)
-        if (deviceAdapter.adp_KRV_func_api_FirmwareUpdate_start(fwDeviceUUID, fwPath, true)
-                !== KT.DeviceAdapter.Ternary_True) {
+        if (!deviceAdapter.adp_KRV_func_api_FirmwareUpdate_start(fwDeviceUUID, fwPath, true)) {
             // A refused start is a failure whatever the last update's result was.
             success = false
             fwTimer.stop()
@@ -318,13 +318,17 @@ Window {
         standardButtons: KT.StandardButton.Ok
     }
 
-    onVisibleChanged: {
+    // What every change of visibility does; a camera switch and the start of tether mode redo
+    // it, so an open window shows the new camera's values.
+    function visibilitySteps() {
         refreshHeight()
         if (visible)
             loadValues()
         utilities.preferenceWindowVisibleChanged(visible)
         refreshCameraButtons()
     }
+
+    onVisibleChanged: visibilitySteps()
 
     Connections {
         target: deviceAdapter
@@ -372,9 +376,7 @@ Window {
 
     function tetherModeChanged() {
         optionPopup.dismiss()
-        refreshHeight()
-        refreshRows()
-        refreshCameraButtons()
+        visibilitySteps()
     }
 
     component PrefButton: KTPreferenceOptionButton {

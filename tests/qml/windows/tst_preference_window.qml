@@ -91,14 +91,23 @@ Item {
         function test_saveUserFileName_data() {
             return [
                 { tag: "prefix and number", prefix: "Shoot", number: "5", stored: 4, shown: "5" },
-                { tag: "empty number", prefix: "Shoot", number: "", stored: 0, shown: "1" }
+                { tag: "empty number", prefix: "Shoot", number: "", stored: 0, shown: "1" },
+                { tag: "zero typed", prefix: "Shoot", number: "0", stored: 0, shown: "1" },
+                { tag: "zeros typed", prefix: "Shoot", number: "000", stored: 0, shown: "1" },
+                { tag: "the last number", prefix: "Shoot", number: "9999", stored: 9998, shown: "9999" }
             ]
         }
         function test_saveUserFileName(data) {
             open()
             child("btnFolderNameType").optionSelect(win.FolNameType_User)
             child("prefixField").text = data.prefix
-            child("numberField").text = data.number
+            // Typed, as the user does: the field's check sees each key.
+            const number = child("numberField")
+            number.text = ""
+            number.forceActiveFocus()
+            for (let i = 0; i < data.number.length; ++i)
+                keyClick(data.number.charAt(i))
+            compare(number.text, data.number)
             save()
             compare(window.visible, false)
             settle()
@@ -197,6 +206,37 @@ Item {
                 compare(child(name).enabled, data.enabled, name)
         }
 
+        // A camera switch or the start of tether mode loads the values again: the open window
+        // shows the new camera's storage location and actions.
+        function test_anOpenWindowFollowsTheSelectedCamera_data() {
+            return [
+                { tag: "camera switched", signal: "switchCameraNotify", argument: 1 },
+                { tag: "tether mode started", signal: "initSetupTetherModeChanged", argument: 0 }
+            ]
+        }
+        function test_anOpenWindowFollowsTheSelectedCamera(data) {
+            const s = applicationSettings
+            deviceAdapter.setCameras([{ serial: "SN1", uuid: "uuid-1", devIndex: 0 },
+                                      { serial: "SN2", uuid: "uuid-2", devIndex: 1 }])
+            s.setTargetCameraListLength(2)
+            s.setTargetCameraListByID("SN1", win.StoLocType_Pc, 0)
+            s.setTargetCameraListByID("SN2", win.StoLocType_SdCard, 1)
+            s.setStoreLocationType()
+            deviceAdapter.camCurrentSelectedSerialNo = "SN1"
+            open()
+            const location = child("btnOptionStoLoc")
+            compare(location.value, win.StoLocType_Pc)
+            compare(location.optionText, "PC")
+            compare(child("btnFirmware").value, "uuid-1")
+            // The adapter selects the other camera, then tells.
+            deviceAdapter.camCurrentSelectedSerialNo = "SN2"
+            deviceAdapter[data.signal](data.argument)
+            compare(location.value, win.StoLocType_SdCard)
+            compare(location.optionText, "SD Card")
+            compare(child("btnFirmware").value, "uuid-2")
+            compare(window.visible, true)
+        }
+
         function test_selectedCameraIsTheActionsValue() {
             poweredCamera()
             open()
@@ -290,7 +330,7 @@ Item {
             poweredCamera()
             open()
             deviceAdapter.fwupResult = true
-            deviceAdapter.results["adp_KRV_func_api_FirmwareUpdate_start"] = KT.DeviceAdapter.Ternary_False
+            deviceAdapter.results["adp_KRV_func_api_FirmwareUpdate_start"] = false
             window.startFWUpdate()
             tryVerify(function () { return boxes.shown.length === 1 }, 3000)
             compare(boxes.shown[0].text, resultText("Message_Failed"))

@@ -17,7 +17,11 @@
 #include <QTranslator>
 #include <QtQuickTest>
 
+#include <map>
+
 #include "composition/back_end.h"
+#include "shell/camera_link.h"
+#include "shell/globals.h"
 #include "shell/desktop/utilities.h"
 #include "shell/settings/application_settings.h"
 #include "shell/usagelog/log_tether_collector.h"
@@ -97,6 +101,29 @@ private:
     int count_ = 0;
 };
 
+// The cameras' side of the stored storage locations: a camera takes every location it is sent,
+// so that the settings store what the preferences window saves.
+class TakingCameraLink : public CameraLink {
+public:
+    void setMessageShown(bool) override {}
+    bool saveSettingsFile(const QString&, const QString&) override { return false; }
+    bool restoreSettingsFile(const QString&, const QString&) override { return false; }
+    QString currentSerialNo() const override { return QString(); }
+    void setFileTarget(int) override {}
+    void setFileTargetForCamera(const QString& serial, int storeLocation) override {
+        targets_[serial] = storeLocation;
+    }
+    int fileTargetBySerialNo(const QString& serial) const override {
+        const auto it = targets_.find(serial);
+        return it != targets_.end() ? it->second : -1;
+    }
+    int hlgShootingType() const override { return 0; }
+    void setHlgShootingType(int) override {}
+
+private:
+    std::map<QString, int> targets_;
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -138,6 +165,7 @@ public Q_SLOTS:
                                      fakes->property(name).value<QObject*>());
         fakes->property("utilities").value<QObject*>()->setProperty(
             "real", QVariant::fromValue<QObject*>(utilities_.get()));
+        setGlobalCameraLink(&cameraLink_);
 #endif
         root->setContextProperty(QStringLiteral("fakes"), fakes);
 
@@ -150,9 +178,13 @@ public Q_SLOTS:
         QObject::disconnect(engine, &QQmlEngine::quit, nullptr, nullptr);
         QObject::connect(engine, &QQmlEngine::quit, quits, &QuitRecorder::quit);
     }
-    void cleanupTestCase() { clearBackEndPointers(); }
+    void cleanupTestCase() {
+        setGlobalCameraLink(nullptr);
+        clearBackEndPointers();
+    }
 
 private:
+    TakingCameraLink cameraLink_;
     QTemporaryDir settingsDir_;
     std::unique_ptr<ApplicationSettings> settings_;
     std::unique_ptr<Utilities> utilities_;
