@@ -266,7 +266,7 @@ TEST_F(FileReception, ThePreviewShowsEveryKindTheCameraSends) {
 
 // A folder on a file system that refuses the no-replace rename (a FUSE mount without rename2:
 // ntfs-3g, sshfs), and one that refuses hard links too: a release still lands as the camera's
-// files, and a name that appears while a picture comes keeps its file.
+// files, a name that appears while a picture comes keeps its file, and a movie import lands.
 TEST_F(FileReception, AReleaseLandsWhereTheFileSystemRefusesTheNoReplaceRename) {
     krv::sim::CameraInUse::ShotSizes sizes;
     sizes.raw = 40u << 20;  // two chunks
@@ -323,6 +323,27 @@ TEST_F(FileReception, AReleaseLandsWhereTheFileSystemRefusesTheNoReplaceRename) 
         ASSERT_TRUE(planted.open(QIODevice::ReadOnly));
         EXPECT_EQ(planted.readAll(), "the user's file");
         planted.close();
+
+        // A movie import lands the same way.
+        adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+        krv::sim::CameraObject movie;
+        movie.format = 0x300D;
+        movie.size = (1u << 20) + 77;
+        movie.fileName = refusal == krv::test::Refusal::NoReplaceRename ? "P1000300.MOV" : "P1000301.MOV";
+        const uint32_t h = camera->api().objects().addObject(movie, 3);
+        QSignalSpy offered(objectCopy.get(), &ObjectCopy::objectAddStateChanged);
+        camera->emitEvent(0xC108, {h});
+        ASSERT_TRUE(pumpUntil([&] { return offered.count() >= 1; }, 10000)) << entries();
+        objectCopy->clearObjectCopys();
+        objectCopy->pushObjectCopys();
+        objectCopy->beginCopying();
+        objectCopy->setObjectCopyToCurrent();
+        objectCopy->setObjectAddState(ObjectCopy::OAS_Movie_Confirm);
+        objectCopy->setObjectAddState(ObjectCopy::OAS_Movie_Start);
+        const QString stem = QString::fromStdString(movie.fileName).chopped(4);
+        ASSERT_TRUE(pumpUntil([&] { return complete(5) && files().filter(stem).size() == 1; }, 20000))
+            << files().join(",").toStdString();
+        expectSame(files().filter(stem).at(0), movie.fileName);
     }
     EXPECT_EQ(told.count(), 0) << "told: " << (told.isEmpty() ? 0 : told.at(0).at(0).toInt());
 }
