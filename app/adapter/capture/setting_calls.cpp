@@ -61,6 +61,9 @@ Ternary DeviceAdapter::runSetter(const char* member, std::atomic<int>& cache, in
     const uint8_t result = callCamera(uuid, send);
     mirrorCall(uuid, send);
     if (result == 1) {
+        // The camera's own change event finds the value already stored and stays silent: the
+        // window learns of the user's choice from this signal.
+        changed(value);
         if (succeeded)
             succeeded(value);
         return Ternary_True;
@@ -168,6 +171,7 @@ quint32 toCamera(std::span<const quint32> table, int index) {
         return postRequest(qint32(code), value);                                             \
     }
 #define KT_OK_SIGNAL_noSignal nullptr
+#define KT_OK_SIGNAL_isoSet [this](int v) { followIsoForAuto(v); }
 #define KT_OK_SIGNAL_reflectFocusMode \
     [this](int v) { onGui([this, v] { Q_EMIT reflectFocusMode(v); }); }
 #define KT_OK_SIGNAL_intelligentAutoModeInnerChanged \

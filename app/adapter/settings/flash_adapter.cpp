@@ -368,6 +368,9 @@ void FlashAdapter::writeProperty(int index, int value) {
                                  });
     }
     if (ok == 1) {
+        // The camera's report finds the value stored already: the window is told here.
+        auto changed = row.changed;
+        emitLater([this, changed, value] { Q_EMIT(this->*changed)(value); });
         if (row.inner != nullptr) {
             auto signal = row.inner;
             emitLater([this, signal, value] { Q_EMIT(this->*signal)(value); });
