@@ -164,12 +164,13 @@ TEST_F(UserPicksE2E, WhatTheUserPicksShowsAtOnceTheIsoCellLeavesAutoAndFixedCell
         const char* target;
         const char* text;
         bool enabled;
+        int isoAuto;  // what the adapter holds
     };
     const IsoStep steps[] = {
         {"automatic ISO, 800 applied", {set(kIso, 0xFFFFFFFF), set(kAutoIso, 800), "event 0 0xC107 0x12000020"}, 0, "isoAuto",
-         "800", false},
-        {"ISO 200 set on the camera", {set(kIso, 200)}, 0, "iso", "200", true},
-        {"ISO 400 picked by the user", {}, 400, "iso", "400", true},
+         "800", false, 800},
+        {"ISO 200 set on the camera", {set(kIso, 200)}, 0, "iso", "200", true, -3},
+        {"ISO 400 picked by the user", {}, 400, "iso", "400", true, -3},
     };
     for (const IsoStep& s : steps) {
         SCOPED_TRACE(s.name);
@@ -183,12 +184,12 @@ TEST_F(UserPicksE2E, WhatTheUserPicksShowsAtOnceTheIsoCellLeavesAutoAndFixedCell
             [&] {
                 return target("btnOptionIso") == QLatin1String(s.target) &&
                        isoCell->property("optionText").toString().contains(QLatin1String(s.text)) &&
-                       isoCell->isEnabled() == s.enabled;
+                       isoCell->isEnabled() == s.enabled && adapter->isoAuto() == s.isoAuto;
             },
             10000))
             << "target " << target("btnOptionIso").toStdString() << ", text "
             << isoCell->property("optionText").toString().toStdString() << ", enabled "
-            << isoCell->isEnabled();
+            << isoCell->isEnabled() << ", automatic ISO " << adapter->isoAuto();
     }
 
     // The dial at iA fixes metering, focus mode and picture size: each cell shows the one
