@@ -252,8 +252,7 @@ Window {
         progressFWUPDlg2.setProgressFWUPText2(qsTr("fwup_message_1") + "00:00" + "  "
                                               + progressPercent() + "%" + qsTr("fwup_message_2"))
         progressFWUPDlg2.setProgressFWUPBar(0)
-        if (deviceAdapter.adp_KRV_func_api_FirmwareUpdate_start(fwDeviceUUID, fwPath, true)
-                !== KT.DeviceAdapter.Ternary_True) {
+        if (!deviceAdapter.adp_KRV_func_api_FirmwareUpdate_start(fwDeviceUUID, fwPath, true)) {
             // A refused start is a failure whatever the last update's result was.
             success = false
             fwTimer.stop()

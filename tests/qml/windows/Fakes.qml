@@ -333,7 +333,7 @@ QtObject {
             fwupPercent = 0
             fwupResult = false
         }
-        function adp_KRV_func_api_FirmwareUpdate_start(uuid, path, needReset) { return call("adp_KRV_func_api_FirmwareUpdate_start", arguments, ok) }
+        function adp_KRV_func_api_FirmwareUpdate_start(uuid, path, needReset) { return call("adp_KRV_func_api_FirmwareUpdate_start", arguments, true) }
 
         // The chains of camera reads.
         function set_file_target_for_camera_list() { call("set_file_target_for_camera_list", arguments) }

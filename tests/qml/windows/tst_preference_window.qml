@@ -290,7 +290,7 @@ Item {
             poweredCamera()
             open()
             deviceAdapter.fwupResult = true
-            deviceAdapter.results["adp_KRV_func_api_FirmwareUpdate_start"] = KT.DeviceAdapter.Ternary_False
+            deviceAdapter.results["adp_KRV_func_api_FirmwareUpdate_start"] = false
             window.startFWUpdate()
             tryVerify(function () { return boxes.shown.length === 1 }, 3000)
             compare(boxes.shown[0].text, resultText("Message_Failed"))
