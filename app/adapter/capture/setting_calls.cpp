@@ -61,11 +61,11 @@ Ternary DeviceAdapter::runSetter(const char* member, std::atomic<int>& cache, in
     const uint8_t result = callCamera(uuid, send);
     mirrorCall(uuid, send);
     if (result == 1) {
-        // The camera's own change event finds the value already stored and stays silent: the
-        // window learns of the user's choice from this signal.
-        changed(value);
         if (succeeded)
             succeeded(value);
+        // The camera's own change event finds the value already stored and stays silent: the
+        // window learns of the user's choice from this signal, the last one.
+        changed(value);
         return Ternary_True;
     }
     onGui([this] { Q_EMIT settingErrorNotify(); });
