@@ -92,6 +92,8 @@ TEST_F(UserPicksE2E, WhatTheUserPicksShowsAtOnceTheIsoCellLeavesAutoAndFixedCell
         const char* name;
         std::vector<std::string> camera;  // the camera's own state first
         const char* cell;
+        const char* before;  // the cell's target in that state (null: not looked at)
+        bool errorBefore;
         std::vector<std::pair<const char*, int>> rows;  // list, row value
         const char* target;                             // the cell's target after the pick
         int value;
@@ -100,21 +102,22 @@ TEST_F(UserPicksE2E, WhatTheUserPicksShowsAtOnceTheIsoCellLeavesAutoAndFixedCell
     const Pick picks[] = {
         {"drive Single from 6K/4K without a card",
          {set(k4KMode, 2), set(kDriveMode, 5), "card 0 out", "event 0 0xC107 0x12000010"},
-         "btnOptionDriveMode",
+         "btnOptionDriveMode", "picture4K6K", true,
          {{"optionButtonDriveModePopup", Utilities::DM_Single}},
          "driveMode", Utilities::DM_Single, false},
         {"self-timer 2 s",
          {},
-         "btnOptionDriveMode",
+         "btnOptionDriveMode", nullptr, false,
          {{"optionButtonDriveModePopup", Utilities::DM_SelfTimer},
           {"optionButtonSelfTimerPopup", Utilities::SFT_2s}},
          "selfTimer", Utilities::SFT_2s, false},
-        {"metering spot", {}, "btnOptionMeteringMode", {{"optionButtonPopup", Utilities::MM_Spot}},
+        {"metering spot", {}, "btnOptionMeteringMode", nullptr, false,
+         {{"optionButtonPopup", Utilities::MM_Spot}},
          "meteringMode", Utilities::MM_Spot, false},
         // A side of the dial the window does not know: the button offers the recording modes.
         {"recording mode iA",
          {"shotmode 0 3"},
-         "btnOptionRecordingMode",
+         "btnOptionRecordingMode", "recordingMode", false,
          {{"optionRecordingModeButtonPopup", Utilities::RM_IntelligentAuto}},
          "intelligentAutoMode", -1, false},
     };
@@ -122,16 +125,14 @@ TEST_F(UserPicksE2E, WhatTheUserPicksShowsAtOnceTheIsoCellLeavesAutoAndFixedCell
         SCOPED_TRACE(p.name);
         for (const std::string& command : p.camera)
             ASSERT_EQ(run(command), "") << command;
-        if (std::string(p.name).find("6K/4K") != std::string::npos) {
-            ASSERT_TRUE(pumpUntil([&] {
-                return target(p.cell) == QLatin1String("picture4K6K") &&
-                       shutter->property("error").toBool();
-            }, 10000)) << "the camera's 6K/4K without a card: " << target(p.cell).toStdString();
-        }
-        if (std::string(p.name).find("iA") != std::string::npos) {
-            ASSERT_TRUE(pumpUntil([&] { return target(p.cell) == QLatin1String("recordingMode"); },
-                                  10000))
-                << target(p.cell).toStdString();
+        if (p.before != nullptr) {
+            ASSERT_TRUE(pumpUntil(
+                [&] {
+                    return target(p.cell) == QLatin1String(p.before) &&
+                           shutter->property("error").toBool() == p.errorBefore;
+                },
+                10000))
+                << "the camera's state: " << target(p.cell).toStdString();
         }
         QQuickItem* cell = mainItem(p.cell);
         ASSERT_NE(cell, nullptr);
