@@ -50,6 +50,7 @@ void usage() {
                  "                     its live view)\n"
                  "  commands on standard input: fault, clear, event, set, burst, card N in|out, history, objects,\n"
                  "  unplug, status N WORD, composite N STATUS REMAINING SHOTS ELAPSED,\n"
+                 "  shotmode N MODE (the dial's side: 0 photo, 1 movie, 2 S&Q),\n"
                  "  tilt N ROLL PITCH (tenths of a degree, the level gauge's),\n"
                  "  af N PRESET (the AF information and frames: 1point, face, 225, pscope, ...),\n"
                  "  refuse N CONTROL|none (answer a control code with busy),\n"

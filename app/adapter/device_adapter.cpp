@@ -163,6 +163,8 @@ bool DeviceAdapter::isCamerasConnected() const {
 }
 
 void DeviceAdapter::setIsCamerasConnected(bool connected) {
+    if (!connected)
+        forgetAutoIso();  // no camera applies one
     if (d_->isCamerasConnected.exchange(connected) != connected)
         onGui([this] { Q_EMIT isCamerasConnectedChanged(); });
 }
@@ -198,9 +200,16 @@ int DeviceAdapter::currentDevIndex() const {
 }
 
 void DeviceAdapter::setCurrent(const QString& device_uuid, int devIndex) {
-    QMutexLocker locker(&d_->currentMutex);
-    d_->currentUuid = device_uuid;
-    d_->currentDevIndex = devIndex;
+    bool switched = false;
+    {
+        QMutexLocker locker(&d_->currentMutex);
+        switched = d_->currentUuid != device_uuid;
+        d_->currentUuid = device_uuid;
+        d_->currentDevIndex = devIndex;
+    }
+    // The automatic ISO was the other camera's; the new camera's reads bring its own.
+    if (switched)
+        forgetAutoIso();
 }
 
 void DeviceAdapter::insertConnectedCamera(const QString& device_uuid, const CameraRecord& record) {

@@ -1616,6 +1616,14 @@ private:
     }
     // Stores an index and emits the change signal when it changed.
     void storeIndex(std::atomic<int>& cache, int value, void (DeviceAdapter::*changed)(int));
+    // ISO values: automatic, intelligent, and no automatic ISO applied by the camera.
+    static constexpr int kIsoAuto = -1;
+    static constexpr int kIsoIntelligent = -2;
+    static constexpr int kIsoAutoNone = -3;
+    // The automatic ISO unknown again (isoAutoChanged when it was known): after a fixed ISO
+    // (followIsoForAuto with the ISO read or set), a camera switch or the last disconnection.
+    void followIsoForAuto(int iso);
+    void forgetAutoIso();
     // Stores the file target a read found (its camera value), unless a write was on its way or
     // began since the read began (`writes`: the count of writes then, none when one was on its
     // way).

@@ -178,6 +178,16 @@ std::string runFaultCommand(const std::vector<std::shared_ptr<Camera>>& cameras,
         camera.api().inUse().liveView().setTilt(static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]));
         return "ok";
     }
+    if (words[0] == "shotmode" && words.size() == 3) {
+        // The side of the mode dial the recording information reports; a value past 2 is one
+        // the PC does not know. Told as every change of the recording information.
+        unsigned long mode = 0;
+        if (!number(words[2], mode) || mode > 0xFFFF)
+            return "error: shotmode N MODE";
+        camera.api().inUse().setShotMode(static_cast<uint16_t>(mode));
+        camera.emitEvent(0xC107, {0x12000010});
+        return "ok";
+    }
     if (words[0] == "card" && words.size() == 3 && (words[2] == "in" || words[2] == "out")) {
         camera.api().inUse().setCard(words[2] == "in");
         return "ok";

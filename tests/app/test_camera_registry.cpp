@@ -489,6 +489,7 @@ TEST_F(Registry, SetupErrorRecordAndItsDateTimes) {
     put(72, 0x1234);              // code 0
     put(72 + 4 * 15, 0xBEEF);     // code 15
     put(8 + 4 * 3, 0x24133209);   // month 13: not a date
+    put(8 + 4 * 2, 0x05013115);   // 2005: seven hexadecimal digits without the leading zero
     adapter.setSetupInfoErrorRecord(r, sizeof r);
     struct Case {
         int index;
@@ -498,6 +499,7 @@ TEST_F(Registry, SetupErrorRecordAndItsDateTimes) {
     const Case cases[] = {
         {0, QStringLiteral("24/03/15 09"), 0x1234},
         {15, QStringLiteral("23/12/31 23"), 0xBEEF},
+        {2, QStringLiteral("05/01/31 15"), 0},
         {1, QString(), 0},  // value 0
         {3, QString(), 0},
         {16, QString(), 0},

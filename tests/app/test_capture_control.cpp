@@ -133,15 +133,18 @@ TEST_F(CaptureControl, SettersCompareStoreCallAndRollBack) {
         EXPECT_EQ(received(camera, kSetItem), 0u);
         EXPECT_EQ(changed.count(), 0);
 
-        // Accepted: the camera has it; the setter itself emits nothing (the camera's change
-        // event brings the value back, and no worker runs here).
+        // Accepted: the camera has it, and the setter signals the new value once: the
+        // camera's change event finds it stored already and stays silent, so the window
+        // learns of the user's choice only here.
         ASSERT_NE(c.accepted, old);
         EXPECT_EQ(c.set(a, c.accepted), DA::Ternary_True);
         settle();
         EXPECT_EQ(setting(camera, c.tag), c.acceptedCamera);
-        EXPECT_EQ(changed.count(), 0);
+        ASSERT_EQ(changed.count(), 1);
+        EXPECT_EQ(changed.at(0).at(0).toInt(), c.accepted);
         EXPECT_EQ(error.count(), 0);
         EXPECT_EQ(c.read(a), c.accepted);
+        changed.clear();
 
         // Refused: reported, the old value back and signalled, the report first (the window
         // shows the error before it puts the old value back).
@@ -304,7 +307,9 @@ TEST_F(CaptureControl, RecordingModeSuccessReflectsTheFocusMode) {
     settle();
     ASSERT_EQ(reflect.count(), 1);
     EXPECT_EQ(reflect.at(0).at(0).toInt(), 4);
-    EXPECT_EQ(changed.count(), 0);
+    // The change signal with the new mode, once: the window shows the user's choice.
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 4);
 }
 
 TEST_F(CaptureControl, PostedRequestsNeedTheWorker) {

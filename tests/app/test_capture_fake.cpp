@@ -488,3 +488,108 @@ TEST(CaptureNames, EveryNameTheWindowsCallIsAMethodOfTheRealObject) {
                 << side.document << " has no " << f.toStdString();
     }
 }
+
+namespace {
+
+// The real class a Connections block's target names, or null for targets of the documents'
+// own.
+const QMetaObject* connectionTarget(const QString& target) {
+    if (target.contains(QLatin1String("flashAdapter")))
+        return &karvotether::FlashAdapter::staticMetaObject;
+    if (target.contains(QLatin1String("deviceAdapter")) || target == QLatin1String("root.adapter"))
+        return &karvotether::DeviceAdapter::staticMetaObject;
+    if (target.contains(QLatin1String("objectcopy")))
+        return &karvotether::ObjectCopy::staticMetaObject;
+    if (target == QLatin1String("utilities"))
+        return &karvotether::Utilities::staticMetaObject;
+    return nullptr;
+}
+
+bool isSignal(const QMetaObject& mo, const QString& name) {
+    for (int i = 0; i < mo.methodCount(); ++i) {
+        if (mo.method(i).methodType() == QMetaMethod::Signal &&
+            QString::fromLatin1(mo.method(i).name()) == name)
+            return true;
+    }
+    return false;
+}
+
+// Every application document and script, by its path under app/qml.
+QStringList applicationDocuments() {
+    QStringList documents;
+    QDirIterator it(QStringLiteral(KT_APP_QML_DIR), {QStringLiteral("*.qml"), QStringLiteral("*.js")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        documents << QDir(QStringLiteral(KT_APP_QML_DIR)).relativeFilePath(it.next());
+    return documents;
+}
+
+}  // namespace
+
+// A Connections block that ignores unknown signals waits silently for a signal that is not
+// there: every handler of such a block on the adapters, the file reception or the desktop
+// services names a signal of the real object.
+TEST(CaptureNames, EveryHandlerOfAConnectionsBlockIsASignalOfItsTarget) {
+    const QRegularExpression head(QStringLiteral("\\bConnections\\s*\\{"));
+    const QRegularExpression target(QStringLiteral("\\btarget:\\s*([^\\n]+)"));
+    const QRegularExpression handler(QStringLiteral("\\bfunction on(\\w+)\\s*\\("));
+    int handlers = 0;
+    for (const QString& document : applicationDocuments()) {
+        const QString text = documentText(document);
+        for (auto m = head.globalMatch(text); m.hasNext();) {
+            // The block: to the brace that closes the one after "Connections".
+            const QRegularExpressionMatch match = m.next();
+            qsizetype end = match.capturedEnd();
+            for (int depth = 1; end < text.size() && depth > 0; ++end)
+                depth += text.at(end) == QLatin1Char('{') ? 1 : text.at(end) == QLatin1Char('}') ? -1 : 0;
+            const QString block = text.mid(match.capturedEnd(), end - match.capturedEnd());
+            if (!block.contains(QLatin1String("ignoreUnknownSignals: true")))
+                continue;
+            const QString named = target.match(block).captured(1).trimmed();
+            const QMetaObject* mo = connectionTarget(named);
+            if (mo == nullptr)
+                continue;
+            for (auto h = handler.globalMatch(block); h.hasNext();) {
+                QString name = h.next().captured(1);
+                name[0] = name[0].toLower();
+                ++handlers;
+                EXPECT_TRUE(isSignal(*mo, name))
+                    << document.toStdString() << ": " << named.toStdString() << " has no signal "
+                    << name.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(handlers, 50) << "the scan finds the handlers";
+}
+
+// A member that answers bool is never compared with a Ternary value in the documents: true is 1,
+// which reads as Ternary_True, but false reads as Ternary_False only by accident of numbering,
+// and a bool compared with Ternary_Unknown never matches.
+TEST(CaptureNames, NoBoolAnswerIsComparedWithATernary) {
+    const QRegularExpression compared(QStringLiteral(
+        "\\b(deviceAdapter|flashAdapter)\\.(\\w+)\\([^()]*\\)\\s*[!=]==?\\s*KT\\.DeviceAdapter\\.Ternary_"));
+    int seen = 0;
+    for (const QString& document : applicationDocuments()) {
+        const QString text = documentText(document);
+        for (auto m = compared.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch match = m.next();
+            const QMetaObject& mo = match.captured(1) == QLatin1String("flashAdapter")
+                                        ? karvotether::FlashAdapter::staticMetaObject
+                                        : karvotether::DeviceAdapter::staticMetaObject;
+            const QString name = match.captured(2);
+            bool found = false;
+            for (int i = 0; i < mo.methodCount(); ++i) {
+                const QMetaMethod method = mo.method(i);
+                if (QString::fromLatin1(method.name()) != name || method.methodType() == QMetaMethod::Signal)
+                    continue;
+                found = true;
+                ++seen;
+                EXPECT_NE(method.returnMetaType().id(), QMetaType::Bool)
+                    << document.toStdString() << ": " << name.toStdString()
+                    << " answers bool and is compared with a Ternary";
+            }
+            EXPECT_TRUE(found) << document.toStdString() << ": no method " << name.toStdString();
+        }
+    }
+    EXPECT_GT(seen, 5) << "the scan finds the comparisons";
+}

@@ -445,6 +445,31 @@ TEST_F(FlashSetup, TheTetherModeAndItsMenuSave) {
               DA::Ternary_False);
 }
 
+// A choice taken back while the first one still waits for the worker reaches the camera too:
+// every write is posted, and the setter compares when it runs.
+TEST_F(FlashSetup, AReviewDisplayChoiceTakenBackReachesTheCamera) {
+    krv::sim::Camera& camera = addProfileCamera("default", "KVREVIEW2");
+    const QString uuid = connectCamera(0, true);
+    ASSERT_FALSE(uuid.isEmpty());
+    setSetting(camera, 0x02000173, 0);
+    ASSERT_EQ(adapter->adp_KRV_func_api_RecPreview_Cfg_GetCapability(), DA::Ternary_True);
+    ASSERT_EQ(adapter->recPreviewMode(), Utilities::RecPreviw_Off);
+    startWorker();
+    {
+        // The worker waits for the camera in a read while the user changes his mind.
+        const DeviceLock busy = adapter->lockDevice(uuid);
+        ASSERT_EQ(adapter->adp_KRV_func_api_RecPreview_Cfg_GetCapability_Start(), DA::Ternary_True);
+        pumpUntil([] { return false; }, 100);
+        adapter->setRecPreviewMode(Utilities::RecPreviw_Exp_SS);
+        adapter->setRecPreviewMode(Utilities::RecPreviw_Off);
+    }
+    EXPECT_TRUE(pumpUntil([&] { return received(camera, 0x9403) >= 2; }, 10000))
+        << received(camera, 0x9403) << " writes";
+    settle();
+    EXPECT_EQ(setting(camera, 0x02000173), 0u);
+    EXPECT_EQ(adapter->recPreviewMode(), Utilities::RecPreviw_Off);
+}
+
 TEST_F(FlashSetup, TheReviewDisplay) {
     krv::sim::Camera& camera = addProfileCamera("default", "KVREVIEW1");
     ASSERT_FALSE(connectCamera(0, true).isEmpty());

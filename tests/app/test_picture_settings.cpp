@@ -713,6 +713,34 @@ TEST_F(PictureSettings, TheCreativeVideoSetterByRecordingMode) {
     EXPECT_EQ(a.sqMotion(), 2);
 }
 
+// A refused mode goes back to the cameras that follow the current one too: they took the
+// refused value with it.
+TEST_F(PictureSettings, ARefusedCreativeVideoModeGoesBackToTheFollowersToo) {
+    DA& a = *adapter;
+    krv::sim::Camera& follower = addProfileCamera("default", "KVPS0002");
+    const QString followerUuid = connectCamera(1);
+    ASSERT_FALSE(followerUuid.isEmpty());
+    setFollower(followerUuid, true, true);
+    for (krv::sim::Camera* cam : {camera, &follower}) {
+        setChoices(*cam, 0x06000011, {0, 1, 2, 3, 4});
+        setSetting(*cam, 0x06000011, 1);
+    }
+    ASSERT_EQ(a.adp_KRV_func_api_Mov_Config_GetCapability(), DA::Ternary_True);
+    a.data().capture.recordingMode = 4;  // manual exposure, shooting movies
+    a.data().capture.shotModeStatus = 1;
+    krv::sim::Fault once;
+    once.kind = krv::sim::Fault::Kind::Respond;
+    once.code = 0x2019;
+    once.times = 1;
+    camera->injectFault(kSetMovie, once);
+    follower.clearHistory();
+    EXPECT_EQ(a.adp_KRV_func_api_Mov_Config_Set_C_Movie_mode_Param(3), DA::Ternary_False);
+    EXPECT_EQ(setting(*camera, 0x06000011), 1u);
+    EXPECT_EQ(received(follower, kSetMovie), 2u) << "the refused value, then the old one";
+    EXPECT_EQ(setting(follower, 0x06000011), 1u);
+    EXPECT_EQ(a.creativeVideoAE(), 1);
+}
+
 TEST_F(PictureSettings, ShutterGainDisplayValues) {
     DA& a = *adapter;
     setChoices(*camera, 0x0600001B, {1, 2, 3});

@@ -298,21 +298,25 @@ size_t choices(Camera& camera, uint32_t tag) {
 
 // The dial moves the exposure mode of the photo modes and fixes what the camera chooses itself
 // there: the shutter speed in A, the aperture in S, neither in P (a shifted program) and M; iA
-// keeps both and white balance, photo style and metering. The PC's write moves them alike.
+// keeps both and white balance, photo style, metering, focus mode and picture size. The PC's
+// write moves them alike.
 TEST_F(InUseModel, TheModeDialMovesTheItemsACameraMovesWithIt) {
     constexpr uint32_t kDial = 0x02000082, kExposure = 0x02000088, kShutter = 0x02000031,
-                       kAperture = 0x02000041, kWb = 0x02000051;
-    const size_t shutterAll = 70, apertureAll = 11, wbAll = 19;
+                       kAperture = 0x02000041, kWb = 0x02000051, kMetering = 0x020000B1,
+                       kFocus = 0x02000071, kSize = 0x020000A1;
+    const size_t shutterAll = 70, apertureAll = 11, wbAll = 19, meteringAll = 4, focusAll = 5,
+                 sizeAll = 3;
     // The default camera is in P.
     EXPECT_EQ(camera->api().settings().get(kDial)->value, 0u);
     struct Case {
         uint16_t position;
         uint32_t exposure;
-        size_t shutter, aperture, wb;
+        size_t shutter, aperture, wb, fixedByIa;
     } cases[] = {
-        {1, 1, 1, apertureAll, wbAll}, {2, 2, shutterAll, 1, wbAll}, {3, 3, shutterAll, apertureAll, wbAll},
-        {7, 3, 1, 1, 1},  // iA leaves the exposure mode as it was
-        {0, 0, shutterAll, apertureAll, wbAll},
+        {1, 1, 1, apertureAll, wbAll, 0}, {2, 2, shutterAll, 1, wbAll, 0},
+        {3, 3, shutterAll, apertureAll, wbAll, 0},
+        {7, 3, 1, 1, 1, 1},  // iA leaves the exposure mode as it was
+        {0, 0, shutterAll, apertureAll, wbAll, 0},
     };
     for (bool byThePc : {false, true}) {
         for (const Case& c : cases) {
@@ -325,6 +329,9 @@ TEST_F(InUseModel, TheModeDialMovesTheItemsACameraMovesWithIt) {
             EXPECT_EQ(choices(*camera, kShutter), c.shutter);
             EXPECT_EQ(choices(*camera, kAperture), c.aperture);
             EXPECT_EQ(choices(*camera, kWb), c.wb);
+            EXPECT_EQ(choices(*camera, kMetering), c.fixedByIa != 0 ? 1 : meteringAll);
+            EXPECT_EQ(choices(*camera, kFocus), c.fixedByIa != 0 ? 1 : focusAll);
+            EXPECT_EQ(choices(*camera, kSize), c.fixedByIa != 0 ? 1 : sizeAll);
         }
     }
     // A fixed item offers the value the camera holds and refuses another.

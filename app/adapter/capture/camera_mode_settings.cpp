@@ -350,8 +350,12 @@ Ternary DeviceAdapter::adp_KRV_func_api_IntervalInfo_Set_Mode(int value) {
     const QString uuid = currentUuid();
     const uint8_t result = callCamera(uuid, send);
     mirrorCall(uuid, send);
-    if (result == 1)
+    if (result == 1) {
+        // Told now, with the drive mode it moves: the camera's report finds it stored already.
+        c.intervalMode.store(old);
+        setIntervalModeValue(value);
         return Ternary_True;
+    }
     onGui([this] { Q_EMIT settingErrorNotify(); });
     // Back through the coupling, so that the drive mode follows the old interval mode too.
     setIntervalModeValue(old);
@@ -380,8 +384,10 @@ Ternary DeviceAdapter::adp_KRV_func_api_CameraMode_Set_4k_Mode(int value) {
         KRV_func_api_CameraMode_Set_4k_Mode(type, u, nullptr);
         return KRV_func_api_RecInfo_4K6K_Set_RecFormat_Param(format, u, nullptr);
     });
-    if (first == 1 && second == 1)
+    if (first == 1 && second == 1) {
+        onGui([this, value] { Q_EMIT picture4K6KChanged(value); });
         return Ternary_True;
+    }
     onGui([this] { Q_EMIT settingErrorNotify(); });
     c.picture4K6K.store(old);
     onGui([this, old] { Q_EMIT picture4K6KChanged(old); });

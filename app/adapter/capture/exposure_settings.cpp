@@ -124,6 +124,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_ISO_GetCapability() {
     const int iso = int(record.current_iso);
     d_->capture.iso.store(iso);
     onGui([this, iso] { Q_EMIT isoChanged(iso); });
+    followIsoForAuto(iso);
 
     Choices gains;
     for (int i = 0; i < kValueListSize; ++i)
@@ -141,7 +142,20 @@ Ternary DeviceAdapter::adp_KRV_func_api_ISO_GetParam() {
         return Ternary_False;
     d_->capture.iso.store(value);
     onGui([this, value] { Q_EMIT isoChanged(value); });
+    followIsoForAuto(value);
     return Ternary_True;
+}
+
+// The automatic ISO the camera applied means something only while ISO is automatic (or
+// intelligent): a fixed ISO, read or set, leaves it unknown again.
+void DeviceAdapter::followIsoForAuto(int iso) {
+    if (iso != kIsoAuto && iso != kIsoIntelligent)
+        forgetAutoIso();
+}
+
+void DeviceAdapter::forgetAutoIso() {
+    if (d_->capture.isoAuto.exchange(kIsoAutoNone) != kIsoAutoNone)
+        onGui([this] { Q_EMIT isoAutoChanged(kIsoAutoNone); });
 }
 
 Ternary DeviceAdapter::adp_KRV_func_api_ExpInShot_GetAutoISO() {

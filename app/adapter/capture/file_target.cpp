@@ -151,6 +151,8 @@ static int writeFileTarget(DeviceAdapter& a, DeviceAdapterData& d, int value, Re
         d.fileTarget = old;
         if (old != value)
             changed(old);
+    } else if (old != value) {
+        changed(value);  // the camera's report will find it stored already
     }
     a.updateCopyPcMask();
     return d.copyPcMask.load();
@@ -159,13 +161,13 @@ static int writeFileTarget(DeviceAdapter& a, DeviceAdapterData& d, int value, Re
 int DeviceAdapter::setFileTarget(int value) {
     return writeFileTarget(
         *this, *d_, value, Report::Loud, [this] { onGui([this] { Q_EMIT settingErrorNotify(); }); },
-        [this](int old) { onGui([this, old] { Q_EMIT fileTargetChanged(old); }); });
+        [this](int v) { onGui([this, v] { Q_EMIT fileTargetChanged(v); }); });
 }
 
 int DeviceAdapter::setFileTargetQuiet(int value) {
     return writeFileTarget(
         *this, *d_, value, Report::Quiet, [] {},
-        [this](int old) { onGui([this, old] { Q_EMIT fileTargetChanged(old); }); });
+        [this](int v) { onGui([this, v] { Q_EMIT fileTargetChanged(v); }); });
 }
 
 void DeviceAdapter::setFileTargetForCamera(const QString& serial, int value) {

@@ -310,8 +310,10 @@ void DeviceAdapter::writeAfmf(std::atomic<int>& cache, int slot, int value, quin
     KRV_STRUCT_AFMF_CFG2_CAPA next = d_->capture.afmfRecord.copy();
     next.current[slot] = uint16_t(cameraValue);
     publishGroup(d_->capture.afmfRecord, next, [] {});
-    if (sendAfmf(slot, cameraValue, send) == Ternary_True)
+    if (sendAfmf(slot, cameraValue, send) == Ternary_True) {
+        onGui([this, changed, value] { Q_EMIT(this->*changed)(value); });
         return;
+    }
     onGui([this] { Q_EMIT settingErrorNotify(); });
     cache.store(old);
     onGui([this, changed, old] { Q_EMIT(this->*changed)(old); });

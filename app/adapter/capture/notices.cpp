@@ -39,9 +39,10 @@ QString DeviceAdapter::setup_info_error_date_time(int index) {
     }
     if (value == 0)
         return QString();
-    // The date and time are BCD: their hexadecimal digits read as "yyMMddhh".
-    const QDateTime at =
-        QDateTime::fromString(QString::number(value, 16), QStringLiteral("yyMMddhh"));
+    // The date and time are BCD: their hexadecimal digits read as "yyMMddhh", all eight of
+    // them (a year 00 to 09 starts with a zero).
+    const QDateTime at = QDateTime::fromString(QStringLiteral("%1").arg(value, 8, 16, QLatin1Char('0')),
+                                               QStringLiteral("yyMMddhh"));
     return at.isValid() ? at.toString(QStringLiteral("yy/MM/dd hh")) : QString();
 }
 

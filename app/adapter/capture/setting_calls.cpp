@@ -63,6 +63,9 @@ Ternary DeviceAdapter::runSetter(const char* member, std::atomic<int>& cache, in
     if (result == 1) {
         if (succeeded)
             succeeded(value);
+        // The camera's own change event finds the value already stored and stays silent: the
+        // window learns of the user's choice from this signal, the last one.
+        changed(value);
         return Ternary_True;
     }
     onGui([this] { Q_EMIT settingErrorNotify(); });
@@ -168,6 +171,7 @@ quint32 toCamera(std::span<const quint32> table, int index) {
         return postRequest(qint32(code), value);                                             \
     }
 #define KT_OK_SIGNAL_noSignal nullptr
+#define KT_OK_SIGNAL_isoSet [this](int v) { followIsoForAuto(v); }
 #define KT_OK_SIGNAL_reflectFocusMode \
     [this](int v) { onGui([this, v] { Q_EMIT reflectFocusMode(v); }); }
 #define KT_OK_SIGNAL_intelligentAutoModeInnerChanged \

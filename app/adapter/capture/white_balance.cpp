@@ -156,8 +156,13 @@ Ternary DeviceAdapter::adp_KRV_func_api_WB_Set_ADJ(int value) {
         KRV_func_api_WB_Set_ADJ_AB(abValue, u, nullptr);
         return KRV_func_api_WB_Set_ADJ_GM(gmValue, u, nullptr);
     });
-    if (abResult == 1 && gmResult == 1)
+    if (abResult == 1 && gmResult == 1) {
+        if (ab != oldAB)
+            onGui([this, ab] { Q_EMIT wbAdjustABChanged(ab); });
+        if (gm != oldGM)
+            onGui([this, gm] { Q_EMIT wbAdjustGMChanged(gm); });
         return Ternary_True;
+    }
     onGui([this] { Q_EMIT settingErrorNotify(); });
     storeIndex(c.wbAdjustAB, oldAB, &DeviceAdapter::wbAdjustABChanged);
     storeIndex(c.wbAdjustGM, oldGM, &DeviceAdapter::wbAdjustGMChanged);

@@ -368,9 +368,15 @@ void FlashAdapter::writeProperty(int index, int value) {
                                  });
     }
     if (ok == 1) {
+        // The camera's report finds the value stored already: the window is told here, with
+        // the inner signal where the window tells the user's change from the camera's (the
+        // wireless mode grows the window in steps), else with the change signal.
         if (row.inner != nullptr) {
             auto signal = row.inner;
             emitLater([this, signal, value] { Q_EMIT(this->*signal)(value); });
+        } else {
+            auto changed = row.changed;
+            emitLater([this, changed, value] { Q_EMIT(this->*changed)(value); });
         }
     } else {
         emitLater([this] { Q_EMIT settingErrorNotify(); });

@@ -249,8 +249,7 @@ Ternary DeviceAdapter::setImageChoice(const char* member, std::atomic<int>& cach
     if (value == cache.load())
         return Ternary_False;
     const Ternary result = runSetter(member, cache, value, tables::toCameraValue(table, value), 0,
-                                     NoRecord, send, signalOf(this, changed),
-                                     signalOf(this, changed));
+                                     NoRecord, send, signalOf(this, changed), nullptr);
     updateCopyPcMask();
     return result;
 }
@@ -324,7 +323,10 @@ Ternary DeviceAdapter::adp_KRV_func_api_ImageInfo_Set_ImageSize(int value) {
         return 0;
     });
     if (result == 1) {
-        onGui([this, value] { Q_EMIT pictureSizeInnerChanged(value); });
+        onGui([this, value] {
+            Q_EMIT pictureSizeChanged(value);
+            Q_EMIT pictureSizeInnerChanged(value);
+        });
         return Ternary_True;
     }
     onGui([this] { Q_EMIT settingErrorNotify(); });

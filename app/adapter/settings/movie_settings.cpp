@@ -278,16 +278,19 @@ Ternary DeviceAdapter::adp_KRV_func_api_Mov_Config_Set_C_Movie_mode_Param(int va
         creative.store(value);
         setRecord(value);
         if (sendMovieValue(&::KRV_func_api_Mov_Config_Set_C_Movie_mode_Param, int(cameraValue),
-                           true) == Ternary_True)
+                           true) == Ternary_True) {
+            onGui([this, value] { Q_EMIT creativeVideoAEChanged(value); });
             return Ternary_True;
+        }
         onGui([this] { Q_EMIT settingErrorNotify(); });
         setRecord(old);
         creative.store(old);
         onGui([this, old] { Q_EMIT creativeVideoAEChanged(old); });
-        // The old value goes back once, to the current camera only; a refused restore ends
-        // here rather than trading the two values for as long as the camera refuses.
+        // The old value goes back once, to the current camera and to the cameras that took
+        // the refused one; a refused restore ends here rather than trading the two values for
+        // as long as the camera refuses.
         sendMovieValue(&::KRV_func_api_Mov_Config_Set_C_Movie_mode_Param,
-                       int(tables::toCameraValue(tables::kCreativeVideoAE, old)), false);
+                       int(tables::toCameraValue(tables::kCreativeVideoAE, old)), true);
         return Ternary_False;
     }
     if (mode == 5 || mode == 10) {
@@ -298,8 +301,13 @@ Ternary DeviceAdapter::adp_KRV_func_api_Mov_Config_Set_C_Movie_mode_Param(int va
         cache.store(value);
         setRecord(value);
         if (sendMovieValue(&::KRV_func_api_Mov_Config_Set_C_Movie_mode_Param, int(cameraValue),
-                           mode == 5) == Ternary_True)
+                           mode == 5) == Ternary_True) {
+            if (mode == 5)
+                onGui([this, value] { Q_EMIT creativeVideoAEChanged(value); });
+            else
+                onGui([this, value] { Q_EMIT sqMotionChanged(value); });
             return Ternary_True;
+        }
         onGui([this] { Q_EMIT settingErrorNotify(); });
         setRecord(old);
         cache.store(old);
@@ -357,7 +365,10 @@ void DeviceAdapter::setRecMovie(uint value) {
         p.movieCapa.current[kQualityMode] = uint16_t(value);
     }
     if (adp_KRV_func_api_Mov_Config_Set_Quality_mode_Param() == Ternary_True) {
-        onGui([this, value] { Q_EMIT recMovieInnerChanged(value); });
+        onGui([this, value] {
+            Q_EMIT recMovieChanged(value);
+            Q_EMIT recMovieInnerChanged(value);
+        });
         return;
     }
     onGui([this] { Q_EMIT settingErrorNotify(); });
@@ -381,8 +392,10 @@ void DeviceAdapter::setMotionPictureFormat(int value) {
             uint16_t(tables::toCameraValue(tables::kMotionPictureFormat, index));
     };
     setRecord(value);
-    if (adp_KRV_func_api_Mov_Config_Set_Rec_mode_Param() == Ternary_True)
+    if (adp_KRV_func_api_Mov_Config_Set_Rec_mode_Param() == Ternary_True) {
+        onGui([this, value] { Q_EMIT motionPictureFormatChanged(value); });
         return;
+    }
     onGui([this] { Q_EMIT settingErrorNotify(); });
     setRecord(old);
     cache.store(old);
@@ -463,8 +476,12 @@ void DeviceAdapter::writeFilter(int item, uint value) {
         &DeviceAdapter::movieCompressMethodChanged, &DeviceAdapter::movieBitRateChanged,
         &DeviceAdapter::movieVFRChanged, &DeviceAdapter::movieHLGChanged};
     if (sendMovieValue(kFilterSend[item], int(value), true) == Ternary_True) {
-        const ValueSignal signal = kInner[item];
-        onGui([this, signal, value] { Q_EMIT(this->*signal)(value); });
+        const ValueSignal changed = kValue[item];
+        const ValueSignal inner = kInner[item];
+        onGui([this, changed, inner, value] {
+            Q_EMIT(this->*changed)(value);
+            Q_EMIT(this->*inner)(value);
+        });
         return;
     }
     onGui([this] { Q_EMIT settingErrorNotify(); });

@@ -291,8 +291,8 @@ int stepOf(const DeviceAdapterData& d, PsRange range) {
             return Ternary_False;                                                             \
         return runSetter(#member, d_->capture.prop, value, quint32(cameraValue), 0, NoRecord, \
                          &::exportName, KT_PS_SIGNAL(prop), [this](int v) {                   \
+                             (void)v;                                                         \
                              after;                                                           \
-                             onGui([this, v] { Q_EMIT prop##Changed(v); });                   \
                          });                                                                  \
     }
 #define KT_PS_LEVEL(member, prop, exportName, range) \

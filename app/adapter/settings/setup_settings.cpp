@@ -159,7 +159,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_RecPreview_Cfg_Info_Set_Monitor_Disp(int
     return runSetter(
         "adp_KRV_func_api_RecPreview_Cfg_Info_Set_Monitor_Disp", d_->recPreviewMode, value,
         quint32(cameraValue), 0, NoRecord, &KRV_func_api_RecPreview_Cfg_Info_Set_Monitor_Disp,
-        [this](int old) { onGui([this, old] { Q_EMIT recPreviewModeChanged(old); }); }, nullptr);
+        [this](int v) { onGui([this, v] { Q_EMIT recPreviewModeChanged(v); }); }, nullptr);
 }
 
 Ternary DeviceAdapter::adp_KRV_func_api_RecPreview_Cfg_Info_Set_Monitor_Disp_Start(int value) {
@@ -170,9 +170,10 @@ int DeviceAdapter::recPreviewMode() const {
     return d_->recPreviewMode.load();
 }
 
+// Every write is posted: a choice taken back while the first one still waits in the queue
+// must reach the camera too, and the setter compares when the worker runs it.
 void DeviceAdapter::setRecPreviewMode(int value) {
-    if (value != d_->recPreviewMode.load())
-        postRequest(qint32(0xFFFF011E), value);
+    postRequest(qint32(0xFFFF011E), value);
 }
 
 Ternary DeviceAdapter::recPreviewModeCapability(int feature) {

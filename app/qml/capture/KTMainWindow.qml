@@ -751,7 +751,6 @@ Window {
         target: deviceAdapter
         ignoreUnknownSignals: true
         function onSystemFrequencyChanged() { root.movieQualityDetails() }
-        function onSystemFrequencyFlgNumChanged() { root.movieQualityDetails() }
         function onRecMovieFlgNumChanged() { root.movieQualityDetails() }
         function onMotionPictureFormatChanged() { root.movieQualityDetails() }
         function onRecMovieInnerChanged() { root.recMovieSetting() }
@@ -1029,8 +1028,10 @@ Window {
     function isoSetting() {
         const b = btnOptionIso
         const gain = deviceAdapter.ssGain === KT.Utilities.SSGain_Sec_n_dB
+        // The ISO the camera applies under automatic (or intelligent) ISO, while it is so.
+        const iso = deviceAdapter.iso
         const autoValue = deviceAdapter.isoAuto
-        if (autoValue !== undefined && (autoValue >>> 0) !== 0xFFFFFFFD) {
+        if ((iso === -1 || iso === -2) && (autoValue >>> 0) !== 0xFFFFFFFD) {
             b.target = "isoAuto"
             b.optionSelect(autoValue)
             return
@@ -1396,6 +1397,8 @@ Window {
         function onIntelligentAutoModeFlgNumChanged() { root.recordingSubSetting("intelligentAutoMode") }
         function onCreativeVideoAEChanged() { root.recordingSubSetting("creativeVideoAE") }
         function onSqMotionChanged() { root.recordingSubSetting("sqMotion") }
+        function onCreativeVideoAEFlgNumChanged() { root.recordingSubSetting("creativeVideoAE") }
+        function onSqMotionFlgNumChanged() { root.recordingSubSetting("sqMotion") }
         function onCustom3SetChanged() { root.recordingModeSetting() }
         function onCustom3SetFlgNumChanged() { root.recordingModeSetting() }
         function onPhotoExposureChanged() { root.recordingSubSetting("photoExposure") }
@@ -1408,8 +1411,12 @@ Window {
         function onBurstSpeedFlgNumChanged() { root.driveSubSetting(["burstSpeed", "burstSpeed1", "burstSpeed2"]) }
         function onSelfTimerChanged() { root.driveSubSetting(["selfTimer"]) }
         function onSelfTimerCustomChanged() { root.driveSubSetting(["selfTimer"]) }
+        function onSelfTimerFlgNumChanged() { root.driveSubSetting(["selfTimer"]) }
+        function onSelfTimerCustomFlgNumChanged() { root.driveSubSetting(["selfTimer"]) }
         function onPicture4K6KChanged() { root.driveSubSetting(["picture4K6K"]) }
+        function onPicture4K6KTypeFlgNumChanged() { root.driveSubSetting(["picture4K6K"]) }
         function onFocusSelectChanged() { root.driveSubSetting(["focusSelect"]) }
+        function onFocusSelectFlgNumChanged() { root.driveSubSetting(["focusSelect"]) }
         function onApertureChanged() { root.apertureSetting() }
         function onApertureFlgNumChanged() { root.apertureSetting() }
         function onShutterSpeedChanged() { root.shutterSpeedSetting() }
@@ -1423,6 +1430,7 @@ Window {
         function onWhiteBalanceChanged() { root.whiteBalanceSetting() }
         function onWhiteBalanceFlgNumChanged() { root.whiteBalanceSetting() }
         function onWhiteBalanceKSetChanged() { root.whiteBalanceKSetSetting() }
+        function onWhiteBalanceKSetFlgNumChanged() { root.whiteBalanceKSetSetting() }
         function onWbAdjustABChanged() { root.wbTuningText() }
         function onWbAdjustGMChanged() { root.wbTuningText() }
         function onWbAdjustABSepChanged() { root.wbTuningText() }
@@ -1430,14 +1438,21 @@ Window {
         function onExposureRangeMaxChanged() { root.exposureSetting() }
         function onExposureRangeMinChanged() { root.exposureSetting() }
         function onPhotoStyleChanged() { root.photoStyleSetting() }
+        function onPhotoStyleFlgNumChanged() { root.photoStyleSetting() }
         function onImgInfoQualityChanged() { root.imgInfoQualitySetting() }
+        function onImgInfoQualityFlgNumChanged() { root.imgInfoQualitySetting() }
         function onPictureSizeChanged() { root.pictureSizeSetting() }
         function onPictureSizeInnerChanged() { root.pictureSizeSetting() }
+        function onPictureSizeFlgNumChanged() { root.pictureSizeSetting() }
         function onAspectRatioChanged() { root.pictureSizeSetting() }
+        function onAspectRatioFlgNumChanged() { root.pictureSizeSetting() }
         function onExTeleconChanged() { root.pictureSizeSetting() }
+        function onExTeleconFlgNumChanged() { root.pictureSizeSetting() }
         function onRecMovieChanged() { root.recMovieSetting() }
         function onFocusModeChanged() { root.focusModeSetting() }
+        function onFocusModeFlgNumChanged() { root.focusModeSetting() }
         function onAutoFocusModeChanged() { root.autoFocusModeSetting() }
+        function onAutoFocusFlgNumChanged() { root.autoFocusModeSetting() }
         function onAutoFocusModeInnerChanged() { root.autoFocusModeSetting() }
         function onAutoRecognizeGeneralChanged() { root.autoFocusModeSetting() }
         function onAutoRecognizeAnimalChanged() { root.autoFocusModeSetting() }
@@ -1446,6 +1461,7 @@ Window {
         function onSFrame_infoChanged() { root.sFrameInfoSetting() }
         function onMeteringModeChanged() { root.meteringModeSetting() }
         function onMeteringModeInnerChanged() { root.meteringModeSetting() }
+        function onMeteringModeFlgNumChanged() { root.meteringModeSetting() }
         function onBatteryLevelChanged() { root.batterySetting() }
         function onImageFreeSpaceChanged() { root.imageFreeSpaceSetting() }
         function onImage4KFreeSpaceChanged() { root.imageFreeSpaceSetting() }

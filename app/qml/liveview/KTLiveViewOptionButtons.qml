@@ -127,7 +127,7 @@ Column {
         function onAspectRatioChanged() { aspectButton.optionSelect(deviceAdapter.aspectRatio, false) }
         function onAspectRatioInnerChanged() { aspectButton.optionSelect(deviceAdapter.aspectRatio, false) }
         function onRecPreviewModeChanged() { previewButton.optionSelect(deviceAdapter.recPreviewMode, false) }
-        function onRecPreviewModeInnerChanged() { previewButton.optionSelect(deviceAdapter.recPreviewMode, false) }
+        function onRecPreviewModeFlgNumChanged() { previewButton.optionSelect(deviceAdapter.recPreviewMode, false) }
         function onImgQualityChanged() { qualityButton.qualityAnnounced(deviceAdapter.imageQuality) }
         function onDisplayImgQualityChanged() { qualityButton.optionSelect(deviceAdapter.imageQuality, false) }
         function onImageQualityFlgNumChanged() { qualityButton.optionSelect(deviceAdapter.imageQuality, false) }

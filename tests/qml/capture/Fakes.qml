@@ -6,6 +6,12 @@ import KT 1.0 as KT
 // which records every call and every write in `calls` (in order, writes as "set <name>"); the
 // file reception's import members; a flash adapter. A C++ test checks these names against the
 // real adapter's meta-object.
+//
+// A window's write behaves as the adapter's accepted write: the property holds the new value and
+// its change signal carries it once (the adapter signals the user's choice itself, since the
+// camera's own report finds it stored). A write of the value held signals nothing, as the
+// adapter's setter sends nothing then. A test plays the camera by setting a property (a value
+// read) or emitting a count signal (a capability read).
 QtObject {
     id: fakes
 
@@ -133,6 +139,22 @@ QtObject {
         signal recordingModeCapabilityFlgNumChanged()
         signal driveModeFlgNumChanged()
         signal recMovieFlgNumChanged()
+        // The capability reads of the cells the window shows.
+        signal creativeVideoAEFlgNumChanged()
+        signal sqMotionFlgNumChanged()
+        signal selfTimerFlgNumChanged()
+        signal selfTimerCustomFlgNumChanged()
+        signal picture4K6KTypeFlgNumChanged()
+        signal focusSelectFlgNumChanged()
+        signal pictureSizeFlgNumChanged()
+        signal aspectRatioFlgNumChanged()
+        signal exTeleconFlgNumChanged()
+        signal imgInfoQualityFlgNumChanged()
+        signal focusModeFlgNumChanged()
+        signal autoFocusFlgNumChanged()
+        signal photoStyleFlgNumChanged()
+        signal meteringModeFlgNumChanged()
+        signal whiteBalanceKSetFlgNumChanged()
 
         function call(name, args, fallback) {
             fakes.record("deviceAdapter", name, args)
@@ -357,6 +379,15 @@ QtObject {
         function adp_KRV_func_api_Strobe2_GetCapability_Start() { return call("adp_KRV_func_api_Strobe2_GetCapability_Start", arguments, ok) }
         function adp_KRV_func_api_PowerSaving_GetCapability_Start() { return call("adp_KRV_func_api_PowerSaving_GetCapability_Start", arguments, ok) }
         function cameraStatusComplete() { call("cameraStatusComplete", arguments) }
+        // Both adjustments in one posted request: the camera takes them after the call returns,
+        // and each changed one is signalled once.
+        function setWbAdjust(ab, gm) {
+            call("setWbAdjust", arguments)
+            Qt.callLater(function () {
+                wbAdjustAB = ab
+                wbAdjustGM = gm
+            })
+        }
         function updateCreativeVideoMode() { return call("updateCreativeVideoMode", arguments, creativeVideoUpdate) }
         function imgInfoHeifModeAvailable() { return heifAvailable }
         function setup_info_error_code(index) { return index < errorCodes.length ? errorCodes[index] : 0 }

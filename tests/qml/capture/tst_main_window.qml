@@ -215,7 +215,7 @@ TestCase {
         adapter.custom3Set = data.c3 !== undefined ? data.c3 : KT.Utilities.RM_C3_Set1
         adapter.shotModeStatus = data.shot
         adapter.recordingMode = data.mode
-        window.recordingModeSetting()
+        adapter.recordingModeCapabilityFlgNumChanged()  // the camera's capability read
         const b = item("btnOptionRecordingMode")
         compare(b.target, data.target)
         compare(b.optionOpen, data.open)
@@ -240,9 +240,10 @@ TestCase {
         const saved = popups["KTMainMovieQualityPopup"]
         popups["KTMainMovieQualityPopup"] = stub
         window.windowPopups = popups
-        window.recordingModeSetting()
-        window.driveModeSetting()
-        window.recordingModeSetting()
+        // The camera's capability reads of the two modes.
+        adapter.recordingModeCapabilityFlgNumChanged()
+        adapter.driveModeFlgNumChanged()
+        adapter.recordingModeCapabilityFlgNumChanged()
         adapter.cameraStatus = KT.Utilities.CamStatus_IP_LiveStreaming
         adapter.cameraStatus = KT.Utilities.CamStatus_Standby
         adapter.shotModeStatus = KT.Utilities.Shot_Mode_Status_Photo
@@ -286,24 +287,83 @@ TestCase {
             compare(b.popupTitle, qsTranslate("KTMainWindow", data.title))
     }
 
+    // A capability read of the camera alone (the value unchanged) refreshes the cell: one choice
+    // left shows the value disabled, two or more enabled.
+    function test_countSignalsRefreshTheirCells_data() {
+        const U = KT.Utilities
+        return [
+            { tag: "metering", cell: "btnOptionMeteringMode", target: "meteringMode", prop: "meteringMode", value: U.MM_Pattern, other: U.MM_Spot, signal: "meteringModeFlgNumChanged" },
+            { tag: "focus mode", cell: "btnOptionFocusMode", target: "focusMode", prop: "focusMode", value: U.FM_AF_S, other: U.FM_MF, signal: "focusModeFlgNumChanged" },
+            { tag: "picture quality", cell: "btnOptionImgInfoQuality", target: "imgInfoQuality", prop: "imgInfoQuality", value: U.ImgInfoQ_Fine, other: U.ImgInfoQ_Std, signal: "imgInfoQualityFlgNumChanged" },
+            { tag: "colour temperature", cell: "btnOptionWBKSet", target: "whiteBalanceKSet", prop: "whiteBalanceKSet", value: 10, other: 11, signal: "whiteBalanceKSetFlgNumChanged" },
+            { tag: "self-timer", cell: "btnOptionDriveMode", target: "selfTimer", prop: "selfTimer", value: U.SFT_10s, other: U.SFT_2s, signal: "selfTimerFlgNumChanged", drive: U.DM_SelfTimer },
+            { tag: "6K/4K", cell: "btnOptionDriveMode", target: "picture4K6K", prop: "picture4K6K", value: U.PQQ_6K_30p_Burst, other: U.PQQ_4K_60p_Burst, signal: "picture4K6KTypeFlgNumChanged", drive: U.DM_4K6K },
+            { tag: "post focus", cell: "btnOptionDriveMode", target: "focusSelect", prop: "focusSelect", value: U.FS_6K_18M, other: U.FS_4K_8M, signal: "focusSelectFlgNumChanged", drive: U.DM_Focus }
+        ]
+    }
+    function test_countSignalsRefreshTheirCells(data) {
+        const both = {}
+        both[data.target] = { supported: [data.value, data.other] }
+        adapter.caps = both
+        adapter[data.prop] = data.value
+        if (data.drive !== undefined)
+            adapter.driveMode = data.drive
+        else
+            adapter[data.signal]()
+        const b = item(data.cell)
+        compare(b.target, data.target)
+        verify(b.enabled, "two choices")
+        const one = {}
+        one[data.target] = { supported: [data.value] }
+        adapter.caps = one
+        adapter[data.signal]()
+        verify(!b.enabled, "one choice")
+        compare(b.value, data.value)
+        adapter.caps = both
+        adapter[data.signal]()
+        verify(b.enabled, "two choices again")
+        adapter.driveMode = KT.Utilities.DM_Single
+    }
+
+    // The ISO cell shows the camera's automatic ISO, disabled, only while ISO is automatic.
+    function test_isoCellShowsTheAutomaticIsoOnlyWhileIsoIsAutomatic() {
+        adapter.caps = { iso: { supported: [0, 1], values: [-1, 200, 400] } }
+        adapter.iso = -1
+        adapter.isoAuto = 800
+        const b = item("btnOptionIso")
+        compare(b.target, "isoAuto")
+        verify(!b.enabled)
+        adapter.iso = 200  // fixed on the camera; the automatic value not yet withdrawn
+        compare(b.target, "iso")
+        compare(b.value, 200)
+        verify(b.enabled)
+        adapter.isoAuto = -3
+        adapter.iso = -1
+    }
+
     // ---- capture ---------------------------------------------------------------------------------------
 
-    // A short click runs pressed, released and clicked; a long press pressed, hold and released.
+    // The button's own signals, as its mouse area sends them: a short click runs pressed,
+    // released and clicked; a long press pressed, hold and released.
     function act(kind) {
-        const cc = window.captureControl
+        const b = item("shutterButton")
         if (kind === "click") {
-            cc.onShutterPressed()
-            cc.onShutterReleased(true)
-            cc.onShutterClicked()
+            b.pressed(null, b)
+            b.released(true)
+            b.clicked(null, b)
         } else if (kind === "press") {
-            cc.onShutterPressed()
+            b.pressed(null, b)
         } else if (kind === "release") {
-            cc.onShutterReleased(true)
+            b.released(true)
         } else if (kind === "hold") {
-            cc.onShutterPressed()
-            cc.onShutterPressAndHold()
-            cc.onShutterReleased(true)
+            b.pressed(null, b)
+            b.pressAndHold(null, b)
+            b.released(true)
         }
+    }
+    function clickButton(name) {
+        const b = item(name)
+        b.clicked(null, b)
     }
 
     function test_shutterDecisions_data() {
@@ -344,9 +404,9 @@ TestCase {
         act("click")
         verify(window.captureControl.bulbRecStartFlg)
         compare(String(item("shutterButton").source), "qrc:/images/15_shutter_y.svg")
-        window.captureControl.onAfClicked()
+        clickButton("afButton")
         verify(window.captureControl.afaeStartFlg)
-        window.captureControl.onAfClicked()
+        clickButton("afButton")
         verify(!window.captureControl.bulbRecStartFlg, "ending the half press ends the bulb exposure")
         compare(String(item("shutterButton").source), "qrc:/images/15_shutter.svg")
         compare(camCalls(), ["Release_cont_start", "Release_halfs_start", "Release_halfs_end"])
@@ -354,7 +414,7 @@ TestCase {
 
     function test_avchdShowsBoxSendsNothing() {
         adapter.motionPictureFormat = KT.Utilities.MPF_AVCHD
-        window.captureControl.onMovieClicked()
+        clickButton("movieRecButton")
         tryVerify(function () { return boxes.shown.length === 1 }, 2000)
         compare(boxes.shown[0].text, qsTranslate("KTMainWindow", "confirm_message_14"))
         compare(camCalls(), [])
@@ -366,25 +426,25 @@ TestCase {
         adapter.cameraStatus = KT.Utilities.CamStatus_RemoteRec
         window.captureControl.movieRecStartFlg = true
         fakes.clearCalls()
-        window.captureControl.onMovieClicked()
+        clickButton("movieRecButton")
         compare(camCalls(), ["MoveRec_Ctrl_Start"])
         adapter.streaming = true
         fakes.clearCalls()
-        window.captureControl.onMovieClicked()
+        clickButton("movieRecButton")
         compare(camCalls(), ["MoveRec_Ctrl_Stop"])
     }
 
     function test_errorBlocksAllButAfae() {
-        const cc = window.captureControl
         item("shutterButton").error = true
         item("movieRecButton").error = true
         act("click")
         act("hold")
-        cc.onMovieClicked()
-        cc.onMoviePressed()
-        cc.onMovieReleased(true)
+        const movie = item("movieRecButton")
+        movie.clicked(null, movie)
+        movie.pressed(null, movie)
+        movie.released(true)
         compare(camCalls(), [])
-        cc.onAfClicked()
+        clickButton("afButton")
         compare(camCalls(), ["Release_halfs_start"])
         item("shutterButton").error = false
         item("movieRecButton").error = false
@@ -408,7 +468,7 @@ TestCase {
     // ---- import ---------------------------------------------------------------------------------------
 
     function startRecording() {
-        window.captureControl.onMovieClicked()
+        clickButton("movieRecButton")
         verify(window.importFlow.isWaiting)
     }
     function announceMovie(ok) {
