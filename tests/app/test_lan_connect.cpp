@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -655,6 +657,66 @@ TEST_F(LanConnect, OneUsbAndOneLanCameraOfTheSimulatorProgram) {
     EXPECT_GE(progress.size(), 2u) << ::testing::PrintToString(progress);
     EXPECT_EQ(connectedSerials(), QStringList{lanSerial});
     EXPECT_EQ(adapter->currentUuid(), uuidOf(lanSerial));
+    unsetenv("KRVPTPIF_SIMULATED_USB");
+}
+
+// Beside a USB camera the LAN camera's record counts on from the USB slot. Its password change,
+// started as the preferences window starts it (the camera list's index of the camera), reaches
+// that camera: it takes its current password and the new one is saved.
+TEST_F(LanConnect, APasswordChangeAfterAMixedConnectionReachesTheLanCamera) {
+    KRV_LAN_NAMESPACE(ns);
+    QTemporaryDir dir;
+    const Mixed mixed = startMixed(ns, dir);
+    ASSERT_TRUE(mixed.program);
+    krv::test::Camsim& program = *mixed.program;
+    ASSERT_EQ(program.command("password 1 Secret123"), "ok\n");
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True);
+    PasswordInput* enter = passwordDialog();
+    ASSERT_NE(enter, nullptr);
+    enterPassword(enter, "Secret123");
+    ASSERT_TRUE(pumpUntil([&] { return connectedSerials().size() == 2; }, 15000));
+    ASSERT_TRUE(waitForConnectEnd());
+    const QString before = adapter->ptpip_enhance_security_get_saved_password(mixed.lanSerial);
+    ASSERT_FALSE(before.isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const QString lanUuid = uuidOf(mixed.lanSerial);
+    int devIndex = -1;
+    for (int i = 0; i < adapter->camera_list_number_of_camera(); ++i) {
+        if (adapter->camConnectDeviceStatus(i) && adapter->camera_list_get_camera_uuid(i) == lanUuid)
+            devIndex = adapter->camera_list_get_camera_dev_index(i);
+    }
+    ASSERT_GT(devIndex, 0) << "the LAN camera's record counts on from the USB slot";
+    adapter->ptpip_enhance_security_show_change_password_dialog(devIndex, mixed.lanSerial);
+    PasswordInput* change = passwordDialog();
+    ASSERT_NE(change, nullptr);
+    const QList<QLineEdit*> edits = change->findChildren<QLineEdit*>();
+    ASSERT_EQ(edits.size(), 3);
+    edits[0]->setText("Secret123");
+    edits[1]->setText("NewPass12");
+    edits[2]->setText("NewPass12");
+    // The result box holds the dialog's OK in its own loop: it is read and answered there.
+    QStringList texts;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box != nullptr && box->isVisible()) {
+                texts.append(box->text());
+                box->accept();
+            }
+        }
+    });
+    answer.start(10);
+    change->buttonOkClicked();
+    answer.stop();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0] == "Completed." || texts[0] == "Message_Complete")
+        << texts[0].toStdString();
+    const QString after = adapter->ptpip_enhance_security_get_saved_password(mixed.lanSerial);
+    EXPECT_FALSE(after.isEmpty());
+    EXPECT_NE(after, before) << "the new password is saved";
+    EXPECT_EQ(connectedSerials().size(), 2) << "a change connects nothing and drops nothing";
     unsetenv("KRVPTPIF_SIMULATED_USB");
 }
 
