@@ -45,7 +45,45 @@ protected:
     }
 };
 
+// A USB camera whose settings cannot be read: its connection fails. The last session left the
+// live-view and flash windows open.
+class FailingUsbRootE2E : public krv::test::UsbRootApp {
+protected:
+    void prepareSettings(ApplicationSettings& s) override {
+        s.setWinStateVisibleForWindow(ApplicationSettings::WinList_Live, true);
+        s.setWinStateVisibleForWindow(ApplicationSettings::WinList_Flash, true);
+    }
+};
+
 }  // namespace
+
+// A connection that fails keeps the stored layout for the next one.
+TEST_F(FailingUsbRootE2E, AFailedConnectionKeepsTheStoredWindowLayout) {
+    waitForTheSearchList();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    krv::sim::Fault refused;
+    refused.kind = krv::sim::Fault::Kind::Respond;
+    refused.code = 0x2002;
+    camera->injectFault(0x9402, refused);
+    for (QObject* item : adapter->searchList())
+        item->setProperty("enable", true);
+    QObject* list = window("searchCameraListWindow");
+    QMetaObject::invokeMethod(list, "updateChecks");
+    QMetaObject::invokeMethod(list, "start");
+    ASSERT_TRUE(pumpUntil(
+        [&] { return connectStatus() == Utilities::CamConnectSts_Error; }, 30000));
+    // The failure is told, and the next search lists the camera again.
+    EXPECT_TRUE(pumpUntil([&] {
+        return takeBoxes(QStringLiteral("Failed to connect")) +
+                   takeBoxes(QStringLiteral("Connect error_msg1")) >
+               0;
+    }));
+    EXPECT_TRUE(pumpUntil([&] { return visible("searchCameraListWindow"); }, 30000));
+    EXPECT_TRUE(settings->winStateVisibleForWindow(ApplicationSettings::WinList_Live));
+    EXPECT_TRUE(settings->winStateVisibleForWindow(ApplicationSettings::WinList_Flash));
+    EXPECT_FALSE(visible("mainWindow"));
+}
 
 // The search list shows the USB camera as soon as the USB pass has listed it, while the
 // network discovery still runs; the user's Update then starts the next search once the

@@ -12,7 +12,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -27,6 +35,7 @@
 #include "lan/camera_commands.h"
 #include "lan/certificate.h"
 #include "lan/lan_carrier.h"
+#include "lan/ssdp_responder.h"
 #include "liveview/liveview_globals.h"
 #include "liveview/object_copy.h"
 #include "model/profile.h"
@@ -810,4 +819,60 @@ TEST_F(LanConnect, UpdateStartsASearchWhileTheNetworkDiscoveryGoesOnOverUsb) {
     EXPECT_TRUE(pumpUntil(
         [&] { return search->devSearchStatus() == DeviceSearch::DEVSEARCH_STATUS_Stop; }, 15000));
     search->stopSearch();
+}
+
+// A camera that answers the search but never its description request holds the discovery up.
+// Stopping the search meanwhile does not wait for the discovery's end on the GUI thread; a
+// search started then begins once the discovery has reported its end.
+TEST_F(LanConnect, StoppingASearchDoesNotWaitForTheDiscoveryToEnd) {
+    KRV_LAN_NAMESPACE(ns);
+    const std::string address = ns.cameraAddresses[0];
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_port = htons(49152);
+    ASSERT_EQ(::inet_pton(AF_INET, address.c_str(), &local.sin_addr), 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    std::atomic<bool> asked{false};
+    std::atomic<bool> done{false};
+    std::thread silent([&] {
+        std::vector<int> held;
+        while (!done.load()) {
+            pollfd p{listener, POLLIN, 0};
+            if (::poll(&p, 1, 20) == 1) {
+                held.push_back(::accept(listener, nullptr, nullptr));
+                asked = true;
+            }
+        }
+        for (int fd : held)
+            ::close(fd);
+    });
+    krv::sim::SsdpResponder ssdp({address, "239.255.255.250", 1900});
+    ssdp.setAnswers({{"http://" + address + ":49152/desc.xml",
+                      "4D454930-0000-1000-8000-024B520000D1"}});
+    ASSERT_TRUE(ssdp.start());
+    startAdapter(ns);
+
+    DeviceSearch* search = adapter->deviceSearch();
+    ASSERT_TRUE(search->startSearch(false, false, DeviceSearch::DEVSEARCH_MODE_LAN));
+    EXPECT_TRUE(pumpUntil([&] { return asked.load(); }, 15000)) << "no description request";
+    search->stopSearch();
+    EXPECT_TRUE(search->lanSearchRunning()) << "the stop waited for the discovery's end";
+    // One USB pass, as the camera-list window's Update makes.
+    EXPECT_TRUE(search->startSearch(false, true, DeviceSearch::DEVSEARCH_MODE_USB));
+    EXPECT_EQ(search->devSearchStatus(), DeviceSearch::DEVSEARCH_STATUS_Searching);
+    QSignalSpy types(adapter.get(), &DeviceAdapter::connectionTypeChanged);
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            return !search->lanSearchRunning() &&
+                   search->devSearchStatus() == DeviceSearch::DEVSEARCH_STATUS_Stop;
+        },
+        15000));
+    EXPECT_EQ(adapter->connectionType(), 0) << "the USB search ran after the discovery's end";
+    done = true;
+    silent.join();
+    ::close(listener);
+    ssdp.stop();
 }
