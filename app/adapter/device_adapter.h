@@ -576,6 +576,9 @@ public:
     // The devIndex of a LAN camera of this found index: the index itself, or beside connected
     // USB cameras the index counted on from their last table slot.
     int lanCameraDevIndex(int foundIndex);
+    // The library's index of the connected LAN camera with this devIndex and serial; -1 when no
+    // connected LAN camera has them.
+    int lanFoundIndexOf(int devIndex, const QString& serialNo) const;
     // GUI thread: removes the items of one connect mode (-1: all), as clearSearchList does.
     void clearSearchListOf(int connectMode);
     // The LAN item of the search list with this serial, or null (GUI thread).

@@ -38,18 +38,6 @@ Item {
         visible: false
     }
 
-    // A search refused twice after a disconnection (a network search that had not ended yet)
-    // is tried again until it starts, so that the user is never left without a window and
-    // without a search.
-    property Timer searchRetryTimer: Timer {
-        interval: 500
-        repeat: true
-        onTriggered: {
-            if (deviceAdapter.deviceSearch.startSearch(false))
-                stop()
-        }
-    }
-
     readonly property var windowDocuments: ({
         main: "capture/KTMainWindow.qml",
         liveView: "liveview/KTLiveViewWindow.qml",
@@ -283,7 +271,6 @@ Item {
         const S = KT.Utilities
         switch (deviceAdapter.camConnectStatus) {
         case S.CamConnectSts_Success:
-            searchRetryTimer.stop()
             hideSearchList()
             initWindows(true)
             break
@@ -306,8 +293,10 @@ Item {
 
     // The connect window's search end: a foreground search shows the search list.
     function searchCompleted(backgroundSearch) {
-        if (!backgroundSearch && searchCameraListWindow)
+        if (!backgroundSearch && searchCameraListWindow) {
             searchCameraListWindow.visible = true
+            console.info(connectionLog, "search list shown")
+        }
     }
 
     // After the last camera is gone or a connection failed: store and hide the windows, search
@@ -330,10 +319,9 @@ Item {
 
         const search = deviceAdapter.deviceSearch
         if (!search.startSearch(false)) {
-            // A network search is still running: stop it and start once more.
+            // A network search is still running: stop it; the new search begins at its end.
             search.stopSearch()
-            if (!search.startSearch(false))
-                searchRetryTimer.start()
+            search.startSearch(false)
         }
     }
 
@@ -361,11 +349,14 @@ Item {
             })
             attempt("session", function () { deviceAdapter.adp_KRV_func_api_CloseSession() })
         }
-        // The main window's own visibility is not stored.
+        // The main window's own visibility is not stored. Only a connected session (the main
+        // window shows) has a layout to keep: a failed connection, whose windows are all
+        // hidden, leaves the stored one for the next connection.
         const stored = [[flashWindow, W.WinList_Flash], [liveViewWindow, W.WinList_Live],
                         [cameraListWindow, W.WinList_CamList],
                         [preferenceWindow, W.WinList_Preference], [previewWindow, W.WinList_Preview]]
-        for (let i = 0; i < stored.length; ++i) {
+        const sessionLeft = mainWindow !== null && mainWindow.visible
+        for (let i = 0; sessionLeft && i < stored.length; ++i) {
             const window = stored[i][0]
             attempt("window state", function () {
                 applicationSettings.setWinStateVisibleForWindow(stored[i][1],
@@ -479,6 +470,12 @@ Item {
 
     function quitApp() {
         Qt.quit()
+    }
+
+    LoggingCategory {
+        id: connectionLog
+        name: "karvotether.connection"
+        defaultLogLevel: LoggingCategory.Info
     }
 
     // Listening to the connect window's search end stops once the application quits from it.

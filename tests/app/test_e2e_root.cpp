@@ -4,6 +4,8 @@
 // functions; what the cameras saw is read from their operation histories.
 #include "e2e_root_fixture.h"
 
+#include <cstring>
+
 using namespace karvotether;
 using krv::test::pumpUntil;
 
@@ -18,7 +20,89 @@ protected:
     void connectBoth() { connectAll(); }
 };
 
+// The lines of the connection's log category, as the program writes them.
+QStringList connectionLines;
+QtMessageHandler previousHandler = nullptr;
+void keepConnectionLines(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (context.category != nullptr && std::strcmp(context.category, "karvotether.connection") == 0)
+        connectionLines.append(text);
+    if (previousHandler != nullptr)
+        previousHandler(type, context, text);
+}
+
+// One USB camera and no LAN camera, on a network where the discovery runs; the connection's
+// log lines kept from the start.
+class UsbOnlyRootE2E : public krv::test::UsbRootApp {
+protected:
+    void SetUp() override {
+        connectionLines.clear();
+        previousHandler = qInstallMessageHandler(keepConnectionLines);
+        UsbRootApp::SetUp();
+    }
+    void TearDown() override {
+        UsbRootApp::TearDown();
+        qInstallMessageHandler(previousHandler);
+    }
+};
+
+// A USB camera whose settings cannot be read: its connection fails. The last session left the
+// live-view and flash windows open.
+class FailingUsbRootE2E : public krv::test::UsbRootApp {
+protected:
+    void prepareSettings(ApplicationSettings& s) override {
+        s.setWinStateVisibleForWindow(ApplicationSettings::WinList_Live, true);
+        s.setWinStateVisibleForWindow(ApplicationSettings::WinList_Flash, true);
+    }
+};
+
 }  // namespace
+
+// A connection that fails keeps the stored layout for the next one.
+TEST_F(FailingUsbRootE2E, AFailedConnectionKeepsTheStoredWindowLayout) {
+    waitForTheSearchList();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    krv::sim::Fault refused;
+    refused.kind = krv::sim::Fault::Kind::Respond;
+    refused.code = 0x2002;
+    camera->injectFault(0x9402, refused);
+    for (QObject* item : adapter->searchList())
+        item->setProperty("enable", true);
+    QObject* list = window("searchCameraListWindow");
+    QMetaObject::invokeMethod(list, "updateChecks");
+    QMetaObject::invokeMethod(list, "start");
+    ASSERT_TRUE(pumpUntil(
+        [&] { return connectStatus() == Utilities::CamConnectSts_Error; }, 30000));
+    // The failure is told, and the next search lists the camera again.
+    EXPECT_TRUE(pumpUntil([&] {
+        return takeBoxes(QStringLiteral("Failed to connect")) +
+                   takeBoxes(QStringLiteral("Connect error_msg1")) >
+               0;
+    }));
+    EXPECT_TRUE(pumpUntil([&] { return visible("searchCameraListWindow"); }, 30000));
+    EXPECT_TRUE(settings->winStateVisibleForWindow(ApplicationSettings::WinList_Live));
+    EXPECT_TRUE(settings->winStateVisibleForWindow(ApplicationSettings::WinList_Flash));
+    EXPECT_FALSE(visible("mainWindow"));
+}
+
+// The search list shows the USB camera as soon as the USB pass has listed it, while the
+// network discovery still runs; the user's Update then starts the next search once the
+// discovery has reported its end, and the list shows the camera again.
+TEST_F(UsbOnlyRootE2E, TheUsbCameraIsListedWhileTheNetworkDiscoveryGoesOn) {
+    waitForTheSearchList();
+    DeviceSearch* search = adapter->deviceSearch();
+    EXPECT_TRUE(search->lanSearchRunning()) << "the list waited for the end of the discovery";
+    EXPECT_TRUE(connectionLines.contains(QStringLiteral("search list shown")))
+        << connectionLines.join(QStringLiteral(" | ")).toStdString();
+
+    QObject* list = window("searchCameraListWindow");
+    QMetaObject::invokeMethod(list, "update");
+    EXPECT_FALSE(visible("searchCameraListWindow"));
+    EXPECT_NE(search->devSearchStatus(), DeviceSearch::DEVSEARCH_STATUS_Stop)
+        << "the new search was refused";
+    ASSERT_TRUE(pumpUntil([&] { return visible("searchCameraListWindow"); }, 30000));
+    EXPECT_EQ(adapter->searchList().size(), 1);
+}
 
 TEST_F(RootE2E, BothCamerasConnectFromTheSearchList) {
     connectBoth();

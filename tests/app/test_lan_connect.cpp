@@ -7,10 +7,20 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -25,6 +35,7 @@
 #include "lan/camera_commands.h"
 #include "lan/certificate.h"
 #include "lan/lan_carrier.h"
+#include "lan/ssdp_responder.h"
 #include "liveview/liveview_globals.h"
 #include "liveview/object_copy.h"
 #include "model/profile.h"
@@ -658,6 +669,66 @@ TEST_F(LanConnect, OneUsbAndOneLanCameraOfTheSimulatorProgram) {
     unsetenv("KRVPTPIF_SIMULATED_USB");
 }
 
+// Beside a USB camera the LAN camera's record counts on from the USB slot. Its password change,
+// started as the preferences window starts it (the camera list's index of the camera), reaches
+// that camera: it takes its current password and the new one is saved.
+TEST_F(LanConnect, APasswordChangeAfterAMixedConnectionReachesTheLanCamera) {
+    KRV_LAN_NAMESPACE(ns);
+    QTemporaryDir dir;
+    const Mixed mixed = startMixed(ns, dir);
+    ASSERT_TRUE(mixed.program);
+    krv::test::Camsim& program = *mixed.program;
+    ASSERT_EQ(program.command("password 1 Secret123"), "ok\n");
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True);
+    PasswordInput* enter = passwordDialog();
+    ASSERT_NE(enter, nullptr);
+    enterPassword(enter, "Secret123");
+    ASSERT_TRUE(pumpUntil([&] { return connectedSerials().size() == 2; }, 15000));
+    ASSERT_TRUE(waitForConnectEnd());
+    const QString before = adapter->ptpip_enhance_security_get_saved_password(mixed.lanSerial);
+    ASSERT_FALSE(before.isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const QString lanUuid = uuidOf(mixed.lanSerial);
+    int devIndex = -1;
+    for (int i = 0; i < adapter->camera_list_number_of_camera(); ++i) {
+        if (adapter->camConnectDeviceStatus(i) && adapter->camera_list_get_camera_uuid(i) == lanUuid)
+            devIndex = adapter->camera_list_get_camera_dev_index(i);
+    }
+    ASSERT_GT(devIndex, 0) << "the LAN camera's record counts on from the USB slot";
+    adapter->ptpip_enhance_security_show_change_password_dialog(devIndex, mixed.lanSerial);
+    PasswordInput* change = passwordDialog();
+    ASSERT_NE(change, nullptr);
+    const QList<QLineEdit*> edits = change->findChildren<QLineEdit*>();
+    ASSERT_EQ(edits.size(), 3);
+    edits[0]->setText("Secret123");
+    edits[1]->setText("NewPass12");
+    edits[2]->setText("NewPass12");
+    // The result box holds the dialog's OK in its own loop: it is read and answered there.
+    QStringList texts;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box != nullptr && box->isVisible()) {
+                texts.append(box->text());
+                box->accept();
+            }
+        }
+    });
+    answer.start(10);
+    change->buttonOkClicked();
+    answer.stop();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0] == "Completed." || texts[0] == "Message_Complete")
+        << texts[0].toStdString();
+    const QString after = adapter->ptpip_enhance_security_get_saved_password(mixed.lanSerial);
+    EXPECT_FALSE(after.isEmpty());
+    EXPECT_NE(after, before) << "the new password is saved";
+    EXPECT_EQ(connectedSerials().size(), 2) << "a change connects nothing and drops nothing";
+    unsetenv("KRVPTPIF_SIMULATED_USB");
+}
+
 // After a mixed connection the library stays on the LAN for the LAN camera; the USB
 // re-enumeration after the USB camera's loss still enumerates and connects over USB, and the
 // LAN camera's connection is untouched. Once only USB cameras remain, the library is on USB.
@@ -748,4 +819,60 @@ TEST_F(LanConnect, UpdateStartsASearchWhileTheNetworkDiscoveryGoesOnOverUsb) {
     EXPECT_TRUE(pumpUntil(
         [&] { return search->devSearchStatus() == DeviceSearch::DEVSEARCH_STATUS_Stop; }, 15000));
     search->stopSearch();
+}
+
+// A camera that answers the search but never its description request holds the discovery up.
+// Stopping the search meanwhile does not wait for the discovery's end on the GUI thread; a
+// search started then begins once the discovery has reported its end.
+TEST_F(LanConnect, StoppingASearchDoesNotWaitForTheDiscoveryToEnd) {
+    KRV_LAN_NAMESPACE(ns);
+    const std::string address = ns.cameraAddresses[0];
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_port = htons(49152);
+    ASSERT_EQ(::inet_pton(AF_INET, address.c_str(), &local.sin_addr), 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    std::atomic<bool> asked{false};
+    std::atomic<bool> done{false};
+    std::thread silent([&] {
+        std::vector<int> held;
+        while (!done.load()) {
+            pollfd p{listener, POLLIN, 0};
+            if (::poll(&p, 1, 20) == 1) {
+                held.push_back(::accept(listener, nullptr, nullptr));
+                asked = true;
+            }
+        }
+        for (int fd : held)
+            ::close(fd);
+    });
+    krv::sim::SsdpResponder ssdp({address, "239.255.255.250", 1900});
+    ssdp.setAnswers({{"http://" + address + ":49152/desc.xml",
+                      "4D454930-0000-1000-8000-024B520000D1"}});
+    ASSERT_TRUE(ssdp.start());
+    startAdapter(ns);
+
+    DeviceSearch* search = adapter->deviceSearch();
+    ASSERT_TRUE(search->startSearch(false, false, DeviceSearch::DEVSEARCH_MODE_LAN));
+    EXPECT_TRUE(pumpUntil([&] { return asked.load(); }, 15000)) << "no description request";
+    search->stopSearch();
+    EXPECT_TRUE(search->lanSearchRunning()) << "the stop waited for the discovery's end";
+    // One USB pass, as the camera-list window's Update makes.
+    EXPECT_TRUE(search->startSearch(false, true, DeviceSearch::DEVSEARCH_MODE_USB));
+    EXPECT_EQ(search->devSearchStatus(), DeviceSearch::DEVSEARCH_STATUS_Searching);
+    QSignalSpy types(adapter.get(), &DeviceAdapter::connectionTypeChanged);
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            return !search->lanSearchRunning() &&
+                   search->devSearchStatus() == DeviceSearch::DEVSEARCH_STATUS_Stop;
+        },
+        15000));
+    EXPECT_EQ(adapter->connectionType(), 0) << "the USB search ran after the discovery's end";
+    done = true;
+    silent.join();
+    ::close(listener);
+    ssdp.stop();
 }

@@ -323,6 +323,7 @@ void DeviceAdapter::registerLanCamera(const PtpipDeviceInfo& record, const QStri
     CameraRecord camera;
     collectDeviceInfo(lanCameraDevIndex(int(record.index)), device, device, record.wireless != 0,
                       &camera);
+    camera.lanFoundIndex = int(record.index);
     insertConnectedCamera(device, camera);
     applyStoredFileTarget(camera.serialNo);
 }

@@ -26,13 +26,21 @@ struct ChainStep {
 
 }  // namespace
 
-DeviceSearch::DeviceSearch(DeviceAdapter* adapter) : adapter_(adapter) {}
+DeviceSearch::DeviceSearch(DeviceAdapter* adapter) : adapter_(adapter) {
+    stopLimit_ = new QTimer(this);
+    stopLimit_->setSingleShot(true);
+    connect(stopLimit_, &QTimer::timeout, this, [this] {
+        lanSearchRunning_ = false;
+        discoveryEnded();
+    });
+}
 
 DeviceSearch::~DeviceSearch() {
     joinThreads();
 }
 
 void DeviceSearch::joinThreads() {
+    startPending_ = false;
     stopSearchThread();
     stopGetConnectInitData();
 }
@@ -40,11 +48,11 @@ void DeviceSearch::joinThreads() {
 // --- the search ------------------------------------------------------------------------------
 
 bool DeviceSearch::startSearch(bool background, bool addSearchMode, DeviceSearchMode searchMode) {
-    if (lanSearchRunning_.load()) {
+    if (lanSearchRunning_.load() && !discoveryStopping_) {
         qCInfo(lcConnection) << "search refused: a network search is still running";
         return false;
     }
-    stopSearch();
+    stopSearchThread();
     {
         std::lock_guard lock(searchMutex_);
         stopRequested_ = false;
@@ -60,8 +68,25 @@ bool DeviceSearch::startSearch(bool background, bool addSearchMode, DeviceSearch
     qCInfo(lcConnection).nospace() << "search started (mode " << int(searchMode) << ", "
                                    << (background ? "background" : "foreground")
                                    << (addSearchMode ? ", adding" : "") << ")";
-    searchThread_ = std::thread([this] { searchLoop(); });
+    if (lanSearchRunning_.load()) {
+        // The discovery was asked to stop and has not reported its end: the search begins then.
+        startPending_ = true;
+        qCInfo(lcConnection) << "search waits for the network search to end";
+        QMetaObject::invokeMethod(
+            this, [this] { Q_EMIT devSearchStatusChanged(); }, Qt::QueuedConnection);
+        return true;
+    }
+    launchSearchThread();
     return true;
+}
+
+void DeviceSearch::launchSearchThread() {
+    startPending_ = false;
+    discoveryStopping_ = false;
+    stopLimit_->stop();
+    if (searchThread_.joinable())
+        searchThread_.join();
+    searchThread_ = std::thread([this] { searchLoop(); });
 }
 
 void DeviceSearch::stopSearchThread() {
@@ -76,18 +101,32 @@ void DeviceSearch::stopSearchThread() {
 
 void DeviceSearch::stopSearch() {
     stopSearchThread();
+    if (startPending_) {
+        // A search that waited for the discovery's end is called off with it.
+        startPending_ = false;
+        setStatus(DEVSEARCH_STATUS_Stop);
+    }
     if (adapter_ == nullptr || !lanSearchRunning_.load())
         return;
     // Whatever the connection type is now: the network discovery goes on after its first find
-    // and outlives a USB camera's connection, and while it runs no search can start.
+    // and outlives a USB camera's connection. The GUI thread does not wait for its end: the
+    // library reports it (callback 3), and should it never, the discovery's own total time
+    // ends it.
     adapter_->adp_KRV_func_api_ptpip_StopGetDeviceInfo();
-    // The library reports the end of its discovery (callback 3); should it never, the wait ends
-    // after the discovery's own total time.
-    const auto limit = std::chrono::steady_clock::now() +
-                       std::chrono::milliseconds(adapter_->lanSearchTotalMs() + 1000);
-    while (lanSearchRunning_.load() && std::chrono::steady_clock::now() < limit)
-        QThread::msleep(50);
-    lanSearchRunning_ = false;
+    if (discoveryStopping_)
+        return;
+    discoveryStopping_ = true;
+    stopLimit_->start(adapter_->lanSearchTotalMs() + 1000);
+}
+
+void DeviceSearch::discoveryEnded() {
+    // A later search may have started a discovery of its own since.
+    if (lanSearchRunning_.load())
+        return;
+    stopLimit_->stop();
+    discoveryStopping_ = false;
+    if (startPending_)
+        launchSearchThread();
 }
 
 bool DeviceSearch::waitForStop(int ms) {
@@ -105,8 +144,10 @@ void DeviceSearch::setStatus(DeviceSearchStatus status) {
 void DeviceSearch::onPtpipSearchEvent(int type) {
     if (type == 1)
         lanCameraFound_ = true;
-    else if (type == 2 || type == 3)
+    else if (type == 2 || type == 3) {
         lanSearchRunning_ = false;
+        QMetaObject::invokeMethod(this, [this] { discoveryEnded(); }, Qt::QueuedConnection);
+    }
 }
 
 void DeviceSearch::searchLoop() {
@@ -134,6 +175,10 @@ void DeviceSearch::searchLoop() {
         const Ternary result = adapter_->listPnPDevices(false, &listed, both && pass > 0);
         bool found = false;
         if (transport == 1) {
+            // Cameras the USB pass listed are shown at once: the discovery goes on after the
+            // search and adds its finds to the list as they arrive.
+            if (both && foundBefore)
+                break;
             bool stopped = false;
             while (lanSearchRunning_.load() && !lanCameraFound_.load()) {
                 if (waitForStop(100)) {

@@ -205,11 +205,41 @@ void DeviceAdapter::ptpip_enhance_security_show_change_password_dialog(int devIn
     }
     if (!passwordDialog_.isNull())
         return;
+    // The window names the camera by its record's devIndex, which beside USB cameras counts on
+    // from their slots; the library's LAN calls take the index of its own find.
+    const int foundIndex = lanFoundIndexOf(devIndex, serialNo);
+    if (foundIndex < 0)
+        return;
     auto* dialog =
-        new PasswordInput(PasswordInput::Mode_Change, devIndex, 0, name, serialNo, 0, this);
+        new PasswordInput(PasswordInput::Mode_Change, foundIndex, 0, name, serialNo, 0, this);
     passwordDialog_ = dialog;
     dialog->showCentered();
     dialog->activateWindow();
+}
+
+int DeviceAdapter::lanFoundIndexOf(int devIndex, const QString& serialNo) const {
+    int found = -1;
+    {
+        std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);
+        for (auto it = d_->connectedCameras.cbegin(); it != d_->connectedCameras.cend(); ++it) {
+            // A LAN camera's connection path is its device_uuid.
+            if (it->connectionPath == it.key() && it->devIndex == devIndex &&
+                it->serialNo == serialNo) {
+                found = it->lanFoundIndex;
+                break;
+            }
+        }
+    }
+    if (found < 0)
+        return -1;
+    // A later discovery numbers its finds anew; the listed item holds the newest number.
+    if (SearchCameraListItemObject* item = listedLanItem(serialNo)) {
+        PtpipDeviceInfo record;
+        std::memset(&record, 0, sizeof record);
+        item->copyPtpipDeviceInfo(&record);
+        found = int(record.index);
+    }
+    return found;
 }
 
 void DeviceAdapter::ptpip_enhance_security_active_password_dialog() {
@@ -322,6 +352,7 @@ int DeviceAdapter::adp_KRV_func_api_SelectPnPDevice_With_EncryptPW(int dev_index
         }
         CameraRecord record;
         collectDeviceInfo(lanCameraDevIndex(dev_index), device, device, isWlan, &record);
+        record.lanFoundIndex = dev_index;
         insertConnectedCamera(device, record);
         applyStoredFileTarget(record.serialNo);
         chooseCurrentAfterLanConnect();

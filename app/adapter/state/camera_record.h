@@ -50,6 +50,9 @@ constexpr bool isBusyCameraStatus(int status) {
 
 struct CameraRecord {
     qint32 devIndex = -1;
+    // A LAN camera's index in the library's table of finds, which the library's LAN calls take;
+    // devIndex counts on from the USB slots beside USB cameras. -1 for a USB camera.
+    qint32 lanFoundIndex = -1;
     QString connectionPath;  // USB device path, or the device_uuid of a LAN camera
     QString serialNo;
     QString individualId;

@@ -13,6 +13,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QTimer>
 
 #include <atomic>
 #include <condition_variable>
@@ -58,11 +59,12 @@ public:
     bool addSearchMode() const { return addSearchMode_.load(); }
 
     // Starts a search after stopping the previous one; false (nothing changed) while a LAN
-    // discovery pass runs.
+    // discovery runs that no stopSearch has asked to end.
     Q_INVOKABLE bool startSearch(bool background = false, bool addSearchMode = false,
                                  DeviceSearchMode searchMode = DEVSEARCH_MODE_AUTO);
-    // Stops the search thread; a running LAN discovery is stopped and waited for, at most the
-    // library's total search time plus 1 s.
+    // Stops the search thread and asks a running LAN discovery to stop, without waiting for it:
+    // a search started meanwhile begins when the discovery reports its end (or, should it never,
+    // after the discovery's own total time plus 1 s).
     Q_INVOKABLE void stopSearch();
     Q_INVOKABLE void startGetConnectInitData();
     Q_INVOKABLE void stopGetConnectInitData();
@@ -89,6 +91,9 @@ private:
     bool waitForStop(int ms);
     void setStatus(DeviceSearchStatus status);
     void stopSearchThread();
+    void launchSearchThread();
+    // GUI thread: the LAN discovery has ended; a search that waited for it starts.
+    void discoveryEnded();
 
     DeviceAdapter* adapter_;
     std::atomic<DeviceSearchStatus> status_{DEVSEARCH_STATUS_Unknown};
@@ -97,6 +102,11 @@ private:
     std::atomic<DeviceSearchMode> searchMode_{DEVSEARCH_MODE_AUTO};
     std::atomic<bool> lanSearchRunning_{false};
     std::atomic<bool> lanCameraFound_{false};
+    // GUI thread only: stopSearch asked the running discovery to end; a search started
+    // meanwhile waits for that end.
+    bool discoveryStopping_ = false;
+    bool startPending_ = false;
+    QTimer* stopLimit_ = nullptr;  // child; the end of a discovery that never reports it
 
     std::thread searchThread_;
     std::mutex searchMutex_;  // leaf; guards stopRequested_

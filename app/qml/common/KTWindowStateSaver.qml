@@ -26,6 +26,13 @@ QtObject {
     property int prevY
     property int prevWidth
     property int prevHeight
+    // The geometry current when the window read maximised, and whether the maximise's own
+    // geometry change is still to come.
+    property int heldX
+    property int heldY
+    property int heldWidth
+    property int heldHeight
+    property bool maximiseGeometryPending: false
 
     readonly property bool fixedWidth: targetWindow === KT.ApplicationSettings.WinList_Main
                                        || targetWindow === KT.ApplicationSettings.WinList_Flash
@@ -74,9 +81,18 @@ QtObject {
 
     function follow(which) {
         // A maximised window's geometry is not its normal geometry; on some platforms it
-        // changes after the window already reads maximised.
-        if (isMaximised())
+        // changes after the window already reads maximised. Then the geometry current when it
+        // read maximised was still the normal one.
+        if (isMaximised()) {
+            if (maximiseGeometryPending) {
+                maximiseGeometryPending = false
+                curX = heldX
+                curY = heldY
+                curWidth = heldWidth
+                curHeight = heldHeight
+            }
             return
+        }
         switch (which) {
         case "x": prevX = curX; curX = window.x; break
         case "y": prevY = curY; curY = window.y; break
@@ -111,8 +127,14 @@ QtObject {
             settleTimer.stop()
             followAll()
         }
+        maximiseGeometryPending = false
         if (visibility === Window.Maximized) {
             curMaximised = true
+            heldX = curX
+            heldY = curY
+            heldWidth = curWidth
+            heldHeight = curHeight
+            maximiseGeometryPending = true
             // Undo the geometry change that maximising made where it was followed before the
             // window read maximised: the normal geometry survives.
             if (curX === window.x)
@@ -149,7 +171,7 @@ QtObject {
         function onYChanged() { root.changed("y") }
         function onWidthChanged() { root.changed("width") }
         function onHeightChanged() { root.changed("height") }
-        function onVisibilityChanged(visibility) { root.visibilityChange(visibility) }
+        function onVisibilityChanged() { root.visibilityChange(root.window.visibility) }
     }
 
     Component.onCompleted: restore()

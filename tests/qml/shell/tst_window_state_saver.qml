@@ -27,6 +27,27 @@ Item {
         }
     }
 
+    // A window as the saver sees it, whose signals the test sends in the order a platform
+    // sends them.
+    Component {
+        id: scriptedWindow
+        QtObject {
+            id: scripted
+            property int x
+            property int y
+            property int width
+            property int height
+            property int visibility: Window.Windowed
+            property var screen: null
+            property KTWindowStateSaver saver: KTWindowStateSaver {
+                window: scripted
+                targetWindow: KT.ApplicationSettings.WinList_Preview
+                defaultWidth: 584
+                defaultHeight: 463
+            }
+        }
+    }
+
     TestCase {
         name: "WindowStateSaver"
         when: windowShown
@@ -106,6 +127,41 @@ Item {
             const w = open({ target: KT.ApplicationSettings.WinList_Main })
             w.height = 420
             compare(applicationSettings.winStateHeightForWindow(KT.ApplicationSettings.WinList_Main), 420)
+        }
+
+        // The user moves the window, then maximises it: whichever the platform reports first,
+        // the maximised state or the new geometry, the normal geometry after the move is kept.
+        function test_maximiseAfterAMove_data() {
+            return [
+                { tag: "geometry first", geometryFirst: true },
+                { tag: "maximised first", geometryFirst: false }
+            ]
+        }
+        function test_maximiseAfterAMove(data) {
+            const t = KT.ApplicationSettings.WinList_Preview
+            store(t, 150, 160, 900, 600, false)
+            const w = createTemporaryObject(scriptedWindow, top)
+            compare([w.x, w.y, w.width, w.height], [150, 160, 900, 600])
+            w.x = 140
+            w.y = 170
+            function maximisedGeometry() {
+                w.x = 0
+                w.y = 0
+                w.width = 1920
+                w.height = 1080
+            }
+            if (data.geometryFirst) {
+                maximisedGeometry()
+                w.visibility = Window.Maximized
+            } else {
+                w.visibility = Window.Maximized
+                maximisedGeometry()
+            }
+            w.visibility = Window.Hidden
+            compare([applicationSettings.winStateXForWindow(t), applicationSettings.winStateYForWindow(t),
+                     applicationSettings.winStateWidthForWindow(t),
+                     applicationSettings.winStateHeightForWindow(t)], [140, 170, 900, 600])
+            compare(applicationSettings.winStateMaximisedForWindow(t), true)
         }
 
         function test_maximiseThenHideKeepsTheNormalGeometry() {

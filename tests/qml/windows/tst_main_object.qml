@@ -272,25 +272,36 @@ Item {
             compare(root.flashWindow.visible, true)
         }
 
+        // A failed connection searches again and keeps the layout stored by the last session:
+        // its windows come back with the next connection.
         function test_failedConnectionSearchesAgain() {
             const root = makeRoot()
+            applicationSettings.setWinStateVisibleForWindow(win.WinList_Live, true)
+            applicationSettings.setWinStateVisibleForWindow(win.WinList_Flash, true)
             root.searchCameraListWindow.visible = true
             fakes.clearCalls()
+            deviceAdapter.camConnectStatus = sts.CamConnectSts_Connecting
             deviceAdapter.camConnectStatus = sts.CamConnectSts_Error
             compare(root.searchCameraListWindow.visible, false)
             compare(fakes.count("startSearch"), 1)
             compare(quits.count, 0)
+            compare(applicationSettings.winStateVisibleForWindow(win.WinList_Live), true)
+            compare(applicationSettings.winStateVisibleForWindow(win.WinList_Flash), true)
+
+            deviceAdapter.isCamerasConnected = true
+            deviceAdapter.camConnectStatus = sts.CamConnectSts_GetData
+            deviceAdapter.camConnectStatus = sts.CamConnectSts_Success
+            compare(root.liveViewWindow.visible, true)
+            compare(root.flashWindow.visible, true)
         }
 
         // A network search that is still running refuses the new one: it is stopped and started
-        // again, and tried until it starts.
+        // again.
         function test_searchRestart_data() {
             return [
                 { tag: "first start", answers: [true], expected: ["startSearch"] },
                 { tag: "second start", answers: [false, true],
-                  expected: ["startSearch", "stopSearch", "startSearch"] },
-                { tag: "later start", answers: [false, false, false, true],
-                  expected: ["startSearch", "stopSearch", "startSearch", "startSearch", "startSearch"] }
+                  expected: ["startSearch", "stopSearch", "startSearch"] }
             ]
         }
         function test_searchRestart(data) {
