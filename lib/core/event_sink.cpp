@@ -49,10 +49,13 @@ void strayThread(std::string uuid) {
     KRV_func_api_Send_NotifyMsg_Device_Stray(uuid.c_str(), nullptr);
 }
 
-void onRemoved(const std::string& uuid) {
+void onRemoved(DeviceHandler& record) {
     Krv_lib_dbg_Printf("[OnEvent]  OnEvent - now_Device_Removed!!\r\n");
     if (recordCount() < 2)
         libraryState().deviceRemoved = 1;
+    else
+        record.removed = true;
+    const std::string& uuid = record.usbKey;
     // Each stray thread carries its own uuid, so they may overlap; none holds the event lock.
     if (!platform::startLibraryThread([uuid] { strayThread(uuid); }))
         KRV_func_api_Send_NotifyMsg_Device_Stray(uuid.c_str(), nullptr);
@@ -204,7 +207,7 @@ uint32_t EventsCallback::OnEvent(const platform::PortableEvent& event) {
             KRV_func_api_Send_NotifyMsg_ReqObjTrnsfer(event.objectId, id, nullptr);
             break;
         case Kind::Removed:
-            onRemoved(uuid);
+            onRemoved(*record);
             break;
         case Kind::Reset:
             Krv_lib_dbg_Printf("[OnEvent]  OnEvent - now_Device_Reset!!!\r\n");
