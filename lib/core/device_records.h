@@ -56,8 +56,8 @@ struct DeviceHandler {
     // Set when the library closes the camera: commands still to come are refused.
     std::atomic<bool> closing{false};
     // Set when this camera reported its removal while others stayed connected (the process-wide
-    // removal flag, which makes commands reconnect, stays clear then): its commands end at once
-    // instead of waiting out both time limits on a device that is gone.
+    // removal flag, which makes commands reconnect, stays clear then), once its stray was sent:
+    // its commands end at once instead of waiting out both time limits on a device that is gone.
     std::atomic<bool> removed{false};
 
     const std::string& key(ConnectionType type) const {

@@ -51,11 +51,16 @@ void strayThread(std::string uuid) {
 
 void onRemoved(DeviceHandler& record) {
     Krv_lib_dbg_Printf("[OnEvent]  OnEvent - now_Device_Removed!!\r\n");
-    if (recordCount() < 2)
-        libraryState().deviceRemoved = 1;
-    else
-        record.removed = true;
     const std::string& uuid = record.usbKey;
+    if (recordCount() >= 2) {
+        // Others stay connected: nothing reconnects this one, so there is no grace to wait for.
+        // The application is told first, and only then do its commands end (at once), so that
+        // whatever waits on one of them (a firmware update) finds the camera known as lost.
+        KRV_func_api_Send_NotifyMsg_Device_Stray(uuid.c_str(), nullptr);
+        record.removed = true;
+        return;
+    }
+    libraryState().deviceRemoved = 1;
     // Each stray thread carries its own uuid, so they may overlap; none holds the event lock.
     if (!platform::startLibraryThread([uuid] { strayThread(uuid); }))
         KRV_func_api_Send_NotifyMsg_Device_Stray(uuid.c_str(), nullptr);
