@@ -55,6 +55,10 @@ struct DeviceHandler {
     std::shared_ptr<UsbCommandWorker> worker;   // takes the camera's commands one by one
     // Set when the library closes the camera: commands still to come are refused.
     std::atomic<bool> closing{false};
+    // Set when this camera reported its removal while others stayed connected (the process-wide
+    // removal flag, which makes commands reconnect, stays clear then), once its stray was sent:
+    // its commands end at once instead of waiting out both time limits on a device that is gone.
+    std::atomic<bool> removed{false};
 
     const std::string& key(ConnectionType type) const {
         return type == ConnectionType::Lan ? lanKey : usbKey;

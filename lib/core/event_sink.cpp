@@ -49,10 +49,18 @@ void strayThread(std::string uuid) {
     KRV_func_api_Send_NotifyMsg_Device_Stray(uuid.c_str(), nullptr);
 }
 
-void onRemoved(const std::string& uuid) {
+void onRemoved(DeviceHandler& record) {
     Krv_lib_dbg_Printf("[OnEvent]  OnEvent - now_Device_Removed!!\r\n");
-    if (recordCount() < 2)
-        libraryState().deviceRemoved = 1;
+    const std::string& uuid = record.usbKey;
+    if (recordCount() >= 2) {
+        // Others stay connected: nothing reconnects this one, so there is no grace to wait for.
+        // The application is told first, and only then do its commands end (at once), so that
+        // whatever waits on one of them (a firmware update) finds the camera known as lost.
+        KRV_func_api_Send_NotifyMsg_Device_Stray(uuid.c_str(), nullptr);
+        record.removed = true;
+        return;
+    }
+    libraryState().deviceRemoved = 1;
     // Each stray thread carries its own uuid, so they may overlap; none holds the event lock.
     if (!platform::startLibraryThread([uuid] { strayThread(uuid); }))
         KRV_func_api_Send_NotifyMsg_Device_Stray(uuid.c_str(), nullptr);
@@ -204,7 +212,7 @@ uint32_t EventsCallback::OnEvent(const platform::PortableEvent& event) {
             KRV_func_api_Send_NotifyMsg_ReqObjTrnsfer(event.objectId, id, nullptr);
             break;
         case Kind::Removed:
-            onRemoved(uuid);
+            onRemoved(*record);
             break;
         case Kind::Reset:
             Krv_lib_dbg_Printf("[OnEvent]  OnEvent - now_Device_Reset!!!\r\n");

@@ -368,7 +368,8 @@ constexpr VariantText kText3{"Enter Krv_lib_wpdif_SendCommand_Sub Type3\r\n",
                              kText2.errorFirst,
                              kText2.errorLast};
 
-enum class Watch { Done, Failed, Removed, Aborted };
+// Gone: this camera reported its removal while others stay connected; nothing reconnects it.
+enum class Watch { Done, Failed, Removed, Gone, Aborted };
 
 struct Call {
     const SendCmdRecord* command;
@@ -420,8 +421,8 @@ void timeOutCallback(const Call& call) {
 // pipe's wait slices of a command the caller runs itself.
 class Watcher {
 public:
-    Watcher(int variant, const VariantText& text, const Call& call)
-        : variant_(variant), text_(text), call_(call) {
+    Watcher(int variant, const VariantText& text, const Call& call, const DeviceHandler& record)
+        : variant_(variant), text_(text), call_(call), record_(record) {
         Krv_lib_dbg_Printf("***** Start Thread Check *****\r\n");
         start_ = platform::tickCount();
         Krv_lib_dbg_Printf("First: dwStartTime : 0x%08x \r\n", start_);
@@ -454,6 +455,12 @@ public:
             }
             Krv_lib_dbg_Printf(
                 "Terminate Krv_lib_wpdif_SendCommand Thread but SendCommand Error!!! \r\n");
+        }
+        if (gone()) {
+            Krv_lib_dbg_Printf("Device Detach!!! \r\n");
+            state.cancel = true;
+            outcome = Watch::Gone;
+            return true;
         }
         const uint32_t now = platform::tickCount();
         const uint32_t delta = now - start_;
@@ -491,9 +498,13 @@ public:
     }
 
 private:
+    // The camera itself is gone (the process-wide flag, which reconnects, wins over it).
+    bool gone() const { return !removed() && record_.removed.load(); }
+
     const int variant_;
     const VariantText& text_;
     const Call& call_;
+    const DeviceHandler& record_;
     uint32_t start_ = 0;
     uint32_t limit_ = 0;
     bool second_ = false;
@@ -501,8 +512,9 @@ private:
 
 // A command that a worker runs: watched in polls of kPollMs.
 Watch watchWorker(int variant, const VariantText& text, const Call& call,
-                  const std::shared_ptr<UsbCommandState>& state, uint32_t& result) {
-    Watcher watcher(variant, text, call);
+                  const DeviceHandler& record, const std::shared_ptr<UsbCommandState>& state,
+                  uint32_t& result) {
+    Watcher watcher(variant, text, call, record);
     for (;;) {
         bool ended = false;
         {
@@ -525,7 +537,7 @@ Watch watchWorker(int variant, const VariantText& text, const Call& call,
 Watch runOnCallersThread(int variant, const VariantText& text, const Call& call,
                          const DeviceHandlerPtr& record,
                          const std::shared_ptr<UsbCommandState>& state, uint32_t& result) {
-    Watcher watcher(variant, text, call);
+    Watcher watcher(variant, text, call, *record);
     bool decided = false;
     Watch outcome{};
     uint32_t lastLook = platform::tickCount();
@@ -570,6 +582,12 @@ uint32_t runVariant(int variant, const Call& call) {
         DeviceHandlerPtr record = findFirstRecord(uuid.c_str(), ConnectionType::Usb);
         if (!record)
             return leave(0);
+        if (!removed() && record->removed.load()) {
+            // Unplugged, its loss still to be told: nothing is sent to a device that is gone.
+            Krv_lib_dbg_Printf("Device Detach!!! \r\n");
+            call.setErr(KRV_ERR_TIMEOUT);
+            return leave(0);
+        }
         auto state = std::make_shared<UsbCommandState>();
         state->command = *call.command;
         if (call.outLength != 0)
@@ -604,7 +622,7 @@ uint32_t runVariant(int variant, const Call& call) {
         uint32_t result = 0;
         const Watch outcome = state->callerRuns
                                   ? runOnCallersThread(variant, text, call, record, state, result)
-                                  : watchWorker(variant, text, call, state, result);
+                                  : watchWorker(variant, text, call, *record, state, result);
         {
             // From here on the caller's buffer is the caller's alone.
             std::lock_guard lock(state->lock);
@@ -629,6 +647,10 @@ uint32_t runVariant(int variant, const Call& call) {
         }
         if (outcome == Watch::Failed)
             return leave(0);
+        if (outcome == Watch::Gone) {
+            call.setErr(KRV_ERR_TIMEOUT);
+            return leave(0);
+        }
 
         // Removed: close, find the same camera again (its ids and serial) and send again.
         state->cancel = true;

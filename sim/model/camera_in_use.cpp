@@ -290,7 +290,7 @@ std::vector<uint32_t> CameraInUse::shoot() {
                                    : o.format == 0xB003 ? asked.hsp
                                                         : asked.jpeg;
         o.size = askedSize;
-        o.thumbSize = 4096;
+        withThumbnail(o, kStillPicture, width, height);
         char text[32];
         if (card)
             std::snprintf(text, sizeof text, "P%07u.%s", 1000000 + number, kinds[i].extension);
@@ -301,6 +301,8 @@ std::vector<uint32_t> CameraInUse::shoot() {
             // Real files of every kind, each with the picture where the PC looks for it. A RAW
             // goes on with its sensor data (12 bits a pixel); sizes a test asked for pad a file.
             o.bytes = stillFile(o.format, width, height, orientation);
+            o.imageWidth = width;
+            o.imageHeight = height;
             o.size = o.bytes->size();
             if (o.format == 0x3800)
                 o.size += uint64_t(width) * height * 3 / 2;
@@ -325,8 +327,10 @@ uint32_t CameraInUse::cardPicture() {
     const auto [width, height] = pictureSize();
     CameraObject o;
     o.bytes = stillFile(0x3801, width, height, orientation);
+    o.imageWidth = width;
+    o.imageHeight = height;
     o.size = o.bytes->size();
-    o.thumbSize = 4096;
+    withThumbnail(o, kStillPicture, width, height);
     char name[16];
     std::snprintf(name, sizeof name, "P%07u.JPG", 1000000 + objects_.takePictureNumber());
     o.fileName = name;

@@ -25,8 +25,8 @@ struct ObjectInfoData {
     uint64_t size = 0;  // 32 bits in the standard dataset (cut), 64 in the vendor one
     uint16_t thumbFormat = 0x3808;
     uint32_t thumbSize = 0;
-    uint32_t thumbWidth = 160, thumbHeight = 120;
-    uint32_t imageWidth = 6000, imageHeight = 4000, imageBitDepth = 24;
+    uint32_t thumbWidth = 0, thumbHeight = 0;
+    uint32_t imageWidth = 0, imageHeight = 0, imageBitDepth = 24;
     uint32_t parent = 0;
     uint16_t associationType = 0;
     uint32_t associationDesc = 0;

@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #ifdef __x86_64__
 #include <immintrin.h>
@@ -15,6 +18,12 @@
 #endif
 
 namespace krv::sim {
+namespace {
+
+// The picture of the generator that a pattern object's thumbnail shows.
+constexpr uint32_t kPatternPicture = 1;
+
+}  // namespace
 
 uint32_t ObjectStore::addStorage(const StorageInfoData& info) {
     std::lock_guard lock(mutex_);
@@ -36,7 +45,7 @@ uint32_t ObjectStore::addPicture(uint64_t size, uint16_t format, const std::stri
     CameraObject o;
     o.format = format;
     o.size = size;
-    o.thumbSize = 4096;
+    withThumbnail(o, kPatternPicture, 0, 0);
     if (name.empty()) {
         char text[16];
         std::lock_guard lock(mutex_);
@@ -146,6 +155,10 @@ ObjectInfoData infoData(const CameraObject& o) {
     d.format = o.format;
     d.size = o.size;
     d.thumbSize = o.thumbSize;
+    d.thumbWidth = o.thumbWidth;
+    d.thumbHeight = o.thumbHeight;
+    d.imageWidth = o.imageWidth;
+    d.imageHeight = o.imageHeight;
     d.parent = o.parent;
     d.associationType = o.associationType;
     d.associationDesc = o.associationDesc;
@@ -317,9 +330,35 @@ ContentSource ObjectStore::contentSource(const CameraObject& o, uint64_t offset,
 }
 
 std::vector<uint8_t> ObjectStore::thumbnail(const CameraObject& o) {
+    if (o.thumb)
+        return *o.thumb;
     std::vector<uint8_t> out(o.thumbSize);
     fillContent(~o.handle, 0, out.data(), out.size());
     return out;
+}
+
+std::shared_ptr<const std::vector<uint8_t>> thumbnailJpeg(uint32_t id, uint32_t width,
+                                                          uint32_t height) {
+    constexpr uint32_t kThumbWidth = 160;
+    const uint32_t thumbHeight =
+        width == 0 || height == 0 ? 120 : std::max<uint32_t>(16, kThumbWidth * height / width);
+    static std::mutex mutex;
+    static std::map<std::tuple<uint32_t, uint32_t>, std::shared_ptr<const std::vector<uint8_t>>>
+        made;
+    std::lock_guard lock(mutex);
+    auto& jpeg = made[{id, thumbHeight}];
+    if (!jpeg) {
+        jpeg = std::make_shared<const std::vector<uint8_t>>(
+            LiveViewSource::render(id, kThumbWidth, thumbHeight, 75).jpeg);
+    }
+    return jpeg;
+}
+
+void withThumbnail(CameraObject& o, uint32_t id, uint32_t width, uint32_t height) {
+    o.thumb = thumbnailJpeg(id, width, height);
+    o.thumbSize = uint32_t(o.thumb->size());
+    o.thumbWidth = 160;
+    o.thumbHeight = width == 0 || height == 0 ? 120 : std::max<uint32_t>(16, 160 * height / width);
 }
 
 std::vector<uint8_t> exifJpeg(uint32_t id, uint32_t width, uint32_t height, uint16_t orientation) {
@@ -351,6 +390,12 @@ std::vector<uint8_t> exifJpeg(uint32_t id, uint32_t width, uint32_t height, uint
 ContentSource ObjectStore::thumbnailSource(const CameraObject& o) {
     ContentSource source;
     source.size = o.thumbSize;
+    if (o.thumb) {
+        source.fill = [thumb = o.thumb](uint64_t at, uint8_t* out, size_t n) {
+            std::memcpy(out, thumb->data() + at, n);
+        };
+        return source;
+    }
     source.fill = [handle = ~o.handle](uint64_t at, uint8_t* out, size_t n) {
         fillContent(handle, at, out, n);
     };

@@ -29,7 +29,20 @@ struct CameraObject {
     // A real file's bytes (a picture of the simulator's writers); null: the computed pattern.
     // An object larger than its bytes goes on with the pattern (a RAW's sensor data).
     std::shared_ptr<const std::vector<uint8_t>> bytes;
+    // The size of the picture the bytes carry, as the object information tells it; 0 for an
+    // object that carries none (the pattern, a movie).
+    uint32_t imageWidth = 0, imageHeight = 0;
+    // The thumbnail, a small JPEG (see withThumbnail); null: thumbSize bytes of the pattern.
+    std::shared_ptr<const std::vector<uint8_t>> thumb;
+    uint32_t thumbWidth = 0, thumbHeight = 0;
 };
+
+// A small JPEG of the live-view generator's picture `id`, 160 pixels wide and as high as the
+// picture's `width` x `height` has it (120 when they are 0), made once for each size.
+std::shared_ptr<const std::vector<uint8_t>> thumbnailJpeg(uint32_t id, uint32_t width,
+                                                          uint32_t height);
+// `o` with the thumbnail of picture `id` (its size, width and height set too).
+void withThumbnail(CameraObject& o, uint32_t id, uint32_t width, uint32_t height);
 
 // A JPEG of the live-view generator (width x height) with an APP1 EXIF block right after its
 // start marker whose IFD0 carries the picture's width, height and `orientation` (little-endian
@@ -75,7 +88,7 @@ public:
     static std::vector<uint8_t> content(const CameraObject& o, uint64_t offset, uint64_t length);
     // The same bytes, computed while they are sent.
     static ContentSource contentSource(const CameraObject& o, uint64_t offset, uint64_t length);
-    // The thumbnail's bytes: a pattern of thumbSize bytes.
+    // The thumbnail's bytes: its JPEG, else a pattern of thumbSize bytes.
     static std::vector<uint8_t> thumbnail(const CameraObject& o);
     static ContentSource thumbnailSource(const CameraObject& o);
 

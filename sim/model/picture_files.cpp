@@ -172,8 +172,6 @@ std::vector<uint8_t> heifFile(uint32_t id, uint32_t width, uint32_t height, uint
 
 std::shared_ptr<const std::vector<uint8_t>> stillFile(uint16_t format, uint32_t width,
                                                       uint32_t height, uint16_t orientation) {
-    // Every still shows the first picture of the generator.
-    constexpr uint32_t kPicture = 1;
     using Key = std::tuple<uint16_t, uint32_t, uint32_t, uint16_t>;
     static std::mutex mutex;  // held while a file is made: the same size is made only once
     static std::map<Key, std::shared_ptr<const std::vector<uint8_t>>> made;
@@ -181,10 +179,10 @@ std::shared_ptr<const std::vector<uint8_t>> stillFile(uint16_t format, uint32_t 
     auto& file = made[Key{format, width, height, orientation}];
     if (!file) {
         file = std::make_shared<const std::vector<uint8_t>>(
-            format == 0x3800   ? rawFile(kPicture, width, height, orientation)
-            : format == 0x3812 ? heifFile(kPicture, width, height, orientation)
-            : format == 0xB003 ? hspFile(kPicture, width, height, orientation)
-                               : exifJpeg(kPicture, width, height, orientation));
+            format == 0x3800   ? rawFile(kStillPicture, width, height, orientation)
+            : format == 0x3812 ? heifFile(kStillPicture, width, height, orientation)
+            : format == 0xB003 ? hspFile(kStillPicture, width, height, orientation)
+                               : exifJpeg(kStillPicture, width, height, orientation));
     }
     return file;
 }

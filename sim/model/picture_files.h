@@ -16,6 +16,9 @@ std::vector<uint8_t> hspFile(uint32_t id, uint32_t width, uint32_t height, uint1
 // The second (large) preview is width x height; the first a quarter of each side.
 std::vector<uint8_t> heifFile(uint32_t id, uint32_t width, uint32_t height, uint16_t orientation);
 
+// The picture of the generator that every still shows.
+constexpr uint32_t kStillPicture = 1;
+
 // The file of a still of `format` (0x3801 JPEG, 0x3800 RAW, 0x3812 HEIF, 0xB003 HSP) at
 // width x height with `orientation`: the same picture in every kind, made once for each size
 // and kept, so that a release costs no encoding after the first of its size.

@@ -305,6 +305,7 @@ protected:
             [this](const DispatchRow&, const QueuedRequest& item) {
                 std::unique_lock lock(recordMutex_);
                 dispatched_.push_back(item.code);
+                dispatchedFor_.push_back({item.code, item.device_uuid});
                 if (item.code == qint32(0x1FF20001) && holdFirstStray_) {
                     holdFirstStray_ = false;
                     strayHeld_ = true;
@@ -318,6 +319,11 @@ protected:
         std::lock_guard lock(recordMutex_);
         return int(std::count(dispatched_.begin(), dispatched_.end(), code));
     }
+    int dispatchedCount(qint32 code, const QString& uuid) {
+        std::lock_guard lock(recordMutex_);
+        return int(std::count(dispatchedFor_.begin(), dispatchedFor_.end(),
+                              std::pair<qint32, QString>{code, uuid}));
+    }
     bool waitForDispatches(qint32 code, int n, int ms = 10000) {
         return pumpUntil([&] { return dispatchedCount(code) >= n; }, ms);
     }
@@ -325,6 +331,7 @@ protected:
     std::mutex recordMutex_;
     std::condition_variable gate_;
     std::vector<qint32> dispatched_;
+    std::vector<std::pair<qint32, QString>> dispatchedFor_;
     bool holdFirstStray_ = false;
     bool strayHeld_ = false;
     bool released_ = false;
@@ -379,6 +386,40 @@ TEST_F(ConnectedCameras, TheCurrentCameraStraysAndTheOtherTakesOver) {
     EXPECT_EQ(adapter->liveViewManager()->videoImageStatus(), LiveViewManager::VIS_Start)
         << "live view runs again, on the other camera";
     EXPECT_TRUE(adapter->isCamerasConnected());
+}
+
+// Three cameras, live view on the current one, which is unplugged: its loss is handled at once
+// (no command to it waits out its time limits, which the library reports as time-out events),
+// and live view goes on with the camera that replaces it, still connected.
+TEST_F(ConnectedCameras, TheShownCameraOfThreeIsUnpluggedAndLiveViewGoesOnWithAnother) {
+    connectAll({"KVLOSTA", "KVLOSTB", "KVLOSTC"});
+    const QString a = uuidOf("KVLOSTA");
+    {
+        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
+        ASSERT_TRUE(adapter->setCurrentCamera(a));
+    }
+    ASSERT_EQ(adapter->adp_KRV_func_api_Ctrl_LiveView_Start(), DeviceAdapter::Ternary_True);
+    ASSERT_TRUE(pumpUntil([&] { return adapter->liveViewManager()->isRunning(); }));
+    recordDispatches();
+    QSignalSpy switched(adapter.get(), &DeviceAdapter::switchCameraNotify);
+    QSignalSpy connected(adapter.get(), &DeviceAdapter::isCamerasConnectedChanged);
+    camera(0).unplug(0);
+    ASSERT_TRUE(pumpUntil([&] { return switched.count() >= 1; }, 20000));
+    ASSERT_TRUE(waitForDispatches(qint32(0xFFFF0307), 1));
+    ASSERT_TRUE(pumpUntil([&] {
+        return adapter->liveViewManager()->isRunning() &&
+               adapter->liveViewManager()->videoImageStatus() == LiveViewManager::VIS_Start;
+    }));
+    const QString now = adapter->currentUuid();
+    EXPECT_NE(now, a);
+    QStringList remaining = connectedSerials();
+    remaining.sort();
+    EXPECT_EQ(remaining, (QStringList{"KVLOSTB", "KVLOSTC"}));
+    EXPECT_EQ(adapter->liveViewManager()->selectedCamera().deviceUuid, now.toLatin1());
+    EXPECT_EQ(dispatchedCount(qint32(0x0E000011), a), 0)
+        << "a command to the unplugged camera waited out its limit";
+    EXPECT_TRUE(adapter->isCamerasConnected());
+    EXPECT_EQ(connected.count(), 0) << "never unconnected on the way";
 }
 
 TEST_F(ConnectedCameras, TheOnlyCameraStraysAndTheAdapterIsUnconnected) {

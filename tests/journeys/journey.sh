@@ -31,6 +31,10 @@
 #   one_press      an AF event, then one shutter press: one new file and one new object, 3 times
 #   dial_m         the mode dial to M: shutter speed and aperture open their lists
 #   preview        a capture: the preview window shows the picture, not a grey area
+#   unplug_shown_camera
+#                  three USB cameras, live view and flash shown; the camera they show unplugged:
+#                  another takes its place, the windows stay; re-plugged, Update opens the
+#                  search list centred and Start connects it again
 #   screens        the main, flash and preferences windows with the window manager's frames,
 #                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
 set -u
@@ -894,10 +898,83 @@ journey_screens() {
   say "saved $out/journey_screens_${lang}_{main,flash,preferences}.png"
 }
 
+# shown_windows: the titles of the shown windows, one a line.
+shown_windows() {
+  local w
+  for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do xdotool getwindowname "$w"; done
+}
+
+# lv_and_flash_shown WHEN: the live-view and flash windows are still shown.
+lv_and_flash_shown() {
+  local shown
+  shown=$(shown_windows)
+  grep -qx 'LIVE VIEW' <<<"$shown" && grep -qx "$(title Flash)" <<<"$shown" ||
+    fail "$1: live view or flash no longer shown (shown: $(tr '\n' ',' <<<"$shown"))"
+}
+
+# centred WINDOW WHAT: the window's middle lies near the middle of the 1280x1000 screen (the
+# window manager's frame moves it by a few pixels).
+centred() {
+  local cx cy
+  read -r cx cy < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4}
+    /Absolute upper-left Y/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2}
+    END {print int(x + w / 2), int(y + h / 2)}')
+  [ $((cx - 640)) -ge -40 ] && [ $((cx - 640)) -le 40 ] && [ $((cy - 500)) -ge -40 ] &&
+    [ $((cy - 500)) -le 40 ] || fail "$2 is not centred: its middle at $cx,$cy"
+}
+
+# Three USB cameras, live view and flash shown; the camera they show is unplugged: another takes
+# its place with the windows still open; re-plugged, the camera list's Update opens the search
+# list in the middle of the screen, and Start connects it again, the windows still open.
+journey_unplug_shown_camera() {
+  usb_sockets="$work/cam0.usb:$work/cam1.usb:$work/cam2.usb"
+  start_sim --usb-socket "$work/cam0.usb" --usb-socket "$work/cam1.usb" \
+    --usb-socket "$work/cam2.usb"
+  start_app
+  main=$(connect)
+  click "$main" $MAIN_LV
+  wait_window '^LIVE VIEW$' 20 >/dev/null
+  click "$main" $MAIN_FLASH
+  wait_window "^$(title Flash)\$" 20 >/dev/null
+  sleep 2
+  # The simulator names its cameras apart by a suffix of their number (none for the first).
+  local shown cam=0 _
+  shown=$(xdotool getwindowname "$main")
+  [[ $shown =~ -([0-9]+)$ ]] && cam=${BASH_REMATCH[1]}
+  say "unplugging camera $cam, which \"$shown\" shows"
+  sim unplug "$cam" >/dev/null
+  for _ in $(seq 150); do
+    [ "$(xdotool getwindowname "$main" 2>/dev/null)" != "$shown" ] && break
+    sleep 0.2
+  done
+  local now
+  now=$(xdotool getwindowname "$main" 2>/dev/null)
+  [ "$now" != "$shown" ] || fail "the main window still shows the unplugged camera after 30 s"
+  say "the main window shows \"$now\""
+  lv_and_flash_shown "after the unplug"
+  sleep 3
+  lv_and_flash_shown "3 s after the unplug"
+  sim replug "$cam" >/dev/null
+  sleep 1
+  local list search
+  click "$main" $MAIN_CAMERA
+  list=$(wait_window '^CAMERA$' 20)
+  click "$list" 80 217
+  search=$(wait_search_list 60)
+  sleep 1
+  centred "$search" "the search list after Update"
+  say "the search list opens centred"
+  click "$search" $SEARCH_START
+  sleep 5
+  main=$(wait_window "$MAIN_TITLE" 30)
+  lv_and_flash_shown "after the camera was connected again"
+  say "connected again as \"$(xdotool getwindowname "$main")\", live view and flash shown"
+}
+
 start_display
 case $journey in
   quit | quit_from_search_list | quit_after_replug | stop_after_replug | quit_after_long_run | option_popups | window_popups | \
-    panel_popups | one_press | dial_m | preview | screens) "journey_$journey" ;;
+    panel_popups | one_press | dial_m | preview | screens | unplug_shown_camera) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
 esac
 say "PASS ($journey)"

@@ -224,7 +224,7 @@ TEST_F(Objects, ThumbnailSizeOfABusyCameraGetsThreeMoreRounds) {
         if (c.result == 0) {
             EXPECT_EQ(err, 0x40004);
         } else {
-            EXPECT_EQ(size, 4096);
+            EXPECT_EQ(size, int(store().find(h)->thumbSize));
         }
     }
 }
@@ -250,11 +250,12 @@ TEST_F(Objects, WholeObjectsAndTheirLimits) {
     EXPECT_EQ(KRV_func_api_Get_Object(h, buffer.data(), 300000, uuid(), &err), 0);
     EXPECT_EQ(err, 0x40003);
 
-    std::vector<uint8_t> thumb(4096);
     int thumbSize = 0;
     ASSERT_EQ(KRV_func_api_Get_Thumb_DataSize(h, &thumbSize, uuid(), nullptr), 1);
-    EXPECT_EQ(thumbSize, 4096);
-    ASSERT_EQ(KRV_func_api_Get_Thumb(h, thumb.data(), 4096, uuid(), &err), 1);
+    EXPECT_EQ(thumbSize, int(store().find(h)->thumbSize));
+    ASSERT_GT(thumbSize, 0);
+    std::vector<uint8_t> thumb(static_cast<size_t>(thumbSize));
+    ASSERT_EQ(KRV_func_api_Get_Thumb(h, thumb.data(), uint64_t(thumbSize), uuid(), &err), 1);
     EXPECT_EQ(thumb, ObjectStore::thumbnail(*store().find(h)));
 }
 

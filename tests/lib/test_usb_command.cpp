@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "core/device_records.h"
 #include "core/library_state.h"
@@ -356,6 +357,63 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Re-Connect:Successt Search and Connect \r\n"},
                       ReconnectCase{"AFourthReconnectIsRefused", 1, 4, 0, 0x4000B, 4,
                                     "Re-Connect:Retry Cnt is over 3 and Exit \r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// One of two cameras unplugged: nothing reconnects it (its stray tells the application), and its
+// commands, the one under way at the unplug and those sent before the stray is handled, end at
+// once instead of waiting out both time limits (long enough here that a wait shows) on a device
+// that is gone. The other camera goes on.
+struct GoneCase {
+    const char* name;
+    uint32_t variant;
+    bool inFlight;  // the unplug comes in the middle of the command, else before it
+};
+
+void PrintTo(const GoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UsbCommandGone : public UsbCommand, public ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(UsbCommandGone, EndsAtOnceWithoutTimeOut) {
+    const GoneCase& c = GetParam();
+    std::string a = connectCamera("SN-A");
+    std::string b = connectCamera("SN-B");
+    useVariant(c.variant);
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(60000, nullptr);
+    CallbackLog::record(kTimeoutEvent);
+    CallbackLog::record(NotifyEvent_DeviceStray);
+    size_t sendsBefore = 0;
+    if (c.inFlight) {
+        camera(0).injectFault(kOpPlain, {Fault::Kind::Unplug, 0, 0, 0, 1});
+    } else {
+        carrier(0).unplug(0);
+        auto* record = krv::core::findFirstRecord(a.c_str(), krv::core::ConnectionType::Usb).get();
+        ASSERT_NE(record, nullptr);
+        for (int i = 0; i < 2000 && !record->removed.load(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(record->removed.load()) << "the removal reached the library";
+        sendsBefore = camera(0).countOf(kOpPlain);
+    }
+    CommandResult r = send(a, kOpPlain, krv::core::kDataPhaseNone);
+    EXPECT_EQ(r.ok, 0u);
+    EXPECT_EQ(r.error, 0x40009u);
+    if (!c.inFlight) {
+        EXPECT_EQ(camera(0).countOf(kOpPlain), sendsBefore) << "nothing sent to a device gone";
+    }
+    auto events = CallbackLog::get().waitFor(1);
+    ASSERT_EQ(events.size(), 1u) << "its stray, and no time-out";
+    EXPECT_EQ(events[0].type, NotifyEvent_DeviceStray);
+    EXPECT_EQ(events[0].uuid, a);
+    EXPECT_EQ(krv::core::libraryState().deviceRemoved.load(), 0u);
+    EXPECT_EQ(send(b, kOpRead, krv::core::kDataPhaseIn, {3}, {}, 3).ok, 1u);
+    EXPECT_EQ(CallbackLog::get().events().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneOfTwo, UsbCommandGone,
+    ::testing::Values(GoneCase{"InFlight1", 1, true}, GoneCase{"InFlight3", 3, true},
+                      GoneCase{"InFlight2", 2, true}, GoneCase{"SentAfter1", 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UsbCommand, ReconnectTakesTheSameCameraNotAnother) {

@@ -3,6 +3,11 @@
 // "inUse" section, the AF presets and refused controls.
 #include <gtest/gtest.h>
 
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -398,6 +403,120 @@ TEST_F(InUseModel, AReleaseLeavesRealFilesOfThePictureSize) {
     // The sensor data is read past the file's own bytes.
     EXPECT_EQ(ObjectStore::content(raw, raw.size - 10, 100).size(), 10u);
 }
+
+namespace {
+
+struct Decoded {
+    bool ok = false;
+    uint32_t width = 0, height = 0;
+};
+
+// The whole JPEG decoded with libjpeg, as any client would: its size, or not ok.
+Decoded decodeJpeg(const Bytes& bytes) {
+    struct Errors {
+        jpeg_error_mgr manager{};
+        jmp_buf back{};
+    } errors;
+    Decoded d;
+    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8)
+        return d;
+    jpeg_decompress_struct info{};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = [](j_common_ptr common) {
+        longjmp(reinterpret_cast<Errors*>(common->err)->back, 1);
+    };
+    errors.manager.output_message = [](j_common_ptr) {};
+    jpeg_create_decompress(&info);
+    Bytes row;
+    if (setjmp(errors.back) == 0) {
+        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+        jpeg_read_header(&info, TRUE);
+        jpeg_start_decompress(&info);
+        row.resize(size_t(info.output_width) * info.output_components);
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW p = row.data();
+            jpeg_read_scanlines(&info, &p, 1);
+        }
+        jpeg_finish_decompress(&info);
+        d.ok = errors.manager.num_warnings == 0;
+        d.width = info.output_width;
+        d.height = info.output_height;
+    }
+    jpeg_destroy_decompress(&info);
+    return d;
+}
+
+struct ObjectCase {
+    const char* name;
+    uint32_t quality;      // the image-quality item: 0 JPEG, 4 RAW+JPEG
+    uint32_t pictureSize;  // the picture-size item: 0x0001 L, 0x0101 M
+};
+
+void PrintTo(const ObjectCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ObjectsAsClientsReadThem : public InUseModel,
+                                 public ::testing::WithParamInterface<ObjectCase> {};
+
+}  // namespace
+
+// What a client reads of a shot's objects is true of them: the object information gives the
+// picture's size, and the thumbnail is a small JPEG of the size the information gives.
+TEST_P(ObjectsAsClientsReadThem, TheInformationMatchesTheObjectAndTheThumbnailIsAJpeg) {
+    const ObjectCase& c = GetParam();
+    camera->api().settings().change(0x08000091, 1);  // the PC takes the pictures
+    camera->api().settings().change(0x020000A2, c.quality);
+    camera->api().settings().change(0x020000A1, c.pictureSize);
+    const auto [width, height] = camera->api().inUse().pictureSize();
+    ASSERT_EQ(run(0x9404, {0x03000011}).code, 0x2001);
+    // And one the card held before, of no picture the simulator drew.
+    camera->api().objects().addPicture(5000);
+    const std::vector<uint32_t> handles = camera->api().objects().handles(0xFFFFFFFF, 0);
+    ASSERT_EQ(handles.size(), c.quality == 4 ? 3u : 2u);
+    for (uint32_t handle : handles) {
+        SCOPED_TRACE(handle);
+        const bool drawn = handle != handles.back();
+        const Reply info = run(0x1008, {handle});
+        ASSERT_EQ(info.code, 0x2001);
+        ASSERT_GE(info.data.size(), 34u);
+        const uint16_t format = getU16(info.data.data() + 4);
+        const uint32_t thumbSize = getU32(info.data.data() + 14);
+        const uint32_t thumbWidth = getU32(info.data.data() + 18);
+        const uint32_t thumbHeight = getU32(info.data.data() + 22);
+        const uint32_t imageWidth = getU32(info.data.data() + 26);
+        const uint32_t imageHeight = getU32(info.data.data() + 30);
+        EXPECT_EQ(getU16(info.data.data() + 12), 0x3808) << "a JPEG thumbnail";
+        if (drawn) {
+            EXPECT_EQ(imageWidth, width);
+            EXPECT_EQ(imageHeight, height);
+        } else {
+            EXPECT_EQ(imageWidth, 0u) << "no picture: no size claimed";
+            EXPECT_EQ(imageHeight, 0u);
+        }
+        if (drawn && format == 0x3801) {
+            const Reply whole = run(0x1009, {handle});
+            ASSERT_EQ(whole.code, 0x2001);
+            const Decoded picture = decodeJpeg(whole.data);
+            ASSERT_TRUE(picture.ok);
+            EXPECT_EQ(picture.width, imageWidth);
+            EXPECT_EQ(picture.height, imageHeight);
+        }
+        const Reply thumb = run(0x100A, {handle});
+        ASSERT_EQ(thumb.code, 0x2001);
+        EXPECT_EQ(thumb.data.size(), thumbSize);
+        const Decoded small = decodeJpeg(thumb.data);
+        ASSERT_TRUE(small.ok) << "the thumbnail is a JPEG";
+        EXPECT_EQ(small.width, thumbWidth);
+        EXPECT_EQ(small.height, thumbHeight);
+        EXPECT_LE(small.width, 160u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ObjectsAsClientsReadThem,
+                         ::testing::Values(ObjectCase{"LargeJpeg", 0, 0x0001},
+                                           ObjectCase{"MediumRawAndJpeg", 4, 0x0101}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The magnification moves by a command's tenths between 1.0 and 10.0 times; a step at an end
 // is refused and leaves it (one that crosses an end stops there).

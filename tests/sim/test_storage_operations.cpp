@@ -162,7 +162,8 @@ TEST_F(StorageOperations, ObjectsTheirPartsAndThumbnails) {
         EXPECT_EQ(part.data, ObjectStore::content(*store().find(h), p.offset, p.wanted));
         EXPECT_EQ(part.params, std::vector<uint32_t>{p.sent}) << "how many came";
     }
-    EXPECT_EQ(run(0x100A, {h}).data.size(), 4096u);
+    EXPECT_EQ(run(0x100A, {h}).data, ObjectStore::thumbnail(*store().find(h)));
+    EXPECT_EQ(run(0x100A, {h}).data.size(), store().find(h)->thumbSize);
     EXPECT_EQ(run(0x100A, {noThumb}).code, 0x2010);
     for (uint16_t code : {0x1008, 0x1009, 0x100A, 0x101B, 0x100B})
         EXPECT_EQ(run(code, {0x00FFFFFE}).code, 0x2009) << std::hex << code;

@@ -77,14 +77,28 @@ Window {
         }
     }
 
-    onVisibleChanged: utilities.searchCamWindowVisibleChanged(visible)
+    // Opens centred on its screen, as the connect window does, every time: left to the window
+    // manager, a list shown again beside the open windows landed in a corner of the screen.
+    function centre() {
+        x = Screen.virtualX + (Screen.width - width) / 2
+        y = Screen.virtualY + (Screen.height - height) / 2
+    }
+
+    onVisibleChanged: {
+        if (!visible)
+            centre()
+        utilities.searchCamWindowVisibleChanged(visible)
+    }
 
     Connections {
         target: deviceAdapter
         function onSearchListChanged() { root.searchListChanged() }
     }
 
-    Component.onCompleted: searchListChanged()
+    Component.onCompleted: {
+        centre()
+        searchListChanged()
+    }
 
     Column {
         id: content
