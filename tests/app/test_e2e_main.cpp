@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -17,6 +18,7 @@
 #include "model/bytes.h"
 #include "model/camera_in_use.h"
 #include "model/object_store.h"
+#include "shell/startup/command_line.h"
 #include "support/camsim_process.h"
 #include "support/object_hash.h"
 #include "usb/usb_carrier.h"
@@ -129,6 +131,53 @@ protected:
 
     QTemporaryDir folder;
 };
+
+namespace {
+
+// The program started as a user starts it in Japanese.
+class JapaneseE2E : public krv::test::UsbRootApp {
+protected:
+    JapaneseE2E() { serial = "USB0000024"; }
+    QStringList arguments() const override {
+        return {QStringLiteral("karvotether"), QStringLiteral("-lang=ja")};
+    }
+};
+
+// Every text of the items under `item` that is shown.
+void shownTexts(QQuickItem* item, QStringList* texts) {
+    if (item == nullptr || !item->isVisible())
+        return;
+    const QVariant text = item->property("text");
+    if (text.typeId() == QMetaType::QString && !text.toString().isEmpty())
+        texts->append(text.toString());
+    for (QQuickItem* child : item->childItems())
+        shownTexts(child, texts);
+}
+
+bool hasKana(const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() >= 0x3040 && c.unicode() <= 0x30FF)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(JapaneseE2E, TheMainWindowSpeaksTheLanguageOfTheCommandLine) {
+    connectAll();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    QStringList texts;
+    shownTexts(quickWindow("mainWindow")->contentItem(), &texts);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), hasKana)) << texts.join(" | ").toStdString();
+    EXPECT_EQ(utilities->getLanguageType(), int(QLocale::Japanese));
+    // The Japanese family where it is installed (fonts-noto-cjk), for the program and its texts.
+    if (karvotether::collectFontFamilies().contains(QStringLiteral("Noto Sans CJK JP"))) {
+        EXPECT_EQ(QApplication::font().family(), QStringLiteral("Noto Sans CJK JP"));
+        EXPECT_EQ(utilities->getFontFamily(), QStringLiteral("Noto Sans CJK JP"));
+    }
+}
 
 TEST_F(MainE2E, AWhiteBalanceChoiceReachesTheCameraAndADialChangeTheWindow) {
     if (!connected())
@@ -317,7 +366,7 @@ void MainE2E::recordAMovie() {
 }
 
 void MainE2E::expectLostAndNoFile(const QString& name) {
-    const QString lost = qApp->translate("ObjectCopy", "transfer_error_camera_lost");
+    const QString lost = qApp->translate("karvotether::ObjectCopy", "transfer_error_camera_lost");
     EXPECT_TRUE(pumpUntil(
         [&] {
             for (const QString& b : boxes) {
