@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "e2e_root_fixture.h"
@@ -176,6 +177,71 @@ TEST_F(JapaneseE2E, TheMainWindowSpeaksTheLanguageOfTheCommandLine) {
     if (karvotether::collectFontFamilies().contains(QStringLiteral("Noto Sans CJK JP"))) {
         EXPECT_EQ(QApplication::font().family(), QStringLiteral("Noto Sans CJK JP"));
         EXPECT_EQ(utilities->getFontFamily(), QStringLiteral("Noto Sans CJK JP"));
+    }
+}
+
+// The root forwards the main window's signals to the windows they concern.
+TEST_F(MainE2E, TheRootForwardsTheMainWindowsSignals) {
+    connectAll();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    QObject* main = window("mainWindow");
+    QObject* liveView = window("liveViewWindow");
+    QObject* flash = window("flashWindow");
+    QObject* list = window("cameraListWindow");
+    ASSERT_TRUE(main && liveView && flash && list);
+    QQuickItem* movieTime = findItem(quickWindow("liveViewWindow")->contentItem(),
+                                     QStringLiteral("disptimegroup"));
+    ASSERT_NE(movieTime, nullptr);
+    constexpr uint16_t kLiveViewControl = 0x9412;
+    auto liveViewControls = [&](uint32_t code) {
+        size_t n = 0;
+        for (const auto& op : received(kLiveViewControl))
+            n += !op.params.empty() && op.params[0] == code;
+        return n;
+    };
+    // A status the camera-list window can only have from a stale row: the update reads it anew.
+    auto staleRows = [&] {
+        QVariantList rows = list->property("rows").toList();
+        for (QVariant& row : rows) {
+            QVariantMap m = row.toMap();
+            m[QStringLiteral("camTetherModeStatus")] = -77;
+            row = m;
+        }
+        list->setProperty("rows", rows);
+    };
+    auto rowsRead = [&] {
+        const QVariantList rows = list->property("rows").toList();
+        return !rows.isEmpty() &&
+               rows.first().toMap().value(QStringLiteral("camTetherModeStatus")).toInt() != -77;
+    };
+    const bool flashShown = flash->property("visible").toBool();
+    size_t stops = 0, starts = 0;
+    struct Row {
+        const char* signal;
+        std::function<void()> before;
+        std::function<bool()> done;
+    };
+    const Row rows[] = {
+        {"recStart", {}, [&] { return movieTime->isVisible(); }},
+        {"recStop", {}, [&] { return !movieTime->isVisible(); }},
+        {"recBulbStart", {}, [&] { return liveView->property("bulbTimerVisible").toBool(); }},
+        {"recBulbStop", {}, [&] { return !liveView->property("bulbTimerVisible").toBool(); }},
+        {"afaeStart", {}, [&] { return liveView->property("afaeStartFlg").toBool(); }},
+        {"afaeStop", {}, [&] { return !liveView->property("afaeStartFlg").toBool(); }},
+        {"liveViewStart", [&] { starts = liveViewControls(0x0D000010); },
+         [&] { return liveViewControls(0x0D000010) > starts; }},
+        {"liveViewStop", [&] { stops = liveViewControls(0x0D000011); },
+         [&] { return liveViewControls(0x0D000011) > stops; }},
+        {"toggleFlashView", {}, [&] { return flash->property("visible").toBool() != flashShown; }},
+        {"tetherModeUpdate", staleRows, rowsRead},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.signal);
+        if (row.before)
+            row.before();
+        ASSERT_TRUE(QMetaObject::invokeMethod(main, row.signal));
+        EXPECT_TRUE(pumpUntil(row.done, 10000));
     }
 }
 
