@@ -72,6 +72,10 @@ QSize reducedDecodeSize(QSize size, qint64 pixelLimit, qint64 byteLimit) {
     return QSize(int(w), int(h));
 }
 
+namespace {
+
+// The path, and the value of the last parameter "<key>=" of an id "<path>?a=1&<key>=2"; the id
+// is percent-decoded and a leading "qrc" dropped. `value` is -1 when the parameter is missing.
 void splitImageId(const QString& id, const QString& key, QString* path, double* value) {
     const QString decoded = QUrl::fromPercentEncoding(id.toUtf8());
     const qsizetype mark = decoded.indexOf(QLatin1Char('?'));
@@ -91,6 +95,8 @@ void splitImageId(const QString& id, const QString& key, QString* path, double* 
         }
     }
 }
+
+}  // namespace
 
 // --- histogram ----------------------------------------------------------------------------------
 

@@ -78,8 +78,4 @@ QSize reducedDecodeSize(QSize size, qint64 pixelLimit, qint64 byteLimit);
 // scale when a picture comes out.
 QPixmap decodeJpegFromMemory(const uchar* bytes, qsizetype length);
 
-// The path, and the value of the last parameter "<key>=" of an id "<path>?a=1&<key>=2"; the id
-// is percent-decoded and a leading "qrc" dropped. `value` is -1 when the parameter is missing.
-void splitImageId(const QString& id, const QString& key, QString* path, double* value);
-
 }  // namespace karvotether

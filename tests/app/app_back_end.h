@@ -1,11 +1,12 @@
-// The application's back end as main() builds it, published as main() publishes it, with the
-// real QML root on top; torn down in the order main() ends. Shared by the end-to-end fixture and
+// The application as main() starts it (the program's one entry), with the real QML root on top;
+// torn down in the order main() ends. Shared by the end-to-end fixture and
 // the screens program that connects simulated cameras.
 #pragma once
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include "adapter/settings/flash_adapter.h"
 #include "adapter/state/device_search.h"
 #include "composition/back_end.h"
+#include "composition/program.h"
 #include "liveview/object_copy.h"
 #include "liveview/preview_image_info.h"
 #include "shell/desktop/utilities.h"
@@ -26,61 +28,47 @@
 namespace krv::test {
 
 struct AppBackEnd {
-    // Builds and publishes the back end; `prepare` sees the settings before anything reads them.
-    // `openGLMode` as main() publishes it when the OpenGL scene graph runs (live view).
+    // Makes the program as main() does; `prepare` sees the settings before anything reads them.
+    // `openGLMode` as main() publishes it when the OpenGL scene graph runs (live view);
+    // `arguments` is the command line ("-lang=", "-font=").
     void startBackEnd(const std::function<void(karvotether::ApplicationSettings&)>& prepare = {},
-                      bool openGLMode = false) {
-        settings = std::make_unique<karvotether::ApplicationSettings>();
-        settings->setVersionCheckType(karvotether::ApplicationSettings::VerChkType_Off);
-        if (prepare)
-            prepare(*settings);
-        adapter = std::make_unique<karvotether::DeviceAdapter>();
-        flash = std::make_unique<karvotether::FlashAdapter>();
-        utilities = std::make_unique<karvotether::Utilities>();
-        versionData = std::make_unique<karvotether::VersionData>();
-        preview = std::make_unique<karvotether::PreviewImageInfo>();
-        objectCopy = std::make_unique<karvotether::ObjectCopy>();
-        engine = std::make_unique<QQmlApplicationEngine>();
-        logCollector = std::make_unique<karvotether::LogTetherCollector>();
-        karvotether::registerQmlTypes();
-        karvotether::publishBackEnd(
-            *engine,
-            {settings.get(), utilities.get(), versionData.get(), logCollector.get(), adapter.get(),
-             flash.get(), objectCopy.get(), preview.get()},
-            openGLMode);
+                      bool openGLMode = false,
+                      const QStringList& arguments = {QStringLiteral("karvotether")}) {
+        karvotether::Program::Options options;
+        options.arguments = arguments;
+        options.openGLMode = openGLMode;
+        options.prepareSettings = [prepare](karvotether::ApplicationSettings& s) {
+            // No test asks a server for a newer version.
+            s.setVersionCheckType(karvotether::ApplicationSettings::VerChkType_Off);
+            if (prepare)
+                prepare(s);
+        };
+        program = std::make_unique<karvotether::Program>(std::move(options));
+        settings = &program->applicationSettings();
+        adapter = &program->deviceAdapter();
+        flash = &program->flashAdapter();
+        utilities = &program->utilities();
+        versionData = &program->versionData();
+        preview = &program->previewImageInfo();
+        objectCopy = &program->objectCopy();
+        engine = &program->engine();
     }
 
-    // The root document; false when it did not load.
-    bool loadRoot() {
-        engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-        return !engine->rootObjects().isEmpty();
-    }
+    // The program's start as main() runs it: language, fonts, the published back end and the
+    // root document; false when the root document did not load.
+    bool loadRoot() { return program->start(); }
 
-    // Workers and callback threads first (they post to the objects), then the objects in the
-    // reverse of their making.
+    // The program's shut-down, then its objects in the reverse of their making.
     void stopBackEnd() {
-        if (adapter) {
-            karvotether::DeviceSearch* search = adapter->deviceSearch();
-            // Also after the search ended: the network discovery outlives it (the list is shown
-            // at the first find), and the library refuses the next case's search while it runs.
-            // The stop returns at once when nothing runs.
-            search->stopSearch();
-            adapter->shutdownWorkers();
-        }
-        if (flash)
-            flash->stopCallbackThread();
-        if (objectCopy)
-            objectCopy->shutdown();
-        engine.reset();
-        logCollector.reset();
-        karvotether::clearBackEndPointers();
-        objectCopy.reset();
-        preview.reset();
-        versionData.reset();
-        utilities.reset();
-        flash.reset();
-        adapter.reset();
-        settings.reset();
+        program.reset();
+        settings = nullptr;
+        adapter = nullptr;
+        flash = nullptr;
+        utilities = nullptr;
+        versionData = nullptr;
+        preview = nullptr;
+        objectCopy = nullptr;
+        engine = nullptr;
     }
 
     QObject* mainObject() {
@@ -106,15 +94,16 @@ struct AppBackEnd {
         return w != nullptr ? findQuickItem(w->contentItem(), QString::fromLatin1(name)) : nullptr;
     }
 
-    std::unique_ptr<karvotether::ApplicationSettings> settings;
-    std::unique_ptr<karvotether::DeviceAdapter> adapter;
-    std::unique_ptr<karvotether::FlashAdapter> flash;
-    std::unique_ptr<karvotether::Utilities> utilities;
-    std::unique_ptr<karvotether::VersionData> versionData;
-    std::unique_ptr<karvotether::PreviewImageInfo> preview;
-    std::unique_ptr<karvotether::ObjectCopy> objectCopy;
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    std::unique_ptr<karvotether::LogTetherCollector> logCollector;
+    std::unique_ptr<karvotether::Program> program;
+    // The program's objects, while it exists.
+    karvotether::ApplicationSettings* settings = nullptr;
+    karvotether::DeviceAdapter* adapter = nullptr;
+    karvotether::FlashAdapter* flash = nullptr;
+    karvotether::Utilities* utilities = nullptr;
+    karvotether::VersionData* versionData = nullptr;
+    karvotether::PreviewImageInfo* preview = nullptr;
+    karvotether::ObjectCopy* objectCopy = nullptr;
+    QQmlApplicationEngine* engine = nullptr;
 };
 
 }  // namespace krv::test

@@ -2,12 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFont>
 #include <QPointer>
 #include <QSettings>
 #include <QTest>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -225,9 +223,6 @@ int runConnectedScreens(int argc, char** argv) {
     const QString language = QString::fromLocal8Bit(argv[2]);
     QTemporaryDir dir;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    QTranslator translator;
-    if (translator.load(QStringLiteral(":/translations/translation_%1.qm").arg(language)))
-        QCoreApplication::installTranslator(&translator);
 
     ScreenRun run(name, QString::fromLocal8Bit(argv[3]));
     std::string sockets;
@@ -253,11 +248,9 @@ int runConnectedScreens(int argc, char** argv) {
 
     const bool openGLMode =
         scene.openGL && karvotether::ensureUsableGraphicsApi() == QSGRendererInterface::OpenGL;
-    run.startBackEnd(scene.prepareSettings, openGLMode);
-    const QString family = karvotether::chooseFontFamily(QLocale(language).language(),
-                                                         karvotether::collectFontFamilies());
-    run.utilities->setFontFamily(family);
-    QApplication::setFont(QFont(family, 10));
+    // The language as a user asks for it, on the command line.
+    run.startBackEnd(scene.prepareSettings, openGLMode,
+                     {QStringLiteral("karvotether"), QStringLiteral("-lang=") + language});
     if (!run.loadRoot())
         return 2;
 

@@ -70,6 +70,8 @@ protected:
     virtual size_t serveCameras(const LanNamespace& ns) = 0;
     // Settings of the test made before the root document loads.
     virtual void prepareSettings(karvotether::ApplicationSettings&) {}
+    // The program's command line.
+    virtual QStringList arguments() const { return {QStringLiteral("karvotether")}; }
     virtual void stopCameras() {}
     // What the cameras received, for failure messages.
     virtual std::string describeCameras() { return {}; }
@@ -82,8 +84,9 @@ protected:
         if (HasFatalFailure())
             return;
 
-        startBackEnd([this](karvotether::ApplicationSettings& s) { prepareSettings(s); });
-        QObject::connect(engine.get(), &QQmlEngine::quit, [this] { ++quits; });
+        startBackEnd([this](karvotether::ApplicationSettings& s) { prepareSettings(s); }, false,
+                     arguments());
+        QObject::connect(engine, &QQmlEngine::quit, [this] { ++quits; });
         // A box runs its own modal loop and would hold the test for ever: each is noted and
         // closed. Tests that expect one take it from `boxes`.
         boxWatcher.setInterval(100);

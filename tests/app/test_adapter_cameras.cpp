@@ -236,7 +236,8 @@ TEST_F(AdapterCameras, ACameraSideApertureChangeIsReadAgain) {
 TEST_F(AdapterCameras, EachEventRunsItsReadersInOrder) {
     addProfileCamera("power_saving", "KVEV0002");
     startWorker();
-    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    const QString uuid = connectCamera(0, true);
+    ASSERT_FALSE(uuid.isEmpty());
     QMutex mutex;
     QStringList members;
     adapter->setMemberTrace([&](const char* member) {
@@ -247,6 +248,7 @@ TEST_F(AdapterCameras, EachEventRunsItsReadersInOrder) {
         quint32 code;
         std::function<void()> before;
         QStringList readers;
+        bool withUuid = false;
     };
     const std::vector<Case> cases = {
         {0x02000020,
@@ -286,6 +288,23 @@ TEST_F(AdapterCameras, EachEventRunsItsReadersInOrder) {
         {0x020001D6, {}, {"RecInfo_AF_Frame_Get_Small_Frame"}},
         {0x12800042, {}, {"WB_Ctrl_WBSET_END_REQ"}},
         {0x020000E0, {}, {}},
+        {0x01000010, {}, {"GetAFInfo"}},
+        {0x02000010, {}, {"PhotoStyle_GetCapability"}},
+        {0x02000030, {}, {"SS_Get_Capability"}},
+        {0x02000050, {}, {"WB_GetCapability"}},
+        {0x02000060, {}, {"Exposure_GetCapability"}},
+        {0x02000070, {}, {"AF_Config_GetCapability"}},
+        {0x020000B0, {}, {"RecInfo_Metering_GetCapability"}},
+        {0x020000C0, {}, {"IntervalInfo_GetCapability"}},
+        {0x02000120, {}, {"AFMF_Cfg2_GetCapability"}},
+        {0x02000140, {}, {"RecInfo_BurstBracket_GetCapability"}},
+        {0x02000170, {}, {"RecPreview_Cfg_GetCapability"}},
+        {0x020001A0, {}, {"RecInfo_SelfTimer_GetCapability"}},
+        {0x020001C0, {}, {"RecInfo_4K6K_GetCapability"}},
+        {0x08000010, {}, {"SetupCfgInfo_GetCapability"}},
+        {0x12000070, {}, {"Get_Lv_Composite_Info"}},
+        // Names its camera: read with the event's uuid.
+        {0x15C00010, {}, {"GetSetupInfoError"}, true},
     };
     for (const Case& c : cases) {
         if (c.before)
@@ -294,7 +313,7 @@ TEST_F(AdapterCameras, EachEventRunsItsReadersInOrder) {
             QMutexLocker locker(&mutex);
             members.clear();
         }
-        adapter->callbackWorker()->pushEvent(qint32(c.code), 0, QString());
+        adapter->callbackWorker()->pushEvent(qint32(c.code), 0, c.withUuid ? uuid : QString());
         // A marker after the event: its reader shows that the event was handled.
         adapter->callbackWorker()->pushEvent(qint32(0xFFFF0218), 0, QString());
         ASSERT_TRUE(pumpUntil([&] {

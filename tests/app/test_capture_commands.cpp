@@ -1,7 +1,9 @@
 // Every capture, lens, AF/AE, AF-area, MF-assist, magnification and menu command of the adapter,
-// as one table: the operation and parameters the simulated camera decoded, and whether the
-// command was repeated for a following camera.
+// as one table: the operation and parameters the simulated camera decoded, whether the
+// command was repeated for a following camera, and what a refusal by the camera tells the user.
 #include <gtest/gtest.h>
+
+#include <QSignalSpy>
 
 #include <cstring>
 #include <functional>
@@ -25,6 +27,9 @@ constexpr uint16_t kOther = 0x9410;     // flash test and playback
 constexpr uint16_t kControl = 0x9416;   // a control code with its payload in the data phase
 
 using Params = std::vector<uint32_t>;
+
+// The signal a refused command raises, if any.
+enum class Told { Nothing, SettingError, MfAssistStartError };
 
 // What `camera` received of `operation` with first parameter `code`: per operation, the
 // parameters after the code (for 0x9416, those the camera decoded from the payload).
@@ -73,6 +78,7 @@ TEST_F(CaptureCommands, EachCommandReachesTheCameraWithItsParameters) {
         uint32_t code;
         Params params;  // as the camera decoded them; a payload is as long as its table says
         bool mirrored;
+        Told refused = Told::Nothing;  // when the camera answers "general error"
     };
     // Payload lengths are the camera's: a command sends only its listed parameters, the rest
     // of its payload stays zero (MF-assist zoom start); a code without a payload drops them
@@ -119,7 +125,7 @@ TEST_F(CaptureCommands, EachCommandReachesTheCameraWithItsParameters) {
          0x03000031, {7}, true},
         // movies
         {"MoveRec_Ctrl_Start", [](DA& d) { d.adp_KRV_func_api_MoveRec_Ctrl_Start(); }, kMovie,
-         0x07000011, {}, true},
+         0x07000011, {}, true, Told::SettingError},
         {"MoveRec_Ctrl_Stop", [](DA& d) { d.adp_KRV_func_api_MoveRec_Ctrl_Stop(); }, kMovie,
          0x07000012, {1}, true},
         // the current camera's own
@@ -128,16 +134,16 @@ TEST_F(CaptureCommands, EachCommandReachesTheCameraWithItsParameters) {
         {"Other_REC_TO_PLAY", [](DA& d) { d.adp_KRV_func_api_Rec_Ctrl_Other_REC_TO_PLAY(); },
          kOther, 0x03000041, {}, false},
         {"AfAe_af_onesht", [](DA& d) { d.adp_KRV_def_lib_tag_rec_Ctrl_AfAe_af_onesht(); }, kAfAe,
-         0x03000024, {}, false},
+         0x03000024, {}, false, Told::SettingError},
         // focus drive
         {"Far_Fast", [](DA& d) { d.adp_KRV_func_api_Rec_Ctrl_Far_Fast(); }, kControl, 0x03010011,
-         {1}, true},
+         {1}, true, Told::SettingError},
         {"Far_Slow", [](DA& d) { d.adp_KRV_func_api_Rec_Ctrl_Far_Slow(); }, kControl, 0x03010011,
-         {2}, true},
+         {2}, true, Told::SettingError},
         {"Near_Slow", [](DA& d) { d.adp_KRV_func_api_Rec_Ctrl_Near_Slow(); }, kControl,
-         0x03010011, {3}, true},
+         0x03010011, {3}, true, Told::SettingError},
         {"Near_Fast", [](DA& d) { d.adp_KRV_func_api_Rec_Ctrl_Near_Fast(); }, kControl,
-         0x03010011, {4}, true},
+         0x03010011, {4}, true, Told::SettingError},
         {"Lens_stop", [](DA& d) { d.adp_KRV_func_api_Rec_Ctrl_Lens_stop(); }, kControl,
          0x03010011, {0}, true},
         // zoom
@@ -194,7 +200,7 @@ TEST_F(CaptureCommands, EachCommandReachesTheCameraWithItsParameters) {
         {"AF_AE2_AFAE_OFF", [](DA& d) { d.adp_KRV_func_api_Rec_Ctrl_AF_AE2_AFAE_OFF(); },
          kControl, 0x030000C4, {}, false},
         {"AF_AE2_PSCOPE_START", [](DA& d) { d.adp_KRV_func_api_Rec_Ctrl_AF_AE2_PSCOPE_START(); },
-         kControl, 0x030000C5, {}, false},
+         kControl, 0x030000C5, {}, false, Told::MfAssistStartError},
         {"AF_AE2_PSCOPE_MAG_SETTING",
          [](DA& d) { d.adp_KRV_func_api_Rec_Ctrl_AF_AE2_PSCOPE_MAG_SETTING(1, 6); }, kControl,
          0x030000C6, {1, 6}, true},
@@ -213,10 +219,10 @@ TEST_F(CaptureCommands, EachCommandReachesTheCameraWithItsParameters) {
          0x030000A5, {}, false},
         // MF assist
         {"MF_Assist_START_REQ", [](DA& d) { d.adp_KRV_func_api_Rec_Ctrl_MF_Assist_START_REQ(2); },
-         kControl, 0x03000051, {2, 0, 610, 720, 0}, false},
+         kControl, 0x03000051, {2, 0, 610, 720, 0}, false, Told::MfAssistStartError},
         {"MF_Assist_SETRATIO_REQ",
          [](DA& d) { d.adp_KRV_func_api_Rec_Ctrl_MF_Assist_SETRATIO_REQ(1, 3); }, kControl,
-         0x03000052, {1, 0, 3}, false},
+         0x03000052, {1, 0, 3}, false, Told::SettingError},
         {"MF_Assist_MOVE_REQ", [](DA& d) { d.adp_KRV_func_api_Rec_Ctrl_MF_Assist_MOVE_REQ(); },
          kControl, 0x03000053, {610, 720}, false},
         {"MF_Assist_END_REQ", [](DA& d) { d.adp_KRV_func_api_Rec_Ctrl_MF_Assist_END_REQ(); },
@@ -229,10 +235,10 @@ TEST_F(CaptureCommands, EachCommandReachesTheCameraWithItsParameters) {
          0x03000056, {0, 0, 0, 0}, false},
         // live-view magnification
         {"LV_Mag_START_REQ", [](DA& d) { d.adp_KRV_func_api_Rec_Ctrl_LV_Mag_START_REQ(1); },
-         kControl, 0x030000D1, {1, 830, 940}, false},
+         kControl, 0x030000D1, {1, 830, 940}, false, Told::MfAssistStartError},
         {"LV_Mag_SETRATIO_REQ",
          [](DA& d) { d.adp_KRV_func_api_Rec_Ctrl_LV_Mag_SETRATIO_REQ(0, 4); }, kControl,
-         0x030000D2, {0, 4}, false},
+         0x030000D2, {0, 4}, false, Told::SettingError},
         {"LV_Mag_MOVE_REQ", [](DA& d) { d.adp_KRV_func_api_Rec_Ctrl_LV_Mag_MOVE_REQ(); },
          kControl, 0x030000D3, {830, 940}, false},
         {"LV_Mag_MF_Adjust", [](DA& d) { d.adp_KRV_func_api_Rec_Ctrl_LV_Mag_MF_Adjust(3); },
@@ -262,6 +268,20 @@ TEST_F(CaptureCommands, EachCommandReachesTheCameraWithItsParameters) {
         if (row.mirrored) {
             EXPECT_EQ(sent(follower, row.operation, row.code), std::vector<Params>{row.params});
         }
+
+        // The same command refused by the current camera.
+        QSignalSpy settingError(adapter.get(), &DA::settingErrorNotify);
+        QSignalSpy mfAssistStartError(adapter.get(), &DA::mfAssistStartErrorNotify);
+        krv::sim::Fault fault;
+        fault.kind = krv::sim::Fault::Kind::Respond;
+        fault.code = 0x2002;
+        fault.times = 1;
+        current.injectFault(row.operation, fault);
+        row.call(a);
+        current.clearFaults();
+        settle();
+        EXPECT_EQ(settingError.count(), row.refused == Told::SettingError ? 1 : 0);
+        EXPECT_EQ(mfAssistStartError.count(), row.refused == Told::MfAssistStartError ? 1 : 0);
     }
 
     // The menu end named for a camera goes to that camera alone.

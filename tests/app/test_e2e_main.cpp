@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "e2e_root_fixture.h"
@@ -21,6 +22,7 @@
 #include "model/bytes.h"
 #include "model/camera_in_use.h"
 #include "model/object_store.h"
+#include "shell/startup/command_line.h"
 #include "support/camsim_process.h"
 #include "support/file_chooser.h"
 #include "support/object_hash.h"
@@ -134,6 +136,118 @@ protected:
 
     QTemporaryDir folder;
 };
+
+namespace {
+
+// The program started as a user starts it in Japanese.
+class JapaneseE2E : public krv::test::UsbRootApp {
+protected:
+    JapaneseE2E() { serial = "USB0000024"; }
+    QStringList arguments() const override {
+        return {QStringLiteral("karvotether"), QStringLiteral("-lang=ja")};
+    }
+};
+
+// Every text of the items under `item` that is shown.
+void shownTexts(QQuickItem* item, QStringList* texts) {
+    if (item == nullptr || !item->isVisible())
+        return;
+    const QVariant text = item->property("text");
+    if (text.typeId() == QMetaType::QString && !text.toString().isEmpty())
+        texts->append(text.toString());
+    for (QQuickItem* child : item->childItems())
+        shownTexts(child, texts);
+}
+
+bool hasKana(const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() >= 0x3040 && c.unicode() <= 0x30FF)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(JapaneseE2E, TheMainWindowSpeaksTheLanguageOfTheCommandLine) {
+    connectAll();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    QStringList texts;
+    shownTexts(quickWindow("mainWindow")->contentItem(), &texts);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), hasKana)) << texts.join(" | ").toStdString();
+    EXPECT_EQ(utilities->getLanguageType(), int(QLocale::Japanese));
+    // The Japanese family where it is installed (fonts-noto-cjk), for the program and its texts.
+    if (karvotether::collectFontFamilies().contains(QStringLiteral("Noto Sans CJK JP"))) {
+        EXPECT_EQ(QApplication::font().family(), QStringLiteral("Noto Sans CJK JP"));
+        EXPECT_EQ(utilities->getFontFamily(), QStringLiteral("Noto Sans CJK JP"));
+    }
+}
+
+// The root forwards the main window's signals to the windows they concern.
+TEST_F(MainE2E, TheRootForwardsTheMainWindowsSignals) {
+    connectAll();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    QObject* main = window("mainWindow");
+    QObject* liveView = window("liveViewWindow");
+    QObject* flash = window("flashWindow");
+    QObject* list = window("cameraListWindow");
+    ASSERT_TRUE(main && liveView && flash && list);
+    QQuickItem* movieTime = findItem(quickWindow("liveViewWindow")->contentItem(),
+                                     QStringLiteral("disptimegroup"));
+    ASSERT_NE(movieTime, nullptr);
+    constexpr uint16_t kLiveViewControl = 0x9412;
+    auto liveViewControls = [&](uint32_t code) {
+        size_t n = 0;
+        for (const auto& op : received(kLiveViewControl))
+            n += !op.params.empty() && op.params[0] == code;
+        return n;
+    };
+    // A status the camera-list window can only have from a stale row: the update reads it anew.
+    auto staleRows = [&] {
+        QVariantList rows = list->property("rows").toList();
+        for (QVariant& row : rows) {
+            QVariantMap m = row.toMap();
+            m[QStringLiteral("camTetherModeStatus")] = -77;
+            row = m;
+        }
+        list->setProperty("rows", rows);
+    };
+    auto rowsRead = [&] {
+        const QVariantList rows = list->property("rows").toList();
+        return !rows.isEmpty() &&
+               rows.first().toMap().value(QStringLiteral("camTetherModeStatus")).toInt() != -77;
+    };
+    const bool flashShown = flash->property("visible").toBool();
+    size_t stops = 0, starts = 0;
+    struct Row {
+        const char* signal;
+        std::function<void()> before;
+        std::function<bool()> done;
+    };
+    const Row rows[] = {
+        {"recStart", {}, [&] { return movieTime->isVisible(); }},
+        {"recStop", {}, [&] { return !movieTime->isVisible(); }},
+        {"recBulbStart", {}, [&] { return liveView->property("bulbTimerVisible").toBool(); }},
+        {"recBulbStop", {}, [&] { return !liveView->property("bulbTimerVisible").toBool(); }},
+        {"afaeStart", {}, [&] { return liveView->property("afaeStartFlg").toBool(); }},
+        {"afaeStop", {}, [&] { return !liveView->property("afaeStartFlg").toBool(); }},
+        {"liveViewStart", [&] { starts = liveViewControls(0x0D000010); },
+         [&] { return liveViewControls(0x0D000010) > starts; }},
+        {"liveViewStop", [&] { stops = liveViewControls(0x0D000011); },
+         [&] { return liveViewControls(0x0D000011) > stops; }},
+        {"toggleFlashView", {}, [&] { return flash->property("visible").toBool() != flashShown; }},
+        {"tetherModeUpdate", staleRows, rowsRead},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.signal);
+        if (row.before)
+            row.before();
+        ASSERT_TRUE(QMetaObject::invokeMethod(main, row.signal));
+        EXPECT_TRUE(pumpUntil(row.done, 10000));
+    }
+}
 
 TEST_F(MainE2E, AWhiteBalanceChoiceReachesTheCameraAndADialChangeTheWindow) {
     if (!connected())
@@ -322,7 +436,7 @@ void MainE2E::recordAMovie() {
 }
 
 void MainE2E::expectLostAndNoFile(const QString& name) {
-    const QString lost = qApp->translate("ObjectCopy", "transfer_error_camera_lost");
+    const QString lost = qApp->translate("karvotether::ObjectCopy", "transfer_error_camera_lost");
     EXPECT_TRUE(pumpUntil(
         [&] {
             for (const QString& b : boxes) {

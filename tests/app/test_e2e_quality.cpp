@@ -138,7 +138,7 @@ TEST_F(QualityE2E, TheMovieQualityWindowFiltersTheCamerasListAndAChosenRowReache
     // The camera's recording-mode list changes (its mode does not): the main window refreshes
     // its recording-mode button, and the window stays.
     {
-        QSignalSpy refreshed(adapter.get(), SIGNAL(recordingModeCapabilityFlgNumChanged()));
+        QSignalSpy refreshed(adapter, SIGNAL(recordingModeCapabilityFlgNumChanged()));
         auto modes = camera->api().settings().get(kRecordingMode);
         ASSERT_TRUE(modes.has_value());
         modes->capability.values.pop_back();

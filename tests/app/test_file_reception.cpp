@@ -406,8 +406,6 @@ TEST_F(FileReception, PrefixNamingSharesTheShotsNumber) {
     settle();
     EXPECT_EQ(files(), (QStringList{"KV_0042.jpg", "KV_0042.rw2"}));
     EXPECT_EQ(settings->fileNumber(), 42);
-    QSignalSpy preview(adapter.get(), &DeviceAdapter::pcSavedFilePathChanged);
-    Q_UNUSED(preview);
     EXPECT_EQ(adapter->pcSavedFilePath(), QDir(folder.path()).filePath("KV_0042.jpg"))
         << "the main object is offered to the preview";
 }

@@ -1136,25 +1136,39 @@ TEST(ColorizeProvider, LightnessKeepsHueAndGreysHaveNone) {
             << std::hex << c.in << " l " << std::dec << c.l;
 }
 
-TEST(ImageIds, PathAndLastParameter) {
+// The colourised image's id as the windows write it: a percent-encoded path, "qrc" or not, with
+// the lightness as the last "l=" parameter.
+TEST(ColorizeChg, TheIdNamesThePictureAndItsLightness) {
+    QTemporaryDir dir;
+    QImage red(2, 2, QImage::Format_ARGB32);
+    red.fill(qRgb(255, 0, 0));
+    ASSERT_TRUE(red.save(dir.path() + QStringLiteral("/a b.png")));
+    const QString file = QString::fromUtf8(QUrl::toPercentEncoding(dir.path() + "/a b.png", "/"));
     struct Case {
-        const char* id;
-        const char* path;
-        double value;
+        QString id;
+        QRgb pixel;  // 0: no picture
     };
     const Case cases[] = {
-        {"qrc:/images/a.png?y=3", ":/images/a.png", 3},
-        {"/p/a%20b.png?x=1&y=2&y=7", "/p/a b.png", 7},
-        {"/p/a.png", "/p/a.png", -1},
-        {"/p/a.png?x=1", "/p/a.png", -1},
+        {file + QStringLiteral("?l=25"), qRgb(127, 0, 0)},
+        {file + QStringLiteral("?x=1&l=0&l=100"), qRgb(255, 255, 255)},  // the last one counts
+        {file + QStringLiteral("?x=50"), qRgb(0, 0, 0)},                  // no lightness: 0
+        {file, qRgb(0, 0, 0)},
+        {dir.path() + QStringLiteral("/none.png?l=50"), 0},
     };
+    ColorizeChgImageProvider provider;
     for (const Case& c : cases) {
-        QString path;
-        double value = 0;
-        splitImageId(QString::fromUtf8(c.id), QStringLiteral("y"), &path, &value);
-        EXPECT_EQ(path, QString::fromUtf8(c.path)) << c.id;
-        EXPECT_EQ(value, c.value) << c.id;
+        QSize size;
+        const QPixmap out = provider.requestPixmap(c.id, &size, {});
+        EXPECT_EQ(out.isNull(), c.pixel == 0) << c.id.toStdString();
+        if (!out.isNull()) {
+            EXPECT_EQ(size, QSize(2, 2)) << c.id.toStdString();
+            EXPECT_EQ(out.toImage().pixel(1, 1), c.pixel) << c.id.toStdString();
+        }
     }
+    QSize size;
+    EXPECT_FALSE(provider.requestPixmap(QStringLiteral("qrc:/images/31_pop.png?l=50"), &size, {})
+                     .isNull())
+        << "a resource";
 }
 
 TEST(BrightnessChg, YZeroTurnsGreyBlack) {

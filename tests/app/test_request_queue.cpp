@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -405,8 +407,56 @@ TEST(DispatchTable, EveryCodeHasItsMemberAndNothingElseHasARow) {
     EXPECT_EQ(findDispatchRow(0x02000041), nullptr);
 }
 
-// Through a running worker: each queued code reaches the member of its row, in queue order;
-// codes without a row are dropped without stopping the worker.
+namespace {
+
+// How a row hands its item to the member. Library events pass their code and param; set
+// requests pass param as the value; get and control requests read neither. The rows below
+// differ from that.
+DispatchCall expectedCall(uint32_t code) {
+    const int param = 7;
+    const QString uuid = QStringLiteral("cam");
+    static const std::set<uint32_t> eventsWithUuid = {0x10000040, 0x10000043, 0x12800111,
+                                                      0x15C00010, 0x1FF10000, 0x1FF20001,
+                                                      0xFFFF0309};
+    static const std::set<uint32_t> nothingPassed = {0x020000E0, 0x0E000011, 0x11000000,
+                                                     0x120100A0, 0x12800110, 0x12800112};
+    static const std::set<uint32_t> flags = {0xFFFF0136, 0xFFFF0307};
+    static const std::set<uint32_t> getsWithValue = {0xFFFF0223, 0xFFFF030B};
+    if (eventsWithUuid.count(code))
+        return {code, param, uuid};
+    if (nothingPassed.count(code))
+        return {};
+    if (code == 0x0E000020)
+        return {{}, {}, uuid};
+    if (code == 0xFFFF0135)
+        return {4u, {}, uuid};  // the network callback's "camera lost", no first pointer
+    if (code == 0xFFFF0190)
+        return {{}, param, uuid};
+    if (code == 0xFFFF030A)
+        return {{}, 1, uuid};
+    if (flags.count(code))
+        return {{}, 1, {}};
+    if (getsWithValue.count(code))
+        return {{}, param, {}};
+    if (code < 0xFFFF0000u)
+        return {code, param, {}};
+    if (code < 0xFFFF0200u)
+        return {{}, param, {}};
+    return {};
+}
+
+std::string describe(const DispatchCall& call) {
+    std::ostringstream out;
+    out << "code=" << (call.code ? std::to_string(*call.code) : "-")
+        << " value=" << (call.value ? std::to_string(*call.value) : "-")
+        << " uuid=" << (call.uuid ? call.uuid->toStdString() : "-");
+    return out.str();
+}
+
+}  // namespace
+
+// Through a running worker: each queued code reaches the member of its row, in queue order, with
+// the arguments its row passes; codes without a row are dropped without stopping the worker.
 TEST(DispatchTable, TheWorkerDispatchesInOrderAndDropsUnknownCodes) {
     DeviceAdapter adapter;
     ASSERT_EQ(adapter.adp_KRV_func_api_Reg_NotifyCallback(), DeviceAdapter::Ternary_True);
@@ -414,11 +464,11 @@ TEST(DispatchTable, TheWorkerDispatchesInOrderAndDropsUnknownCodes) {
     ASSERT_NE(worker, nullptr);
     QMutex mutex;
     QStringList names;
-    QList<QueuedRequest> items;
-    worker->setDispatchRecorder([&](const DispatchRow& row, const QueuedRequest& item) {
+    std::vector<std::pair<qint32, DispatchCall>> calls;
+    worker->setCallRecorder([&](const DispatchRow& row, const DispatchCall& call) {
         QMutexLocker locker(&mutex);
         names.append(QString::fromLatin1(row.name));
-        items.append(item);
+        calls.emplace_back(row.code, call);
         return true;
     });
     QStringList want;
@@ -434,9 +484,7 @@ TEST(DispatchTable, TheWorkerDispatchesInOrderAndDropsUnknownCodes) {
     }));
     QMutexLocker locker(&mutex);
     EXPECT_EQ(names, want);
-    for (const QueuedRequest& item : items) {
-        EXPECT_EQ(item.param, 7);
-        EXPECT_EQ(item.device_uuid, QStringLiteral("cam"));
-    }
+    for (const auto& [code, call] : calls)
+        EXPECT_EQ(describe(call), describe(expectedCall(uint32_t(code)))) << std::hex << code;
     EXPECT_EQ(worker->queue().size(), 0);
 }

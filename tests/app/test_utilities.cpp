@@ -7,6 +7,8 @@
 #include <QQmlApplicationEngine>
 #include <QTimer>
 
+#include <functional>
+
 #include "shell/desktop/utilities.h"
 #include "shell/dialogs/standard_pixmap_provider.h"
 
@@ -64,23 +66,42 @@ TEST(Utilities, ScreenChoice) {
     EXPECT_EQ(u.desktopX(0, 0), 0);
 }
 
+// Each notifier raises its own signal, with the flag it was given, and no other.
 TEST(Utilities, NotificationsAreEmitted) {
     Utilities u;
-    int visible = 0, active = 0, movie = 0, search = 0, activate = 0;
-    QObject::connect(&u, &Utilities::preferenceWindowVisibleChangedNotify,
-                     [&](bool f) { visible += f; });
-    QObject::connect(&u, &Utilities::preferenceWindowActiveNotify, [&] { ++active; });
-    QObject::connect(&u, &Utilities::movieQualityWindowVisibleChangedNotify,
-                     [&](bool f) { movie += f; });
-    QObject::connect(&u, &Utilities::searchCamWindowVisibleChangedNotify,
-                     [&](bool f) { search += f; });
-    QObject::connect(&u, &Utilities::activateWindowNotify, [&] { ++activate; });
-    u.preferenceWindowVisibleChanged(true);
-    u.preferenceWindowActive();
-    u.movieQualityWindowVisibleChanged(true);
-    u.searchCamWindowVisibleChanged(true);
-    u.activateWindow();
-    EXPECT_EQ(visible + active + movie + search + activate, 5);
+    // What each signal received, in order: "name" or "name=flag".
+    QStringList seen;
+    auto flagged = [&](const char* name) {
+        return [&seen, name](bool f) {
+            seen.append(QStringLiteral("%1=%2").arg(QLatin1String(name)).arg(int(f)));
+        };
+    };
+    auto plain = [&](const char* name) {
+        return [&seen, name] { seen.append(QLatin1String(name)); };
+    };
+    QObject::connect(&u, &Utilities::preferenceWindowVisibleChangedNotify, flagged("visible"));
+    QObject::connect(&u, &Utilities::preferenceWindowActiveNotify, plain("active"));
+    QObject::connect(&u, &Utilities::movieQualityWindowVisibleChangedNotify, flagged("movie"));
+    QObject::connect(&u, &Utilities::searchCamWindowVisibleChangedNotify, flagged("search"));
+    QObject::connect(&u, &Utilities::activateWindowNotify, plain("activate"));
+    const struct {
+        std::function<void()> call;
+        QString expected;
+    } cases[] = {
+        {[&] { u.preferenceWindowVisibleChanged(true); }, QStringLiteral("visible=1")},
+        {[&] { u.preferenceWindowVisibleChanged(false); }, QStringLiteral("visible=0")},
+        {[&] { u.preferenceWindowActive(); }, QStringLiteral("active")},
+        {[&] { u.movieQualityWindowVisibleChanged(true); }, QStringLiteral("movie=1")},
+        {[&] { u.movieQualityWindowVisibleChanged(false); }, QStringLiteral("movie=0")},
+        {[&] { u.searchCamWindowVisibleChanged(true); }, QStringLiteral("search=1")},
+        {[&] { u.searchCamWindowVisibleChanged(false); }, QStringLiteral("search=0")},
+        {[&] { u.activateWindow(); }, QStringLiteral("activate")},
+    };
+    for (const auto& c : cases) {
+        seen.clear();
+        c.call();
+        EXPECT_EQ(seen, QStringList{c.expected}) << c.expected.toStdString();
+    }
 }
 
 TEST(Utilities, CameraSettingChooser) {

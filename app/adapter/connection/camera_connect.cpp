@@ -401,6 +401,7 @@ Ternary DeviceAdapter::adp_KRV_func_api_Search_and_Connect_DEVICE_TYPE_REMOTE_ST
 }
 
 Ternary DeviceAdapter::adp_KRV_func_api_GetSetupInfoError(const QString& device_uuid) {
+    trace("adp_KRV_func_api_GetSetupInfoError");
     std::array<uint8_t, kSetupInfoErrorBytes> record{};
     const uint8_t ok = callCamera(device_uuid, [&](const char* uuid8) {
         return KRV_func_api_GetSetupInfoError(

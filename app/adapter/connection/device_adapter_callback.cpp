@@ -187,6 +187,11 @@ void DeviceAdapterCallback::setDispatchRecorder(DispatchRecorder recorder) {
     recorder_ = std::move(recorder);
 }
 
+void DeviceAdapterCallback::setCallRecorder(CallRecorder recorder) {
+    QMutexLocker locker(&recorderMutex_);
+    callRecorder_ = std::move(recorder);
+}
+
 void DeviceAdapterCallback::doWork() {
     // A second start signal is delivered inside the running loop's idle wait: one loop runs.
     if (work_.running())
@@ -237,27 +242,65 @@ bool DeviceAdapterCallback::dispatch(const QueuedRequest& item) {
         if (recorder && recorder(*row, item))
             return true;
     }
+    CallRecorder callRecorder;
+    {
+        QMutexLocker locker(&recorderMutex_);
+        callRecorder = callRecorder_;
+    }
+    // True when the recorder took the call in place of the member.
+    auto recorded = [&](const DispatchCall& call) {
+        return callRecorder && callRecorder(*row, call);
+    };
     using namespace dispatch;
     DeviceAdapter& a = *adapter_;
     const quint32 code = quint32(item.code);
     const quint32 param = quint32(item.param);
+    const QString& uuid = item.device_uuid;
     std::visit(Overloaded{
-                   [](Nothing) {},
-                   [&](EventSlot m) { (a.*m)(code, param); },
-                   [&](EventUuidSlot m) { (a.*m)(code, param, item.device_uuid); },
-                   [&](ValueMember m) { (a.*m)(item.param); },
-                   [&](NoArgsMember m) { (a.*m)(); },
-                   [&](ValueUuidMember m) {
-                       (a.*m)(row->flagParam ? int(item.param != 0) : item.param, item.device_uuid);
+                   [&](Nothing) { recorded({}); },
+                   [&](EventSlot m) {
+                       if (!recorded({code, int(param), {}}))
+                           (a.*m)(code, param);
                    },
-                   [&](UuidMember m) { (a.*m)(item.device_uuid); },
-                   [&](FlagMember m) { (a.*m)(item.param != 0); },
-                   [&](ModeMember m) { (a.*m)(item.param != 0); },
+                   [&](EventUuidSlot m) {
+                       if (!recorded({code, int(param), uuid}))
+                           (a.*m)(code, param, uuid);
+                   },
+                   [&](ValueMember m) {
+                       if (!recorded({{}, item.param, {}}))
+                           (a.*m)(item.param);
+                   },
+                   [&](NoArgsMember m) {
+                       if (!recorded({}))
+                           (a.*m)();
+                   },
+                   [&](ValueUuidMember m) {
+                       const int value = row->flagParam ? int(item.param != 0) : item.param;
+                       if (!recorded({{}, value, uuid}))
+                           (a.*m)(value, uuid);
+                   },
+                   [&](UuidMember m) {
+                       if (!recorded({{}, {}, uuid}))
+                           (a.*m)(uuid);
+                   },
+                   [&](FlagMember m) {
+                       if (!recorded({{}, int(item.param != 0), {}}))
+                           (a.*m)(item.param != 0);
+                   },
+                   [&](ModeMember m) {
+                       if (!recorded({{}, int(item.param != 0), {}}))
+                           (a.*m)(item.param != 0);
+                   },
                    [&](PtpipMember m) {
-                       QByteArray uuid8 = item.device_uuid.toLatin1();
+                       // The network callback's id 4 (a camera lost), no first pointer.
+                       if (recorded({4u, {}, uuid}))
+                           return;
+                       QByteArray uuid8 = uuid.toLatin1();
                        (a.*m)(4, nullptr, uuid8.data());
                    },
                    [&](FlashMember m) {
+                       if (recorded({}))
+                           return;
                        if (FlashAdapter* flash = globalFlashAdapter())
                            (flash->*m)();
                    },

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -35,6 +36,14 @@ using Member =
     std::variant<Nothing, EventSlot, EventUuidSlot, ValueMember, NoArgsMember, ValueUuidMember,
                  UuidMember, FlagMember, ModeMember, PtpipMember, FlashMember>;
 }  // namespace dispatch
+
+// What one dispatched item hands its member, taken from the very expressions of the call; an
+// empty field is one the member does not receive.
+struct DispatchCall {
+    std::optional<quint32> code;  // an event slot's own code (or the network callback's id)
+    std::optional<int> value;     // the item's param, or param != 0
+    std::optional<QString> uuid;  // the item's device_uuid
+};
 
 struct DispatchRow {
     qint32 code;

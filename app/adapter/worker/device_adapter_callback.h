@@ -24,6 +24,7 @@ namespace karvotether {
 
 class DeviceAdapter;
 struct DispatchRow;
+struct DispatchCall;
 
 // The request codes of the adapter (AdapterRequestCode): 0xFFFF01xx set, 0xFFFF02xx get,
 // 0xFFFF03xx control. Only those named outside the dispatch table are listed.
@@ -91,6 +92,10 @@ public:
     // member is not called when the recorder returns true.
     using DispatchRecorder = std::function<bool(const DispatchRow& row, const QueuedRequest& item)>;
     void setDispatchRecorder(DispatchRecorder recorder);
+    // A test seam one step further: each item's member call is handed to it with the arguments
+    // it is about to receive, and the member is not called when it returns true.
+    using CallRecorder = std::function<bool(const DispatchRow& row, const DispatchCall& call)>;
+    void setCallRecorder(CallRecorder recorder);
 
 public Q_SLOTS:
     // The worker loop: registers the callbacks, takes items until asked to stop, unregisters
@@ -105,8 +110,9 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<bool> finalStop_{false};
     WorkState work_;
-    QMutex recorderMutex_;  // leaf; guards recorder_
+    QMutex recorderMutex_;  // leaf; guards recorder_ and callRecorder_
     DispatchRecorder recorder_;
+    CallRecorder callRecorder_;
 };
 
 // The library's callbacks (NotifyCallbackFunc, PtpipCallbackFunc). They act for the adapter

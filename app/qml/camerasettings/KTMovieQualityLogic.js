@@ -16,9 +16,6 @@ const columns = [
     { name: "hlg", width: 65, display: 5 },
     { name: "sq", width: 65, display: 6 }
 ]
-const iconWidth = 75
-// Between the icon and the first column, and after the last one.
-const rowPadding = 13
 // The window's width with every column shown.
 const baseWidth = 603
 const rowHeight = 65
@@ -28,16 +25,6 @@ const maxVisibleRows = 8
 
 function allShown() {
     return { pixel: true, fps: true, compression: true, bitrate: true, vfr: true, hlg: true, sq: true }
-}
-
-// The width of a row showing the columns `shown` (name -> bool).
-function rowWidth(shown) {
-    let w = iconWidth + rowPadding
-    for (let i = 0; i < columns.length; ++i) {
-        if (shown[columns[i].name])
-            w += columns[i].width
-    }
-    return w
 }
 
 // The window's width: the base width narrowed by every hidden column.

@@ -23,10 +23,6 @@ Item {
     }
     Component { id: colorDialog; KTCustomColorDialog { } }
     Component { id: messageBox; KT.MessageBox { } }
-    Component {
-        id: logCollectorItem
-        KTLogCollector { logMajTagID: 3; logMedTagID: 4; logWindowName: "Main" }
-    }
 
     Component { id: spy; SignalSpy { } }
 
@@ -214,8 +210,6 @@ Item {
             compare(finished.signalArguments[0][0], false)
             logCollector.sendLog(KT.TagDef.RecSend_Auto)
             compare(finished.count, 2)
-            const item = createTemporaryObject(logCollectorItem, top)
-            item.log(KT.TagDef.RecLvl_Info, 1, "file", "text")  // discarded without error
         }
 
         function test_colorDialogCancel() {
