@@ -52,6 +52,7 @@ void usage() {
                  "  unplug, status N WORD, composite N STATUS REMAINING SHOTS ELAPSED,\n"
                  "  tilt N ROLL PITCH (tenths of a degree, the level gauge's),\n"
                  "  af N PRESET (the AF information and frames: 1point, face, 225, pscope, ...),\n"
+                 "  afrun N on|off (the camera's AF runs or ends: the AF-off button's state),\n"
                  "  refuse N CONTROL|none (answer a control code with busy),\n"
                  "  replug, list,\n"
                  "  keepalive N ok|error|silent|close, drop N, ptpip N split|whole|short|huge,\n"

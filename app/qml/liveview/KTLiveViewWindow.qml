@@ -170,6 +170,10 @@ Window {
     property bool affOffVisible: false
     property bool bulbTimerVisible: false
     property int mode: mode_init
+    // The mask's words are hidden for a camera in power saving that stopped tethering.
+    property bool maskTextHidden: false
+    // The composite's messages hide the control items: grid, level, guide lines and AF frame.
+    readonly property bool controlItemsShown: adapter ? adapter.lvcShowLvControlItem === true : true
     property int cameraStatusValue: adapter && adapter.cameraStatus !== undefined ? adapter.cameraStatus : 0
     property bool multiView: adapter && adapter.isMultiviewMode !== undefined ? adapter.isMultiviewMode : false
 
@@ -376,12 +380,18 @@ Window {
         return adapter.camSupportPowerSaving === true
                 && adapter.pwTetherConnectMode === KT.Utilities.PwTether_OFF
     }
+    // Live view runs without power saving, or with the tether mode known to be on; a mode not
+    // read yet pauses it like off.
+    function tetherAllowsLiveView() {
+        return adapter.camSupportPowerSaving !== true
+                || adapter.pwTetherConnectMode === KT.Utilities.PwTether_ON
+    }
     function initSetupTetherMode() {
         controlItem.initSetupTetherMode()
         cameraStatusCompleteNotify()
         if (multiView || !visible)
             return
-        if (!tetherOff()) {
+        if (tetherAllowsLiveView()) {
             if (status() !== 1) {
                 adapter.adp_KRV_func_api_Ctrl_LiveView_Stop()
                 adapter.adp_KRV_func_api_Ctrl_LiveView_Start()
@@ -414,6 +424,16 @@ Window {
             afframe.changeMode(afframe.afmode_focusselect)
     }
     function afOffButtonShow(shown) { affOffVisible = shown }
+    // The AF frame belongs to the single view's picture, with the panel shown and no overlay
+    // photo being edited over it.
+    function afframeAllowed() {
+        return showControlPanel && !multiView && !overlayPhotoPopup.visible
+    }
+    // Hidden while the camera shows its menu or a composite message covers the picture.
+    function updateAfFrameVisible() {
+        afframe.visible = cameraStatusValue !== camStatus_Menu_Displayed && controlItemsShown
+                && afframeAllowed()
+    }
     function switchCameraNotify() {}
     function activateWindowNotify() {
         if (visibility === Window.Minimized)
@@ -424,29 +444,43 @@ Window {
     // --- camera status and mask ------------------------------------------------------------------
     function cameraStatusSetting() {
         var s = cameraStatusValue
+        maskTextHidden = false
         if (s === camStatus_MovRec_Others || s === camStatus_Playing || s === camStatus_Processing) {
             mode = (mode | mode_camera) & ~mode_streaming
+            updateMaskPanel()
+            // A camera in power saving that stopped tethering: the mask stays, without words.
+            maskTextHidden = tetherOff()
             liveViewUpdate(false)
         } else if (s === camStatus_MovRec_4k || s === camStatus_RemoteRec
                    || s === camStatus_MovRemoteRec || s === camStatus_RemoteRecRawHDMI) {
             mode = mode & ~(mode_camera | mode_streaming)
+            updateMaskPanel()
+            if (maskpanel.visible)
+                maskpanel.text = qsTr("camera_get_capability")
             recStart()
             liveViewUpdate(visible)
         } else if (s === camStatus_IP_LiveStreaming || s === camStatus_LiveStreamingRemoteRec) {
             mode = (mode & ~mode_camera) | mode_streaming
+            updateMaskPanel()
             liveViewUpdate(false)
         } else {
             if (s === camStatus_Standby)
                 mode = mode & ~(mode_camera | mode_streaming)
+            updateMaskPanel()
+            // Still masked: the camera's values are being read again until the status read
+            // completes.
+            if (maskpanel.visible)
+                maskpanel.text = qsTr("camera_get_capability")
+            recStop()
             liveViewUpdate(visible)
         }
-        afframe.visible = s !== camStatus_Menu_Displayed && showControlPanel && !multiView
-        updateMaskPanel()
+        updateAfFrameVisible()
         controlItem.updateBtnEnable()
     }
     function updateMaskPanel() {
         if (mode === mode_init) {
             maskpanel.visible = false
+            maskpanel.text = ""
             return
         }
         maskpanel.visible = true
@@ -550,11 +584,13 @@ Window {
     }
 
     // The AF overlay belongs to the single view's picture, never to a cell of the grid.
+    // The AF-off button and the bulb time hide by their bindings and come back with the single
+    // view; the mask takes the form of the new view.
     onMultiViewChanged: {
         if (cameraStatusValue !== camStatus_Menu_Displayed)
             controlItem.updateBtnEnable()
-        affOffVisible = false
-        afframe.visible = !multiView && showControlPanel && cameraStatusValue !== camStatus_Menu_Displayed
+        updateAfFrameVisible()
+        updateMaskPanel()
     }
 
     onVisibleChanged: {
@@ -663,7 +699,7 @@ Window {
         function onWhiteBalanceChanged() { root.whiteBalanceSetting() }
         function onWhiteBalanceInnerChanged() { root.whiteBalanceSetting() }
         function onRecordingModeChanged() { root.recordingModeSetting() }
-        function onLvcShowLvControlItemChanged() { root.cameraStatusSetting() }
+        function onLvcShowLvControlItemChanged() { root.updateAfFrameVisible() }
         function onInitSetupTetherModeChanged() { root.initSetupTetherMode() }
         function onPwTetherConnectModeChanged() { root.initSetupTetherMode() }
         function onSwitchCameraNotify() { root.switchCameraNotify() }
@@ -721,7 +757,7 @@ Window {
                 KTGridIndicator {
                     id: gridIndicator
                     anchors.fill: parent
-                    visible: root.lv_grid_indicator_on_off && !root.multiView
+                    visible: root.lv_grid_indicator_on_off && root.controlItemsShown && !root.multiView
                     horizontalOn: root.lvGDraw_horizontal_on_off
                     verticalOn: root.lvGDraw_Vertical_on_off
                     diagonalOn: root.lvGDraw_Diagonal_on_off
@@ -733,7 +769,7 @@ Window {
                 KTLevelIndicator {
                     id: levelIndicator
                     anchors.fill: parent
-                    visible: root.lv_level_indicator_on_off && !root.multiView
+                    visible: root.lv_level_indicator_on_off && root.controlItemsShown && !root.multiView
                     rollingDegrees: root.rollingDegrees
                     pitchingDegrees: root.pitchingDegrees
                 }
@@ -752,7 +788,7 @@ Window {
                 KTGuideLineIndicator {
                     id: guideLineIndicator
                     anchors.fill: parent
-                    visible: root.lv_gline_indicator_on_off && !root.multiView
+                    visible: root.lv_gline_indicator_on_off && root.controlItemsShown && !root.multiView
                     horizontal1On: root.lvGuideLine_horizontal1_on_off
                     horizontal2On: root.lvGuideLine_horizontal2_on_off
                     vertical1On: root.lvGuideLine_Vertical1_on_off
@@ -811,6 +847,10 @@ Window {
             shootingStatus: root.adapter && root.adapter.lvShootingStatus !== undefined ? root.adapter.lvShootingStatus : -1
             noiseReduction: root.cameraStatusValue === root.camStatus_Noise_Reduction
             nrRemainingTime: root.adapter && root.adapter.nrRemainingTime !== undefined ? root.adapter.nrRemainingTime : 0
+            onControlItemsVisible: function (show) {
+                if (root.adapter)
+                    root.adapter.lvcShowLvControlItem = show
+            }
         }
 
         MouseArea {
@@ -969,8 +1009,6 @@ Window {
         displayImgQuality: root.adapter.displayImgQuality
         rotation_value: root.lv_rotation
         rotationAuto: root.lv_rotation_mode
-        onLvRotationRequested: function (r) { root.lv_rotation = r }
-        onRotationAutoChanged: root.lv_rotation_mode = rotationAuto
         onAf_dispframeClicked: root.autoFocusModeSetting()
         onAfFramePointScopeEnd: root.autoFocusModeSetting()
         onGridSetting: root.showPopup(gridPopup, 120)
@@ -1021,6 +1059,7 @@ Window {
         id: overlayPhotoPopup
         window: root
         frame: overlayFrame
+        onVisibleChanged: root.updateAfFrameVisible()
     }
 
     Rectangle {
@@ -1043,7 +1082,7 @@ Window {
         id: maskText
         objectName: "cameraOperating"
         z: 101
-        visible: maskpanel.visible && text !== ""
+        visible: maskpanel.visible && text !== "" && !root.maskTextHidden
         anchors.centerIn: maskpanel
         width: maskpanel.width - 40
         horizontalAlignment: Text.AlignHCenter

@@ -110,6 +110,8 @@ Item {
         function adp_KRV_func_api_Rec_Ctrl_Zoom_Stop() { record("zoomStop", arguments); return 1 }
         // The live composite as the adapter keeps it from the camera's reports.
         property int lvShootingStatus: -1
+        // The composite's messages write it (as the adapter's WRITE, a signal on change).
+        property bool lvcShowLvControlItem: false
         property var shooting: [0, 0, 0]
         function lv_composite_shooting_information_remaining_time() { return shooting[0] }
         function lv_composite_shooting_information_number_completed_shots() { return shooting[1] }
