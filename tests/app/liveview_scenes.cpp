@@ -3,7 +3,8 @@
 // liveview_tools (grid, guide lines and the level gauge of a tilted camera), liveview_multi4
 // and liveview_multi12 (every camera checked for live view in the camera list, then the
 // multi-view icon), liveview_paused (one of four cameras starts streaming), liveview_composite
-// (the camera shoots a live composite), liveview_streaming_mask (the camera starts streaming),
+// (the camera shoots a live composite), liveview_composite_message (its first message, which
+// hides the grid switched on), liveview_streaming_mask (the camera starts streaming),
 // liveview_grid_popup, liveview_guideline_popup and liveview_overlay_photo (the panel's popups),
 // liveview_mf_zoom (a camera in MF with the panel's MF Zoom checked), liveview_quality_popup (the
 // live-view qualities the camera offers), liveview_guideline_drag (a guide line held by the
@@ -295,6 +296,26 @@ void addLiveViewScenes(SceneTable& table) {
         });
     };
     table[QStringLiteral("liveview_composite")] = composite;
+
+    // The composite's first message over the picture: the grid switched on gives way to it.
+    Scene compositeMessage = liveViewScene(1);
+    compositeMessage.steps = [](ScreenRun& run) {
+        run.openLiveView();
+        press(run, "grid button", "gridButton");
+        shown(run, "grid", "gridIndicator");
+        run.add("composite preparing", [&run] {
+            run.camera().api().inUse().setComposite({1, 0, 0, 0});
+            run.camera().emitEvent(kEventSettingChanged, {kCompositeTag});
+            return true;
+        });
+        shown(run, "message", "compositeMessage");
+        saveLiveView(run, [&run] {
+            QQuickItem* grid = lvItem(run, "gridIndicator");
+            QQuickItem* icons = lvItem(run, "iconRow");
+            return grid != nullptr && !grid->isVisible() && icons != nullptr && !icons->isVisible();
+        });
+    };
+    table[QStringLiteral("liveview_composite_message")] = compositeMessage;
 
     Scene streaming = liveViewScene(1);
     streaming.steps = [](ScreenRun& run) {
