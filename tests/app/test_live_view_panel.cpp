@@ -494,9 +494,9 @@ TEST_F(LiveViewPanel, TetherOffPausesLiveViewAndDisablesThePanel) {
     // Each row changes the mode from the row above; the adapter tells the window.
     const Case cases[] = {
         {"on", CameraValues::PwTether_ON, true, LiveViewManager::VIS_Start},
+        {"not read yet: paused as off", -1, true, LiveViewManager::VIS_Pause},
         {"off", CameraValues::PwTether_OFF, false, LiveViewManager::VIS_Pause},
         {"on again", CameraValues::PwTether_ON, true, LiveViewManager::VIS_Start},
-        {"not read yet: paused as off", -1, true, LiveViewManager::VIS_Pause},
     };
     adapter->setCamSupportPowerSaving(true);
     for (const Case& c : cases) {
@@ -622,6 +622,12 @@ TEST_F(LiveViewPanel, AGuideLineDraggedToAnEdgeStoresItsEnd) {
     ASSERT_NE(lines, nullptr);
     // No live picture arrives here: the indicator gets a size of its own.
     QQmlProperty(lines, QStringLiteral("anchors.fill")).write(QVariant::fromValue<QObject*>(nullptr));
+    // A line starts at its position, rounded up to a whole pixel: 33 % of 1001 is 331.
+    lines->setSize(QSizeF(1001, 300));
+    window->setProperty("lvGuideLine_horizontal1_pos", 33);
+    settle();
+    EXPECT_EQ(item("guideLineBar_horizontal1")->mapToItem(lines, QPointF(0, 0)).x(), 331);
+    EXPECT_EQ(item("guideLineBar_Vertical1")->mapToItem(lines, QPointF(0, 0)).y(), 75);
     lines->setSize(QSizeF(400, 300));
     auto* w = qobject_cast<QQuickWindow*>(window.get());
     struct Case {
@@ -825,6 +831,18 @@ TEST_F(LiveViewPanel, AStatusThatTakesThePanelGivesItBack) {
         EXPECT_EQ(checked("rotationAuto"), c.autoAfter);
         EXPECT_FALSE(checked("menuButton"));
     }
+}
+
+// The overlay photo's popup, open, takes the AF frame off the picture; closed, gives it back.
+TEST_F(LiveViewPanel, TheOverlayPopupHidesTheAfFrame) {
+    show();
+    ASSERT_TRUE(frame->isVisible());
+    click("overlayButton");  // no picture yet: the popup opens
+    ASSERT_TRUE(shown("overlayPhotoPopup"));
+    EXPECT_FALSE(frame->isVisible());
+    click("overlayPopupClose");
+    ASSERT_FALSE(shown("overlayPhotoPopup"));
+    EXPECT_TRUE(frame->isVisible());
 }
 
 // The rotation buttons, clicked in turn: left and right turn the manual rotation and end the

@@ -202,6 +202,8 @@ Window {
     property alias compositeOverlay: composite
 
     title: "LIVE VIEW"
+    flags: Qt.Dialog | Qt.CustomizeWindowHint | Qt.WindowTitleHint | Qt.WindowMinimizeButtonHint
+           | Qt.WindowMaximizeButtonHint | Qt.WindowCloseButtonHint
     color: "#292b2d"
     width: 1103
     height: 669
@@ -919,8 +921,8 @@ Window {
             id: iconRow
             objectName: "iconRow"
             anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: 5
+            anchors.bottom: parent.bottom
+            anchors.margins: 10
             spacing: 5
             layoutDirection: Qt.RightToLeft
             Rectangle {
