@@ -887,6 +887,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         height: root.histogramHeight
         width: Math.min(root.width - 8, height * aspect)
+        lvInfo: root.window ? root.window.lvInfo : null
         visible: histogramButton.checked && root.toolsEnabled
     }
 }
