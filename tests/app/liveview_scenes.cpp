@@ -1,6 +1,7 @@
 // Live-view scenes: the live-view window opened from the main window with the moving, tinted
 // frames of simulated USB cameras. liveview_single (the histogram switched on),
-// liveview_tools (grid, guide lines and the level gauge of a tilted camera), liveview_multi4
+// liveview_tools (grid, guide lines and the level gauge of a tilted camera), liveview_level_turned
+// (that gauge over the picture turned right by the panel), liveview_multi4
 // and liveview_multi12 (every camera checked for live view in the camera list, then the
 // multi-view icon), liveview_paused (one of four cameras starts streaming), liveview_composite
 // (the camera shoots a live composite), liveview_composite_message (its first message, which
@@ -242,6 +243,24 @@ void addLiveViewScenes(SceneTable& table) {
         saveLiveView(run);
     };
     table[QStringLiteral("liveview_tools")] = tools;
+
+    // The picture turned right by the panel, with the level gauge of a tilted camera over it.
+    Scene turned = tools;
+    turned.steps = [](ScreenRun& run) {
+        run.openLiveView();
+        press(run, "level button", "levelButton");
+        press(run, "right rotation", "rotationRight");
+        run.add("turned", [&run] {
+            QObject* w = run.window("liveViewWindow");
+            return w->property("lv_rotation").toInt() == 90 &&
+                   w->property("rollingDegrees").toInt() != 0;
+        });
+        saveLiveView(run, [&run] {
+            QQuickItem* icons = lvItem(run, "iconRow");
+            return icons != nullptr && !icons->isVisible();
+        });
+    };
+    table[QStringLiteral("liveview_level_turned")] = turned;
 
     for (const int n : {4, 12}) {
         Scene multi = liveViewScene(n);

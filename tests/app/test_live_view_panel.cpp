@@ -847,7 +847,7 @@ TEST_F(LiveViewPanel, TheOverlayPopupHidesTheAfFrame) {
 
 // The rotation buttons, clicked in turn: left and right turn the manual rotation and end the
 // automatic one; automatic, on or off, starts again from upright and puts the overlay popup's
-// rotation back to 0.
+// rotation back to 0. The level gauge takes the manual rotation.
 TEST_F(LiveViewPanel, TheRotationButtonsTurnThePicture) {
     show();
     struct Case {
@@ -876,6 +876,10 @@ TEST_F(LiveViewPanel, TheRotationButtonsTurnThePicture) {
         EXPECT_EQ(windowBool("lv_rotation_mode"), c.automatic);
         EXPECT_EQ(checked("rotationAuto"), c.automatic);
         EXPECT_EQ(panel->property("rotation_value").toInt(), c.rotation);
+        // The level gauge turns with a manual rotation (the camera stands upright here).
+        QQuickItem* level = item("levelIndicator");
+        EXPECT_EQ(level->property("extraRotation").toInt(), c.automatic ? 0 : c.rotation);
+        EXPECT_EQ(level->property("quarterTurned").toBool(), !c.automatic && c.rotation % 180 != 0);
         if (c.clicks.back() == std::string("rotationAuto")) {
             EXPECT_EQ(slider->property("value").toInt(), 0);
         }

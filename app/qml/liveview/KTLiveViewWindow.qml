@@ -187,6 +187,13 @@ Window {
                                             : lv_rotation_mode ? lv_rotation_auto : lv_rotation
     readonly property bool quarterTurned: pictureRotation === 90 || pictureRotation === 270
                                           || pictureRotation === -90
+    // The centre of the painted picture on screen, in the picture area.
+    readonly property point paintedCentre: {
+        var dx = paintArea.x + paintArea.width / 2 - imageLV.width / 2
+        var dy = paintArea.y + paintArea.height / 2 - imageLV.height / 2
+        var r = LvMath.rotate(pictureRotation, dx, dy)
+        return Qt.point(imageView.width / 2 + r.x, imageView.height / 2 + r.y)
+    }
     // The shutter speed as the main window shows it (the composite strip repeats it).
     property string shutterSpeedText: ""
     // Level gauge input.
@@ -768,13 +775,6 @@ Window {
                     thickness: root.lvGDraw_thickness
                     lineColor: root.lvGDraw_color
                 }
-                KTLevelIndicator {
-                    id: levelIndicator
-                    anchors.fill: parent
-                    visible: root.lv_level_indicator_on_off && root.controlItemsShown && !root.multiView
-                    rollingDegrees: root.rollingDegrees
-                    pitchingDegrees: root.pitchingDegrees
-                }
                 KTAFFrame {
                     id: afframe
                     objectName: "afframe"
@@ -824,16 +824,26 @@ Window {
             }
         }
 
+        // The level gauge lies upright over the painted picture on screen: it draws the camera's
+        // level against the screen, turned with a manual rotation of the picture.
+        KTLevelIndicator {
+            id: levelIndicator
+            width: root.quarterTurned ? paintArea.height : paintArea.width
+            height: root.quarterTurned ? paintArea.width : paintArea.height
+            x: root.paintedCentre.x - width / 2
+            y: root.paintedCentre.y - height / 2
+            visible: root.lv_level_indicator_on_off && root.controlItemsShown && !root.multiView
+            rollingDegrees: root.rollingDegrees
+            pitchingDegrees: root.pitchingDegrees
+            extraRotation: root.lv_rotation_mode ? 0 : root.lv_rotation + root.lv_rotation_auto
+            quarterTurned: !root.lv_rotation_mode && (root.lv_rotation + root.lv_rotation_auto) % 180 !== 0
+        }
+
         KTOverlayPhotoFrame {
             id: overlayFrame
             window: root
             z: 5
-            pictureCentre: {
-                var dx = paintArea.x + paintArea.width / 2 - imageLV.width / 2
-                var dy = paintArea.y + paintArea.height / 2 - imageLV.height / 2
-                var r = LvMath.rotate(root.pictureRotation, dx, dy)
-                return Qt.point(imageView.width / 2 + r.x, imageView.height / 2 + r.y)
-            }
+            pictureCentre: root.paintedCentre
             onWidthChanged: root.updatePhotoFrameXY()
             onHeightChanged: root.updatePhotoFrameXY()
             onPictureCentreChanged: if (root.calcuratio() > 0) place()
