@@ -417,8 +417,9 @@ TEST_F(LiveViewPanel, TheArrowRepeatsUntilTheCameraRefuses) {
     settle();
     ASSERT_EQ(frame->property("mode").toInt(), overlayMode("mf"));
     show();
-    call(panel, "setMFZoom", true);
-    QMetaObject::invokeMethod(panel, "setMfZoomChecked", Q_ARG(QVariant, true));
+    click("mfZoomButton");
+    ASSERT_TRUE(pumpUntil([&] { return adapter->mfa_mode() == CameraValues::AsModCur_Zoom; }, 5000));
+    settle();
     QQuickItem* plus = item("mfZoomPlus1");
     ASSERT_TRUE(plus->isEnabled());
     // The camera magnifies up to 10 times (100 tenths); each +1 of the adapter's value asks it
