@@ -53,6 +53,7 @@ void usage() {
                  "  shotmode N MODE (the dial's side: 0 photo, 1 movie, 2 S&Q),\n"
                  "  tilt N ROLL PITCH (tenths of a degree, the level gauge's),\n"
                  "  af N PRESET (the AF information and frames: 1point, face, 225, pscope, ...),\n"
+                 "  afrun N on|off (the camera's AF runs or ends: the AF-off button's state),\n"
                  "  refuse N CONTROL|none (answer a control code with busy),\n"
                  "  replug, list,\n"
                  "  keepalive N ok|error|silent|close, drop N, ptpip N split|whole|short|huge,\n"

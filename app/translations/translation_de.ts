@@ -308,6 +308,10 @@
         <source>camera_operating</source>
         <translation>Kamerabedienung wird ausgeführt</translation>
     </message>
+    <message>
+        <source>camera_get_capability</source>
+        <translation>Aktualisierte Informationen werden von der Kamera abgerufen</translation>
+    </message>
 </context>
 <context>
     <name>KTMainMQComponentsProvider</name>

@@ -308,6 +308,10 @@
         <source>camera_operating</source>
         <translation>Carrying out Camera Operation</translation>
     </message>
+    <message>
+        <source>camera_get_capability</source>
+        <translation>getting update information from camera</translation>
+    </message>
 </context>
 <context>
     <name>KTMainMQComponentsProvider</name>

@@ -308,6 +308,10 @@
         <source>camera_operating</source>
         <translation>Realizando operación de la cámara</translation>
     </message>
+    <message>
+        <source>camera_get_capability</source>
+        <translation>Obteniendo información actualizada de la cámara</translation>
+    </message>
 </context>
 <context>
     <name>KTMainMQComponentsProvider</name>

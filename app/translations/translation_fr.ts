@@ -308,6 +308,10 @@
         <source>camera_operating</source>
         <translation>Opération de l&apos;appareil en cours</translation>
     </message>
+    <message>
+        <source>camera_get_capability</source>
+        <translation>Récupération des informations à jour de l’appareil photo</translation>
+    </message>
 </context>
 <context>
     <name>KTMainMQComponentsProvider</name>

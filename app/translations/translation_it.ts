@@ -308,6 +308,10 @@
         <source>camera_operating</source>
         <translation>Operazione della fotocamera in corso</translation>
     </message>
+    <message>
+        <source>camera_get_capability</source>
+        <translation>Acquisizione delle informazioni aggiornate dalla fotocamera</translation>
+    </message>
 </context>
 <context>
     <name>KTMainMQComponentsProvider</name>

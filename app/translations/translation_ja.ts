@@ -308,6 +308,10 @@
         <source>camera_operating</source>
         <translation>カメラ操作中</translation>
     </message>
+    <message>
+        <source>camera_get_capability</source>
+        <translation>カメラから更新情報を取得しています</translation>
+    </message>
 </context>
 <context>
     <name>KTMainMQComponentsProvider</name>

@@ -308,6 +308,10 @@
         <source>camera_operating</source>
         <translation>Выполняется операция камеры</translation>
     </message>
+    <message>
+        <source>camera_get_capability</source>
+        <translation>Получение обновлённых данных с камеры</translation>
+    </message>
 </context>
 <context>
     <name>KTMainMQComponentsProvider</name>

@@ -308,6 +308,10 @@
         <source>camera_operating</source>
         <translation>正在进行相机操作</translation>
     </message>
+    <message>
+        <source>camera_get_capability</source>
+        <translation>正在从相机获取更新信息</translation>
+    </message>
 </context>
 <context>
     <name>KTMainMQComponentsProvider</name>

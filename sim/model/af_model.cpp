@@ -158,6 +158,12 @@ void AfModel::setPinpoint(uint16_t mfAssistMode, uint16_t magnification, uint16_
     assistType_ = assistType;
 }
 
+void AfModel::setAssist(uint16_t mfAssistMode, uint16_t assistType) {
+    std::lock_guard lock(mutex_);
+    mfAssistMode_ = mfAssistMode;
+    assistType_ = assistType;
+}
+
 bool AfModel::magnify(bool up, uint32_t amount) {
     std::lock_guard lock(mutex_);
     // The camera magnifies from 1.0 up to 10.0 times.

@@ -64,6 +64,11 @@ public:
     // down; the next AF-frame read reports it. A step past either end (1.0 and 10.0 times)
     // stops at it; one taken at the end is refused: false, and the magnification stays.
     void setPinpoint(uint16_t mfAssistMode, uint16_t magnification, uint16_t assistType);
+    // A magnifier starts or ends (MF assist, pinpoint, point scope, live-view magnification):
+    // the pinpoint item reports its display mode (0 move, 1 zoom, 2 picture in picture, 0xFFFF
+    // off) and assist type (0 MF assist, 1 pinpoint, 3 point scope, 4 live-view magnification).
+    // The magnification stays.
+    void setAssist(uint16_t mfAssistMode, uint16_t assistType);
     bool magnify(bool up, uint32_t amount);
     uint16_t magnification() const;
     // The size code of the multi AF frame (0x020001D3).

@@ -49,6 +49,10 @@ constexpr uint32_t kBulb = 0xFFFFFFFF;
 constexpr uint32_t kReleaseOne = 0x03000011;
 constexpr uint32_t kContinuousStart = 0x03000012;
 constexpr uint32_t kContinuousEnd = 0x03000013;
+constexpr uint32_t kHalfPressStart = 0x03000018;
+constexpr uint32_t kHalfPressEnd = 0x03000019;
+constexpr uint32_t kFocusMode = 0x02000071;
+constexpr uint32_t kFocusModeMf = 3;
 // How long after the command the camera acts on a power command. The delay runs from the
 // handler, not from the answer's send, so it is long enough (also at the tests' time scales,
 // on a loaded machine) for the answer to reach the PC before the camera leaves.
@@ -386,6 +390,8 @@ std::optional<Reply> CameraInUse::handle(Camera& camera, const Operation& op) {
     const uint32_t p1 = param(op, 0);
     switch (op.code) {
         case 0x9404: {  // release
+            if (p1 == kHalfPressStart || p1 == kHalfPressEnd)
+                setAfAeShown(camera, p1 == kHalfPressStart);
             if (!releasesShutter(p1))
                 return answer(kOk);  // a half press, the end of a burst, the interval controls
             uint32_t handle = 0;
@@ -413,6 +419,7 @@ std::optional<Reply> CameraInUse::handle(Camera& camera, const Operation& op) {
         case 0x9405:  // AF and AE
             if (refused(p1))
                 return answer(kBusy);
+            afCommand(camera, p1, param(op, 1));
             af_.step();
             raiseFiltered(camera, kAfInfoTag);
             return answer(kOk);
@@ -631,6 +638,7 @@ uint16_t CameraInUse::control(Camera& camera, const ControlRecord& record) {
         raiseFiltered(camera, kAfFrameTag);
         return kOk;
     }
+    afCommand(camera, code, at(0));
     if (code == 0x030000A1 || code == 0x030000A2)
         af_.moveOnePoint(at(0), at(1));
     // The area sequence's end: the camera tells its AF information and frame with the new area.
@@ -644,6 +652,88 @@ uint16_t CameraInUse::control(Camera& camera, const ControlRecord& record) {
         raiseFiltered(camera, kAfFrameTag);
     }
     return kOk;
+}
+
+void CameraInUse::afCommand(Camera& camera, uint32_t code, uint32_t firstParam) {
+    switch (code) {
+        case 0x03000022:  // AF
+        case 0x03000023:  // AF and AE
+        case 0x03000026:  // 1-point AF
+        case 0x03000029:  // tracking start
+        case 0x0300002B:  // pinpoint AF start
+            setAfRunning(camera, true);
+            break;
+        case 0x030000A4:  // the end of a touch on the picture: AF there, unless focusing by hand
+            if (settingValue(kFocusMode, 0) != kFocusModeMf)
+                setAfRunning(camera, true);
+            break;
+        case 0x0300002A:  // tracking stop
+        case 0x0300002F:  // AF off
+            setAfRunning(camera, false);
+            break;
+        case 0x03000025:  // AF/AE clear
+            setAfRunning(camera, false);
+            setAfAeShown(camera, false);
+            break;
+        case 0x030000C4:  // AF/AE off
+            setAfAeShown(camera, false);
+            break;
+        default:
+            break;
+    }
+    // The magnifier the pinpoint item of the AF frame reports follows its start and end.
+    std::optional<std::pair<uint16_t, uint16_t>> assist;  // display mode, assist type
+    switch (code) {
+        case 0x03000051:  // MF assist, in the mode asked for
+            assist = std::make_pair(uint16_t(std::min<uint32_t>(firstParam, 2)), uint16_t(0));
+            break;
+        case 0x030000D1:  // live-view magnification, likewise
+            assist = std::make_pair(uint16_t(std::min<uint32_t>(firstParam, 2)), uint16_t(4));
+            break;
+        case 0x030000C1:  // pinpoint zoom
+            assist = std::make_pair(uint16_t(1), uint16_t(1));
+            break;
+        case 0x030000C5:  // point scope
+            assist = std::make_pair(uint16_t(1), uint16_t(3));
+            break;
+        case 0x0300002E:  // pinpoint AF stop
+        case 0x03000054:  // MF assist end
+        case 0x030000C7:  // point scope end
+        case 0x030000D6:  // live-view magnification end
+            assist = std::make_pair(uint16_t(0xFFFF), uint16_t(0));
+            break;
+        default:
+            break;
+    }
+    if (assist) {
+        af_.setAssist(assist->first, assist->second);
+        raiseFiltered(camera, kAfFrameTag);
+    }
+}
+
+void CameraInUse::setAfRunning(Camera& camera, bool running) {
+    {
+        std::lock_guard lock(mutex_);
+        if (afRunning_ == running)
+            return;
+        afRunning_ = running;
+    }
+    raise(camera, kEventChanged, {kRecInfo});
+}
+
+bool CameraInUse::afRunning() const {
+    std::lock_guard lock(mutex_);
+    return afRunning_;
+}
+
+void CameraInUse::setAfAeShown(Camera& camera, bool shown) {
+    {
+        std::lock_guard lock(mutex_);
+        if (afAeShown_ == shown)
+            return;
+        afAeShown_ = shown;
+    }
+    raise(camera, kEventChanged, {kRecInfo});
 }
 
 bool CameraInUse::afPreset(Camera& camera, const std::string& name) {
@@ -762,7 +852,8 @@ std::vector<uint8_t> CameraInUse::statusItems(uint32_t tag) const {
     for (uint16_t i = 0; i < cards; ++i)
         spaces.u32(seconds / cards / 2);
     spaces.u16(0).u16(0).u16(0).u16(0);
-    const std::vector<uint8_t> afae = ByteWriter().u16(uint16_t(af_.steps() % 3)).u16(0).u16(0).take();
+    const std::vector<uint8_t> afae =
+        ByteWriter().u16(afRunning_ ? 1 : 0).u16(0).u16(afAeShown_ ? 1 : 0).take();
 
     ItemsBuilder items;
     auto add = [&](uint32_t t, auto&& build) {

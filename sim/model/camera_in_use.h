@@ -70,6 +70,14 @@ public:
     // Applies an AF preset (AfModel::applyPreset) and raises the AF-information and AF-frame
     // change events as the camera does; false for an unknown name.
     bool afPreset(Camera& camera, const std::string& name);
+    // The camera's AF runs (its AF button, a touch AF, an AF command of the PC) or ends. The
+    // recording information carries the AF state (item 0x12000017: 1 shown, 0 hidden), and the
+    // camera tells the change as every change of it: 0xC107 with 0x12000010. Nothing is told
+    // when the state stays.
+    void setAfRunning(Camera& camera, bool running);
+    bool afRunning() const;
+    // The AF/AE display state of the same item (the half press holds it shown), told likewise.
+    void setAfAeShown(Camera& camera, bool shown);
     // Control codes (0x9416 and 0x9405) the camera answers with busy, for the failure paths;
     // clearRefusals() answers them all again.
     void refuseControl(uint32_t code);
@@ -155,6 +163,9 @@ private:
     uint32_t settingValue(uint32_t tag, uint32_t fallback) const;
     // Whether a release code (0x9404) opens the shutter: the half press and its end do not.
     bool releasesShutter(uint32_t code) const;
+    // What an AF/AE or magnifier command (0x9405 or 0x9416) changes of the AF state, the AF/AE
+    // display state and the magnifier the AF frame reports; told as the camera tells them.
+    void afCommand(Camera& camera, uint32_t code, uint32_t firstParam);
     // A release with the PC as a file target: the objects of the image quality (JPEG, HEIF,
     // RAW, HSP with HLG), the main one first, one association descriptor for all; their handles.
     std::vector<uint32_t> shoot();
@@ -194,6 +205,8 @@ private:
     uint32_t restartMs_ = 1500;
     uint16_t hdmiSdi_ = 0;  // the HDMI/SDI output state the recording information reports
     uint16_t shotMode_ = 0;  // the mode dial's photo, movie or S&Q side, as reported
+    bool afRunning_ = false;  // the AF state of the recording information
+    bool afAeShown_ = false;  // its AF/AE display state
     uint32_t usbTaken_ = 0;  // the last frame 0x9706 handed out
     uint32_t filterKind_ = 0;
     std::set<uint32_t> filter_;

@@ -137,6 +137,12 @@ std::string runFaultCommand(const std::vector<std::shared_ptr<Camera>>& cameras,
             return "error: af N PRESET (no preset " + words[2] + ")";
         return "ok";
     }
+    if (words[0] == "afrun" && words.size() == 3) {
+        if (words[2] != "on" && words[2] != "off")
+            return "error: afrun N on|off";
+        camera.api().inUse().setAfRunning(camera, words[2] == "on");
+        return "ok";
+    }
     if (words[0] == "refuse" && words.size() == 3) {
         unsigned long code = 0;
         if (words[2] == "none") {

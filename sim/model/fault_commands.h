@@ -12,6 +12,8 @@
 //   composite N STATUS REMAINING SHOTS ELAPSED   the live-composite state (0x12000070)
 //   af N PRESET        a named picture of the AF information and frames (AfModel presets),
 //                      followed by the change events 0x01000010 and 0x020001D0
+//   afrun N on|off     the camera's AF runs (its AF button) or ends; the recording information
+//                      carries the AF state and the camera tells it (0xC107 0x12000010)
 //   refuse N CODE|none the camera answers control CODE (0x9416 or 0x9405) with busy
 // N is the camera's position (from 0), OP, RSP, CODE, TAG and VALUE are hexadecimal or decimal
 // numbers.

@@ -1,9 +1,11 @@
 // Live-view scenes: the live-view window opened from the main window with the moving, tinted
 // frames of simulated USB cameras. liveview_single (the histogram switched on),
-// liveview_tools (grid, guide lines and the level gauge of a tilted camera), liveview_multi4
+// liveview_tools (grid, guide lines and the level gauge of a tilted camera), liveview_level_turned
+// (that gauge over the picture turned right by the panel), liveview_multi4
 // and liveview_multi12 (every camera checked for live view in the camera list, then the
 // multi-view icon), liveview_paused (one of four cameras starts streaming), liveview_composite
-// (the camera shoots a live composite), liveview_streaming_mask (the camera starts streaming),
+// (the camera shoots a live composite), liveview_composite_message (its first message, which
+// hides the grid switched on), liveview_streaming_mask (the camera starts streaming),
 // liveview_grid_popup, liveview_guideline_popup and liveview_overlay_photo (the panel's popups),
 // liveview_mf_zoom (a camera in MF with the panel's MF Zoom checked), liveview_quality_popup (the
 // live-view qualities the camera offers), liveview_guideline_drag (a guide line held by the
@@ -242,6 +244,24 @@ void addLiveViewScenes(SceneTable& table) {
     };
     table[QStringLiteral("liveview_tools")] = tools;
 
+    // The picture turned right by the panel, with the level gauge of a tilted camera over it.
+    Scene turned = tools;
+    turned.steps = [](ScreenRun& run) {
+        run.openLiveView();
+        press(run, "level button", "levelButton");
+        press(run, "right rotation", "rotationRight");
+        run.add("turned", [&run] {
+            QObject* w = run.window("liveViewWindow");
+            return w->property("lv_rotation").toInt() == 90 &&
+                   w->property("rollingDegrees").toInt() != 0;
+        });
+        saveLiveView(run, [&run] {
+            QQuickItem* icons = lvItem(run, "iconRow");
+            return icons != nullptr && !icons->isVisible();
+        });
+    };
+    table[QStringLiteral("liveview_level_turned")] = turned;
+
     for (const int n : {4, 12}) {
         Scene multi = liveViewScene(n);
         multi.steps = [n](ScreenRun& run) {
@@ -295,6 +315,26 @@ void addLiveViewScenes(SceneTable& table) {
         });
     };
     table[QStringLiteral("liveview_composite")] = composite;
+
+    // The composite's first message over the picture: the grid switched on gives way to it.
+    Scene compositeMessage = liveViewScene(1);
+    compositeMessage.steps = [](ScreenRun& run) {
+        run.openLiveView();
+        press(run, "grid button", "gridButton");
+        shown(run, "grid", "gridIndicator");
+        run.add("composite preparing", [&run] {
+            run.camera().api().inUse().setComposite({1, 0, 0, 0});
+            run.camera().emitEvent(kEventSettingChanged, {kCompositeTag});
+            return true;
+        });
+        shown(run, "message", "compositeMessage");
+        saveLiveView(run, [&run] {
+            QQuickItem* grid = lvItem(run, "gridIndicator");
+            QQuickItem* icons = lvItem(run, "iconRow");
+            return grid != nullptr && !grid->isVisible() && icons != nullptr && !icons->isVisible();
+        });
+    };
+    table[QStringLiteral("liveview_composite_message")] = compositeMessage;
 
     Scene streaming = liveViewScene(1);
     streaming.steps = [](ScreenRun& run) {

@@ -18,7 +18,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "composition/back_end.h"
 #include "liveview/live_view_manager.h"
@@ -136,6 +138,17 @@ protected:
         press(button);
         release(button);
     }
+    void click(const char* name) { click(item(name)); }
+    // The camera's status changes by itself and it tells the PC; the window takes it.
+    void status(uint16_t word) {
+        camera->api().inUse().reportStatus(*camera, word);
+        ASSERT_TRUE(pumpUntil([&] { return adapter->cameraStatus() == word; }, 5000)) << word;
+        settle();
+    }
+    bool checked(const char* name) { return item(name)->property("checked").toBool(); }
+    bool shown(const char* name) { return item(name)->isVisible(); }
+    int windowInt(const char* name) { return window->property(name).toInt(); }
+    bool windowBool(const char* name) { return window->property(name).toBool(); }
 
     krv::sim::Camera* camera = nullptr;
     QString uuid;
@@ -292,23 +305,40 @@ TEST_F(LiveViewPanel, APickDuringCompositeShootingSendsNothing) {
     EXPECT_EQ(received(*camera, kTransferImageSet), 0u);
 }
 
-// MF Zoom starts the magnified view the overlay's mode calls for.
+// A click on MF Zoom starts the magnified view the overlay's mode calls for, the MF modes before
+// the movie modes' live-view magnification; the next click ends it.
 TEST_F(LiveViewPanel, MfZoomStartsWhatTheOverlaysModeCallsFor) {
+    constexpr uint32_t kModePosTag = 0x02000082;
+    constexpr uint64_t kCamProgram = 0;
+    constexpr uint32_t kLvMagStart = 0x030000D1;
+    constexpr uint16_t kAfFrameRead = 0x9402;
+    constexpr uint32_t kAfFrameTag = 0x020001D0;
     struct Case {
         const char* name;
         const char* mode;
-        bool pointScope, lock;
+        bool pointScope, lock, movieLvMag;
         uint32_t start, end;
     };
     const Case cases[] = {
-        {"MF: MF assist start and end", "mf", false, false, 0x03000051, 0x03000054},
-        {"pinpoint: zoom start and AF stop", "pinpoint", false, false, 0x030000C1, 0x0300002E},
-        {"point scope start and end", "pointone", true, false, 0x030000C5, 0x030000C7},
-        {"pinpoint under an AF/AE lock: AF/MF zoom", "pinpoint", false, true, 0x03000053, 0x03000054},
+        {"MF: MF assist start and end", "mf", false, false, false, 0x03000051, 0x03000054},
+        {"MF in a movie exposure mode with live-view magnification: MF assist", "mf", false, false,
+         true, 0x03000051, 0x03000054},
+        {"pinpoint: zoom start and AF stop", "pinpoint", false, false, false, 0x030000C1, 0x0300002E},
+        {"point scope start and end", "pointone", true, false, false, 0x030000C5, 0x030000C7},
+        {"pinpoint under an AF/AE lock: AF/MF zoom", "pinpoint", false, true, false, 0x03000053,
+         0x03000054},
     };
+    show();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        camera->api().inUse().setShotMode(c.movieLvMag ? 1 : 0);
+        setSetting(*camera, kModePosTag, kCamProgram);
+        ASSERT_EQ(adapter->adp_KRV_func_api_Get_Rec_Info(), DA::Ternary_True);
+        ASSERT_EQ(adapter->adp_KRV_func_api_CameraMode_GetCapability(), DA::Ternary_True);
+        adapter->setLvMagEnable(c.movieLvMag);
         adapter->setAfPointScopeEnable(c.pointScope);
+        settle();
+        ASSERT_EQ(adapter->isExpMovieMode(), c.movieLvMag);
         window->setProperty("afaeStartFlg", c.lock);
         QMetaObject::invokeMethod(frame, "changeMode", Q_ARG(QVariant, overlayMode(c.mode)));
         call(panel, "setMFZoom", false);
@@ -316,13 +346,68 @@ TEST_F(LiveViewPanel, MfZoomStartsWhatTheOverlaysModeCallsFor) {
         ASSERT_TRUE(mfZoom->isEnabled());
         const size_t starts = controlsOf(c.start);
         const size_t ends = controlsOf(c.end);
-        call(panel, "mfZoomClicked", true);
+        const size_t lvMagStarts = controlsOf(kLvMagStart);
+        const size_t frameReads = received(*camera, kAfFrameRead, kAfFrameTag);
+        click(mfZoom);
         EXPECT_EQ(controlsOf(c.start), starts + 1) << std::hex << c.start;
+        EXPECT_EQ(controlsOf(kLvMagStart), lvMagStarts);
         EXPECT_FALSE(window->property("lvOverlayPhotoEnabledSettingButton").toBool());
-        call(panel, "mfZoomClicked", false);
+        // The camera tells its magnifier's start (the lock's zoom only moves the MF-assist
+        // frame); the user clicks again after that.
+        if (c.start != 0x03000053) {
+            ASSERT_TRUE(pumpUntil(
+                [&] { return received(*camera, kAfFrameRead, kAfFrameTag) > frameReads; }, 5000));
+        }
+        settle();
+        ASSERT_TRUE(mfZoom->property("checked").toBool());
+        click(mfZoom);
         EXPECT_EQ(controlsOf(c.end), ends + 1) << std::hex << c.end;
         EXPECT_TRUE(window->property("lvOverlayPhotoEnabledSettingButton").toBool());
+        settle();
     }
+}
+
+// In MF, a click on MF Zoom starts the camera's MF assist, which the camera then reports; a
+// click on an arrow steps the magnification and MF Zoom stays on. At the camera's end the
+// refused step is sent once, however long the arrow is held.
+TEST_F(LiveViewPanel, TheMfZoomArrowsStepTheCamerasMagnification) {
+    constexpr uint32_t kMfAssistStart = 0x03000051, kMfAssistRatio = 0x03000052;
+    // As the default camera: point scope, so that the setter asks the camera's magnifier first.
+    adapter->setAfPointScopeEnable(true);
+    focus(kCamMf, kCamOnePoint);
+    ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
+    settle();
+    show();
+    ASSERT_EQ(frame->property("mode").toInt(), overlayMode("mf"));
+    camera->api().inUse().af().setPinpoint(0xFFFF, 60, 0);
+    QQuickItem* mfZoom = item("mfZoomButton");
+    ASSERT_TRUE(mfZoom->isEnabled());
+    click(mfZoom);
+    EXPECT_EQ(controlsOf(kMfAssistStart), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return adapter->mfa_mode() == CameraValues::AsModCur_Zoom; }, 5000));
+    settle();
+    ASSERT_TRUE(mfZoom->property("checked").toBool());
+    EXPECT_EQ(item("mfScaleText")->property("text").toString(), QStringLiteral("x6.0"));
+
+    QQuickItem* plus = item("mfZoomPlus1");
+    ASSERT_TRUE(plus->isEnabled());
+    click(plus);
+    EXPECT_EQ(controlsOf(kMfAssistRatio), 1u);
+    EXPECT_EQ(camera->api().inUse().af().magnification(), 70);
+    settle();
+    EXPECT_TRUE(mfZoom->property("checked").toBool()) << "one step ended the magnification";
+    EXPECT_TRUE(plus->isEnabled());
+    EXPECT_EQ(item("mfScaleText")->property("text").toString(), QStringLiteral("x7.0"));
+
+    // At 10 times: the first step is refused and nothing repeats it.
+    camera->api().inUse().af().setPinpoint(1, 100, 0);
+    ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
+    settle();
+    const size_t before = controlsOf(kMfAssistRatio);
+    press(plus);
+    QTest::qWait(800);
+    release(plus);
+    EXPECT_EQ(controlsOf(kMfAssistRatio), before + 1) << "a refused first step repeated";
 }
 
 // Held, the +1 arrow steps the MF magnification every 300 ms until the camera refuses a value.
@@ -332,8 +417,9 @@ TEST_F(LiveViewPanel, TheArrowRepeatsUntilTheCameraRefuses) {
     settle();
     ASSERT_EQ(frame->property("mode").toInt(), overlayMode("mf"));
     show();
-    call(panel, "setMFZoom", true);
-    QMetaObject::invokeMethod(panel, "setMfZoomChecked", Q_ARG(QVariant, true));
+    click("mfZoomButton");
+    ASSERT_TRUE(pumpUntil([&] { return adapter->mfa_mode() == CameraValues::AsModCur_Zoom; }, 5000));
+    settle();
     QQuickItem* plus = item("mfZoomPlus1");
     ASSERT_TRUE(plus->isEnabled());
     // The camera magnifies up to 10 times (100 tenths); each +1 of the adapter's value asks it
@@ -406,15 +492,18 @@ TEST_F(LiveViewPanel, TetherOffPausesLiveViewAndDisablesThePanel) {
         bool panelEnabled;
         int status;
     };
+    // Each row changes the mode from the row above; the adapter tells the window.
     const Case cases[] = {
-        {"off", CameraValues::PwTether_OFF, false, LiveViewManager::VIS_Pause},
         {"on", CameraValues::PwTether_ON, true, LiveViewManager::VIS_Start},
+        {"not read yet: paused as off", -1, true, LiveViewManager::VIS_Pause},
+        {"off", CameraValues::PwTether_OFF, false, LiveViewManager::VIS_Pause},
+        {"on again", CameraValues::PwTether_ON, true, LiveViewManager::VIS_Start},
     };
     adapter->setCamSupportPowerSaving(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         adapter->setPwTetherConnectMode(c.tether);
-        QMetaObject::invokeMethod(window.get(), "initSetupTetherMode");
+        settle();
         EXPECT_EQ(item("panelTools")->isEnabled(), c.panelEnabled);
         EXPECT_FALSE(item("maskpanel")->isVisible());
         ASSERT_TRUE(pumpUntil(
@@ -534,6 +623,12 @@ TEST_F(LiveViewPanel, AGuideLineDraggedToAnEdgeStoresItsEnd) {
     ASSERT_NE(lines, nullptr);
     // No live picture arrives here: the indicator gets a size of its own.
     QQmlProperty(lines, QStringLiteral("anchors.fill")).write(QVariant::fromValue<QObject*>(nullptr));
+    // A line starts at its position, rounded up to a whole pixel: 33 % of 1001 is 331.
+    lines->setSize(QSizeF(1001, 300));
+    window->setProperty("lvGuideLine_horizontal1_pos", 33);
+    settle();
+    EXPECT_EQ(item("guideLineBar_horizontal1")->mapToItem(lines, QPointF(0, 0)).x(), 331);
+    EXPECT_EQ(item("guideLineBar_Vertical1")->mapToItem(lines, QPointF(0, 0)).y(), 75);
     lines->setSize(QSizeF(400, 300));
     auto* w = qobject_cast<QQuickWindow*>(window.get());
     struct Case {
@@ -633,21 +728,262 @@ TEST_F(LiveViewPanel, MultiViewTakesTheToolsAndGivesThemBack) {
     EXPECT_EQ(window->property("pictureRotation").toInt(), 90);
 }
 
-// The AF-off button shows while the camera's AF runs and cancels it: the camera gets the AF
-// off command and the overlay leaves its AF-running mode.
+// The AF-off button shows while the camera's AF runs, as the camera tells with its recording
+// information, and cancels it: the camera gets the AF off command, the overlay leaves its
+// AF-running mode, and the camera's AF state, told again, hides the button.
 TEST_F(LiveViewPanel, TheAfOffButtonCancelsTheRunningAf) {
+    constexpr uint32_t kAfOff = 0x0300002F;
+    // The AF state as read when the camera was connected: hidden.
+    ASSERT_EQ(adapter->adp_KRV_func_api_Get_Rec_Info(), DA::Ternary_True);
+    focus(kCamAfS, 2);  // tracking
     show();
     QQuickItem* afOff = item("afoff");
     EXPECT_FALSE(afOff->isVisible());
-    QMetaObject::invokeMethod(frame, "changeMode", Q_ARG(QVariant, overlayMode("chase_af")));
-    call(window.get(), "afOffButtonShow", true);
-    ASSERT_TRUE(afOff->isVisible());
-    const size_t before = controlsOf(0x0300002F);
-    click(afOff);
-    EXPECT_EQ(controlsOf(0x0300002F), before + 1);
-    EXPECT_EQ(frame->property("mode").toInt(), overlayMode("chase"));
-    call(window.get(), "afOffButtonShow", false);
-    EXPECT_FALSE(afOff->isVisible());
+    ASSERT_EQ(frame->property("mode").toInt(), overlayMode("chase"));
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"the camera's AF button", [&] { camera->api().inUse().setAfRunning(*camera, true); }},
+        {"a touch on the picture",
+         [&] {
+             const QPointF centre(frame->width() / 2, frame->height() / 2);
+             QTest::mouseClick(qobject_cast<QQuickWindow*>(window.get()), Qt::LeftButton, {},
+                               frame->mapToScene(centre).toPoint());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.start();
+        ASSERT_TRUE(pumpUntil([&] { return afOff->isVisible(); }, 5000));
+        EXPECT_EQ(frame->property("mode").toInt(), overlayMode("chase_af"));
+        const size_t before = controlsOf(kAfOff);
+        click(afOff);
+        EXPECT_EQ(controlsOf(kAfOff), before + 1);
+        EXPECT_EQ(frame->property("mode").toInt(), overlayMode("chase"));
+        EXPECT_TRUE(pumpUntil([&] { return !afOff->isVisible(); }, 5000));
+        EXPECT_EQ(adapter->afState(), CameraValues::AfAeDispStatus_Hide);
+    }
+}
+
+// The camera's status and what it was before -> the panel while it holds and after the camera
+// is back in standby: a menu saves every tool and the rotation and gives them back; streaming
+// saves no button (the tools come back as the last save left them: here none was taken), only
+// the rotation.
+TEST_F(LiveViewPanel, AStatusThatTakesThePanelGivesItBack) {
+    constexpr uint16_t kStandby = 0, kMenu = 6, kStreaming = 7;
+    adapter->setRecCtrlMenuEnable(true);
+    show();
+    enum Before { ToolsOn, Rotation90, Auto };
+    struct Case {
+        const char* name;
+        uint16_t status;
+        Before before;
+        int state;  // the panel's state while the status holds
+        bool menuChecked, menuEnabled;
+        bool toolsAfter;
+        int rotationAfter;
+        bool autoAfter;
+    };
+    // Streaming first, before any save was taken.
+    const Case cases[] = {
+        {"streaming, tools on", kStreaming, ToolsOn, 3, false, false, false, 0, false},
+        {"streaming, rotation 90", kStreaming, Rotation90, 3, false, false, false, 90, false},
+        {"streaming, automatic", kStreaming, Auto, 3, false, false, false, 0, true},
+        {"menu, tools on", kMenu, ToolsOn, 1, true, true, true, 0, false},
+        {"menu, rotation 90", kMenu, Rotation90, 1, true, true, false, 90, false},
+        {"menu, automatic", kMenu, Auto, 1, true, true, false, 0, true},
+        {"standby, tools on", kStandby, ToolsOn, 0, false, true, true, 0, false},
+        {"standby, rotation 90", kStandby, Rotation90, 0, false, true, false, 90, false},
+        {"standby, automatic", kStandby, Auto, 0, false, true, false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->setProperty("lv_level_indicator_on_off", false);
+        window->setProperty("lv_grid_indicator_on_off", false);
+        window->setProperty("lv_rotation_mode", false);
+        window->setProperty("lv_rotation", 0);
+        settle();
+        if (c.before == ToolsOn) {
+            click("levelButton");
+            click("gridButton");
+        } else if (c.before == Rotation90) {
+            click("rotationRight");
+        } else {
+            click("rotationAuto");
+        }
+        status(c.status);
+        EXPECT_EQ(panel->property("controlItemSetting").toInt(), c.state);
+        EXPECT_EQ(checked("menuButton"), c.menuChecked);
+        EXPECT_EQ(item("menuButton")->isEnabled(), c.menuEnabled);
+        if (c.status != kStandby) {
+            EXPECT_FALSE(checked("levelButton"));
+            EXPECT_FALSE(item("gridButton")->isEnabled());
+            EXPECT_EQ(windowInt("pictureRotation"), 0) << "shown unrotated";
+            status(kStandby);
+        }
+        EXPECT_EQ(panel->property("controlItemSetting").toInt(), 0);
+        EXPECT_EQ(checked("levelButton"), c.toolsAfter);
+        EXPECT_EQ(checked("gridButton"), c.toolsAfter);
+        EXPECT_EQ(windowBool("lv_grid_indicator_on_off"), c.toolsAfter);
+        EXPECT_EQ(windowInt("lv_rotation"), c.rotationAfter);
+        EXPECT_EQ(windowBool("lv_rotation_mode"), c.autoAfter);
+        EXPECT_EQ(checked("rotationAuto"), c.autoAfter);
+        EXPECT_FALSE(checked("menuButton"));
+    }
+}
+
+// The overlay photo's popup, open, takes the AF frame off the picture; closed, gives it back.
+TEST_F(LiveViewPanel, TheOverlayPopupHidesTheAfFrame) {
+    show();
+    ASSERT_TRUE(frame->isVisible());
+    click("overlayButton");  // no picture yet: the popup opens
+    ASSERT_TRUE(shown("overlayPhotoPopup"));
+    EXPECT_FALSE(frame->isVisible());
+    click("overlayPopupClose");
+    ASSERT_FALSE(shown("overlayPhotoPopup"));
+    EXPECT_TRUE(frame->isVisible());
+}
+
+// The rotation buttons, clicked in turn: left and right turn the manual rotation and end the
+// automatic one; automatic, on or off, starts again from upright and puts the overlay popup's
+// rotation back to 0. The level gauge takes the manual rotation.
+TEST_F(LiveViewPanel, TheRotationButtonsTurnThePicture) {
+    show();
+    struct Case {
+        const char* name;
+        std::vector<const char*> clicks;
+        int rotation;
+        bool automatic;
+    };
+    const Case cases[] = {
+        {"right", {"rotationRight"}, 90, false},
+        {"left from upright", {"rotationLeft"}, 270, false},
+        {"three rights and one more", {"rotationRight", "rotationRight", "rotationRight", "rotationRight"}, 0, false},
+        {"right, automatic", {"rotationRight", "rotationAuto"}, 0, true},
+        {"automatic on and off, then right", {"rotationRight", "rotationAuto", "rotationAuto", "rotationRight"}, 90, false},
+        {"automatic, then right", {"rotationAuto", "rotationRight"}, 90, false},
+    };
+    QQuickItem* slider = item("overlaySliderRotation");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->setProperty("lv_rotation_mode", false);
+        window->setProperty("lv_rotation", 0);
+        slider->setProperty("value", 45);
+        for (const char* name : c.clicks)
+            click(name);
+        EXPECT_EQ(windowInt("lv_rotation"), c.rotation);
+        EXPECT_EQ(windowBool("lv_rotation_mode"), c.automatic);
+        EXPECT_EQ(checked("rotationAuto"), c.automatic);
+        EXPECT_EQ(panel->property("rotation_value").toInt(), c.rotation);
+        // The level gauge turns with a manual rotation (the camera stands upright here).
+        QQuickItem* level = item("levelIndicator");
+        EXPECT_EQ(level->property("extraRotation").toInt(), c.automatic ? 0 : c.rotation);
+        EXPECT_EQ(level->property("quarterTurned").toBool(), !c.automatic && c.rotation % 180 != 0);
+        if (c.clicks.back() == std::string("rotationAuto")) {
+            EXPECT_EQ(slider->property("value").toInt(), 0);
+        }
+    }
+}
+
+// The window's answers to the camera: a composite message hides the control items over the
+// picture; the mask and the AF-off button come back with the single view; a movie recording
+// shows its time until the camera is back in standby; a busy camera masks the window, with the
+// words it is reading again once it is no longer busy, and without words for a camera in power
+// saving that stopped tethering.
+TEST_F(LiveViewPanel, TheWindowFollowsTheCamerasStates) {
+    show();
+    window->setProperty("lv_grid_indicator_on_off", true);
+    window->setProperty("lv_level_indicator_on_off", true);
+    window->setProperty("lv_gline_indicator_on_off", true);
+    settle();
+    auto overlaysShown = [&] {
+        return shown("gridIndicator") && shown("levelIndicator") && shown("guideLineIndicator") &&
+               frame->isVisible();
+    };
+    auto overlaysHidden = [&] {
+        return !shown("gridIndicator") && !shown("levelIndicator") &&
+               !shown("guideLineIndicator") && !frame->isVisible();
+    };
+    ASSERT_TRUE(overlaysShown());
+    {
+        SCOPED_TRACE("composite");
+        struct Case {
+            const char* name;
+            uint16_t status;
+            bool hidden;
+        };
+        const Case cases[] = {
+            {"prepare: the black frame's message", 1, true},
+            {"shooting: the strip only", 3, false},
+            {"combining: the wait", 4, true},
+            {"inactive", 0, false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            krv::sim::CameraInUse::Composite composite;
+            composite.status = c.status;
+            camera->api().inUse().setComposite(composite);
+            camera->emitEvent(0xC107, {0x12000070});
+            ASSERT_TRUE(pumpUntil([&] { return adapter->lvShootingStatus() == c.status; }, 5000));
+            settle();
+            EXPECT_EQ(adapter->lvcShowLvControlItem(), !c.hidden);
+            EXPECT_TRUE(c.hidden ? overlaysHidden() : overlaysShown());
+        }
+    }
+    {
+        SCOPED_TRACE("multi-view round trip");
+        auto multi = [&](bool on) {
+            adapter->data().isMultiviewMode = on;
+            Q_EMIT adapter->isMultiviewModeChanged();
+            settle();
+        };
+        camera->api().inUse().setAfRunning(*camera, true);
+        ASSERT_TRUE(pumpUntil([&] { return shown("afoff"); }, 5000));
+        status(3);  // playing: busy
+        ASSERT_TRUE(shown("maskpanel"));
+        EXPECT_EQ(item("cameraOperating")->property("text").toString(), QStringLiteral("camera_operating"));
+        multi(true);
+        EXPECT_FALSE(shown("afoff"));
+        EXPECT_TRUE(shown("maskpanel"));
+        EXPECT_EQ(int(item("maskpanel")->width()), int(panel->width())) << "the panel only";
+        EXPECT_FALSE(shown("cameraOperating"));
+        multi(false);
+        EXPECT_TRUE(shown("afoff"));
+        EXPECT_GT(item("maskpanel")->width(), panel->width()) << "the whole window again";
+        EXPECT_TRUE(shown("cameraOperating"));
+        camera->api().inUse().setAfRunning(*camera, false);
+        EXPECT_TRUE(pumpUntil([&] { return !shown("afoff"); }, 5000));
+    }
+    {
+        SCOPED_TRACE("busy, then the menu: the camera is read again");
+        status(6);
+        EXPECT_TRUE(shown("maskpanel"));
+        EXPECT_TRUE(shown("cameraOperating"));
+        EXPECT_EQ(item("cameraOperating")->property("text").toString(),
+                  QStringLiteral("camera_get_capability"));
+        status(0);
+        EXPECT_FALSE(shown("maskpanel"));
+    }
+    {
+        SCOPED_TRACE("movie recording");
+        status(1);
+        EXPECT_TRUE(shown("disptimegroup"));
+        status(0);
+        EXPECT_FALSE(shown("disptimegroup"));
+    }
+    {
+        SCOPED_TRACE("busy in power saving with the tether mode off");
+        adapter->setCamSupportPowerSaving(true);
+        adapter->setPwTetherConnectMode(CameraValues::PwTether_OFF);
+        settle();
+        status(3);
+        EXPECT_TRUE(shown("maskpanel"));
+        EXPECT_FALSE(shown("cameraOperating"));
+        adapter->setPwTetherConnectMode(CameraValues::PwTether_ON);
+        status(0);
+    }
 }
 
 }  // namespace

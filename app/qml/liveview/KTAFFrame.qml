@@ -1169,8 +1169,11 @@ Item {
             return
         }
         clearGrid()
-        if (isMode(["customf", "customsf", "customf_af", "customsf_af"]))
-            customCellsStyled(selectTimer.running ? 3 : 2)
+        // Yellow while a selection is fresh, in every custom mode; afterwards lightgray where the
+        // mode outlines its cells, none elsewhere.
+        const style = outlineStyle()
+        if (style !== 0)
+            customCellsStyled(style)
     }
 
     // --- zone outline -------------------------------------------------------------------------

@@ -48,15 +48,18 @@ Item {
         readonly property alias mouseArea: grab
 
         visible: on
-        // A band wider than the line, so that a thin line can be taken.
+        // A band wider than the line, so that a thin line can be taken; the line itself starts at
+        // its position and is as thick as set.
         readonly property real band: Math.max(root.thickness, 9)
-        x: upright ? at - band / 2 : 0
-        y: upright ? 0 : at - band / 2
+        readonly property real margin: (band - root.thickness) / 2
+        x: upright ? at - margin : 0
+        y: upright ? 0 : at - margin
         width: upright ? band : root.width
         height: upright ? root.height : band
         Rectangle {
-            x: line.upright ? (line.band - root.thickness) / 2 : 0
-            y: line.upright ? 0 : (line.band - root.thickness) / 2
+            objectName: "guideLineBar_" + line.name
+            x: line.upright ? line.margin : 0
+            y: line.upright ? 0 : line.margin
             width: line.upright ? root.thickness : parent.width
             height: line.upright ? parent.height : root.thickness
             color: root.lineColor

@@ -8,7 +8,10 @@ Item {
     objectName: "levelIndicator"
     property int rollingDegrees: 0
     property int pitchingDegrees: 0
-    property int extraRotation: 0  // manual rotation of the picture
+    // The picture's manual rotation on screen (0 in automatic rotation), and whether it turns the
+    // picture by a quarter: the pitch marks then stand upright.
+    property int extraRotation: 0
+    property bool quarterTurned: false
 
     Image {
         id: groove
@@ -33,10 +36,17 @@ Item {
             ctx.lineWidth = 2
             ctx.strokeStyle = root.pitchingDegrees === 0 ? "#00ff00" : "#ffff00"
             ctx.beginPath()
-            ctx.moveTo(W / 2 - 120 * s, H / 2 - d)
-            ctx.lineTo(W / 2 - 80 * s, H / 2 - d)
-            ctx.moveTo(W / 2 + 80 * s, H / 2 - d)
-            ctx.lineTo(W / 2 + 120 * s, H / 2 - d)
+            if (root.quarterTurned) {
+                ctx.moveTo(W / 2 - d, H / 2 - 120 * s)
+                ctx.lineTo(W / 2 - d, H / 2 - 80 * s)
+                ctx.moveTo(W / 2 - d, H / 2 + 80 * s)
+                ctx.lineTo(W / 2 - d, H / 2 + 120 * s)
+            } else {
+                ctx.moveTo(W / 2 - 120 * s, H / 2 - d)
+                ctx.lineTo(W / 2 - 80 * s, H / 2 - d)
+                ctx.moveTo(W / 2 + 80 * s, H / 2 - d)
+                ctx.lineTo(W / 2 + 120 * s, H / 2 - d)
+            }
             ctx.stroke()
             ctx.save()
             ctx.translate(W / 2, H / 2)
@@ -52,6 +62,8 @@ Item {
         }
     }
     onRollingDegreesChanged: canvas.requestPaint()
+    onExtraRotationChanged: canvas.requestPaint()
+    onQuarterTurnedChanged: canvas.requestPaint()
     onPitchingDegreesChanged: canvas.requestPaint()
     onWidthChanged: canvas.requestPaint()
     onHeightChanged: canvas.requestPaint()

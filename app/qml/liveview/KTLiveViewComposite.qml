@@ -44,6 +44,11 @@ Item {
     }
 
     visible: singleView && shootingStatus >= lcstPrepare && shootingStatus <= lcstCombining
+    // A centred message covers the picture: the window's control items (grid, level, guide
+    // lines, AF frame) give way to it.
+    readonly property bool hidesControlItems: visible && centreText !== ""
+    onHidesControlItemsChanged: controlItemsVisible(!hidesControlItems)
+    Component.onCompleted: controlItemsVisible(!hidesControlItems)
 
     // The shooting information as the adapter keeps it from the camera's composite reports.
     function readShooting() {
@@ -56,7 +61,7 @@ Item {
         readShooting()
         messageShown = true
         messageTimer.restart()
-        controlItemsVisible(!(shootingStatus === lcstStandby || shootingStatus === lcstCombining))
+        controlItemsVisible(!hidesControlItems)
     }
 
     onShootingStatusChanged: init()
@@ -64,10 +69,7 @@ Item {
     Timer {
         id: messageTimer
         interval: 5000
-        onTriggered: {
-            root.messageShown = false
-            root.controlItemsVisible(root.shootingStatus !== root.lcstCombining)
-        }
+        onTriggered: root.messageShown = false
     }
     Timer {
         objectName: "nrTimer"

@@ -25,6 +25,7 @@ Rectangle {
     property int zoomCurrent: 0
     property bool displayImgQuality: false
     property bool menuDisplayed: false
+    // The window's rotation settings, read only: the buttons write the window's properties.
     property int rotation_value: 0
     property bool rotationAuto: false
 
@@ -101,7 +102,6 @@ Rectangle {
     signal af_dispframeClicked()
     signal afFramePointScopeEnd()
     signal toolChanged(string tool, bool on)
-    signal lvRotationRequested(int rotation)
 
     // 7 tool rows, plus MENU and AF Area when they show (AF Area hides with the 315-frame grid).
     readonly property int extraRows: (recCtrlMenuEnable ? 1 : 0) + (afFramesMax !== KT.Utilities.AFFMax_315 ? 1 : 0)
@@ -209,10 +209,10 @@ Rectangle {
         var o = afframe()
         var wasPscope = overlayModeIn(L.pscopeModes)
         mfZoomEnabled = false
-        if (lvMagActive()) {
-            on ? o.lvMagStart() : o.lvMagEnd()
-        } else if (overlayModeIn(mfModes)) {
+        if (overlayModeIn(mfModes)) {
             on ? o.mfStart() : o.mfEnd()
+        } else if (lvMagActive()) {
+            on ? o.lvMagStart() : o.lvMagEnd()
         } else if (overlayModeIn(L.pinpointModes) && !locked()) {
             on ? o.pinpointAfStart() : o.pinpointAfEnd()
         } else if (locked()) {
@@ -231,6 +231,8 @@ Rectangle {
             afFramePointScopeEnd()
     }
     // One step of the arrows; false once the setter refuses the value (ends a held repeat).
+    // The steps are whole times: the adapter's magnifications hold the camera's tenths / 10, and
+    // its setters send the difference times 10, so a tenth cannot be asked for through them.
     function zoomExec(step) {
         var name = magnifyProperty()
         var next = adapter[name] + step
@@ -311,6 +313,9 @@ Rectangle {
         mfZoomChecked_Save = mfZoomButton.checked
         overlayButtonEnabled_Save = window.lvOverlayPhotoEnabledSettingButton
         overlayButtonChecked_Save = overlayButton.checked
+        saveRotation()
+    }
+    function saveRotation() {
         lv_rotation_Save = window.lv_rotation
         lv_rotation_mode_Save = window.lv_rotation_mode
         lvOverlayPhotoRotation_Save = window.lvOverlayPhotoRotation
@@ -333,6 +338,9 @@ Rectangle {
             menuButton.checked = true
             menuButton.enabled = true
         } else if (s === KT.Utilities.CamStatus_IP_LiveStreaming || s === KT.Utilities.CamStatus_LiveStreamingRemoteRec) {
+            // The buttons keep the last save; the rotation, which leaving puts back, is taken now.
+            if (enabledBefore)
+                saveRotation()
             closePopups(false)
             setControlItemSetting(controlItemSetting_streaming)
             menuButton.checked = false
@@ -443,16 +451,23 @@ Rectangle {
     }
 
     // --- rotation -----------------------------------------------------------------------------
+    // The buttons write the window's settings; the panel's copies follow them by binding.
     function rotateBy(left) {
         window.lvOverlayPhotoFlagChangeRotation = 1
-        root.rotation_value = left ? LvMath.rotateLeft(root.rotation_value) : LvMath.rotateRight(root.rotation_value)
+        var r = left ? LvMath.rotateLeft(window.lv_rotation) : LvMath.rotateRight(window.lv_rotation)
         window.lvOverlayPhotoRotation = left ? LvMath.overlayRotateLeft(window.lvOverlayPhotoRotation)
                                              : LvMath.overlayRotateRight(window.lvOverlayPhotoRotation)
-        root.rotationAuto = false
-        root.lvRotationRequested(root.rotation_value)
+        window.lv_rotation_mode = false
+        window.lv_rotation = r
         window.lvOverlayPhotoFlagChangeRotation = 0
         window.updatePhotoFrameXY()
         window.submitValueOverlaySetting()
+    }
+    // Automatic on or off: either way the manual rotation starts again from upright.
+    function rotationAutoClicked() {
+        window.lv_rotation_mode = !window.lv_rotation_mode
+        window.lv_rotation = 0
+        window.overlayPhotoPopup.setRotationSlider(0)
     }
 
     Column {
@@ -745,17 +760,13 @@ Rectangle {
                 source: "qrc:/images/442_left.svg"
                 onClicked: root.rotateBy(true)
             }
+            // Not checkable: its look follows the window's mode, which its click changes.
             KTLiveViewToolButton {
                 objectName: "rotationAuto"
                 width: 66
                 source: root.rotationAuto ? "qrc:/images/522_auto_push.svg" : "qrc:/images/443_auto.svg"
-                checkable: true
                 checked: root.rotationAuto
-                onToggled: function (on) {
-                    root.rotationAuto = on
-                    if (on)
-                        root.lvRotationRequested(0)
-                }
+                onClicked: root.rotationAutoClicked()
             }
             KTLiveViewToolButton {
                 objectName: "rotationRight"
@@ -876,6 +887,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         height: root.histogramHeight
         width: Math.min(root.width - 8, height * aspect)
+        lvInfo: root.window ? root.window.lvInfo : null
         visible: histogramButton.checked && root.toolsEnabled
     }
 }

@@ -54,9 +54,15 @@ Rectangle {
             if (!root.repeatWhileHeld)
                 root.clicked()
         }
+        // The first step runs at once; the repeat starts only when that step did not stop it.
         onPressed: {
             root.pressed()
-            if (root.repeatWhileHeld) { root.clicked(); repeat.start() }
+            if (root.repeatWhileHeld) {
+                root.repeatArmed = true
+                root.clicked()
+                if (root.repeatArmed)
+                    repeat.start()
+            }
         }
         onReleased: { repeat.stop(); root.released() }
         onCanceled: { repeat.stop(); root.released() }
@@ -68,5 +74,9 @@ Rectangle {
         repeat: true
         onTriggered: root.clicked()
     }
-    function stopRepeat() { repeat.stop() }
+    property bool repeatArmed: false
+    function stopRepeat() {
+        repeatArmed = false
+        repeat.stop()
+    }
 }

@@ -170,6 +170,10 @@ Window {
     property bool affOffVisible: false
     property bool bulbTimerVisible: false
     property int mode: mode_init
+    // The mask's words are hidden for a camera in power saving that stopped tethering.
+    property bool maskTextHidden: false
+    // The composite's messages hide the control items: grid, level, guide lines and AF frame.
+    readonly property bool controlItemsShown: adapter ? adapter.lvcShowLvControlItem === true : true
     property int cameraStatusValue: adapter && adapter.cameraStatus !== undefined ? adapter.cameraStatus : 0
     property bool multiView: adapter && adapter.isMultiviewMode !== undefined ? adapter.isMultiviewMode : false
 
@@ -183,6 +187,13 @@ Window {
                                             : lv_rotation_mode ? lv_rotation_auto : lv_rotation
     readonly property bool quarterTurned: pictureRotation === 90 || pictureRotation === 270
                                           || pictureRotation === -90
+    // The centre of the painted picture on screen, in the picture area.
+    readonly property point paintedCentre: {
+        var dx = paintArea.x + paintArea.width / 2 - imageLV.width / 2
+        var dy = paintArea.y + paintArea.height / 2 - imageLV.height / 2
+        var r = LvMath.rotate(pictureRotation, dx, dy)
+        return Qt.point(imageView.width / 2 + r.x, imageView.height / 2 + r.y)
+    }
     // The shutter speed as the main window shows it (the composite strip repeats it).
     property string shutterSpeedText: ""
     // Level gauge input.
@@ -198,6 +209,8 @@ Window {
     property alias compositeOverlay: composite
 
     title: "LIVE VIEW"
+    flags: Qt.Dialog | Qt.CustomizeWindowHint | Qt.WindowTitleHint | Qt.WindowMinimizeButtonHint
+           | Qt.WindowMaximizeButtonHint | Qt.WindowCloseButtonHint
     color: "#292b2d"
     width: 1103
     height: 669
@@ -376,12 +389,18 @@ Window {
         return adapter.camSupportPowerSaving === true
                 && adapter.pwTetherConnectMode === KT.Utilities.PwTether_OFF
     }
+    // Live view runs without power saving, or with the tether mode known to be on; a mode not
+    // read yet pauses it like off.
+    function tetherAllowsLiveView() {
+        return adapter.camSupportPowerSaving !== true
+                || adapter.pwTetherConnectMode === KT.Utilities.PwTether_ON
+    }
     function initSetupTetherMode() {
         controlItem.initSetupTetherMode()
         cameraStatusCompleteNotify()
         if (multiView || !visible)
             return
-        if (!tetherOff()) {
+        if (tetherAllowsLiveView()) {
             if (status() !== 1) {
                 adapter.adp_KRV_func_api_Ctrl_LiveView_Stop()
                 adapter.adp_KRV_func_api_Ctrl_LiveView_Start()
@@ -414,6 +433,16 @@ Window {
             afframe.changeMode(afframe.afmode_focusselect)
     }
     function afOffButtonShow(shown) { affOffVisible = shown }
+    // The AF frame belongs to the single view's picture, with the panel shown and no overlay
+    // photo being edited over it.
+    function afframeAllowed() {
+        return showControlPanel && !multiView && !overlayPhotoPopup.visible
+    }
+    // Hidden while the camera shows its menu or a composite message covers the picture.
+    function updateAfFrameVisible() {
+        afframe.visible = cameraStatusValue !== camStatus_Menu_Displayed && controlItemsShown
+                && afframeAllowed()
+    }
     function switchCameraNotify() {}
     function activateWindowNotify() {
         if (visibility === Window.Minimized)
@@ -424,29 +453,43 @@ Window {
     // --- camera status and mask ------------------------------------------------------------------
     function cameraStatusSetting() {
         var s = cameraStatusValue
+        maskTextHidden = false
         if (s === camStatus_MovRec_Others || s === camStatus_Playing || s === camStatus_Processing) {
             mode = (mode | mode_camera) & ~mode_streaming
+            updateMaskPanel()
+            // A camera in power saving that stopped tethering: the mask stays, without words.
+            maskTextHidden = tetherOff()
             liveViewUpdate(false)
         } else if (s === camStatus_MovRec_4k || s === camStatus_RemoteRec
                    || s === camStatus_MovRemoteRec || s === camStatus_RemoteRecRawHDMI) {
             mode = mode & ~(mode_camera | mode_streaming)
+            updateMaskPanel()
+            if (maskpanel.visible)
+                maskpanel.text = qsTr("camera_get_capability")
             recStart()
             liveViewUpdate(visible)
         } else if (s === camStatus_IP_LiveStreaming || s === camStatus_LiveStreamingRemoteRec) {
             mode = (mode & ~mode_camera) | mode_streaming
+            updateMaskPanel()
             liveViewUpdate(false)
         } else {
             if (s === camStatus_Standby)
                 mode = mode & ~(mode_camera | mode_streaming)
+            updateMaskPanel()
+            // Still masked: the camera's values are being read again until the status read
+            // completes.
+            if (maskpanel.visible)
+                maskpanel.text = qsTr("camera_get_capability")
+            recStop()
             liveViewUpdate(visible)
         }
-        afframe.visible = s !== camStatus_Menu_Displayed && showControlPanel && !multiView
-        updateMaskPanel()
+        updateAfFrameVisible()
         controlItem.updateBtnEnable()
     }
     function updateMaskPanel() {
         if (mode === mode_init) {
             maskpanel.visible = false
+            maskpanel.text = ""
             return
         }
         maskpanel.visible = true
@@ -550,11 +593,13 @@ Window {
     }
 
     // The AF overlay belongs to the single view's picture, never to a cell of the grid.
+    // The AF-off button and the bulb time hide by their bindings and come back with the single
+    // view; the mask takes the form of the new view.
     onMultiViewChanged: {
         if (cameraStatusValue !== camStatus_Menu_Displayed)
             controlItem.updateBtnEnable()
-        affOffVisible = false
-        afframe.visible = !multiView && showControlPanel && cameraStatusValue !== camStatus_Menu_Displayed
+        updateAfFrameVisible()
+        updateMaskPanel()
     }
 
     onVisibleChanged: {
@@ -663,7 +708,7 @@ Window {
         function onWhiteBalanceChanged() { root.whiteBalanceSetting() }
         function onWhiteBalanceInnerChanged() { root.whiteBalanceSetting() }
         function onRecordingModeChanged() { root.recordingModeSetting() }
-        function onLvcShowLvControlItemChanged() { root.cameraStatusSetting() }
+        function onLvcShowLvControlItemChanged() { root.updateAfFrameVisible() }
         function onInitSetupTetherModeChanged() { root.initSetupTetherMode() }
         function onPwTetherConnectModeChanged() { root.initSetupTetherMode() }
         function onSwitchCameraNotify() { root.switchCameraNotify() }
@@ -721,7 +766,7 @@ Window {
                 KTGridIndicator {
                     id: gridIndicator
                     anchors.fill: parent
-                    visible: root.lv_grid_indicator_on_off && !root.multiView
+                    visible: root.lv_grid_indicator_on_off && root.controlItemsShown && !root.multiView
                     horizontalOn: root.lvGDraw_horizontal_on_off
                     verticalOn: root.lvGDraw_Vertical_on_off
                     diagonalOn: root.lvGDraw_Diagonal_on_off
@@ -729,13 +774,6 @@ Window {
                     verticalNum: root.lvGDraw_Vertical_Num
                     thickness: root.lvGDraw_thickness
                     lineColor: root.lvGDraw_color
-                }
-                KTLevelIndicator {
-                    id: levelIndicator
-                    anchors.fill: parent
-                    visible: root.lv_level_indicator_on_off && !root.multiView
-                    rollingDegrees: root.rollingDegrees
-                    pitchingDegrees: root.pitchingDegrees
                 }
                 KTAFFrame {
                     id: afframe
@@ -752,7 +790,7 @@ Window {
                 KTGuideLineIndicator {
                     id: guideLineIndicator
                     anchors.fill: parent
-                    visible: root.lv_gline_indicator_on_off && !root.multiView
+                    visible: root.lv_gline_indicator_on_off && root.controlItemsShown && !root.multiView
                     horizontal1On: root.lvGuideLine_horizontal1_on_off
                     horizontal2On: root.lvGuideLine_horizontal2_on_off
                     vertical1On: root.lvGuideLine_Vertical1_on_off
@@ -786,16 +824,26 @@ Window {
             }
         }
 
+        // The level gauge lies upright over the painted picture on screen: it draws the camera's
+        // level against the screen, turned with a manual rotation of the picture.
+        KTLevelIndicator {
+            id: levelIndicator
+            width: root.quarterTurned ? paintArea.height : paintArea.width
+            height: root.quarterTurned ? paintArea.width : paintArea.height
+            x: root.paintedCentre.x - width / 2
+            y: root.paintedCentre.y - height / 2
+            visible: root.lv_level_indicator_on_off && root.controlItemsShown && !root.multiView
+            rollingDegrees: root.rollingDegrees
+            pitchingDegrees: root.pitchingDegrees
+            extraRotation: root.lv_rotation_mode ? 0 : root.lv_rotation + root.lv_rotation_auto
+            quarterTurned: !root.lv_rotation_mode && (root.lv_rotation + root.lv_rotation_auto) % 180 !== 0
+        }
+
         KTOverlayPhotoFrame {
             id: overlayFrame
             window: root
             z: 5
-            pictureCentre: {
-                var dx = paintArea.x + paintArea.width / 2 - imageLV.width / 2
-                var dy = paintArea.y + paintArea.height / 2 - imageLV.height / 2
-                var r = LvMath.rotate(root.pictureRotation, dx, dy)
-                return Qt.point(imageView.width / 2 + r.x, imageView.height / 2 + r.y)
-            }
+            pictureCentre: root.paintedCentre
             onWidthChanged: root.updatePhotoFrameXY()
             onHeightChanged: root.updatePhotoFrameXY()
             onPictureCentreChanged: if (root.calcuratio() > 0) place()
@@ -811,6 +859,10 @@ Window {
             shootingStatus: root.adapter && root.adapter.lvShootingStatus !== undefined ? root.adapter.lvShootingStatus : -1
             noiseReduction: root.cameraStatusValue === root.camStatus_Noise_Reduction
             nrRemainingTime: root.adapter && root.adapter.nrRemainingTime !== undefined ? root.adapter.nrRemainingTime : 0
+            onControlItemsVisible: function (show) {
+                if (root.adapter)
+                    root.adapter.lvcShowLvControlItem = show
+            }
         }
 
         MouseArea {
@@ -879,8 +931,8 @@ Window {
             id: iconRow
             objectName: "iconRow"
             anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: 5
+            anchors.bottom: parent.bottom
+            anchors.margins: 10
             spacing: 5
             layoutDirection: Qt.RightToLeft
             Rectangle {
@@ -969,8 +1021,6 @@ Window {
         displayImgQuality: root.adapter.displayImgQuality
         rotation_value: root.lv_rotation
         rotationAuto: root.lv_rotation_mode
-        onLvRotationRequested: function (r) { root.lv_rotation = r }
-        onRotationAutoChanged: root.lv_rotation_mode = rotationAuto
         onAf_dispframeClicked: root.autoFocusModeSetting()
         onAfFramePointScopeEnd: root.autoFocusModeSetting()
         onGridSetting: root.showPopup(gridPopup, 120)
@@ -1021,6 +1071,7 @@ Window {
         id: overlayPhotoPopup
         window: root
         frame: overlayFrame
+        onVisibleChanged: root.updateAfFrameVisible()
     }
 
     Rectangle {
@@ -1043,7 +1094,7 @@ Window {
         id: maskText
         objectName: "cameraOperating"
         z: 101
-        visible: maskpanel.visible && text !== ""
+        visible: maskpanel.visible && text !== "" && !root.maskTextHidden
         anchors.centerIn: maskpanel
         width: maskpanel.width - 40
         horizontalAlignment: Text.AlignHCenter

@@ -220,6 +220,10 @@ Item {
             compare(o.cell(0).style, 0)
             const timer = piece("selectTimer")
             verify(timer.running)
+            // The next AF information redraws the cells: still yellow while the timer runs.
+            o.dispValueCustom()
+            compare(o.cell(3 * 15 + 2).style, 3)
+            compare(o.cell(3 * 15 + 4).style, 3)
             // The shortened selection time ends: the custom cells go.
             tryVerify(function () { return !timer.running })
             compare(o.cell(3 * 15 + 2).style, 0)

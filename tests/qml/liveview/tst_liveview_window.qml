@@ -110,6 +110,8 @@ Item {
         function adp_KRV_func_api_Rec_Ctrl_Zoom_Stop() { record("zoomStop", arguments); return 1 }
         // The live composite as the adapter keeps it from the camera's reports.
         property int lvShootingStatus: -1
+        // The composite's messages write it (as the adapter's WRITE, a signal on change).
+        property bool lvcShowLvControlItem: false
         property var shooting: [0, 0, 0]
         function lv_composite_shooting_information_remaining_time() { return shooting[0] }
         function lv_composite_shooting_information_number_completed_shots() { return shooting[1] }
@@ -286,6 +288,43 @@ Item {
             verify(child("disptimegroup").visible)
             top.win.recStop()
             verify(!child("disptimegroup").visible)
+        }
+
+        // The histogram polls while live view runs, each time under a new id; a busy camera
+        // shows nothing new, another error stops it on the black picture.
+        function test_histogram_polls_while_live_view_runs() {
+            top.win.visible = true
+            fakeInfo.videoImageStatus = 1
+            fakeInfo.videoImageError = 0
+            top.win.lv_histogram_indicator_on_off = true
+            const histogram = child("panelHistogram")
+            const image = child("histImage")
+            verify(histogram.visible)
+            // A URL's host reads in lower case.
+            const black = "image://histgramcapture/black"
+            compare(String(image.source).toLowerCase(), black)
+            tryVerify(function () { return histogram.counter > 2 })
+            verify(/\/[0-9]+$/.test(String(image.source)))
+            // Paused, or busy: nothing new is fetched.
+            const states = [[2, 0], [1, 1]]
+            for (const st of states) {
+                fakeInfo.videoImageStatus = st[0]
+                fakeInfo.videoImageError = st[1]
+                wait(20)
+                const fetched = histogram.counter
+                const shownNow = String(image.source)
+                wait(100)
+                compare(histogram.counter, fetched, st)
+                compare(String(image.source), shownNow, st)
+            }
+            fakeInfo.videoImageError = 2
+            tryVerify(function () { return String(image.source).toLowerCase() === black })
+            // Stopped until the next show.
+            fakeInfo.videoImageError = 0
+            wait(60)
+            compare(String(image.source).toLowerCase(), black)
+            fakeInfo.videoImageStatus = 0
+            top.win.lv_histogram_indicator_on_off = false
         }
 
         function test_level_from_the_frames() {
