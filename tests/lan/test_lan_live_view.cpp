@@ -176,6 +176,15 @@ TEST_F(LanLiveView, StopAndFetchWithoutALiveView) {
     ASSERT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), nullptr), 1);
     EXPECT_EQ(KRV_func_api_Ctrl_LiveView_Stop(uuid.c_str(), nullptr), 1);
     EXPECT_FALSE(ptpip::liveViewOf(uuid.c_str()));
+    // A stop the camera carries out and answers "err_busy": the answer is not examined.
+    faults.ignoreStopstream = false;
+    faults.busyStopstream = true;
+    streamer().setFaults(faults);
+    ASSERT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), nullptr), 1);
+    int err = -1;
+    EXPECT_EQ(KRV_func_api_Ctrl_LiveView_Stop(uuid.c_str(), &err), 1);
+    EXPECT_EQ(err, 0);
+    EXPECT_FALSE(ptpip::liveViewOf(uuid.c_str()));
     streamer().setFaults({});
     EXPECT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), nullptr), 1);
     EXPECT_TRUE(test::waitFrame(uuid.c_str()));
