@@ -382,6 +382,9 @@ TEST_F(PtpipCallbacks, GetFailuresGoToErrTheLastErrorAndTheResult) {
     EXPECT_EQ(err, 0x20005);
     EXPECT_EQ(Krv_func_api_Get_Error(), 0x20005u);
     EXPECT_EQ(fn, &otherCallback) << "nothing written on failure";
+    // The entry is looked for first: an id without one is 0x20005 whatever the out-pointer.
+    EXPECT_EQ(KRV_func_api_ptpip_Get_Callback(5, nullptr, nullptr, &err), 0x20005u);
+    EXPECT_EQ(err, 0x20005);
 }
 
 TEST_F(PtpipCallbacks, RaisingCallsTheRegisteredFunctionOrSets0x20005) {
