@@ -60,8 +60,8 @@ std::shared_ptr<LiveViewRecord> recordOf(LanDevice& device) {
     return device.liveView;
 }
 
-// A cam.cgi exchange of the live view: 0 sent and answered "ok", 1 otherwise.
-// 0 when the exchange went through and, when `examine`, the camera answered ok.
+// A cam.cgi exchange of the live view: 0 sent and answered "ok" (with `examine` false: sent
+// and answered at all), 1 otherwise.
 int camCgi(const PtpipSocketParams& camera, const std::string& query, const std::string& host,
            uint32_t ms, std::string* reply = nullptr, bool examine = true) {
     const std::string text = "GET /cam.cgi?" + query + " HTTP/1.1\r\nHOST: " + host +
