@@ -51,7 +51,8 @@ struct DeviceHandler {
     bool hasCookie = false;
     uint32_t eventRegistered = 0;
     EventsCallback* callback = nullptr;         // one reference, released by the close
-    std::shared_ptr<UsbCommandState> inFlight;  // the command its worker runs
+    // The commands in flight, each from its own caller: a close or Finish ends them all.
+    std::vector<std::shared_ptr<UsbCommandState>> inFlight;
     std::shared_ptr<UsbCommandWorker> worker;   // takes the camera's commands one by one
     // Set when the library closes the camera: commands still to come are refused.
     std::atomic<bool> closing{false};

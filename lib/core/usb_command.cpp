@@ -598,14 +598,22 @@ uint32_t runVariant(int variant, const Call& call) {
         bool nested = false;
         {
             std::lock_guard lock(record->lock);
+            if (record->closing) {
+                // Closed between the dispatcher's look and here: it would only wait out its
+                // limits on a camera that is going.
+                call.setErr(KRV_ERR_DEVICE_CLOSING);
+                return leave(0);
+            }
             // A command sent from inside the time-out callback of one this thread runs: the
             // transaction under way is this thread's, so the new one waits on a worker.
-            nested = record->inFlight && record->inFlight->callerRuns &&
-                     record->inFlight->runner == std::this_thread::get_id();
+            for (const auto& other : record->inFlight) {
+                nested = nested || (other->callerRuns &&
+                                    other->runner == std::this_thread::get_id());
+            }
             // A write can block beyond any wait slice: data-out stays with a worker.
             state->callerRuns = !nested && call.command->dataPhase != kDataPhaseOut;
             state->runner = std::this_thread::get_id();
-            record->inFlight = state;
+            record->inFlight.push_back(state);
         }
         Krv_lib_dbg_Printf("SendCmd_OpCode : 0x%08x\r\n", call.command->opCode);
         Krv_lib_dbg_Printf("SendCmd_Param1 : 0x%08x\r\n", call.command->params[0]);
@@ -632,8 +640,8 @@ uint32_t runVariant(int variant, const Call& call) {
             retire(*record, worker);
         {
             std::lock_guard lock(record->lock);
-            if (record->inFlight == state)
-                record->inFlight.reset();
+            auto& list = record->inFlight;
+            list.erase(std::remove(list.begin(), list.end(), state), list.end());
         }
         Krv_lib_dbg_Printf("***** End Thread Check *****\r\n");
         if (outcome == Watch::Done)
@@ -696,24 +704,24 @@ uint32_t runVariant(int variant, const Call& call) {
 }  // namespace
 
 void abortUsbCommands(DeviceHandler& record) {
-    std::shared_ptr<UsbCommandState> state;
+    std::vector<std::shared_ptr<UsbCommandState>> states;
     std::shared_ptr<UsbCommandWorker> worker;
     {
         std::lock_guard lock(record.lock);
         record.closing = true;
-        state = record.inFlight;
+        states = record.inFlight;
         worker = record.worker;
     }
     if (worker)
         retire(record, worker);
-    if (!state)
-        return;
-    state->cancel = true;
-    {
-        std::lock_guard lock(state->lock);
-        state->shutDown = true;
+    for (const auto& state : states) {
+        state->cancel = true;
+        {
+            std::lock_guard lock(state->lock);
+            state->shutDown = true;
+        }
+        state->ended.notify_all();
     }
-    state->ended.notify_all();
 }
 
 }  // namespace krv::core

@@ -181,6 +181,9 @@ uint8_t searchAndConnect(uint16_t vendorId, uint16_t productId, char* out, int* 
                                 "KRV_func_api_Search_and_Connect_Sub");
     }
     if (!listed) {
+        // No present camera has the ids asked for: as when none listed carries them.
+        if (usb)
+            setError(KRV_ERR_NO_DEVICE);
         Krv_lib_dbg_Printf("Device search failure\n");
         Krv_lib_dbg_Printf("End of KRV_func_api_Search_and_Connect\r\n");
         freePaths(*table);

@@ -44,7 +44,8 @@ struct Endpoints {
     uint8_t bulkIn = 0;
     uint8_t bulkOut = 0;
     uint8_t interruptIn = 0;
-    uint16_t maxPacket = 512;
+    uint16_t maxPacket = 512;     // of bulk-in
+    uint16_t outPacket = 512;     // of bulk-out
 };
 
 bool findStillImage(libusb_device* device, Endpoints& found) {
@@ -69,6 +70,7 @@ bool findStillImage(libusb_device* device, Endpoints& found) {
                     e.maxPacket = ep.wMaxPacketSize != 0 ? ep.wMaxPacketSize : 512;
                 } else if (type == LIBUSB_TRANSFER_TYPE_BULK) {
                     e.bulkOut = ep.bEndpointAddress;
+                    e.outPacket = ep.wMaxPacketSize != 0 ? ep.wMaxPacketSize : 512;
                 } else if (type == LIBUSB_TRANSFER_TYPE_INTERRUPT && in) {
                     e.interruptIn = ep.bEndpointAddress;
                 }
@@ -153,10 +155,12 @@ public:
         libusb_close(handle_);
     }
 
-    PipeStatus bulkOut(const uint8_t* data, size_t size, const CancelFlag& cancel) override {
+    PipeStatus bulkOut(const uint8_t* data, size_t size, const CancelFlag& cancel,
+                       bool ends) override {
         PipeStatus status = transfer(ep_.bulkOut, const_cast<uint8_t*>(data), size, cancel);
-        // A transfer of whole packets ends with a zero-length packet.
-        if (status == PipeStatus::Ok && size % ep_.maxPacket == 0) {
+        // A transfer of whole packets ends with a zero-length packet: the camera reads no
+        // container as whole before its transfer ends.
+        if (status == PipeStatus::Ok && ends && size % ep_.outPacket == 0) {
             status = transfer(ep_.bulkOut, nullptr, 0, cancel);
         }
         return status;
@@ -187,14 +191,21 @@ public:
         if (closed_ || gone_)
             return PipeStatus::Disconnected;
         if (ep_.interruptIn == 0) {
-            sleepMs(timeoutMs);
-            return PipeStatus::Timeout;
+            // No event pipe to wait on: libusb's events are handled here all the same, so that
+            // the hot-plug event of an unplug reaches an idle camera.
+            const auto real = realDuration(timeoutMs);
+            timeval slice{static_cast<time_t>(real.count() / 1000000),
+                          static_cast<suseconds_t>(real.count() % 1000000)};
+            libusb_handle_events_timeout_completed(context(), &slice, nullptr);
+            return gone_ ? PipeStatus::Disconnected : PipeStatus::Timeout;
         }
         int got = 0;
         auto real = realDuration(timeoutMs);
         unsigned ms = static_cast<unsigned>(real.count() / 1000) + 1;
         int rc = libusb_interrupt_transfer(handle_, ep_.interruptIn, buffer,
                                            static_cast<int>(capacity), &got, ms);
+        // A time-out keeps what came: on a small packet size an event fills whole packets and
+        // no short packet ends the transfer.
         received = static_cast<size_t>(got);
         return gone_ ? PipeStatus::Disconnected : statusOfLibusb(rc);
     }

@@ -433,8 +433,14 @@ void PortableDevice::eventLoop(std::shared_ptr<Shared> shared) {
         }
         ptpusb::Block block;
         PipeStatus ps = s.transport->readEvent(block, kEventSliceMs);
-        if (ps == PipeStatus::Timeout || ps == PipeStatus::Error)
+        if (ps == PipeStatus::Timeout)
             continue;
+        if (ps == PipeStatus::Error) {
+            // A failed transfer (or a garbled container) tried again at once would spin on a
+            // fault that lasts; the camera keeps its events meanwhile.
+            sleepMs(kEventSliceMs);
+            continue;
+        }
         if (ps != PipeStatus::Ok) {
             // Gone without our close: the camera was unplugged.
             s.open = false;

@@ -34,7 +34,7 @@ PipeStatus PtpUsbTransport::sendData(uint16_t code, uint32_t transactionId, cons
     std::memcpy(first.data(), header, sizeof header);
     if (head != 0)
         std::memcpy(first.data() + ptpusb::kHeaderSize, data, head);
-    PipeStatus status = pipe_->bulkOut(first.data(), first.size(), cancel);
+    PipeStatus status = pipe_->bulkOut(first.data(), first.size(), cancel, size == head);
     if (status != PipeStatus::Ok || size == head)
         return status;
     return pipe_->bulkOut(data + head, static_cast<size_t>(size - head), cancel);
@@ -160,16 +160,61 @@ PipeStatus PtpUsbTransport::skipPayload(uint64_t& skipped, const CancelFlag& can
     return PipeStatus::Ok;
 }
 
-PipeStatus PtpUsbTransport::readEvent(ptpusb::Block& event, uint32_t timeoutMs) {
-    uint8_t buffer[kEventCapacity];
-    size_t got = 0;
-    PipeStatus status = pipe_->interruptIn(buffer, sizeof buffer, got, timeoutMs);
-    if (status != PipeStatus::Ok)
-        return status;
-    if (!ptpusb::decodeBlock(buffer, got, event) || event.type != ptpusb::kEvent) {
-        return PipeStatus::Error;
+// The header of the first event staged, when it is whole and sound; `sound` false when the
+// stream is lost (a length no event container has).
+bool PtpUsbTransport::stagedEvent(size_t& length, bool& sound) const {
+    sound = true;
+    if (events_.size() < ptpusb::kHeaderSize)
+        return false;
+    ptpusb::Header header;
+    if (!ptpusb::decodeHeader(events_.data(), events_.size(), header) ||
+        header.length > kEventCapacity) {
+        sound = false;
+        return false;
     }
-    return PipeStatus::Ok;
+    length = header.length;
+    return length <= events_.size();
+}
+
+PipeStatus PtpUsbTransport::readEvent(ptpusb::Block& event, uint32_t timeoutMs) {
+    for (;;) {
+        // A whole container already here goes first; the bytes after it stay for the next.
+        size_t length = 0;
+        bool sound = true;
+        if (stagedEvent(length, sound)) {
+            const bool ok = ptpusb::decodeBlock(events_.data(), length, event) &&
+                            event.type == ptpusb::kEvent;
+            events_.erase(events_.begin(), events_.begin() + static_cast<ptrdiff_t>(length));
+            return ok ? PipeStatus::Ok : PipeStatus::Error;
+        }
+        if (!sound) {
+            events_.clear();
+            return PipeStatus::Error;
+        }
+        uint8_t buffer[kEventCapacity];
+        size_t got = 0;
+        const PipeStatus status = pipe_->interruptIn(buffer, sizeof buffer, got, timeoutMs);
+        if (got > kEventCapacity - events_.size()) {
+            events_.clear();  // more than any container holds: the stream is lost
+            return PipeStatus::Error;
+        }
+        events_.insert(events_.end(), buffer, buffer + got);
+        const bool whole = stagedEvent(length, sound);
+        if (status == PipeStatus::Timeout) {
+            // Bytes of a transfer that goes on (an event of whole packets) are kept and joined.
+            if (whole || !sound)
+                continue;
+            return PipeStatus::Timeout;
+        }
+        if (status != PipeStatus::Ok)
+            return status;
+        if (!whole && !events_.empty()) {
+            events_.clear();  // the transfer ended inside a container
+            return PipeStatus::Error;
+        }
+        if (events_.empty())
+            return PipeStatus::Timeout;  // an empty transfer
+    }
 }
 
 PipeStatus PtpUsbTransport::resync(const CancelFlag& cancel) {

@@ -45,12 +45,14 @@ public:
 private:
     PipeStatus fill(const CancelFlag& cancel);
     PipeStatus take(uint8_t* out, size_t n, const CancelFlag& cancel);
+    bool stagedEvent(size_t& length, bool& sound) const;
 
     std::unique_ptr<UsbPipe> pipe_;
     std::vector<uint8_t> staging_;
     size_t stagingPos_ = 0;
     size_t stagingEnd_ = 0;
     uint64_t payloadLeft_ = 0;
+    std::vector<uint8_t> events_;  // interrupt bytes not yet handed out as an event
 };
 
 }  // namespace krv::platform

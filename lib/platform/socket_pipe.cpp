@@ -190,7 +190,8 @@ public:
         ::close(fd_);
     }
 
-    PipeStatus bulkOut(const uint8_t* data, size_t size, const CancelFlag& cancel) override {
+    PipeStatus bulkOut(const uint8_t* data, size_t size, const CancelFlag& cancel,
+                       bool) override {
         if (cancel.due())
             return PipeStatus::Cancelled;
         std::lock_guard lock(writeLock_);

@@ -60,14 +60,19 @@ class UsbPipe {
 public:
     virtual ~UsbPipe() = default;
 
-    // Sends `size` bytes as one transfer. Blocks until sent; a short write is an error.
-    virtual PipeStatus bulkOut(const uint8_t* data, size_t size, const CancelFlag& cancel) = 0;
+    // Sends `size` bytes as one transfer, or with `ends` false as the first part of one that
+    // the next call goes on with (`size` then a whole number of packets). Blocks until sent; a
+    // short write is an error.
+    virtual PipeStatus bulkOut(const uint8_t* data, size_t size, const CancelFlag& cancel,
+                               bool ends = true) = 0;
     // Receives one transfer of at most `capacity` bytes (the rest of a longer one stays for the
     // next call). Blocks until data arrives, the call is cancelled or the device is gone.
     virtual PipeStatus bulkIn(uint8_t* buffer, size_t capacity, size_t& received,
                               const CancelFlag& cancel) = 0;
-    // Receives one event transfer; Timeout after `timeoutMs` library milliseconds without one.
-    // Called by one event thread only.
+    // Receives one event transfer; Timeout after `timeoutMs` library milliseconds without its
+    // end. Bytes that came before the time-out are kept in `received` (a transfer of whole
+    // packets goes on until a short packet, so one container may come over several calls, and
+    // several containers in one). Called by one event thread only.
     virtual PipeStatus interruptIn(uint8_t* buffer, size_t capacity, size_t& received,
                                    uint32_t timeoutMs) = 0;
     // After an abandoned or failed transaction: asks the device to drop it and discards every

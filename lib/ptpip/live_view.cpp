@@ -60,9 +60,10 @@ std::shared_ptr<LiveViewRecord> recordOf(LanDevice& device) {
     return device.liveView;
 }
 
-// A cam.cgi exchange of the live view: 0 sent and answered "ok", 1 otherwise.
+// A cam.cgi exchange of the live view: 0 sent and answered "ok" (with `examine` false: sent
+// and answered at all), 1 otherwise.
 int camCgi(const PtpipSocketParams& camera, const std::string& query, const std::string& host,
-           uint32_t ms, std::string* reply = nullptr) {
+           uint32_t ms, std::string* reply = nullptr, bool examine = true) {
     const std::string text = "GET /cam.cgi?" + query + " HTTP/1.1\r\nHOST: " + host +
                              "\r\nCONNECTION: Keep-Alive\r\nUSER-AGENT: Apache-HttpClient\r\n\r\n";
     char request[kLiveViewControlBufferSize] = {};
@@ -75,7 +76,7 @@ int camCgi(const PtpipSocketParams& camera, const std::string& query, const std:
         *reply = answer;
     if (exchanged != 0)
         return kFailed;
-    return Krv_lib_ptpip_Check_Result_Ok(answer) ? 0 : kFailed;
+    return !examine || Krv_lib_ptpip_Check_Result_Ok(answer) ? 0 : kFailed;
 }
 
 void logIdle(std::chrono::steady_clock::time_point& last, int error) {
@@ -439,8 +440,9 @@ uint32_t Krv_lib_ptpip_Stop_Liveview_Req(const char* device_uuid) {
             return 0;
         record->stop = true;
         uint32_t stopped = 0;
+        // Only the exchange counts: a camera busy with the answer has stopped all the same.
         if (camCgi(device->camCgiParams, "mode=stopstream", device->ip,
-                   krv::core::ptpipCommandTimeoutMs()) != 0) {
+                   krv::core::ptpipCommandTimeoutMs(), nullptr, false) != 0) {
             stopped = kFailed;  // reported, but the record goes all the same
         } else {
             krv::platform::sleepMs(kStopPollMs);

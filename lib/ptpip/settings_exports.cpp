@@ -110,6 +110,11 @@ KRVPTPIF_API uint8_t KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(int32_t 
                                                                         int32_t total_ms,
                                                                         int* err) {
     return configCall<uint8_t>("KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config", err, 0, [&] {
+        // A limit below 1 ms ends the search at once, and it finds nothing.
+        if (interval_ms < 1 || total_ms < 1) {
+            setErr(err, kInvalidParameter);
+            return uint8_t{0};
+        }
         LibraryState& s = libraryState();
         {
             std::lock_guard lock(s.settingsLock);

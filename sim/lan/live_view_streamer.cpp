@@ -165,16 +165,18 @@ std::optional<CgiReply> LiveViewStreamer::handle(const CgiRequest& request) {
                                     "</srcport>")};
     }
     if (request.mode == "stopstream") {
-        bool ignore = false;
+        bool ignore = false, busy = false;
         {
             std::lock_guard lock(mutex_);
             ignore = faults_.ignoreStopstream;
+            busy = faults_.busyStopstream;
         }
         if (!ignore) {
             streaming_ = false;
             source.stop();
         }
-        return CgiReply{CgiReply::Kind::Answer, camCgiReply("<result>ok</result>")};
+        return CgiReply{CgiReply::Kind::Answer,
+                        camCgiReply(busy ? "<result>err_busy</result>" : "<result>ok</result>")};
     }
     return std::nullopt;
 }

@@ -44,6 +44,7 @@ struct LiveViewStreamFaults {
     bool hugeFrame = false;        // the next frame is sent as 1 MiB
     std::string foreignAddress;    // when set, a frame from this address before each frame
     bool ignoreStopstream = false;
+    bool busyStopstream = false;   // stopstream stops the stream and answers "err_busy"
 };
 
 class LiveViewStreamer {

@@ -97,6 +97,7 @@ Outcome Camera::execute(Session& session, const Operation& operation,
         history_.push_back(operation);
         // Numbered under the camera's lock, so that one camera's history stays ascending.
         history_.back().sequence = ++receivedOperations;
+        history_.back().receivedAt = std::chrono::steady_clock::now();
         while (historyLimit_ != 0 && history_.size() > historyLimit_)
             history_.pop_front();
     }

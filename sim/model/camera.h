@@ -44,6 +44,7 @@ struct Operation {
     // Set on receipt: one count across every camera of the process, so that the histories of
     // several cameras can be merged into the order in which they were sent.
     uint64_t sequence = 0;
+    std::chrono::steady_clock::time_point receivedAt{};  // when the camera took it
 };
 
 // The data-in phase: its bytes, or, when `stream.fill` is set, object content computed while it

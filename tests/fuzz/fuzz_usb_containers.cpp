@@ -16,7 +16,7 @@ namespace {
 class FuzzPipe : public UsbPipe {
 public:
     explicit FuzzPipe(krv::fuzz::Input& input) : input_(input) {}
-    PipeStatus bulkOut(const uint8_t*, size_t, const CancelFlag&) override {
+    PipeStatus bulkOut(const uint8_t*, size_t, const CancelFlag&, bool) override {
         return PipeStatus::Ok;
     }
     PipeStatus bulkIn(uint8_t* buffer, size_t capacity, size_t& received,

@@ -75,8 +75,13 @@ protected:
         EXPECT_EQ(err, 0);
         const auto record = ptpip::liveViewOf(uuid.c_str());
         ASSERT_TRUE(record);
+        const uint32_t sentBefore = streamer().framesSent();
         const size_t frames = fetchFor(uuid, span);
-        EXPECT_GE(frames, size_t(span.count() / 1000)) << "at least one frame a second";
+        const uint32_t sent = streamer().framesSent() - sentBefore;
+        EXPECT_GE(sent, uint32_t(span.count() / 100)) << "the camera streams ten frames a second";
+        // The fetch takes the newest frame, so a slow fetch skips some; a reassembly that lost
+        // most of them would fall far below.
+        EXPECT_GE(frames, size_t(sent / 4)) << "of " << sent << " frames sent";
         EXPECT_TRUE(record->greeted);
         EXPECT_EQ(streamer().greetings(), 1);
         EXPECT_NE(streamer().announcedPort(), 0u);
@@ -175,6 +180,15 @@ TEST_F(LanLiveView, StopAndFetchWithoutALiveView) {
     streamer().setFaults(faults);
     ASSERT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), nullptr), 1);
     EXPECT_EQ(KRV_func_api_Ctrl_LiveView_Stop(uuid.c_str(), nullptr), 1);
+    EXPECT_FALSE(ptpip::liveViewOf(uuid.c_str()));
+    // A stop the camera carries out and answers "err_busy": the answer is not examined.
+    faults.ignoreStopstream = false;
+    faults.busyStopstream = true;
+    streamer().setFaults(faults);
+    ASSERT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), nullptr), 1);
+    int err = -1;
+    EXPECT_EQ(KRV_func_api_Ctrl_LiveView_Stop(uuid.c_str(), &err), 1);
+    EXPECT_EQ(err, 0);
     EXPECT_FALSE(ptpip::liveViewOf(uuid.c_str()));
     streamer().setFaults({});
     EXPECT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), nullptr), 1);

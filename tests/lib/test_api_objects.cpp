@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "model/object_store.h"
+#include "platform/clock.h"
 #include "support/api_sim.h"
 #include "support/log_capture.h"
 
@@ -196,6 +197,15 @@ TEST_F(Objects, ABusyCameraIsAskedFourTimes) {
     EXPECT_EQ(KRV_func_api_Get_Object_FormatType(h, &type, uuid(), &err), 0);
     EXPECT_EQ(err, 0x40004);
     EXPECT_EQ(sent(0x9110), 4u);
+    // 500 ms between the reads, by when the camera took each.
+    std::vector<std::chrono::steady_clock::time_point> reads;
+    for (const auto& op : history()) {
+        if (op.code == 0x9110)
+            reads.push_back(op.receivedAt);
+    }
+    ASSERT_EQ(reads.size(), 4u);
+    for (size_t i = 1; i < reads.size(); ++i)
+        EXPECT_GE(reads[i] - reads[i - 1], krv::platform::realDuration(500)) << "read " << i;
     // Busy three times: the fourth answer counts.
     cam().clearFaults();
     cam().injectFault(0x9110, {Fault::Kind::Respond, 0, 0x2019, 0, 3});

@@ -488,8 +488,12 @@ TEST_F(PictureSetupCamera, Capabilities) {
     EXPECT_EQ(filter->list[0].count, 4);
     EXPECT_EQ(filter->current[4], 0xFFFF);
 
+    // Off their default of 0 first: the record is zeroed before it is filled.
+    ASSERT_TRUE(api().dial(cam(), 0x02000012, 3));
+    ASSERT_TRUE(api().dial(cam(), 0x020001F2, 2));
     auto style = std::make_unique<KRV_STRUCT_PHOTOSTYLE_CAPA>();
     ASSERT_EQ(KRV_func_api_PhotoStyle_GetCapability(style.get(), u, nullptr), 1);
+    EXPECT_EQ(style->current[1], 3);
     EXPECT_EQ(style->list[0].count, 12);
     EXPECT_EQ(style->iso.count, 8);
     EXPECT_EQ(style->iso.values[7], 6400u) << "32-bit values";
@@ -500,6 +504,7 @@ TEST_F(PictureSetupCamera, Capabilities) {
     ASSERT_EQ(KRV_func_api_PhotoStyle2_GetCapability(style2.get(), u, nullptr), 1);
     EXPECT_EQ(style2->list[1].count, 5);
     EXPECT_EQ(style2->list[7].valid, KRV_CAPA_VALID);
+    EXPECT_EQ(style2->current[1], 2);
 
     auto setup = std::make_unique<KRV_STRUCT_SETUPCONFIG_CAPA>();
     ASSERT_EQ(KRV_func_api_SetupCfgInfo_GetCapability(setup.get(), u, nullptr), 1);

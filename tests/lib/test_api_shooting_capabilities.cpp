@@ -182,11 +182,12 @@ TEST_F(ShootingCapabilities, Interval) {
 }
 
 TEST_F(ShootingCapabilities, AfConfiguration) {
+    ASSERT_TRUE(cam().api().dial(cam(), 0x02000071, 4));  // off its default of 0
     KRV_STRUCT_AF_CONFIG_CAPA capa;
     ASSERT_EQ(query(KRV_func_api_AF_Config_GetCapability, capa), 1);
     for (uint32_t i = 0; i < 9; ++i)
         expectList(capa.list[i], listed(0x02000071 + i), "block");
-    EXPECT_EQ(capa.current[0], current(0x02000071));
+    EXPECT_EQ(capa.current[0], 4);
     faults().missingFromBlob = {0x02000079};
     ASSERT_EQ(query(KRV_func_api_AF_Config_GetCapability, capa), 1);
     expectList(capa.list[8], 0, "0x79");
@@ -212,10 +213,13 @@ TEST_F(ShootingCapabilities, BurstSelfTimerAnd4K6K) {
     ASSERT_EQ(query(KRV_func_api_RecInfo_BurstBracket_GetCapability, burst), 1);
     expectList(burst.burst, 49, "burst");
     EXPECT_EQ(burst.current_burst, current(0x02000141));
+    ASSERT_TRUE(cam().api().dial(cam(), 0x020001A2, 3));  // off its default of 0
     KRV_STRUCT_SELFTIMER_CAPA timer;
     ASSERT_EQ(query(KRV_func_api_RecInfo_SelfTimer_GetCapability, timer), 1);
     expectList(timer.list[0], 4, "self-timer");
     expectList(timer.list[1], 9, "custom");
+    EXPECT_EQ(timer.current[0], current(0x020001A1));
+    EXPECT_EQ(timer.current[1], 3);
     KRV_STRUCT_4K6K_CAPA photo;
     faults().missingFromBlob = {0x020001C2};
     ASSERT_EQ(query(KRV_func_api_RecInfo_4K6K_GetCapability, photo), 1);
@@ -227,17 +231,21 @@ TEST_F(ShootingCapabilities, BurstSelfTimerAnd4K6K) {
 }
 
 TEST_F(ShootingCapabilities, ImageInformationAndHighlightShadow) {
+    // Off their defaults of 0 first: the records are zeroed before they are filled.
+    ASSERT_TRUE(cam().api().dial(cam(), 0x020000A2, 4));
+    ASSERT_TRUE(cam().api().dial(cam(), 0x020001E2, 2));
     KRV_STRUCT_IMAGEINFO_CAPA image;
     faults().missingFromBlob = {0x020000A4};
     ASSERT_EQ(query(KRV_func_api_ImageInfo_GetCapability, image), 1);
     expectList(image.list[1], 10, "quality");
-    EXPECT_EQ(image.current[1], current(0x020000A2));
+    EXPECT_EQ(image.current[1], 4);
     expectList(image.list[3], 0, "format");
     EXPECT_EQ(image.current[3], 0);
 
     KRV_STRUCT_HL_SHD_CAPA hl;
     ASSERT_EQ(query(KRV_func_api_Hl_Shd_GetCapability, hl), 1);
     expectList(hl.list[2], 11, "shadow");
+    EXPECT_EQ(hl.current[1], 2) << "from the read";
     // The read failing fails the whole call, although the blob could be read.
     cam().injectFault(0x9402, {Fault::Kind::Respond, 0, 0x2002, 0, 1});
     cam().clearHistory();

@@ -679,6 +679,40 @@ TEST_F(ShootingReplies, WholeRecordReadsGoStraightIntoTheCallersRecord) {
     EXPECT_EQ(setup.aperture.second, 7);
 }
 
+// The displayed frames and the detected faces are counted from their states, not taken from
+// the count the camera sends.
+TEST_F(ShootingReplies, AfFramesAndFacesAreCountedFromTheirStates) {
+    auto put = [](Bytes& out, size_t at, uint32_t v, size_t width) {
+        for (size_t i = 0; i < width; ++i)
+            out[at + i] = uint8_t(v >> (8 * i));
+    };
+    Bytes frames(4 + 315 * 4, 0);
+    put(frames, 0, 12, 4);  // the camera's own count
+    for (int i = 0; i < 20; ++i)
+        put(frames, 4 + 4 * (i * 7 % 315), 1, 4);
+    put(frames, 4 + 4 * 300, 2, 4);  // not shown
+    Bytes faces(350, 0);
+    put(faces, 16, 12, 4);
+    const uint16_t states[] = {1, 2, 0, 3, 2};  // 1 and 2 are faces found
+    for (size_t i = 0; i < std::size(states); ++i)
+        put(faces, 20 + 22 * i + 20, states[i], 2);
+    answer(0x9401, cat({raw(0x01000012, frames), raw(0x01000013, faces)}));
+
+    KRV_STRUCT_AF_DISP_FRAME frame{};
+    ASSERT_EQ(KRV_func_api_AF_Info_Get_Disp_Frame(&frame, uuid(), nullptr), 1);
+    EXPECT_EQ(+frame.count, 20u);
+    EXPECT_EQ(+frame.states[300], 2u);
+    KRV_STRUCT_AF_FACE_INFO face{};
+    ASSERT_EQ(KRV_func_api_AF_Info_Get_FaceInfo(&face, uuid(), nullptr), 1);
+    EXPECT_EQ(+face.count, 3u);
+    EXPECT_EQ(+face.faces[3].state, 3);
+    // The whole record keeps the camera's counts.
+    auto info = std::make_unique<KRV_STRUCT_AF_INFO>();
+    ASSERT_EQ(KRV_func_api_GetAFInfo(info.get(), 0x01000010, uuid(), nullptr), 1);
+    EXPECT_EQ(+info->disp_frame.count, 12u);
+    EXPECT_EQ(+info->face.count, 12u);
+}
+
 TEST_F(ShootingReplies, NullPointersOfEveryShapeSendNothing) {
     int a = 0;
     unsigned short s = 0;

@@ -107,6 +107,37 @@ TEST_F(PtpipSettings, CommandTimeOutsBelowOneMillisecondAreRefused) {
     EXPECT_EQ(KRV_func_api_ptpip_Set_SendCommand_TimeOutVal_Config(0, nullptr), 0) << "no err";
 }
 
+// A search limit below 1 ms would end the search at once with nothing found: refused as the
+// command limit is, and the stored pair stays.
+TEST_F(PtpipSettings, SearchTimeOutsBelowOneMillisecondAreRefused) {
+    ASSERT_EQ(KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(2000, 7000, nullptr), 1);
+    struct Case {
+        int32_t interval, total;
+        uint8_t result;
+        int err;
+        int32_t storedInterval, storedTotal;
+    };
+    const Case cases[] = {
+        {0, 7000, 0, 87, 2000, 7000},  {2000, 0, 0, 87, 2000, 7000},
+        {-1, 7000, 0, 87, 2000, 7000}, {2000, -1, 0, 87, 2000, 7000},
+        {0, 0, 0, 87, 2000, 7000},     {INT32_MIN, 3000, 0, 87, 2000, 7000},
+        {1, 1, 1, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        core::setLastError(0x12345);
+        int err = -1;
+        EXPECT_EQ(KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(c.interval, c.total, &err),
+                  c.result)
+            << c.interval << "/" << c.total;
+        EXPECT_EQ(err, c.err) << c.interval << "/" << c.total;
+        int32_t interval = 0, total = 0;
+        KRV_func_api_ptpip_Get_SearchDev_TimeOutVal_Config(&interval, &total, nullptr);
+        EXPECT_EQ(interval, c.storedInterval) << c.interval << "/" << c.total;
+        EXPECT_EQ(total, c.storedTotal) << c.interval << "/" << c.total;
+        EXPECT_EQ(Krv_func_api_Get_Error(), 0x12345u) << "the last error stays";
+    }
+}
+
 // Bad pointers give 0 with 87 in err, and never touch the last error.
 TEST_F(PtpipSettings, NullPointersGive87WithoutTheLastError) {
     int32_t value = 0;
@@ -351,6 +382,9 @@ TEST_F(PtpipCallbacks, GetFailuresGoToErrTheLastErrorAndTheResult) {
     EXPECT_EQ(err, 0x20005);
     EXPECT_EQ(Krv_func_api_Get_Error(), 0x20005u);
     EXPECT_EQ(fn, &otherCallback) << "nothing written on failure";
+    // The entry is looked for first: an id without one is 0x20005 whatever the out-pointer.
+    EXPECT_EQ(KRV_func_api_ptpip_Get_Callback(5, nullptr, nullptr, &err), 0x20005u);
+    EXPECT_EQ(err, 0x20005);
 }
 
 TEST_F(PtpipCallbacks, RaisingCallsTheRegisteredFunctionOrSets0x20005) {

@@ -146,6 +146,8 @@ TEST_F(UsbSearch, SearchAndConnectByTypeFindsEitherProduct) {
     EXPECT_EQ(KRV_func_api_Search_and_Connect_DEVICE_TYPE(1, uuid, &err), 1);
     EXPECT_EQ(std::strlen(uuid), 36u);
     EXPECT_EQ(KRV_func_api_Search_and_Connect_DEVICE_TYPE(0, uuid, &err), 0);
+    EXPECT_EQ(err, 0x30000) << "no present camera has the ids";
+    EXPECT_EQ(Krv_func_api_Get_Error(), 0x30000u);
     EXPECT_EQ(KRV_func_api_Search_and_Connect_DEVICE_TYPE(2, uuid, &err), 0);
     EXPECT_EQ(err, 0);
 }
@@ -155,7 +157,10 @@ TEST_F(UsbSearch, SearchAndConnectWithoutMatchingCamera) {
     char uuid[37] = {};
     int err = 0;
     EXPECT_EQ(KRV_func_api_Search_and_Connect_USBID(0x4B52, 0x1111, uuid, &err), 0);
+    EXPECT_EQ(err, 0x30000) << "no present camera has the ids";
+    EXPECT_EQ(Krv_func_api_Get_Error(), 0x30000u);
     EXPECT_EQ(KRV_func_api_Search_and_Connect_USBID(0x4B52, 0x2382, uuid, &err), 1);
+    EXPECT_EQ(err, 0);
     EXPECT_EQ(KRV_func_api_Search_and_Connect(nullptr, nullptr, &err), 1);  // already connected
 }
 

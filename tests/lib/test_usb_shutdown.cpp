@@ -49,6 +49,7 @@ protected:
 struct EndCase {
     const char* name;
     bool finish;  // else CloseDevice
+    int commands;  // in flight at once, each from its own thread
 };
 
 void PrintTo(const EndCase& c, std::ostream* os) {
@@ -58,7 +59,7 @@ void PrintTo(const EndCase& c, std::ostream* os) {
 class UsbShutdownEnds : public UsbShutdownRealTime,
                         public ::testing::WithParamInterface<EndCase> {};
 
-TEST_P(UsbShutdownEnds, TheCommandInFlightEndsAtOnce) {
+TEST_P(UsbShutdownEnds, EveryCommandInFlightEndsAtOnce) {
     ASSERT_EQ(krv::platform::timeScale(), 1u);
     addCamera("SN-A");
     const std::string uuid = connectCamera(0);
@@ -66,24 +67,43 @@ TEST_P(UsbShutdownEnds, TheCommandInFlightEndsAtOnce) {
     KRV_func_api_Set_SendCommand_TimeOutVal_Config(20000, nullptr);
     CallbackLog::record(kTimeoutEventCode);
     camera(0).injectFault(kOpNoData, {Fault::Kind::Hang});
-    auto command = std::async(std::launch::async,
-                              [&] { return send(uuid, kOpNoData, krv::core::kDataPhaseNone); });
-    ASSERT_TRUE(waitUntil([&] { return camera(0).countOf(kOpNoData) == 1; }));
+    // The first hangs in the camera; the others wait for their turn at it.
+    std::vector<std::future<CommandResult>> commands;
+    for (int i = 0; i < GetParam().commands; ++i) {
+        commands.push_back(std::async(std::launch::async, [&] {
+            return send(uuid, kOpNoData, krv::core::kDataPhaseNone);
+        }));
+        if (i == 0) {
+            ASSERT_TRUE(waitUntil([&] { return camera(0).countOf(kOpNoData) == 1; }));
+        }
+    }
+    const auto record = krv::core::findFirstRecord(uuid.c_str(), krv::core::ConnectionType::Usb);
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(waitUntil([&] {
+        std::lock_guard lock(record->lock);
+        return record->inFlight.size() == size_t(GetParam().commands);
+    }));
     if (GetParam().finish) {
         EXPECT_EQ(KRV_func_api_Finish(), 1);
         EXPECT_EQ(krv::platform::libraryThreadCount(), 0u) << "no library thread is left";
     } else {
         EXPECT_EQ(KRV_func_api_CloseDevice(uuid.c_str(), nullptr), 1);
     }
-    const CommandResult r = command.get();
-    EXPECT_EQ(r.ok, 0u);
-    EXPECT_EQ(r.error, 0x30002u) << "ended by the close, not by its time-out (0x40009, 0x4000B)";
+    for (auto& command : commands) {
+        const CommandResult r = command.get();
+        EXPECT_EQ(r.ok, 0u);
+        EXPECT_EQ(r.error, 0x30002u)
+            << "ended by the close, not by its time-out (0x40009, 0x4000B)";
+    }
     EXPECT_TRUE(CallbackLog::get().events().empty()) << "no time-out callback";
     EXPECT_EQ(camera(0).countOf(0x1003), 1u) << "the session was still closed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, UsbShutdownEnds,
-                         ::testing::Values(EndCase{"Finish", true}, EndCase{"CloseDevice", false}),
+                         ::testing::Values(EndCase{"Finish", true, 1},
+                                           EndCase{"CloseDevice", false, 1},
+                                           EndCase{"FinishTwo", true, 2},
+                                           EndCase{"CloseDeviceTwo", false, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The stray report waits 4000 library milliseconds: a second in real time here, so that Finish

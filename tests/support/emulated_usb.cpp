@@ -43,7 +43,6 @@ constexpr uint8_t kEpBulkIn = 0x81;
 constexpr uint8_t kEpBulkOut = 0x02;
 constexpr uint8_t kEpInterrupt = 0x83;
 constexpr uint16_t kBulkPacket = 512;
-constexpr uint16_t kInterruptPacket = 64;
 constexpr size_t kQueueLimit = 4u << 20;     // bulk-in bytes held before the bridge waits
 constexpr size_t kUrbMemoryLimit = 16u << 20;  // the kernel's usbfs memory limit per device
 constexpr auto kReapWait = std::chrono::milliseconds(2);
@@ -184,9 +183,10 @@ std::vector<uint8_t> deviceDescriptor(const Identity& id) {
     return d;
 }
 
-std::vector<uint8_t> configDescriptor() {
-    std::vector<uint8_t> c = {9, 2, 39, 0, 1, 1, 0, 0xC0, 50};
-    c.insert(c.end(), {9, 4, 0, 0, 3, 6, 1, 1, 0});
+std::vector<uint8_t> configDescriptor(uint16_t interruptPacket) {
+    const uint8_t endpoints = interruptPacket != 0 ? 3 : 2;
+    std::vector<uint8_t> c = {9, 2, static_cast<uint8_t>(18 + 7 * endpoints), 0, 1, 1, 0, 0xC0, 50};
+    c.insert(c.end(), {9, 4, 0, 0, endpoints, 6, 1, 1, 0});
     auto endpoint = [&](uint8_t address, uint8_t type, uint16_t packet, uint8_t interval) {
         c.insert(c.end(), {7, 5, address, type});
         putU16(c, packet);
@@ -194,7 +194,8 @@ std::vector<uint8_t> configDescriptor() {
     };
     endpoint(kEpBulkIn, 2, kBulkPacket, 0);
     endpoint(kEpBulkOut, 2, kBulkPacket, 0);
-    endpoint(kEpInterrupt, 3, kInterruptPacket, 8);
+    if (interruptPacket != 0)
+        endpoint(kEpInterrupt, 3, interruptPacket, 8);
     return c;
 }
 
@@ -213,9 +214,9 @@ std::vector<uint8_t> stringDescriptor(const std::string& text) {
 class EmulatedDevice final : public EmulatedUsb::Device {
 public:
     EmulatedDevice(UMockdevTestbed* testbed, std::mutex& testbedLock, std::atomic<int>& addresses,
-                   std::string socketPath, int port)
+                   std::string socketPath, int port, uint16_t interruptPacket)
         : testbed_(testbed), testbedLock_(testbedLock), addresses_(addresses),
-          socketPath_(std::move(socketPath)), port_(port) {
+          socketPath_(std::move(socketPath)), port_(port), interruptPacket_(interruptPacket) {
         watcher_ = std::thread([this] { watch(); });
     }
 
@@ -254,6 +255,13 @@ public:
         std::lock_guard lock(lock_);
         return kernelDriver_;
     }
+    void failInterrupt(bool fail) override {
+        std::lock_guard lock(lock_);
+        failInterrupt_ = fail;
+        changed_.notify_all();
+    }
+    size_t interruptTransfers() const override { return counted(interruptTransfers_); }
+    size_t cutContainers() const override { return counted(cutContainers_); }
     size_t resets() const override { return counted(resets_); }
     size_t clearHalts() const override { return counted(clearHalts_); }
     size_t detaches() const override { return counted(detaches_); }
@@ -361,7 +369,7 @@ private:
         const std::string sysPath = std::string("/sys/devices/") + sysname;
         const gchar* sys = sysPath.c_str();
         std::vector<uint8_t> descriptors = deviceDescriptor(id);
-        const std::vector<uint8_t> config = configDescriptor();
+        const std::vector<uint8_t> config = configDescriptor(interruptPacket_);
         descriptors.insert(descriptors.end(), config.begin(), config.end());
         umockdev_testbed_set_attribute_binary(testbed_, sys, "descriptors", descriptors.data(),
                                               static_cast<gint>(descriptors.size()));
@@ -433,6 +441,10 @@ private:
         bulkInOffset_ = 0;
         queued_ = 0;
         events_.clear();
+        eventOffset_ = 0;
+        outHeld_.clear();
+        outInTransfer_ = false;
+        outContainerLeft_ = 0;
         ackPending_ = 0;
         bridge_ = std::thread([this, fd] { readCarrier(fd); });
         return 0;
@@ -758,12 +770,13 @@ private:
             if (fail) {
                 urb->status = -EPROTO;
             } else {
-                if (urb->length != 0)
-                    sendToCarrier(kBulk, urb->buffer->data, urb->length);
+                bulkOut(urb->length != 0 ? urb->buffer->data : nullptr, urb->length);
                 urb->actual = urb->length;
             }
         }
         std::lock_guard lock(lock_);
+        if (header.endpoint == kEpInterrupt)
+            ++interruptTransfers_;
         inFlight_ += urb->length;
         const bool done = header.type == USBDEVFS_URB_TYPE_CONTROL ||
                           (header.endpoint & 0x80) == 0;
@@ -778,6 +791,33 @@ private:
             pending_.push_back(std::move(urb));
         changed_.notify_all();
         complete(client, 0, 0);
+    }
+
+    // The bytes of one bulk-out URB. The transfer ends with a short or zero-length packet;
+    // until then its last packet is held back, as a device reads no container as whole before
+    // the transfer ends. A transfer that ends before its container is whole is counted.
+    void bulkOut(const uint8_t* data, size_t size) {
+        std::vector<uint8_t> ready;
+        {
+            std::lock_guard lock(lock_);
+            if (!outInTransfer_ && outContainerLeft_ == 0 && size >= 4)
+                outContainerLeft_ = getU32(data);
+            outInTransfer_ = true;
+            outContainerLeft_ -= std::min<size_t>(outContainerLeft_, size);
+            ready = std::move(outHeld_);
+            outHeld_.clear();
+            ready.insert(ready.end(), data, data + size);
+            if (size != 0 && size % kBulkPacket == 0) {
+                outHeld_.assign(ready.end() - kBulkPacket, ready.end());
+                ready.resize(ready.size() - kBulkPacket);
+            } else {
+                outInTransfer_ = false;
+                if (outContainerLeft_ != 0)
+                    ++cutContainers_;
+            }
+        }
+        if (!ready.empty())
+            sendToCarrier(kBulk, ready.data(), ready.size());
     }
 
     // A control transfer: the descriptors, and the still-image class requests.
@@ -799,7 +839,7 @@ private:
             if (kind == 1) {
                 answer = deviceDescriptor(id_);
             } else if (kind == 2) {
-                answer = configDescriptor();
+                answer = configDescriptor(interruptPacket_);
             } else if (kind == 3 && index == 0) {
                 answer = {4, 3, 0x09, 0x04};
             } else if (kind == 3 && index == 1 && id_.manufacturerReadable) {
@@ -861,15 +901,7 @@ private:
                 done = fillBulkIn(urb);
             } else if (urb.endpoint == kEpInterrupt && !interruptTaken) {
                 interruptTaken = true;
-                if (!events_.empty()) {
-                    const std::vector<uint8_t>& e = events_.front();
-                    const size_t n = std::min(e.size(), urb.length);
-                    std::memcpy(urb.buffer->data, e.data(), n);
-                    urb.actual = n;
-                    urb.status = e.size() > urb.length ? -EOVERFLOW : 0;
-                    events_.pop_front();
-                    done = true;
-                }
+                done = fillInterrupt(urb);
             }
             if (done) {
                 completed_.push_back(std::move(*it));
@@ -878,6 +910,35 @@ private:
                 ++it;
             }
         }
+    }
+
+    // An event goes out in packets of the endpoint's size; a transfer ends when its buffer is
+    // full or at a short packet, so an event of whole packets leaves it open and the next
+    // event's packets go on in it.
+    bool fillInterrupt(Urb& urb) {
+        if (failInterrupt_) {
+            urb.status = -EPROTO;
+            return true;
+        }
+        while (!events_.empty() && urb.actual < urb.length) {
+            const std::vector<uint8_t>& e = events_.front();
+            const size_t packet = std::min<size_t>(interruptPacket_, e.size() - eventOffset_);
+            if (packet > urb.length - urb.actual) {
+                urb.status = -EOVERFLOW;
+                return true;
+            }
+            std::memcpy(urb.buffer->data + urb.actual, e.data() + eventOffset_, packet);
+            urb.actual += packet;
+            eventOffset_ += packet;
+            const bool last = eventOffset_ == e.size();
+            if (last) {
+                events_.pop_front();
+                eventOffset_ = 0;
+            }
+            if (packet < interruptPacket_)
+                return true;  // a short packet
+        }
+        return urb.length != 0 && urb.actual == urb.length;
     }
 
     // A bulk-in transfer ends when its buffer is full or the camera's transfer ends (a short
@@ -1017,6 +1078,7 @@ private:
     std::atomic<int>& addresses_;  // device addresses on the bus, each used once
     const std::string socketPath_;
     const int port_;
+    const uint16_t interruptPacket_;
     std::thread watcher_;
     UMockdevIoctlBase* handler_ = nullptr;  // the node's, made at the first plug
 
@@ -1045,6 +1107,12 @@ private:
     size_t bulkInOffset_ = 0;
     size_t queued_ = 0;
     std::deque<std::vector<uint8_t>> events_;
+    size_t eventOffset_ = 0;  // of the first event, sent already
+    bool failInterrupt_ = false;
+    std::vector<uint8_t> outHeld_;  // the last packet of a bulk-out transfer not ended yet
+    bool outInTransfer_ = false;
+    size_t outContainerLeft_ = 0;  // bytes of the bulk-out container still to come
+    size_t interruptTransfers_ = 0, cutContainers_ = 0;
     std::list<std::unique_ptr<Urb>> pending_;
     std::deque<std::unique_ptr<Urb>> completed_;
     size_t inFlight_ = 0;
@@ -1082,10 +1150,11 @@ EmulatedUsb::~EmulatedUsb() {
     g_object_unref(impl_->testbed);
 }
 
-EmulatedUsb::Device& EmulatedUsb::add(const std::string& socketPath, int port) {
+EmulatedUsb::Device& EmulatedUsb::add(const std::string& socketPath, int port,
+                                      uint16_t interruptPacket) {
     impl_->devices.push_back(
         std::make_unique<EmulatedDevice>(impl_->testbed, impl_->testbedLock, impl_->addresses,
-                                         socketPath, port));
+                                         socketPath, port, interruptPacket));
     return *impl_->devices.back();
 }
 

@@ -37,6 +37,13 @@ public:
         // A kernel driver holds the interface until the host detaches it.
         virtual void bindKernelDriver() = 0;
         virtual bool kernelDriverBound() const = 0;
+        // Every interrupt-in transfer fails (as a broken transfer does) while `fail` is set.
+        virtual void failInterrupt(bool fail) = 0;
+        // Interrupt-in transfers the host submitted.
+        virtual size_t interruptTransfers() const = 0;
+        // Bulk-out transfers that ended (a short or zero-length packet) before the container
+        // they carried was whole: a device takes such a container as cut short.
+        virtual size_t cutContainers() const = 0;
         // What the host did: still-image Device Reset requests, endpoint clear-halts, kernel
         // driver detaches and re-attaches, claims.
         virtual size_t resets() const = 0;
@@ -51,8 +58,11 @@ public:
     };
 
     // A device on port `port` of bus 1 bridged to the carrier listening at `socketPath`;
-    // plugged at once when the carrier listens.
-    Device& add(const std::string& socketPath, int port);
+    // plugged at once when the carrier listens. Its interrupt-in endpoint takes packets of
+    // `interruptPacket` bytes (0: the device has none). Like a device, it sends an event as
+    // packets and ends the transfer only with a short one, and it takes a bulk-out transfer as
+    // ended only at a short or zero-length packet: until then its last packet stays unread.
+    Device& add(const std::string& socketPath, int port, uint16_t interruptPacket = 64);
 
 private:
     struct Impl;

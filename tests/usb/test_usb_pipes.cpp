@@ -6,6 +6,7 @@
 
 #include "core/device_records.h"
 #include "model/profile.h"
+#include "platform/clock.h"
 #include "support/emulated_usb.h"
 #include "support/usb_sim.h"
 
@@ -19,6 +20,7 @@ namespace {
 constexpr uint16_t kOpRead = 0x9901;   // data-in: parameter 1 bytes of a pattern
 constexpr uint16_t kOpPlain = 0x9903;  // no data
 constexpr uint16_t kOpRelease = 0x9904;  // no data; the camera then reports a new object
+constexpr uint16_t kOpWrite = 0x9905;    // data-out
 constexpr uint32_t kNewObject = 0x00A0B0C0;
 // Library ms: minutes of real time, for the commands whose limits are not the point: the
 // emulated bus answers far slower than a camera's bus, the more so on a loaded machine.
@@ -59,8 +61,10 @@ public:
     using UsbSim::carrier;
     using UsbSim::send;
 
-    // A camera on the current pipe: with its operations for the scenarios.
-    void plug(const std::string& serial, uint16_t productId = 0x2382) {
+    // A camera on the current pipe: with its operations for the scenarios. On the emulated bus
+    // its interrupt endpoint takes packets of `interruptPacket` bytes (0: it has none).
+    void plug(const std::string& serial, uint16_t productId = 0x2382,
+              uint16_t interruptPacket = 64) {
         krv::sim::CameraProfile profile =
             krv::sim::loadProfile(krv::sim::builtinProfilePath("default"));
         profile.identity.usbProductId = productId;
@@ -79,10 +83,12 @@ public:
                               [](auto&, auto&, const auto&) { return Reply{}; });
         cam.registerOperation(kOpRelease, DataPhase::None,
                               [](auto&, auto&, const auto&) { return Reply{}; });
+        cam.registerOperation(kOpWrite, DataPhase::Out,
+                              [](auto&, auto&, const auto&) { return Reply{}; });
         if (pipe_ == Pipe::Libusb) {
             unsetenv("KRVPTPIF_SIMULATED_USB");
             auto& device = bus_->add(carrier(cameras_.size() - 1).socketPath(),
-                                     static_cast<int>(cameras_.size()));
+                                     static_cast<int>(cameras_.size()), interruptPacket);
             devices_.push_back(&device);
             ASSERT_TRUE(device.waitPresent(true));
         }
@@ -154,6 +160,7 @@ public:
         pipe_ = Pipe::Libusb;
         bus_ = std::make_unique<EmulatedUsb>();
         KRV_func_api_Init();
+        CallbackLog::get().clear();
     }
     Pipe pipe() const { return pipe_; }
 
@@ -226,6 +233,50 @@ void releaseWithObjectEvent(UsbPipes& t, Seen& r) {
     r.note("event", events[0].type);
     r.note("object", events[0].param);
     r.note("same camera", events[0].uuid == uuid);
+}
+
+// A camera whose interrupt packets are 8 bytes: an event of one parameter (16 bytes) fills
+// whole packets, so no short packet ends its transfer, and the next events go on in it.
+void eventsInSmallPackets(UsbPipes& t, Seen& r) {
+    t.plug("SN-EVT", 0x2382, 8);
+    std::string uuid = t.connectSerial("SN-EVT", r);
+    ASSERT_FALSE(uuid.empty());
+    CallbackLog::record(NotifyEvent_ObjectAdded);
+    const std::vector<uint32_t> objects = {kNewObject, kNewObject + 1, kNewObject + 2};
+    for (uint32_t object : objects)
+        t.camera(0).emitEvent(0x4002, {object});
+    // Two parameters: 20 bytes, ended by a short packet.
+    t.camera(0).emitEvent(0x4002, {kNewObject + 3, 7});
+    auto events = CallbackLog::get().waitFor(4);
+    ASSERT_EQ(events.size(), 4u);
+    for (const auto& e : events) {
+        r.note("event", e.type);
+        r.note("object", e.param);
+        r.note("same camera", e.uuid == uuid);
+    }
+}
+
+// Data-out containers of whole packets: one of exactly one packet, and one longer than the
+// transport's first piece. Each ends with a zero-length packet, and only at its end.
+void sendWholePackets(UsbPipes& t, Seen& r) {
+    t.plug("SN-OUT");
+    std::string uuid = t.connectSerial("SN-OUT", r);
+    ASSERT_FALSE(uuid.empty());
+    // A minute: a container the camera never takes as whole fails in seconds.
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(60000, nullptr);
+    for (size_t size : {size_t{512 - 12}, size_t{(200u << 10) - 12}}) {
+        std::vector<uint8_t> out(size);
+        for (size_t i = 0; i < size; ++i)
+            out[i] = patternAt(i);
+        CommandResult c = UsbPipes::send(uuid, kOpWrite, krv::core::kDataPhaseOut, {}, out);
+        r.note("write.ok", c.ok);
+        const auto history = t.camera(0).history();
+        ASSERT_FALSE(history.empty());
+        r.note("write.received", history.back().data == out);
+    }
+    if (t.pipe() == Pipe::Libusb) {
+        EXPECT_EQ(t.device(0).cutContainers(), 0u) << "a transfer ended inside its container";
+    }
 }
 
 void download100MiB(UsbPipes& t, Seen& r) {
@@ -363,6 +414,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Scenario{"GetDeviceInfo", getDeviceInfo},
                       Scenario{"SettingGetAndSet", settingGetAndSet},
                       Scenario{"ReleaseWithObjectEvent", releaseWithObjectEvent},
+                      Scenario{"EventsInSmallPackets", eventsInSmallPackets},
+                      Scenario{"SendWholePackets", sendWholePackets},
                       Scenario{"Download100MiB", download100MiB},
                       Scenario{"StallCleared", stallCleared},
                       Scenario{"NeverAnswered", neverAnswered},
@@ -388,6 +441,59 @@ TEST_F(LibusbOnly, KernelDriverDetachedForTheSessionAndGivenBack) {
     EXPECT_EQ(KRV_func_api_CloseDevice(uuid.c_str(), nullptr), 1);
     EXPECT_TRUE(device(0).kernelDriverBound()) << "given back at the close";
     EXPECT_EQ(device(0).reattaches(), 1u);
+    KRV_func_api_Finish();
+    carrier(0).stop();
+}
+
+
+// An event pipe whose transfers fail is tried again after a pause, not at once for as long as
+// the fault lasts; the events are read again once it ends.
+TEST_F(LibusbOnly, AFailingEventPipeIsTriedAgainAfterAPause) {
+    ASSERT_TRUE(EmulatedUsb::available()) << "run under umockdev-wrapper";
+    useLibusb();
+    plug("SN-IRQ");
+    Seen r;
+    std::string uuid = connectSerial("SN-IRQ", r);
+    ASSERT_FALSE(uuid.empty());
+    CallbackLog::record(NotifyEvent_ObjectAdded);
+    device(0).failInterrupt(true);
+    const size_t before = device(0).interruptTransfers();
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const size_t tries = device(0).interruptTransfers() - before;
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now() - start)
+                            .count();
+    device(0).failInterrupt(false);
+    // The event thread's pause is its wait slice of 200 library ms.
+    const double pauseMs = 200.0 / krv::platform::timeScale();
+    EXPECT_LE(tries, size_t(2 * waited / pauseMs) + 10) << "tried again without a pause";
+    EXPECT_GE(tries, 1u);
+    camera(0).emitEvent(0x4002, {kNewObject});
+    auto events = CallbackLog::get().waitFor(1);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].param, kNewObject);
+    KRV_func_api_Finish();
+    carrier(0).stop();
+}
+
+// A camera without an interrupt endpoint has no transfer under way while idle: its unplug
+// reaches the library through libusb's hot-plug event alone.
+TEST_F(LibusbOnly, AnIdleCameraWithoutAnEventPipeIsReportedGone) {
+    ASSERT_TRUE(EmulatedUsb::available()) << "run under umockdev-wrapper";
+    useLibusb();
+    plug("SN-NOIRQ", 0x2382, 0);
+    Seen r;
+    std::string uuid = connectSerial("SN-NOIRQ", r);
+    ASSERT_FALSE(uuid.empty());
+    EXPECT_TRUE(send(uuid, kOpPlain, krv::core::kDataPhaseNone).ok);
+    CallbackLog::record(NotifyEvent_DeviceStray);
+    camera(0).unplug(0);
+    ASSERT_TRUE(device(0).waitPresent(false));
+    auto events = CallbackLog::get().waitFor(1);
+    ASSERT_EQ(events.size(), 1u) << "the unplug was not reported";
+    EXPECT_EQ(events[0].type, uint32_t(NotifyEvent_DeviceStray));
+    EXPECT_EQ(events[0].uuid, uuid);
     KRV_func_api_Finish();
     carrier(0).stop();
 }
