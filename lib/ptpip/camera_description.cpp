@@ -128,8 +128,8 @@ EntryPin pinToCheck(const PtpipDeviceInfo& info) {
         return pin;  // a plain answer never moves a secure entry: nothing to check
     std::lock_guard lock(deviceTableMutex());
     const PtpipDeviceTable& table = deviceTableLocked();
-    const FoundPlacement place = placeFoundCamera(table.count, info.friendlyName,
-                                                  entryViews(table), kFoundTableCapacity, true);
+    const FoundPlacement place = placeFoundCamera(table.count, info.friendlyName, entryViews(table),
+                                                  kFoundTableCapacity, true);
     if (place.kind != FoundPlacementKind::Refresh)
         return pin;
     const PtpipDeviceInfo& entry = table.entries[place.index];
@@ -156,7 +156,8 @@ PinCheck handshakeAgainstPin(const PtpipDeviceInfo& info, const EntryPin& pin) {
         info.localAddress.addr != 0 ? dotted(info.localAddress.addr) : std::string();
     PtpipTlsSocket socket;
     int32_t verify = 0;
-    if (socket.Init(local, pin.caFile, false) && (!pin.caFile.empty() || socket.TrustPem(pin.pem))) {
+    if (socket.Init(local, pin.caFile, false) &&
+        (!pin.caFile.empty() || socket.TrustPem(pin.pem))) {
         check.verified = socket.Connect(dotted(info.cameraAddress.addr), kCertificatePort, "",
                                         kCertificateFetchMs, &verify);
         if (check.verified)
@@ -186,7 +187,8 @@ int64_t enterFoundCamera(const PtpipDeviceInfo& info, const std::string& certifi
             PtpipDeviceInfo& entry = table.entries[place.index];
             const bool sameHost = entry.cameraAddress.addr == info.cameraAddress.addr;
             // Verified against the pin of the address the entry still has.
-            const bool pinVerified = pinVerifiedFrom && *pinVerifiedFrom == entry.cameraAddress.addr;
+            const bool pinVerified =
+                pinVerifiedFrom && *pinVerifiedFrom == entry.cameraAddress.addr;
             if (!refreshFollows(entry.secure != 0, info.secure != 0, sameHost, pinVerified))
                 return kFoundAnswerNotFollowed;
             // The same camera under a new address: connects must reach it where it is now.
