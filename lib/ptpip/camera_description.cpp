@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "core/debug_log.h"
@@ -100,23 +101,97 @@ bool Krv_lib_ptpip_Parse_DDD(std::string_view reply, PtpipDeviceInfo* info, int3
     return true;
 }
 
-int64_t enterFoundCamera(const PtpipDeviceInfo& info, const std::string& certificatePem) {
+namespace {
+
+auto entryViews(const PtpipDeviceTable& table) {
+    return [&table](uint32_t i) {
+        const PtpipDeviceInfo& entry = table.entries[i];
+        return FoundEntryView{
+            entry.cameraAddress.family == 0,
+            std::string_view(entry.friendlyName,
+                             strnlen(entry.friendlyName, sizeof entry.friendlyName))};
+    };
+}
+
+// The pin of a secure entry that a secure answer from another host would move, read before
+// the network is touched (the table is never held across I/O).
+struct EntryPin {
+    bool needed = false;   // a secure entry of the same name at another address
+    uint32_t address = 0;  // that entry's address when read
+    std::string caFile;    // the application's pin, when it set one
+    std::string pem;       // else the certificate fetched when the camera was first found
+};
+
+EntryPin pinToCheck(const PtpipDeviceInfo& info) {
+    EntryPin pin;
+    if (info.secure == 0)
+        return pin;  // a plain answer never moves a secure entry: nothing to check
+    std::lock_guard lock(deviceTableMutex());
+    const PtpipDeviceTable& table = deviceTableLocked();
+    const FoundPlacement place = placeFoundCamera(table.count, info.friendlyName, entryViews(table),
+                                                  kFoundTableCapacity, true);
+    if (place.kind != FoundPlacementKind::Refresh)
+        return pin;
+    const PtpipDeviceInfo& entry = table.entries[place.index];
+    if (entry.secure == 0 || entry.cameraAddress.addr == info.cameraAddress.addr)
+        return pin;
+    pin.needed = true;
+    pin.address = entry.cameraAddress.addr;
+    pin.caFile.assign(entry.caFile, strnlen(entry.caFile, sizeof entry.caFile));
+    if (const char* pem = certificatePemLocked(place.index))
+        pin.pem = pem;
+    return pin;
+}
+
+struct PinCheck {
+    bool verified = false;
+    std::string pem;  // the self-issued certificate the host presented
+};
+
+// A handshake with the answering host, on the certificate port, that must verify against the
+// pin. Nothing pinned: nothing verifies.
+PinCheck handshakeAgainstPin(const PtpipDeviceInfo& info, const EntryPin& pin) {
+    PinCheck check;
+    const std::string local =
+        info.localAddress.addr != 0 ? dotted(info.localAddress.addr) : std::string();
+    PtpipTlsSocket socket;
+    int32_t verify = 0;
+    if (socket.Init(local, pin.caFile, false) &&
+        (!pin.caFile.empty() || socket.TrustPem(pin.pem))) {
+        check.verified = socket.Connect(dotted(info.cameraAddress.addr), kCertificatePort, "",
+                                        kCertificateFetchMs, &verify);
+        if (check.verified)
+            check.pem = socket.peerCertificate();
+    }
+    socket.Close();
+    if (!check.verified) {
+        Krv_lib_dbg_Printf("M-Search %s at %s does not verify against the pin (%d)\n",
+                           info.friendlyName, dotted(info.cameraAddress.addr).c_str(),
+                           static_cast<int>(verify));
+    }
+    return check;
+}
+
+}  // namespace
+
+int64_t enterFoundCamera(const PtpipDeviceInfo& info, const std::string& certificatePem,
+                         std::optional<uint32_t> pinVerifiedFrom) {
     std::lock_guard lock(deviceTableMutex());
     PtpipDeviceTable& table = deviceTableLocked();
     const FoundPlacement place =
-        placeFoundCamera(table.count, info.friendlyName, [&table](uint32_t i) {
-            const PtpipDeviceInfo& entry = table.entries[i];
-            return FoundEntryView{
-                entry.cameraAddress.family == 0,
-                std::string_view(entry.friendlyName,
-                                 strnlen(entry.friendlyName, sizeof entry.friendlyName))};
-        });
+        placeFoundCamera(table.count, info.friendlyName, entryViews(table));
     switch (place.kind) {
         case FoundPlacementKind::Full:
-            return -1;
+            return kFoundTableFull;
         case FoundPlacementKind::Refresh: {
-            // The same camera under a new address: connects must reach it where it is now.
             PtpipDeviceInfo& entry = table.entries[place.index];
+            const bool sameHost = entry.cameraAddress.addr == info.cameraAddress.addr;
+            // Verified against the pin of the address the entry still has.
+            const bool pinVerified =
+                pinVerifiedFrom && *pinVerifiedFrom == entry.cameraAddress.addr;
+            if (!refreshFollows(entry.secure != 0, info.secure != 0, sameHost, pinVerified))
+                return kFoundAnswerNotFollowed;
+            // The same camera under a new address: connects must reach it where it is now.
             entry.cameraAddress = info.cameraAddress;
             entry.localAddress = info.localAddress;
             entry.secure = info.secure;
@@ -178,8 +253,22 @@ bool Krv_lib_ptpip_Thread_Connect_Device_GetDDD(PtpipDeviceInfo info, int32_t sl
         return false;
     copyText(info.ipText, ipText);
 
-    const std::string pem = info.secure != 0 ? fetchCertificate(info) : std::string();
-    const int64_t index = enterFoundCamera(info, pem);
+    std::string pem;
+    std::optional<uint32_t> pinVerifiedFrom;
+    if (const EntryPin pin = pinToCheck(info); pin.needed) {
+        PinCheck check = handshakeAgainstPin(info, pin);
+        if (check.verified)
+            pinVerifiedFrom = pin.address;
+        pem = std::move(check.pem);
+    } else if (info.secure != 0) {
+        pem = fetchCertificate(info);
+    }
+    const int64_t index = enterFoundCamera(info, pem, pinVerifiedFrom);
+    if (index == kFoundAnswerNotFollowed) {
+        Krv_lib_dbg_Printf("M-Search %s at %s: the secure camera's entry stays as it is\n",
+                           info.friendlyName, ipText.c_str());
+        return false;
+    }
     if (index < 0) {
         Krv_lib_dbg_Printf("M-Search table full, %s dropped\n", info.friendlyName);
         return false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,11 +22,18 @@ bool Krv_lib_ptpip_Parse_DDD(std::string_view reply, PtpipDeviceInfo* info, int3
 // Whether a local address belongs to an IEEE 802.11 adapter that is up.
 bool Krv_lib_ptpip_Is_Wireless_Address(const std::string& ip);
 
+constexpr int64_t kFoundTableFull = -1;
+constexpr int64_t kFoundAnswerNotFollowed = -2;
+
 // Enters a described camera into the found-camera table: a camera already there under the same
-// friendly name keeps its place, key and certificate file and gets its address, port, local
-// address and secure flag refreshed; another is appended while there is room. The certificate
-// text is stored for the index. Returns the index, or -1 when the table is full.
-int64_t enterFoundCamera(const PtpipDeviceInfo& info, const std::string& certificatePem);
+// friendly name keeps its place, key and certificate file, and gets its address, port, local
+// address and secure flag refreshed when refreshFollows() allows it (`pinVerifiedFrom`: the
+// answering host passed a handshake against the pin of the entry while it was at that
+// address); else the entry stays as it is (kFoundAnswerNotFollowed). Another camera is appended
+// while there is room (else kFoundTableFull). The certificate text is stored for the index of
+// an entry entered or refreshed. Returns the index.
+int64_t enterFoundCamera(const PtpipDeviceInfo& info, const std::string& certificatePem,
+                         std::optional<uint32_t> pinVerifiedFrom = std::nullopt);
 
 // A copy of a found camera's record taken under the table's lock: the core hands the network
 // side pointers into the table, which a running search may refresh meanwhile.

@@ -10,7 +10,6 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <thread>
 
 #include "core/debug_log.h"
@@ -126,6 +125,7 @@ private:
     }
 
     std::mutex mutex_;  // guards the queue
+    // At most what the search's SearchLocations admitted: kLocationsPerSearch entries.
     std::deque<DescriptionJob> queue_;
     std::array<std::unique_ptr<Worker>, kGetDDDWorkers> workers_;
 };
@@ -266,7 +266,8 @@ SearchEnd Krv_lib_ptpip_Thread_Connect_Device_SendMSearch(const core::IpAddrReco
         slot.boundAddress.addr = bound.sin_addr.s_addr;
     }
 
-    std::set<std::string> locations;
+    SearchLocations locations;
+    bool overLimitLogged = false;
     std::unique_ptr<GetDDDWorkerPool> pool = StartGetDDDThread(filter);
     std::vector<char> buffer(kSsdpReceiveSize + 1);
     bool stopped = false;
@@ -286,7 +287,10 @@ SearchEnd Krv_lib_ptpip_Thread_Connect_Device_SendMSearch(const core::IpAddrReco
                 stopped = true;
                 break;
             }
-            const ssize_t n = ::recv(state.socket, buffer.data(), kSsdpReceiveSize, 0);
+            sockaddr_in from{};
+            socklen_t fromLength = sizeof from;
+            const ssize_t n = ::recvfrom(state.socket, buffer.data(), kSsdpReceiveSize, 0,
+                                         reinterpret_cast<sockaddr*>(&from), &fromLength);
             if (n <= 0)
                 continue;
             buffer[static_cast<size_t>(n)] = '\0';
@@ -297,11 +301,27 @@ SearchEnd Krv_lib_ptpip_Thread_Connect_Device_SendMSearch(const core::IpAddrReco
             PtpipDeviceInfo info{};
             if (!Krv_lib_ptpip_Parse_Location(answer, &info))
                 continue;
+            // A camera names its own address; a LOCATION elsewhere would make the library
+            // fetch from any host a peer chose.
+            if (fromLength != sizeof from || from.sin_family != AF_INET ||
+                from.sin_addr.s_addr != info.cameraAddress.addr) {
+                continue;
+            }
             const auto location = parseLocation(answer);
             const std::string key = locationKey(*location);
-            if (!locations.insert(key).second) {
-                Krv_lib_dbg_Printf("already add queue:%s", key.c_str());
-                continue;
+            switch (locations.admit(*location, key)) {
+                case SearchLocations::Admission::Repeated:
+                    Krv_lib_dbg_Printf("already add queue:%s", key.c_str());
+                    continue;
+                case SearchLocations::Admission::OverLimit:
+                    if (!overLimitLogged) {
+                        Krv_lib_dbg_Printf("M-Search LOCATION limit reached, %s dropped\n",
+                                           key.c_str());
+                        overLimitLogged = true;
+                    }
+                    continue;
+                case SearchLocations::Admission::New:
+                    break;
             }
             Krv_lib_dbg_Printf("AddGetDDDQueue\n");
             pool->push({info, slotNumber});

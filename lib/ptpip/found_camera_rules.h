@@ -31,10 +31,11 @@ struct FoundEntryView {
 };
 
 // Compares `friendlyName` (case-sensitively) with every entry that is not cleared; the last
-// match wins. `entryAt(i)` gives the FoundEntryView of entry i < count.
+// match wins. `entryAt(i)` gives the FoundEntryView of entry i < count. Each comparison is
+// logged unless `quiet`.
 template <class EntryAt>
 FoundPlacement placeFoundCamera(uint32_t count, std::string_view friendlyName, EntryAt&& entryAt,
-                                uint32_t capacity = kFoundTableCapacity) {
+                                uint32_t capacity = kFoundTableCapacity, bool quiet = false) {
     const uint32_t used = std::min(count, capacity);
     FoundPlacement placement;
     bool matched = false;
@@ -43,8 +44,10 @@ FoundPlacement placeFoundCamera(uint32_t count, std::string_view friendlyName, E
         const FoundEntryView entry = entryAt(i);
         if (entry.cleared)
             continue;
-        const std::string other(entry.friendlyName);
-        Krv_lib_dbg_Printf("M-Search strcmp %s , %s\n", name.c_str(), other.c_str());
+        if (!quiet) {
+            const std::string other(entry.friendlyName);
+            Krv_lib_dbg_Printf("M-Search strcmp %s , %s\n", name.c_str(), other.c_str());
+        }
         if (entry.friendlyName == friendlyName) {
             placement = {FoundPlacementKind::Refresh, i};
             matched = true;
@@ -57,6 +60,16 @@ FoundPlacement placeFoundCamera(uint32_t count, std::string_view friendlyName, E
         return {FoundPlacementKind::Full, 0};
     }
     return {FoundPlacementKind::Append, used};
+}
+
+// Whether an entry found again takes the new answer's address and secure flag. A search answer
+// and the description it names prove nothing: a plain entry follows its camera wherever it
+// goes (and may become secure), but a secure entry never becomes plain, and moves to another
+// host only when that host passed a handshake against the entry's pinned certificate.
+inline bool refreshFollows(bool entrySecure, bool answerSecure, bool sameHost, bool pinVerified) {
+    if (!entrySecure)
+        return true;
+    return answerSecure && (sameHost || pinVerified);
 }
 
 }  // namespace krv::ptpip

@@ -62,6 +62,13 @@ std::optional<SsdpLocation> parseLocation(std::string_view answer) {
     const std::string_view path = rest.substr(slash);
     if (path.size() >= kDescriptionPathMax)
         return std::nullopt;
+    // The path goes into a request line as it stands: a space, a line feed or any other control
+    // character would end the line or add to it. A camera writes none.
+    for (char c : path) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u >= 0x7F)
+            return std::nullopt;
+    }
 
     const size_t colon = hostPort.find(':');
     if (colon == std::string_view::npos)
@@ -80,6 +87,20 @@ std::optional<SsdpLocation> parseLocation(std::string_view answer) {
 
 std::string locationKey(const SsdpLocation& location) {
     return location.host + ":" + std::to_string(location.port) + location.path;
+}
+
+SearchLocations::Admission SearchLocations::admit(const SsdpLocation& location,
+                                                  const std::string& key) {
+    if (keys_.count(key) != 0)
+        return Admission::Repeated;
+    if (keys_.size() >= kLocationsPerSearch)
+        return Admission::OverLimit;
+    size_t& fromHost = perHost_[location.address.s_addr];
+    if (fromHost >= kLocationsPerHost)
+        return Admission::OverLimit;
+    ++fromHost;
+    keys_.insert(key);
+    return Admission::New;
 }
 
 SearchPlan planSearch(int64_t intervalMs, int64_t totalMs) {

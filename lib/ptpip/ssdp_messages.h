@@ -6,7 +6,9 @@
 #include <netinet/in.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,9 @@ constexpr const char* kMediaServerUrn = "urn:schemas-upnp-org:device:MediaServer
 constexpr size_t kSsdpReceiveSize = 65535;
 constexpr size_t kLocationMaxLength = 1023;
 constexpr size_t kDescriptionPathMax = 256;  // the path must be shorter
+// What one search takes in: distinct LOCATIONs at most, and at most this many from one host.
+constexpr size_t kLocationsPerSearch = 512;
+constexpr size_t kLocationsPerHost = 4;
 
 // The five lines and the empty line of the request, without a terminating NUL.
 std::string buildMSearch(std::string_view host, uint16_t port);
@@ -33,12 +38,30 @@ struct SsdpLocation {
 };
 
 // The value of "LOCATION: " (exactly so): "http://", a dotted IPv4 host with an explicit port,
-// and a path shorter than 256 characters; the value is at most 1023 characters. Anything else
-// gives nothing.
+// and a path shorter than 256 characters of visible ASCII (no space, no control character); the
+// value is at most 1023 characters. Anything else gives nothing.
 std::optional<SsdpLocation> parseLocation(std::string_view answer);
 
 // The key under which a search queues each LOCATION once: "ip:port/path".
 std::string locationKey(const SsdpLocation& location);
+
+// The LOCATIONs one search thread has queued, each once. Bounded, so that a peer flooding the
+// search with distinct answers neither grows its memory nor crowds out the cameras of other
+// hosts: a camera names one LOCATION, at its own address.
+class SearchLocations {
+public:
+    enum class Admission {
+        New,       // queue it
+        Repeated,  // queued before
+        OverLimit  // its host, or the search, has queued all it may
+    };
+    Admission admit(const SsdpLocation& location, const std::string& key);
+    size_t size() const { return keys_.size(); }
+
+private:
+    std::set<std::string> keys_;
+    std::map<in_addr_t, size_t> perHost_;
+};
 
 struct SearchPlan {
     uint32_t cycles = 1;    // M-SEARCHes sent

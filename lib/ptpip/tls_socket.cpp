@@ -206,6 +206,20 @@ bool PtpipTlsSocket::Init(const std::string& local, const std::string& caFile, b
     return true;
 }
 
+bool PtpipTlsSocket::TrustPem(const std::string& pem) {
+    if (context_ == nullptr)
+        return false;
+    const X509Ptr certificate = Krv_lib_ptpip_Pem_To_X509(pem);
+    if (!certificate)
+        return false;
+    // The connection reads the context's store when it verifies, so an anchor added after
+    // SSL_new still counts.
+    const bool added =
+        X509_STORE_add_cert(SSL_CTX_get_cert_store(context_), certificate.get()) == 1;
+    ERR_clear_error();
+    return added;
+}
+
 bool PtpipTlsSocket::Connect(const std::string& address, uint16_t port, const std::string& host,
                              uint32_t ms, int32_t* verify) {
     if (fd_ < 0)

@@ -66,6 +66,9 @@ public:
     // connection. Fetch mode does not verify the peer. False when a socket exists already or
     // anything fails (everything made is freed).
     bool Init(const std::string& local, const std::string& caFile, bool fetch);
+    // Adds the certificate of `pem` as a trust anchor, beside the CA file, after Init. False
+    // when the text holds no certificate.
+    bool TrustPem(const std::string& pem);
     // Connects within `ms` (0: 10 s), then runs the handshake within the same time. On a failed
     // handshake *verify (may be null) receives the certificate verification result. Afterwards
     // peerCertificate() holds the last self-issued certificate of the peer's chain.

@@ -167,6 +167,27 @@ TEST_F(LanConnection, AnswersOfSessionAlreadyOpen) {
     EXPECT_EQ(size, 28u);
 }
 
+// On the LAN the standard session opens first: when that step fails, the open ends there with
+// the dispatcher's error (none for an error answer), and the vendor open is never sent.
+TEST_F(LanConnection, AFailingStandardOpenEndsTheSessionOpen) {
+    const std::string uuid = connectOne();
+    ASSERT_FALSE(uuid.empty());
+    for (const uint16_t code : {uint16_t{0x2002}, uint16_t{0x2019}}) {
+        model().clearHistory();
+        model().injectFault(0x1002, {Fault::Kind::Respond, 0, code, 0, 1});
+        uint32_t session = 7;
+        int err = -1;
+        EXPECT_EQ(KRV_func_api_OpenSession(0, &session, uuid.c_str(), &err), 0) << code;
+        EXPECT_EQ(err, 0) << code;
+        EXPECT_EQ(session, 0u) << code;
+        const auto ops = model().history();
+        ASSERT_EQ(ops.size(), 1u) << code;
+        EXPECT_EQ(ops[0].code, 0x1002);
+    }
+    uint32_t session = 0;
+    EXPECT_EQ(KRV_func_api_OpenSession(0, &session, uuid.c_str(), nullptr), 1) << "opens after";
+}
+
 TEST_F(LanConnection, ARefusedOrHugeTransferFailsTheCommand) {
     const std::string uuid = connectOne();
     model().registerOperation(0x9402, DataPhase::In, [](auto&, auto&, const auto&) {

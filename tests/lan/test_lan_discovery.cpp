@@ -11,6 +11,7 @@
 #include "core/library_state.h"
 #include "network_fixture.h"
 #include "ptpip/device_table.h"
+#include "ptpip/ssdp_messages.h"
 
 using namespace krv;
 using test::NetworkEvents;
@@ -232,22 +233,172 @@ TEST_F(LanDiscovery, DescriptionVariants) {
     }
 }
 
-TEST_F(LanDiscovery, ACameraFoundAgainKeepsItsPlaceAndTakesItsNewAddress) {
-    addCamera(0, "SIM-A");
+// A camera found again under the same friendly name at another address: the camera itself,
+// moved, or another host that took its name. The entry keeps its index and key; a plain camera
+// is followed, a paired secure one only to a host that passes a handshake against its pin, and
+// nothing lowers its security or drops its certificate.
+struct FoundAgainCase {
+    const char* name;
+    bool secure;       // the camera as first found
+    bool paired;       // its certificate pinned in a file (else only the one fetched is held)
+    bool sameCamera;   // the other address is the camera itself (same serial and key pair)
+    bool otherSecure;  // what the other address announces
+    bool follows;      // the entry takes the other address
+};
+
+void PrintTo(const FoundAgainCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LanDiscoveryFoundAgain : public test::UnhurriedNetworkTest,
+                               public ::testing::WithParamInterface<FoundAgainCase> {
+protected:
+    // "SIM-A" at camera address n; a camera keeps its key pair per serial in one state folder.
+    sim::LanCarrier& start(size_t n, const std::string& serial, bool secure) {
+        auto profile = sim::loadProfile(sim::builtinProfilePath("default"));
+        profile.identity.friendlyName = "SIM-A";
+        profile.identity.serial = serial;
+        sim::LanCarrierOptions options;
+        options.address = ns.cameraAddresses.at(n);
+        options.secure = secure;
+        options.stateFolder = (dir.path() / "camera-state").string();
+        cameras.push_back(std::make_unique<sim::LanCarrier>(sim::makeCamera(profile), options));
+        cameras.back()->start();
+        return *cameras.back();
+    }
+};
+
+TEST_P(LanDiscoveryFoundAgain, KeepsItsPlaceAndFollowsOnlyAProvenCamera) {
+    const FoundAgainCase& c = GetParam();
+    sim::LanCarrier& first = start(0, "SER0", c.secure);
     search(4000, 4000);
     ASSERT_EQ(events.count(1), 1u);
-    const PtpipDeviceInfo first = events.of(1)[0].info;
-    cameras[0]->stop();
-    addCamera(1, "SIM-A");  // the same camera, moved
-    addCamera(2, "SIM-C");
+    const PtpipDeviceInfo found = events.of(1)[0].info;
+    if (c.paired)
+        pinCertificate("SIM-A");
+    const auto paired = ptpip::foundCamera(found.index);
+    ASSERT_TRUE(paired);
+    const char* fetched = KRV_func_api_ptpip_GetCertPEM(found.index, nullptr);
+    const std::string pem = fetched != nullptr ? fetched : "";
+    ASSERT_EQ(pem.empty(), !c.secure);
+
+    if (c.sameCamera) {
+        first.stop();
+    } else {
+        // Still there for a connect, but another host answers the search in its name.
+        first.setSsdpAnswer({first.location(), "a", sim::SsdpStyle::NotFound});
+    }
+    sim::LanCarrier& other = start(1, c.sameCamera ? "SER0" : "SER-OTHER", c.otherSecure);
     search(4000, 4000);
-    auto entry = ptpip::foundCamera(first.index);
+
+    const auto entry = ptpip::foundCamera(found.index);
     ASSERT_TRUE(entry);
-    EXPECT_EQ(dotted(entry->cameraAddress.addr), ns.cameraAddresses[1]);
-    EXPECT_EQ(std::string(entry->ipText), ns.cameraAddresses[1]);
-    EXPECT_STREQ(entry->key, first.key) << "the key stays with the entry";
-    std::lock_guard lock(ptpip::deviceTableMutex());
-    EXPECT_EQ(ptpip::deviceTableLocked().count, 2u);
+    const std::string expected = ns.cameraAddresses[c.follows ? 1 : 0];
+    EXPECT_EQ(dotted(entry->cameraAddress.addr), expected);
+    EXPECT_EQ(std::string(entry->ipText), expected);
+    EXPECT_STREQ(entry->key, found.key) << "the key stays with the entry";
+    EXPECT_EQ(entry->secure, c.secure || (c.follows && c.otherSecure) ? 1 : 0);
+    EXPECT_STREQ(entry->caFile, paired->caFile);
+    if (c.secure) {
+        const char* now = KRV_func_api_ptpip_GetCertPEM(found.index, nullptr);
+        ASSERT_NE(now, nullptr) << "the pinned camera's certificate is still there";
+        EXPECT_EQ(std::string(now), pem);
+    }
+    EXPECT_EQ(events.count(1), c.follows ? 2u : 1u) << "an answer not followed is not reported";
+    {
+        std::lock_guard lock(ptpip::deviceTableMutex());
+        EXPECT_EQ(ptpip::deviceTableLocked().count, 1u);
+    }
+
+    // A connect reaches the camera the entry names, over TLS with the pin when it is secure
+    // (without one it fails with the verification code); the other host hears nothing.
+    sim::LanCarrier& reached = c.follows ? other : first;
+    sim::LanCarrier& passed = c.follows ? first : other;
+    const int handshakes = reached.web().tlsHandshakes();
+    char uuid[37] = {};
+    int err = -1;
+    const auto connected =
+        KRV_func_api_SelectPnPDevice(found.index, nullptr, uuid, nullptr, nullptr, 1, &err);
+    if (c.secure && !c.paired) {
+        EXPECT_EQ(connected, 0);
+        EXPECT_EQ(static_cast<uint32_t>(err) & 0xFFF00000u, 0x100000u) << err;
+        EXPECT_NE(err & 0xFFFFF, 0) << "the verification result";
+        EXPECT_TRUE(reached.cgi().accessRequests().empty());
+    } else {
+        EXPECT_EQ(connected, 1) << err;
+        EXPECT_EQ(reached.cgi().accessRequests().size(), 1u);
+    }
+    EXPECT_TRUE(passed.cgi().accessRequests().empty());
+    if (c.paired) {
+        EXPECT_GT(reached.web().tlsHandshakes(), handshakes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LanDiscoveryFoundAgain,
+    ::testing::Values(
+        FoundAgainCase{"PlainCameraMoved", false, false, true, false, true},
+        FoundAgainCase{"SecureCameraAndAPlainHost", true, true, false, false, false},
+        FoundAgainCase{"SecureCameraAndASecureHost", true, true, false, true, false},
+        FoundAgainCase{"SecureCameraMoved", true, true, true, true, true},
+        FoundAgainCase{"UnpairedSecureCameraAndASecureHost", true, false, false, true, false},
+        FoundAgainCase{"UnpairedSecureCameraMoved", true, false, true, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only a LOCATION as a camera sends it is fetched: one that names another host than the one
+// that answered, or whose path would change the request line, gets no request anywhere.
+TEST_F(LanDiscovery, ALocationACameraWouldNotSendIsNotFetched) {
+    sim::LanCarrier& answering = addCamera(1, "SIM-B");
+    sim::LanCarrier& named = addCamera(2, "SIM-C");
+    named.setSsdpAnswer({named.location(), "c", sim::SsdpStyle::NotFound});
+    const std::string own = "http://" + ns.cameraAddresses[1] + ":80";
+    struct Case {
+        const char* what;
+        std::string location;
+        size_t fetches;  // by the answering host
+    };
+    const Case cases[] = {
+        {"a line feed", own + "/PTPRemote/Server0/ddd\nX-Injected: yes", 0},
+        {"spaces", own + "/a b HTTP/1.0", 0},
+        {"a tab", own + "/a\tb", 0},
+        {"a NUL", own + std::string("/a\0b", 4), 0},
+        {"another host", named.location(), 0},
+        {"its own", answering.location(), 1},
+    };
+    size_t fetches = 0;
+    for (const Case& c : cases) {
+        answering.setSsdpAnswer({c.location, "b"});
+        search(4000, 4000);
+        fetches += c.fetches;
+        EXPECT_EQ(answering.web().requests().size(), fetches) << c.what;
+        EXPECT_TRUE(named.web().requests().empty()) << c.what;
+    }
+    ASSERT_EQ(events.count(1), 1u);
+    EXPECT_STREQ(events.of(1)[0].info.friendlyName, "SIM-B");
+}
+
+// A host flooding one search with distinct answers: what one host can queue is bounded, the
+// search ends when it should, and a camera answering in the middle of the flood is found.
+TEST_F(LanDiscovery, AFloodOfAnswersIsBoundedAndTheCameraAmongThemIsFound) {
+    sim::LanCarrier& camera = addCamera(0, "SIM-A");
+    camera.setSsdpAnswer({camera.location(), "a", sim::SsdpStyle::Ok, 1, 150});
+    sim::LanCarrier& flood = addCamera(1, "FLOOD");
+    std::vector<sim::SsdpAnswer> answers;
+    const std::string own = "http://" + ns.cameraAddresses[1] + ":80/flood/";
+    for (int i = 0; i < 4000; ++i) {
+        sim::SsdpAnswer answer{own + std::to_string(i), "f" + std::to_string(i)};
+        answer.delayMs = i == 2000 ? 300 : 0;  // a pause in which the camera answers
+        answers.push_back(answer);
+    }
+    flood.ssdp()->setAnswers(answers);
+    search(4000, 4000);
+    EXPECT_EQ(events.count(2), 1u) << "the search ended with its time-out";
+    const auto found = events.of(1);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_STREQ(found[0].info.friendlyName, "SIM-A");
+    const size_t floodFetches = flood.web().requests().size();
+    EXPECT_GE(floodFetches, 1u) << "the flood reached the search";
+    EXPECT_LE(floodFetches, ptpip::kLocationsPerHost);
 }
 
 TEST_F(LanDiscovery, ConnectedCamerasAreNamedFirstAndNotFetchedAgain) {

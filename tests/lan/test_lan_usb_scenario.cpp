@@ -6,6 +6,8 @@
 // parameter 0, setup read and write, status read, control payload, stream frame).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -276,4 +278,42 @@ TEST_F(LanAndUsb, SessionAlreadyOpenOverTheLan) {
     EXPECT_EQ(KRV_func_api_MoveRec_Ctrl_Start(u, nullptr), 0);
     answer201E(0x940C);
     EXPECT_EQ(KRV_func_api_MovieFilter_Ctrl_Start(u, nullptr), 1);
+}
+
+// The power, playback, live-view control and GPS commands report the transport's result alone:
+// over the LAN "session already open" (0x201E) is success for each, an error answer failure.
+TEST_F(LanAndUsb, ControlCommandsTakeTheTransportsWordOverTheLan) {
+    sim::LanCarrier& lan = addCamera(0, sim::loadProfile(sim::builtinProfilePath("default")));
+    search(4000, 4000);
+    const std::string uuid = connect("KV-S1");
+    ASSERT_FALSE(uuid.empty());
+    const char* u = uuid.c_str();
+    uint32_t sessionValue = 0;
+    ASSERT_EQ(KRV_func_api_OpenSession(0, &sessionValue, u, nullptr), 1);
+    auto liveView = std::make_unique<KRV_STRUCT_REC_CTRL>();
+    liveView->code = 0x0D000010;
+    struct Case {
+        const char* what;
+        uint16_t op;
+        std::function<uint8_t()> call;
+    };
+    const Case cases[] = {
+        {"power", 0x940D, [&] { return KRV_func_api_Power_Ctrl_DeviceRestart(u, nullptr); }},
+        {"single play", 0x940E, [&] { return KRV_func_api_Play_Ctrl_SinglePlay_Next(u, nullptr); }},
+        {"play", 0x940F, [&] { return KRV_func_api_Play_Ctrl_Play_Stop(u, nullptr); }},
+        {"live-view control", 0x9705,
+         [&] { return KRV_func_api_Mnt_Ctrl_LiveView(liveView.get(), u, nullptr); }},
+        {"GPS", 0x9411, [&] { return KRV_func_api_GPS_Set_GPS_Data_Info(1, 2, 3, 4, 5, u); }},
+    };
+    for (const Case& c : cases) {
+        for (const uint16_t code : {uint16_t{0x201E}, uint16_t{0x2002}}) {
+            SCOPED_TRACE(std::string(c.what) + (code == 0x201E ? " answered 0x201E" : " 0x2002"));
+            lan.camera().clearHistory();
+            lan.camera().injectFault(c.op, {sim::Fault::Kind::Respond, 0, code, 0, 1});
+            EXPECT_EQ(c.call(), code == 0x201E ? 1 : 0);
+            const auto history = lan.camera().history();
+            ASSERT_EQ(history.size(), 1u);
+            EXPECT_EQ(history[0].code, c.op);
+        }
+    }
 }

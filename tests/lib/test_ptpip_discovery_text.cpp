@@ -1,6 +1,7 @@
 // Discovery without the network: the M-SEARCH text, which answers and LOCATIONs count, the
 // search cycles, the interfaces searched, the description's elements, the camera key, and the
 // place of a found camera in the table.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,6 +56,14 @@ TEST(SsdpMessages, AnswersAndTheirLocation) {
         {head + "LOCATION: http://10.77.0.2:1" + longPath.substr(0, 255) + "\r\n", true, true,
          "10.77.0.2", 1, longPath.substr(0, 255)},
         {head + "LOCATION: http://10.77.0.2:1/" + std::string(1010, 'q') + "\r\n", true, false},
+        // Nothing that would change the request line the path goes into.
+        {head + "LOCATION: http://10.77.0.2:1/a b\r\n", true, false},
+        {head + "LOCATION: http://10.77.0.2:1/a\nX-Injected: yes\r\n", true, false},
+        {head + "LOCATION: http://10.77.0.2:1/a\tb\r\n", true, false},
+        {head + "LOCATION: http://10.77.0.2:1/a\x7f\r\n", true, false},
+        {head + "LOCATION: http://10.77.0.2:1/caf\xc3\xa9\r\n", true, false},
+        {head + "LOCATION: http://10.77.0.2:1/a%20b~!$&'()*+,;=:@\r\n", true, true, "10.77.0.2", 1,
+         "/a%20b~!$&'()*+,;=:@"},
         {"HTTP/1.1 404 Not Found\r\nST: urn:schemas-upnp-org:device:MediaServer:1\r\n"
          "LOCATION: http://10.77.0.2:1/d\r\n",
          false, true, "10.77.0.2", 1, "/d"},
@@ -72,6 +81,30 @@ TEST(SsdpMessages, AnswersAndTheirLocation) {
         EXPECT_EQ(location->path, c.path);
         EXPECT_EQ(locationKey(*location), c.host + ":" + std::to_string(c.port) + c.path);
     }
+}
+
+TEST(SsdpMessages, ASearchTakesInABoundedNumberOfLocations) {
+    using Admission = SearchLocations::Admission;
+    SearchLocations locations;
+    auto admit = [&](const std::string& host, const std::string& path) {
+        SsdpLocation location;
+        location.host = host;
+        EXPECT_EQ(inet_pton(AF_INET, host.c_str(), &location.address), 1);
+        location.port = 80;
+        location.path = path;
+        return locations.admit(location, locationKey(location));
+    };
+    for (size_t i = 0; i < kLocationsPerHost; ++i)
+        EXPECT_EQ(admit("10.77.0.2", "/d" + std::to_string(i)), Admission::New);
+    EXPECT_EQ(admit("10.77.0.2", "/d0"), Admission::Repeated);
+    EXPECT_EQ(admit("10.77.0.2", "/more"), Admission::OverLimit) << "one host's share is spent";
+    EXPECT_EQ(admit("10.77.0.3", "/d0"), Admission::New) << "another host still gets in";
+    for (size_t i = 0; locations.size() < kLocationsPerSearch; ++i)
+        ASSERT_EQ(admit("10.78." + std::to_string(i / 250) + "." + std::to_string(i % 250), "/d"),
+                  Admission::New);
+    EXPECT_EQ(admit("10.79.0.1", "/d"), Admission::OverLimit) << "the search's share is spent";
+    EXPECT_EQ(admit("10.77.0.3", "/d0"), Admission::Repeated);
+    EXPECT_EQ(locations.size(), kLocationsPerSearch);
 }
 
 TEST(SsdpMessages, SearchCyclesNeverDivideByZero) {
