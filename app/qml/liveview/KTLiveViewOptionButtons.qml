@@ -106,19 +106,13 @@ Column {
     }
     // Over the whole window, not this column: its shade must take every press beside the list
     // (on the panel or the picture) and close it, as in the other windows. The buttons give
-    // their places in this column's coordinates.
+    // their own places in the popup's coordinates.
     KTOptionButtonPopup {
         id: optionPopup
         objectName: "liveViewOptionPopup"
         parent: root.Window.contentItem !== null ? root.Window.contentItem : root
         maximumPopupHeight: 180
         z: 1000
-        hooks: ({
-            present: function (x, y, label, components, target, onSelected, owner) {
-                const p = root.mapToItem(optionPopup.parent, x, y)
-                optionPopup.presentRows(p.x, p.y, label, components, target, onSelected, owner)
-            }
-        })
     }
 
     Connections {
