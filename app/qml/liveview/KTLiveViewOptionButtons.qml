@@ -40,6 +40,10 @@ Column {
             text: qsTr("Image Quality")
             color: "#c6c6c6"
             font.pixelSize: 12
+            // A long label takes two lines, a little smaller, beside its button.
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 9
         }
         KTOptionImageQualityButton {
             id: qualityButton
@@ -63,6 +67,10 @@ Column {
             text: qsTr("Aspect Ratio")
             color: "#c6c6c6"
             font.pixelSize: 12
+            // A long label takes two lines, a little smaller, beside its button.
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 9
         }
         KTOptionButton {
             id: aspectButton
@@ -88,6 +96,10 @@ Column {
             text: qsTr("Monitor Preview")
             color: "#c6c6c6"
             font.pixelSize: 12
+            // A long label takes two lines, a little smaller, beside its button.
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 9
         }
         KTOptionButton {
             id: previewButton
