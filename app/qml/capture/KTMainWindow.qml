@@ -1377,7 +1377,7 @@ Window {
         whiteBalanceSetting()
         isoSetting()
         exposureSetting()
-        recMovieSetting()
+        movieQualityDetails()
         pictureSizeSetting()
         photoStyleSetting()
         imgInfoQualitySetting()

@@ -246,6 +246,14 @@ TestCase {
         verify(!popup.visible, "closed by the new mode")
     }
 
+    // The values of a newly connected camera: its movie-quality list is read before the
+    // motion-picture quality button shows its quality.
+    function test_valuesOfANewCameraReadTheMovieQualities() {
+        fakes.clearCalls()
+        window.cameraValueGetComplete()
+        compare(fakes.count("adp_KRV_func_api_Mov_Config_Get_Quality_Detail_List"), 1)
+    }
+
     // ---- the side windows ----------------------------------------------------------------------------
 
     Component {
@@ -379,6 +387,8 @@ TestCase {
 
     function test_avchdShowsBoxSendsNothing() {
         adapter.motionPictureFormat = KT.Utilities.MPF_AVCHD
+        // (The new format reads the camera's movie qualities; the press is what is looked at.)
+        fakes.clearCalls()
         window.captureControl.onMovieClicked()
         tryVerify(function () { return boxes.shown.length === 1 }, 2000)
         compare(boxes.shown[0].text, qsTranslate("KTMainWindow", "confirm_message_14"))
