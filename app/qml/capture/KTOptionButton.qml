@@ -92,11 +92,15 @@ KTRectangleButton {
         option_string_top_margin = height * 2 / 5 + 7
     }
 
-    // The support query, the count query and the value query of `target`; a missing query
-    // counts as no support and a count of 0.
+    // The targets that have no support, count or value query of their own: their buttons show
+    // them without (a missing query counts as no support and a count of 0). Every other target's
+    // queries must be there: a misspelt one fails loudly instead of showing "-".
+    // (The live-view quality is offered by the camera's recommended images instead.)
+    readonly property var targetsWithoutQueries: ["imageQuality"]
+    // The support query, the count query and the value query of `target`.
     function query(name, arg) {
         const f = adapter[name]
-        if (typeof f !== "function")
+        if (typeof f !== "function" && targetsWithoutQueries.indexOf(queryTarget) >= 0)
             return undefined
         return arg === undefined ? f.call(adapter) : f.call(adapter, arg)
     }

@@ -437,5 +437,7 @@ QtObject {
     property QtObject flashAdapter: QtObject {
         property int flashMode: -1
         signal settingErrorNotify()
+        function flashModeCapability(feature) { return KT.DeviceAdapter.Ternary_True }
+        function flashModeCapabilityNum() { return 6 }
     }
 }
