@@ -334,7 +334,10 @@ KTRectangleButton {
     // default), whatever items lie between the two: a list opens over the button it belongs to.
     function gridPlace(p) {
         const over = p !== undefined ? p : popup
-        return over === null || over === undefined ? Qt.point(x, y) : mapToItem(over, 0, 0)
+        // (A popup window of its own, the creative-control grid, places itself.)
+        if (over === null || over === undefined || typeof over.mapFromItem !== "function")
+            return Qt.point(x, y)
+        return mapToItem(over, 0, 0)
     }
 
     function popupPosition(list) {
