@@ -3,12 +3,16 @@
 // and writability, each signal, each invokable, and the overloads published per argument count.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QMetaProperty>
+#include <QRegularExpression>
+#include <QSet>
 #include <QString>
 
 #include "adapter/device_adapter.h"
+#include "adapter/settings/flash_adapter.h"
 #include "support/published_names.h"
 
 using namespace karvotether;
@@ -312,6 +316,82 @@ TEST(CaptureNames, ArgumentCounts) {
     for (const Case& c : cases) {
         EXPECT_EQ(krv::test::argumentCounts(DeviceAdapter::staticMetaObject, c.name), c.counts)
             << c.name;
+    }
+}
+
+// The targets an option button is given, in every window, and where their queries are: the
+// button decides what it shows from the support and count queries of an enumerated target and
+// from the value and count queries of a value-list target.
+struct TargetCase {
+    const char* targets;
+    bool flash;
+    bool valueList;
+};
+const TargetCase kOptionTargets[] = {
+    // main window: shooting mode and its sub-settings
+    {"recordingMode photoExposure creativeVideoAE sqMotion creativeControlFilter "
+     "creativeControlFilterRatin intelligentAutoMode custom3Set custom4Set custom5Set",
+     false, false},
+    // main window: drive mode, its sub-settings and the other cells
+    {"driveMode burstSpeed selfTimer selfTimerCustom picture4K6K focusSelect shutterSpeed "
+     "whiteBalance whiteBalanceKSet imgInfoQuality focusMode autoFocusMode photoStyle meteringMode "
+     "recMovie",
+     false, false},
+    {"aperture iso isoGain shutterSpeedAngle pictureSize", false, true},
+    // live-view panel
+    {"aspectRatio recPreviewMode imageQuality", false, false},
+    // photo-style window
+    {"pscBasePhotoStyle pscBasePhotoStyle2 pscFilter pscGrain pscColorNoise pscKneeMode pscWB "
+     "pscDualISO pscLUT pscLUT2",
+     false, false},
+    {"pscISO pscGain", false, true},
+    // flash window
+    {"flashDimmer flashMode flashSync exposureLink wirelessChannel wirelessFP wirelessComPower "
+     "buildInFlashDimmer aGroupDimmer bGroupDimmer cGroupDimmer",
+     true, false},
+};
+
+bool hasMethod(const QMetaObject& mo, const QString& name) {
+    for (int i = 0; i < mo.methodCount(); ++i) {
+        if (QString::fromLatin1(mo.method(i).name()) == name)
+            return true;
+    }
+    return false;
+}
+
+// The option button's one list of targets that have no queries of their own.
+QSet<QString> targetsWithoutQueries() {
+    QFile file(QStringLiteral(":/qml/capture/KTOptionButton.qml"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "the option button's document";
+    const QString text = QString::fromUtf8(file.readAll());
+    const QRegularExpressionMatch list =
+        QRegularExpression(QStringLiteral("targetsWithoutQueries: \\[([^\\]]*)\\]")).match(text);
+    EXPECT_TRUE(list.hasMatch()) << "no list targetsWithoutQueries";
+    QSet<QString> names;
+    auto it = QRegularExpression(QStringLiteral("\"(\\w+)\"")).globalMatch(list.captured(1));
+    while (it.hasNext())
+        names.insert(it.next().captured(1));
+    return names;
+}
+
+// A misspelt query would show the button as "-" without a word: every target's queries are on
+// its adapter, but those of the targets the button names as having none, which indeed have none.
+TEST(CaptureNames, EveryOptionTargetHasItsQueries) {
+    const QSet<QString> without = targetsWithoutQueries();
+    for (const TargetCase& c : kOptionTargets) {
+        const QMetaObject& mo = c.flash ? FlashAdapter::staticMetaObject : DeviceAdapter::staticMetaObject;
+        for (const QString& target : names(c.targets)) {
+            SCOPED_TRACE(target.toStdString());
+            const QStringList queries = {target + (c.valueList ? QStringLiteral("CapabilityValue")
+                                                               : QStringLiteral("Capability")),
+                                         target + QStringLiteral("CapabilityNum")};
+            for (const QString& query : queries) {
+                if (without.contains(target))
+                    EXPECT_FALSE(hasMethod(mo, query)) << query.toStdString() << " is there after all";
+                else
+                    EXPECT_TRUE(hasMethod(mo, query)) << query.toStdString() << " is missing";
+            }
+        }
     }
 }
 

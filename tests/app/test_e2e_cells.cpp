@@ -132,6 +132,75 @@ TEST_F(CellsE2E, EveryCellOfTheMainWindowOffersItsChoices) {
     }
 }
 
+// Where a list stands against its button: both in scene coordinates of one window.
+QRectF sceneRect(QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Opens `cell`'s list in `popup` and expects the grown list's frame to cover the button: the
+// list opens at its button's place (lifted where the room below is short, never off it).
+void expectListOverButton(QQuickItem* cell, QQuickItem* popup) {
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return cell->isEnabled(); }, 10000)) << "disabled";
+    QMetaObject::invokeMethod(cell, "clicked", Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()));
+    ASSERT_TRUE(pumpUntil([&] { return popup->isVisible() && !popup->property("growing").toBool(); }))
+        << "no list";
+    auto* frame = popup->property("frame").value<QQuickItem*>();
+    ASSERT_NE(frame, nullptr);
+    const QRectF list = sceneRect(frame);
+    const QRectF button = sceneRect(cell);
+    EXPECT_TRUE(list.contains(button))
+        << "list at (" << list.x() << ", " << list.y() << ") " << list.width() << " x " << list.height()
+        << ", button at (" << button.x() << ", " << button.y() << ") " << button.width() << " x "
+        << button.height();
+}
+
+void dismissed(QQuickItem* popup) {
+    QMetaObject::invokeMethod(popup, "dismiss");
+    ASSERT_TRUE(pumpUntil([&] { return !popup->isVisible(); }));
+}
+
+// Every option button of the main window opens its list over itself, and so does the drive
+// mode's second list (the burst speeds).
+TEST_F(CellsE2E, EveryListOpensOverItsButton) {
+    if (!connected())
+        return;
+    const std::pair<const char*, const char*> cases[] = {
+        {"btnOptionRecordingMode", "optionRecordingModeButtonPopup"},
+        {"btnOptionAperture", "optionButtonPopup"},
+        {"btnOptionShutterSpd", "optionButtonPopup"},
+        {"btnOptionDriveMode", "optionButtonDriveModePopup"},
+        {"btnOptionWhiteBalance", "optionButtonPopup"},
+        {"btnOptionIso", "optionButtonPopup"},
+        {"pictureSizeButton", "optionButtonPopup"},
+        {"btnOptionImgInfoQuality", "optionButtonPopup"},
+        {"btnOptionFocusMode", "optionButtonPopup"},
+        {"btnOptionAutoFocusMode", "optionButtonPopup"},
+        {"btnOptionMeteringMode", "optionButtonPopup"},
+        {"btnOptionWBKSet", "optionButtonPopup"},
+    };
+    for (const auto& [cell, popup] : cases) {
+        SCOPED_TRACE(cell);
+        expectListOverButton(mainItem(cell), mainItem(popup));
+        dismissed(mainItem(popup));
+    }
+    SCOPED_TRACE("burst speeds");
+    QQuickItem* drive = mainItem("btnOptionDriveMode");
+    QQuickItem* selector = mainItem("optionButtonDriveModePopup");
+    expectListOverButton(drive, selector);
+    QQuickItem* burst = popupRow(selector, Utilities::DM_Burst);
+    ASSERT_NE(burst, nullptr);
+    click(burst);
+    QQuickItem* speeds = mainItem("optionDriveModeButtonPopup");
+    ASSERT_TRUE(pumpUntil([&] { return speeds->isVisible() && !speeds->property("growing").toBool(); }))
+        << "no burst speeds";
+    const QRectF list = sceneRect(speeds->property("frame").value<QQuickItem*>());
+    EXPECT_TRUE(list.contains(sceneRect(drive)))
+        << "list at (" << list.x() << ", " << list.y() << ")";
+    dismissed(speeds);
+}
+
 // The photo-style window's rows and the movie-quality window's list.
 TEST_F(CellsE2E, ThePhotoStyleAndMovieQualityWindowsOfferTheirRows) {
     if (!connected())
@@ -234,6 +303,21 @@ TEST_F(FlashCellsE2E, EveryCellOfTheFlashWindowOffersItsChoices) {
     QQuickItem* adjust = itemOf("flashWindow", "sliderFlashAdjust");
     ASSERT_NE(adjust, nullptr);
     EXPECT_TRUE(pumpUntil([&] { return adjust->isEnabled(); }));
+}
+
+// The flash window's lists open over their buttons too.
+TEST_F(FlashCellsE2E, EveryListOfTheFlashWindowOpensOverItsButton) {
+    if (!connected())
+        return;
+    ASSERT_TRUE(pumpUntil([&] { return mainItem("flashButton")->isEnabled(); }, 10000));
+    click(mainItem("flashButton"));
+    ASSERT_TRUE(pumpUntil([&] { return visible("flashWindow"); }));
+    QQuickItem* popup = itemOf("flashWindow", "optionButtonPopup");
+    for (const char* cell : {"btnFlashDimmer", "btnFlashMode", "btnFlashSync", "btnExposureLink"}) {
+        SCOPED_TRACE(cell);
+        expectListOverButton(itemOf("flashWindow", cell), popup);
+        dismissed(popup);
+    }
 }
 
 }  // namespace

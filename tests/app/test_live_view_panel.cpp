@@ -287,6 +287,38 @@ TEST_F(LiveViewPanel, TheQualityChoiceOffersTheCamerasQualitiesAndWritesThePick)
 }
 
 // A quality picked while a live composite is shot leaves the camera's quality.
+// The panel's option list opens over its own button (the window's shade takes the rest).
+TEST_F(LiveViewPanel, TheQualityListOpensOverItsButton) {
+    camera->api().inUse().setRecommendedImages(
+        2, 2, Images{{liveViewResolution(640, 360), 1, 30}, {liveViewResolution(1920, 1080), 1, 30}});
+    ASSERT_EQ(adapter->adp_KRV_func_api_LiveView_Str_Get_Recom_Img(), DA::Ternary_True);
+    show();
+    settle();
+    QQuickItem* popup = item("liveViewOptionPopup");
+    auto* frameOf = popup->property("frame").value<QQuickItem*>();
+    ASSERT_NE(frameOf, nullptr);
+    // (This camera offers one aspect ratio and no monitor preview: those two lists are tried by
+    // the texts-fit scenes, on the camera with a flash unit.)
+    for (const char* name : {"imageQualityButton"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* button = item(name);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return button->isVisible() && button->isEnabled(); }, 10000));
+        click(button);
+        ASSERT_TRUE(pumpUntil([&] { return popup->isVisible() && !popup->property("growing").toBool(); },
+                              10000))
+            << "no list";
+        const QRectF list = frameOf->mapRectToScene(QRectF(0, 0, frameOf->width(), frameOf->height()));
+        const QRectF own = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        EXPECT_TRUE(list.contains(own)) << "list at (" << list.x() << ", " << list.y() << ") "
+                                        << list.width() << " x " << list.height() << ", button at ("
+                                        << own.x() << ", " << own.y() << ") " << own.width() << " x "
+                                        << own.height();
+        QMetaObject::invokeMethod(popup, "dismiss");
+        ASSERT_TRUE(pumpUntil([&] { return !popup->isVisible(); }));
+    }
+}
+
 TEST_F(LiveViewPanel, APickDuringCompositeShootingSendsNothing) {
     camera->api().inUse().setRecommendedImages(3, 3, Images{{liveViewResolution(640, 360), 1, 30},
         {liveViewResolution(1280, 720), 1, 30}, {liveViewResolution(1920, 1080), 2, 30}});

@@ -1,5 +1,6 @@
-// Texts that fit: the search list, then the main window, the flash window and the preferences
-// window of a camera with a flash unit and the option lists of the main and preferences windows,
+// Texts that fit: the search list, then the main window, the flash window, the preferences
+// window and the live-view window of a camera with a flash unit and the option lists of the main,
+// preferences and live-view windows,
 // each walked for a shown text that its place cuts (elided, wider or taller than its box, running
 // out of the window or out of a clipping parent) or that lies across another text, in the
 // language of the run. Each window is saved beside the scene's file (<file>_<window>.png, with a
@@ -230,6 +231,13 @@ void addTextScenes(SceneTable& table) {
                      "btnFolderNameType", "btnRawTransfer", "btnHlgShooting", "btnHlgTransfer",
                      "btnDisplayReview", "btnVersionCheck"},
                     {"optionPopup"});
+        // The live-view window with its panel's labels and option lists (the camera offers
+        // its live-view qualities, so the quality row shows too).
+        run.openLiveView();
+        checkWindow(run, "liveViewWindow", "live_view");
+        checkPopups(run, "liveViewWindow", "live_view",
+                    {"imageQualityButton", "aspectRatioButton", "recPreviewModeButton"},
+                    {"liveViewOptionPopup"});
         run.add("scene's picture", [&run] {
             return run.quickWindow("mainWindow")->grabWindow().save(run.file);
         });

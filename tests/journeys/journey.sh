@@ -30,6 +30,8 @@
 #                  and live-view windows
 #   one_press      an AF event, then one shutter press: one new file and one new object, 3 times
 #   dial_m         the mode dial to M: shutter speed and aperture open their lists
+#   list_places    the White Balance and Metering lists, opened by mouse, stand over their
+#                  buttons (saved under OUT_DIR for a look by eye)
 #   preview        a capture: the preview window shows the picture, not a grey area
 #   unplug_shown_camera
 #                  three USB cameras, live view and flash shown; the camera they show unplugged:
@@ -855,6 +857,49 @@ journey_dial_m() {
   done
 }
 
+# list_over WINDOW X Y: the open list's frame (its border of #c6c6c6) spans the whole button of
+# 107 x 77 at (X, Y): a border line across the button's width at or above its top, and one at or
+# below its bottom; and it stands at the button's place: its top at the button's top, or, lifted
+# for want of room below, its bottom at the window's. The window is saved as over.png.
+list_over() {
+  local height lines top bottom
+  shot "$1" "$work/over.png"
+  height=$(identify -format %h "$work/over.png")
+  lines=$(convert "$work/over.png" -crop "107x${height}+$2+0" +repage -fuzz 5% -fill white \
+            -opaque "#c6c6c6" -fill black +opaque white -scale "1x${height}!" -depth 8 txt:- |
+          awk -F'[,:() ]+' 'NR > 1 && $3 >= 250 {print $2}')
+  top=$(echo "$lines" | head -n 1)
+  bottom=$(echo "$lines" | tail -n 1)
+  [ -n "$top" ] && [ "$top" -le "$3" ] && [ "$bottom" -ge $(($3 + 76)) ] &&
+    { [ "$top" -ge $(($3 - 4)) ] || [ "$bottom" -ge $((height - 4)) ]; }
+}
+
+journey_list_places() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main name place x y
+  main=$(connect)
+  # The cells' buttons: White Balance in the first grid's second row, middle column; Metering
+  # in the second grid's third row, left column.
+  for place in "white_balance 108 221" "metering 0 528"; do
+    read -r name x y <<<"$place"
+    xdotool mousemove --window "$main" $MAIN_NEUTRAL
+    sleep 0.6
+    rest_spots "$main"
+    click "$main" ${CELL[$name]}
+    within $LIST_WAIT list_open "$main" || fail "$name: no list"
+    if ! within $LIST_WAIT list_over "$main" "$x" "$y"; then
+      cp "$work/over.png" "$out/journey_${journey}_${name}_failed.png"
+      fail "$name: the list does not stand over its button"
+    fi
+    cp "$work/over.png" "$out/journey_${journey}_${name}.png"
+    xdotool key Escape
+    sleep 0.5
+    say "$name: the list opens over its button"
+  done
+}
+
 journey_preview() {
   usb_sockets="$work/cam0.usb"
   start_sim --usb-socket "$work/cam0.usb"
@@ -974,7 +1019,7 @@ journey_unplug_shown_camera() {
 start_display
 case $journey in
   quit | quit_from_search_list | quit_after_replug | stop_after_replug | quit_after_long_run | option_popups | window_popups | \
-    panel_popups | one_press | dial_m | preview | screens | unplug_shown_camera) "journey_$journey" ;;
+    panel_popups | one_press | dial_m | list_places | preview | screens | unplug_shown_camera) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
 esac
 say "PASS ($journey)"

@@ -2,7 +2,7 @@ import QtQuick
 import "../capture"
 
 // The dimming button of a flash group row: an option button of the flash adapter whose popup
-// opens under the button wherever the row lies, and which shows the title as its tool tip when
+// opens over the button wherever the row lies, and which shows the title as its tool tip when
 // the current value cannot be shown.
 KTOptionButton {
     id: root
@@ -25,7 +25,7 @@ KTOptionButton {
             return
         const list = rows()
         markRows(list)
-        const place = root.mapToItem(popup.parent, 0, height)
+        const place = gridPlace()
         popup.present(place.x, place.y, popupTitle, list, target, function (button) {
             root.onSelectedPopupButton(button)
         }, root)

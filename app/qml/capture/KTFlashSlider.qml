@@ -174,10 +174,12 @@ Item {
         Canvas {
             id: handle
             objectName: "sliderHandle"
+            // The handle's centre while the pointer drags it; -1 at rest on the current step.
+            property real dragCentre: -1
             width: 8
             height: 10
             y: 10
-            x: root.tickX(root.curIndex) - width / 2 + 0.5
+            x: dragCentre >= 0 ? dragCentre - width / 2 : root.tickX(root.curIndex) - width / 2 + 0.5
             onXChanged: requestPaint()
             onPaint: {
                 const ctx = getContext("2d")
@@ -190,27 +192,40 @@ Item {
                 ctx.closePath()
                 ctx.fill()
             }
+            // The handle follows the pointer from its first move (no drag threshold), within the
+            // usable steps; the current step is the tick under it.
             MouseArea {
                 anchors.fill: parent
                 anchors.margins: -6
                 enabled: root.enabled
-                drag.target: handle
-                drag.axis: Drag.XAxis
-                drag.minimumX: root.tickX(root.minRange) - handle.width / 2
-                drag.maximumX: root.tickX(root.maxRange) - handle.width / 2
-                onPositionChanged: {
-                    if (drag.active)
-                        root.curIndex = root.stepAt(handle.x + handle.width / 2)
+                property real grabOffset: 0
+                function pointerX(mouse) {
+                    return mapToItem(scale, mouse.x, mouse.y).x - grabOffset
+                }
+                onPressed: function (mouse) {
+                    grabOffset = 0
+                    grabOffset = pointerX(mouse) - (handle.x + handle.width / 2)
+                }
+                onPositionChanged: function (mouse) {
+                    if (!pressed)
+                        return
+                    handle.dragCentre = Math.max(root.tickX(root.minRange),
+                                                 Math.min(root.tickX(root.maxRange), pointerX(mouse)))
+                    root.curIndex = root.stepAt(handle.dragCentre)
                 }
                 onReleased: {
+                    // Near either end of the range the release takes the end: the last step is
+                    // as easy to reach as the first.
                     let index = root.curIndex
-                    if (root.tickX(root.maxRange) - (handle.x + handle.width / 2) < handle.width)
-                        index = root.stepAt(handle.x + handle.width / 2)
-                    handle.x = Qt.binding(function () {
-                        return root.tickX(root.curIndex) - handle.width / 2 + 0.5
-                    })
+                    const centre = handle.x + handle.width / 2
+                    if (root.tickX(root.maxRange) - centre < handle.width)
+                        index = root.maxRange
+                    else if (centre - root.tickX(root.minRange) < handle.width)
+                        index = root.minRange
+                    handle.dragCentre = -1
                     root.send(index)
                 }
+                onCanceled: handle.dragCentre = -1
             }
         }
     }

@@ -105,7 +105,10 @@ Window {
         const plus = deviceAdapter.recordingMode === KT.Utilities.RM_IntelligentAuto
                 && deviceAdapter.intelligentAutoMode === KT.Utilities.RM_IA_IntelligentAutoPlus
         mode = plus ? modeIntelligentAutoPlus : modeNormal
-        valAB = plus ? deviceAdapter.wbAdjustABSep : deviceAdapter.wbAdjustAB
+        // A value the camera has not told (or told outside the table) leaves the last one.
+        const ab = plus ? deviceAdapter.wbAdjustABSep : deviceAdapter.wbAdjustAB
+        if (ab !== KT.Utilities.WBAdj_Unknown)
+            valAB = ab
         placePointer()
     }
 

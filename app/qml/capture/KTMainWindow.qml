@@ -888,6 +888,7 @@ Window {
         if (sideStateChanged("recording", [deviceAdapter.recordingMode, deviceAdapter.shotModeStatus,
                                            deviceAdapter.motionPictureFormat]))
             cancelSidePopups()
+        const shownBefore = [btnOptionRecordingMode.target, btnOptionRecordingMode.value]
         const mode = deviceAdapter.recordingMode
         const capable = (deviceAdapter.recordingModeCapabilityNum() || 0) > 0
         const shootingMode = qsTr("ShootingMode")
@@ -939,6 +940,9 @@ Window {
         } else if (mode >= KT.Utilities.RM_Custom6 && mode <= KT.Utilities.RM_Custom12) {
             setRecordingButton("recordingMode", mode, rp, shootingMode, "enabled")
         }
+        // A new mode offers other apertures, shutter speeds and ISOs than an open list shows.
+        if (shownBefore[0] !== btnOptionRecordingMode.target || shownBefore[1] !== btnOptionRecordingMode.value)
+            closeExposureLists()
         const wb = windowPopups["KTMainWBPopup"]
         if (wb)
             wb.recordingModeSetting(mode)
@@ -983,6 +987,11 @@ Window {
         btnOptionShutterSpd.forceClosePopup()
         btnOptionIso.forceClosePopup()
         cardStatusSetting()
+    }
+    function closeExposureLists() {
+        btnOptionAperture.forceClosePopup()
+        btnOptionShutterSpd.forceClosePopup()
+        btnOptionIso.forceClosePopup()
     }
     function driveSubSetting(targets) {
         if (targets.indexOf(btnOptionDriveMode.target) >= 0)
@@ -1369,7 +1378,7 @@ Window {
         whiteBalanceSetting()
         isoSetting()
         exposureSetting()
-        recMovieSetting()
+        movieQualityDetails()
         pictureSizeSetting()
         photoStyleSetting()
         imgInfoQualitySetting()

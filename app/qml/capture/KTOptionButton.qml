@@ -67,6 +67,10 @@ KTRectangleButton {
             mainImg.anchors.centerIn = undefined
             mainImg.anchors.right = right
             mainImg.anchors.verticalCenter = verticalCenter
+            // The error mark of the aspect ratio keeps off the edge.
+            mainImg.anchors.rightMargin = Qt.binding(function () {
+                return target === "aspectRatio" && value === KT.DeviceAdapter.AR_Error ? 8 : 0
+            })
         } else if (target !== "creativeVideoAE") {
             // An icon in the place of the value icons (75 x 45; a square one fits in it), so that
             // the label above keeps its band. The place is fixed, not the loaded size: an
@@ -88,11 +92,15 @@ KTRectangleButton {
         option_string_top_margin = height * 2 / 5 + 7
     }
 
-    // The support query, the count query and the value query of `target`; a missing query
-    // counts as no support and a count of 0.
+    // The targets that have no support, count or value query of their own: their buttons show
+    // them without (a missing query counts as no support and a count of 0). Every other target's
+    // queries must be there: a misspelt one fails loudly instead of showing "-".
+    // (The live-view quality is offered by the camera's recommended images instead.)
+    readonly property var targetsWithoutQueries: ["imageQuality"]
+    // The support query, the count query and the value query of `target`.
     function query(name, arg) {
         const f = adapter[name]
-        if (typeof f !== "function")
+        if (typeof f !== "function" && targetsWithoutQueries.indexOf(queryTarget) >= 0)
             return undefined
         return arg === undefined ? f.call(adapter) : f.call(adapter, arg)
     }
@@ -322,17 +330,20 @@ KTRectangleButton {
         }
     }
 
-    function gridPlace() {
-        const grid = parent !== null && parent.parent !== null ? parent.parent : null
-        return grid === null ? Qt.point(x, y) : Qt.point(grid.x + x, grid.y + y)
+    // The button's own place in the coordinates of the popup `p` (this button's popup by
+    // default), whatever items lie between the two: a list opens over the button it belongs to.
+    function gridPlace(p) {
+        const over = p !== undefined ? p : popup
+        // (A popup window of its own, the creative-control grid, places itself.)
+        if (over === null || over === undefined || typeof over.mapFromItem !== "function")
+            return Qt.point(x, y)
+        return mapToItem(over, 0, 0)
     }
 
     function popupPosition(list) {
         const grid = parent !== null ? parent.parent : null
-        if (target === "pscWB" || target === "recPreviewMode")
+        if (target === "pscWB")
             return Qt.point(parent.width - 96, parent.y + popupY)
-        if (target === "aspectRatio")
-            return Qt.point(parent.width - (list.length > 5 ? 104 : 96), parent.y + popupY)
         if (target === "creativeVideoAE" && deviceAdapter.recordingModeCapabilityNum() > 0) {
             let ancestor = root
             for (let i = 0; i < 4 && ancestor.parent !== null; ++i)

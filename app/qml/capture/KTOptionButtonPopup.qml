@@ -139,7 +139,7 @@ Item {
             created.push(button)
         }
         objects = created
-        show(x, y, label, sel, false)
+        show(x, y, label, sel)
     }
 
     // A list of plain values, one 107 x 36 button each; a click calls onSelected(button).
@@ -168,10 +168,10 @@ Item {
             created.push(button)
         }
         objects = created
-        show(x, y, label, sel, true)
+        show(x, y, label, sel)
     }
 
-    function show(x, y, label, sel, real) {
+    function show(x, y, label, sel) {
         if (extraItem !== null) {
             extraItem.parent = column
             extraItem.visible = true
@@ -187,7 +187,7 @@ Item {
         title.text = label
         titleBar.shown = label !== "" && objects.length > 0
         const place = Logic.placePopup(x, y, columnWidth, columnHeight, maximumPopupHeight, width,
-                                       height, titleBar.shown ? titleHeight : 0, borderWidth, real)
+                                       height, titleBar.shown ? titleHeight : 0, borderWidth)
         overHeight = place.overHeight
         frame.x = place.x
         frame.width = place.width

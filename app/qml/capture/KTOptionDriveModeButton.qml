@@ -171,7 +171,7 @@ KTOptionButton {
             if (image !== undefined)
                 p.source = image
         }
-        const pos = gridPlace()
+        const pos = gridPlace(driveModePopup)
         driveModePopup.present(pos.x, pos.y, qsTr("Drive Mode"), list, "driveMode", function (button) {
             root.chooseDriveMode(button)
         })
@@ -223,7 +223,7 @@ KTOptionButton {
         if (!any)
             return
         const second = subTarget === "selfTimer" ? selfTimerPopup : generalPopup
-        const pos = gridPlace()
+        const pos = gridPlace(second)
         second.present(pos.x, pos.y, title, list, subTarget, function (choice) {
             log("selected", choice.value)
             deviceAdapter.driveMode = d

@@ -145,10 +145,11 @@ function tooltip(title, text) {
 // ---- popup placement, growth and scrolling -----------------------------------------------------
 
 // Where a popup of the column `colWidth` x `colHeight` goes when asked for at (x, y) in a parent
-// of `parentWidth` x `parentHeight`. `real` marks presentReal (no scroll-bar allowance in the
-// clamp). Returns {x, y, width, height, visibleHeight, overHeight, scrolls}.
+// of `parentWidth` x `parentHeight`. The frame's width holds the scroll bar, so the right edge of
+// the parent is the bound for every list: a list of the right column still covers its button.
+// Returns {x, y, width, height, visibleHeight, overHeight, scrolls}.
 function placePopup(x, y, colWidth, colHeight, maxHeight, parentWidth, parentHeight, titleHeight,
-                    border, real) {
+                    border) {
     const scrolls = colHeight > maxHeight
     const visibleHeight = Math.min(colHeight, maxHeight)
     const width = colWidth + 2 * border + (scrolls ? 15 : 0)
@@ -156,7 +157,7 @@ function placePopup(x, y, colWidth, colHeight, maxHeight, parentWidth, parentHei
     let px = x
     if (scrolls)
         px -= border + 15
-    const xmax = parentWidth - width - (scrolls && !real ? 15 : 0)
+    const xmax = parentWidth - width
     px = Math.max(0, Math.min(px, xmax))
     let py = y - border
     const ymax = parentHeight - height

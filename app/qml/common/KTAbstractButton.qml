@@ -89,16 +89,32 @@ Item {
         visible: false
     }
 
-    // The tool tip is made when the mouse comes in with a text to show, not with every button.
+    // The tool tip comes half a second after the pointer came in with a text to show (a sweep
+    // across a row of buttons shows none), and is made then, not with every button.
+    readonly property bool toolTipWanted: mouseInside && !toolTipDismissed && toolTipText !== ""
+    property bool toolTipDue: false
+    onToolTipWantedChanged: {
+        toolTipDue = false
+        if (toolTipWanted)
+            toolTipTimer.restart()
+        else
+            toolTipTimer.stop()
+    }
+    Timer {
+        id: toolTipTimer
+        interval: 500
+        onTriggered: root.toolTipDue = root.toolTipWanted
+    }
     Loader {
         id: toolTipLoader
-        active: root.mouseInside && !root.toolTipDismissed && root.toolTipText !== ""
+        objectName: "toolTipLoader"
+        active: root.toolTipDue && root.toolTipWanted
         sourceComponent: ToolTip {
             id: toolTip
             objectName: "toolTip"
             parent: root
             text: root.toolTipText
-            delay: 500
+            delay: 0
             visible: true
             font.family: utilities.getFontFamily()
             font.pixelSize: 12
@@ -108,17 +124,20 @@ Item {
                 font: toolTip.font
                 color: "black"
             }
-            // Placed by the pointer when it appears, then left there: below it, or above it where
-            // the window has no room below. Never under the pointer, where the tip would take
-            // the hover and the press meant for the button.
+            // Placed by the pointer when it appears, then left there: beside it, never under it,
+            // where the tip would take the hover and the press meant for the button. It keeps to
+            // the button's own height where it fits there (up to 20 px below the pointer), so
+            // that it never lies over the next cell or row of a grid or list; a tip taller than
+            // the button goes below the pointer, or above it where the window has no room below.
             property point pointer: Qt.point(0, 0)
             readonly property bool roomBelow: {
                 const window = root.Window.window
                 return window === null
                        || root.mapToItem(null, 0, pointer.y + 20 + height).y <= window.height
             }
-            x: pointer.x
-            y: roomBelow ? pointer.y + 20 : pointer.y - height - 4
+            x: pointer.x + 16
+            y: height <= root.height ? Math.max(0, Math.min(pointer.y + 20, root.height - height))
+                                     : roomBelow ? pointer.y + 20 : pointer.y - height - 4
             onAboutToShow: pointer = Qt.point(root.mouseX, root.mouseY)
         }
     }

@@ -40,6 +40,10 @@ Column {
             text: qsTr("Image Quality")
             color: "#c6c6c6"
             font.pixelSize: 12
+            // A long label takes two lines, a little smaller, beside its button.
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 9
         }
         KTOptionImageQualityButton {
             id: qualityButton
@@ -63,6 +67,10 @@ Column {
             text: qsTr("Aspect Ratio")
             color: "#c6c6c6"
             font.pixelSize: 12
+            // A long label takes two lines, a little smaller, beside its button.
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 9
         }
         KTOptionButton {
             id: aspectButton
@@ -88,6 +96,10 @@ Column {
             text: qsTr("Monitor Preview")
             color: "#c6c6c6"
             font.pixelSize: 12
+            // A long label takes two lines, a little smaller, beside its button.
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 9
         }
         KTOptionButton {
             id: previewButton
@@ -106,19 +118,13 @@ Column {
     }
     // Over the whole window, not this column: its shade must take every press beside the list
     // (on the panel or the picture) and close it, as in the other windows. The buttons give
-    // their places in this column's coordinates.
+    // their own places in the popup's coordinates.
     KTOptionButtonPopup {
         id: optionPopup
         objectName: "liveViewOptionPopup"
         parent: root.Window.contentItem !== null ? root.Window.contentItem : root
         maximumPopupHeight: 180
         z: 1000
-        hooks: ({
-            present: function (x, y, label, components, target, onSelected, owner) {
-                const p = root.mapToItem(optionPopup.parent, x, y)
-                optionPopup.presentRows(p.x, p.y, label, components, target, onSelected, owner)
-            }
-        })
     }
 
     Connections {

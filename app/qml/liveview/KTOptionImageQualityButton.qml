@@ -63,7 +63,8 @@ KTOptionButton {
                 p.optionImage = p.source
             }
         }
-        popup.present(parent.width - 160, parent.y + popupY, popupTitle, list, target,
+        const pos = gridPlace()
+        popup.present(pos.x, pos.y, popupTitle, list, target,
                       function (button) { root.chooseQuality(button) }, root)
     }
     function chooseQuality(button) {

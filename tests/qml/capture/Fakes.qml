@@ -323,7 +323,7 @@ QtObject {
         function updateDisplayMovQuality() {}
         function movieDetailDisplay(feature) { return ok }
         function adp_KRV_func_api_Mov_Config_Get_Quality_Detail_Display() { return ok }
-        function adp_KRV_func_api_Mov_Config_Get_Quality_Detail_List() { return ok }
+        function adp_KRV_func_api_Mov_Config_Get_Quality_Detail_List() { return call("adp_KRV_func_api_Mov_Config_Get_Quality_Detail_List", arguments, ok) }
         function adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data() { return ok }
         function movieQuality(index, field) {
             return index < movieQualities.length ? movieQualities[index][field] : 0xFFFFFFFF
@@ -468,5 +468,7 @@ QtObject {
     property QtObject flashAdapter: QtObject {
         property int flashMode: -1
         signal settingErrorNotify()
+        function flashModeCapability(feature) { return KT.DeviceAdapter.Ternary_True }
+        function flashModeCapabilityNum() { return 6 }
     }
 }

@@ -221,6 +221,39 @@ TestCase {
         compare(b.optionOpen, data.open)
     }
 
+    // An aperture, shutter-speed or ISO list opened by a click closes when the camera takes
+    // another recording mode: what it offers was the old mode's.
+    function test_newRecordingModeClosesTheExposureLists_data() {
+        const U = KT.Utilities
+        return [
+            { tag: "aperture", button: "btnOptionAperture", value: 28,
+              caps: { aperture: { values: [28, 40, 56] } } },
+            { tag: "shutter speed", button: "btnOptionShutterSpd", value: U.SS_125,
+              caps: { shutterSpeed: { supported: [U.SS_125, U.SS_250] } } },
+            { tag: "ISO", button: "btnOptionIso", value: 200,
+              caps: { iso: { supported: [100, 200], values: [100, 200] } } }
+        ]
+    }
+    function test_newRecordingModeClosesTheExposureLists(data) {
+        adapter.caps = data.caps
+        const b = item(data.button)
+        b.optionSelect(data.value)
+        verify(b.enabled, data.button)
+        const popup = item("optionButtonPopup")
+        mouseClick(b)
+        tryVerify(function () { return popup.visible && !popup.growing })
+        adapter.recordingMode = KT.Utilities.RM_ManualExposure
+        verify(!popup.visible, "closed by the new mode")
+    }
+
+    // The values of a newly connected camera: its movie-quality list is read before the
+    // motion-picture quality button shows its quality.
+    function test_valuesOfANewCameraReadTheMovieQualities() {
+        fakes.clearCalls()
+        window.cameraValueGetComplete()
+        compare(fakes.count("adp_KRV_func_api_Mov_Config_Get_Quality_Detail_List"), 1)
+    }
+
     // ---- the side windows ----------------------------------------------------------------------------
 
     Component {
@@ -414,6 +447,8 @@ TestCase {
 
     function test_avchdShowsBoxSendsNothing() {
         adapter.motionPictureFormat = KT.Utilities.MPF_AVCHD
+        // (The new format reads the camera's movie qualities; the press is what is looked at.)
+        fakes.clearCalls()
         clickButton("movieRecButton")
         tryVerify(function () { return boxes.shown.length === 1 }, 2000)
         compare(boxes.shown[0].text, qsTranslate("KTMainWindow", "confirm_message_14"))
@@ -618,6 +653,9 @@ TestCase {
         compare(item("btnWBAdjust").optionText, "A4,G4")
         adapter.wbAdjustGM = KT.Utilities.WBAdj_Unknown
         compare(wb.valGM, KT.Utilities.WBAdj_P4)
+        adapter.wbAdjustAB = KT.Utilities.WBAdj_Unknown
+        compare(wb.valAB, KT.Utilities.WBAdj_M4)
+        compare(item("btnWBAdjust").optionText, "A4,G4", "an unknown amber-blue value leaves the text")
         adapter.intelligentAutoMode = KT.Utilities.RM_IA_IntelligentAutoPlus
         adapter.recordingMode = KT.Utilities.RM_IntelligentAuto
         adapter.wbAdjustABSep = KT.Utilities.WBAdj_P3

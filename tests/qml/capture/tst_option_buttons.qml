@@ -256,6 +256,45 @@ Item {
             slider.destroy()
         }
 
+        // The exposure handle dragged with the mouse follows the pointer from its first step
+        // on, and a release near either end of the range takes that end.
+        function test_sliderDragAndRelease_data() {
+            return [
+                { tag: "one handle width short of the right end", to: function (s) { return s.tickX(30) - 6 }, sent: 30 },
+                { tag: "one handle width short of the left end", to: function (s) { return s.tickX(0) + 6 }, sent: 0 },
+                { tag: "on a tick in the middle", to: function (s) { return s.tickX(20) }, sent: 20 }
+            ]
+        }
+        function test_sliderDragAndRelease(data) {
+            const slider = createTemporaryQmlObject('import "qrc:/qml/capture"; KTFlashSlider { y: 400; width: 323; height: 74; type: slider_type_exposure; windowType: slider_window_main; target: "exposureVal" }', testRoot)
+            adapter.exposureVal = 15
+            slider.curValSetting(15)
+            fakes.clearCalls()
+            adapter.recording = true
+            const scale = findChild(slider, "sliderScale")
+            const handle = findChild(slider, "sliderHandle")
+            const centre = function () { return handle.x + handle.width / 2 }
+            let x = centre()
+            const y = handle.y + handle.height / 2
+            const goal = data.to(slider)
+            mousePress(scale, x, y)
+            // (Released whatever the result, or the next case starts with the button down.)
+            let followed = true
+            let where = ""
+            while (Math.abs(goal - x) > 0.5) {
+                x += Math.max(-4, Math.min(4, goal - x))
+                mouseMove(scale, x, y, -1, Qt.LeftButton)
+                if (Math.abs(x - slider.tickX(15)) > 12 && followed && Math.abs(centre() - x) > 1) {
+                    followed = false
+                    where = "the handle at " + centre() + ", the pointer at " + x
+                }
+            }
+            mouseRelease(scale, x, y)
+            verify(followed, where)
+            compare(writes(), ["set exposureVal=" + data.sent])
+            compare(slider.curIndex, data.sent)
+        }
+
         function test_valueListPopup() {
             adapter.caps = { aperture: { supported: [28, 40, 0, 56], values: [28, 40, 0, 56] } }
             apertureButton.optionSelect(40)

@@ -101,20 +101,19 @@ TestCase {
 
     function test_placement_data() {
         return [
-            // x, y, column w/h, max, parent w/h, title, real -> x, y, over
-            { tag: "fits", x: 100, y: 50, w: 107, h: 154, max: 380, pw: 323, ph: 669, title: 36, real: false, ex: 100, ey: 48, over: 0 },
-            { tag: "clamped right", x: 300, y: 50, w: 107, h: 154, max: 380, pw: 323, ph: 669, title: 36, real: false, ex: 212, ey: 48, over: 0 },
-            { tag: "clamped left", x: -20, y: 0, w: 107, h: 154, max: 380, pw: 323, ph: 669, title: 36, real: false, ex: 0, ey: 0, over: 0 },
-            { tag: "clamped bottom", x: 0, y: 600, w: 107, h: 154, max: 380, pw: 323, ph: 669, title: 36, real: false, ex: 0, ey: 475, over: 0 },
-            { tag: "scrolls: moves left", x: 100, y: 0, w: 107, h: 800, max: 380, pw: 323, ph: 669, title: 36, real: false, ex: 83, ey: 0, over: 0 },
-            { tag: "scrolls, clamp allowance", x: 300, y: 0, w: 107, h: 800, max: 380, pw: 323, ph: 669, title: 36, real: false, ex: 182, ey: 0, over: 0 },
-            { tag: "scrolls, real: no allowance", x: 300, y: 0, w: 107, h: 800, max: 380, pw: 323, ph: 669, title: 36, real: true, ex: 197, ey: 0, over: 0 },
-            { tag: "too high: over height", x: 0, y: 10, w: 107, h: 300, max: 380, pw: 323, ph: 163, title: 36, real: false, ex: 0, ey: 0, over: 177 }
+            // x, y, column w/h, max, parent w/h, title -> x, y, over
+            { tag: "fits", x: 100, y: 50, w: 107, h: 154, max: 380, pw: 323, ph: 669, title: 36, ex: 100, ey: 48, over: 0 },
+            { tag: "clamped right", x: 300, y: 50, w: 107, h: 154, max: 380, pw: 323, ph: 669, title: 36, ex: 212, ey: 48, over: 0 },
+            { tag: "clamped left", x: -20, y: 0, w: 107, h: 154, max: 380, pw: 323, ph: 669, title: 36, ex: 0, ey: 0, over: 0 },
+            { tag: "clamped bottom", x: 0, y: 600, w: 107, h: 154, max: 380, pw: 323, ph: 669, title: 36, ex: 0, ey: 475, over: 0 },
+            { tag: "scrolls: moves left", x: 100, y: 0, w: 107, h: 800, max: 380, pw: 323, ph: 669, title: 36, ex: 83, ey: 0, over: 0 },
+            { tag: "scrolls: clamped to the right edge, its bar inside", x: 300, y: 0, w: 107, h: 800, max: 380, pw: 323, ph: 669, title: 36, ex: 197, ey: 0, over: 0 },
+            { tag: "too high: over height", x: 0, y: 10, w: 107, h: 300, max: 380, pw: 323, ph: 163, title: 36, ex: 0, ey: 0, over: 177 }
         ]
     }
     function test_placement(data) {
         const p = Logic.placePopup(data.x, data.y, data.w, data.h, data.max, data.pw, data.ph,
-                                   data.title, 2, data.real)
+                                   data.title, 2)
         compare(p.x, data.ex, "x")
         compare(p.y, data.ey, "y")
         compare(p.overHeight, data.over, "overHeight")

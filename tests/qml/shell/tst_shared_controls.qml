@@ -25,6 +25,17 @@ Item {
     Component { id: messageBox; KT.MessageBox { } }
 
     Component { id: spy; SignalSpy { } }
+    // Two buttons one above the other, as the rows of a list or the cells of a grid column.
+    Component {
+        id: twoRows
+        Column {
+            property alias first: first
+            property alias second: second
+            property int rowHeight: 36
+            KTRectangleButton { id: first; width: 107; height: parent.rowHeight; type: "optionWithStyledText" }
+            KTRectangleButton { id: second; width: 107; height: parent.rowHeight; type: "optionWithStyledText" }
+        }
+    }
 
     TestCase {
         name: "SharedControls"
@@ -37,6 +48,35 @@ Item {
 
         function cleanup() {
             testControl.setOpenGLMode(false)
+        }
+
+        // A hovered button's tool tip comes after half a second, beside the pointer and within
+        // the button's own height, so that it never lies over the next row or cell.
+        function test_toolTipWaitsAndKeepsOffTheNextRow_data() {
+            return [
+                { tag: "list row", rowHeight: 36, text: "F8.0" },
+                { tag: "grid cell", rowHeight: 77, text: "<HTML>WB<br>Auto</HTML>" }
+            ]
+        }
+        function test_toolTipWaitsAndKeepsOffTheNextRow(data) {
+            const rows = createTemporaryObject(twoRows, top, { x: 300, y: 100, rowHeight: data.rowHeight })
+            rows.first.toolTipText = data.text
+            const loader = findChild(rows.first, "toolTipLoader")
+            // Low in the row: 20 px below the pointer is the next row.
+            const px = 30
+            const py = data.rowHeight - 6
+            mouseMove(rows.first, px, py)
+            verify(rows.first.mouseInside)
+            wait(250)
+            verify(loader.item === null || !loader.item.visible, "shown before half a second")
+            tryVerify(function () { return loader.item !== null && loader.item.opened }, 2000)
+            const tip = loader.item
+            verify(tip.x > px, "beside the pointer, not under it")
+            const tipBottom = rows.first.mapToItem(top, 0, tip.y + tip.height).y
+            const nextTop = rows.second.mapToItem(top, 0, 0).y
+            verify(tipBottom <= nextTop, "the tip reaches " + tipBottom + ", the next row starts at " + nextTop)
+            mouseMove(top, 5, 5)
+            tryVerify(function () { return loader.item === null })
         }
 
         function test_roundButtonIsACircle() {

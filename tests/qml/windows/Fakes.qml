@@ -222,8 +222,73 @@ QtObject {
         // What the main window and its movie-quality window read of a camera whose values are
         // not read yet: no recording modes, no movie qualities (the built-in list, empty).
         function recordingModeCapabilityNum() { return 0 }
+        function recordingModeCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function aspectRatioCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function aspectRatioCapabilityNum() { return 0 }
+        function recPreviewModeCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function recPreviewModeCapabilityNum() { return 0 }
+        function focusModeCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function focusModeCapabilityNum() { return 0 }
+        function photoExposureCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function photoExposureCapabilityNum() { return 0 }
+        function creativeVideoAECapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function creativeVideoAECapabilityNum() { return 0 }
+        function sqMotionCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function sqMotionCapabilityNum() { return 0 }
+        function creativeControlFilterRatinCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function creativeControlFilterRatinCapabilityNum() { return 0 }
+        function intelligentAutoModeCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function intelligentAutoModeCapabilityNum() { return 0 }
+        function custom4SetCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function custom4SetCapabilityNum() { return 0 }
+        function custom5SetCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function custom5SetCapabilityNum() { return 0 }
+        function driveModeCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function burstSpeedCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function burstSpeedCapabilityNum() { return 0 }
+        function selfTimerCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function selfTimerCapabilityNum() { return 0 }
+        function selfTimerCustomCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function selfTimerCustomCapabilityNum() { return 0 }
+        function picture4K6KCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function picture4K6KCapabilityNum() { return 0 }
+        function focusSelectCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function focusSelectCapabilityNum() { return 0 }
+        function shutterSpeedCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function shutterSpeedCapabilityNum() { return 0 }
+        function whiteBalanceCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function whiteBalanceCapabilityNum() { return 0 }
+        function whiteBalanceKSetCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function whiteBalanceKSetCapabilityNum() { return 0 }
+        function imgInfoQualityCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function imgInfoQualityCapabilityNum() { return 0 }
+        function autoFocusModeCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function autoFocusModeCapabilityNum() { return 0 }
+        function photoStyleCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function photoStyleCapabilityNum() { return 0 }
+        function meteringModeCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function meteringModeCapabilityNum() { return 0 }
+        function recMovieCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function recMovieCapabilityNum() { return 0 }
+        function creativeControlFilterCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function creativeControlFilterCapabilityNum() { return 0 }
+        function custom3SetCapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function custom3SetCapabilityNum() { return 0 }
+        function apertureCapabilityValue(index) { return 0 }
+        function apertureCapabilityNum() { return 0 }
+        function isoCapabilityValue(index) { return 0 }
+        function isoCapabilityNum() { return 0 }
+        function isoGainCapabilityValue(index) { return 0 }
+        function isoGainCapabilityNum() { return 0 }
+        function shutterSpeedAngleCapabilityValue(index) { return 0 }
+        function shutterSpeedAngleCapabilityNum() { return 0 }
+        function pictureSizeCapabilityValue(index) { return 0 }
+        function pictureSizeCapabilityNum() { return 0 }
         function adp_KRV_func_api_Mov_Config_Get_Quality_Detail_Display() { return KT.DeviceAdapter.Ternary_False }
         function adp_KRV_Mov_Config_Get_Quality_Detail_List_From_Built_In_Data() { return ok }
+        function validDisplayMovQuality() { return KT.DeviceAdapter.Ternary_False }
+        function updateDisplayMovQuality() {}
+        function adp_KRV_func_api_Mov_Config_Get_Quality_Detail_List() { return KT.DeviceAdapter.Ternary_False }
         function mov_quality_list_number_of_quality() { return 0 }
         // No composite shooting.
         function lv_composite_shooting_information_remaining_time() { return 0 }
