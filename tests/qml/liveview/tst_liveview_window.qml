@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KT 1.0 as KT
 
 // The live-view window against a recording fake of the adapter and of the live-view
 // information (the control panel is tested in the real window over the real adapter and a
@@ -82,6 +83,12 @@ Item {
         function af_pdaf_frame_num_Y() { return 0 }
         function af_pdaf_frame_size_h() { return 0 }
         function af_pdaf_frame_size_w() { return 0 }
+        function af_pinpoin_frame_area_width() { return 0 }
+        function af_pinpoin_frame_area_height() { return 0 }
+        function af_pinpoin_frame_upper_leftX() { return 0 }
+        function af_pinpoin_frame_upper_leftY() { return 0 }
+        function af_pinpoin_frame_lower_rightX() { return 0 }
+        function af_pinpoin_frame_lower_rightY() { return 0 }
         // The live composite as the adapter keeps it from the camera's reports.
         property int lvShootingStatus: -1
         property var shooting: [0, 0, 0]
@@ -148,6 +155,30 @@ Item {
         }
         function child(name) {
             return findChild(top.win.contentItem, name)
+        }
+
+        // The camera's values read run the window's handlers in their order: the AF mode (MF),
+        // then the drive mode's focus select over it, then the camera status (live view
+        // restarted with its quality reads).
+        function test_values_read_run_the_handlers_in_order() {
+            top.win.visible = true
+            tryCompare(fakeVideo, "visibleStatus", true)
+            var frame = child("afframe")
+            var names = {}
+            for (var k in frame)
+                if (k.indexOf("afmode_") === 0 && typeof frame[k] === "number")
+                    names[frame[k]] = k.substring(7)
+            fake.focusMode = KT.Utilities.FM_MF
+            fake.driveMode = KT.Utilities.DM_Focus
+            fake.calls = []
+            var record = function () { fake.record("mode " + names[frame.mode], []) }
+            frame.modeChanged.connect(record)
+            top.win.cameraValueGetComplete()
+            frame.modeChanged.disconnect(record)
+            fake.focusMode = -1
+            fake.driveMode = -1
+            compare(fake.calls.map(function (c) { return c.name }),
+                    ["mode mf", "mode focusselect", "stop", "start", "recom", "trans"])
         }
 
         function test_show_and_hide_hand_the_sink_over() {
