@@ -218,6 +218,20 @@ TEST_F(LiveViewPanel, TheLensZoomSliderFollowsTheLens) {
     EXPECT_FALSE(item("zoomWide")->isEnabled());
 }
 
+// The simulated camera's own aspect ratio and its list reach the panel's Aspect Ratio button,
+// which shows that ratio and opens its list, not "-".
+TEST_F(LiveViewPanel, TheAspectRatioButtonShowsTheCamerasRatio) {
+    ASSERT_EQ(adapter->adp_KRV_func_api_ImageInfo_GetCapability(), DA::Ternary_True);
+    settle();
+    QMetaObject::invokeMethod(window.get(), "cameraValueGetComplete");
+    QQuickItem* button = item("aspectRatioButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(adapter->aspectRatio(), DA::AR_Nomal_4_3);
+    EXPECT_TRUE(pumpUntil([&] { return button->isEnabled(); }, 5000));
+    EXPECT_NE(button->property("optionText").toString(), QStringLiteral("-"));
+    EXPECT_EQ(button->property("value").toInt(), int(DA::AR_Nomal_4_3));
+}
+
 // The qualities the camera offers: the button's rows carry their transfer sizes, the list stays
 // open while the chosen quality is sent again, and a pick reaches the camera once; with none
 // offered the button shows "-" and is disabled.

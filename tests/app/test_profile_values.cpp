@@ -79,7 +79,9 @@ TEST(ProfileValues, EveryTableChoiceIsOnTheCamerasList) {
         // Not kImgInfoSize: the camera's picture-size codes carry the size in bits 8-11 and are
         // never 0 (a list ends at 0), so the enumeration's plain indices are none of them.
         {"kImgInfoQuality", 0x020000A2, of(tables::kImgInfoQuality)},
-        {"kImgInfoAspect", 0x020000A3, of(tables::kImgInfoAspect)},
+        // Not kImgInfoAspect: its indices 0 and 5 to 9 are no ratio a camera offers (0 marks an
+        // error and shows "-"); the camera offers the ratios of the Aspect Ratio list.
+        {"aspect ratios", 0x020000A3, {1, 2, 3, 4}},
         {"kImgInfoFormat", 0x020000A4, of(tables::kImgInfoFormat)},
         {"kImgInfoJpegHeifMode", 0x020000A5, of(tables::kImgInfoJpegHeifMode)},
         {"kImgInfoJpegHeifQuality", 0x020000A6, of(tables::kImgInfoJpegHeifQuality)},

@@ -27,7 +27,8 @@
 #   window_popups  the same for the drive mode's list and its mode's own list, and the option
 #                  lists of the flash window
 #   panel_popups   the same for the option lists of the photo-style, movie-quality (its filters)
-#                  and live-view windows
+#                  and live-view windows, and the live-view window's grid and guide-line settings
+#                  (Escape alone for the overlay's, whose frame is edited on the picture)
 #   one_press      an AF event, then one shutter press: one new file and one new object, 3 times
 #   dial_m         the mode dial to M: shutter speed and aperture open their lists
 #   list_places    the White Balance and Metering lists, opened by mouse, stand over their
@@ -807,6 +808,18 @@ journey_panel_popups() {
   lists_of "$lv" "1000 620" lv_outside 210x669+893+0
   tries_lists image_quality preview
   choose_quickly image_quality
+
+  # The grid's and the guide lines' settings open beside the panel once their tools are on, and
+  # close as the lists do; the overlay's (opened by its tool, with no picture yet) on Escape.
+  click "$lv" 979 160
+  click "$lv" 979 188
+  PLACE=([grid]="1082 160" [guide_lines]="1082 188")
+  tries_lists grid guide_lines
+  at_rest
+  click "$lv" 979 216
+  within $LIST_WAIT popup_shown || no_list overlay
+  closes_unchanged overlay escape "Escape" open
+  say "overlay: Escape closes its settings"
 }
 flash_outside() { if [ "${PLACE[$1]%% *}" -lt 100 ]; then echo 240 97; else echo 30 174; fi; }
 style_outside() { echo 8 520; }

@@ -13,6 +13,9 @@ Rectangle {
     // The popup: an item with dismiss(), shown and hidden through its visibility.
     required property var popup
     property Item focusBefore: null
+    // While true the window losing the focus leaves the popup open: a dialog that the popup
+    // opened itself (a colour dialog) has taken it.
+    property bool holdOpen: false
 
     anchors.fill: parent
     color: "black"
@@ -44,7 +47,7 @@ Rectangle {
     Connections {
         target: shade.Window.window
         function onActiveChanged() {
-            if (shade.popup.visible && !shade.Window.window.active)
+            if (shade.popup.visible && !shade.holdOpen && !shade.Window.window.active)
                 shade.popup.dismiss()
         }
     }

@@ -788,14 +788,3 @@ function af_frame_sframe_Changed(a, o, p, w) {
                             val(a, "sFrame_mag_posX", 0), val(a, "sFrame_mag_posY", 0),
                             val(a, "sFrame_mag_sizeW", 0), val(a, "sFrame_mag_sizeH", 0))
 }
-
-// The AF part of the values read: in this order, as the camera's values arrive.
-function cameraValueGetComplete(a, o, p, w) {
-    autoFocusModeSetting(a, o, p, w)
-    meteringModeSetting(a, o)
-    aspectRatioSetting(a, o)
-    afStateSetting(a, o, p, w)
-    mfa_modeSetting(a, o, p, w)
-    af_frame_sframe_Changed(a, o, p, w)
-    af_frame_info_Changed(a, o, p, w)
-}

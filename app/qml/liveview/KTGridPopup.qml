@@ -75,6 +75,24 @@ Rectangle {
 
     MouseArea { anchors.fill: parent }  // keeps clicks off the picture
 
+    // Escape, a press beside the popup and the window losing the focus close it, as they close
+    // the option lists. The shade spans the whole window under the popup and is clear, so that
+    // the picture shows the lines as they are set; the panel has the window's own mask.
+    KTPopupBackdrop {
+        objectName: "gridBackdrop"
+        popup: root
+        z: -1
+        anchors.fill: undefined
+        x: -root.x
+        y: -root.y
+        width: root.parent ? root.parent.width : 0
+        height: root.parent ? root.parent.height : 0
+        opacity: 0
+        holdOpen: root.colorDialog !== null
+    }
+    // A control inside that took the keys hands Escape up to here.
+    Keys.onEscapePressed: dismiss()
+
     Column {
         x: 1
         y: 1

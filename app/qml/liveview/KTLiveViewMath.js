@@ -99,13 +99,6 @@ function guideLinePosition(size, percent) {
     return Math.ceil(size * percent / 100)
 }
 
-// A dragged guide line's percentage, 0 .. 100.
-function guideLinePercent(pos, size) {
-    if (size <= 0)
-        return 0
-    return Math.max(0, Math.min(100, Math.round(pos * 100 / size)))
-}
-
 // A step button's new value within [low, high].
 function step(value, delta, low, high) {
     return Math.max(low, Math.min(high, value + delta))
@@ -207,24 +200,7 @@ function overlayRotateRight(v) {
     return r
 }
 
-// The next MF zoom value (tenths) within [low, high]; null when it would not change.
-function zoomStep(value, delta, low, high) {
-    var next = Math.max(low, Math.min(high, value + delta))
-    return next === value ? null : next
-}
-
 // The level indicator's mark factor: k = 27 for a square picture, else 35.
 function levelMark(width, height) {
     return width === height ? 27 : 35
-}
-
-// The live-view qualities offered, in the popup's order: Fine (2), Std (1), Low (0).
-function offeredQualities(offered) {
-    var out = []
-    var order = [2, 1, 0]
-    for (var i = 0; i < order.length; ++i) {
-        if (offered && offered.indexOf(order[i]) >= 0)
-            out.push(order[i])
-    }
-    return out
 }

@@ -379,7 +379,8 @@ Window {
             overlayPhotoPopup.dismiss()
         if (!open)
             return
-        popup.x = controlItem.x
+        // Beside the panel, not over it: its tool buttons stay in sight under the panel's mask.
+        popup.x = controlItem.x - popup.width
         popup.y = y
         popup.visible = true
     }

@@ -181,6 +181,18 @@ Rectangle {
 
     MouseArea { anchors.fill: parent }
 
+    // The close button and Escape: the popup goes and the last confirmed values come back. A
+    // press beside the popup stays with the picture, where the frame is moved, scaled and turned
+    // while the popup is open.
+    function closeUnconfirmed() {
+        dismiss()
+        cancelSettingOverlay()
+        if (window)
+            window.updateCursorScale()
+    }
+    Keys.onEscapePressed: closeUnconfirmed()
+    onVisibleChanged: if (visible) forceActiveFocus()
+
     component Label: Text {
         color: "#c6c6c6"
         font.pixelSize: 12
@@ -260,9 +272,7 @@ Rectangle {
                 source: "qrc:/images/exitbutton.svg"
                 onClicked: {
                     root.usage(Usage.RTScr_Usage_LiveView_OverlayPhotoClose, "Close")
-                    root.dismiss()
-                    root.cancelSettingOverlay()
-                    if (root.window) root.window.updateCursorScale()
+                    root.closeUnconfirmed()
                 }
             }
         }

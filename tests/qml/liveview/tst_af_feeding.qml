@@ -251,21 +251,4 @@ TestCase {
         compare(L.modeNames[o.mode], "point225s_af")
         compare(calls(o, "dispValue225Focus").length, 1)
     }
-
-    function test_order_after_values_read() {
-        const a = adapter({ autoFocusMode: KT.Utilities.AFM_1Point, mfa_mode: KT.Utilities.AsModCur_Zoom }, {})
-        const o = overlay("init")
-        Feed.cameraValueGetComplete(a, o, panel(false), window(false))
-        const order = o.calls.map(function (c) { return c.name })
-        const firsts = ["changeMode", "setMeteringSpot", "initFrame", "mfAssistZoomSetting",
-                        "changeValueSmallFrame"]
-        let last = -1
-        for (const n of firsts) {
-            const i = order.indexOf(n)
-            verify(i > last, n + " at " + i + " in " + order.join(","))
-            last = i
-        }
-        // The dispatch comes last: a one-point update after the small frame.
-        verify(order.lastIndexOf("changeValuePointOneCenter") > order.indexOf("changeValueSmallFrame"))
-    }
 }

@@ -81,9 +81,6 @@ TestCase {
     function test_guide_lines() {
         compare(LvMath.guideLinePosition(1000, 33), 330)
         compare(LvMath.guideLinePosition(1001, 33), 331)
-        compare(LvMath.guideLinePercent(1000, 1000), 100)
-        compare(LvMath.guideLinePercent(1200, 1000), 100)
-        compare(LvMath.guideLinePercent(-5, 1000), 0)
     }
 
     function test_steps_data() {
@@ -188,13 +185,6 @@ TestCase {
         compare(LvMath.overlayRotateLeft(0), -90)
         compare(LvMath.overlayRotateRight(100), -170)
         compare(LvMath.overlayRotateRight(0), 90)
-    }
-
-    function test_zoom_steps() {
-        compare(LvMath.zoomStep(10, 10, 10, 100), 20)
-        compare(LvMath.zoomStep(95, 10, 10, 100), 100)
-        compare(LvMath.zoomStep(100, 10, 10, 100), null)
-        compare(LvMath.zoomStep(10, -1, 10, 100), null)
     }
 
     function test_level_marks() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KT 1.0 as KT
 
 // The live-view window against a recording fake of the adapter and of the live-view
 // information (the control panel is tested in the real window over the real adapter and a
@@ -36,7 +37,6 @@ Item {
         property int elapsedInMovieRec: 0
         property var videoSource: fakeVideo
         property int currentDevIndex: 3
-        property var zoomAnswers: []
         function record(name, args) { calls = calls.concat([{ name: name, args: Array.prototype.slice.call(args) }]) }
         function count(name) { return calls.filter(function (c) { return c.name === name }).length }
         function adp_KRV_func_api_Ctrl_LiveView_Start() { record("start", arguments); return 1 }
@@ -46,24 +46,6 @@ Item {
         function setLiveviewPause() { record("pause", arguments) }
         function camera_list_get_camera_current_dev_index() { return currentDevIndex }
         function adp_KRV_func_api_Select_Device_Start(i) { record("select", arguments); return 1 }
-        function adp_KRV_func_api_Rec_Ctrl_Menu_Start_Menu() { record("menuStart", arguments); return 1 }
-        // The MF magnification: a refused value (false in zoomAnswers) puts the old one back,
-        // as the adapter's setter does.
-        property int mf_magnify: 10
-        property int magnifyKept: 10
-        property bool restoring: false
-        onMf_magnifyChanged: {
-            if (restoring)
-                return
-            record("zoom", [mf_magnify])
-            if (zoomAnswers.length > 0 && zoomAnswers.shift() === false) {
-                restoring = true
-                mf_magnify = magnifyKept
-                restoring = false
-            } else {
-                magnifyKept = mf_magnify
-            }
-        }
         function getLiveviewDevNum() { return 2 }
         // What the window's panel and overlay read of the adapter.
         property int btnAllCameraStatus: 0
@@ -84,6 +66,7 @@ Item {
         property int driveMode: -1
         property int mfa_mode: 65535
         property int af_magnify: 10
+        property int mf_magnify: 10
         property int lvMag_magnify: 10
         function isSupportMultiView() { return true }
         function isExpMovieMode() { return false }
@@ -100,14 +83,12 @@ Item {
         function af_pdaf_frame_num_Y() { return 0 }
         function af_pdaf_frame_size_h() { return 0 }
         function af_pdaf_frame_size_w() { return 0 }
-        property var answers: ({})
-        function answer(name) { return answers[name] !== undefined ? answers[name] : 1 }
-        function adp_KRV_func_api_WB_Ctrl_WBSET_START_REQ() { record("wbStart", arguments); return answer("wbStart") }
-        function adp_KRV_func_api_WB_Ctrl_WBSET_SET_REQ() { record("wbSet", arguments); return answer("wbSet") }
-        function adp_KRV_func_api_WB_Ctrl_WBSET_END_REQ() { record("wbEnd", arguments); return 1 }
-        function adp_KRV_func_api_Rec_Ctrl_Far_Fast() { record("farFast", arguments); return answer("farFast") }
-        function adp_KRV_func_api_Rec_Ctrl_Zoom_Start(d, s) { record("zoomStart", arguments); return 1 }
-        function adp_KRV_func_api_Rec_Ctrl_Zoom_Stop() { record("zoomStop", arguments); return 1 }
+        function af_pinpoin_frame_area_width() { return 0 }
+        function af_pinpoin_frame_area_height() { return 0 }
+        function af_pinpoin_frame_upper_leftX() { return 0 }
+        function af_pinpoin_frame_upper_leftY() { return 0 }
+        function af_pinpoin_frame_lower_rightX() { return 0 }
+        function af_pinpoin_frame_lower_rightY() { return 0 }
         // The live composite as the adapter keeps it from the camera's reports.
         property int lvShootingStatus: -1
         // The composite's messages write it (as the adapter's WRITE, a signal on change).
@@ -176,6 +157,30 @@ Item {
         }
         function child(name) {
             return findChild(top.win.contentItem, name)
+        }
+
+        // The camera's values read run the window's handlers in their order: the AF mode (MF),
+        // then the drive mode's focus select over it, then the camera status (live view
+        // restarted with its quality reads).
+        function test_values_read_run_the_handlers_in_order() {
+            top.win.visible = true
+            tryCompare(fakeVideo, "visibleStatus", true)
+            var frame = child("afframe")
+            var names = {}
+            for (var k in frame)
+                if (k.indexOf("afmode_") === 0 && typeof frame[k] === "number")
+                    names[frame[k]] = k.substring(7)
+            fake.focusMode = KT.Utilities.FM_MF
+            fake.driveMode = KT.Utilities.DM_Focus
+            fake.calls = []
+            var record = function () { fake.record("mode " + names[frame.mode], []) }
+            frame.modeChanged.connect(record)
+            top.win.cameraValueGetComplete()
+            frame.modeChanged.disconnect(record)
+            fake.focusMode = -1
+            fake.driveMode = -1
+            compare(fake.calls.map(function (c) { return c.name }),
+                    ["mode mf", "mode focusselect", "stop", "start", "recom", "trans"])
         }
 
         function test_show_and_hide_hand_the_sink_over() {
@@ -349,7 +354,6 @@ Item {
 
         function init() {
             fake.calls = []
-            fake.answers = {}
             fakeSettings.gridHorNum = 2
             fakeSettings.gridVerNum = 2
             fakeSettings.gridThickness = 2
@@ -430,7 +434,7 @@ Item {
             win.visible = true
             win.showPopup(win.gridPopup, 120)
             verify(child("popupMask").visible)
-            compare(win.gridPopup.x, win.controlPanel.x)
+            compare(win.gridPopup.x + win.gridPopup.width, win.controlPanel.x, "beside the panel's tool buttons")
             win.showPopup(win.guideLinePopup, 120)
             verify(!win.gridPopup.visible, "one popup at a time")
             win.popupClose()
@@ -441,6 +445,36 @@ Item {
             win.showPopup(win.gridPopup, 120)
             win.lv_grid_indicator_on_off = false
             verify(!win.gridPopup.visible)
+        }
+
+        // The settings popups close as the option lists do: a press beside them, on the picture
+        // or on the masked panel, closes them without a change; a press inside keeps them. The
+        // overlay popup stays open over a press on the picture, where its frame is edited.
+        function test_a_press_beside_a_settings_popup_closes_it_data() {
+            return [
+                { tag: "grid, on the picture", popup: "gridPopup", x: 200, y: 300, closes: true },
+                { tag: "grid, on the panel", popup: "gridPopup", panel: true, y: 40, closes: true },
+                { tag: "grid, inside", popup: "gridPopup", inside: true, closes: false },
+                { tag: "guide lines, on the picture", popup: "guideLinePopup", x: 200, y: 300, closes: true },
+                { tag: "guide lines, on the panel", popup: "guideLinePopup", panel: true, y: 40, closes: true },
+                { tag: "overlay, on the picture", popup: "overlayPhotoPopup", x: 200, y: 300, closes: false },
+            ]
+        }
+        function test_a_press_beside_a_settings_popup_closes_it(data) {
+            win.visible = true
+            var popup = win[data.popup]
+            win.showPopup(popup, data.popup === "overlayPhotoPopup" ? 180 : 120)
+            waitForRendering(win.contentItem)
+            verify(popup.visible)
+            var thickness = win.lvGDraw_thickness
+            if (data.inside)
+                mouseClick(popup, 100, 20)
+            else
+                mouseClick(win.contentItem, data.panel ? win.controlPanel.x + 100 : data.x, data.y)
+            compare(popup.visible, !data.closes)
+            compare(win.lvGDraw_thickness, thickness, "no choice")
+            if (data.closes)
+                verify(!child("popupMask").visible)
         }
 
         function test_overlay_without_a_picture() {
