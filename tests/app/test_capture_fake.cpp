@@ -593,3 +593,51 @@ TEST(CaptureNames, NoBoolAnswerIsComparedWithATernary) {
     }
     EXPECT_GT(seen, 5) << "the scan finds the comparisons";
 }
+
+// Reading a name the adapters lack gives undefined and writing it makes a property of the
+// JavaScript wrapper, both silently: every name the documents read from the adapters is a member
+// of the real object, and every name they assign is a writable property.
+TEST(CaptureNames, EveryAdapterNameTheDocumentsReadOrWriteIsAMember) {
+    struct Target {
+        const char* name;
+        const QMetaObject& mo;
+    };
+    const Target targets[] = {
+        {"deviceAdapter", karvotether::DeviceAdapter::staticMetaObject},
+        {"flashAdapter", karvotether::FlashAdapter::staticMetaObject},
+    };
+    int reads = 0, writes = 0;
+    for (const Target& t : targets) {
+        SCOPED_TRACE(t.name);
+        // A name not called (no "(" after it): a property, a signal to connect, or a method
+        // handed on; an assignment (not a comparison) needs a writable property.
+        const QRegularExpression used(QStringLiteral("\\b%1\\.(\\w+)\\b(?!\\s*\\()(\\s*=(?!=))?")
+                                          .arg(QLatin1String(t.name)));
+        for (const QString& document : applicationDocuments()) {
+            const QString text = documentText(document);
+            for (auto m = used.globalMatch(text); m.hasNext();) {
+                const QRegularExpressionMatch match = m.next();
+                const QByteArray name = match.captured(1).toLatin1();
+                const int property = t.mo.indexOfProperty(name.constData());
+                if (!match.captured(2).isEmpty()) {
+                    ++writes;
+                    EXPECT_TRUE(property >= 0 && t.mo.property(property).isWritable())
+                        << document.toStdString() << " writes " << t.name << "." << name.constData();
+                    continue;
+                }
+                ++reads;
+                bool member = property >= 0;
+                for (int i = 0; !member && i < t.mo.methodCount(); ++i)
+                    member = t.mo.method(i).name() == name;
+                // The enumerators of the registered types are reached through the adapter's type.
+                for (int i = 0; !member && i < t.mo.enumeratorCount(); ++i)
+                    member = t.mo.enumerator(i).keyToValue(name.constData()) != -1 ||
+                             t.mo.enumerator(i).name() == name;
+                EXPECT_TRUE(member) << document.toStdString() << " reads " << t.name << "."
+                                    << name.constData();
+            }
+        }
+    }
+    EXPECT_GT(reads, 50) << "the scan finds the reads";
+    EXPECT_GT(writes, 10) << "the scan finds the writes";
+}
