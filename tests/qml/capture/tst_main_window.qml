@@ -423,8 +423,9 @@ TestCase {
         compare(camCalls(), data.calls)
     }
 
-    // Each round button's long press and the shutter's cancelled press, sent as the button's own
-    // signals: a held button acts on its release inside; a press taken away ends what it began.
+    // The AF/AE and movie buttons' long press and the shutter's cancelled press, sent as the
+    // button's own signals (the shutter's long press is a row of the shutter decisions): a held
+    // button acts on its release inside; a press taken away ends what it began.
     function test_roundButtonGestures_data() {
         const U = KT.Utilities
         return [
@@ -436,8 +437,6 @@ TestCase {
               acts: ["press", "hold", "release"], calls: ["MoveRec_Ctrl_Start"] },
             { tag: "movie pressed and released: nothing", button: "movieRecButton", drive: U.DM_Single,
               acts: ["press", "release"], calls: [] },
-            { tag: "shutter held: one shot on release", button: "shutterButton", drive: U.DM_Single,
-              acts: ["press", "hold", "release"], calls: ["Release_one_shot"] },
             { tag: "shutter cancelled: the burst ends", button: "shutterButton", drive: U.DM_Burst,
               acts: ["press", "cancel"], calls: ["Release_cont_start", "Release_cont_end"] }
         ]
