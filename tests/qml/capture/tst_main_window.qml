@@ -174,18 +174,42 @@ TestCase {
             verify(item(name).enabled, name)
     }
 
+    // The fold bar at the window's foot, clicked as the user does.
+    function clickFoldBar() {
+        mouseClick(item("windowsizebutton"))
+    }
     function test_foldClickDuringAFoldIsIgnored() {
         const start = window.compact
-        window.foldClicked()
+        clickFoldBar()
         verify(window.compact !== start)
-        window.foldClicked()
+        clickFoldBar()
         verify(window.compact !== start, "the second click during the fold does nothing")
         tryCompare(window, "height", window.compact ? window.compactHeight : window.normalHeight)
         wait(120)
         compare(window.height, window.compact ? window.compactHeight : window.normalHeight)
-        window.foldClicked()
+        clickFoldBar()
         tryCompare(window, "height", start ? window.compactHeight : window.normalHeight)
         compare(window.compact, start)
+    }
+
+    // The top and bottom buttons that open other windows: a click is the window's request.
+    SignalSpy { id: toggleSpy }
+    function test_windowButtonsAskForTheirWindow_data() {
+        return [
+            { tag: "LV", button: "liveViewButton", signal: "toggleLiveView" },
+            { tag: "CAMERA", button: "cameraListButton", signal: "toggleCameraList" },
+            { tag: "Flash", button: "flashButton", signal: "toggleFlashView" },
+            { tag: "Preferences", button: "settingButton", signal: "togglePreferenceView" }
+        ]
+    }
+    function test_windowButtonsAskForTheirWindow(data) {
+        toggleSpy.target = window
+        toggleSpy.signalName = data.signal
+        toggleSpy.clear()
+        const b = item(data.button)
+        verify(b.enabled && b.visible, data.button)
+        mouseClick(b)
+        compare(toggleSpy.count, 1)
     }
 
     // ---- the recording-mode and drive-mode tables ------------------------------------------------------
@@ -430,6 +454,43 @@ TestCase {
         for (const a of data.acts)
             act(a)
         compare(camCalls(), data.calls)
+    }
+
+    // The AF/AE and movie buttons' long press and the shutter's cancelled press, sent as the
+    // button's own signals (the shutter's long press is a row of the shutter decisions): a held
+    // button acts on its release inside; a press taken away ends what it began.
+    function test_roundButtonGestures_data() {
+        const U = KT.Utilities
+        return [
+            { tag: "AF/AE held: half press on release", button: "afButton", drive: U.DM_Single,
+              acts: ["press", "hold", "release"], calls: ["Release_halfs_start"] },
+            { tag: "AF/AE pressed and released: nothing", button: "afButton", drive: U.DM_Single,
+              acts: ["press", "release"], calls: [] },
+            { tag: "movie held: recording on release", button: "movieRecButton", drive: U.DM_Single,
+              acts: ["press", "hold", "release"], calls: ["MoveRec_Ctrl_Start"] },
+            { tag: "movie pressed and released: nothing", button: "movieRecButton", drive: U.DM_Single,
+              acts: ["press", "release"], calls: [] },
+            { tag: "shutter cancelled: the burst ends", button: "shutterButton", drive: U.DM_Burst,
+              acts: ["press", "cancel"], calls: ["Release_cont_start", "Release_cont_end"] }
+        ]
+    }
+    function test_roundButtonGestures(data) {
+        adapter.driveMode = data.drive
+        fakes.clearCalls()
+        const b = item(data.button)
+        for (const a of data.acts) {
+            if (a === "press")
+                b.pressed(null, b)
+            else if (a === "hold")
+                b.pressAndHold(null, b)
+            else if (a === "release")
+                b.released(true)
+            else if (a === "cancel")
+                b.canceled()
+        }
+        compare(camCalls(), data.calls)
+        window.captureControl.afaeStartFlg = false
+        window.captureControl.movieRecStartFlg = false
     }
 
     function test_bulbShutterImagesAndAfaeEnd() {

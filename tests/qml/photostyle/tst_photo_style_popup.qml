@@ -127,6 +127,27 @@ Item {
             compare(popup.savedContentY, 0)
         }
 
+        // The camera's change of style, or of what a style offers, rebuilds the open window's rows.
+        function test_theOpenWindowFollowsTheCamerasStyle_data() {
+            return [
+                { tag: "style changed", signal: "pscPhotoModeChanged", style: 3 },
+                { tag: "styles offered changed", signal: "photoStyleCapabilityChanged", style: 3 },
+                { tag: "parameters offered changed", signal: "photoStyleCompFlgNumChanged", style: 0 }
+            ]
+        }
+        function test_theOpenWindowFollowsTheCamerasStyle(data) {
+            show(0)
+            verify(targets().indexOf("pscSharpness") >= 0)
+            a.comps = [KT.Utilities.PSC_Contrast]
+            a.photoStyle = data.style
+            if (data.signal === "pscPhotoModeChanged")
+                a[data.signal](data.style)
+            else
+                a[data.signal]()
+            compare(popup.value, data.style)
+            compare(targets(), ["pscContrast"])
+        }
+
         function test_theBackupFollowsTheWayTheWindowCloses_data() {
             const b = "adp_KRV_func_api_Rec_Ctrl_Backup_PhotoStyle_Req"
             const r = "adp_KRV_func_api_Rec_Ctrl_Restore_PhotoStyle_Req"

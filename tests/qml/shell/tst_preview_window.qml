@@ -96,4 +96,28 @@ TestCase {
         compare(preview.rotationIndex, 0)
         compare(preview.zoomIndex, -1)
     }
+
+    // The wheel zooms at the pointer, unless a mask lies over the picture: the preferences or the
+    // camera search open over it.
+    function test_theWheelZoomsUnlessMasked_data() {
+        return [
+            { tag: "no mask", reason: "" },
+            { tag: "preferences open", reason: "preferenceWindowVisibleChanged" },
+            { tag: "camera search open", reason: "searchCamWindowVisibleChanged" }
+        ]
+    }
+    function test_theWheelZoomsUnlessMasked(data) {
+        const mask = findChild(preview.contentItem, "mask")
+        compare(mask.visible, false)
+        if (data.reason !== "") {
+            utilities[data.reason](true)
+            compare(mask.visible, true)
+            mouseWheel(preview.contentItem, preview.width / 2, preview.height / 2, 0, 120)
+            compare(preview.zoomIndex, -1, "the masked picture keeps its size")
+            utilities[data.reason](false)
+            compare(mask.visible, false)
+        }
+        mouseWheel(preview.contentItem, preview.width / 2, preview.height / 2, 0, 120)
+        verify(preview.zoomIndex >= 0, "the wheel zoomed in")
+    }
 }

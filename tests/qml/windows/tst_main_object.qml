@@ -391,5 +391,29 @@ Item {
             root.mainWindow.changePreviewTypeWindow()
             compare(root.previewWindow.flags & Qt.Popup, Qt.Window)
         }
+
+        // The preview is masked while the camera is busy or shows its menu, and the mask goes
+        // once the camera reports its status complete in a free state.
+        function test_thePreviewIsMaskedWhileTheCameraIsBusy_data() {
+            return [
+                { tag: "playing", status: sts.CamStatus_Playing, masked: true },
+                { tag: "recording", status: sts.CamStatus_MovRec_Others, masked: true },
+                { tag: "processing", status: sts.CamStatus_Processing, masked: true },
+                { tag: "menu", status: sts.CamStatus_Menu_Displayed, masked: true },
+                { tag: "standby", status: sts.CamStatus_Standby, masked: false }
+            ]
+        }
+        function test_thePreviewIsMaskedWhileTheCameraIsBusy(data) {
+            const root = makeRoot()
+            const mask = findChild(root.previewWindow.contentItem, "mask")
+            verify(mask !== null)
+            deviceAdapter.cameraStatus = data.status
+            compare(mask.visible, data.masked)
+            deviceAdapter.cameraStatusCompleteNotify()
+            compare(mask.visible, data.masked)
+            deviceAdapter.cameraStatus = sts.CamStatus_Standby
+            deviceAdapter.cameraStatusCompleteNotify()
+            compare(mask.visible, false)
+        }
     }
 }

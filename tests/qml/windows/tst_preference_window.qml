@@ -237,6 +237,62 @@ Item {
             compare(window.visible, true)
         }
 
+        // The camera's HLG shooting type reaches the open window when the camera tells of it.
+        function test_hlgShootingFollowsTheCamera_data() {
+            return [
+                { tag: "type changed", signal: "hlgShootingTypeChanged", supported: true },
+                { tag: "support appeared", signal: "", supported: false }
+            ]
+        }
+        function test_hlgShootingFollowsTheCamera(data) {
+            poweredCamera()
+            deviceAdapter.pscSupportHLG = data.supported
+            deviceAdapter.pscHlgShootingType = 0
+            open()
+            const hlg = child("btnHlgShooting")
+            verify(hlg.value !== 1)
+            deviceAdapter.pscHlgShootingType = 1
+            if (data.signal !== "")
+                deviceAdapter[data.signal](1)
+            else
+                deviceAdapter.pscSupportHLG = true
+            compare(hlg.value, 1)
+        }
+
+        // The storage locations are read from the file at the first popup of a showing, and
+        // again after the list of cameras changed.
+        function test_storeLocationsAreReadAgainForANewCameraList() {
+            poweredCamera()
+            open()
+            compare(window.isFirstTimePopup, true)
+            click(child("btnOptionStoLoc"))
+            compare(window.isFirstTimePopup, false, "the popup read the stored locations")
+            child("optionPopup").dismiss()
+            deviceAdapter.cameraListChanged()
+            compare(window.isFirstTimePopup, true)
+        }
+
+        // Another window asks for the preferences window (the mask of a window it covers).
+        Component {
+            id: otherWindowComponent
+            Window {
+                width: 100
+                height: 100
+            }
+        }
+        function test_anActivationRequestBringsTheWindowForward() {
+            open()
+            const other = otherWindowComponent.createObject(null)
+            other.visible = true
+            other.requestActivate()
+            tryCompare(other, "active", true, 2000)
+            compare(window.active, false)
+            utilities.preferenceWindowActiveNotify()
+            tryCompare(window, "active", true, 2000)
+            compare(other.active, false)
+            other.destroy()
+        }
+
         function test_selectedCameraIsTheActionsValue() {
             poweredCamera()
             open()
