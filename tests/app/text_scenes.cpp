@@ -140,14 +140,15 @@ QString whyCramped(const QQuickItem* text) {
     const qreal size = drawnPixelSize(text);
     if (size < floor)
         return QStringLiteral("drawn at %1 px, below %2 px").arg(size).arg(floor);
-    // A text at its own size lies where its button's layout put it; one that shrank fills its
-    // place, which must keep off the button's sides and its icons.
+    // A text that shrank fills its place, which must keep off its button's sides; at any
+    // size it keeps off the button's icons.
     const QQuickItem* cell = text->parentItem();
-    if (size >= font.pixelSize() || cell == nullptr || cell->width() <= 0)
+    if (cell == nullptr || cell->width() <= 0)
         return {};
     const QRectF lines = linesOf(text);
     const QRectF box = cell->mapRectToScene(QRectF(0, 0, cell->width(), cell->height()));
-    if (lines.left() < box.left() + 2 - 0.5 || lines.right() > box.right() - 2 + 0.5)
+    if (size < font.pixelSize() &&
+        (lines.left() < box.left() + 2 - 0.5 || lines.right() > box.right() - 2 + 0.5))
         return QStringLiteral("within 2 px of its button's side");
     // The icons beside it: their drawn part (an image keeps its aspect inside its item).
     for (const QQuickItem* sibling : cell->childItems()) {
