@@ -3,14 +3,19 @@
 // preferences and live-view windows,
 // each walked for a shown text that its place cuts (elided, wider or taller than its box, running
 // out of the window or out of a clipping parent) or that lies across another text, in the
-// language of the run. Each window is saved beside the scene's file (<file>_<window>.png, with a
+// language of the run. In the main and preferences windows a text that shrinks to fit stays
+// readable (no smaller than 9 px), keeps 2 px off its button's sides and clear of its icons. Each window is saved beside the scene's file (<file>_<window>.png, with a
 // list open <file>_<button>.png) for a look by eye; the run exits 1 when a text is cut and prints
 // each one.
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -85,15 +90,94 @@ QRectF inkOf(const QQuickItem* text) {
     return r;
 }
 
+// The pixel size a text that shrinks to fit is drawn at (the item shows only the size it was
+// given): on one line the size whose advance comes nearest its laid-out width, else the size
+// whose line height, times its lines, comes nearest its laid-out height.
+qreal drawnPixelSize(const QQuickItem* text) {
+    QFont font = text->property("font").value<QFont>();
+    const int given = font.pixelSize() > 0 ? font.pixelSize()
+                                           : qRound(QFontMetricsF(font).height() * 0.75);
+    const QString shown = text->property("text").toString();
+    const int lines = std::max(1, text->property("lineCount").toInt());
+    const bool byWidth = lines == 1 && !shown.contains(QLatin1Char('<'));
+    const qreal laidOut = byWidth ? text->property("contentWidth").toReal()
+                                  : text->property("contentHeight").toReal() / lines;
+    int best = given;
+    qreal bestDistance = 1e9;
+    for (int size = given; size >= 4; --size) {
+        font.setPixelSize(size);
+        const QFontMetricsF metrics(font);
+        const qreal distance =
+            std::abs((byWidth ? metrics.horizontalAdvance(shown) : metrics.height()) - laidOut);
+        if (distance < bestDistance - 0.01) {
+            bestDistance = distance;
+            best = size;
+        }
+    }
+    return best;
+}
+
+// The box of a text's lines in scene coordinates, placed by its alignment.
+QRectF linesOf(const QQuickItem* text) {
+    const qreal width = text->width();
+    const qreal height = text->height();
+    const qreal cw = std::min(width, text->property("contentWidth").toReal());
+    const qreal ch = std::min(height, text->property("contentHeight").toReal());
+    const int h = text->property("effectiveHorizontalAlignment").toInt();
+    const int v = text->property("verticalAlignment").toInt();
+    const qreal x = (h & Qt::AlignRight) ? width - cw : (h & Qt::AlignHCenter) ? (width - cw) / 2 : 0;
+    const qreal y = (v & Qt::AlignBottom) ? height - ch : (v & Qt::AlignVCenter) ? (height - ch) / 2 : 0;
+    return text->mapRectToScene(QRectF(x, y, cw, ch));
+}
+
+// Why a shown text that shrinks to fit is too small or crowds its button (the nearest parent
+// with an object name and a size: its cell), or an empty string.
+QString whyCramped(const QQuickItem* text) {
+    if (text->property("fontSizeMode").toInt() == 0)
+        return {};
+    const QFont font = text->property("font").value<QFont>();
+    const qreal floor = std::min<qreal>(9, font.pixelSize() > 0 ? font.pixelSize() : 9);
+    const qreal size = drawnPixelSize(text);
+    if (size < floor)
+        return QStringLiteral("drawn at %1 px, below %2 px").arg(size).arg(floor);
+    // A text that shrank fills its place, which must keep off its button's sides; at any
+    // size it keeps off the button's icons.
+    const QQuickItem* cell = text->parentItem();
+    if (cell == nullptr || cell->width() <= 0)
+        return {};
+    const QRectF lines = linesOf(text);
+    const QRectF box = cell->mapRectToScene(QRectF(0, 0, cell->width(), cell->height()));
+    if (size < font.pixelSize() &&
+        (lines.left() < box.left() + 2 - 0.5 || lines.right() > box.right() - 2 + 0.5))
+        return QStringLiteral("within 2 px of its button's side");
+    // The icons beside it: their drawn part (an image keeps its aspect inside its item).
+    for (const QQuickItem* sibling : cell->childItems()) {
+        if (!sibling->inherits("QQuickImage") || !drawn(sibling))
+            continue;
+        const qreal pw = sibling->property("paintedWidth").toReal();
+        const qreal ph = sibling->property("paintedHeight").toReal();
+        if (pw <= 0 || ph <= 0)
+            continue;
+        const QRectF icon = sibling->mapRectToScene(QRectF((sibling->width() - pw) / 2,
+                                                          (sibling->height() - ph) / 2, pw, ph));
+        const QRectF ink = lines.adjusted(1, lines.height() * 0.12, -1, -lines.height() * 0.12);
+        if (ink.intersects(icon))
+            return QStringLiteral("over its icon %1").arg(placeOf(sibling));
+    }
+    return {};
+}
+
 // Prints each shown text below `root` that its place cuts, or that lies across another shown
-// text; returns how many.
-int reportCutTexts(QQuickItem* root, const char* where, const QRectF& area) {
+// text, or (with `readable`) that shrinks too far or crowds its button; returns how many.
+int reportCutTexts(QQuickItem* root, const char* where, const QRectF& area, bool readable = false) {
     int cuts = 0;
     std::vector<QQuickItem*> shown;
     std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
         if (item->inherits("QQuickText") && drawn(item) &&
             !item->property("text").toString().trimmed().isEmpty()) {
-            const QString why = whyCut(item, area);
+            QString why = whyCut(item, area);
+            if (why.isEmpty() && readable)
+                why = whyCramped(item);
             if (!why.isEmpty()) {
                 std::printf("cut text in %s at %s: \"%s\" (%s)\n", where,
                             qPrintable(placeOf(item)),
@@ -131,7 +215,7 @@ QString fileFor(const QString& file, const char* window) {
 // Steps: the window (the main object's property `name`) shown by `open`, painted, checked and
 // saved.
 void checkWindow(ScreenRun& run, const char* name, const char* label,
-                 std::function<void()> open = {}) {
+                 std::function<void()> open = {}, bool readable = false) {
     if (open) {
         run.add(label, [&run, name, open] {
             if (!run.visible(name))
@@ -140,11 +224,11 @@ void checkWindow(ScreenRun& run, const char* name, const char* label,
         });
     }
     run.waitPainted(label, [&run, name] { return run.quickWindow(name); });
-    run.add(label, [&run, name, label] {
+    run.add(label, [&run, name, label, readable] {
         QQuickWindow* w = run.quickWindow(name);
         const QRectF area(0, 0, w->width(), w->height());
         const QString where = QStringLiteral("the %1 window").arg(QLatin1String(label));
-        if (reportCutTexts(w->contentItem(), qPrintable(where), area) > 0)
+        if (reportCutTexts(w->contentItem(), qPrintable(where), area, readable) > 0)
             run.exitCode = 1;
         return w->grabWindow().save(fileFor(run.file, label));
     });
@@ -212,7 +296,7 @@ void addTextScenes(SceneTable& table) {
         checkWindow(run, "searchCameraListWindow", "search_list");
     };
     texts.steps = [](ScreenRun& run) {
-        checkWindow(run, "mainWindow", "main");
+        checkWindow(run, "mainWindow", "main", {}, true);
         checkPopups(run, "mainWindow", "main",
                     {"btnOptionRecordingMode", "btnOptionAperture", "btnOptionShutterSpd",
                      "btnOptionDriveMode", "btnOptionWhiteBalance", "btnOptionIso",
@@ -225,7 +309,7 @@ void addTextScenes(SceneTable& table) {
         });
         checkWindow(run, "preferenceWindow", "preferences", [&run] {
             QMetaObject::invokeMethod(run.window("mainWindow"), "togglePreferenceView");
-        });
+        }, true);
         checkPopups(run, "preferenceWindow", "preferences",
                     {"btnOptionStoLoc", "btnStoreFolderType", "btnStoreFolderDate",
                      "btnFolderNameType", "btnRawTransfer", "btnHlgShooting", "btnHlgTransfer",

@@ -107,10 +107,14 @@ KTAbstractButton {
         // still too long at its normal size takes the cell's margins too.
         readonly property bool crowded: root.isPopupButton && !root.isPref
                                         && implicitWidth > root.width - 12
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 8
+        // Above the quality's icon it ends where the icon starts (fonts with tall lines, as the
+        // CJK ones, get a little smaller).
+        readonly property bool aboveIcon: popupIcon.visible && popupIcon.status === Image.Ready
+        fontSizeMode: aboveIcon ? Text.Fit : Text.HorizontalFit
+        minimumPixelSize: 9
         x: root.isPopupButton ? (crowded ? 3 : 6) : 14
         y: root.isPopupButton ? 6 : (root.height - height) / 2
+        height: aboveIcon ? Math.max(9, Math.min(implicitHeight, popupIcon.y - y)) : implicitHeight
         width: root.isPref ? root.width / 2 - 14 : root.width - 2 * x
     }
 

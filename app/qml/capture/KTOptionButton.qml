@@ -86,7 +86,9 @@ KTRectangleButton {
             mainImg.anchors.horizontalCenter = horizontalCenter
             mainImg.anchors.verticalCenter = undefined
             mainImg.y = Qt.binding(function () {
-                return target === "pscWB" ? height / 7 : height * 2 / 5 + 7 - mainImg.height / 2
+                const top = height * 2 / 5 + 7 - mainImg.height / 2
+                return target === "pscWB" ? height / 7
+                                          : top + iconDrop(top, height - top - mainImg.height)
             })
         }
         option_string_top_margin = height * 2 / 5 + 7

@@ -70,6 +70,20 @@ KTAbstractButton {
 
     mainImg.source: mainIconMode === "none" ? "" : iconFor(source, mainIconMode)
     mainImg.visible: mainIconMode !== "none"
+    // How far an icon whose top lies at `top` moves down to make room for a label of two lines
+    // above it (two lines at the floor and a pixel), as far as `bottomRoom`, the room below it,
+    // allows.
+    function iconDrop(top, bottomRoom) {
+        return !labelItem.wrapsAboveIcon ? 0
+            : Math.max(0, Math.min(Math.ceil(2 * labelFloor.height + 1 - top), bottomRoom - 4))
+    }
+    mainImg.anchors.verticalCenterOffset: iconDrop((height - mainImg.height) / 2,
+                                                   (height - mainImg.height) / 2)
+    FontMetrics {
+        id: labelFloor
+        font.family: labelItem.font.family
+        font.pixelSize: labelItem.minimumPixelSize
+    }
 
     Rectangle {
         id: rectangle
@@ -122,19 +136,33 @@ KTAbstractButton {
                                          && optionTextItem.belowLabel && optionTextItem.visible
         readonly property bool crowded: root.layout.label === "topLeft"
                                         && implicitWidth > root.width - 12
+        // A label above an icon too long for one line even at the floor takes two, and the
+        // icon moves down to make room for them; a label left of its value takes two lines of
+        // its row before it gets smaller.
+        readonly property bool wrapsAboveIcon: aboveIcon && floorMetrics.advanceWidth > width
+        readonly property bool wraps: twoLines || wrapsAboveIcon || root.layout.label === "left"
+        TextMetrics {
+            id: floorMetrics
+            font.family: labelItem.font.family
+            font.bold: labelItem.font.bold
+            font.pixelSize: labelItem.minimumPixelSize
+            text: labelItem.text
+        }
         // Not elided on two lines: a word longer than the line then counts as not fitting.
-        elide: twoLines ? Text.ElideNone : Text.ElideRight
-        wrapMode: twoLines ? Text.WordWrap : Text.NoWrap
+        elide: wraps ? Text.ElideNone : Text.ElideRight
+        wrapMode: wraps ? Text.WordWrap : Text.NoWrap
         maximumLineCount: 2
-        fontSizeMode: aboveIcon || twoLines ? Text.Fit : Text.HorizontalFit
-        minimumPixelSize: 8
+        fontSizeMode: aboveIcon || wraps ? Text.Fit : Text.HorizontalFit
+        minimumPixelSize: 9
         x: root.layout.label === "topLeft" ? (crowded ? 3 : 6) : 14
         y: root.layout.label === "topLeft" ? (aboveIcon ? 0 : 6)
            : root.layout.label === "top" ? 0 : (root.height - height) / 2
         height: aboveIcon ? Math.max(12, root.mainImg.y + 1)
                 : twoLines ? Math.max(1.5 * font.pixelSize, optionTextItem.inkTop - 2 - y)
+                : root.layout.label === "left" ? root.height
                 : implicitHeight
-        verticalAlignment: aboveIcon ? Text.AlignBottom : Text.AlignTop
+        verticalAlignment: aboveIcon ? Text.AlignBottom
+                           : root.layout.label === "left" ? Text.AlignVCenter : Text.AlignTop
         // A label on the left of a value on the right of the same line ends before the value.
         readonly property bool beforeValue: root.layout.label === "left" && optionTextItem.visible
                                             && optionTextItem.mode === "right"
@@ -159,8 +187,10 @@ KTAbstractButton {
         maximumLineCount: 2
         fontSizeMode: Text.Fit
         minimumPixelSize: 9
-        x: root.layout.main === "fill" ? 1 : 14
-        width: root.layout.main === "fill" ? root.width - 2 : root.width - 14
+        // Margins on both sides; a text too long at its size takes narrower ones first.
+        readonly property bool crowded: root.layout.main !== "fill" && implicitWidth > root.width - 28
+        x: root.layout.main === "fill" || crowded ? 2 : 14
+        width: root.width - 2 * x
         height: root.height
         horizontalAlignment: root.layout.main === "fill" ? Text.AlignHCenter : Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
