@@ -25,6 +25,7 @@
 #include "model/bytes.h"
 #include "model/camera.h"
 #include "model/profile.h"
+#include "support/camsim_process.h"
 #include "support/lan_env.h"
 #include "support/pump_until.h"
 #include "usb/usb_carrier.h"
@@ -279,6 +280,40 @@ protected:
     std::shared_ptr<sim::Camera> lanCamera;
     std::unique_ptr<sim::UsbCarrier> usbCarrier;
     std::unique_ptr<sim::LanCarrier> lanCarrier;
+};
+
+// One camera of `profileName` served by the simulator program beside the application, as a user
+// runs the two: the camera is set up, driven and read only through the program's commands.
+class CamsimRootApp : public RootApp {
+protected:
+    size_t serveCameras(const LanNamespace&) override {
+        const std::string socket = dir.filePath(QStringLiteral("camsim.sock")).toStdString();
+        camsim = std::make_unique<Camsim>(std::vector<std::string>{
+            "--profile", sim::builtinProfilePath(profileName), "--usb-socket", socket});
+        const std::string ready = camsim->line();
+        EXPECT_NE(ready.find("ready"), std::string::npos) << ready;
+        setenv("KRVPTPIF_SIMULATED_USB", socket.c_str(), 1);
+        return 1;
+    }
+    void stopCameras() override { camsim.reset(); }
+    std::string describeCameras() override { return "\nthe camera received:\n" + run("history 0"); }
+
+    // The program's answer to a command without its closing "ok"; an error line as it stands.
+    std::string run(const std::string& command) {
+        if (!camsim || !camsim->write(command + "\n"))
+            return "error: no program";
+        std::string answer;
+        for (std::string line = camsim->line(); !line.empty() && line != "ok\n";
+             line = camsim->line()) {
+            answer += line;
+            if (line.rfind("error", 0) == 0)
+                break;
+        }
+        return answer;
+    }
+
+    std::string profileName = "no_power_saving";
+    std::unique_ptr<Camsim> camsim;
 };
 
 }  // namespace krv::test

@@ -534,34 +534,9 @@ TEST_F(MainE2E, ACameraLostDuringATransferLeavesAWarningAndNoFile) {
 
 // The simulator program beside the application, as a user runs the two: the camera is set up,
 // driven and read only through the program's commands.
-class CamsimMainE2E : public krv::test::RootApp {
+class CamsimMainE2E : public krv::test::CamsimRootApp {
 protected:
-    size_t serveCameras(const krv::test::LanNamespace&) override {
-        const std::string socket = dir.filePath(QStringLiteral("camsim.sock")).toStdString();
-        program = std::make_unique<krv::test::Camsim>(std::vector<std::string>{
-            "--profile", krv::sim::builtinProfilePath("no_power_saving"), "--usb-socket", socket});
-        const std::string ready = program->line();
-        EXPECT_NE(ready.find("ready"), std::string::npos) << ready;
-        setenv("KRVPTPIF_SIMULATED_USB", socket.c_str(), 1);
-        return 1;
-    }
     void prepareSettings(AS& s) override { storeInto(s, folder.path()); }
-    void stopCameras() override { program.reset(); }
-    std::string describeCameras() override { return "\nthe camera received:\n" + run("history 0"); }
-
-    // The program's answer to a command without its closing "ok"; an error line as it stands.
-    std::string run(const std::string& command) {
-        if (!program || !program->write(command + "\n"))
-            return "error: no program";
-        std::string answer;
-        for (std::string line = program->line(); !line.empty() && line != "ok\n";
-             line = program->line()) {
-            answer += line;
-            if (line.rfind("error", 0) == 0)
-                break;
-        }
-        return answer;
-    }
     // What the camera received of operation `code`, a line each (`history 0 OP`).
     QStringList history(uint16_t code) {
         char command[32];
@@ -595,7 +570,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    std::unique_ptr<krv::test::Camsim> program;
 };
 
 TEST_F(CamsimMainE2E, TheWindowDrivesTheProgramsCameraAndFollowsIt) {

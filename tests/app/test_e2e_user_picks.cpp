@@ -8,40 +8,14 @@
 #include <functional>
 
 #include "e2e_root_fixture.h"
-#include "support/camsim_process.h"
 
 using namespace karvotether;
 using krv::test::pumpUntil;
 
 namespace {
 
-class UserPicksE2E : public krv::test::RootApp {
+class UserPicksE2E : public krv::test::CamsimRootApp {
 protected:
-    size_t serveCameras(const krv::test::LanNamespace&) override {
-        const std::string socket = dir.filePath(QStringLiteral("camsim.sock")).toStdString();
-        program = std::make_unique<krv::test::Camsim>(std::vector<std::string>{
-            "--profile", krv::sim::builtinProfilePath("no_power_saving"), "--usb-socket", socket});
-        const std::string ready = program->line();
-        EXPECT_NE(ready.find("ready"), std::string::npos) << ready;
-        setenv("KRVPTPIF_SIMULATED_USB", socket.c_str(), 1);
-        return 1;
-    }
-    void stopCameras() override { program.reset(); }
-    std::string describeCameras() override { return "\nthe camera received:\n" + run("history 0"); }
-
-    // The program's answer to a command without its closing "ok"; an error line as it stands.
-    std::string run(const std::string& command) {
-        if (!program || !program->write(command + "\n"))
-            return "error: no program";
-        std::string answer;
-        for (std::string line = program->line(); !line.empty() && line != "ok\n";
-             line = program->line()) {
-            answer += line;
-            if (line.rfind("error", 0) == 0)
-                break;
-        }
-        return answer;
-    }
     // Clicks `cell` once it is enabled.
     void press(QQuickItem* cell) {
         ASSERT_NE(cell, nullptr);
@@ -67,7 +41,6 @@ protected:
     }
     QString target(const char* cell) { return mainItem(cell)->property("target").toString(); }
 
-    std::unique_ptr<krv::test::Camsim> program;
 };
 
 constexpr uint32_t kDriveMode = 0x02000081;

@@ -3,11 +3,6 @@
 // "inUse" section, the AF presets and refused controls.
 #include <gtest/gtest.h>
 
-#include <csetjmp>
-#include <cstdio>
-
-#include <jpeglib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -22,8 +17,11 @@
 #include "model/live_view_source.h"
 #include "model/object_store.h"
 #include "model/profile.h"
+#include "support/decoded_jpeg.h"
 
 using namespace krv::sim;
+using krv::test::Decoded;
+using krv::test::decodeJpeg;
 
 namespace {
 
@@ -405,46 +403,6 @@ TEST_F(InUseModel, AReleaseLeavesRealFilesOfThePictureSize) {
 }
 
 namespace {
-
-struct Decoded {
-    bool ok = false;
-    uint32_t width = 0, height = 0;
-};
-
-// The whole JPEG decoded with libjpeg, as any client would: its size, or not ok.
-Decoded decodeJpeg(const Bytes& bytes) {
-    struct Errors {
-        jpeg_error_mgr manager{};
-        jmp_buf back{};
-    } errors;
-    Decoded d;
-    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8)
-        return d;
-    jpeg_decompress_struct info{};
-    info.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = [](j_common_ptr common) {
-        longjmp(reinterpret_cast<Errors*>(common->err)->back, 1);
-    };
-    errors.manager.output_message = [](j_common_ptr) {};
-    jpeg_create_decompress(&info);
-    Bytes row;
-    if (setjmp(errors.back) == 0) {
-        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-        jpeg_read_header(&info, TRUE);
-        jpeg_start_decompress(&info);
-        row.resize(size_t(info.output_width) * info.output_components);
-        while (info.output_scanline < info.output_height) {
-            JSAMPROW p = row.data();
-            jpeg_read_scanlines(&info, &p, 1);
-        }
-        jpeg_finish_decompress(&info);
-        d.ok = errors.manager.num_warnings == 0;
-        d.width = info.output_width;
-        d.height = info.output_height;
-    }
-    jpeg_destroy_decompress(&info);
-    return d;
-}
 
 struct ObjectCase {
     const char* name;

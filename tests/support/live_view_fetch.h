@@ -1,12 +1,8 @@
-// Fetching live-view frames through the library's export as the application does, and
-// decoding them with libjpeg, for the live-view tests over USB and over the LAN.
+// Fetching live-view frames through the library's export as the application does, for the
+// live-view tests over USB and over the LAN.
 #pragma once
 
 #include <cstddef>
-#include <csetjmp>
-#include <cstdio>
-
-#include <jpeglib.h>
 
 #include <chrono>
 #include <cstring>
@@ -15,6 +11,7 @@
 #include <vector>
 
 #include "krvptpif.h"
+#include "support/decoded_jpeg.h"
 #include "model/live_view_source.h"
 
 namespace krv::test {
@@ -54,47 +51,6 @@ inline std::optional<FetchedFrame> waitFrame(const char* uuid,
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     } while (std::chrono::steady_clock::now() < until);
     return std::nullopt;
-}
-
-struct Decoded {
-    bool ok = false;
-    uint32_t width = 0, height = 0;
-};
-
-struct JpegErrors {
-    jpeg_error_mgr manager{};
-    jmp_buf back{};
-};
-
-inline Decoded decodeJpeg(const std::vector<uint8_t>& bytes) {
-    Decoded d;
-    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8)
-        return d;
-    jpeg_decompress_struct info{};
-    JpegErrors errors;
-    info.err = jpeg_std_error(&errors.manager);
-    // A broken frame must fail the test, not end the program.
-    errors.manager.error_exit = [](j_common_ptr common) {
-        longjmp(reinterpret_cast<JpegErrors*>(common->err)->back, 1);
-    };
-    jpeg_create_decompress(&info);
-    std::vector<uint8_t> row;
-    if (setjmp(errors.back) == 0) {
-        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-        jpeg_read_header(&info, TRUE);
-        jpeg_start_decompress(&info);
-        row.resize(size_t(info.output_width) * info.output_components);
-        while (info.output_scanline < info.output_height) {
-            JSAMPROW p = row.data();
-            jpeg_read_scanlines(&info, &p, 1);
-        }
-        jpeg_finish_decompress(&info);
-        d.ok = errors.manager.num_warnings == 0;
-        d.width = info.output_width;
-        d.height = info.output_height;
-    }
-    jpeg_destroy_decompress(&info);
-    return d;
 }
 
 // The frame the camera handed out last whose JPEG is `image`, if any. The picture repeats
