@@ -13,6 +13,7 @@
 #include "core/debug_log.h"
 #include "model/api_operations.h"
 #include "model/blob_builder.h"
+#include "model/byte_writer.h"
 #include "model/fault_commands.h"
 #include "support/api_sim.h"
 #include "support/control_record.h"
@@ -576,4 +577,31 @@ TEST_F(CameraInUse, StatusAndCompositeCommands) {
     live.stop();
     EXPECT_NE(command("tilt 0 40000 0"), "ok");
     EXPECT_NE(command("tilt 0 1x 0"), "ok");
+}
+
+// The AF-frame capability's current multi-area frame comes from the camera's multi-area item,
+// wherever it lies among the other frames: each row gives every frame a value of its own.
+TEST_F(CameraInUse, TheAfFrameCapabilityTakesTheMultiFrameItsCameraReports) {
+    struct Row {
+        uint16_t index, size;
+    } rows[] = {{17, 4}, {0, 1}, {48, 2}};
+    std::vector<uint8_t> table(315, 0);
+    table[200] = 1;
+    sim::AfModel& af = inUse().af();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.index);
+        af.setFrameItem(0x020001D1, sim::ByteWriter().u16(111).u16(222).u16(80).u16(60).u16(3).u16(1).take());
+        af.setFrameItem(0x020001D3, sim::ByteWriter().u16(r.index).u16(r.size).take());
+        af.setFrameItem(0x020001D4, sim::ByteWriter().u16(33).raw(table).take());
+        af.setFrameItem(0x020001D5, sim::ByteWriter().u16(444).u16(555).take());
+        auto capa = std::make_unique<KRV_STRUCT_AF_FRAME_CAPA>();
+        ASSERT_EQ(KRV_func_api_RecInfo_AF_Frame_GetCapability(capa.get(), uuid(), nullptr), 1);
+        ASSERT_EQ(+capa->multi_range.valid, KRV_CAPA_VALID);
+        ASSERT_EQ(+capa->multi_list.valid, KRV_CAPA_VALID);
+        EXPECT_EQ(+capa->current.multi_index, r.index);
+        EXPECT_EQ(+capa->current.multi_size, r.size);
+        EXPECT_EQ(+capa->current.cmulti_index, 33);
+        EXPECT_EQ(+capa->current.tracking_x, 444);
+        EXPECT_EQ(+capa->current.one_point.x, 111);
+    }
 }

@@ -194,6 +194,40 @@ TEST_F(Firmware, CameraRefusalsAndBadReadyInformation) {
     }
 }
 
+// The camera refuses a block of the data phase (its information, or the first piece
+// of the image): the update stops there with the transfer error, never starts the
+// camera's update, and a later update with the camera willing goes through.
+TEST_F(Firmware, ARefusedDataBlockFailsTheTransfer) {
+    using krv::sim::Fault;
+    struct Case {
+        const char* what;
+        uint16_t code;
+        int times;  // the fault hits the first `times` sends of the code
+        size_t pieces;  // pieces the camera took
+    } cases[] = {
+        {"data information refused", 0x9606, 1, 0},
+        {"first piece refused", 0x9607, 1, 0},
+    };
+    CallbackLog::record(kProgress);
+    const std::string path = file("fw.bin", 600000);
+    for (const auto& c : cases) {
+        CallbackLog::get().clear();
+        cam().injectFault(c.code, {Fault::Kind::Respond, 0, 0x2002, 0, c.times});
+        int err = -1;
+        EXPECT_EQ(update(path, &err), 0) << c.what;
+        EXPECT_EQ(err, 0x40002) << c.what;
+        EXPECT_EQ(Krv_func_api_Get_Error(), 0x40002u) << c.what;
+        EXPECT_FALSE(fw().record().started) << c.what;
+        EXPECT_EQ(fw().record().pieceSizes.size(), c.pieces) << c.what;
+        const auto st = statuses();
+        EXPECT_EQ(std::count(st.begin(), st.end(), 3u), 0) << c.what << ": no update status";
+        cam().clearFaults();
+    }
+    int err = -1;
+    EXPECT_EQ(update(path, &err), 1);
+    EXPECT_EQ(err, 0);
+}
+
 TEST_F(Firmware, WaitLimitsBelowTheMinimumAreRaised) {
     // The ready event comes after 4000 library milliseconds: a limit of 1000 would have ended
     // the wait long before.

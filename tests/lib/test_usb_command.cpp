@@ -8,6 +8,7 @@
 #include "core/device_records.h"
 #include "core/library_state.h"
 #include "support/log_capture.h"
+#include "support/time_scale.h"
 #include "support/usb_sim.h"
 
 using namespace krv::test;
@@ -246,6 +247,114 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"Stall2", 2, kStall, true, 0, 0x40009, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// When the limits pass, in library time (the test reads the library's own clock, so a slow
+// machine only makes the intervals longer): the time-out callback once the first limit has
+// passed since the command began, the failure once the second limit (5000 ms more) has passed;
+// variant 2 fails at the first. The upper bounds are wide: they catch a limit of another size,
+// not a late poll.
+struct TimedCase {
+    const char* name;
+    uint32_t variant;
+    uint32_t failAfterMs;  // library ms from the start
+};
+
+void PrintTo(const TimedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UsbCommandTimed : public UsbCommand, public ::testing::WithParamInterface<TimedCase> {
+protected:
+    static void stamp(uint32_t, uint32_t, const char*) {
+        calledAt_ = krv::platform::tickCount();
+        ++calls_;
+    }
+    static inline std::atomic<uint32_t> calledAt_{0};
+    static inline std::atomic<int> calls_{0};
+    CaseTimeScale scale_{kUnhurriedScale};
+};
+
+constexpr uint32_t kFirstLimitMs = 2000;
+constexpr uint32_t kLateMarginMs = 4000;
+
+TEST_P(UsbCommandTimed, CallbackAtTheFirstLimitFailureAtTheSecond) {
+    const TimedCase& c = GetParam();
+    std::string uuid = connectCamera();
+    useVariant(c.variant);
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(kFirstLimitMs, nullptr);
+    calls_ = 0;
+    CallbackLog::registerFor(kTimeoutEvent, &stamp);
+    camera(0).injectFault(kOpPlain, {Fault::Kind::Hang});
+    const uint32_t start = krv::platform::tickCount();
+    CommandResult r = send(uuid, kOpPlain, krv::core::kDataPhaseNone);
+    const uint32_t end = krv::platform::tickCount();
+    EXPECT_EQ(r.ok, 0u);
+    ASSERT_EQ(calls_.load(), 1);
+    const uint32_t callbackMs = calledAt_.load() - start;
+    const uint32_t failMs = end - start;
+    EXPECT_GE(callbackMs, kFirstLimitMs);
+    EXPECT_LE(callbackMs, kFirstLimitMs + kLateMarginMs);
+    EXPECT_GE(failMs, c.failAfterMs);
+    EXPECT_LE(failMs, c.failAfterMs + kLateMarginMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, UsbCommandTimed,
+    ::testing::Values(TimedCase{"Variant1", 1, kFirstLimitMs + 5000},
+                      TimedCase{"Variant3", 3, kFirstLimitMs + 5000},
+                      TimedCase{"Variant2", 2, kFirstLimitMs}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A data-out command whose camera hangs, or leaves the bus, in its data phase: the command ends
+// with its error (or, on a replug, is sent again whole), and the camera takes the next data-out.
+struct DataOutCase {
+    const char* name;
+    uint32_t variant;
+    Fault fault;
+    uint32_t ok;
+    uint32_t error;
+    size_t sends;
+};
+
+void PrintTo(const DataOutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UsbDataOutCut : public UsbCommand, public ::testing::WithParamInterface<DataOutCase> {};
+
+TEST_P(UsbDataOutCut, EndsWithItsErrorAndTheNextGoesThrough) {
+    const DataOutCase& c = GetParam();
+    std::string uuid = connectCamera();
+    useVariant(c.variant);
+    CallbackLog::record(kTimeoutEvent);
+    CallbackLog::record(NotifyEvent_DeviceStray);
+    camera(0).injectFault(kOpWrite, c.fault);
+    const std::vector<uint8_t> block(70000, 0x5A);
+    CommandResult r = send(uuid, kOpWrite, krv::core::kDataPhaseOut, {}, block);
+    EXPECT_EQ(r.ok, c.ok);
+    EXPECT_EQ(r.error, c.error);
+    EXPECT_EQ(camera(0).countOf(kOpWrite), c.sends);
+    if (c.ok == 1u) {
+        auto history = camera(0).history();
+        ASSERT_FALSE(history.empty());
+        EXPECT_EQ(history.back().data, block) << "sent again whole";
+    }
+    camera(0).clearFaults();
+    const std::vector<uint8_t> next(300, 0x11);
+    CommandResult after = send(uuid, kOpWrite, krv::core::kDataPhaseOut, {}, next);
+    EXPECT_EQ(after.ok, 1u);
+    auto history = camera(0).history();
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(history.back().code, kOpWrite);
+    EXPECT_EQ(history.back().data, next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UsbDataOutCut,
+    ::testing::Values(DataOutCase{"Hang1", 1, kHang, 0, 0x4000B, 1},
+                      DataOutCase{"Hang2", 2, kHang, 0, 0x40009, 1},
+                      DataOutCase{"UnplugReplug1", 1, {Fault::Kind::Unplug, 1000, 0, 0, 1}, 1, 0, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(UsbCommand, NoCallbackAfterTheFirstLimitLeaves20005) {
     std::string uuid = connectCamera();
     camera(0).injectFault(kOpPlain, {Fault::Kind::Delay, 3500});
@@ -304,9 +413,12 @@ TEST_F(UsbCommand, UnplugForGoodFailsAfterSevenTries) {
     std::string uuid = connectCamera();
     camera(0).injectFault(kOpPlain, {Fault::Kind::Unplug, 0});
     LogCapture log;
+    const uint32_t start = krv::platform::tickCount();
     CommandResult r = send(uuid, kOpPlain, krv::core::kDataPhaseNone);
+    const uint32_t tookMs = krv::platform::tickCount() - start;
     EXPECT_EQ(r.ok, 0u);
     EXPECT_EQ(r.error, 0x4000Bu);
+    EXPECT_GE(tookMs, 7u * 500u) << "500 library ms before each of the seven tries";
     EXPECT_EQ(krv::core::recordCount(), 0u);
     EXPECT_EQ(log.count("Re-Connect:Start  Search and Connect \r\n"), 7u);
     EXPECT_EQ(log.count("Re-Connect:Failed Search and Connect \r\n"), 7u);
