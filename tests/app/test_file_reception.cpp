@@ -151,6 +151,9 @@ TEST_F(FileReception, AReleaseLandsInTheFolderByQualityAndTarget) {
         QStringList expected;  // file names, sorted
         std::vector<std::string> objects;
         size_t skips;
+        bool rawOff = false;  // the user's RAW transfer
+        bool hlgOff = false;  // the user's HLG transfer
+        uint32_t hlg = 0;     // the camera's HLG photo setting
     } cases[] = {
         {"JPEG to the PC", 1, 0, {"P1000001.JPG"}, {"P1000001.JPG"}, 0},
         {"RAW+JPEG to the PC", 1, 4, {"P1000002.JPG", "P1000002.RW2"},
@@ -158,6 +161,15 @@ TEST_F(FileReception, AReleaseLandsInTheFolderByQualityAndTarget) {
         {"HEIF to the PC", 1, 13, {"P1000003.HIF"}, {"P1000003.HIF"}, 0},
         {"RAW+JPEG, PC and camera with a card", 2, 4, {"P1000004.JPG", "P1000004.RW2"},
          {"P1000004.JPG", "P1000004.RW2"}, 0},
+        // What the user turned off stays on the card.
+        {"RAW+JPEG, PC and camera, RAW transfer off", 2, 4, {"P1000005.JPG"}, {"P1000005.JPG"},
+         1, true},
+        {"RAW+HEIF, PC and camera, RAW transfer off", 2, 15, {"P1000006.HIF"}, {"P1000006.HIF"},
+         1, true},
+        {"HLG, PC and camera, HLG transfer off", 2, 0, {"P1000007.JPG"}, {"P1000007.JPG"}, 1,
+         false, true, 1},
+        {"HLG, PC and camera, HLG transfer on", 2, 0, {"P1000008.HSP", "P1000008.JPG"},
+         {"P1000008.HSP", "P1000008.JPG"}, 0, false, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,9 +177,13 @@ TEST_F(FileReception, AReleaseLandsInTheFolderByQualityAndTarget) {
             QFile::remove(QDir(folder.path()).filePath(f));
         setSetting(kFileTarget, c.target);
         setSetting(kImageQuality, c.quality);
+        setSetting(kHlgShooting, c.hlg);
+        settings->setRawTransferType(c.rawOff ? AS::RawTransType_OFF : AS::RawTransType_ON);
+        settings->setHlgTransferType(c.hlgOff ? AS::HlgTransType_OFF : AS::HlgTransType_ON);
         camera->clearHistory();
         ASSERT_TRUE(release());
-        ASSERT_TRUE(pumpUntil([&] { return complete(c.expected.size()); }, 30000))
+        ASSERT_TRUE(pumpUntil(
+            [&] { return complete(c.expected.size()) && received(0x9113) >= c.skips; }, 30000))
             << files().join(",").toStdString();
         settle();
         EXPECT_EQ(files(), c.expected);
@@ -606,19 +622,40 @@ TEST_F(FileReception, ABurstIsCutIntoNumberedFrames) {
               QByteArray(reinterpret_cast<const char*>(first.data()), qsizetype(first.size())));
 }
 
-TEST_F(FileReception, TheEndWhileConfirmingCancels) {
+// The camera ends a cut: one still waiting for the user's answer is cancelled on the camera;
+// a running one stops where it is, and no cancel goes to the camera.
+TEST_F(FileReception, TheCamerasEndCancelsOrStopsTheCut) {
     adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
-    QSignalSpy state(objectCopy.get(), &ObjectCopy::cut6K4KStateChanged);
-    camera->api().startCutting(*camera, 5);
-    ASSERT_TRUE(pumpUntil([&] { return state.count() == 1; }, 10000));
-    camera->clearHistory();
-    camera->emitEvent(0xC107, {0x12800113});
-    ASSERT_TRUE(pumpUntil([&] { return state.count() == 2; }, 10000));
-    EXPECT_EQ(state.at(1).at(0).toInt(), int(ObjectCopy::CT6K4K_Cancel));
-    bool cancelled = false;
-    for (const auto& c : camera->api().controls())
-        cancelled = cancelled || c.code == 0x030000B2;
-    EXPECT_TRUE(cancelled);
+    struct Case {
+        bool running;
+        ObjectCopy::Cut6K4KState after;
+        bool cancelled;
+    };
+    const Case cases[] = {{false, ObjectCopy::CT6K4K_Cancel, true},
+                          {true, ObjectCopy::CT6K4K_Stop, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.running ? "running" : "confirming");
+        QSignalSpy state(objectCopy.get(), &ObjectCopy::cut6K4KStateChanged);
+        camera->api().startCutting(*camera, c.running ? 2000 : 5);
+        ASSERT_TRUE(pumpUntil([&] { return state.count() == 1; }, 10000));
+        if (c.running) {
+            objectCopy->setCut6K4KState(ObjectCopy::CT6K4K_Start);
+            ASSERT_TRUE(pumpUntil([&] { return objectCopy->cut6K4KDataProgress() >= 2; }, 30000));
+        }
+        const size_t controls = camera->api().controls().size();
+        camera->emitEvent(0xC107, {0x12800113});
+        ASSERT_TRUE(pumpUntil([&] { return state.count() == 2; }, 10000));
+        EXPECT_EQ(state.at(1).at(0).toInt(), int(c.after));
+        settle(500);
+        const auto all = camera->api().controls();
+        bool cancelled = false;
+        for (size_t i = controls; i < all.size(); ++i)
+            cancelled = cancelled || all[i].code == 0x030000B2;
+        EXPECT_EQ(cancelled, c.cancelled);
+        if (c.running) {
+            EXPECT_LT(objectCopy->cut6K4KDataProgress(), 2000);
+        }
+    }
 }
 
 // A frame count the camera reports is trusted only within bounds: 2^31 or more counts as 0 (no
