@@ -441,7 +441,7 @@ TEST_F(AdapterCameras, TheCurrentCamerasStatusAndCardRereadWhatDependsOnThem) {
         adapter->data().copyPcMask = -1;
         const int layouts = adapter->liveViewManager()->relayoutRequests();
         report(c.status, c.card);
-        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(told.join(',').toStdString(), c.told.join(',').toStdString());
         EXPECT_EQ(adapter->liveViewManager()->relayoutRequests() - layouts, c.relayout ? 1 : 0);
         EXPECT_EQ(adapter->statusOfCards(), c.cards);
         EXPECT_EQ(adapter->copyPcMask(), c.masked ? int(DeviceAdapter::CM_JPEG_RAW) : -1);
@@ -554,7 +554,7 @@ TEST_F(AdapterCameras, ObjectAndFrameEventsReachFileReceptionForOneCameraOnly) {
             if (all[i].param == param)
                 entries.append(all[i].entry);
         }
-        EXPECT_EQ(entries, c.entry ? QStringList{QString::fromLatin1(c.entry)} : QStringList{});
+        EXPECT_EQ(entries.join(',').toStdString(), std::string(c.entry ? c.entry : ""));
     }
 }
 

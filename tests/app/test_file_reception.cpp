@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QSignalSpy>
@@ -190,6 +191,51 @@ TEST_F(FileReception, AReleaseLandsInTheFolderByQualityAndTarget) {
         for (size_t i = 0; i < c.objects.size(); ++i)
             expectSame(c.expected[int(i)], c.objects[i]);
         EXPECT_EQ(received(0x9113), c.skips);
+    }
+}
+
+// Which received file is offered as the preview: the shot's first file; a RAW that follows
+// another file only under HLG when neither a JPEG nor an HLG file comes to the PC; an HLG file
+// that follows only when neither a JPEG nor a RAW comes.
+TEST_F(FileReception, WhichReceivedFileIsOfferedAsThePreview) {
+    struct Case {
+        const char* what;
+        uint32_t target;  // camera value: 1 PC, 2 PC and camera
+        uint32_t quality;
+        uint32_t hlg;
+        bool hlgOff;  // the user's HLG transfer
+        QStringList files;    // sorted
+        QStringList offered;  // in the order received
+    } cases[] = {
+        {"RAW", 1, 3, 0, false, {"P1000001.RW2"}, {"P1000001.RW2"}},
+        {"RAW under HLG", 1, 3, 1, false, {"P1000002.HSP", "P1000002.RW2"}, {}},
+        {"HEIF under HLG", 1, 13, 1, false, {"P1000003.HIF", "P1000003.HSP"},
+         {"P1000003.HIF", "P1000003.HSP"}},
+        {"JPEG under HLG", 1, 0, 1, false, {"P1000004.HSP", "P1000004.JPG"}, {"P1000004.JPG"}},
+        {"RAW+HEIF under HLG", 1, 15, 1, false,
+         {"P1000005.HIF", "P1000005.HSP", "P1000005.RW2"}, {"P1000005.HIF"}},
+        {"RAW+HEIF under HLG, HLG transfer off", 2, 15, 1, true, {"P1000006.HIF", "P1000006.RW2"},
+         {"P1000006.HIF", "P1000006.RW2"}},
+    };
+    QStringList offered;
+    QObject listening;
+    QObject::connect(adapter.get(), &DeviceAdapter::pcSavedFilePathChanged, &listening,
+                     [&](const QString& path) { offered.append(QFileInfo(path).fileName()); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& f : files())
+            QFile::remove(QDir(folder.path()).filePath(f));
+        setSetting(kFileTarget, c.target);
+        setSetting(kImageQuality, c.quality);
+        setSetting(kHlgShooting, c.hlg);
+        settings->setHlgTransferType(c.hlgOff ? AS::HlgTransType_OFF : AS::HlgTransType_ON);
+        offered.clear();
+        ASSERT_TRUE(release());
+        ASSERT_TRUE(pumpUntil([&] { return complete(c.files.size()); }, 30000))
+            << files().join(",").toStdString();
+        settle(500);
+        EXPECT_EQ(files().join(',').toStdString(), c.files.join(',').toStdString());
+        EXPECT_EQ(offered.join(',').toStdString(), c.offered.join(',').toStdString());
     }
 }
 
