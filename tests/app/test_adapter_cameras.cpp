@@ -441,6 +441,12 @@ TEST_F(AdapterCameras, TheCurrentCamerasStatusAndCardRereadWhatDependsOnThem) {
         adapter->data().copyPcMask = -1;
         const int layouts = adapter->liveViewManager()->relayoutRequests();
         report(c.status, c.card);
+        // A slow worker may still be in the slot: what is expected is waited for.
+        pumpUntil([&] {
+            return told.size() >= c.told.size() &&
+                   adapter->liveViewManager()->relayoutRequests() - layouts >= (c.relayout ? 1 : 0) &&
+                   (adapter->copyPcMask() != -1) == c.masked;
+        });
         EXPECT_EQ(told.join(',').toStdString(), c.told.join(',').toStdString());
         EXPECT_EQ(adapter->liveViewManager()->relayoutRequests() - layouts, c.relayout ? 1 : 0);
         EXPECT_EQ(adapter->statusOfCards(), c.cards);
@@ -489,6 +495,10 @@ TEST_F(AdapterCameras, AnotherCamerasStatusIsToldAndRelaysTheTiles) {
         another.clear();
         const int layouts = adapter->liveViewManager()->relayoutRequests();
         status(c.status);
+        pumpUntil([&] {
+            return another.count() >= (c.told ? 1 : 0) &&
+                   adapter->liveViewManager()->relayoutRequests() - layouts >= (c.relayout ? 1 : 0);
+        });
         ASSERT_EQ(another.count(), c.told ? 1 : 0);
         if (c.told) {
             EXPECT_EQ(another.at(0).at(0).toInt(), int(c.status));
@@ -547,7 +557,14 @@ TEST_F(AdapterCameras, ObjectAndFrameEventsReachFileReceptionForOneCameraOnly) {
         camera.emitEvent(c.event, {++param});
         ASSERT_TRUE(pumpUntil([&] { return seen.load() > before; }));
         ASSERT_TRUE(pumpUntil([&] { return adapter->callbackWorker()->queue().size() == 0; }));
-        pumpUntil([] { return false; }, 200);
+        pumpUntil([&] {
+            if (!c.entry)
+                return false;  // nothing may come: wait the while
+            for (const auto& call : objectCopy->calls())
+                if (call.param == param)
+                    return true;
+            return false;
+        }, 300);
         const auto all = objectCopy->calls();
         QStringList entries;
         for (int i = calls; i < all.size(); ++i) {
