@@ -399,16 +399,17 @@ TEST_F(AdapterCameras, TheCurrentCamerasStatusAndCardRereadWhatDependsOnThem) {
     adapter->data().fileTarget = CameraValues::FLTG_PcAndCamera;
     adapter->data().capture.imgInfoQuality = int(CameraValues::ImgInfoQ_Raw_Fine);
     std::atomic<int> seen{0};
-    adapter->callbackWorker()->setDispatchRecorder([&](const DispatchRow&,
-                                                       const QueuedRequest& item) {
-        if (item.code == 0x12000010)
-            ++seen;
-        return false;
-    });
+    adapter->callbackWorker()->setDispatchRecorder(
+        [&](const DispatchRow&, const QueuedRequest& item) {
+            if (item.code == 0x12000010)
+                ++seen;
+            return false;
+        });
     QStringList told;
     QObject listening;
-    QObject::connect(adapter.get(), &DeviceAdapter::cameraStatusChanged, &listening,
-                     [&] { told.append(QStringLiteral("status %1").arg(adapter->cameraStatus())); });
+    QObject::connect(adapter.get(), &DeviceAdapter::cameraStatusChanged, &listening, [&] {
+        told.append(QStringLiteral("status %1").arg(adapter->cameraStatus()));
+    });
     QObject::connect(adapter.get(), &DeviceAdapter::motionPictureFormatChanged, &listening,
                      [&] { told.append(QStringLiteral("format")); });
     auto report = [&](uint16_t status, bool card) {
@@ -444,7 +445,8 @@ TEST_F(AdapterCameras, TheCurrentCamerasStatusAndCardRereadWhatDependsOnThem) {
         // A slow worker may still be in the slot: what is expected is waited for.
         pumpUntil([&] {
             return told.size() >= c.told.size() &&
-                   adapter->liveViewManager()->relayoutRequests() - layouts >= (c.relayout ? 1 : 0) &&
+                   adapter->liveViewManager()->relayoutRequests() - layouts >=
+                       (c.relayout ? 1 : 0) &&
                    (adapter->copyPcMask() != -1) == c.masked;
         });
         EXPECT_EQ(told.join(',').toStdString(), c.told.join(',').toStdString());
@@ -467,12 +469,12 @@ TEST_F(AdapterCameras, AnotherCamerasStatusIsToldAndRelaysTheTiles) {
     adapter->videoSource()->setVideoOutVisibleStatus(true);
     QSignalSpy another(adapter.get(), &DeviceAdapter::anotherCameraStatusChanged);
     std::atomic<int> seen{0};
-    adapter->callbackWorker()->setDispatchRecorder([&](const DispatchRow&,
-                                                       const QueuedRequest& item) {
-        if (item.code == request::kRecInfoAnother)
-            ++seen;
-        return false;
-    });
+    adapter->callbackWorker()->setDispatchRecorder(
+        [&](const DispatchRow&, const QueuedRequest& item) {
+            if (item.code == request::kRecInfoAnother)
+                ++seen;
+            return false;
+        });
     auto status = [&](uint16_t value) {
         const int before = seen.load();
         other.api().inUse().setStatus(value);
@@ -518,12 +520,12 @@ TEST_F(AdapterCameras, ObjectAndFrameEventsReachFileReceptionForOneCameraOnly) {
     const QString otherUuid = connectCamera(1);
     ASSERT_FALSE(otherUuid.isEmpty());
     std::atomic<int> seen{0};
-    adapter->callbackWorker()->setDispatchRecorder([&](const DispatchRow&,
-                                                       const QueuedRequest& item) {
-        if (item.code == 0x10000040 || item.code == 0x1FF10000)
-            ++seen;
-        return false;
-    });
+    adapter->callbackWorker()->setDispatchRecorder(
+        [&](const DispatchRow&, const QueuedRequest& item) {
+            if (item.code == 0x10000040 || item.code == 0x1FF10000)
+                ++seen;
+            return false;
+        });
     struct Case {
         uint16_t event;
         int allCameras;
@@ -541,9 +543,9 @@ TEST_F(AdapterCameras, ObjectAndFrameEventsReachFileReceptionForOneCameraOnly) {
     };
     uint32_t param = 0x100;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.event << " all " << c.allCameras
-                                        << " other " << c.otherTakesCommands << " target "
-                                        << c.fileTarget);
+        SCOPED_TRACE(testing::Message()
+                     << std::hex << c.event << " all " << c.allCameras << " other "
+                     << c.otherTakesCommands << " target " << c.fileTarget);
         adapter->setBtnAllCameraStatus(c.allCameras);
         adapter->data().fileTarget = c.fileTarget;
         {
@@ -557,14 +559,16 @@ TEST_F(AdapterCameras, ObjectAndFrameEventsReachFileReceptionForOneCameraOnly) {
         camera.emitEvent(c.event, {++param});
         ASSERT_TRUE(pumpUntil([&] { return seen.load() > before; }));
         ASSERT_TRUE(pumpUntil([&] { return adapter->callbackWorker()->queue().size() == 0; }));
-        pumpUntil([&] {
-            if (!c.entry)
-                return false;  // nothing may come: wait the while
-            for (const auto& call : objectCopy->calls())
-                if (call.param == param)
-                    return true;
-            return false;
-        }, 300);
+        pumpUntil(
+            [&] {
+                if (!c.entry)
+                    return false;  // nothing may come: wait the while
+                for (const auto& call : objectCopy->calls())
+                    if (call.param == param)
+                        return true;
+                return false;
+            },
+            300);
         const auto all = objectCopy->calls();
         QStringList entries;
         for (int i = calls; i < all.size(); ++i) {

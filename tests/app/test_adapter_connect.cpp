@@ -618,8 +618,8 @@ TEST_F(ConnectedCameras, AFailedUpdateKeepsTheCameraAndRestoresLiveView) {
     };
     const Case cases[] = {{false, true, true}, {true, true, true}, {false, false, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "multi view " << c.multiView << " video out "
-                                        << c.videoOut);
+        SCOPED_TRACE(testing::Message()
+                     << "multi view " << c.multiView << " video out " << c.videoOut);
         adapter->data().isMultiviewMode = c.multiView;
         adapter->videoSource()->setVideoOutVisibleStatus(c.videoOut);
         adapter->data().liveViewActive = true;
