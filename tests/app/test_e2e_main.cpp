@@ -752,7 +752,7 @@ TEST_F(CamsimMainE2E, AFirmwareUpdateShowsItsProgressAndEndsWithOneCompletedBox)
     answerYes = false;
 
     // From the start to the camera's end: the dialog stays and its bar moves between its ends.
-    QSignalSpy ended(adapter.get(), &DeviceAdapter::firmwareUpdateCompleted);
+    QSignalSpy ended(adapter, &DeviceAdapter::firmwareUpdateCompleted);
     QObject* dialog = nullptr;
     ASSERT_TRUE(pumpUntil([&] {
         dialog = preferences->property("progressFWUPDlg2").value<QObject*>();
