@@ -387,6 +387,198 @@ TEST_F(AdapterCameras, AnotherCamerasRecordingInformation) {
     EXPECT_TRUE(adapter->data().connectedCameras.value(otherUuid).tetherModeStatus & kTetherBusy);
 }
 
+// The current camera's recording information: a new status tells the windows, then the movie
+// format (which they re-read with it), and lays the live-view tiles out again; a card taken out
+// or put back recomputes what goes to the PC.
+TEST_F(AdapterCameras, TheCurrentCamerasStatusAndCardRereadWhatDependsOnThem) {
+    krv::sim::Camera& camera = addProfileCamera("power_saving", "KVRI0001");
+    startWorker();
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    adapter->data().isMultiviewMode = true;
+    adapter->videoSource()->setVideoOutVisibleStatus(true);
+    adapter->data().fileTarget = CameraValues::FLTG_PcAndCamera;
+    adapter->data().capture.imgInfoQuality = int(CameraValues::ImgInfoQ_Raw_Fine);
+    std::atomic<int> seen{0};
+    adapter->callbackWorker()->setDispatchRecorder(
+        [&](const DispatchRow&, const QueuedRequest& item) {
+            if (item.code == 0x12000010)
+                ++seen;
+            return false;
+        });
+    QStringList told;
+    QObject listening;
+    QObject::connect(adapter.get(), &DeviceAdapter::cameraStatusChanged, &listening, [&] {
+        told.append(QStringLiteral("status %1").arg(adapter->cameraStatus()));
+    });
+    QObject::connect(adapter.get(), &DeviceAdapter::motionPictureFormatChanged, &listening,
+                     [&] { told.append(QStringLiteral("format")); });
+    auto report = [&](uint16_t status, bool card) {
+        const int before = seen.load();
+        camera.api().inUse().setStatus(status);
+        camera.api().inUse().setCard(card);
+        camera.emitEvent(0xC107, {0x12000013});
+        ASSERT_TRUE(pumpUntil([&] { return seen.load() > before; }));
+        ASSERT_TRUE(pumpUntil([&] { return adapter->callbackWorker()->queue().size() == 0; }));
+        pumpUntil([] { return false; }, 200);
+    };
+    report(0, true);  // a known start
+    struct Case {
+        uint16_t status;
+        bool card;
+        QStringList told;
+        bool relayout;
+        int cards;
+        bool masked;  // the copy mask was computed again
+    };
+    const Case cases[] = {
+        {9, true, {"status 9", "format"}, true, DeviceAdapter::STOC_Normal, false},
+        {9, false, {}, false, DeviceAdapter::STOC_Nocard, true},
+        {0, false, {"status 0", "format"}, true, DeviceAdapter::STOC_Nocard, false},
+        {0, true, {}, false, DeviceAdapter::STOC_Normal, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "status " << c.status << " card " << c.card);
+        told.clear();
+        adapter->data().copyPcMask = -1;
+        const int layouts = adapter->liveViewManager()->relayoutRequests();
+        report(c.status, c.card);
+        // A slow worker may still be in the slot: what is expected is waited for.
+        pumpUntil([&] {
+            return told.size() >= c.told.size() &&
+                   adapter->liveViewManager()->relayoutRequests() - layouts >=
+                       (c.relayout ? 1 : 0) &&
+                   (adapter->copyPcMask() != -1) == c.masked;
+        });
+        EXPECT_EQ(told.join(',').toStdString(), c.told.join(',').toStdString());
+        EXPECT_EQ(adapter->liveViewManager()->relayoutRequests() - layouts, c.relayout ? 1 : 0);
+        EXPECT_EQ(adapter->statusOfCards(), c.cards);
+        EXPECT_EQ(adapter->copyPcMask(), c.masked ? int(DeviceAdapter::CM_JPEG_RAW) : -1);
+    }
+}
+
+// Another camera's status: a change of its busy bit is told to the windows, a change of the
+// value lays the live-view tiles out again.
+TEST_F(AdapterCameras, AnotherCamerasStatusIsToldAndRelaysTheTiles) {
+    addProfileCamera("power_saving", "KVCUR002");
+    krv::sim::Camera& other = addProfileCamera("no_power_saving", "KVOTH002");
+    startWorker();
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    const QString otherUuid = connectCamera(1);
+    ASSERT_FALSE(otherUuid.isEmpty());
+    adapter->data().isMultiviewMode = true;
+    adapter->videoSource()->setVideoOutVisibleStatus(true);
+    QSignalSpy another(adapter.get(), &DeviceAdapter::anotherCameraStatusChanged);
+    std::atomic<int> seen{0};
+    adapter->callbackWorker()->setDispatchRecorder(
+        [&](const DispatchRow&, const QueuedRequest& item) {
+            if (item.code == request::kRecInfoAnother)
+                ++seen;
+            return false;
+        });
+    auto status = [&](uint16_t value) {
+        const int before = seen.load();
+        other.api().inUse().setStatus(value);
+        other.emitEvent(0xC107, {0x12000013});
+        ASSERT_TRUE(pumpUntil([&] { return seen.load() > before; }));
+        ASSERT_TRUE(pumpUntil([&] { return adapter->callbackWorker()->queue().size() == 0; }));
+        pumpUntil([] { return false; }, 200);
+    };
+    status(0);  // a known start
+    struct Case {
+        uint16_t status;
+        bool told;      // the busy bit changed
+        bool relayout;  // the value changed
+    };
+    const Case cases[] = {
+        {9, true, true}, {10, false, true}, {10, false, false}, {0, true, true}, {2, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        another.clear();
+        const int layouts = adapter->liveViewManager()->relayoutRequests();
+        status(c.status);
+        pumpUntil([&] {
+            return another.count() >= (c.told ? 1 : 0) &&
+                   adapter->liveViewManager()->relayoutRequests() - layouts >= (c.relayout ? 1 : 0);
+        });
+        ASSERT_EQ(another.count(), c.told ? 1 : 0);
+        if (c.told) {
+            EXPECT_EQ(another.at(0).at(0).toInt(), int(c.status));
+            EXPECT_EQ(another.at(0).at(1).toString(), otherUuid);
+        }
+        EXPECT_EQ(adapter->liveViewManager()->relayoutRequests() - layouts, c.relayout ? 1 : 0);
+    }
+}
+
+// What a camera's new object or 4K/6K frame data hands to file reception: only with one camera
+// taking commands and not in "all cameras" mode; the frame data only with pictures to the PC.
+TEST_F(AdapterCameras, ObjectAndFrameEventsReachFileReceptionForOneCameraOnly) {
+    krv::sim::Camera& camera = addProfileCamera("power_saving", "KVOBJ001");
+    addProfileCamera("no_power_saving", "KVOBJ002");
+    startWorker();
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    const QString otherUuid = connectCamera(1);
+    ASSERT_FALSE(otherUuid.isEmpty());
+    std::atomic<int> seen{0};
+    adapter->callbackWorker()->setDispatchRecorder(
+        [&](const DispatchRow&, const QueuedRequest& item) {
+            if (item.code == 0x10000040 || item.code == 0x1FF10000)
+                ++seen;
+            return false;
+        });
+    struct Case {
+        uint16_t event;
+        int allCameras;
+        bool otherTakesCommands;
+        int fileTarget;
+        const char* entry;  // what file reception was called with; none when null
+    };
+    const Case cases[] = {
+        {0xC108, 0, false, CameraValues::FLTG_PcOnly, "onObjectAdded"},
+        {0xC108, 1, false, CameraValues::FLTG_PcOnly, nullptr},
+        {0xC108, 0, true, CameraValues::FLTG_PcOnly, nullptr},
+        {0xC106, 0, false, CameraValues::FLTG_PcAndCamera, "on4K6KFrameData"},
+        {0xC106, 0, true, CameraValues::FLTG_PcOnly, nullptr},
+        {0xC106, 0, false, CameraValues::FLTG_CameraOnly, nullptr},
+    };
+    uint32_t param = 0x100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << std::hex << c.event << " all " << c.allCameras << " other "
+                     << c.otherTakesCommands << " target " << c.fileTarget);
+        adapter->setBtnAllCameraStatus(c.allCameras);
+        adapter->data().fileTarget = c.fileTarget;
+        {
+            std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
+            CameraRecord& r = adapter->data().connectedCameras[otherUuid];
+            r.powerMode = c.otherTakesCommands;
+            r.sendCmdEnable = c.otherTakesCommands;
+        }
+        const int before = seen.load();
+        const int calls = int(objectCopy->calls().size());
+        camera.emitEvent(c.event, {++param});
+        ASSERT_TRUE(pumpUntil([&] { return seen.load() > before; }));
+        ASSERT_TRUE(pumpUntil([&] { return adapter->callbackWorker()->queue().size() == 0; }));
+        pumpUntil(
+            [&] {
+                if (!c.entry)
+                    return false;  // nothing may come: wait the while
+                for (const auto& call : objectCopy->calls())
+                    if (call.param == param)
+                        return true;
+                return false;
+            },
+            300);
+        const auto all = objectCopy->calls();
+        QStringList entries;
+        for (int i = calls; i < all.size(); ++i) {
+            if (all[i].param == param)
+                entries.append(all[i].entry);
+        }
+        EXPECT_EQ(entries.join(',').toStdString(), std::string(c.entry ? c.entry : ""));
+    }
+}
+
 TEST_F(AdapterCameras, TetherModeEvents) {
     krv::sim::Camera& camera = addProfileCamera("power_saving", "KVTM0001");
     startWorker();

@@ -595,6 +595,53 @@ TEST_F(ConnectedCameras, ACameraStrayingMidUpdateIsDropped) {
     EXPECT_EQ(dispatchedCount(qint32(0x1FF20001)), 0) << "its stray was not queued";
 }
 
+// An update the camera reports as failed: the camera stays connected and current, the progress
+// drops to 0, and live view that ran before comes back as the view was: all tiles again in multi
+// view, the current camera's stream in single view, nothing while the video output is hidden.
+TEST_F(ConnectedCameras, AFailedUpdateKeepsTheCameraAndRestoresLiveView) {
+    connectAll({"KVFWFAIL"}, "no_power_saving");
+    const QString a = adapter->currentUuid();
+    ASSERT_FALSE(a.isEmpty());
+    camera(0).api().firmware().behaviour().resultValue = 3;
+    camera(0).api().firmware().behaviour().eventDelayMs = 20;
+    QTemporaryDir dir;
+    QMutex mutex;
+    QStringList members;
+    adapter->setMemberTrace([&](const char* member) {
+        QMutexLocker locker(&mutex);
+        members.append(QString::fromLatin1(member).remove(QStringLiteral("adp_KRV_func_api_")));
+    });
+    struct Case {
+        bool multiView;
+        bool videoOut;
+        bool restarted;
+    };
+    const Case cases[] = {{false, true, true}, {true, true, true}, {false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "multi view " << c.multiView << " video out " << c.videoOut);
+        adapter->data().isMultiviewMode = c.multiView;
+        adapter->videoSource()->setVideoOutVisibleStatus(c.videoOut);
+        adapter->data().liveViewActive = true;
+        {
+            QMutexLocker locker(&mutex);
+            members.clear();
+        }
+        QSignalSpy completed(adapter.get(), &DeviceAdapter::firmwareUpdateCompleted);
+        ASSERT_TRUE(adapter->adp_KRV_func_api_FirmwareUpdate_start(
+            a, firmwareFile(dir, "firmware.bin", 4000), false));
+        ASSERT_TRUE(pumpUntil([&] { return completed.count() > 0; }, 60000));
+        EXPECT_FALSE(adapter->firmware_update_get_result());
+        EXPECT_EQ(adapter->firmware_update_get_data_frame(), 0) << "a failure drops the progress";
+        EXPECT_EQ(connectedSerials(), QStringList{"KVFWFAIL"});
+        EXPECT_EQ(adapter->currentUuid(), a);
+        QMutexLocker locker(&mutex);
+        EXPECT_EQ(members.count(QStringLiteral("Ctrl_LiveView_Start")), c.restarted ? 1 : 0)
+            << members.join(' ').toStdString();
+        EXPECT_EQ(adapter->data().liveViewActive.load(), c.restarted);
+    }
+}
+
 TEST_F(ConnectedCameras, FirmwareRequestsThatRunNothing) {
     connectAll({"KVFWNONE"});
     const QString a = adapter->currentUuid();

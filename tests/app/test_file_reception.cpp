@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QSignalSpy>
@@ -151,6 +152,9 @@ TEST_F(FileReception, AReleaseLandsInTheFolderByQualityAndTarget) {
         QStringList expected;  // file names, sorted
         std::vector<std::string> objects;
         size_t skips;
+        bool rawOff = false;  // the user's RAW transfer
+        bool hlgOff = false;  // the user's HLG transfer
+        uint32_t hlg = 0;     // the camera's HLG photo setting
     } cases[] = {
         {"JPEG to the PC", 1, 0, {"P1000001.JPG"}, {"P1000001.JPG"}, 0},
         {"RAW+JPEG to the PC", 1, 4, {"P1000002.JPG", "P1000002.RW2"},
@@ -158,6 +162,15 @@ TEST_F(FileReception, AReleaseLandsInTheFolderByQualityAndTarget) {
         {"HEIF to the PC", 1, 13, {"P1000003.HIF"}, {"P1000003.HIF"}, 0},
         {"RAW+JPEG, PC and camera with a card", 2, 4, {"P1000004.JPG", "P1000004.RW2"},
          {"P1000004.JPG", "P1000004.RW2"}, 0},
+        // What the user turned off stays on the card.
+        {"RAW+JPEG, PC and camera, RAW transfer off", 2, 4, {"P1000005.JPG"}, {"P1000005.JPG"},
+         1, true},
+        {"RAW+HEIF, PC and camera, RAW transfer off", 2, 15, {"P1000006.HIF"}, {"P1000006.HIF"},
+         1, true},
+        {"HLG, PC and camera, HLG transfer off", 2, 0, {"P1000007.JPG"}, {"P1000007.JPG"}, 1,
+         false, true, 1},
+        {"HLG, PC and camera, HLG transfer on", 2, 0, {"P1000008.HSP", "P1000008.JPG"},
+         {"P1000008.HSP", "P1000008.JPG"}, 0, false, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,15 +178,64 @@ TEST_F(FileReception, AReleaseLandsInTheFolderByQualityAndTarget) {
             QFile::remove(QDir(folder.path()).filePath(f));
         setSetting(kFileTarget, c.target);
         setSetting(kImageQuality, c.quality);
+        setSetting(kHlgShooting, c.hlg);
+        settings->setRawTransferType(c.rawOff ? AS::RawTransType_OFF : AS::RawTransType_ON);
+        settings->setHlgTransferType(c.hlgOff ? AS::HlgTransType_OFF : AS::HlgTransType_ON);
         camera->clearHistory();
         ASSERT_TRUE(release());
-        ASSERT_TRUE(pumpUntil([&] { return complete(c.expected.size()); }, 30000))
+        ASSERT_TRUE(pumpUntil(
+            [&] { return complete(c.expected.size()) && received(0x9113) >= c.skips; }, 30000))
             << files().join(",").toStdString();
         settle();
         EXPECT_EQ(files(), c.expected);
         for (size_t i = 0; i < c.objects.size(); ++i)
             expectSame(c.expected[int(i)], c.objects[i]);
         EXPECT_EQ(received(0x9113), c.skips);
+    }
+}
+
+// Which received file is offered as the preview: the shot's first file; a RAW that follows
+// another file only under HLG when neither a JPEG nor an HLG file comes to the PC; an HLG file
+// that follows only when neither a JPEG nor a RAW comes.
+TEST_F(FileReception, WhichReceivedFileIsOfferedAsThePreview) {
+    struct Case {
+        const char* what;
+        uint32_t target;  // camera value: 1 PC, 2 PC and camera
+        uint32_t quality;
+        uint32_t hlg;
+        bool hlgOff;  // the user's HLG transfer
+        QStringList files;    // sorted
+        QStringList offered;  // in the order received
+    } cases[] = {
+        {"RAW", 1, 3, 0, false, {"P1000001.RW2"}, {"P1000001.RW2"}},
+        {"RAW under HLG", 1, 3, 1, false, {"P1000002.HSP", "P1000002.RW2"}, {}},
+        {"HEIF under HLG", 1, 13, 1, false, {"P1000003.HIF", "P1000003.HSP"},
+         {"P1000003.HIF", "P1000003.HSP"}},
+        {"JPEG under HLG", 1, 0, 1, false, {"P1000004.HSP", "P1000004.JPG"}, {"P1000004.JPG"}},
+        {"RAW+HEIF under HLG", 1, 15, 1, false,
+         {"P1000005.HIF", "P1000005.HSP", "P1000005.RW2"}, {"P1000005.HIF"}},
+        {"RAW+HEIF under HLG, HLG transfer off", 2, 15, 1, true, {"P1000006.HIF", "P1000006.RW2"},
+         {"P1000006.HIF", "P1000006.RW2"}},
+    };
+    QStringList offered;
+    QObject listening;
+    QObject::connect(adapter.get(), &DeviceAdapter::pcSavedFilePathChanged, &listening,
+                     [&](const QString& path) { offered.append(QFileInfo(path).fileName()); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& f : files())
+            QFile::remove(QDir(folder.path()).filePath(f));
+        setSetting(kFileTarget, c.target);
+        setSetting(kImageQuality, c.quality);
+        setSetting(kHlgShooting, c.hlg);
+        settings->setHlgTransferType(c.hlgOff ? AS::HlgTransType_OFF : AS::HlgTransType_ON);
+        offered.clear();
+        ASSERT_TRUE(release());
+        ASSERT_TRUE(pumpUntil([&] { return complete(c.files.size()); }, 30000))
+            << files().join(",").toStdString();
+        settle(500);
+        EXPECT_EQ(files().join(',').toStdString(), c.files.join(',').toStdString());
+        EXPECT_EQ(offered.join(',').toStdString(), c.offered.join(',').toStdString());
     }
 }
 
@@ -606,19 +668,40 @@ TEST_F(FileReception, ABurstIsCutIntoNumberedFrames) {
               QByteArray(reinterpret_cast<const char*>(first.data()), qsizetype(first.size())));
 }
 
-TEST_F(FileReception, TheEndWhileConfirmingCancels) {
+// The camera ends a cut: one still waiting for the user's answer is cancelled on the camera;
+// a running one stops where it is, and no cancel goes to the camera.
+TEST_F(FileReception, TheCamerasEndCancelsOrStopsTheCut) {
     adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
-    QSignalSpy state(objectCopy.get(), &ObjectCopy::cut6K4KStateChanged);
-    camera->api().startCutting(*camera, 5);
-    ASSERT_TRUE(pumpUntil([&] { return state.count() == 1; }, 10000));
-    camera->clearHistory();
-    camera->emitEvent(0xC107, {0x12800113});
-    ASSERT_TRUE(pumpUntil([&] { return state.count() == 2; }, 10000));
-    EXPECT_EQ(state.at(1).at(0).toInt(), int(ObjectCopy::CT6K4K_Cancel));
-    bool cancelled = false;
-    for (const auto& c : camera->api().controls())
-        cancelled = cancelled || c.code == 0x030000B2;
-    EXPECT_TRUE(cancelled);
+    struct Case {
+        bool running;
+        ObjectCopy::Cut6K4KState after;
+        bool cancelled;
+    };
+    const Case cases[] = {{false, ObjectCopy::CT6K4K_Cancel, true},
+                          {true, ObjectCopy::CT6K4K_Stop, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.running ? "running" : "confirming");
+        QSignalSpy state(objectCopy.get(), &ObjectCopy::cut6K4KStateChanged);
+        camera->api().startCutting(*camera, c.running ? 2000 : 5);
+        ASSERT_TRUE(pumpUntil([&] { return state.count() == 1; }, 10000));
+        if (c.running) {
+            objectCopy->setCut6K4KState(ObjectCopy::CT6K4K_Start);
+            ASSERT_TRUE(pumpUntil([&] { return objectCopy->cut6K4KDataProgress() >= 2; }, 30000));
+        }
+        const size_t controls = camera->api().controls().size();
+        camera->emitEvent(0xC107, {0x12800113});
+        ASSERT_TRUE(pumpUntil([&] { return state.count() == 2; }, 10000));
+        EXPECT_EQ(state.at(1).at(0).toInt(), int(c.after));
+        settle(500);
+        const auto all = camera->api().controls();
+        bool cancelled = false;
+        for (size_t i = controls; i < all.size(); ++i)
+            cancelled = cancelled || all[i].code == 0x030000B2;
+        EXPECT_EQ(cancelled, c.cancelled);
+        if (c.running) {
+            EXPECT_LT(objectCopy->cut6K4KDataProgress(), 2000);
+        }
+    }
 }
 
 // A frame count the camera reports is trusted only within bounds: 2^31 or more counts as 0 (no

@@ -399,6 +399,29 @@ TEST_F(FlashSetup, TheCamerasErrorHistoryReachesTheWindow) {
     EXPECT_EQ(adapter->setup_info_error_code(0), 387u);
 }
 
+// A camera that is not the current one reports its error: the error is read from that camera
+// and told with its name.
+TEST_F(FlashSetup, AnotherCamerasErrorIsReadFromItAndToldWithItsName) {
+    addProfileCamera("power_saving", "KVERRCUR");
+    krv::sim::Camera& other = addProfileCamera("no_power_saving", "KVERROTH");
+    startWorker();
+    ASSERT_FALSE(connectCamera(0, true).isEmpty());
+    const QString otherUuid = connectCamera(1);
+    ASSERT_FALSE(otherUuid.isEmpty());
+    QString name;
+    {
+        std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
+        const CameraRecord& record = adapter->data().connectedCameras[otherUuid];
+        name = record.individualId.isEmpty() ? record.modelName : record.individualId;
+    }
+    QSignalSpy notified(adapter.get(), &DeviceAdapter::cameraErrorNotify);
+    other.api().pictureSetup().setupFiles().recordError(0x26121411, 512);
+    krv::sim::PictureSetupOperations::raiseSetupInformation(other);
+    ASSERT_TRUE(pumpUntil([&] { return notified.count() > 0; }));
+    EXPECT_EQ(notified.at(0).at(0).toString().toStdString(), name.toStdString());
+    EXPECT_EQ(adapter->setup_info_error_code(0), 512u);
+}
+
 TEST_F(FlashSetup, TheTetherModeAndItsMenuSave) {
     krv::sim::Camera& current = addProfileCamera("power_saving", "KVPOWER01");
     krv::sim::Camera& other = addProfileCamera("power_saving", "KVPOWER02");
