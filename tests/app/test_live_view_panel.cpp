@@ -897,6 +897,11 @@ TEST_F(LiveViewPanel, TheOverlayPopupHidesTheAfFrame) {
 // rotation back to 0. The level gauge takes the manual rotation.
 TEST_F(LiveViewPanel, TheRotationButtonsTurnThePicture) {
     show();
+    // The simulated camera turns its posture every second unless it is held: hold it upright, so
+    // that the automatic rotation the gauge adds is 0.
+    camera->api().inUse().liveView().setTilt(0, 0);
+    pumpUntil([] { return false; }, 300);  // a frame made before the hold may still be on its way
+    ASSERT_TRUE(pumpUntil([&] { return windowInt("lv_rotation_auto") == 0; }, 10000));
     struct Case {
         const char* name;
         std::vector<const char*> clicks;

@@ -884,7 +884,10 @@ Window {
     function recordingModeSetting() {
         settingErrorDlg.visible = false
         optionRecordingModeButtonPopup.dismissRecordingMode()
-        optionSubButtonPopup.dismiss()
+        // Picking the creative-video row writes the mode and opens its list at once, and the
+        // write tells its own value: the list stays for as long as the mode is creative video.
+        if (deviceAdapter.recordingMode !== KT.Utilities.RM_CreativeVideo)
+            optionSubButtonPopup.dismiss()
         if (sideStateChanged("recording", [deviceAdapter.recordingMode, deviceAdapter.shotModeStatus,
                                            deviceAdapter.motionPictureFormat]))
             cancelSidePopups()
