@@ -870,7 +870,12 @@ TEST_F(LanConnect, StoppingASearchDoesNotWaitForTheDiscoveryToEnd) {
                    search->devSearchStatus() == DeviceSearch::DEVSEARCH_STATUS_Stop;
         },
         15000));
-    EXPECT_EQ(adapter->connectionType(), 0) << "the USB search ran after the discovery's end";
+    // The USB pass set the USB transport once the discovery had ended (a late find of the silent
+    // camera may switch it back to the LAN afterwards).
+    bool usbPass = false;
+    for (const QList<QVariant>& change : types)
+        usbPass = usbPass || change.value(0).toInt() == 0;
+    EXPECT_TRUE(usbPass) << "the USB search ran after the discovery's end";
     done = true;
     silent.join();
     ::close(listener);
