@@ -3,7 +3,19 @@
 // camera and one LAN camera with TLS served in-process. The user's steps are the windows' own
 // functions; what the cameras saw is read from their operation histories.
 #include "e2e_root_fixture.h"
+#include "https_test_server.h"
+#include "shell/versioncheck/xml_download_manager.h"
 
+#include <QDesktopServices>
+#include <QFile>
+#include <QMutex>
+#include <QSslConfiguration>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 
 using namespace karvotether;
@@ -20,12 +32,20 @@ protected:
     void connectBoth() { connectAll(); }
 };
 
-// The lines of the connection's log category, as the program writes them.
+// The lines of the connection's log category, as the program writes them (the library's
+// threads write some).
+QMutex connectionLinesMutex;
 QStringList connectionLines;
+QStringList connectionLinesNow() {
+    QMutexLocker lock(&connectionLinesMutex);
+    return connectionLines;
+}
 QtMessageHandler previousHandler = nullptr;
 void keepConnectionLines(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (context.category != nullptr && std::strcmp(context.category, "karvotether.connection") == 0)
+    if (context.category != nullptr && std::strcmp(context.category, "karvotether.connection") == 0) {
+        QMutexLocker lock(&connectionLinesMutex);
         connectionLines.append(text);
+    }
     if (previousHandler != nullptr)
         previousHandler(type, context, text);
 }
@@ -35,7 +55,10 @@ void keepConnectionLines(QtMsgType type, const QMessageLogContext& context, cons
 class UsbOnlyRootE2E : public krv::test::UsbRootApp {
 protected:
     void SetUp() override {
-        connectionLines.clear();
+        {
+            QMutexLocker lock(&connectionLinesMutex);
+            connectionLines.clear();
+        }
         previousHandler = qInstallMessageHandler(keepConnectionLines);
         UsbRootApp::SetUp();
     }
@@ -53,6 +76,82 @@ protected:
         s.setWinStateVisibleForWindow(ApplicationSettings::WinList_Live, true);
         s.setWinStateVisibleForWindow(ApplicationSettings::WinList_Flash, true);
     }
+};
+
+// One USB camera, the network discovery running beside it, and the library's log on the
+// standard error stream, which the fixture keeps from the start.
+class DiscoveryLogRootE2E : public krv::test::UsbRootApp {
+protected:
+    void prepareSettings(ApplicationSettings& s) override {
+        s.setDebugEnable(true);
+        s.setSdkDbgType(ApplicationSettings::SdkDbgType_DbgOutput);
+    }
+    void SetUp() override {
+        ASSERT_TRUE(log.open());
+        std::fflush(stderr);
+        savedStderr = ::dup(STDERR_FILENO);
+        ::dup2(log.handle(), STDERR_FILENO);
+        UsbRootApp::SetUp();
+    }
+    void TearDown() override {
+        UsbRootApp::TearDown();
+        std::fflush(stderr);
+        ::dup2(savedStderr, STDERR_FILENO);
+        ::close(savedStderr);
+    }
+    // What the library wrote so far.
+    QString libraryLog() {
+        std::fflush(stderr);
+        QFile file(log.fileName());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QTemporaryFile log;
+    int savedStderr = -1;
+};
+
+// Every page the program hands to the desktop lands here instead of in a browser.
+class PageRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+// The update server (a local one, trusted) offers a newer version at the start.
+class VersionUpRootE2E : public krv::test::UsbRootApp {
+protected:
+    void prepareSettings(ApplicationSettings& s) override {
+        s.setVersionCheckType(ApplicationSettings::VerChkType_On);
+    }
+    void SetUp() override {
+        server.route("/update.xml",
+                     {200, {},
+                      "<?xml version=\"1.0\"?><update><productName>KARVO Zareru</productName>"
+                      "<model name=\"KZ\"><major>9</major><minor>1</minor><build>0</build>"
+                      "<revision>0</revision><importance>H</importance><notice>n</notice>"
+                      "<address>https://dl.karvo.invalid/new</address></model></update>"});
+        qputenv(XmlDownloadManager::kUpdateUrlVariable, server.url("/update.xml").toUtf8());
+        QSslConfiguration tls = savedTls;
+        tls.addCaCertificate(cert.certificate);
+        QSslConfiguration::setDefaultConfiguration(tls);
+        for (const char* scheme : {"https", "http"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &pages, "open");
+        UsbRootApp::SetUp();
+    }
+    void TearDown() override {
+        UsbRootApp::TearDown();
+        for (const char* scheme : {"https", "http"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        qunsetenv(XmlDownloadManager::kUpdateUrlVariable);
+        QSslConfiguration::setDefaultConfiguration(savedTls);
+    }
+
+    PageRecorder pages;
+    QSslConfiguration savedTls = QSslConfiguration::defaultConfiguration();
+    karvotether::test::TestCertificate cert = karvotether::test::makeTestCertificate();
+    karvotether::test::HttpsTestServer server{cert};
 };
 
 }  // namespace
@@ -92,8 +191,8 @@ TEST_F(UsbOnlyRootE2E, TheUsbCameraIsListedWhileTheNetworkDiscoveryGoesOn) {
     waitForTheSearchList();
     DeviceSearch* search = adapter->deviceSearch();
     EXPECT_TRUE(search->lanSearchRunning()) << "the list waited for the end of the discovery";
-    EXPECT_TRUE(connectionLines.contains(QStringLiteral("search list shown")))
-        << connectionLines.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(connectionLinesNow().contains(QStringLiteral("search list shown")))
+        << connectionLinesNow().join(QStringLiteral(" | ")).toStdString();
 
     QObject* list = window("searchCameraListWindow");
     QMetaObject::invokeMethod(list, "update");
@@ -102,6 +201,19 @@ TEST_F(UsbOnlyRootE2E, TheUsbCameraIsListedWhileTheNetworkDiscoveryGoesOn) {
         << "the new search was refused";
     ASSERT_TRUE(pumpUntil([&] { return visible("searchCameraListWindow"); }, 30000));
     EXPECT_EQ(adapter->searchList().size(), 1);
+}
+
+// The program's shut-down stops the network discovery that outlives the search, rather than
+// leaving it to run its time.
+TEST_F(DiscoveryLogRootE2E, TheShutDownStopsTheNetworkDiscovery) {
+    waitForTheSearchList();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_TRUE(adapter->deviceSearch()->lanSearchRunning());
+    program->shutDown();
+    ASSERT_TRUE(pumpUntil([&] { return libraryLog().contains(QStringLiteral("M-Search End")); },
+                          30000));
+    EXPECT_TRUE(libraryLog().contains(QStringLiteral("M-Search Cancel")));
 }
 
 TEST_F(RootE2E, BothCamerasConnectFromTheSearchList) {
@@ -166,3 +278,23 @@ TEST_F(RootE2E, ClosingTheMainWindowEndsEverySessionAndQuits) {
     }
     EXPECT_FALSE(adapter->isCamerasConnected() && visible("mainWindow"));
 }
+
+// Yes in the offer of a newer version opens its page, closes the search and ends the program.
+TEST_F(VersionUpRootE2E, YesOpensTheDownloadPageAndEndsTheProgram) {
+    waitForTheSearchList();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    auto* dialog = qobject_cast<QQuickWindow*>(mainObject()->property("versionUpDialog").value<QObject*>());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return dialog->isVisible(); }, 30000)) << server.requests();
+    QQuickItem* yes = findItem(dialog->contentItem(), QStringLiteral("yesButton"));
+    ASSERT_NE(yes, nullptr);
+    QTest::mouseClick(dialog, Qt::LeftButton, Qt::NoModifier,
+                      yes->mapToScene(QPointF(yes->width() / 2, yes->height() / 2)).toPoint());
+    EXPECT_EQ(pages.opened, QList<QUrl>{QUrl(QStringLiteral("https://dl.karvo.invalid/new"))});
+    EXPECT_FALSE(visible("searchCameraListWindow"));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(pumpUntil([&] { return quits > 0; }));
+}
+
+#include "test_e2e_root.moc"
