@@ -152,16 +152,21 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return visible("searchCameraListWindow"); }, 30000));
     }
 
-    // Checks every found camera and presses Start.
-    void connectAll() {
-        waitForTheSearchList();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+    // Checks every camera of the search list and presses Start.
+    void startEveryListedCamera() {
         for (QObject* item : adapter->searchList())
             item->setProperty("enable", true);
         QObject* list = window("searchCameraListWindow");
         QMetaObject::invokeMethod(list, "updateChecks");
         QMetaObject::invokeMethod(list, "start");
+    }
+
+    // Checks every found camera and presses Start.
+    void connectAll() {
+        waitForTheSearchList();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        startEveryListedCamera();
         ASSERT_TRUE(pumpUntil(
             [&] { return connectStatus() == karvotether::Utilities::CamConnectSts_Success; }, 30000))
             << "connection status " << connectStatus() << ", boxes "

@@ -287,16 +287,26 @@ protected:
         profileName = "flash";
         serial = "USB0000039";
     }
+    // Connected, and the flash window opened by the main window's button.
+    bool flashWindowOpened() {
+        if (!connected())
+            return false;
+        [&] {
+            ASSERT_TRUE(pumpUntil([&] { return mainItem("flashButton")->isEnabled(); }, 10000));
+            click(mainItem("flashButton"));
+            ASSERT_TRUE(pumpUntil([&] { return visible("flashWindow"); }));
+        }();
+        return !HasFatalFailure();
+    }
+    static constexpr const char* kFlashCells[] = {"btnFlashDimmer", "btnFlashMode", "btnFlashSync",
+                                                  "btnExposureLink"};
 };
 
 TEST_F(FlashCellsE2E, EveryCellOfTheFlashWindowOffersItsChoices) {
-    if (!connected())
+    if (!flashWindowOpened())
         return;
-    ASSERT_TRUE(pumpUntil([&] { return mainItem("flashButton")->isEnabled(); }, 10000));
-    click(mainItem("flashButton"));
-    ASSERT_TRUE(pumpUntil([&] { return visible("flashWindow"); }));
     QQuickItem* popup = itemOf("flashWindow", "optionButtonPopup");
-    for (const char* cell : {"btnFlashDimmer", "btnFlashMode", "btnFlashSync", "btnExposureLink"}) {
+    for (const char* cell : kFlashCells) {
         SCOPED_TRACE(cell);
         expectList(itemOf("flashWindow", cell), popup);
     }
@@ -307,13 +317,10 @@ TEST_F(FlashCellsE2E, EveryCellOfTheFlashWindowOffersItsChoices) {
 
 // The flash window's lists open over their buttons too.
 TEST_F(FlashCellsE2E, EveryListOfTheFlashWindowOpensOverItsButton) {
-    if (!connected())
+    if (!flashWindowOpened())
         return;
-    ASSERT_TRUE(pumpUntil([&] { return mainItem("flashButton")->isEnabled(); }, 10000));
-    click(mainItem("flashButton"));
-    ASSERT_TRUE(pumpUntil([&] { return visible("flashWindow"); }));
     QQuickItem* popup = itemOf("flashWindow", "optionButtonPopup");
-    for (const char* cell : {"btnFlashDimmer", "btnFlashMode", "btnFlashSync", "btnExposureLink"}) {
+    for (const char* cell : kFlashCells) {
         SCOPED_TRACE(cell);
         expectListOverButton(itemOf("flashWindow", cell), popup);
         dismissed(popup);

@@ -165,11 +165,7 @@ TEST_F(FailingUsbRootE2E, AFailedConnectionKeepsTheStoredWindowLayout) {
     refused.kind = krv::sim::Fault::Kind::Respond;
     refused.code = 0x2002;
     camera->injectFault(0x9402, refused);
-    for (QObject* item : adapter->searchList())
-        item->setProperty("enable", true);
-    QObject* list = window("searchCameraListWindow");
-    QMetaObject::invokeMethod(list, "updateChecks");
-    QMetaObject::invokeMethod(list, "start");
+    startEveryListedCamera();
     ASSERT_TRUE(pumpUntil(
         [&] { return connectStatus() == Utilities::CamConnectSts_Error; }, 30000));
     // The failure is told, and the next search lists the camera again.

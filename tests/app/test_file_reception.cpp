@@ -91,8 +91,18 @@ protected:
         ctrl.code = 0x03000011;
         return KRV_func_api_Rec_Ctrl_Release(&ctrl, uuid.toUtf8().constData(), nullptr) == 1;
     }
+    // Where the next shot goes (camera value: 1 PC, 2 PC and camera), its quality and HLG.
+    void setShot(uint32_t target, uint32_t quality, uint32_t hlg) {
+        setSetting(kFileTarget, target);
+        setSetting(kImageQuality, quality);
+        setSetting(kHlgShooting, hlg);
+    }
     QStringList files() const {
         return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    void emptyFolder() {
+        for (const QString& f : files())
+            QFile::remove(QDir(folder.path()).filePath(f));
     }
     // `n` files in the folder and no ".part" among them.
     bool complete(size_t n) const {
@@ -174,11 +184,8 @@ TEST_F(FileReception, AReleaseLandsInTheFolderByQualityAndTarget) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const QString& f : files())
-            QFile::remove(QDir(folder.path()).filePath(f));
-        setSetting(kFileTarget, c.target);
-        setSetting(kImageQuality, c.quality);
-        setSetting(kHlgShooting, c.hlg);
+        emptyFolder();
+        setShot(c.target, c.quality, c.hlg);
         settings->setRawTransferType(c.rawOff ? AS::RawTransType_OFF : AS::RawTransType_ON);
         settings->setHlgTransferType(c.hlgOff ? AS::HlgTransType_OFF : AS::HlgTransType_ON);
         camera->clearHistory();
@@ -223,11 +230,8 @@ TEST_F(FileReception, WhichReceivedFileIsOfferedAsThePreview) {
                      [&](const QString& path) { offered.append(QFileInfo(path).fileName()); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const QString& f : files())
-            QFile::remove(QDir(folder.path()).filePath(f));
-        setSetting(kFileTarget, c.target);
-        setSetting(kImageQuality, c.quality);
-        setSetting(kHlgShooting, c.hlg);
+        emptyFolder();
+        setShot(c.target, c.quality, c.hlg);
         settings->setHlgTransferType(c.hlgOff ? AS::HlgTransType_OFF : AS::HlgTransType_ON);
         offered.clear();
         ASSERT_TRUE(release());
@@ -339,8 +343,7 @@ TEST_F(FileReception, AReleaseLandsWhereTheFileSystemRefusesTheNoReplaceRename) 
          {krv::test::Refusal::NoReplaceRename, krv::test::Refusal::NoReplaceRenameAndLinks}) {
         SCOPED_TRACE(refusal == krv::test::Refusal::NoReplaceRename ? "flag refused"
                                                                    : "flag and links refused");
-        for (const QString& f : files())
-            QFile::remove(QDir(folder.path()).filePath(f));
+        emptyFolder();
         krv::test::RefusingFolder refusing(folder.path(), refusal);
         const int refusedBefore = krv::test::RefusingFolder::refusedRenames();
 
@@ -733,8 +736,7 @@ TEST_F(FileReception, AHugeFrameCountIsBounded) {
         EXPECT_TRUE(files().contains("IMG_0042_01.jpg")) << files().join(",").toStdString();
         EXPECT_TRUE(files().contains("IMG_0042_02.jpg"));
         EXPECT_LT(files().size(), 40) << "the camera stopped handing out frames";
-        for (const QString& f : files())
-            QFile::remove(QDir(folder.path()).filePath(f));
+        emptyFolder();
         settings->setFileNumber(41);
     }
 }

@@ -140,7 +140,22 @@ ShootingOutcome runShooting(const std::string& uuid, sim::Camera& camera) {
     return o;
 }
 
-class LanAndUsb : public test::UnhurriedNetworkTest {};
+class LanAndUsb : public test::UnhurriedNetworkTest {
+protected:
+    // The one camera found and connected, its session open: its uuid, or "" with the failure
+    // recorded.
+    std::string openSession() {
+        search(4000, 4000);
+        const std::string uuid = connect("KV-S1");
+        EXPECT_FALSE(uuid.empty());
+        uint32_t sessionValue = 0;
+        if (uuid.empty() || KRV_func_api_OpenSession(0, &sessionValue, uuid.c_str(), nullptr) != 1) {
+            ADD_FAILURE() << "no session";
+            return {};
+        }
+        return uuid;
+    }
+};
 
 }  // namespace
 
@@ -236,12 +251,9 @@ TEST_F(LanAndUsb, EveryShootingOperationPairGivesTheSameResults) {
 // reads want OK.
 TEST_F(LanAndUsb, SessionAlreadyOpenOverTheLan) {
     sim::LanCarrier& lan = addCamera(0, sim::loadProfile(sim::builtinProfilePath("default")));
-    search(4000, 4000);
-    const std::string uuid = connect("KV-S1");
+    const std::string uuid = openSession();
     ASSERT_FALSE(uuid.empty());
     const char* u = uuid.c_str();
-    uint32_t sessionValue = 0;
-    ASSERT_EQ(KRV_func_api_OpenSession(0, &sessionValue, u, nullptr), 1);
     auto answer201E = [&](uint16_t op) {
         lan.camera().injectFault(op, {sim::Fault::Kind::Respond, 0, 0x201E, 0, 1});
     };
@@ -284,12 +296,9 @@ TEST_F(LanAndUsb, SessionAlreadyOpenOverTheLan) {
 // over the LAN "session already open" (0x201E) is success for each, an error answer failure.
 TEST_F(LanAndUsb, ControlCommandsTakeTheTransportsWordOverTheLan) {
     sim::LanCarrier& lan = addCamera(0, sim::loadProfile(sim::builtinProfilePath("default")));
-    search(4000, 4000);
-    const std::string uuid = connect("KV-S1");
+    const std::string uuid = openSession();
     ASSERT_FALSE(uuid.empty());
     const char* u = uuid.c_str();
-    uint32_t sessionValue = 0;
-    ASSERT_EQ(KRV_func_api_OpenSession(0, &sessionValue, u, nullptr), 1);
     auto liveView = std::make_unique<KRV_STRUCT_REC_CTRL>();
     liveView->code = 0x0D000010;
     struct Case {
