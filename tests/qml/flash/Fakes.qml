@@ -17,6 +17,28 @@ QtObject {
         signal cameraStatusCompleteNotify()
         signal initSetupTetherModeChanged(int mode)
         signal switchCameraNotify(int dev_index)
+        // What the option buttons and the shared functions read: nothing known of the camera.
+        property bool isMultiviewMode: false
+        property int afFrameColor: 0
+        property int shotModeStatus: KT.Utilities.Shot_Mode_Status_Unknown
+        property int recordingMode: KT.Utilities.RM_ProgramAE
+        property int creativeVideoAE: -1
+        property int imgInfoJpegHeifMode: -1
+        property int btnAllCameraStatus: KT.Utilities.BtnAllCameraStatus_Unchecked
+        property bool afAnimalRecognitionEnable: false
+        property bool autoRecognizeAnimalEnable: false
+        property bool autoRecognizeGeneralEnable: false
+        property bool automaticRecoEnable: false
+        property int autoRecognizeAnimal: -1
+        property int autoRecognizeGeneral: -1
+        property int autoRecognizeParts: -1
+        property int automaticReco: -1
+        function set_file_target_for_camera_list() {}
+        function imgInfoHeifModeAvailable() { return false }
+        function updateCreativeVideoMode() { return false }
+        function recordingModeCapabilityNum() { return 0 }
+        function creativeVideoAECapabilityNum() { return 0 }
+        function camera_list_get_selected_camera_uuid() { return "" }
         function adp_KRV_func_api_Rec_Ctrl_Other_FLASH_TEST() {
             flashTests += 1
             return KT.DeviceAdapter.Ternary_True

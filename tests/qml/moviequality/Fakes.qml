@@ -52,6 +52,11 @@ QtObject {
         onRecMovieChanged: note("set recMovie(" + recMovie + ")")
         onMoviePixelChanged: note("set moviePixel(" + moviePixel + ")")
 
+        // What the shared functions read.
+        property bool isMultiviewMode: false
+        property int afFrameColor: 0
+        function set_file_target_for_camera_list() {}
+
         function adp_KRV_func_api_Mov_Config_GetCapability() { note("Mov_Config_GetCapability"); return ok }
         function adp_KRV_func_api_Mov_Filter_GetCapability() { note("Mov_Filter_GetCapability"); return ok }
         function adp_KRV_func_api_Mov_Config_Get_Quality_Detail_Display() { return display ? ok : no }

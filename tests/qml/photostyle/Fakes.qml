@@ -153,6 +153,20 @@ QtObject {
         function pscDensity2Max() { return range("pscDensity2", 1) }
         function pscDensity2Step() { return range("pscDensity2", 2) }
 
+        // What the option buttons and the shared functions read: nothing known of the camera.
+        property bool isMultiviewMode: false
+        property int afFrameColor: 0
+        property int shotModeStatus: KT.Utilities.Shot_Mode_Status_Unknown
+        property int creativeVideoAE: -1
+        property int imgInfoJpegHeifMode: -1
+        property int btnAllCameraStatus: KT.Utilities.BtnAllCameraStatus_Unchecked
+        function set_file_target_for_camera_list() {}
+        function imgInfoHeifModeAvailable() { return false }
+        function updateCreativeVideoMode() { return false }
+        function recordingModeCapabilityNum() { return 0 }
+        function creativeVideoAECapabilityNum() { return 0 }
+        function camera_list_get_selected_camera_uuid() { return "" }
+
         function adp_KRV_func_api_Rec_Ctrl_Backup_PhotoStyle_Req() {
             note("adp_KRV_func_api_Rec_Ctrl_Backup_PhotoStyle_Req", arguments)
             return KT.DeviceAdapter.Ternary_True

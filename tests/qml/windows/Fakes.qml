@@ -110,6 +110,19 @@ QtObject {
         property int zoomLensTele: 0
         property int zoomLensLen: 0
         property bool displayImgQuality: false
+        // What the option buttons and the shared functions read: nothing known of the camera.
+        property int afFrameColor: 0
+        property int shotModeStatus: KT.Utilities.Shot_Mode_Status_Unknown
+        property int creativeVideoAE: -1
+        property int imgInfoJpegHeifMode: -1
+        property bool afAnimalRecognitionEnable: false
+        property bool autoRecognizeAnimalEnable: false
+        property bool autoRecognizeGeneralEnable: false
+        property bool automaticRecoEnable: false
+        property int autoRecognizeAnimal: -1
+        property int autoRecognizeGeneral: -1
+        property int autoRecognizeParts: -1
+        property int automaticReco: -1
 
         signal notifyConnectErrorMessage(int type, string cameraName, int code)
         signal cameraStatusCompleteNotify()
@@ -215,6 +228,7 @@ QtObject {
         // What the main window's option buttons ask: no drive modes, no HEIF.
         function driveModeCapabilityNum() { return 0 }
         function imgInfoHeifModeAvailable() { return false }
+        function updateCreativeVideoMode() { return false }
         function camera_list_get_camera_power_mode_DisplayList(uuid) {
             const c = byUuid(uuid)
             return c !== null && c.power
@@ -528,6 +542,10 @@ QtObject {
         function enumWbKSetToVal(eVal) { return real.enumWbKSetToVal(eVal) }
         function enumFlashAdjToVal(eVal) { return real.enumFlashAdjToVal(eVal) }
         function enumFlashManualToVal(eVal) { return real.enumFlashManualToVal(eVal) }
+        function availableDesktopX(x, y) { return real.availableDesktopX(x, y) }
+        function availableDesktopY(x, y) { return real.availableDesktopY(x, y) }
+        function availableDesktopWidth(x, y) { return real.availableDesktopWidth(x, y) }
+        function availableDesktopHeight(x, y) { return real.availableDesktopHeight(x, y) }
         function preferenceWindowActive() { call("preferenceWindowActive", arguments) }
         function movieQualityWindowVisibleChanged(flg) { call("movieQualityWindowVisibleChanged", arguments) }
         function selectFolder() { return call("selectFolder", arguments, "") }
