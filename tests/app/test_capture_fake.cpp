@@ -269,7 +269,7 @@ TEST(CaptureFake, TheMovieQualityFakeNamesAdapterMembers) {
     checkFakeObject(fakeOf(fakes, "deviceAdapter"), karvotether::DeviceAdapter::staticMetaObject,
                     {"calls", "display", "displayFlags", "list", "builtIn", "current", "filters",
                      "endResult", "note", "count", "ok", "no", "entry", "field", "filterAt",
-                     "objectName"});
+                     "objectName", "reporting", "fromCamera", "confirmWrite"});
     checkFakeResultTypes(fakeOf(fakes, "deviceAdapter"), karvotether::DeviceAdapter::staticMetaObject,
                          {"calls", "note", "count", "entry", "field", "filterAt"});
 }
