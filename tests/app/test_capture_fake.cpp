@@ -237,7 +237,8 @@ TEST(CaptureFake, EveryNameListedApartIsAnAdapterMemberNow) {
 TEST(CaptureFake, ThePhotoStyleFakeNamesAdapterMembers) {
     checkFakeNames(QStringLiteral(KT_PHOTOSTYLE_FAKES_QML),
                    {"recording", "comps", "ranges", "lists", "values", "lut2", "density2", "note",
-                    "noteWrite", "supports", "listed", "range", "objectName"});
+                    "noteWrite", "supports", "listed", "range", "objectName", "reporting",
+                    "fromCamera", "styleWritten"});
 }
 
 // The fakes of the application windows' Qt Quick tests (tests/qml/windows/Fakes.qml): the
