@@ -399,7 +399,21 @@ QtObject {
             const c = byUuid(uuid)
             return c !== null && c.hlgCaps.indexOf(feature) >= 0 ? ok : KT.DeviceAdapter.Ternary_False
         }
-        function setPscHlgShootingTypeByUUID(uuid, value) { call("setPscHlgShootingTypeByUUID", arguments) }
+        // A posted write: when the request runs the camera takes the type, and the selected
+        // camera's is held and signalled once (for every accepted write: the adapter does not
+        // compare).
+        function setPscHlgShootingTypeByUUID(uuid, value) {
+            call("setPscHlgShootingTypeByUUID", arguments)
+            Qt.callLater(function () {
+                const c = byUuid(uuid)
+                if (c !== null)
+                    c.hlgType = value
+                if (uuid === "" || uuid === camera_list_get_selected_camera_uuid()) {
+                    pscHlgShootingType = value
+                    hlgShootingTypeChanged(value)
+                }
+            })
+        }
 
         // Preferences and firmware.
         function updateCopyPcMask() { call("updateCopyPcMask", arguments) }
