@@ -728,8 +728,9 @@ QString connectionsTargetName(const QString& target) {
 
 // The names `text` uses of the object published as `name` ("deviceSearch" for the adapter's
 // search): read, written or called directly or through a local name for it (`const a =
-// deviceAdapter`, `property var adapter: ... deviceAdapter ...`), and the signals its
-// Connections blocks on the object handle. Names made at run time are not seen.
+// deviceAdapter`, `property var adapter: ... deviceAdapter ...`), the members an option
+// control reaches from its target, and the signals its Connections blocks on the object handle.
+// Other names made at run time are not seen.
 QSet<QString> namesUsedOn(const QString& text, const QString& name) {
     QSet<QString> used;
     const QString object = name == QLatin1String("deviceSearch")
@@ -748,6 +749,16 @@ QSet<QString> namesUsedOn(const QString& text, const QString& name) {
         const QRegularExpression member(QStringLiteral("(?<![\\w.])(?:root\\.)?%1\\.(\\w+)").arg(spelling));
         for (auto m = member.globalMatch(text); m.hasNext();)
             used.insert(m.next().captured(1));
+    }
+
+    // The option controls' targets, which they read and write as adapter[target] and query as
+    // target + "Capability" and target + "CapabilityNum".
+    if (name == QLatin1String("deviceAdapter") || name == QLatin1String("flashAdapter")) {
+        const QRegularExpression optionTarget(QStringLiteral("\\b(?:\\w+\\.)?target:\\s*\"(\\w+)\""));
+        for (auto m = optionTarget.globalMatch(text); m.hasNext();) {
+            const QString t = m.next().captured(1);
+            used << t << t + QStringLiteral("Capability") << t + QStringLiteral("CapabilityNum");
+        }
     }
 
     const QRegularExpression head(QStringLiteral("\\bConnections\\s*\\{"));

@@ -13,8 +13,8 @@ import KT 1.0 as KT
 // adapter's setter sends nothing then. A test plays the camera by setting a property (a value
 // read) or emitting a count signal (a capability read); a setting whose accepted write the
 // adapter also confirms with its inner signal (intelligentAutoMode, meteringMode, autoFocusMode,
-// pictureSize, recMovie) sends that signal on every write except the camera's own report, which
-// a test plays with fromCamera(name, value).
+// pictureSize, recMovie and the movie filter items) sends that signal on every write except the
+// camera's own report, which a test plays with fromCamera(name, value).
 QtObject {
     id: fakes
 
@@ -128,6 +128,12 @@ QtObject {
         property int exTelecon: -1
         property int systemFrequency: -1
         property int afFrameColor: 0
+        // The movie filter items: none known.
+        property var movieFrameRate: 0xFFFFFFFF
+        property int moviePixel: 65535
+        property int movieCompressMethod: 65535
+        property int movieVFR: 65535
+        property int movieHLG: 65535
         // The camera's recording qualities as it lists them: {id, fps, pixel, comp, bitrate,
         // vfr, hlg, sq, sd, cf}.
         property var movieQualities: []
@@ -290,6 +296,11 @@ QtObject {
         onPictureSizeChanged: confirmWrite("pictureSize", pictureSize, pictureSizeInnerChanged)
         onPhotoStyleChanged: noteWrite("photoStyle", photoStyle)
         onRecMovieChanged: confirmWrite("recMovie", recMovie, recMovieInnerChanged)
+        onMovieFrameRateChanged: confirmWrite("movieFrameRate", movieFrameRate, movieFrameRateInnerChanged)
+        onMoviePixelChanged: confirmWrite("moviePixel", moviePixel, moviePixelInnerChanged)
+        onMovieCompressMethodChanged: confirmWrite("movieCompressMethod", movieCompressMethod, movieCompressMethodInnerChanged)
+        onMovieVFRChanged: confirmWrite("movieVFR", movieVFR, movieVFRInnerChanged)
+        onMovieHLGChanged: confirmWrite("movieHLG", movieHLG, movieHLGInnerChanged)
         onMotionPictureFormatChanged: noteWrite("motionPictureFormat", motionPictureFormat)
 
         function recordingModeCapability(feature) { return supports("recordingMode", feature) }
@@ -343,6 +354,10 @@ QtObject {
         function imgInfoQualityCapabilityNum() { return supportCount("imgInfoQuality") }
         function photoStyleCapability(feature) { return supports("photoStyle", feature) }
         function photoStyleCapabilityNum() { return supportCount("photoStyle") }
+        function apertureCapability(value) {
+            const c = caps["aperture"]
+            return c !== undefined && c.values !== undefined && c.values.indexOf(value) >= 0 ? ok : no
+        }
         function apertureCapabilityNum() { return valueCount("aperture") }
         function apertureCapabilityValue(index) { return listed("aperture", index) }
         function isoCapabilityNum() { return supportCount("iso") }
@@ -385,6 +400,11 @@ QtObject {
         function adp_KRV_func_api_Mov_Filter_GetCapability() { return call("adp_KRV_func_api_Mov_Filter_GetCapability", arguments, ok) }
         function adp_KRV_func_api_MovieFilter_Ctrl_Start() { return call("adp_KRV_func_api_MovieFilter_Ctrl_Start", arguments, ok) }
         function adp_KRV_func_api_MovieFilter_Ctrl_End(how) { return call("adp_KRV_func_api_MovieFilter_Ctrl_End", arguments, ok) }
+        function movieFrameRateCapabilityNum() { return 0 }
+        function moviePixelCapabilityNum() { return 0 }
+        function movieCompressMethodCapabilityNum() { return 0 }
+        function movieVFRCapabilityNum() { return 0 }
+        function movieHLGCapabilityNum() { return 0 }
         function mov_quality_filter_frame_rate_value(index) { return 0xFFFFFFFF }
         function mov_quality_filter_frame_rate_string(index) { return "" }
         function mov_quality_filter_compression_method_value(index) { return 0xFFFFFFFF }

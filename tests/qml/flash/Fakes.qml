@@ -44,6 +44,7 @@ QtObject {
         function updateCreativeVideoMode() { return false }
         function recordingModeCapabilityNum() { return 0 }
         function creativeVideoAECapabilityNum() { return 0 }
+        function creativeVideoAECapability(feature) { return KT.DeviceAdapter.Ternary_False }
         function camera_list_get_selected_camera_uuid() { return "" }
         function adp_KRV_func_api_Rec_Ctrl_Other_FLASH_TEST() {
             flashTests += 1
