@@ -369,7 +369,13 @@ QtObject {
             if (cameras[serial] !== undefined)
                 cameras[serial].power = power
         }
-        function camera_list_set_camera_tether_mode_status(uuid, flag, on) { call("camera_list_set_camera_tether_mode_status", arguments) }
+        // The camera's record keeps the flag.
+        function camera_list_set_camera_tether_mode_status(uuid, flag, on) {
+            call("camera_list_set_camera_tether_mode_status", arguments)
+            const c = byUuid(uuid)
+            if (c !== null)
+                c.tether = on ? (c.tether | flag) : (c.tether & ~flag)
+        }
         function camera_list_set_camera_sendCmdEnable(i, on) {
             call("camera_list_set_camera_sendCmdEnable", arguments)
             if (entry(i) !== null)
