@@ -110,6 +110,8 @@ QtObject {
         property int zoomLensTele: 0
         property int zoomLensLen: 0
         property bool displayImgQuality: false
+        // Written by the live-view window when its control items show or hide.
+        property bool lvcShowLvControlItem: false
         // What the option buttons and the shared functions read: nothing known of the camera.
         property int afFrameColor: 0
         property int shotModeStatus: KT.Utilities.Shot_Mode_Status_Unknown
