@@ -838,7 +838,9 @@ TEST(CaptureFake, EveryRealMemberTheTestedDocumentsUseIsOnTheirFake) {
          {{"deviceAdapter", "deviceAdapter", karvotether::DeviceAdapter::staticMetaObject},
           {"deviceSearch", "deviceAdapter.deviceSearch", karvotether::DeviceSearch::staticMetaObject},
           {"flashAdapter", "flashAdapter", karvotether::FlashAdapter::staticMetaObject},
-          {"utilities", "utilities", karvotether::Utilities::staticMetaObject}}},
+          {"utilities", "utilities", karvotether::Utilities::staticMetaObject},
+          // Not published by this runner: no document its tests load may use it.
+          {"objectcopy", "objectcopy", karvotether::ObjectCopy::staticMetaObject}}},
         {"flash", KT_FLASH_FAKES_QML,
          {{"deviceAdapter", "deviceAdapter", karvotether::DeviceAdapter::staticMetaObject},
           {"flashAdapter", "flashAdapter", karvotether::FlashAdapter::staticMetaObject},
