@@ -370,7 +370,7 @@ TestCase {
         const both = {}
         both[data.target] = { supported: [data.value, data.other] }
         adapter.caps = both
-        adapter[data.prop] = data.value
+        adapter.fromCamera(data.prop, data.value)
         if (data.drive !== undefined)
             adapter.driveMode = data.drive
         else
