@@ -2,7 +2,8 @@
 // members that DeviceAdapter has, with the same kind (property, method, signal) and argument
 // count, so that the fake cannot drift from the adapter. Members that later work adds to the
 // adapter (focus, white balance and live view; picture, movie and flash settings) are listed
-// apart until they exist; once they exist they are checked like the others.
+// apart until they exist; once they exist they are checked like the others. The other way
+// round, every real member that the documents under a fake's tests use is on that fake.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QJSValue>
 #include <QMetaMethod>
+#include <QMetaProperty>
 #include <QRegularExpression>
 #include <QMetaObject>
 #include <QQmlComponent>
@@ -77,8 +79,11 @@ QMultiHash<QString, Member> adapterMembers() {
 
 }  // namespace
 
+static char kindOfType(QMetaType type);
+
 // Every name of the fake object other than its helpers is a member of the real class `real` of
-// the same kind (the names of `pending` may be missing).
+// the same kind (the names of `pending` may be missing), and a property holds a value of the
+// real property's kind (a bool where the real one holds a number compares wrong).
 static void checkFakeObject(const QObject* fake, const QMetaObject& real,
                             const QSet<QString>& helpers, const QSet<QString>& pending = {}) {
     ASSERT_NE(fake, nullptr);
@@ -109,8 +114,18 @@ static void checkFakeObject(const QObject* fake, const QMetaObject& real,
                           << " arguments, not so on the real class";
         checked << name;
     };
-    for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
-        check(QString::fromLatin1(mo->property(i).name()), 'p', 0);
+    for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
+        const QMetaProperty p = mo->property(i);
+        check(QString::fromLatin1(p.name()), 'p', 0);
+        const int r = real.indexOfProperty(p.name());
+        if (r < 0 || helpers.contains(QString::fromLatin1(p.name())))
+            continue;
+        const char fakeKind = kindOfType(p.metaType());
+        const char realKind = kindOfType(real.property(r).metaType());
+        EXPECT_TRUE(fakeKind == 0 || realKind == 0 || fakeKind == realKind)
+            << p.name() << " holds a " << p.typeName() << " where the real property holds a "
+            << real.property(r).typeName();
+    }
     for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
         const QMetaMethod m = mo->method(i);
         check(QString::fromLatin1(m.name()), m.methodType() == QMetaMethod::Signal ? 's' : 'm',

@@ -114,7 +114,7 @@ QtObject {
         property bool autoRecognizeAnimalEnable: false
         property int autoRecognizeAnimal: -1
         property bool automaticRecoEnable: false
-        property bool automaticReco: false
+        property int automaticReco: KT.Utilities.AutoReco_Unknown
         property bool autoRecognizeGeneralEnable: false
         property int autoRecognizeGeneral: -1
         property int autoRecognizeParts: -1
