@@ -2,7 +2,8 @@
 // members that DeviceAdapter has, with the same kind (property, method, signal) and argument
 // count, so that the fake cannot drift from the adapter. Members that later work adds to the
 // adapter (focus, white balance and live view; picture, movie and flash settings) are listed
-// apart until they exist; once they exist they are checked like the others.
+// apart until they exist; once they exist they are checked like the others. The other way
+// round, every real member that the documents under a fake's tests use is on that fake.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QJSValue>
 #include <QMetaMethod>
+#include <QMetaProperty>
 #include <QRegularExpression>
 #include <QMetaObject>
 #include <QQmlComponent>
@@ -32,7 +34,7 @@ const QSet<QString> kHelpers = {
     "results", "caps", "recording", "errorCodes", "errorDates", "afStatus", "streaming",
     "sendCmdDevNum", "creativeVideoUpdate", "heifAvailable", "ok", "no", "call", "supports",
     "supportCount", "listed", "valueCount", "noteWrite", "objectName", "movieQualities",
-    "movieQuality"};
+    "movieQuality", "reporting", "fromCamera", "confirmWrite"};
 
 // Not (yet) adapter members: the focus, white-balance and live-view settings and the flash
 // settings of later work.
@@ -77,8 +79,11 @@ QMultiHash<QString, Member> adapterMembers() {
 
 }  // namespace
 
+static char kindOfType(QMetaType type);
+
 // Every name of the fake object other than its helpers is a member of the real class `real` of
-// the same kind (the names of `pending` may be missing).
+// the same kind (the names of `pending` may be missing), and a property holds a value of the
+// real property's kind (a bool where the real one holds a number compares wrong).
 static void checkFakeObject(const QObject* fake, const QMetaObject& real,
                             const QSet<QString>& helpers, const QSet<QString>& pending = {}) {
     ASSERT_NE(fake, nullptr);
@@ -109,8 +114,18 @@ static void checkFakeObject(const QObject* fake, const QMetaObject& real,
                           << " arguments, not so on the real class";
         checked << name;
     };
-    for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
-        check(QString::fromLatin1(mo->property(i).name()), 'p', 0);
+    for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
+        const QMetaProperty p = mo->property(i);
+        check(QString::fromLatin1(p.name()), 'p', 0);
+        const int r = real.indexOfProperty(p.name());
+        if (r < 0 || helpers.contains(QString::fromLatin1(p.name())))
+            continue;
+        const char fakeKind = kindOfType(p.metaType());
+        const char realKind = kindOfType(real.property(r).metaType());
+        EXPECT_TRUE(fakeKind == 0 || realKind == 0 || fakeKind == realKind)
+            << p.name() << " holds a " << p.typeName() << " where the real property holds a "
+            << real.property(r).typeName();
+    }
     for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
         const QMetaMethod m = mo->method(i);
         check(QString::fromLatin1(m.name()), m.methodType() == QMetaMethod::Signal ? 's' : 'm',
@@ -237,7 +252,8 @@ TEST(CaptureFake, EveryNameListedApartIsAnAdapterMemberNow) {
 TEST(CaptureFake, ThePhotoStyleFakeNamesAdapterMembers) {
     checkFakeNames(QStringLiteral(KT_PHOTOSTYLE_FAKES_QML),
                    {"recording", "comps", "ranges", "lists", "values", "lut2", "density2", "note",
-                    "noteWrite", "supports", "listed", "range", "objectName"});
+                    "noteWrite", "supports", "listed", "range", "objectName", "reporting",
+                    "fromCamera", "styleWritten"});
 }
 
 // The fakes of the application windows' Qt Quick tests (tests/qml/windows/Fakes.qml): the
@@ -269,7 +285,7 @@ TEST(CaptureFake, TheMovieQualityFakeNamesAdapterMembers) {
     checkFakeObject(fakeOf(fakes, "deviceAdapter"), karvotether::DeviceAdapter::staticMetaObject,
                     {"calls", "display", "displayFlags", "list", "builtIn", "current", "filters",
                      "endResult", "note", "count", "ok", "no", "entry", "field", "filterAt",
-                     "objectName"});
+                     "objectName", "reporting", "fromCamera", "confirmWrite"});
     checkFakeResultTypes(fakeOf(fakes, "deviceAdapter"), karvotether::DeviceAdapter::staticMetaObject,
                          {"calls", "note", "count", "entry", "field", "filterAt"});
 }
@@ -640,4 +656,243 @@ TEST(CaptureNames, EveryAdapterNameTheDocumentsReadOrWriteIsAMember) {
     }
     EXPECT_GT(reads, 50) << "the scan finds the reads";
     EXPECT_GT(writes, 10) << "the scan finds the writes";
+}
+
+namespace {
+
+// Every application document and script by its file name (the file names are unique).
+QHash<QString, QString> documentsByFileName() {
+    QHash<QString, QString> byName;
+    for (const QString& document : applicationDocuments())
+        byName.insert(document.section(QLatin1Char('/'), -1), document);
+    return byName;
+}
+
+// The application documents and scripts `text` loads: the types it names (KTName) in its code,
+// the scripts it imports and, with `paths`, every document it names in a string.
+QSet<QString> loadedBy(QString text, const QHash<QString, QString>& byName, bool paths) {
+    text.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"),
+                                   QRegularExpression::DotMatchesEverythingOption));
+    text.remove(QRegularExpression(QStringLiteral("(?:^|(?<=\\s))//[^\\n]*")));
+    QSet<QString> loaded;
+    // Types outside the strings (a translation context, a path).
+    QString code = text;
+    code.remove(QRegularExpression(QStringLiteral("\"[^\"\\n]*\"|'[^'\\n]*'")));
+    const QRegularExpression type(QStringLiteral("\\b(KT[A-Z]\\w*)\\b"));
+    for (auto m = type.globalMatch(code); m.hasNext();) {
+        const QString name = m.next().captured(1);
+        for (const char* suffix : {".qml", ".js"}) {
+            const auto it = byName.constFind(name + QLatin1String(suffix));
+            if (it != byName.constEnd())
+                loaded.insert(*it);
+        }
+    }
+    const QRegularExpression file(
+        paths ? QStringLiteral("\"[^\"\\n]*?(\\w+\\.(?:qml|js))\"") : QStringLiteral("\"[^\"\\n]*?(\\w+\\.js)\""));
+    for (auto m = file.globalMatch(text); m.hasNext();) {
+        const auto it = byName.constFind(m.next().captured(1));
+        if (it != byName.constEnd())
+            loaded.insert(*it);
+    }
+    return loaded;
+}
+
+// The application documents the Qt Quick tests of `testFolder` (under tests/qml) load, and the
+// documents and scripts these load in turn. A window that a document creates from its path at
+// run time (the main object's windows) is followed only when a test names it: its paths are
+// those tests' business.
+QStringList documentsUnderTest(const QString& testFolder) {
+    const QHash<QString, QString> byName = documentsByFileName();
+    QStringList pending;
+    QDirIterator tests(QStringLiteral(KT_QML_TESTS_DIR "/") + testFolder, {QStringLiteral("tst_*.qml")},
+                       QDir::Files);
+    while (tests.hasNext()) {
+        QFile f(tests.next());
+        if (f.open(QIODevice::ReadOnly))
+            pending += loadedBy(QString::fromUtf8(f.readAll()), byName, true).values();
+    }
+    QSet<QString> seen;
+    while (!pending.isEmpty()) {
+        const QString document = pending.takeLast();
+        if (seen.contains(document))
+            continue;
+        seen.insert(document);
+        pending += loadedBy(documentText(document), byName, false).values();
+    }
+    QStringList documents = seen.values();
+    documents.sort();
+    return documents;
+}
+
+// The object a Connections block's target names ("deviceAdapter", "deviceSearch",
+// "flashAdapter", "objectcopy", "utilities"), or an empty text.
+QString connectionsTargetName(const QString& target) {
+    const auto names = [&](const char* word) {
+        return target.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word))));
+    };
+    if (target.contains(QLatin1String("deviceAdapter.deviceSearch")))
+        return QStringLiteral("deviceSearch");
+    if (names("deviceAdapter") || target == QLatin1String("root.adapter"))
+        return QStringLiteral("deviceAdapter");
+    for (const char* word : {"flashAdapter", "objectcopy", "utilities"}) {
+        if (names(word))
+            return QString::fromLatin1(word);
+    }
+    return {};
+}
+
+// The names `text` uses of the object published as `name` ("deviceSearch" for the adapter's
+// search): read, written or called directly or through a local name for it (`const a =
+// deviceAdapter`, `property var adapter: ... deviceAdapter ...`), the members an option
+// control reaches from its target, and the signals its Connections blocks on the object handle.
+// Other names made at run time are not seen.
+QSet<QString> namesUsedOn(const QString& text, const QString& name) {
+    QSet<QString> used;
+    const QString object = name == QLatin1String("deviceSearch")
+                               ? QStringLiteral("deviceAdapter\\.deviceSearch")
+                               : QRegularExpression::escape(name);
+    QStringList spellings = {object};
+    const QRegularExpression local(
+        QStringLiteral("\\b(?:(?:const|let|var)\\s+(\\w+)\\s*=\\s*%1\\s*[;\\n]|"
+                       "property\\s+var\\s+(\\w+)\\s*:[^\\n]*\\b%1\\b(?!\\.))")
+            .arg(object));
+    for (auto m = local.globalMatch(text); m.hasNext();) {
+        const QRegularExpressionMatch match = m.next();
+        spellings << (match.captured(1).isEmpty() ? match.captured(2) : match.captured(1));
+    }
+    for (const QString& spelling : std::as_const(spellings)) {
+        const QRegularExpression member(QStringLiteral("(?<![\\w.])(?:root\\.)?%1\\.(\\w+)").arg(spelling));
+        for (auto m = member.globalMatch(text); m.hasNext();)
+            used.insert(m.next().captured(1));
+    }
+
+    // The option controls' targets, which they read and write as adapter[target] and query as
+    // target + "Capability" and target + "CapabilityNum".
+    if (name == QLatin1String("deviceAdapter") || name == QLatin1String("flashAdapter")) {
+        const QRegularExpression optionTarget(QStringLiteral("\\b(?:\\w+\\.)?target:\\s*\"(\\w+)\""));
+        for (auto m = optionTarget.globalMatch(text); m.hasNext();) {
+            const QString t = m.next().captured(1);
+            used << t << t + QStringLiteral("Capability") << t + QStringLiteral("CapabilityNum");
+        }
+    }
+
+    const QRegularExpression head(QStringLiteral("\\bConnections\\s*\\{"));
+    const QRegularExpression target(QStringLiteral("\\btarget:\\s*([^\\n]+)"));
+    const QRegularExpression handler(QStringLiteral("(?:\\bfunction\\s+on([A-Z]\\w*)\\s*\\(|^\\s*on([A-Z]\\w*)\\s*:)"),
+                                     QRegularExpression::MultilineOption);
+    for (auto m = head.globalMatch(text); m.hasNext();) {
+        const QRegularExpressionMatch match = m.next();
+        qsizetype end = match.capturedEnd();
+        for (int depth = 1; end < text.size() && depth > 0; ++end)
+            depth += text.at(end) == QLatin1Char('{') ? 1 : text.at(end) == QLatin1Char('}') ? -1 : 0;
+        const QString block = text.mid(match.capturedEnd(), end - match.capturedEnd());
+        if (connectionsTargetName(target.match(block).captured(1).trimmed()) != name)
+            continue;
+        for (auto h = handler.globalMatch(block); h.hasNext();) {
+            const QRegularExpressionMatch found = h.next();
+            QString signal = found.captured(1).isEmpty() ? found.captured(2) : found.captured(1);
+            if (signal == QLatin1String("Target"))
+                continue;  // the block's own
+            signal[0] = signal[0].toLower();
+            used.insert(signal);
+        }
+    }
+    return used;
+}
+
+// How the real object declares `name`, for the message of a fake that lacks it.
+QString declaration(const QMetaObject& mo, const QString& name) {
+    const QByteArray latin = name.toLatin1();
+    const int property = mo.indexOfProperty(latin.constData());
+    if (property >= 0)
+        return QStringLiteral("property %1 %2").arg(QLatin1String(mo.property(property).typeName()), name);
+    for (int i = 0; i < mo.methodCount(); ++i) {
+        const QMetaMethod m = mo.method(i);
+        if (m.name() == latin)
+            return QStringLiteral("%1 %2 %3")
+                .arg(m.methodType() == QMetaMethod::Signal ? QStringLiteral("signal") : QStringLiteral("method"),
+                     QLatin1String(m.typeName()), QString::fromLatin1(m.methodSignature()));
+    }
+    return name;
+}
+
+bool hasMember(const QMetaObject& mo, const QString& name) {
+    const QByteArray latin = name.toLatin1();
+    if (mo.indexOfProperty(latin.constData()) >= 0)
+        return true;
+    for (int i = 0; i < mo.methodCount(); ++i) {
+        if (mo.method(i).name() == latin)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A window's handler that calls a name its test's fake lacks throws a TypeError that Qt only
+// prints, and a Connections block waits for a signal the fake never has: the test passes without
+// the window's path having run. For each fake, every name that the documents its tests load
+// (and the documents these load) use on a faked object, and that the real object has, is on
+// the fake too. (Names the real object lacks are caught above.)
+TEST(CaptureFake, EveryRealMemberTheTestedDocumentsUseIsOnTheirFake) {
+    struct Faked {
+        const char* name;         // as the documents name it
+        const char* path;         // the fake: a property of the fakes, then of that object
+        const QMetaObject& real;
+    };
+    const struct {
+        const char* folder;
+        const char* fakesQml;
+        std::vector<Faked> objects;  // what the folder's runner publishes from the fakes
+    } fakes[] = {
+        {"capture", KT_CAPTURE_FAKES_QML,
+         {{"deviceAdapter", "deviceAdapter", karvotether::DeviceAdapter::staticMetaObject},
+          {"flashAdapter", "flashAdapter", karvotether::FlashAdapter::staticMetaObject},
+          {"objectcopy", "objectcopy", karvotether::ObjectCopy::staticMetaObject}}},
+        {"windows", KT_WINDOWS_FAKES_QML,
+         {{"deviceAdapter", "deviceAdapter", karvotether::DeviceAdapter::staticMetaObject},
+          {"deviceSearch", "deviceAdapter.deviceSearch", karvotether::DeviceSearch::staticMetaObject},
+          {"flashAdapter", "flashAdapter", karvotether::FlashAdapter::staticMetaObject},
+          {"utilities", "utilities", karvotether::Utilities::staticMetaObject},
+          // Not published by this runner: no document its tests load may use it.
+          {"objectcopy", "objectcopy", karvotether::ObjectCopy::staticMetaObject}}},
+        {"flash", KT_FLASH_FAKES_QML,
+         {{"deviceAdapter", "deviceAdapter", karvotether::DeviceAdapter::staticMetaObject},
+          {"flashAdapter", "flashAdapter", karvotether::FlashAdapter::staticMetaObject},
+          {"objectcopy", "objectcopy", karvotether::ObjectCopy::staticMetaObject}}},
+        {"moviequality", KT_MOVIEQUALITY_FAKES_QML,
+         {{"deviceAdapter", "deviceAdapter", karvotether::DeviceAdapter::staticMetaObject},
+          {"flashAdapter", "flashAdapter", karvotether::FlashAdapter::staticMetaObject},
+          {"objectcopy", "objectcopy", karvotether::ObjectCopy::staticMetaObject}}},
+        {"photostyle", KT_PHOTOSTYLE_FAKES_QML,
+         {{"deviceAdapter", "deviceAdapter", karvotether::DeviceAdapter::staticMetaObject},
+          {"flashAdapter", "flashAdapter", karvotether::FlashAdapter::staticMetaObject},
+          {"objectcopy", "objectcopy", karvotether::ObjectCopy::staticMetaObject}}},
+    };
+    for (const auto& f : fakes) {
+        SCOPED_TRACE(f.folder);
+        const QStringList documents = documentsUnderTest(QString::fromLatin1(f.folder));
+        ASSERT_FALSE(documents.isEmpty()) << "the tests load no application document";
+        QQmlEngine engine;
+        const auto loaded = loadFakes(engine, QString::fromLatin1(f.fakesQml));
+        ASSERT_TRUE(loaded);
+        for (const Faked& o : f.objects) {
+            QObject* fake = loaded.get();
+            for (const QString& step : QString::fromLatin1(o.path).split(QLatin1Char('.')))
+                fake = fake != nullptr ? fake->property(step.toLatin1().constData()).value<QObject*>() : nullptr;
+            for (const QString& document : documents) {
+                const QSet<QString> used = namesUsedOn(documentText(document), QString::fromLatin1(o.name));
+                QStringList missing;
+                for (const QString& name : used) {
+                    if (hasMember(o.real, name) && (fake == nullptr || !hasMember(*fake->metaObject(), name)))
+                        missing << declaration(o.real, name);
+                }
+                missing.sort();
+                EXPECT_TRUE(missing.isEmpty())
+                    << f.folder << "/Fakes.qml: " << o.name << (fake == nullptr ? " (none)" : "")
+                    << " lacks what " << document.toStdString() << " uses:\n  "
+                    << missing.join(QStringLiteral("\n  ")).toStdString();
+            }
+        }
+    }
 }

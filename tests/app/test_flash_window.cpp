@@ -62,7 +62,9 @@ TEST(FlashFake, EveryMockedNameIsAMemberOfTheRealAdapters) {
     const QSet<QString> helpers = {"caps", "writes", "recording", "num", "has", "noteWrite",
                                    "objectName", "flashTests", "cameraStatusChanged",
                                    "camConnectStatusChanged", "capsChanged", "writesChanged",
-                                   "recordingChanged", "flashTestsChanged", "objectNameChanged"};
+                                   "recordingChanged", "flashTestsChanged", "objectNameChanged",
+                                   "reporting", "reportingChanged", "fromCamera", "confirmWrite",
+                                   "quiet", "quietChanged"};
     QObject* flash = fakes->property("flashAdapter").value<QObject*>();
     QObject* device = fakes->property("deviceAdapter").value<QObject*>();
     ASSERT_NE(flash, nullptr);

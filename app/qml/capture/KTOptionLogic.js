@@ -399,7 +399,7 @@ function afLabel(mode, r) {
     const m = afModes[mode]
     const base = "AFM_" + mode
     const plain = { keys: [base], image: m.base }
-    const applies = (r.automaticRecoEnable === true && r.automaticReco === true
+    const applies = (r.automaticRecoEnable === true && r.automaticReco === U.AutoReco_ON
                      && r.autoRecognizeGeneralEnable === true)
                     || (m.point && r.automaticRecoEnable !== true
                         && r.autoRecognizeGeneralEnable === true)

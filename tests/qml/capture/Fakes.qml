@@ -11,7 +11,10 @@ import KT 1.0 as KT
 // its change signal carries it once (the adapter signals the user's choice itself, since the
 // camera's own report finds it stored). A write of the value held signals nothing, as the
 // adapter's setter sends nothing then. A test plays the camera by setting a property (a value
-// read) or emitting a count signal (a capability read).
+// read) or emitting a count signal (a capability read); a setting whose accepted write the
+// adapter also confirms with its inner signal (intelligentAutoMode, meteringMode, autoFocusMode,
+// pictureSize, recMovie and the movie filter items) sends that signal on every write except the
+// camera's own report, which a test plays with fromCamera(name, value).
 QtObject {
     id: fakes
 
@@ -111,7 +114,7 @@ QtObject {
         property bool autoRecognizeAnimalEnable: false
         property int autoRecognizeAnimal: -1
         property bool automaticRecoEnable: false
-        property bool automaticReco: false
+        property int automaticReco: KT.Utilities.AutoReco_Unknown
         property bool autoRecognizeGeneralEnable: false
         property int autoRecognizeGeneral: -1
         property int autoRecognizeParts: -1
@@ -121,6 +124,16 @@ QtObject {
         property int photoStyle: -1
         property int recMovie: 0
         property int motionPictureFormat: -1
+        property int aspectRatio: -1
+        property int exTelecon: -1
+        property int systemFrequency: -1
+        property int afFrameColor: 0
+        // The movie filter items: none known.
+        property var movieFrameRate: 0xFFFFFFFF
+        property int moviePixel: 65535
+        property int movieCompressMethod: 65535
+        property int movieVFR: 65535
+        property int movieHLG: 65535
         // The camera's recording qualities as it lists them: {id, fps, pixel, comp, bitrate,
         // vfr, hlg, sq, sd, cf}.
         property var movieQualities: []
@@ -155,6 +168,26 @@ QtObject {
         signal photoStyleFlgNumChanged()
         signal meteringModeFlgNumChanged()
         signal whiteBalanceKSetFlgNumChanged()
+        signal apertureFlgNumChanged()
+        signal burstSpeedFlgNumChanged()
+        signal creativeControlFilterFlgNumChanged()
+        signal custom3SetFlgNumChanged()
+        signal intelligentAutoModeFlgNumChanged()
+        signal isoFlgNumChanged()
+        signal photoExposureFlgNumChanged()
+        signal shutterSpeedFlgNumChanged()
+        signal whiteBalanceFlgNumChanged()
+        // The confirmations of the user's accepted writes.
+        signal intelligentAutoModeInnerChanged(int value)
+        signal meteringModeInnerChanged(int value)
+        signal autoFocusModeInnerChanged(int value)
+        signal pictureSizeInnerChanged(int value)
+        signal recMovieInnerChanged(int value)
+        signal movieFrameRateInnerChanged(var value)
+        signal moviePixelInnerChanged(var value)
+        signal movieCompressMethodInnerChanged(var value)
+        signal movieVFRInnerChanged(var value)
+        signal movieHLGInnerChanged(var value)
 
         function call(name, args, fallback) {
             fakes.record("deviceAdapter", name, args)
@@ -183,9 +216,22 @@ QtObject {
             if (recording)
                 fakes.record("deviceAdapter", "set " + name, [value])
         }
+        // The camera's own report of a value: stored and signalled, without the confirmation
+        // that only the user's write gets.
+        property bool reporting: false
+        function fromCamera(name, value) {
+            reporting = true
+            adapter[name] = value
+            reporting = false
+        }
+        function confirmWrite(name, value, inner) {
+            noteWrite(name, value)
+            if (!reporting)
+                inner(value)
+        }
 
         onRecordingModeChanged: noteWrite("recordingMode", recordingMode)
-        onIntelligentAutoModeChanged: noteWrite("intelligentAutoMode", intelligentAutoMode)
+        onIntelligentAutoModeChanged: confirmWrite("intelligentAutoMode", intelligentAutoMode, intelligentAutoModeInnerChanged)
         onCreativeControlFilterChanged: noteWrite("creativeControlFilter", creativeControlFilter)
         onCreativeControlFilterRatinChanged: noteWrite("creativeControlFilterRatin", creativeControlFilterRatin)
         onCustom3SetChanged: noteWrite("custom3Set", custom3Set)
@@ -197,7 +243,7 @@ QtObject {
         onSelfTimerChanged: noteWrite("selfTimer", selfTimer)
         onSelfTimerCustomChanged: noteWrite("selfTimerCustom", selfTimerCustom)
         onBurstSpeedChanged: noteWrite("burstSpeed", burstSpeed)
-        onMeteringModeChanged: noteWrite("meteringMode", meteringMode)
+        onMeteringModeChanged: confirmWrite("meteringMode", meteringMode, meteringModeInnerChanged)
         onShutterSpeedChanged: noteWrite("shutterSpeed", shutterSpeed)
         onShutterSpeedAngleChanged: noteWrite("shutterSpeedAngle", shutterSpeedAngle)
         onIsoChanged: noteWrite("iso", iso)
@@ -235,7 +281,7 @@ QtObject {
         onWbAdjustGMChanged: noteWrite("wbAdjustGM", wbAdjustGM)
         onWbAdjustABSepChanged: noteWrite("wbAdjustABSep", wbAdjustABSep)
         onFocusModeChanged: noteWrite("focusMode", focusMode)
-        onAutoFocusModeChanged: noteWrite("autoFocusMode", autoFocusMode)
+        onAutoFocusModeChanged: confirmWrite("autoFocusMode", autoFocusMode, autoFocusModeInnerChanged)
         onSFrame_infoChanged: noteWrite("sFrame_info", sFrame_info)
         onAfAnimalRecognitionEnableChanged: noteWrite("afAnimalRecognitionEnable", afAnimalRecognitionEnable)
         onAutoRecognizeAnimalEnableChanged: noteWrite("autoRecognizeAnimalEnable", autoRecognizeAnimalEnable)
@@ -247,9 +293,14 @@ QtObject {
         onAutoRecognizePartsChanged: noteWrite("autoRecognizeParts", autoRecognizeParts)
         onImgInfoQualityChanged: noteWrite("imgInfoQuality", imgInfoQuality)
         onImgInfoJpegHeifModeChanged: noteWrite("imgInfoJpegHeifMode", imgInfoJpegHeifMode)
-        onPictureSizeChanged: noteWrite("pictureSize", pictureSize)
+        onPictureSizeChanged: confirmWrite("pictureSize", pictureSize, pictureSizeInnerChanged)
         onPhotoStyleChanged: noteWrite("photoStyle", photoStyle)
-        onRecMovieChanged: noteWrite("recMovie", recMovie)
+        onRecMovieChanged: confirmWrite("recMovie", recMovie, recMovieInnerChanged)
+        onMovieFrameRateChanged: confirmWrite("movieFrameRate", movieFrameRate, movieFrameRateInnerChanged)
+        onMoviePixelChanged: confirmWrite("moviePixel", moviePixel, moviePixelInnerChanged)
+        onMovieCompressMethodChanged: confirmWrite("movieCompressMethod", movieCompressMethod, movieCompressMethodInnerChanged)
+        onMovieVFRChanged: confirmWrite("movieVFR", movieVFR, movieVFRInnerChanged)
+        onMovieHLGChanged: confirmWrite("movieHLG", movieHLG, movieHLGInnerChanged)
         onMotionPictureFormatChanged: noteWrite("motionPictureFormat", motionPictureFormat)
 
         function recordingModeCapability(feature) { return supports("recordingMode", feature) }
@@ -303,6 +354,10 @@ QtObject {
         function imgInfoQualityCapabilityNum() { return supportCount("imgInfoQuality") }
         function photoStyleCapability(feature) { return supports("photoStyle", feature) }
         function photoStyleCapabilityNum() { return supportCount("photoStyle") }
+        function apertureCapability(value) {
+            const c = caps["aperture"]
+            return c !== undefined && c.values !== undefined && c.values.indexOf(value) >= 0 ? ok : no
+        }
         function apertureCapabilityNum() { return valueCount("aperture") }
         function apertureCapabilityValue(index) { return listed("aperture", index) }
         function isoCapabilityNum() { return supportCount("iso") }
@@ -340,6 +395,23 @@ QtObject {
         function mov_quality_list_data_frame_rate(index) { return index < movieQualities.length ? movieQualities[index].fps : "" }
         function mov_quality_list_data_compression_method(index) { return index < movieQualities.length ? movieQualities[index].comp : "" }
         function mov_quality_list_data_bit_rate(index) { return index < movieQualities.length ? movieQualities[index].bitrate : "" }
+        // The filter window: the camera lists no filter values.
+        function adp_KRV_func_api_Mov_Config_GetCapability() { return call("adp_KRV_func_api_Mov_Config_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_Mov_Filter_GetCapability() { return call("adp_KRV_func_api_Mov_Filter_GetCapability", arguments, ok) }
+        function adp_KRV_func_api_MovieFilter_Ctrl_Start() { return call("adp_KRV_func_api_MovieFilter_Ctrl_Start", arguments, ok) }
+        function adp_KRV_func_api_MovieFilter_Ctrl_End(how) { return call("adp_KRV_func_api_MovieFilter_Ctrl_End", arguments, ok) }
+        function movieFrameRateCapabilityNum() { return 0 }
+        function moviePixelCapabilityNum() { return 0 }
+        function movieCompressMethodCapabilityNum() { return 0 }
+        function movieVFRCapabilityNum() { return 0 }
+        function movieHLGCapabilityNum() { return 0 }
+        function mov_quality_filter_frame_rate_value(index) { return 0xFFFFFFFF }
+        function mov_quality_filter_frame_rate_string(index) { return "" }
+        function mov_quality_filter_compression_method_value(index) { return 0xFFFFFFFF }
+        function mov_quality_filter_compression_method_string(index) { return "" }
+        function mov_quality_filter_pixel_value(index) { return 0xFFFFFFFF }
+        function mov_quality_filter_vfr_value(index) { return 0xFFFFFFFF }
+        function mov_quality_filter_hlg_value(index) { return 0xFFFFFFFF }
 
         function adp_KRV_func_api_Rec_Ctrl_Release_one_shot() { return call("adp_KRV_func_api_Rec_Ctrl_Release_one_shot", arguments, ok) }
         function adp_KRV_func_api_Rec_Ctrl_Release_cont_start() { return call("adp_KRV_func_api_Rec_Ctrl_Release_cont_start", arguments, ok) }
@@ -379,6 +451,7 @@ QtObject {
         function adp_KRV_func_api_Strobe2_GetCapability_Start() { return call("adp_KRV_func_api_Strobe2_GetCapability_Start", arguments, ok) }
         function adp_KRV_func_api_PowerSaving_GetCapability_Start() { return call("adp_KRV_func_api_PowerSaving_GetCapability_Start", arguments, ok) }
         function cameraStatusComplete() { call("cameraStatusComplete", arguments) }
+        function set_file_target_for_camera_list() { call("set_file_target_for_camera_list", arguments) }
         // Both adjustments in one posted request: the camera takes them after the call returns,
         // and each changed one is signalled once.
         function setWbAdjust(ab, gm) {
@@ -413,6 +486,9 @@ QtObject {
         property int fileSizeMB: 10
 
         signal objectAddErrorNotify()
+        signal transferErrorNotify(int reason, string fileName)
+        // The file's name, then the reason, as the real text has them.
+        function transferErrorText(reason, fileName) { return fileName + ": " + reason }
 
         function record(name, args) { fakes.record("objectcopy", name, args) }
         // The file reception's own announcement: the state changes and signals.

@@ -143,6 +143,14 @@ TestCase {
         compare(boxes.shown.length, 0)
     }
 
+    // A file the reception could not save: a warning with the reception's text for it.
+    function test_aTransferErrorShowsTheReceptionsText() {
+        copy.transferErrorNotify(KT.ObjectCopy.TE_DiskFull, "P1000001.JPG")
+        tryVerify(function () { return boxes.shown.length === 1 }, 2000)
+        compare(boxes.shown[0].text, copy.transferErrorText(KT.ObjectCopy.TE_DiskFull, "P1000001.JPG"))
+        compare(boxes.shown[0].icon, 2, "a warning")
+    }
+
     // ---- camera status and mask ----------------------------------------------------------------------
 
     function test_menuStatusAndTimer() {
@@ -362,7 +370,7 @@ TestCase {
         const both = {}
         both[data.target] = { supported: [data.value, data.other] }
         adapter.caps = both
-        adapter[data.prop] = data.value
+        adapter.fromCamera(data.prop, data.value)
         if (data.drive !== undefined)
             adapter.driveMode = data.drive
         else
@@ -717,14 +725,14 @@ TestCase {
         adapter.wbAdjustAB = KT.Utilities.WBAdj_Unknown
         compare(wb.valAB, KT.Utilities.WBAdj_M4)
         compare(item("btnWBAdjust").optionText, "A4,G4", "an unknown amber-blue value leaves the text")
-        adapter.intelligentAutoMode = KT.Utilities.RM_IA_IntelligentAutoPlus
+        adapter.fromCamera("intelligentAutoMode", KT.Utilities.RM_IA_IntelligentAutoPlus)
         adapter.recordingMode = KT.Utilities.RM_IntelligentAuto
         adapter.wbAdjustABSep = KT.Utilities.WBAdj_P3
         compare(wb.valAB, KT.Utilities.WBAdj_P3)
         adapter.wbAdjustAB = KT.Utilities.WBAdj_M1
         compare(wb.valAB, KT.Utilities.WBAdj_P3, "the amber-blue value of the other mode")
         compare(item("btnWBAdjust").optionText, "B3")
-        adapter.intelligentAutoMode = -1
+        adapter.fromCamera("intelligentAutoMode", -1)
         adapter.wbAdjustAB = 0
         adapter.wbAdjustGM = 0
         adapter.wbAdjustABSep = 0

@@ -123,16 +123,16 @@ TestCase {
               r: { automaticRecoEnable: false, autoRecognizeGeneralEnable: true, autoRecognizeGeneral: U.AR_GENERAL_HUMAN },
               keys: ["AFM_1Point_Human"], image: "af_area_1point_face.svg" },
             { tag: "tracking, car, unknown part", mode: "Tracking",
-              r: { automaticRecoEnable: true, automaticReco: true, autoRecognizeGeneralEnable: true, autoRecognizeGeneral: U.AR_GENERAL_TARGET_CAR, autoRecognizeParts: -1 },
+              r: { automaticRecoEnable: true, automaticReco: U.AutoReco_ON, autoRecognizeGeneralEnable: true, autoRecognizeGeneral: U.AR_GENERAL_TARGET_CAR, autoRecognizeParts: -1 },
               keys: ["AFM_Tracking_Detection", "AFM_Detection_Car"], image: "af_tracking_car.svg" },
             { tag: "tracking, train, unknown part", mode: "Tracking",
-              r: { automaticRecoEnable: true, automaticReco: true, autoRecognizeGeneralEnable: true, autoRecognizeGeneral: U.AR_GENERAL_TARGET_TRAIN, autoRecognizeParts: -1 },
+              r: { automaticRecoEnable: true, automaticReco: U.AutoReco_ON, autoRecognizeGeneralEnable: true, autoRecognizeGeneral: U.AR_GENERAL_TARGET_TRAIN, autoRecognizeParts: -1 },
               keys: ["AFM_Tracking"], image: "375_tracking.svg" },
             { tag: "full area, animal eye", mode: "FullArea",
-              r: { automaticRecoEnable: true, automaticReco: true, autoRecognizeGeneralEnable: true, autoRecognizeGeneral: U.AR_GENERAL_TARGET_ANIMAL, autoRecognizeParts: U.AR_PARTS_ANIMAL_EYE_BODY },
+              r: { automaticRecoEnable: true, automaticReco: U.AutoReco_ON, autoRecognizeGeneralEnable: true, autoRecognizeGeneral: U.AR_GENERAL_TARGET_ANIMAL, autoRecognizeParts: U.AR_PARTS_ANIMAL_EYE_BODY },
               keys: ["AFM_FullArea_Detection", "AFM_Detection_AnimalEyeBody"], image: "af_225_ani_eyes.svg" },
             { tag: "ellipse, face and eye", mode: "Ellipse",
-              r: { automaticRecoEnable: true, automaticReco: true, autoRecognizeGeneralEnable: true, autoRecognizeGeneral: U.AR_GENERAL_FACE_EYE },
+              r: { automaticRecoEnable: true, automaticReco: U.AutoReco_ON, autoRecognizeGeneralEnable: true, autoRecognizeGeneral: U.AR_GENERAL_FACE_EYE },
               keys: ["AFM_Ellipse_FaceEye"], image: "af_area_kstm_center_aid_eye.svg" }
         ]
     }
@@ -145,7 +145,7 @@ TestCase {
     // The list follows the recognition properties, with "\n" between detection and part.
     function test_afListFollowsTheAdapter() {
         adapter.automaticRecoEnable = true
-        adapter.automaticReco = true
+        adapter.automaticReco = KT.Utilities.AutoReco_ON
         adapter.autoRecognizeGeneralEnable = true
         adapter.autoRecognizeParts = -1
         adapter.autoRecognizeGeneral = KT.Utilities.AR_GENERAL_TARGET_CAR

@@ -5,6 +5,12 @@ import KT 1.0 as KT
 // choices come from `caps` (property -> supported indexes) and which keeps every write in
 // `writes` ("name=value", in order); a device adapter with the camera status, the connection
 // status and the test flash. A C++ test checks the flash adapter's names against the real one.
+//
+// A window's write behaves as the adapter's accepted write: stored, then signalled once before
+// the write returns (the adapter's setter runs on the caller's thread); a write of the value held
+// signals nothing. The rows flashDimmer, wirelessMode and the group dimmers signal a write with
+// <name>InnerChanged alone, as the adapter does (their change signal is the camera's). A test
+// plays the camera with fromCamera(name, value): stored and signalled with the change signal.
 QtObject {
     id: fakes
 
@@ -17,6 +23,29 @@ QtObject {
         signal cameraStatusCompleteNotify()
         signal initSetupTetherModeChanged(int mode)
         signal switchCameraNotify(int dev_index)
+        // What the option buttons and the shared functions read: nothing known of the camera.
+        property bool isMultiviewMode: false
+        property int afFrameColor: 0
+        property int shotModeStatus: KT.Utilities.Shot_Mode_Status_Unknown
+        property int recordingMode: KT.Utilities.RM_ProgramAE
+        property int creativeVideoAE: -1
+        property int imgInfoJpegHeifMode: -1
+        property int btnAllCameraStatus: KT.Utilities.BtnAllCameraStatus_Unchecked
+        property bool afAnimalRecognitionEnable: false
+        property bool autoRecognizeAnimalEnable: false
+        property bool autoRecognizeGeneralEnable: false
+        property bool automaticRecoEnable: false
+        property int autoRecognizeAnimal: -1
+        property int autoRecognizeGeneral: -1
+        property int autoRecognizeParts: -1
+        property int automaticReco: -1
+        function set_file_target_for_camera_list() {}
+        function imgInfoHeifModeAvailable() { return false }
+        function updateCreativeVideoMode() { return false }
+        function recordingModeCapabilityNum() { return 0 }
+        function creativeVideoAECapabilityNum() { return 0 }
+        function creativeVideoAECapability(feature) { return KT.DeviceAdapter.Ternary_False }
+        function camera_list_get_selected_camera_uuid() { return "" }
         function adp_KRV_func_api_Rec_Ctrl_Other_FLASH_TEST() {
             flashTests += 1
             return KT.DeviceAdapter.Ternary_True
@@ -41,25 +70,67 @@ QtObject {
                                                         : KT.DeviceAdapter.Ternary_False
         }
         function noteWrite(name, v) {
-            if (recording)
+            if (recording && !reporting)
                 writes = writes.concat([name + "=" + v])
+        }
+        property bool reporting: false
+        function fromCamera(name, value) {
+            if (flash[name] === value)
+                return
+            reporting = true
+            flash[name] = value
+            reporting = false
+            if (quiet.held.indexOf(name) >= 0)
+                flash[name + "Changed"]()
+        }
+        // A window's write of a row the adapter confirms with its inner signal.
+        function confirmWrite(name, value, inner) {
+            if (reporting)
+                return
+            noteWrite(name, value)
+            inner(value)
+        }
+
+        // The values of those rows are held by Bindings, whose value has no change signal; each
+        // write reaches `seen` through its Binding.
+        property QtObject quiet: QtObject {
+            readonly property var held: ["flashDimmer", "wirelessMode", "aGroupDimmer",
+                                         "bGroupDimmer", "cGroupDimmer"]
+            property Binding flashDimmer: Binding { id: heldFlashDimmer; target: seen; property: "flashDimmer"; value: -1 }
+            property Binding wirelessMode: Binding { id: heldWirelessMode; target: seen; property: "wirelessMode"; value: -1 }
+            property Binding aGroupDimmer: Binding { id: heldAGroupDimmer; target: seen; property: "aGroupDimmer"; value: -1 }
+            property Binding bGroupDimmer: Binding { id: heldBGroupDimmer; target: seen; property: "bGroupDimmer"; value: -1 }
+            property Binding cGroupDimmer: Binding { id: heldCGroupDimmer; target: seen; property: "cGroupDimmer"; value: -1 }
+            property QtObject seen: QtObject {
+                id: seen
+                property var flashDimmer: -1
+                property var wirelessMode: -1
+                property var aGroupDimmer: -1
+                property var bGroupDimmer: -1
+                property var cGroupDimmer: -1
+                onFlashDimmerChanged: flash.confirmWrite("flashDimmer", flashDimmer, flash.flashDimmerInnerChanged)
+                onWirelessModeChanged: flash.confirmWrite("wirelessMode", wirelessMode, flash.wirelessModeInnerChanged)
+                onAGroupDimmerChanged: flash.confirmWrite("aGroupDimmer", aGroupDimmer, flash.aGroupDimmerInnerChanged)
+                onBGroupDimmerChanged: flash.confirmWrite("bGroupDimmer", bGroupDimmer, flash.bGroupDimmerInnerChanged)
+                onCGroupDimmerChanged: flash.confirmWrite("cGroupDimmer", cGroupDimmer, flash.cGroupDimmerInnerChanged)
+            }
         }
 
         signal settingErrorNotify()
-        property int flashDimmer: -1
+        property alias flashDimmer: heldFlashDimmer.value
         property int flashMode: -1
         property int flashSync: -1
         property int flashAdjust: -1
         property int flashManual: -1
         property int exposureLink: -1
-        property int wirelessMode: -1
+        property alias wirelessMode: heldWirelessMode.value
         property int wirelessChannel: -1
         property int wirelessFP: -1
         property int wirelessComPower: -1
         property int buildInFlashDimmer: -1
-        property int aGroupDimmer: -1
-        property int bGroupDimmer: -1
-        property int cGroupDimmer: -1
+        property alias aGroupDimmer: heldAGroupDimmer.value
+        property alias bGroupDimmer: heldBGroupDimmer.value
+        property alias cGroupDimmer: heldCGroupDimmer.value
         property int buildInFlashAdjust: -1
         property int aGroupFlashAdjust: -1
         property int bGroupFlashAdjust: -1
@@ -69,20 +140,15 @@ QtObject {
         property int bGroupFlashManual: -1
         property int cGroupFlashManual: -1
 
-        onFlashDimmerChanged: noteWrite("flashDimmer", flashDimmer)
         onFlashModeChanged: noteWrite("flashMode", flashMode)
         onFlashSyncChanged: noteWrite("flashSync", flashSync)
         onFlashAdjustChanged: noteWrite("flashAdjust", flashAdjust)
         onFlashManualChanged: noteWrite("flashManual", flashManual)
         onExposureLinkChanged: noteWrite("exposureLink", exposureLink)
-        onWirelessModeChanged: noteWrite("wirelessMode", wirelessMode)
         onWirelessChannelChanged: noteWrite("wirelessChannel", wirelessChannel)
         onWirelessFPChanged: noteWrite("wirelessFP", wirelessFP)
         onWirelessComPowerChanged: noteWrite("wirelessComPower", wirelessComPower)
         onBuildInFlashDimmerChanged: noteWrite("buildInFlashDimmer", buildInFlashDimmer)
-        onAGroupDimmerChanged: noteWrite("aGroupDimmer", aGroupDimmer)
-        onBGroupDimmerChanged: noteWrite("bGroupDimmer", bGroupDimmer)
-        onCGroupDimmerChanged: noteWrite("cGroupDimmer", cGroupDimmer)
         onBuildInFlashAdjustChanged: noteWrite("buildInFlashAdjust", buildInFlashAdjust)
         onAGroupFlashAdjustChanged: noteWrite("aGroupFlashAdjust", aGroupFlashAdjust)
         onBGroupFlashAdjustChanged: noteWrite("bGroupFlashAdjust", bGroupFlashAdjust)

@@ -45,7 +45,7 @@ TestCase {
     }
     // The wireless panel in view (as the camera reports wireless on).
     function full() {
-        flash.wirelessMode = u.WirM_On
+        flash.fromCamera("wirelessMode", u.WirM_On)
         compare(window.height, Logic.fullHeight)
     }
     // A camera with every flash choice, in the compact window.
@@ -63,9 +63,9 @@ TestCase {
             cGroupFlashAdjust: [], buildInFlashManual: [0, 21], aGroupFlashManual: [0, 21],
             bGroupFlashManual: [0, 21], cGroupFlashManual: []
         }
-        flash.flashDimmer = u.FlshDim_TTL
+        flash.fromCamera("flashDimmer", u.FlshDim_TTL)
         flash.flashMode = u.FlshM_Auto
-        flash.wirelessMode = u.WirM_Off
+        flash.fromCamera("wirelessMode", u.WirM_Off)
         flash.aGroupFlashManual = u.FlshManual_1280
         flash.aGroupFlashAdjust = u.FlshAdj_0
         flash.writes = []
@@ -110,7 +110,8 @@ TestCase {
     function test_theUsersWirelessChangeAnimatesAndTheCamerasResizesAtOnce() {
         const button = window.wirelessButton
         verify(button.enabled)
-        flash.wirelessModeInnerChanged(u.WirM_On)
+        mouseClick(button)
+        compare(flash.wirelessMode, u.WirM_On)
         verify(window.animationTimer.running)
         verify(!button.enabled, "disabled while the window grows")
         compare(button.buttonText, qsTranslate("KTFlashWindow", "Wireless Mode") + " "
@@ -123,10 +124,9 @@ TestCase {
         verify(button.checked)
 
         // The camera turns wireless off: the window shrinks at once.
-        flash.wirelessMode = u.WirM_On
         heights = []
         lastHeight = window.height
-        flash.wirelessMode = u.WirM_Off
+        flash.fromCamera("wirelessMode", u.WirM_Off)
         compare(window.height, 271)
         compare(heights.filter(function (h) { return h > 271 && h < 696 }), [], "no step between")
         verify(!window.animationTimer.running)
@@ -248,11 +248,11 @@ TestCase {
         verify(!row("rowC").btn2.enabled)
         verify(!row("rowC").btn3.enabled)
         // One choice: shown, not offered.
-        flash.bGroupDimmer = u.GFD_TTL
+        flash.fromCamera("bGroupDimmer", u.GFD_TTL)
         verify(!row("rowB").btn1.enabled)
         compare(row("rowB").btn1.optionText, qsTranslate("KTOptionComponentsProvider", "GFD_TTL"))
         // An unsupported value: "-", the title as tip.
-        flash.cGroupDimmer = u.GFD_TTL
+        flash.fromCamera("cGroupDimmer", u.GFD_TTL)
         compare(row("rowC").btn1.optionText, "-")
         compare(row("rowC").btn1.optionTextTooltip, "<html>" + row("rowC").label3BText + "</HTML>")
         verify(item("sliderFlashAdjust").enabled)
@@ -267,13 +267,13 @@ TestCase {
         flash.flashMode = u.FlshM_Forced
         compare(item("btnFlashMode").value, u.FlshM_Forced)
         verify(String(item("btnFlashMode").source).endsWith("403_frash.svg"))
-        flash.flashDimmer = u.FlshDim_Manual
+        flash.fromCamera("flashDimmer", u.FlshDim_Manual)
         compare(item("btnFlashDimmer").optionText, qsTranslate("KTOptionComponentsProvider", "FlshDim_Manual"))
     }
 
     function test_aDimmingChoiceInAGroupRowIsWritten() {
         full()
-        flash.aGroupDimmer = u.GFD_TTL
+        flash.fromCamera("aGroupDimmer", u.GFD_TTL)
         flash.recording = true
         const b = row("rowA").btn1
         verify(b.enabled)

@@ -5,6 +5,11 @@ import KT 1.0 as KT
 // data (`display` support and its seven flags, the camera's `list` or the `builtIn` one, the
 // filter lists in `filters`), recording every call in `calls` ("name(args)"). Ctrl_End answers
 // `endResult`. The file reception and the flash adapter are not used here.
+//
+// A window's write of a filter item behaves as the adapter's accepted write: stored, then its
+// change signal and its inner signal, once each, before the write returns; a write of the value
+// held signals nothing. A test plays the camera's own value with fromCamera(name, value), which
+// the adapter signals with the change signal alone.
 QtObject {
     id: fakes
 
@@ -49,8 +54,30 @@ QtObject {
         readonly property int ok: KT.DeviceAdapter.Ternary_True
         readonly property int no: KT.DeviceAdapter.Ternary_False
 
+        property bool reporting: false
+        function fromCamera(name, value) {
+            reporting = true
+            adapter[name] = value
+            reporting = false
+        }
+        function confirmWrite(name, value, inner) {
+            if (reporting)
+                return
+            note("set " + name + "(" + value + ")")
+            inner(value)
+        }
+
         onRecMovieChanged: note("set recMovie(" + recMovie + ")")
-        onMoviePixelChanged: note("set moviePixel(" + moviePixel + ")")
+        onMovieFrameRateChanged: confirmWrite("movieFrameRate", movieFrameRate, movieFrameRateInnerChanged)
+        onMoviePixelChanged: confirmWrite("moviePixel", moviePixel, moviePixelInnerChanged)
+        onMovieCompressMethodChanged: confirmWrite("movieCompressMethod", movieCompressMethod, movieCompressMethodInnerChanged)
+        onMovieVFRChanged: confirmWrite("movieVFR", movieVFR, movieVFRInnerChanged)
+        onMovieHLGChanged: confirmWrite("movieHLG", movieHLG, movieHLGInnerChanged)
+
+        // What the shared functions read.
+        property bool isMultiviewMode: false
+        property int afFrameColor: 0
+        function set_file_target_for_camera_list() {}
 
         function adp_KRV_func_api_Mov_Config_GetCapability() { note("Mov_Config_GetCapability"); return ok }
         function adp_KRV_func_api_Mov_Filter_GetCapability() { note("Mov_Filter_GetCapability"); return ok }

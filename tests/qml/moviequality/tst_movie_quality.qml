@@ -52,6 +52,8 @@ TestCase {
         a.motionPictureFormat = KT.Utilities.MPF_MP4
         a.recordingMode = KT.Utilities.RM_ProgramAE
         a.shotModeStatus = KT.Utilities.Shot_Mode_Status_Movie
+        a.fromCamera("moviePixel", 65535)
+        a.fromCamera("movieCompressMethod", 65535)
         a.calls = []
     }
     function cleanup() {
@@ -186,8 +188,14 @@ TestCase {
         compare(a.count("Ctrl_Start"), 1)
         compare(popup.filterPopup.numberText, qsTranslate("KTMainMovieQualityFilterPopup", "Items").replace("**", "3"))
         verify(filterChild("filterOk").enabled)
+        // The user narrows the list to nothing: the camera's list is read again after the
+        // adapter confirms the choice.
         a.list = []
-        a.moviePixelInnerChanged(8)
+        filterChild("filterPixel").clicked(null, filterChild("filterPixel"))
+        const detail = filterChild("filterDetailPopup")
+        verify(detail.visible)
+        detail.objects[2].clicked(null, detail.objects[2])
+        compare(a.moviePixel, 8)
         verify(!filterChild("filterOk").enabled)
         compare(popup.filterPopup.numberText, qsTranslate("KTMainMovieQualityFilterPopup", "Items").replace("**", "0"))
         popup.filterPopup.cancel()
@@ -227,8 +235,8 @@ TestCase {
     }
 
     function test_theFilterItemsShowTheCurrentValues() {
-        a.moviePixel = 4
-        a.movieCompressMethod = 0x1100
+        a.fromCamera("moviePixel", 4)
+        a.fromCamera("movieCompressMethod", 0x1100)
         open()
         popup.openFilter()
         compare(filterChild("filterPixel").optionText, provider.pixelText(KT.Utilities.MP_4K_16_9_3840_2160))

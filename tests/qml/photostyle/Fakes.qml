@@ -6,6 +6,11 @@ import KT 1.0 as KT
 // (target -> [min, max, step]), `lists` (target -> supported values) and `values` (pscISO and
 // pscGain value lists); calls and writes are recorded in `calls` in order (writes as
 // "set <name>" while `recording` is true). A C++ test checks these names against the adapter.
+//
+// A window's write behaves as the adapter's accepted write: stored and signalled once; a write of
+// a style (photoStyle, pscBasePhotoStyle, pscBasePhotoStyle2) is also told with
+// pscPhotoModeChanged, as the adapter tells it after reading the style's offer again. A test
+// plays the camera's own value with fromCamera(name, value), which has no such confirmation.
 QtObject {
     id: fakes
 
@@ -32,8 +37,19 @@ QtObject {
             fakes.calls = fakes.calls.concat([{ name: name, args: Array.prototype.slice.call(args) }])
         }
         function noteWrite(name) {
-            if (recording)
+            if (recording && !reporting)
                 note("set " + name, [adapter[name]])
+        }
+        property bool reporting: false
+        function fromCamera(name, value) {
+            reporting = true
+            adapter[name] = value
+            reporting = false
+        }
+        function styleWritten(name) {
+            noteWrite(name)
+            if (!reporting)
+                pscPhotoModeChanged(adapter[name])
         }
 
         property int cameraStatus: 0
@@ -61,7 +77,9 @@ QtObject {
         property int pscDensity: 0
         property int pscDensity2: 0
 
-        onPhotoStyleChanged: noteWrite("photoStyle")
+        onPhotoStyleChanged: styleWritten("photoStyle")
+        onPscBasePhotoStyleChanged: styleWritten("pscBasePhotoStyle")
+        onPscBasePhotoStyle2Changed: styleWritten("pscBasePhotoStyle2")
         onPscContrastChanged: noteWrite("pscContrast")
         onPscSharpnessChanged: noteWrite("pscSharpness")
         onPscFilterChanged: noteWrite("pscFilter")
@@ -152,6 +170,20 @@ QtObject {
         function pscDensity2Min() { return range("pscDensity2", 0) }
         function pscDensity2Max() { return range("pscDensity2", 1) }
         function pscDensity2Step() { return range("pscDensity2", 2) }
+
+        // What the option buttons and the shared functions read: nothing known of the camera.
+        property bool isMultiviewMode: false
+        property int afFrameColor: 0
+        property int shotModeStatus: KT.Utilities.Shot_Mode_Status_Unknown
+        property int creativeVideoAE: -1
+        property int imgInfoJpegHeifMode: -1
+        property int btnAllCameraStatus: KT.Utilities.BtnAllCameraStatus_Unchecked
+        function set_file_target_for_camera_list() {}
+        function imgInfoHeifModeAvailable() { return false }
+        function updateCreativeVideoMode() { return false }
+        function recordingModeCapabilityNum() { return 0 }
+        function creativeVideoAECapabilityNum() { return 0 }
+        function camera_list_get_selected_camera_uuid() { return "" }
 
         function adp_KRV_func_api_Rec_Ctrl_Backup_PhotoStyle_Req() {
             note("adp_KRV_func_api_Rec_Ctrl_Backup_PhotoStyle_Req", arguments)

@@ -36,7 +36,7 @@ Item {
             return r[0]
         }
         function show(style) {
-            a.photoStyle = style
+            a.fromCamera("photoStyle", style)
             popup.present()
             waitForRendering(popup.contentItem)
         }
@@ -139,7 +139,7 @@ Item {
             show(0)
             verify(targets().indexOf("pscSharpness") >= 0)
             a.comps = [KT.Utilities.PSC_Contrast]
-            a.photoStyle = data.style
+            a.fromCamera("photoStyle", data.style)
             if (data.signal === "pscPhotoModeChanged")
                 a[data.signal](data.style)
             else
@@ -191,6 +191,24 @@ Item {
             verify(!popup.optionPopup.visible)
             // Every parameter button opens its popup at the height kept for the last one.
             compare(button.popupY + row("pscFilter").y, popup.provider.savePopupY - popup.provider.updatePopup)
+        }
+
+        // The user's pick of a style: the adapter confirms it with pscPhotoModeChanged, and the
+        // rows become the new style's.
+        function test_aPickedStyleBringsItsRows() {
+            a.comps = [KT.Utilities.PSC_Density, KT.Utilities.PSC_LUT, KT.Utilities.PSC_Contrast]
+            show(0)
+            compare(targets(), ["pscContrast"])
+            mouseClick(findChild(popup.contentItem, "styleButton"))
+            tryVerify(function () { return popup.optionPopup.visible && !popup.optionPopup.growing })
+            const choice = popup.optionPopup.objects.filter(function (o) { return o.value === 49 })
+            compare(choice.length, 1)
+            fakes.clearCalls()
+            a.recording = true
+            mouseClick(choice[0])
+            compare(fakes.names(), ["set photoStyle"])
+            compare(popup.value, 49)
+            compare(targets(), ["pscLUT", "pscDensity", "pscContrast"])
         }
 
         function test_aCameraChangeMovesTheSlider() {

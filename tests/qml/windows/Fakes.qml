@@ -110,6 +110,21 @@ QtObject {
         property int zoomLensTele: 0
         property int zoomLensLen: 0
         property bool displayImgQuality: false
+        // Written by the live-view window when its control items show or hide.
+        property bool lvcShowLvControlItem: false
+        // What the option buttons and the shared functions read: nothing known of the camera.
+        property int afFrameColor: 0
+        property int shotModeStatus: KT.Utilities.Shot_Mode_Status_Unknown
+        property int creativeVideoAE: -1
+        property int imgInfoJpegHeifMode: -1
+        property bool afAnimalRecognitionEnable: false
+        property bool autoRecognizeAnimalEnable: false
+        property bool autoRecognizeGeneralEnable: false
+        property bool automaticRecoEnable: false
+        property int autoRecognizeAnimal: -1
+        property int autoRecognizeGeneral: -1
+        property int autoRecognizeParts: -1
+        property int automaticReco: -1
 
         signal notifyConnectErrorMessage(int type, string cameraName, int code)
         signal cameraStatusCompleteNotify()
@@ -215,6 +230,7 @@ QtObject {
         // What the main window's option buttons ask: no drive modes, no HEIF.
         function driveModeCapabilityNum() { return 0 }
         function imgInfoHeifModeAvailable() { return false }
+        function updateCreativeVideoMode() { return false }
         function camera_list_get_camera_power_mode_DisplayList(uuid) {
             const c = byUuid(uuid)
             return c !== null && c.power
@@ -355,7 +371,13 @@ QtObject {
             if (cameras[serial] !== undefined)
                 cameras[serial].power = power
         }
-        function camera_list_set_camera_tether_mode_status(uuid, flag, on) { call("camera_list_set_camera_tether_mode_status", arguments) }
+        // The camera's record keeps the flag.
+        function camera_list_set_camera_tether_mode_status(uuid, flag, on) {
+            call("camera_list_set_camera_tether_mode_status", arguments)
+            const c = byUuid(uuid)
+            if (c !== null)
+                c.tether = on ? (c.tether | flag) : (c.tether & ~flag)
+        }
         function camera_list_set_camera_sendCmdEnable(i, on) {
             call("camera_list_set_camera_sendCmdEnable", arguments)
             if (entry(i) !== null)
@@ -385,7 +407,21 @@ QtObject {
             const c = byUuid(uuid)
             return c !== null && c.hlgCaps.indexOf(feature) >= 0 ? ok : KT.DeviceAdapter.Ternary_False
         }
-        function setPscHlgShootingTypeByUUID(uuid, value) { call("setPscHlgShootingTypeByUUID", arguments) }
+        // A posted write: when the request runs the camera takes the type, and the selected
+        // camera's is held and signalled once (for every accepted write: the adapter does not
+        // compare).
+        function setPscHlgShootingTypeByUUID(uuid, value) {
+            call("setPscHlgShootingTypeByUUID", arguments)
+            Qt.callLater(function () {
+                const c = byUuid(uuid)
+                if (c !== null)
+                    c.hlgType = value
+                if (uuid === "" || uuid === camera_list_get_selected_camera_uuid()) {
+                    pscHlgShootingType = value
+                    hlgShootingTypeChanged(value)
+                }
+            })
+        }
 
         // Preferences and firmware.
         function updateCopyPcMask() { call("updateCopyPcMask", arguments) }
@@ -528,6 +564,10 @@ QtObject {
         function enumWbKSetToVal(eVal) { return real.enumWbKSetToVal(eVal) }
         function enumFlashAdjToVal(eVal) { return real.enumFlashAdjToVal(eVal) }
         function enumFlashManualToVal(eVal) { return real.enumFlashManualToVal(eVal) }
+        function availableDesktopX(x, y) { return real.availableDesktopX(x, y) }
+        function availableDesktopY(x, y) { return real.availableDesktopY(x, y) }
+        function availableDesktopWidth(x, y) { return real.availableDesktopWidth(x, y) }
+        function availableDesktopHeight(x, y) { return real.availableDesktopHeight(x, y) }
         function preferenceWindowActive() { call("preferenceWindowActive", arguments) }
         function movieQualityWindowVisibleChanged(flg) { call("movieQualityWindowVisibleChanged", arguments) }
         function selectFolder() { return call("selectFolder", arguments, "") }

@@ -259,6 +259,36 @@ Item {
             compare(hlg.value, 1)
         }
 
+        // A type picked for the selected camera goes to that camera; once the posted write ran
+        // and the adapter told of it, the popup opened again checks the camera's new type.
+        function test_aPickedHlgTypeIsTheCheckedOneNextTime() {
+            const hlg = KT.DeviceAdapter
+            deviceAdapter.setCameras([{ serial: "SN1", uuid: "uuid-1", individualId: "Hlg", supportHLG: true,
+                                        enableHLG: true, hlgCaps: [hlg.HlgShootingType_OFF, hlg.HlgShootingType_8K] }])
+            deviceAdapter.camCurrentSelectedSerialNo = "SN1"
+            deviceAdapter.pscSupportHLG = true
+            deviceAdapter.pscEnableHLG = true
+            open()
+            const told = []
+            deviceAdapter.hlgShootingTypeChanged.connect(function (v) { told.push(v) })
+            const popup = child("optionPopup")
+            const shown = function () {
+                tryVerify(function () { return popup.visible && !popup.growing && popup.frame.enabled })
+                return popup.objects
+            }
+            click(child("btnHlgShooting"))
+            compare(shown().filter(function (o) { return o.checked }).map(function (o) { return o.optionText }),
+                    ["OFF"])
+            click(shown().find(function (o) { return o.optionText === "8K-Res." }))
+            compare(fakes.callsOf("setPscHlgShootingTypeByUUID").map(function (c) { return c.args }),
+                    [["uuid-1", hlg.HlgShootingType_8K]])
+            tryVerify(function () { return told.length === 1 })
+            compare(child("btnHlgShooting").value, hlg.HlgShootingType_8K)
+            click(child("btnHlgShooting"))
+            compare(shown().filter(function (o) { return o.checked }).map(function (o) { return o.optionText }),
+                    ["8K-Res."])
+        }
+
         // The storage locations are read from the file at the first popup of a showing, and
         // again after the list of cameras changed.
         function test_storeLocationsAreReadAgainForANewCameraList() {
