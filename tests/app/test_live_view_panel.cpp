@@ -7,6 +7,7 @@
 // window ends a camera menu it leaves shown when it hides.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
@@ -374,6 +375,22 @@ TEST_F(LiveViewPanel, MfZoomStartsWhatTheOverlaysModeCallsFor) {
         {"pinpoint under an AF/AE lock: AF/MF zoom", "pinpoint", false, true, false, 0x03000053,
          0x03000054},
     };
+    // Until the window has taken the camera's reports of the steps before (no read for a
+    // while): a report of an earlier step taken during a click changes what the click sees.
+    auto quiet = [&] {
+        size_t reads = received(*camera, kAfFrameRead);
+        QElapsedTimer still;
+        still.start();
+        pumpUntil(
+            [&] {
+                if (const size_t now = received(*camera, kAfFrameRead); now != reads) {
+                    reads = now;
+                    still.restart();
+                }
+                return still.elapsed() >= 300;
+            },
+            10000);
+    };
     show();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -394,21 +411,30 @@ TEST_F(LiveViewPanel, MfZoomStartsWhatTheOverlaysModeCallsFor) {
         const size_t ends = controlsOf(c.end);
         const size_t lvMagStarts = controlsOf(kLvMagStart);
         const size_t frameReads = received(*camera, kAfFrameRead, kAfFrameTag);
+        quiet();
         click(mfZoom);
         EXPECT_EQ(controlsOf(c.start), starts + 1) << std::hex << c.start;
         EXPECT_EQ(controlsOf(kLvMagStart), lvMagStarts);
         EXPECT_FALSE(window->property("lvOverlayPhotoEnabledSettingButton").toBool());
         // The camera tells its magnifier's start (the lock's zoom only moves the MF-assist
-        // frame); the user clicks again after that.
+        // frame); the user clicks again after the window has taken it: taken later, the
+        // camera's report of the start would rightly turn MF Zoom on again.
         if (c.start != 0x03000053) {
             ASSERT_TRUE(pumpUntil(
                 [&] { return received(*camera, kAfFrameRead, kAfFrameTag) > frameReads; }, 5000));
         }
-        settle();
+        quiet();
         ASSERT_TRUE(mfZoom->property("checked").toBool());
         click(mfZoom);
         EXPECT_EQ(controlsOf(c.end), ends + 1) << std::hex << c.end;
-        EXPECT_TRUE(window->property("lvOverlayPhotoEnabledSettingButton").toBool());
+        // The click gives the overlay button back; an AF report the window takes before the
+        // camera's report of the end still shows the magnifier on, until that report.
+        EXPECT_TRUE(pumpUntil(
+            [&] {
+                return window->property("lvOverlayPhotoEnabledSettingButton").toBool() &&
+                       !mfZoom->property("checked").toBool();
+            },
+            5000));
         settle();
     }
 }
