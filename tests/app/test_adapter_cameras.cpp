@@ -216,20 +216,14 @@ TEST_F(AdapterCameras, ACameraSideApertureChangeIsReadAgain) {
     startWorker();
     const QString uuid = connectCamera(0, true);
     ASSERT_FALSE(uuid.isEmpty());
-    QMutex mutex;
-    QStringList members;
-    adapter->setMemberTrace([&](const char* member) {
-        QMutexLocker locker(&mutex);
-        members.append(QString::fromLatin1(member));
-    });
+    krv::test::MemberLog members(*adapter);
     camera.clearHistory();
     setSetting(camera, 0x02000041, 0x0190);
     camera.emitEvent(0xC107, {0x02000041});
     ASSERT_TRUE(pumpUntil([&] { return received(camera, 0x9108, 0x02000040) > 0; }))
         << "the aperture capability read again";
     EXPECT_EQ(received(camera, 0x9402, 0x02000040), 1u);
-    QMutexLocker locker(&mutex);
-    EXPECT_EQ(members, QStringList({"adp_KRV_func_api_Aperture_GetCapability"}));
+    EXPECT_EQ(members.names(), QStringList({"Aperture_GetCapability"}));
 }
 
 // Which readers each event slot runs, in order, through the worker.
@@ -238,12 +232,7 @@ TEST_F(AdapterCameras, EachEventRunsItsReadersInOrder) {
     startWorker();
     const QString uuid = connectCamera(0, true);
     ASSERT_FALSE(uuid.isEmpty());
-    QMutex mutex;
-    QStringList members;
-    adapter->setMemberTrace([&](const char* member) {
-        QMutexLocker locker(&mutex);
-        members.append(QString::fromLatin1(member).remove(QStringLiteral("adp_KRV_func_api_")));
-    });
+    krv::test::MemberLog members(*adapter);
     struct Case {
         quint32 code;
         std::function<void()> before;
@@ -309,21 +298,16 @@ TEST_F(AdapterCameras, EachEventRunsItsReadersInOrder) {
     for (const Case& c : cases) {
         if (c.before)
             c.before();
-        {
-            QMutexLocker locker(&mutex);
-            members.clear();
-        }
+        members.clear();
         adapter->callbackWorker()->pushEvent(qint32(c.code), 0, c.withUuid ? uuid : QString());
         // A marker after the event: its reader shows that the event was handled.
         adapter->callbackWorker()->pushEvent(qint32(0xFFFF0218), 0, QString());
-        ASSERT_TRUE(pumpUntil([&] {
-            QMutexLocker locker(&mutex);
-            return members.contains(QStringLiteral("GetCameraStatus"));
-        })) << std::hex
-            << c.code;
-        QMutexLocker locker(&mutex);
-        members.removeAll(QStringLiteral("GetCameraStatus"));
-        EXPECT_EQ(members, c.readers) << std::hex << c.code;
+        ASSERT_TRUE(pumpUntil(
+            [&] { return members.names().contains(QStringLiteral("GetCameraStatus")); }))
+            << std::hex << c.code;
+        QStringList readers = members.names();
+        readers.removeAll(QStringLiteral("GetCameraStatus"));
+        EXPECT_EQ(readers, c.readers) << std::hex << c.code;
     }
 }
 
@@ -353,9 +337,7 @@ TEST_F(AdapterCameras, BusyAndIdleStatusThroughTheCamerasEvent) {
 TEST_F(AdapterCameras, AnotherCamerasRecordingInformation) {
     addProfileCamera("power_saving", "KVCUR001");
     krv::sim::Camera& other = addProfileCamera("no_power_saving", "KVOTH001");
-    startWorker();
-    ASSERT_FALSE(connectCamera(0, true).isEmpty());
-    const QString otherUuid = connectCamera(1);
+    const QString otherUuid = connectCurrentAndAnother();
     ASSERT_FALSE(otherUuid.isEmpty());
     QMutex mutex;
     QList<QueuedRequest> items;
@@ -461,9 +443,7 @@ TEST_F(AdapterCameras, TheCurrentCamerasStatusAndCardRereadWhatDependsOnThem) {
 TEST_F(AdapterCameras, AnotherCamerasStatusIsToldAndRelaysTheTiles) {
     addProfileCamera("power_saving", "KVCUR002");
     krv::sim::Camera& other = addProfileCamera("no_power_saving", "KVOTH002");
-    startWorker();
-    ASSERT_FALSE(connectCamera(0, true).isEmpty());
-    const QString otherUuid = connectCamera(1);
+    const QString otherUuid = connectCurrentAndAnother();
     ASSERT_FALSE(otherUuid.isEmpty());
     adapter->data().isMultiviewMode = true;
     adapter->videoSource()->setVideoOutVisibleStatus(true);
@@ -515,9 +495,7 @@ TEST_F(AdapterCameras, AnotherCamerasStatusIsToldAndRelaysTheTiles) {
 TEST_F(AdapterCameras, ObjectAndFrameEventsReachFileReceptionForOneCameraOnly) {
     krv::sim::Camera& camera = addProfileCamera("power_saving", "KVOBJ001");
     addProfileCamera("no_power_saving", "KVOBJ002");
-    startWorker();
-    ASSERT_FALSE(connectCamera(0, true).isEmpty());
-    const QString otherUuid = connectCamera(1);
+    const QString otherUuid = connectCurrentAndAnother();
     ASSERT_FALSE(otherUuid.isEmpty());
     std::atomic<int> seen{0};
     adapter->callbackWorker()->setDispatchRecorder(
@@ -613,9 +591,7 @@ TEST_F(AdapterCameras, TetherModeEvents) {
 TEST_F(AdapterCameras, FourKSixKReadyOfAllCamerasGoesBackToTheReporter) {
     addProfileCamera("power_saving", "KV4K0001");
     krv::sim::Camera& reporter = addProfileCamera("no_power_saving", "KV4K0002");
-    startWorker();
-    ASSERT_FALSE(connectCamera(0, true).isEmpty());
-    const QString uuid = connectCamera(1);
+    const QString uuid = connectCurrentAndAnother();
     ASSERT_FALSE(uuid.isEmpty());
     adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
     adapter->setBtnAllCameraStatus(1);

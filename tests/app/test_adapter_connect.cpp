@@ -605,12 +605,7 @@ TEST_F(ConnectedCameras, AFailedUpdateKeepsTheCameraAndRestoresLiveView) {
     camera(0).api().firmware().behaviour().resultValue = 3;
     camera(0).api().firmware().behaviour().eventDelayMs = 20;
     QTemporaryDir dir;
-    QMutex mutex;
-    QStringList members;
-    adapter->setMemberTrace([&](const char* member) {
-        QMutexLocker locker(&mutex);
-        members.append(QString::fromLatin1(member).remove(QStringLiteral("adp_KRV_func_api_")));
-    });
+    krv::test::MemberLog members(*adapter);
     struct Case {
         bool multiView;
         bool videoOut;
@@ -623,10 +618,7 @@ TEST_F(ConnectedCameras, AFailedUpdateKeepsTheCameraAndRestoresLiveView) {
         adapter->data().isMultiviewMode = c.multiView;
         adapter->videoSource()->setVideoOutVisibleStatus(c.videoOut);
         adapter->data().liveViewActive = true;
-        {
-            QMutexLocker locker(&mutex);
-            members.clear();
-        }
+        members.clear();
         QSignalSpy completed(adapter.get(), &DeviceAdapter::firmwareUpdateCompleted);
         ASSERT_TRUE(adapter->adp_KRV_func_api_FirmwareUpdate_start(
             a, firmwareFile(dir, "firmware.bin", 4000), false));
@@ -635,9 +627,9 @@ TEST_F(ConnectedCameras, AFailedUpdateKeepsTheCameraAndRestoresLiveView) {
         EXPECT_EQ(adapter->firmware_update_get_data_frame(), 0) << "a failure drops the progress";
         EXPECT_EQ(connectedSerials(), QStringList{"KVFWFAIL"});
         EXPECT_EQ(adapter->currentUuid(), a);
-        QMutexLocker locker(&mutex);
-        EXPECT_EQ(members.count(QStringLiteral("Ctrl_LiveView_Start")), c.restarted ? 1 : 0)
-            << members.join(' ').toStdString();
+        const QStringList called = members.names();
+        EXPECT_EQ(called.count(QStringLiteral("Ctrl_LiveView_Start")), c.restarted ? 1 : 0)
+            << called.join(' ').toStdString();
         EXPECT_EQ(adapter->data().liveViewActive.load(), c.restarted);
     }
 }

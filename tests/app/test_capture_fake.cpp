@@ -540,25 +540,32 @@ QStringList applicationDocuments() {
     return documents;
 }
 
+// The text between the braces of each Connections block of `text`.
+QStringList connectionsBlocks(const QString& text) {
+    static const QRegularExpression head(QStringLiteral("\\bConnections\\s*\\{"));
+    QStringList blocks;
+    for (auto m = head.globalMatch(text); m.hasNext();) {
+        // To the brace that closes the one after "Connections".
+        const QRegularExpressionMatch match = m.next();
+        qsizetype end = match.capturedEnd();
+        for (int depth = 1; end < text.size() && depth > 0; ++end)
+            depth += text.at(end) == QLatin1Char('{') ? 1 : text.at(end) == QLatin1Char('}') ? -1 : 0;
+        blocks.append(text.mid(match.capturedEnd(), end - match.capturedEnd()));
+    }
+    return blocks;
+}
+
 }  // namespace
 
 // A Connections block that ignores unknown signals waits silently for a signal that is not
 // there: every handler of such a block on the adapters, the file reception or the desktop
 // services names a signal of the real object.
 TEST(CaptureNames, EveryHandlerOfAConnectionsBlockIsASignalOfItsTarget) {
-    const QRegularExpression head(QStringLiteral("\\bConnections\\s*\\{"));
     const QRegularExpression target(QStringLiteral("\\btarget:\\s*([^\\n]+)"));
     const QRegularExpression handler(QStringLiteral("\\bfunction on(\\w+)\\s*\\("));
     int handlers = 0;
     for (const QString& document : applicationDocuments()) {
-        const QString text = documentText(document);
-        for (auto m = head.globalMatch(text); m.hasNext();) {
-            // The block: to the brace that closes the one after "Connections".
-            const QRegularExpressionMatch match = m.next();
-            qsizetype end = match.capturedEnd();
-            for (int depth = 1; end < text.size() && depth > 0; ++end)
-                depth += text.at(end) == QLatin1Char('{') ? 1 : text.at(end) == QLatin1Char('}') ? -1 : 0;
-            const QString block = text.mid(match.capturedEnd(), end - match.capturedEnd());
+        for (const QString& block : connectionsBlocks(documentText(document))) {
             if (!block.contains(QLatin1String("ignoreUnknownSignals: true")))
                 continue;
             const QString named = target.match(block).captured(1).trimmed();
@@ -776,16 +783,10 @@ QSet<QString> namesUsedOn(const QString& text, const QString& name) {
         }
     }
 
-    const QRegularExpression head(QStringLiteral("\\bConnections\\s*\\{"));
     const QRegularExpression target(QStringLiteral("\\btarget:\\s*([^\\n]+)"));
     const QRegularExpression handler(QStringLiteral("(?:\\bfunction\\s+on([A-Z]\\w*)\\s*\\(|^\\s*on([A-Z]\\w*)\\s*:)"),
                                      QRegularExpression::MultilineOption);
-    for (auto m = head.globalMatch(text); m.hasNext();) {
-        const QRegularExpressionMatch match = m.next();
-        qsizetype end = match.capturedEnd();
-        for (int depth = 1; end < text.size() && depth > 0; ++end)
-            depth += text.at(end) == QLatin1Char('{') ? 1 : text.at(end) == QLatin1Char('}') ? -1 : 0;
-        const QString block = text.mid(match.capturedEnd(), end - match.capturedEnd());
+    for (const QString& block : connectionsBlocks(text)) {
         if (connectionsTargetName(target.match(block).captured(1).trimmed()) != name)
             continue;
         for (auto h = handler.globalMatch(block); h.hasNext();) {

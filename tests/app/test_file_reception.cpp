@@ -100,6 +100,13 @@ protected:
     QStringList files() const {
         return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
+    // The camera answers each operation `code` only after `ms`.
+    void delayEach(uint16_t code, uint32_t ms) {
+        krv::sim::Fault slow;
+        slow.kind = krv::sim::Fault::Kind::Delay;
+        slow.ms = ms;
+        camera->injectFault(code, slow);
+    }
     void emptyFolder() {
         for (const QString& f : files())
             QFile::remove(QDir(folder.path()).filePath(f));
@@ -360,10 +367,7 @@ TEST_F(FileReception, AReleaseLandsWhereTheFileSystemRefusesTheNoReplaceRename) 
 
         // The RAW's name is taken while its chunks come: the other file stays as it is.
         setSetting(kImageQuality, 3);
-        krv::sim::Fault slow;
-        slow.kind = krv::sim::Fault::Kind::Delay;
-        slow.ms = 300;
-        camera->injectFault(0x101B, slow);
+        delayEach(0x101B, 300);
         ASSERT_TRUE(release());
         QString part;
         ASSERT_TRUE(pumpUntil(
@@ -523,10 +527,7 @@ TEST_F(FileReception, AFailedChunkOrALostCameraLeavesNothingAndIsTold) {
     // Unplugged after the first chunk. The loss shows at the end of the chunk's command limits:
     // the library's own ones here.
     KRV_func_api_Set_SendCommand_TimeOutVal_Config(krv::core::kDefaultFirstTimeLimitMs, nullptr);
-    krv::sim::Fault delay;
-    delay.kind = krv::sim::Fault::Kind::Delay;
-    delay.ms = 200;
-    camera->injectFault(0x101B, delay);
+    delayEach(0x101B, 200);
     camera->clearHistory();
     ASSERT_TRUE(release());
     ASSERT_TRUE(pumpUntil([&] { return received(0x101B) >= 1; }, 10000));
@@ -583,10 +584,7 @@ TEST_F(FileReception, AMovieIsCopiedWithItsProgressAndAStopRemovesIt) {
 
     // Again, stopped while the last chunk is on its way.
     QFile::remove(QDir(folder.path()).filePath(files().at(0)));
-    krv::sim::Fault slow;
-    slow.kind = krv::sim::Fault::Kind::Delay;
-    slow.ms = 400;
-    camera->injectFault(0x9112, slow);
+    delayEach(0x9112, 400);
     offsets.clear();
     objectCopy->setObjectAddOffsetSizeValue(0);
     offsets.clear();
@@ -800,10 +798,7 @@ TEST_F(FileReception, DestroyedDuringARawTransfer) {
     camera->api().inUse().setShotSizes(sizes);
     setSetting(kFileTarget, 1);
     setSetting(kImageQuality, 3);
-    krv::sim::Fault slow;
-    slow.kind = krv::sim::Fault::Kind::Delay;
-    slow.ms = 300;
-    camera->injectFault(0x101B, slow);
+    delayEach(0x101B, 300);
     ASSERT_TRUE(release());
     ASSERT_TRUE(pumpUntil([&] { return !files().isEmpty(); }, 10000));  // the .part
     objectCopy->shutdown();

@@ -404,9 +404,7 @@ TEST_F(FlashSetup, TheCamerasErrorHistoryReachesTheWindow) {
 TEST_F(FlashSetup, AnotherCamerasErrorIsReadFromItAndToldWithItsName) {
     addProfileCamera("power_saving", "KVERRCUR");
     krv::sim::Camera& other = addProfileCamera("no_power_saving", "KVERROTH");
-    startWorker();
-    ASSERT_FALSE(connectCamera(0, true).isEmpty());
-    const QString otherUuid = connectCamera(1);
+    const QString otherUuid = connectCurrentAndAnother();
     ASSERT_FALSE(otherUuid.isEmpty());
     QString name;
     {

@@ -404,6 +404,14 @@ journey_quit_from_search_list() {
   app_ends 15
 }
 
+# The main window ($main) opens the live-view and flash windows; each is waited for.
+open_live_view_and_flash() {
+  click "$main" $MAIN_LV
+  wait_window '^LIVE VIEW$' 20 >/dev/null
+  click "$main" $MAIN_FLASH
+  wait_window "^$(title Flash)\$" 20 >/dev/null
+}
+
 # three_cameras_shown: two USB and one LAN camera connected, live view and the flash window
 # shown; sets main to the main window's id.
 three_cameras_shown() {
@@ -413,10 +421,7 @@ three_cameras_shown() {
   start_sim --usb-socket "$work/cam0.usb" --usb-socket "$work/cam1.usb" --lan "$lan"
   start_app
   main=$(connect)
-  click "$main" $MAIN_LV
-  wait_window '^LIVE VIEW$' 20 >/dev/null
-  click "$main" $MAIN_FLASH
-  wait_window "^$(title Flash)\$" 20 >/dev/null
+  open_live_view_and_flash
   say "live view and flash shown"
 }
 
@@ -990,10 +995,7 @@ journey_unplug_shown_camera() {
     --usb-socket "$work/cam2.usb"
   start_app
   main=$(connect)
-  click "$main" $MAIN_LV
-  wait_window '^LIVE VIEW$' 20 >/dev/null
-  click "$main" $MAIN_FLASH
-  wait_window "^$(title Flash)\$" 20 >/dev/null
+  open_live_view_and_flash
   sleep 2
   # The simulator names its cameras apart by a suffix of their number (none for the first).
   local shown cam=0 _

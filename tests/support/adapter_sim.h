@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QMutex>
+#include <QStringList>
 #include <QThread>
 
 #include <functional>
@@ -61,6 +63,35 @@ inline std::vector<int> firmwareProgressUntil(karvotether::DeviceAdapter& adapte
     }
     return progress;
 }
+
+// The adapter's members called from now on, in order and without their "adp_KRV_func_api_"
+// prefix; the adapter's threads add to it.
+class MemberLog {
+public:
+    explicit MemberLog(karvotether::DeviceAdapter& adapter) : adapter_(adapter) {
+        adapter_.setMemberTrace([this](const char* member) {
+            QMutexLocker locker(&mutex_);
+            names_.append(QString::fromLatin1(member).remove(QStringLiteral("adp_KRV_func_api_")));
+        });
+    }
+    ~MemberLog() { adapter_.setMemberTrace({}); }
+    MemberLog(const MemberLog&) = delete;
+    MemberLog& operator=(const MemberLog&) = delete;
+
+    QStringList names() const {
+        QMutexLocker locker(&mutex_);
+        return names_;
+    }
+    void clear() {
+        QMutexLocker locker(&mutex_);
+        names_.clear();
+    }
+
+private:
+    karvotether::DeviceAdapter& adapter_;
+    mutable QMutex mutex_;
+    QStringList names_;
+};
 
 class AdapterSim : public UsbSim {
 protected:
@@ -118,6 +149,15 @@ protected:
             adapter->setCurrentCamera(uuid);
         }
         return uuid;
+    }
+
+    // The worker started and the first two cameras connected, the first current: the second's
+    // device_uuid ("" on failure).
+    QString connectCurrentAndAnother() {
+        startWorker();
+        if (HasFatalFailure() || connectCamera(0, true).isEmpty())
+            return QString();
+        return connectCamera(1);
     }
 
     // The adapter's worker, started as the start-up chain starts it.
