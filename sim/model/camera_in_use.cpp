@@ -711,14 +711,18 @@ void CameraInUse::afCommand(Camera& camera, uint32_t code, uint32_t firstParam) 
     }
 }
 
-void CameraInUse::setAfRunning(Camera& camera, bool running) {
+void CameraInUse::setRecInfoState(Camera& camera, bool CameraInUse::*state, bool value) {
     {
         std::lock_guard lock(mutex_);
-        if (afRunning_ == running)
+        if (this->*state == value)
             return;
-        afRunning_ = running;
+        this->*state = value;
     }
     raise(camera, kEventChanged, {kRecInfo});
+}
+
+void CameraInUse::setAfRunning(Camera& camera, bool running) {
+    setRecInfoState(camera, &CameraInUse::afRunning_, running);
 }
 
 bool CameraInUse::afRunning() const {
@@ -727,13 +731,7 @@ bool CameraInUse::afRunning() const {
 }
 
 void CameraInUse::setAfAeShown(Camera& camera, bool shown) {
-    {
-        std::lock_guard lock(mutex_);
-        if (afAeShown_ == shown)
-            return;
-        afAeShown_ = shown;
-    }
-    raise(camera, kEventChanged, {kRecInfo});
+    setRecInfoState(camera, &CameraInUse::afAeShown_, shown);
 }
 
 bool CameraInUse::afPreset(Camera& camera, const std::string& name) {

@@ -157,6 +157,8 @@ private:
     // the events it has no use for (its multi-view live view draws no AF overlay); kind 0, or
     // no filter at all, and the camera sends them.
     void raiseFiltered(Camera& camera, uint32_t mainTag);
+    // Sets one state of the recording information and announces the change, if any.
+    void setRecInfoState(Camera& camera, bool CameraInUse::*state, bool value);
     void power(Camera& camera, uint32_t code);
     // The status word as reported: the setting when the profile lists one, else the state's.
     uint16_t reportedStatus() const;
