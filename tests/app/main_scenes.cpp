@@ -3,9 +3,10 @@
 // main_popup_recording_mode (with the nested creative-video button), main_popup_creative_video
 // (that button's own popup), main_popup_cc (the creative-control window), main_popup_drive_select,
 // main_popup_drive_burst (the burst speeds after Burst in the drive-mode list),
-// main_popup_selftimer (with the custom-delay button and its popup), main_popup_wb_tuning (the
-// white-balance adjustment window), main_mask (the camera busy) and main_camera_error (the
-// camera reports an error of its own).
+// main_popup_af_recognition (the AF areas under automatic recognition), main_popup_selftimer
+// (with the custom-delay button and its popup), main_popup_wb_tuning (the white-balance
+// adjustment window), main_mask (the camera busy) and main_camera_error (the camera reports an
+// error of its own).
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -26,6 +27,8 @@ constexpr uint16_t kCameraCreativeControl = 4;
 constexpr uint16_t kCameraCustom1 = 8;
 constexpr uint32_t kWhiteBalance = 0x02000051;
 constexpr uint16_t kCameraDaylight = 4;
+constexpr uint32_t kRecognizeGeneral = 0x02000076;
+constexpr uint32_t kAutomaticRecognition = 0x02000077;
 
 using U = karvotether::Utilities;
 
@@ -105,6 +108,22 @@ void addMainScenes(SceneTable& table) {
         savePopup(run, "optionButtonPopup");
     };
     table[QStringLiteral("main_popup_values")] = values;
+
+    // The AF area list with the camera's automatic recognition on, recognising people: the
+    // areas that take it are named and drawn for it.
+    Scene afRecognition = mainScene();
+    afRecognition.prepareCamera = [prepare = afRecognition.prepareCamera](sim::Camera& camera,
+                                                                          size_t index) {
+        prepare(camera, index);
+        defineSetting(camera, kRecognizeGeneral, 1);  // people
+        defineSetting(camera, kAutomaticRecognition, 1);
+    };
+    afRecognition.steps = [](ScreenRun& run) {
+        pointerAway(run);
+        run.add("AF area button", [&run] { return run.click("btnOptionAutoFocusMode"); });
+        savePopup(run, "optionButtonPopup");
+    };
+    table[QStringLiteral("main_popup_af_recognition")] = afRecognition;
 
     // On a custom mode the button offers every recording mode (on an exposure mode the camera's
     // photo exposures).
