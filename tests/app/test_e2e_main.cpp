@@ -335,9 +335,12 @@ TEST_F(MainE2E, ThePreviewTurnsAPictureByItsOrientation) {
     ASSERT_TRUE(pumpUntil([&] { return visible("previewWindow"); }, 30000));
     QObject* previewWindow = window("previewWindow");
     ASSERT_TRUE(pumpUntil([&] { return previewWindow->property("imgStatus").toInt() == 1; }));
-    if (preview->orientation() == 1)
-        GTEST_SKIP() << "waits for the preview provider to read the EXIF orientation";
-    EXPECT_EQ(preview->orientation(), 6);
+    // The picture on disk is a turned one; the window shows it turned back.
+    const QString shown = previewWindow->property("fileName").toString();
+    ExifReader exif;
+    ASSERT_EQ(exif.open(folder.filePath(shown)), 0) << shown.toStdString();
+    ASSERT_EQ(exif.getOrientation(), 6) << "the camera's picture is not turned";
+    EXPECT_EQ(preview->orientation(), 6) << "the preview read another orientation";
     EXPECT_EQ(previewWindow->property("rotationIndex").toInt(), 1) << "turned by 90 degrees";
 }
 

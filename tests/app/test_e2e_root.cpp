@@ -189,6 +189,10 @@ TEST_F(UsbOnlyRootE2E, TheUsbCameraIsListedWhileTheNetworkDiscoveryGoesOn) {
     EXPECT_TRUE(search->lanSearchRunning()) << "the list waited for the end of the discovery";
     EXPECT_TRUE(connectionLinesNow().contains(QStringLiteral("search list shown")))
         << connectionLinesNow().join(QStringLiteral(" | ")).toStdString();
+    // A discovery that never reports its end is given up only after its whole time: made far
+    // longer than this test waits, only the discovery's report can start the held search.
+    ASSERT_EQ(adapter->adp_KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(10000, 3600000),
+              DeviceAdapter::Ternary_True);
 
     QObject* list = window("searchCameraListWindow");
     QMetaObject::invokeMethod(list, "update");
