@@ -146,9 +146,20 @@ void Cut6K4KStart::start6K4K() {
     for (;;) {
         if (interruptionRequested())
             return;
+        // A folder that does not answer, or that holds every window, gets no cut: nothing is
+        // started on the camera, and the user closes the progress.
+        if (first > reception::kMaxNameSuffix) {
+            owner_->reportTransferError(TransferError_CannotWrite, frameName(base, first));
+            return;
+        }
         bool clash = false;
         for (int k = first + frames - 1; k >= first; --k) {
-            if (reception::nameTaken(folder, frameName(base, k))) {
+            const reception::NameState state = reception::nameState(folder, frameName(base, k));
+            if (state == reception::NameState::Unanswered) {
+                owner_->reportTransferError(TransferError_CannotWrite, frameName(base, k));
+                return;
+            }
+            if (state == reception::NameState::Taken) {
                 first = k + 1;
                 clash = true;
                 break;
@@ -187,10 +198,13 @@ void Cut6K4KData::doWork() {
     }
     if (folder.isEmpty())
         return;
-    int k = std::max(d.cutNextIndex.load(), 1);
-    while (reception::nameTaken(folder, frameName(base, k)))
-        ++k;
-    const QString name = frameName(base, k);
+    // The frames of this cut already saved lie above the window's start: the search may pass
+    // all of them, and a few names the user holds besides.
+    const int from = std::max(d.cutNextIndex.load(), 1);
+    const reception::FreeName free = reception::firstFreeName(
+        folder, from, from + kMaxCutFrames + reception::kMaxNameSuffix,
+        [&](int k) { return frameName(base, k); });
+    const QString name = free.name;
     uint8_t* buffer = owner_->cutFrameBuffer();
     quint32 size = kCutFrameBufferSize;
     if (buffer == nullptr) {
@@ -199,6 +213,12 @@ void Cut6K4KData::doWork() {
     }
     if (!owner_->access().streamFrame(buffer, &size) || size > kCutFrameBufferSize)
         return;  // the progress stays; the user stops the cutting
+    // A frame without a name is still read above, so that the cutting goes on and the frames
+    // after it land once the folder answers again.
+    if (free.state != reception::NameState::Free) {
+        owner_->reportTransferError(TransferError_CannotWrite, name);
+        return;
+    }
     reception::ReceivedFileWriter writer;
     if (!writer.open(folder, name) || !writer.append(buffer, size) || !writer.commit()) {
         owner_->reportTransferError(writer.error(), name);

@@ -115,10 +115,17 @@ void ObjectAdd::saveMovie(quint32 handle) {
     quint32 kind = 0;
     quint64 size = 0;
     QString name, folder, path;
-    if (!camera.formatType(handle, &kind, QString()) ||
-        !owner_->buildDestinationPath(int(kind), handle, false, QString(), &name, &folder,
-                                      &path) ||
-        !camera.dataSize(handle, &size, QString())) {
+    if (!camera.formatType(handle, &kind, QString())) {
+        owner_->reportTransferError(owner_->failureReason(QString()), name);
+        return;
+    }
+    if (!owner_->buildDestinationPath(int(kind), handle, false, QString(), &name, &folder,
+                                      &path)) {
+        camera.fileName(handle, &name, QString());
+        owner_->reportTransferError(TransferError_CannotWrite, name);
+        return;
+    }
+    if (!camera.dataSize(handle, &size, QString())) {
         owner_->reportTransferError(owner_->failureReason(QString()), name);
         return;
     }
@@ -584,7 +591,10 @@ bool ObjectCopy::buildDestinationPath(int kind, quint32 handle, bool newNumber,
         QString candidate = reception::safeFileName(cameraFile, extension);
         if (cameraInName)
             candidate = cameraName + u'_' + candidate;
-        if (!reception::nameTaken(folder, candidate)) {
+        const reception::NameState state = reception::nameState(folder, candidate);
+        if (state == reception::NameState::Unanswered)
+            return false;
+        if (state == reception::NameState::Free) {
             if (!cardless)
                 result = candidate;
         } else {
@@ -594,6 +604,7 @@ bool ObjectCopy::buildDestinationPath(int kind, quint32 handle, bool newNumber,
         }
     }
     if (result.isEmpty()) {
+        reception::FreeName free;
         int drive = -1;
         if (!numbered && access_->driveMode(&drive, device_uuid) &&
             drive == CameraValues::DM_4K6K)
@@ -608,23 +619,18 @@ bool ObjectCopy::buildDestinationPath(int kind, quint32 handle, bool newNumber,
                 s->setFileNumber(n == 9999 ? 0 : n);
             }
             const QString plain = base + fourDigits(n) + extension;
-            if (!reception::nameTaken(folder, plain)) {
-                result = plain;
-            } else {
-                for (int k = 1; result.isEmpty(); ++k) {
-                    const QString name = reception::suffixedName(plain, k);
-                    if (!reception::nameTaken(folder, name))
-                        result = name;
-                }
-            }
+            free = reception::firstFreeName(folder, 0, reception::kMaxNameSuffix, [&](int k) {
+                return k == 0 ? plain : reception::suffixedName(plain, k);
+            });
         } else {
-            for (int k = 1; result.isEmpty(); ++k) {
-                const QString name =
-                    base + u'_' + QString::number(k).rightJustified(2, u'0') + extension;
-                if (!reception::nameTaken(folder, name))
-                    result = name;
-            }
+            free = reception::firstFreeName(folder, 1, reception::kMaxNameSuffix, [&](int k) {
+                return base + u'_' + QString::number(k).rightJustified(2, u'0') + extension;
+            });
         }
+        // A folder that does not answer, or where every name is taken, takes no file.
+        if (free.state != reception::NameState::Free)
+            return false;
+        result = free.name;
     }
     if (newNumber)
         access_->setObjCopyFileNumber(cameraUuid, n);

@@ -14,7 +14,6 @@ namespace karvotether::reception {
 namespace {
 
 constexpr int kMaxComponentBytes = 200;
-constexpr int kMaxSuffix = 9999;
 
 bool isAsciiAlnum(QChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
@@ -24,9 +23,15 @@ QByteArray encoded(const QString& path) {
     return QFile::encodeName(path);
 }
 
-bool exists(const QString& path) {
+// Whether anything stands under `path`; *err holds the errno of an unanswered check.
+NameState pathState(const QString& path, int* err) {
     struct stat st;
-    return ::lstat(encoded(path).constData(), &st) == 0 || errno != ENOENT;
+    if (::lstat(encoded(path).constData(), &st) == 0)
+        return NameState::Taken;
+    if (errno == ENOENT)
+        return NameState::Free;
+    *err = errno;
+    return NameState::Unanswered;
 }
 
 // Where a file system refuses renameat2's RENAME_NOREPLACE (FUSE mounts without rename2 such
@@ -139,9 +144,25 @@ QString cameraName(const QString& individualId, const QString& modelName, const 
     return safeComponent(name);
 }
 
-bool nameTaken(const QString& folder, const QString& name) {
+NameState nameState(const QString& folder, const QString& name) {
     const QString path = QDir(folder).filePath(name);
-    return exists(path) || exists(path + QStringLiteral(".part"));
+    int err = 0;
+    const NameState file = pathState(path, &err);
+    if (file != NameState::Free)
+        return file;
+    return pathState(path + QStringLiteral(".part"), &err);
+}
+
+FreeName firstFreeName(const QString& folder, int first, int last,
+                       const std::function<QString(int)>& nameAt) {
+    FreeName found;
+    for (int k = first; k <= last; ++k) {
+        found.name = nameAt(k);
+        found.state = nameState(folder, found.name);
+        if (found.state != NameState::Taken)
+            return found;
+    }
+    return found;
 }
 
 QString suffixedName(const QString& name, int k) {
@@ -166,10 +187,14 @@ bool ReceivedFileWriter::open(const QString& folder, const QString& name) {
     error_ = TransferError_None;
     written_ = 0;
     folder_ = folder;
-    for (int k = 0; k <= kMaxSuffix; ++k) {
+    for (int k = 0; k <= kMaxNameSuffix; ++k) {
         const QString candidate = k == 0 ? name : suffixedName(name, k);
-        if (exists(QDir(folder).filePath(candidate)))
+        int err = 0;
+        const NameState state = pathState(QDir(folder).filePath(candidate), &err);
+        if (state == NameState::Taken)
             continue;
+        if (state == NameState::Unanswered)
+            return failed(err);
         const QString part = QDir(folder).filePath(candidate) + QStringLiteral(".part");
         const int fd = ::open(encoded(part).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
@@ -217,7 +242,7 @@ bool ReceivedFileWriter::commit() {
                                                  : TransferError_CannotWrite;
         return false;
     }
-    for (int k = 0; k <= kMaxSuffix; ++k) {
+    for (int k = 0; k <= kMaxNameSuffix; ++k) {
         const QString candidate = k == 0 ? name_ : suffixedName(name_, k);
         const QString target = QDir(folder_).filePath(candidate);
         // Never replaces: a name that appeared meanwhile keeps its file.

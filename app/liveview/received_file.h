@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace karvotether {
 
@@ -34,14 +35,31 @@ QString safeFileName(const QString& name, const QString& kindExtension);
 // serial, else the serial, else "Camera"; always one safe component.
 QString cameraName(const QString& individualId, const QString& modelName, const QString& serial);
 
-// A name counts as taken while the file or its ".part" exists in the folder.
-bool nameTaken(const QString& folder, const QString& name);
+// The last collision suffix a name search tries ("_9999"); beyond it the search gives up.
+constexpr int kMaxNameSuffix = 9999;
+
+// What a folder says of a name. Only "no such file" makes it free: a folder that does not
+// answer (a dropped share, a FUSE mount whose daemon died, a pulled disk) leaves it neither
+// free nor taken, and nothing can be saved there.
+enum class NameState { Free, Taken, Unanswered };
+
+// A name is taken while the file or its ".part" exists in the folder.
+NameState nameState(const QString& folder, const QString& name);
+
+// The first name nameAt(k), k = first .. last, that is free. `state` Free: `name` is it;
+// Unanswered: `name` is the one the folder did not answer for; Taken: every one is taken.
+struct FreeName {
+    NameState state = NameState::Taken;
+    QString name;
+};
+FreeName firstFreeName(const QString& folder, int first, int last,
+                       const std::function<QString(int)>& nameAt);
 
 // "stem_kk.ext" (kk two digits, more from 100) for k.
 QString suffixedName(const QString& name, int k);
 
 // Receives one file. open() creates "<folder>/<name>.part" exclusively (a taken name gives way
-// to the next free suffix); append() writes and checks every byte; commit() flushes, syncs,
+// to the next free suffix; a folder that does not answer is an error); append() writes and checks every byte; commit() flushes, syncs,
 // renames the ".part" to its name without replacing anything (a name taken meanwhile gives
 // way to the next free suffix) and syncs the folder. Where the file system refuses a no-replace
 // rename, a hard link takes its place, and where links are refused too, an exclusive create

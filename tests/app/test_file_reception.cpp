@@ -17,6 +17,7 @@
 #include <krvptpif.h>
 
 #include <cstring>
+#include <optional>
 
 #include "adapter/device_adapter.h"
 #include "adapter/state/device_adapter_data.h"
@@ -417,6 +418,86 @@ TEST_F(FileReception, AReleaseLandsWhereTheFileSystemRefusesTheNoReplaceRename) 
     EXPECT_EQ(told.count(), 0) << "told: " << (told.isEmpty() ? 0 : told.at(0).at(0).toInt());
 }
 
+// A folder that stops answering (every check there fails with ENOTCONN, as on a FUSE mount
+// whose daemon died or a dropped share): each file of a release is told as not written, the
+// event worker goes on with the next object, and once the folder answers again a release lands.
+TEST_F(FileReception, AFolderThatStopsAnsweringIsToldAndTheNextReleaseLands) {
+    struct Case {
+        const char* what;
+        AS::FolderNameType naming;
+        uint32_t quality;
+        int files;  // of one shot
+    } cases[] = {
+        {"the camera's names, JPEG", AS::FolNameType_Default, 0, 1},
+        {"numbered names, RAW and JPEG", AS::FolNameType_User, 4, 2},
+    };
+    setSetting(kFileTarget, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyFolder();
+        settings->setFolderNameType(c.naming);
+        setSetting(kImageQuality, c.quality);
+        QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
+        {
+            krv::test::RefusingFolder gone(folder.path(), krv::test::Refusal::NotConnected);
+            ASSERT_TRUE(release());
+            ASSERT_TRUE(pumpUntil([&] { return told.count() == c.files; }, 20000))
+                << "told " << told.count() << "; " << entries();
+            // Handled to its end: the worker takes the next event.
+            settle();
+        }
+        EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
+        for (const QList<QVariant>& t : told) {
+            EXPECT_EQ(t.at(0).toInt(), int(ObjectCopy::TE_CannotWrite));
+            EXPECT_FALSE(t.at(1).toString().isEmpty());
+        }
+
+        ASSERT_TRUE(release());
+        ASSERT_TRUE(pumpUntil([&] { return complete(size_t(c.files)); }, 30000))
+            << files().join(",").toStdString();
+        settle();
+        EXPECT_EQ(files().size(), c.files) << files().join(",").toStdString();
+        EXPECT_EQ(told.count(), c.files);
+    }
+
+    // A movie import into it is told the same way; the next one lands.
+    emptyFolder();
+    settings->setFolderNameType(AS::FolNameType_Default);
+    adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
+    for (const char* name : {"P1000400.MOV", "P1000401.MOV"}) {
+        SCOPED_TRACE(name);
+        std::optional<krv::test::RefusingFolder> gone;
+        if (told.isEmpty())
+            gone.emplace(folder.path(), krv::test::Refusal::NotConnected);
+        krv::sim::CameraObject movie;
+        movie.format = 0x300D;
+        movie.size = (1u << 20) + 77;
+        movie.fileName = name;
+        const uint32_t h = camera->api().objects().addObject(movie, 3);
+        QSignalSpy offered(objectCopy.get(), &ObjectCopy::objectAddStateChanged);
+        camera->emitEvent(0xC108, {h});
+        ASSERT_TRUE(pumpUntil([&] { return offered.count() >= 1; }, 10000)) << entries();
+        objectCopy->clearObjectCopys();
+        objectCopy->pushObjectCopys();
+        objectCopy->beginCopying();
+        objectCopy->setObjectCopyToCurrent();
+        objectCopy->setObjectAddState(ObjectCopy::OAS_Movie_Confirm);
+        objectCopy->setObjectAddState(ObjectCopy::OAS_Movie_Start);
+        if (gone) {
+            ASSERT_TRUE(pumpUntil([&] { return told.count() == 1; }, 20000)) << entries();
+            EXPECT_EQ(told.at(0).at(0).toInt(), int(ObjectCopy::TE_CannotWrite));
+            EXPECT_EQ(told.at(0).at(1).toString(), QString::fromLatin1(name));
+        } else {
+            ASSERT_TRUE(pumpUntil([&] { return complete(1); }, 20000))
+                << files().join(",").toStdString();
+            EXPECT_EQ(files(), QStringList{QString::fromLatin1(name)});
+            expectSame(QString::fromLatin1(name), name);
+        }
+    }
+    EXPECT_EQ(told.count(), 1);
+}
+
 TEST_F(FileReception, ACameraOnlyJpegIsSkippedAndNotWritten) {
     setSetting(kFileTarget, 0);
     const uint32_t h = camera->api().objects().addPicture(4096, 0x3801, "P1000009.JPG");
@@ -670,16 +751,16 @@ TEST_F(FileReception, ABurstIsCutIntoNumberedFrames) {
 }
 
 // The camera ends a cut: one still waiting for the user's answer is cancelled on the camera;
-// a running one stops where it is, and no cancel goes to the camera.
+// a running one is stopped on the camera and stops where it is, and no cancel goes out.
 TEST_F(FileReception, TheCamerasEndCancelsOrStopsTheCut) {
     adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
     struct Case {
         bool running;
         ObjectCopy::Cut6K4KState after;
-        bool cancelled;
+        uint32_t command;  // what the camera receives after its end
     };
-    const Case cases[] = {{false, ObjectCopy::CT6K4K_Cancel, true},
-                          {true, ObjectCopy::CT6K4K_Stop, false}};
+    const Case cases[] = {{false, ObjectCopy::CT6K4K_Cancel, 0x030000B2},
+                          {true, ObjectCopy::CT6K4K_Stop, 0x030000B3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.running ? "running" : "confirming");
         QSignalSpy state(objectCopy.get(), &ObjectCopy::cut6K4KStateChanged);
@@ -693,16 +774,90 @@ TEST_F(FileReception, TheCamerasEndCancelsOrStopsTheCut) {
         camera->emitEvent(0xC107, {0x12800113});
         ASSERT_TRUE(pumpUntil([&] { return state.count() == 2; }, 10000));
         EXPECT_EQ(state.at(1).at(0).toInt(), int(c.after));
+        ASSERT_TRUE(pumpUntil([&] { return camera->api().controls().size() > controls; }, 10000))
+            << "nothing reached the camera after its end";
         settle(500);
         const auto all = camera->api().controls();
-        bool cancelled = false;
+        std::vector<uint32_t> sent;
         for (size_t i = controls; i < all.size(); ++i)
-            cancelled = cancelled || all[i].code == 0x030000B2;
-        EXPECT_EQ(cancelled, c.cancelled);
+            sent.push_back(all[i].code);
+        EXPECT_EQ(sent, std::vector<uint32_t>{c.command});
         if (c.running) {
             EXPECT_LT(objectCopy->cut6K4KDataProgress(), 2000);
         }
     }
+}
+
+// 4K/6K frames into a folder that stops answering: before the start, nothing is started on the
+// camera and the user is told; while frames come, each frame is told and the cutting goes on,
+// and the frames after the folder answers again land.
+TEST_F(FileReception, ACutIntoAFolderThatStopsAnsweringIsTold) {
+    adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    settings->setFileNumber(41);
+    QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
+    QSignalSpy state(objectCopy.get(), &ObjectCopy::cut6K4KStateChanged);
+    auto controlsSince = [&](size_t from) {
+        std::vector<uint32_t> codes;
+        const auto all = camera->api().controls();
+        for (size_t i = from; i < all.size(); ++i)
+            codes.push_back(all[i].code);
+        return codes;
+    };
+    auto ready = [&](uint32_t frames) {
+        const int before = int(state.count());
+        camera->api().startCutting(*camera, frames);
+        return pumpUntil([&] { return state.count() > before; }, 10000);
+    };
+
+    // Gone before the start: the names cannot be checked.
+    ASSERT_TRUE(ready(5));
+    size_t controls = camera->api().controls().size();
+    {
+        krv::test::RefusingFolder gone(folder.path(), krv::test::Refusal::NotConnected);
+        objectCopy->setCut6K4KState(ObjectCopy::CT6K4K_Start);
+        ASSERT_TRUE(pumpUntil([&] { return told.count() == 1; }, 20000)) << entries();
+    }
+    EXPECT_EQ(told.at(0).at(0).toInt(), int(ObjectCopy::TE_CannotWrite));
+    EXPECT_TRUE(told.at(0).at(1).toString().startsWith("IMG_0042_"))
+        << told.at(0).at(1).toString().toStdString();
+    objectCopy->clearCalls();
+    objectCopy->setCut6K4KState(ObjectCopy::CT6K4K_Stop);  // the user closes the progress
+    ASSERT_TRUE(pumpUntil([&] { return !controlsSince(controls).empty(); }, 10000));
+    // The camera's report of that end comes before the next burst is offered.
+    ASSERT_TRUE(pumpUntil(
+        [&] { return entries().find("on4K6KStop") != std::string::npos; }, 10000));
+    settle();
+    EXPECT_EQ(controlsSince(controls), std::vector<uint32_t>{0x030000B3u}) << "no start went out";
+    EXPECT_EQ(settings->fileNumber(), 41);
+    EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
+
+    // Gone while frames come, then back.
+    told.clear();
+    ASSERT_TRUE(ready(2000));
+    controls = camera->api().controls().size();
+    objectCopy->setCut6K4KState(ObjectCopy::CT6K4K_Start);
+    ASSERT_TRUE(pumpUntil([&] { return objectCopy->cut6K4KDataProgress() >= 2; }, 30000))
+        << "progress " << objectCopy->cut6K4KDataProgress() << ", told " << told.count()
+        << ", commands " << controlsSince(controls).size() << "; " << entries();
+    int landedBefore = 0;
+    {
+        krv::test::RefusingFolder gone(folder.path(), krv::test::Refusal::NotConnected);
+        landedBefore = objectCopy->cut6K4KDataProgress();
+        ASSERT_TRUE(pumpUntil([&] { return told.count() >= 2; }, 20000)) << entries();
+    }
+    for (const QList<QVariant>& t : told)
+        EXPECT_EQ(t.at(0).toInt(), int(ObjectCopy::TE_CannotWrite));
+    const int landedWhileGone = objectCopy->cut6K4KDataProgress();
+    ASSERT_TRUE(pumpUntil([&] { return objectCopy->cut6K4KDataProgress() >= landedWhileGone + 3; },
+                          30000))
+        << "no frame landed once the folder answered again: " << objectCopy->cut6K4KDataProgress();
+    objectCopy->setCut6K4KState(ObjectCopy::CT6K4K_Stop);
+    settle(500);
+    EXPECT_LE(landedWhileGone, landedBefore + 1) << "at most the frame being written then";
+    const QStringList all = files();
+    EXPECT_EQ(all.size(), objectCopy->cut6K4KDataProgress()) << all.join(",").toStdString();
+    for (const QString& f : all)
+        EXPECT_FALSE(f.endsWith(".part")) << f.toStdString();
 }
 
 // A frame count the camera reports is trusted only within bounds: 2^31 or more counts as 0 (no

@@ -111,7 +111,8 @@ TEST(ReceivedFile, CompleteFileAppearsOnlyOnCommit) {
         ASSERT_TRUE(writer.open(dir.path(), "IMG_0001.jpg"));
         EXPECT_TRUE(QFile::exists(dir.filePath("IMG_0001.jpg.part")));
         EXPECT_FALSE(QFile::exists(dir.filePath("IMG_0001.jpg")));
-        EXPECT_TRUE(reception::nameTaken(dir.path(), "IMG_0001.jpg")) << "a pending .part holds it";
+        EXPECT_EQ(reception::nameState(dir.path(), "IMG_0001.jpg"), reception::NameState::Taken)
+            << "a pending .part holds it";
         const QByteArray bytes("picture bytes");
         ASSERT_TRUE(writer.append(reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size()));
         // A name taken meanwhile keeps its file; the new one gives way.
@@ -329,6 +330,41 @@ TEST_F(Destination, PendingPartHoldsItsName) {
     settings.setFileNumber(0);
     touch("IMG_0001.jpg.part");
     EXPECT_EQ(name(1, 1), "IMG_0001_01.jpg");
+}
+
+// A folder that does not answer gives no name, nor does one that holds every name (after a
+// bounded search), whatever the naming; the writer refuses both folders.
+TEST_F(Destination, AFolderThatDoesNotAnswerOrHoldsEveryNameGivesNone) {
+    camera->names = {{1, "P1000001.JPG"}};
+    struct Mode {
+        const char* what;
+        AS::FolderNameType naming;
+        quint32 handle;
+        int drive;
+    } modes[] = {
+        {"the camera's name", AS::FolNameType_Default, 1, 0},
+        {"suffixes, no camera name", AS::FolNameType_Default, 99, 0},
+        {"numbers", AS::FolNameType_User, 1, 0},
+        {"numbers by the 4K/6K drive mode", AS::FolNameType_Default, 1, CameraValues::DM_4K6K},
+    };
+    for (krv::test::Refusal refusal :
+         {krv::test::Refusal::NotConnected, krv::test::Refusal::EveryNameExists}) {
+        SCOPED_TRACE(refusal == krv::test::Refusal::NotConnected ? "not answering"
+                                                                 : "every name taken");
+        krv::test::RefusingFolder refusing(folder.path(), refusal);
+        for (const Mode& m : modes) {
+            SCOPED_TRACE(m.what);
+            settings.setFolderNameType(m.naming);
+            camera->drive = m.drive;
+            const int checks = krv::test::RefusingFolder::refusedChecks();
+            EXPECT_EQ(name(1, m.handle), "<none>");
+            EXPECT_GT(krv::test::RefusingFolder::refusedChecks(), checks);
+        }
+        reception::ReceivedFileWriter writer;
+        EXPECT_FALSE(writer.open(folder.path(), "IMG_0001.jpg"));
+        EXPECT_EQ(writer.error(), TransferError_CannotWrite);
+    }
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(Destination, TheWarningNamesTheFileAndTheReason) {

@@ -7,25 +7,62 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <stdio.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
 
-std::mutex gMutex;  // guards gFolder and gLinks
+using krv::test::Refusal;
+
+enum class Call { Rename, Link, Check };
+
+std::mutex gMutex;  // guards gFolder and gRefusal
 std::string gFolder;
-bool gLinks = false;
+Refusal gRefusal = Refusal::NoReplaceRename;
 std::atomic<int> gRefusedRenames{0};
 std::atomic<int> gRefusedLinks{0};
+std::atomic<int> gRefusedChecks{0};
 
-// True when `path` lies in the refusing folder (for a link: and links are refused).
-bool refused(const char* path, bool link) {
+// The refusal that holds for `call` on `path`, if any.
+std::optional<Refusal> refusal(const char* path, Call call) {
     std::lock_guard<std::mutex> lock(gMutex);
-    if (gFolder.empty() || path == nullptr || (link && !gLinks))
+    if (gFolder.empty() || path == nullptr ||
+        std::strncmp(path, gFolder.c_str(), gFolder.size()) != 0)
+        return std::nullopt;
+    switch (gRefusal) {
+        case Refusal::NoReplaceRename:
+            return call == Call::Rename ? std::optional(gRefusal) : std::nullopt;
+        case Refusal::NoReplaceRenameAndLinks:
+            return call != Call::Check ? std::optional(gRefusal) : std::nullopt;
+        case Refusal::NotConnected:
+            return gRefusal;
+        case Refusal::EveryNameExists:
+            return call == Call::Check ? std::optional(gRefusal) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// lstat's answer in the refusing folder: false when the call goes to the kernel.
+template <typename Stat>
+bool refusedCheck(const char* path, Stat* buf, int* result) {
+    const std::optional<Refusal> r = refusal(path, Call::Check);
+    if (!r)
         return false;
-    return std::strncmp(path, gFolder.c_str(), gFolder.size()) == 0;
+    ++gRefusedChecks;
+    if (*r == Refusal::NotConnected) {
+        errno = ENOTCONN;
+        *result = -1;
+        return true;
+    }
+    std::memset(buf, 0, sizeof *buf);
+    buf->st_mode = S_IFREG | 0644;
+    buf->st_nlink = 1;
+    *result = 0;
+    return true;
 }
 
 }  // namespace
@@ -35,13 +72,12 @@ namespace krv::test {
 RefusingFolder::RefusingFolder(const QString& folder, Refusal refusal) {
     std::lock_guard<std::mutex> lock(gMutex);
     gFolder = QFile::encodeName(folder).toStdString() + "/";
-    gLinks = refusal == Refusal::NoReplaceRenameAndLinks;
+    gRefusal = refusal;
 }
 
 RefusingFolder::~RefusingFolder() {
     std::lock_guard<std::mutex> lock(gMutex);
     gFolder.clear();
-    gLinks = false;
 }
 
 int RefusingFolder::refusedRenames() {
@@ -52,6 +88,10 @@ int RefusingFolder::refusedLinks() {
     return gRefusedLinks.load();
 }
 
+int RefusingFolder::refusedChecks() {
+    return gRefusedChecks.load();
+}
+
 }  // namespace krv::test
 
 // The program's own definitions come before the C library's for every caller in the process.
@@ -59,18 +99,19 @@ extern "C" {
 
 int renameat2(int olddirfd, const char* oldpath, int newdirfd, const char* newpath,
               unsigned int flags) noexcept {
-    if ((flags & RENAME_NOREPLACE) != 0 && refused(newpath, false)) {
+    const std::optional<Refusal> r = refusal(newpath, Call::Rename);
+    if (r == Refusal::NotConnected || (r && (flags & RENAME_NOREPLACE) != 0)) {
         ++gRefusedRenames;
-        errno = EINVAL;
+        errno = r == Refusal::NotConnected ? ENOTCONN : EINVAL;
         return -1;
     }
     return int(::syscall(SYS_renameat2, olddirfd, oldpath, newdirfd, newpath, flags));
 }
 
 int linkat(int olddirfd, const char* oldpath, int newdirfd, const char* newpath, int flags) noexcept {
-    if (refused(newpath, true)) {
+    if (const std::optional<Refusal> r = refusal(newpath, Call::Link)) {
         ++gRefusedLinks;
-        errno = EPERM;
+        errno = r == Refusal::NotConnected ? ENOTCONN : EPERM;
         return -1;
     }
     return int(::syscall(SYS_linkat, olddirfd, oldpath, newdirfd, newpath, flags));
@@ -78,6 +119,21 @@ int linkat(int olddirfd, const char* oldpath, int newdirfd, const char* newpath,
 
 int link(const char* oldpath, const char* newpath) noexcept {
     return linkat(AT_FDCWD, oldpath, AT_FDCWD, newpath, 0);
+}
+
+// Both names: a caller built with 64-bit file offsets reaches lstat64.
+int lstat(const char* path, struct stat* buf) noexcept {
+    int result = 0;
+    if (refusedCheck(path, buf, &result))
+        return result;
+    return ::fstatat(AT_FDCWD, path, buf, AT_SYMLINK_NOFOLLOW);
+}
+
+int lstat64(const char* path, struct stat64* buf) noexcept {
+    int result = 0;
+    if (refusedCheck(path, buf, &result))
+        return result;
+    return ::fstatat64(AT_FDCWD, path, buf, AT_SYMLINK_NOFOLLOW);
 }
 
 }  // extern "C"

@@ -1,8 +1,7 @@
 // A file system that refuses calls, as some mounts a photographer uses do: the test program
-// itself provides renameat2, link and linkat, and while a folder is set they refuse, for paths
-// in that folder, the no-replace rename (EINVAL, as FUSE mounts without rename2 answer) and,
-// when asked, hard links too (EPERM, as FAT answers). Everything else goes to the kernel.
-// Link refusing_fs.cpp into the test program.
+// itself provides renameat2, link, linkat, lstat and lstat64, and while a folder is set they
+// answer for paths in that folder as the chosen kind of mount would. Everything else goes to
+// the kernel. Link refusing_fs.cpp into the test program.
 #pragma once
 
 #include <QString>
@@ -10,8 +9,11 @@
 namespace krv::test {
 
 enum class Refusal {
-    NoReplaceRename,            // renameat2 with RENAME_NOREPLACE
-    NoReplaceRenameAndLinks,    // that, link and linkat
+    NoReplaceRename,            // renameat2 with RENAME_NOREPLACE: EINVAL (FUSE without rename2)
+    NoReplaceRenameAndLinks,    // that, and link and linkat: EPERM (FAT)
+    NotConnected,               // lstat, renameat2, link and linkat: ENOTCONN (a FUSE mount whose
+                                // daemon died, a dropped network share)
+    EveryNameExists,            // lstat finds a regular file under every name
 };
 
 // Refuses as `refusal` for paths under `folder` until the guard goes.
@@ -22,9 +24,10 @@ public:
     RefusingFolder(const RefusingFolder&) = delete;
     RefusingFolder& operator=(const RefusingFolder&) = delete;
 
-    // How many calls were refused so far.
+    // How many calls were refused (or, for lstat, answered in place of the kernel) so far.
     static int refusedRenames();
     static int refusedLinks();
+    static int refusedChecks();
 };
 
 }  // namespace krv::test
