@@ -146,8 +146,8 @@ void Cut6K4KStart::start6K4K() {
     for (;;) {
         if (interruptionRequested())
             return;
-        // A folder that does not answer, or that holds every window, gets no cut: nothing is
-        // started on the camera, and the user closes the progress.
+        // A folder that does not answer (below), or that holds every window, gets no cut:
+        // nothing is started on the camera, the user is told and closes the progress.
         if (first > reception::kMaxNameSuffix) {
             owner_->reportTransferError(TransferError_CannotWrite, frameName(base, first));
             return;
