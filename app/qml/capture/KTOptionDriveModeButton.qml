@@ -74,6 +74,32 @@ KTOptionButton {
     }
 
     function driveOptionSelectSub(select, isClicked) {
+        driveRefresh(select, isClicked)
+        keepSelectorOpen()
+    }
+
+    // With a drive-mode list this button is the only way to the drive modes: it stays enabled
+    // whatever its target shows, and a mode whose target has no row to show (Bracket, a 6K/4K
+    // mode the window does not know) is named by its text in the drive-mode list (that list's
+    // images of the sub-setting modes are the last ones it showed, not the camera's).
+    function keepSelectorOpen() {
+        driveSelect = countDrives() !== 0
+        if (!driveSelect) {
+            newDriveMode = -1
+            return
+        }
+        if (String(source) === "" && optionText === "-") {
+            const text = textOf(componentsProvider.driveModeSelect, deviceAdapter.driveMode)
+            if (text !== "") {
+                optionText = text
+                optionTextTooltip = "<HTML>" + qsTr("Drive Mode") + "<br>" + text + "</HTML>"
+            }
+        }
+        enabled = true
+        disabled = false
+    }
+
+    function driveRefresh(select, isClicked) {
         if (target !== "selfTimer" || select !== KT.Utilities.SFT_Custom) {
             closeOnRefresh(isClicked, true)
             valueChangeFlg = false
