@@ -247,6 +247,7 @@ TEST_F(UserPicksE2E, TheDriveModeCellStaysUsableAndTheSelfTimerListStaysForItsCu
         for (const std::string& command : s.camera)
             ASSERT_EQ(run(command), "") << command;
         ASSERT_TRUE(pumpUntil([&] { return shows(s.before, s.beforeValue); }, 10000)) << describe();
+        EXPECT_NE(cell->property("optionText").toString(), QStringLiteral("-")) << "the mode is named";
         press(cell);
         choose("optionButtonDriveModePopup", s.pick);
         if (HasFatalFailure())
