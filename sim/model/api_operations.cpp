@@ -276,6 +276,20 @@ bool ApiOperations::dial(Camera& camera, uint32_t tag, uint64_t value) {
     return w.response == kOk;
 }
 
+bool ApiOperations::offer(Camera& camera, uint32_t tag, const std::vector<uint32_t>& values) {
+    std::optional<Setting> s = settings_.get(tag);
+    if (!s || s->wide() || s->capability.form != SettingCapability::Form::Enumeration ||
+        std::find(values.begin(), values.end(), s->value) == values.end())
+        return false;
+    if (s->capability.values != values) {
+        s->capability.values = values;
+        settings_.define(*s);
+        const uint32_t group = strobeGroup(tag);
+        camera.emitEvent(kEventChanged, {group != 0 ? group : tag});
+    }
+    return true;
+}
+
 void ApiOperations::startBurst(Camera& camera, uint32_t frames) {
     {
         std::lock_guard lock(burstMutex_);

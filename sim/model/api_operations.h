@@ -52,6 +52,11 @@ public:
     // The camera changing a setting itself (its dial): checked against the capability; a
     // change is reported with 0xC107 and the tag. False when the value is refused.
     bool dial(Camera& camera, uint32_t tag, uint64_t value);
+    // The camera offering other choices of a setting by itself (a lens, a mode of its own): the
+    // setting's enumeration becomes `values` and its value stays; reported with 0xC107 and the
+    // tag. False when the setting is unknown, wide or not an enumeration, or its value is not
+    // among `values`.
+    bool offer(Camera& camera, uint32_t tag, const std::vector<uint32_t>& values);
 
     // A 4K/6K burst of `frames` frames is in place: the cutting read reports it, 0xC106 is
     // raised, and 0x9707 hands out one frame per call, then answers busy.

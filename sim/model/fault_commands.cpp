@@ -132,6 +132,21 @@ std::string runFaultCommand(const std::vector<std::shared_ptr<Camera>>& cameras,
             return "error: the camera refuses that value";
         return "ok";
     }
+    if (words[0] == "choices" && words.size() >= 4) {
+        unsigned long tag = 0;
+        std::vector<uint32_t> values;
+        bool ok = number(words[2], tag) && tag <= 0xFFFFFFFF;
+        for (size_t i = 3; ok && i < words.size(); ++i) {
+            unsigned long v = 0;
+            ok = number(words[i], v) && v <= 0xFFFFFFFF;
+            values.push_back(static_cast<uint32_t>(v));
+        }
+        if (!ok)
+            return "error: choices N TAG VALUE...";
+        if (!camera.api().offer(camera, static_cast<uint32_t>(tag), values))
+            return "error: the camera has no such choices or its value is not among them";
+        return "ok";
+    }
     if (words[0] == "af" && words.size() == 3) {
         if (!camera.api().inUse().afPreset(camera, words[2]))
             return "error: af N PRESET (no preset " + words[2] + ")";

@@ -7,6 +7,8 @@
 //                      line led by the camera's position, only OP when given
 //   objects N          the objects on camera N's card, one a line: handle, file name, size
 //   set N TAG VALUE    the camera changes a setting itself, as with its dial (0xC107 TAG)
+//   choices N TAG VALUE...  the camera offers other choices of a setting itself, its value
+//                      among them (0xC107 TAG)
 //   burst N FRAMES     a 4K/6K burst of FRAMES frames is ready (0xC106), one frame per 0x9707
 //   status N WORD      the camera's status word (2 to 4 busy, 6 menu, 7 and 10 streaming)
 //   composite N STATUS REMAINING SHOTS ELAPSED   the live-composite state (0x12000070)

@@ -3,6 +3,7 @@
 // main_popup_recording_mode (with the nested creative-video button), main_popup_creative_video
 // (that button's own popup), main_popup_cc (the creative-control window), main_popup_drive_select,
 // main_popup_drive_burst (the burst speeds after Burst in the drive-mode list),
+// main_drive_bracket and main_popup_drive_bracket (Bracket picked: the button, then its list),
 // main_popup_af_recognition (the AF areas under automatic recognition), main_popup_selftimer
 // (with the custom-delay button and its popup), main_popup_wb_tuning (the white-balance
 // adjustment window), main_mask (the camera busy) and main_camera_error (the camera reports an
@@ -174,6 +175,32 @@ void addMainScenes(SceneTable& table) {
         savePopup(run, "optionDriveModeButtonPopup");
     };
     table[QStringLiteral("main_popup_drive_burst")] = burst;
+
+    // Bracket picked in the drive-mode list: the button names it and opens the list again.
+    const auto bracket = [](ScreenRun& run) {
+        pointerAway(run);
+        run.add("drive-mode button", [&run] { return run.click("btnOptionDriveMode"); });
+        choose(run, "Bracket in the drive-mode list",
+               [&run] { return run.mainItem("optionButtonDriveModePopup"); }, U::DM_Bracket);
+        run.add("Bracket on the button", [&run] {
+            QQuickItem* b = run.mainItem("btnOptionDriveMode");
+            return b != nullptr && b->property("value").toInt() == U::DM_Bracket &&
+                   b->isEnabled() && !run.mainItem("optionButtonDriveModePopup")->isVisible();
+        });
+    };
+    Scene bracketShown = mainScene();
+    bracketShown.steps = [bracket](ScreenRun& run) {
+        bracket(run);
+        saveMain(run);
+    };
+    table[QStringLiteral("main_drive_bracket")] = bracketShown;
+    Scene bracketSelect = mainScene();
+    bracketSelect.steps = [bracket](ScreenRun& run) {
+        bracket(run);
+        run.add("drive-mode button again", [&run] { return run.click("btnOptionDriveMode"); });
+        savePopup(run, "optionButtonDriveModePopup");
+    };
+    table[QStringLiteral("main_popup_drive_bracket")] = bracketSelect;
 
     Scene selfTimer = mainScene();
     selfTimer.steps = [](ScreenRun& run) {

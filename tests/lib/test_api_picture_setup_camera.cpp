@@ -202,7 +202,7 @@ TEST_F(PictureSetupCamera, EveryFamilyGetsSetsAndRefuses) {
          getOne(KRV_func_api_Mov_Config_Get_SS_Gain_Param),
          {2},
          {},
-         {3}},
+         {4}},
         {"photo style",
          0x02000011,
          setInt(KRV_func_api_PhotoStyle_Set_StyleMode),

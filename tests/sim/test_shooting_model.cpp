@@ -9,6 +9,7 @@
 #include "model/camera.h"
 #include "model/control_payloads.h"
 #include "model/family_reads.h"
+#include "model/fault_commands.h"
 #include "model/profile.h"
 #include "model_fixture.h"
 
@@ -186,6 +187,26 @@ TEST_F(ShootingModel, TheExposureInTheShotFollowsTheSettings) {
     ASSERT_TRUE(api().dial(*camera, 0x02000031, 8000));
     EXPECT_EQ(shot(0x12000022), 8000u);
     EXPECT_FALSE(api().dial(*camera, 0x02000031, 8001));
+}
+
+// The run-time command `choices`: the camera narrows a list itself and tells it; its value
+// stays one of the choices.
+TEST_F(ShootingModel, TheCameraOffersOtherChoicesItself) {
+    std::vector<CameraEvent> seen;
+    camera->addEventSink([&](const CameraEvent& e) { seen.push_back(e); });
+    const std::vector<std::shared_ptr<Camera>> cameras{camera};
+    EXPECT_EQ(runFaultCommand(cameras, "choices 0 0x02000025 1"), "ok");
+    EXPECT_EQ(store().get(0x02000025)->capability.values, std::vector<uint32_t>{1});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].code, 0xC107);
+    EXPECT_EQ(seen[0].params, std::vector<uint32_t>{0x02000025});
+    EXPECT_EQ(runFaultCommand(cameras, "choices 0 0x02000025 1"), "ok");
+    EXPECT_EQ(seen.size(), 1u) << "the same choices are no change";
+    EXPECT_EQ(runFaultCommand(cameras, "choices 0 0x02000025 2 3").rfind("error", 0), 0u)
+        << "the value 1 is not among them";
+    EXPECT_EQ(runFaultCommand(cameras, "choices 0 0x12000021 0").rfind("error", 0), 0u)
+        << "a status item offers no choices";
+    EXPECT_EQ(store().get(0x02000025)->capability.values, std::vector<uint32_t>{1});
 }
 
 TEST_F(ShootingModel, ControlPayloadsAreDecodedByTheirRow) {

@@ -996,9 +996,13 @@ Window {
         btnOptionShutterSpd.forceClosePopup()
         btnOptionIso.forceClosePopup()
     }
+    // A sub-setting of the drive mode re-selects the button's value only: the user's own write
+    // signals too, and the list it was made in stays open (a custom delay is picked in the
+    // self-timer list before the custom self-timer itself).
     function driveSubSetting(targets) {
-        if (targets.indexOf(btnOptionDriveMode.target) >= 0)
-            driveModeSetting()
+        const b = btnOptionDriveMode
+        if (targets.indexOf(b.target) >= 0)
+            b.optionSelect(b.target.indexOf("burstSpeed") === 0 ? deviceAdapter.burstSpeed : deviceAdapter[b.target])
     }
 
     // ---- the other setting functions ----------------------------------------------------------------------
@@ -1438,6 +1442,7 @@ Window {
         function onIsoChanged() { root.isoSetting() }
         function onIsoFlgNumChanged() { root.isoSetting() }
         function onIsoGainChanged() { root.isoSetting() }
+        function onIsoGainFlgNumChanged() { root.isoSetting() }
         function onIsoAutoChanged() { root.isoSetting() }
         function onWhiteBalanceChanged() { root.whiteBalanceSetting() }
         function onWhiteBalanceFlgNumChanged() { root.whiteBalanceSetting() }

@@ -74,7 +74,8 @@ KTOptionButtonPopup {
         innerPopup.present(px, py, qsTranslate("KTOptionComponentsProvider", "SFT_Custom"), rows,
                            "selfTimerCustom", function (button) {
             deviceAdapter.selfTimerCustom = button.value
-            if (root.customObj !== null && button.type === "optionWithImage")
+            // The custom row shows the delay just picked (the delays are text rows with an icon).
+            if (root.customObj !== null && String(button.optionImage) !== "")
                 root.customObj.source = button.optionImage
             innerPopup.dismiss()
             if (root.customObj !== null && root.customObj.checked)

@@ -74,6 +74,35 @@ KTOptionButton {
     }
 
     function driveOptionSelectSub(select, isClicked) {
+        type = "optionWithImage"
+        driveRefresh(select, isClicked)
+        keepSelectorOpen()
+    }
+
+    // With a drive-mode list this button is the only way to the drive modes: it stays enabled
+    // whatever its target shows, and a mode whose target has no row to show (Bracket, a 6K/4K
+    // mode the window does not know) is named by its text in the drive-mode list, as a value
+    // (that list's images of the sub-setting modes are the last ones it showed, not the
+    // camera's).
+    function keepSelectorOpen() {
+        driveSelect = countDrives() !== 0
+        if (!driveSelect) {
+            newDriveMode = -1
+            return
+        }
+        if (String(source) === "" && optionText === "-") {
+            const text = textOf(componentsProvider.driveModeSelect, deviceAdapter.driveMode)
+            if (text !== "") {
+                type = "optionWithStyledText"
+                optionText = text
+                optionTextTooltip = "<HTML>" + qsTr("Drive Mode") + "<br>" + text + "</HTML>"
+            }
+        }
+        enabled = true
+        disabled = false
+    }
+
+    function driveRefresh(select, isClicked) {
         if (target !== "selfTimer" || select !== KT.Utilities.SFT_Custom) {
             closeOnRefresh(isClicked, true)
             valueChangeFlg = false
@@ -175,6 +204,15 @@ KTOptionButton {
         driveModePopup.present(pos.x, pos.y, qsTr("Drive Mode"), list, "driveMode", function (button) {
             root.chooseDriveMode(button)
         })
+        // A mode whose picture is the stand-in (Bracket, and the sub-setting modes without a
+        // value to show) is named by its text.
+        const shown = driveModePopup.objects
+        for (let i = 0; i < shown.length; ++i) {
+            if (String(shown[i].source).endsWith("/button_placeholder.svg")) {
+                shown[i].type = "optionWithStyledText"
+                shown[i].source = ""
+            }
+        }
     }
 
     function chooseDriveMode(button) {
@@ -237,8 +275,15 @@ KTOptionButton {
     function updateButtonDispSilently(object) {
         optionTextTooltip = driveTip(object.optionText, true)
         disabled = false
-        if (String(object.source) !== "")
+        if (String(object.source) !== "") {
+            type = "optionWithImage"
             source = object.source
+            optionText = ""
+        } else if (object.type === "optionWithStyledText") {
+            type = object.type
+            source = ""
+            optionText = object.optionText
+        }
     }
 
     function driveForceClose() {

@@ -174,6 +174,7 @@ QtObject {
         signal custom3SetFlgNumChanged()
         signal intelligentAutoModeFlgNumChanged()
         signal isoFlgNumChanged()
+        signal isoGainFlgNumChanged()
         signal photoExposureFlgNumChanged()
         signal shutterSpeedFlgNumChanged()
         signal whiteBalanceFlgNumChanged()

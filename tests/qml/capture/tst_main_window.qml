@@ -353,24 +353,40 @@ TestCase {
     }
 
     // A capability read of the camera alone (the value unchanged) refreshes the cell: one choice
-    // left shows the value disabled, two or more enabled.
+    // left shows the value disabled, two or more enabled. `setup` is the camera's state first
+    // (in order); the choices are those of `caps` (the target's own by default), listed as
+    // `values` for the value-list cells; `shown` is the cell's value (the value by default).
     function test_countSignalsRefreshTheirCells_data() {
         const U = KT.Utilities
         return [
-            { tag: "metering", cell: "btnOptionMeteringMode", target: "meteringMode", prop: "meteringMode", value: U.MM_Pattern, other: U.MM_Spot, signal: "meteringModeFlgNumChanged" },
-            { tag: "focus mode", cell: "btnOptionFocusMode", target: "focusMode", prop: "focusMode", value: U.FM_AF_S, other: U.FM_MF, signal: "focusModeFlgNumChanged" },
-            { tag: "picture quality", cell: "btnOptionImgInfoQuality", target: "imgInfoQuality", prop: "imgInfoQuality", value: U.ImgInfoQ_Fine, other: U.ImgInfoQ_Std, signal: "imgInfoQualityFlgNumChanged" },
-            { tag: "colour temperature", cell: "btnOptionWBKSet", target: "whiteBalanceKSet", prop: "whiteBalanceKSet", value: 10, other: 11, signal: "whiteBalanceKSetFlgNumChanged" },
-            { tag: "self-timer", cell: "btnOptionDriveMode", target: "selfTimer", prop: "selfTimer", value: U.SFT_10s, other: U.SFT_2s, signal: "selfTimerFlgNumChanged", drive: U.DM_SelfTimer },
-            { tag: "6K/4K", cell: "btnOptionDriveMode", target: "picture4K6K", prop: "picture4K6K", value: U.PQQ_6K_30p_Burst, other: U.PQQ_4K_60p_Burst, signal: "picture4K6KTypeFlgNumChanged", drive: U.DM_4K6K },
-            { tag: "post focus", cell: "btnOptionDriveMode", target: "focusSelect", prop: "focusSelect", value: U.FS_6K_18M, other: U.FS_4K_8M, signal: "focusSelectFlgNumChanged", drive: U.DM_Focus }
+            { tag: "metering", cell: "btnOptionMeteringMode", target: "meteringMode", setup: [["meteringMode", U.MM_Pattern]], value: U.MM_Pattern, other: U.MM_Spot, signal: "meteringModeFlgNumChanged" },
+            { tag: "focus mode", cell: "btnOptionFocusMode", target: "focusMode", setup: [["focusMode", U.FM_AF_S]], value: U.FM_AF_S, other: U.FM_MF, signal: "focusModeFlgNumChanged" },
+            { tag: "picture quality", cell: "btnOptionImgInfoQuality", target: "imgInfoQuality", setup: [["imgInfoQuality", U.ImgInfoQ_Fine]], value: U.ImgInfoQ_Fine, other: U.ImgInfoQ_Std, signal: "imgInfoQualityFlgNumChanged" },
+            { tag: "colour temperature", cell: "btnOptionWBKSet", target: "whiteBalanceKSet", setup: [["whiteBalanceKSet", 10]], value: 10, other: 11, signal: "whiteBalanceKSetFlgNumChanged" },
+            { tag: "AF mode", cell: "btnOptionAutoFocusMode", target: "autoFocusMode", setup: [["autoFocusMode", U.AFM_225Point]], value: U.AFM_225Point, other: U.AFM_Pinpoint, signal: "autoFocusFlgNumChanged" },
+            { tag: "photo style", cell: "btnOptionPhotoStyle", target: "photoStyle", setup: [["photoStyle", U.PS_Style01]], value: U.PS_Style01, other: U.PS_Style02, signal: "photoStyleFlgNumChanged" },
+            { tag: "picture size on the aspect ratio's count", cell: "pictureSizeButton", target: "pictureSize", list: "values", setup: [["pictureSize", 257]], value: 257, other: 1, signal: "aspectRatioFlgNumChanged" },
+            { tag: "picture size on the tele-converter's count", cell: "pictureSizeButton", target: "pictureSize", list: "values", setup: [["pictureSize", 257]], value: 257, other: 1, signal: "exTeleconFlgNumChanged" },
+            { tag: "creative-video exposure", cell: "btnOptionRecordingMode", target: "creativeVideoAE", setup: [["creativeVideoAE", U.RM_CV_ProgramAE], ["shotModeStatus", U.Shot_Mode_Status_Movie]], value: U.RM_CV_ProgramAE, other: U.RM_CV_ManualExposure, signal: "creativeVideoAEFlgNumChanged" },
+            { tag: "S&Q exposure", cell: "btnOptionRecordingMode", target: "sqMotion", setup: [["sqMotion", U.RM_CV_ProgramAE], ["recordingMode", U.RM_SQMotion]], value: U.RM_CV_ProgramAE, other: U.RM_CV_ManualExposure, signal: "sqMotionFlgNumChanged" },
+            { tag: "self-timer", cell: "btnOptionDriveMode", target: "selfTimer", setup: [["selfTimer", U.SFT_10s]], value: U.SFT_10s, other: U.SFT_2s, signal: "selfTimerFlgNumChanged", drive: U.DM_SelfTimer },
+            { tag: "custom self-timer delay", cell: "btnOptionDriveMode", target: "selfTimer", caps: "selfTimerCustom", setup: [["selfTimerCustom", U.SFT_C_5s], ["selfTimer", U.SFT_Custom]], value: U.SFT_C_5s, other: U.SFT_C_2s, shown: U.SFT_Custom, signal: "selfTimerCustomFlgNumChanged", drive: U.DM_SelfTimer },
+            { tag: "6K/4K", cell: "btnOptionDriveMode", target: "picture4K6K", setup: [["picture4K6K", U.PQQ_6K_30p_Burst]], value: U.PQQ_6K_30p_Burst, other: U.PQQ_4K_60p_Burst, signal: "picture4K6KTypeFlgNumChanged", drive: U.DM_4K6K },
+            { tag: "post focus", cell: "btnOptionDriveMode", target: "focusSelect", setup: [["focusSelect", U.FS_6K_18M]], value: U.FS_6K_18M, other: U.FS_4K_8M, signal: "focusSelectFlgNumChanged", drive: U.DM_Focus }
         ]
     }
     function test_countSignalsRefreshTheirCells(data) {
-        const both = {}
-        both[data.target] = { supported: [data.value, data.other] }
+        const capsOf = function (values) {
+            const c = {}
+            const list = {}
+            list[data.list === undefined ? "supported" : data.list] = values
+            c[data.caps === undefined ? data.target : data.caps] = list
+            return c
+        }
+        const both = capsOf([data.value, data.other])
         adapter.caps = both
-        adapter.fromCamera(data.prop, data.value)
+        for (let i = 0; i < data.setup.length; ++i)
+            adapter.fromCamera(data.setup[i][0], data.setup[i][1])
         if (data.drive !== undefined)
             adapter.driveMode = data.drive
         else
@@ -378,12 +394,11 @@ TestCase {
         const b = item(data.cell)
         compare(b.target, data.target)
         verify(b.enabled, "two choices")
-        const one = {}
-        one[data.target] = { supported: [data.value] }
-        adapter.caps = one
+        adapter.caps = capsOf([data.value])
         adapter[data.signal]()
         verify(!b.enabled, "one choice")
-        compare(b.value, data.value)
+        compare(b.value, data.shown === undefined ? data.value : data.shown)
+        verify(b.optionText !== "-", "the value shows")
         adapter.caps = both
         adapter[data.signal]()
         verify(b.enabled, "two choices again")
