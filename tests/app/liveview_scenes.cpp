@@ -7,6 +7,8 @@
 // (the camera shoots a live composite), liveview_composite_message (its first message, which
 // hides the grid switched on), liveview_streaming_mask (the camera starts streaming),
 // liveview_grid_popup, liveview_guideline_popup and liveview_overlay_photo (the panel's popups),
+// liveview_grid20 (a custom grid of 20 lines of 5 pixels), liveview_menu_icon (the camera's
+// menu with the "live view only" icon clicked twice),
 // liveview_mf_zoom (a camera in MF with the panel's MF Zoom checked), liveview_quality_popup (the
 // live-view qualities the camera offers), liveview_guideline_drag (a guide line held by the
 // mouse) and liveview_tether_off (a camera in power saving with its tether mode off).
@@ -36,6 +38,7 @@ namespace {
 
 using karvotether::LiveViewManager;
 
+constexpr uint16_t kStatusMenu = 6;
 constexpr uint16_t kStatusStreaming = 7;
 constexpr uint32_t kStatusTag = 0x12000013;
 constexpr uint32_t kCompositeTag = 0x12000070;
@@ -413,6 +416,60 @@ void addLiveViewScenes(SceneTable& table) {
         saveLiveView(run);
     };
     table[QStringLiteral("liveview_overlay_photo")] = overlay;
+
+    // A custom grid of 20 lines each way, 5 pixels thick: all 40 inside the picture.
+    Scene grid20 = liveViewScene(1);
+    grid20.steps = [](ScreenRun& run) {
+        run.openLiveView();
+        run.add("20 lines of 5", [&run] {
+            QObject* w = run.window("liveViewWindow");
+            w->setProperty("lvGDraw_custom_on_off", true);
+            w->setProperty("lvGDraw_3_3_on_off", false);
+            w->setProperty("lvGDraw_horizontal_Num", 20);
+            w->setProperty("lvGDraw_Vertical_Num", 20);
+            w->setProperty("lvGDraw_thickness", 5);
+            return true;
+        });
+        press(run, "grid button", "gridButton");
+        shown(run, "grid", "gridIndicator");
+        saveLiveView(run);
+    };
+    table[QStringLiteral("liveview_grid20")] = grid20;
+
+    // The camera shows its menu and the "live view only" icon is clicked twice: the panel is
+    // back, the AF frame stays off the camera's menu.
+    Scene menuIcon = liveViewScene(1);
+    menuIcon.steps = [](ScreenRun& run) {
+        run.openLiveView();
+        run.add("the camera's menu", [&run] {
+            reportStatus(run.camera(), kStatusMenu);
+            return true;
+        });
+        run.add("menu taken", [&run] {
+            return run.window("liveViewWindow")->property("cameraStatusValue").toInt() == kStatusMenu;
+        });
+        for (const char* what : {"live view only", "the panel again"}) {
+            run.add(what, [&run] {
+                QQuickItem* picture = lvItem(run, "pictureMouse");
+                QQuickItem* icon = lvItem(run, "unshowAFFrameControlPanel");
+                if (picture == nullptr || icon == nullptr)
+                    return false;
+                static int moves = 0;
+                QTest::mouseMove(picture->window(),
+                                 picture->mapToScene(QPointF(picture->width() / 2 + (++moves % 2) * 20, 40)).toPoint());
+                return icon->isVisible() && ScreenRun::mouseClick(icon);
+            });
+        }
+        run.add("panel shown", [&run] {
+            return run.window("liveViewWindow")->property("showControlPanel").toBool();
+        });
+        // Taken once the icon row has gone again.
+        saveLiveView(run, [&run] {
+            QQuickItem* icons = lvItem(run, "iconRow");
+            return icons != nullptr && !icons->isVisible();
+        });
+    };
+    table[QStringLiteral("liveview_menu_icon")] = menuIcon;
 
     Scene mfZoom = liveViewScene(1);
     mfZoom.prepareCamera = [](sim::Camera& camera, size_t) {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -490,6 +491,46 @@ TEST_F(MainE2E, AMovieRecordedWithThePcAsTargetIsImportedOnceTheUserAgrees) {
     ASSERT_NE(import, nullptr);
     EXPECT_TRUE(pumpUntil([&] { return !import->property("isCopying").toBool(); }, 20000));
     EXPECT_TRUE(pumpUntil([&] { return mainItem("movieRecButton")->isEnabled(); }, 10000));
+}
+
+// "Live view only", chosen on the live-view window's icon, holds through a movie import, whose
+// end starts live view again: the AF frame stays off the picture.
+TEST_F(MainE2E, LiveViewOnlyHoldsThroughAMovieImport) {
+    define(kFileTarget, 2);
+    define(kMovieFileFormat, 2);
+    if (!connected())
+        return;
+    answerYes = true;
+    QQuickWindow* lv = quickWindow("liveViewWindow");
+    ASSERT_NE(lv, nullptr);
+    if (!lv->isVisible())
+        QMetaObject::invokeMethod(window("mainWindow"), "toggleLiveView");
+    ASSERT_TRUE(pumpUntil([&] { return lv->isVisible(); }));
+    QQuickItem* frame = findItem(lv->contentItem(), QStringLiteral("afframe"));
+    QQuickItem* picture = findItem(lv->contentItem(), QStringLiteral("pictureMouse"));
+    QQuickItem* icon = findItem(lv->contentItem(), QStringLiteral("unshowAFFrameControlPanel"));
+    ASSERT_TRUE(frame && picture && icon);
+    ASSERT_TRUE(pumpUntil([&] { return frame->isVisible(); }, 10000));
+    // The icon row shows while the mouse moves over the picture.
+    QTest::mouseMove(lv, picture->mapToScene(QPointF(picture->width() / 2, 40)).toPoint());
+    ASSERT_TRUE(pumpUntil([&] { return icon->isVisible(); }));
+    QTest::mouseClick(lv, Qt::LeftButton, {}, icon->mapToScene(QPointF(20, 20)).toPoint());
+    ASSERT_FALSE(lv->property("showControlPanel").toBool());
+    ASSERT_FALSE(frame->isVisible());
+
+    recordAMovie();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(pumpUntil([&] { return answered.size() == 1; }, 20000)) << describeCameras();
+    QObject* import = window("mainWindow")->property("importFlow").value<QObject*>();
+    ASSERT_NE(import, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !files().isEmpty() && !partsLeft(); }, 60000));
+    // The import's end starts live view again (in the same step as it ends the copying).
+    ASSERT_TRUE(pumpUntil([&] { return !import->property("isCopying").toBool(); }, 20000));
+    EXPECT_FALSE(frame->isVisible()) << "the AF frame came back with live view";
+    pumpUntil([] { return false; }, 300);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(lv->property("showControlPanel").toBool());
 }
 
 TEST_F(MainE2E, ACameraLostDuringAMovieImportLeavesAWarningAndNoFile) {

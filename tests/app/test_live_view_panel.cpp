@@ -50,6 +50,15 @@ constexpr uint64_t kCamAfS = 4, kCamAfC = 5, kCamMf = 3;
 constexpr uint64_t kCamOnePoint = 0, kCamFace = 1, kCamPinpoint = 3, kCamFullArea = 21;
 
 using krv::test::liveViewResolution;
+constexpr uint16_t kSettingChanged = 0xC107;
+constexpr uint32_t kWhiteBalanceTag = 0x02000051;
+constexpr uint32_t kWhiteBalanceGroup = 0x02000050;
+constexpr uint32_t kAfFrameGroup = 0x020001D0;
+// Camera values of white balances (the adapter's table): auto, black and white, the first and
+// the fourth kept white.
+constexpr uint64_t kCamWbAuto = 0x0002, kCamWbBlackWhite = 0x800A, kCamWbKeep = 0x800B,
+                   kCamWbKeep4 = 0x800E;
+constexpr uint32_t kWhiteSetStart = 0x03000091, kWhiteSetSet = 0x03000092;
 
 class LiveViewPanel : public krv::test::CaptureFixture {
 protected:
@@ -145,6 +154,28 @@ protected:
         camera->api().inUse().reportStatus(*camera, word);
         ASSERT_TRUE(pumpUntil([&] { return adapter->cameraStatus() == word; }, 5000)) << word;
         settle();
+    }
+    // The camera's white balance changes (camera value `code`) and it tells the PC.
+    void whiteBalance(uint64_t code, int expected) {
+        setSetting(*camera, kWhiteBalanceTag, code);
+        camera->emitEvent(kSettingChanged, {kWhiteBalanceGroup});
+        ASSERT_TRUE(pumpUntil([&] { return adapter->whiteBalance() == expected; }, 5000)) << expected;
+        settle();
+    }
+    // A click on the middle of the live picture.
+    void clickPicture() {
+        QQuickItem* picture = item("pictureMouse");
+        QTest::mouseClick(qobject_cast<QQuickWindow*>(window.get()), Qt::LeftButton, {},
+                          picture->mapToScene(QPointF(picture->width() / 2, picture->height() / 2)).toPoint());
+    }
+    // The "live view only" icon, shown by a move of the mouse over the picture, clicked.
+    void clickLiveViewOnly() {
+        QQuickItem* picture = item("pictureMouse");
+        static int moves = 0;
+        QTest::mouseMove(qobject_cast<QQuickWindow*>(window.get()),
+                         picture->mapToScene(QPointF(picture->width() / 2 + (++moves % 2) * 10, 40)).toPoint());
+        ASSERT_TRUE(item("iconRow")->isVisible());
+        click("unshowAFFrameControlPanel");
     }
     bool checked(const char* name) { return item(name)->property("checked").toBool(); }
     bool shown(const char* name) { return item(name)->isVisible(); }
@@ -770,6 +801,141 @@ TEST_F(LiveViewPanel, TheWhiteSetRunsTheCamerasSequenceAtTheClick) {
         EXPECT_FALSE(wb->property("checked").toBool());
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         camera->api().inUse().clearRefusals();
+    }
+}
+
+// WB Settings is the user's while the camera's white balance is one of the kept whites (which a
+// white set writes); the camera changed to another ends a waiting white set with its button.
+TEST_F(LiveViewPanel, WbSettingsFollowsTheCamerasWhiteBalance) {
+    show();
+    struct Case {
+        const char* name;
+        uint64_t code;
+        int whiteBalance;
+        bool enabled;
+    };
+    // Each enabled row turns the white set on; the row after it finds it as the camera left it.
+    const Case cases[] = {
+        {"auto", kCamWbAuto, CameraValues::WB_Auto, false},
+        {"first kept white", kCamWbKeep, CameraValues::WB_Keep, true},
+        {"fourth kept white", kCamWbKeep4, CameraValues::WB_Keep4, true},
+        {"black and white", kCamWbBlackWhite, CameraValues::WB_BlackWhite, false},
+    };
+    QQuickItem* wb = item("wbButton");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        whiteBalance(c.code, c.whiteBalance);
+        EXPECT_EQ(wb->isEnabled(), c.enabled);
+        if (c.enabled) {
+            if (!checked("wbButton"))
+                click(wb);
+            EXPECT_TRUE(windowBool("lv_wbset_mode"));
+            EXPECT_TRUE(checked("wbButton"));
+        } else {
+            EXPECT_FALSE(windowBool("lv_wbset_mode"));
+            EXPECT_FALSE(checked("wbButton"));
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        }
+    }
+}
+
+// Hidden and shown again while a white set waits for its click: the set is over and its button
+// says so; a click on the picture then sets no white, and WB Settings starts a new set.
+TEST_F(LiveViewPanel, HidingTheWindowEndsAWaitingWhiteSetWithItsButton) {
+    whiteBalance(kCamWbKeep, CameraValues::WB_Keep);
+    show();
+    click("wbButton");
+    ASSERT_TRUE(windowBool("lv_wbset_mode"));
+    window->setProperty("visible", false);
+    ASSERT_TRUE(pumpUntil([&] { return !adapter->videoSource()->getVideoOutVisibleStatus(); }, 3000));
+    show();
+    EXPECT_FALSE(windowBool("lv_wbset_mode"));
+    EXPECT_FALSE(checked("wbButton")) << "shown checked with the white set off";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    clickPicture();
+    EXPECT_EQ(controlsOf(kWhiteSetStart), 0u);
+    click("wbButton");
+    EXPECT_TRUE(windowBool("lv_wbset_mode"));
+    clickPicture();
+    EXPECT_EQ(controlsOf(kWhiteSetStart), 1u);
+    EXPECT_EQ(controlsOf(kWhiteSetSet), 1u);
+    EXPECT_FALSE(checked("wbButton"));
+}
+
+// MF Zoom shows the camera's magnifier: started or ended on the camera (its own button), the
+// camera tells it with its AF frame, and the panel's button follows.
+TEST_F(LiveViewPanel, MfZoomFollowsTheCamerasMagnifier) {
+    constexpr uint16_t kZoom = 1, kPictureInPicture = 2, kOff = 0xFFFF, kPinpointAssist = 1;
+    focus(kCamAfS, kCamPinpoint);
+    show();
+    struct Case {
+        const char* name;
+        uint16_t mode;
+        bool checked;
+    };
+    const Case cases[] = {
+        {"magnified", kZoom, true},
+        {"ended", kOff, false},
+        {"picture in picture", kPictureInPicture, true},
+        {"ended again", kOff, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera->api().inUse().af().setAssist(c.mode, kPinpointAssist);
+        camera->emitEvent(kSettingChanged, {kAfFrameGroup});
+        ASSERT_TRUE(pumpUntil([&] { return adapter->mfa_mode() == int(c.mode); }, 5000));
+        settle();
+        EXPECT_TRUE(item("mfZoomButton")->isEnabled());
+        EXPECT_EQ(checked("mfZoomButton"), c.checked);
+    }
+}
+
+// The AF frame shows only by the window's rule (not over the camera's menu, not with "live view
+// only", not under the overlay photo's popup), whatever asks for it: the icon row, or the
+// cameras lost and back.
+TEST_F(LiveViewPanel, TheAfFrameShowsOnlyByTheWindowsRule) {
+    constexpr uint16_t kStandby = 0, kMenu = 6;
+    show();
+    ASSERT_TRUE(frame->isVisible());
+    // The last camera goes and a camera is connected again, as the adapter's connection paths
+    // tell it.
+    auto lostAndBack = [&] {
+        adapter->setIsCamerasConnected(false);
+        settle();
+        EXPECT_FALSE(frame->isVisible());
+        adapter->setIsCamerasConnected(true);
+        settle();
+    };
+    adapter->setIsCamerasConnected(true);
+    settle();
+    {
+        SCOPED_TRACE("the camera's menu, the icon clicked twice");
+        status(kMenu);
+        EXPECT_FALSE(frame->isVisible());
+        clickLiveViewOnly();
+        clickLiveViewOnly();
+        EXPECT_TRUE(windowBool("showControlPanel"));
+        EXPECT_FALSE(frame->isVisible()) << "drawn over the camera's menu";
+        status(kStandby);
+        EXPECT_TRUE(frame->isVisible());
+    }
+    {
+        SCOPED_TRACE("the overlay popup open, the cameras lost and back");
+        click("overlayButton");  // no picture yet: the popup opens
+        ASSERT_TRUE(shown("overlayPhotoPopup"));
+        lostAndBack();
+        EXPECT_FALSE(frame->isVisible()) << "drawn under the popup";
+        click("overlayPopupClose");
+        EXPECT_TRUE(frame->isVisible());
+    }
+    {
+        SCOPED_TRACE("live view only, the cameras lost and back");
+        clickLiveViewOnly();
+        ASSERT_FALSE(windowBool("showControlPanel"));
+        lostAndBack();
+        EXPECT_FALSE(frame->isVisible());
+        clickLiveViewOnly();
+        EXPECT_TRUE(frame->isVisible());
     }
 }
 

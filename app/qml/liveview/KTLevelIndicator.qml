@@ -15,6 +15,7 @@ Item {
 
     Image {
         id: groove
+        objectName: "levelGroove"
         anchors.centerIn: parent
         width: root.width / 3
         height: root.height / 3
@@ -25,6 +26,7 @@ Item {
 
     Canvas {
         id: canvas
+        objectName: "levelCanvas"
         anchors.fill: parent
         onPaint: {
             var ctx = getContext("2d")
@@ -53,10 +55,16 @@ Item {
             ctx.rotate((root.rollingDegrees + root.extraRotation) * Math.PI / 180)
             ctx.strokeStyle = root.rollingDegrees === 0 ? "#00ff00" : "#ffff00"
             ctx.beginPath()
+            // Drawn in pixels and again at the groove's scale: on a large picture the scaled
+            // pair carries the line on to the edges.
             ctx.moveTo(-999, 0)
             ctx.lineTo(-160, 0)
             ctx.moveTo(160, 0)
             ctx.lineTo(999, 0)
+            ctx.moveTo(-999 * s, 0)
+            ctx.lineTo(-160 * s, 0)
+            ctx.moveTo(160 * s, 0)
+            ctx.lineTo(999 * s, 0)
             ctx.stroke()
             ctx.restore()
         }

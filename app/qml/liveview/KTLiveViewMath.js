@@ -74,14 +74,16 @@ function compositeShootingText(remaining, shutter, shots, elapsed) {
 }
 
 // Grid bars across a side of `size` pixels: `count` bars of `thickness`; their left edges.
+// The pitch is size / (count + 1) less thickness / count, so that the bars lie symmetrically
+// and the last one ends as far from the far edge as the first starts from the near one.
 function gridBarPositions(size, count, thickness) {
     var out = []
     if (count <= 0)
         return out
     var first = size / (count + 1) - (thickness / count) / 2
-    var spacing = size / (count + 1) - thickness / count
+    var pitch = size / (count + 1) - thickness / count
     for (var i = 0; i < count; ++i)
-        out.push(first + i * (spacing + thickness))
+        out.push(first + i * pitch)
     return out
 }
 

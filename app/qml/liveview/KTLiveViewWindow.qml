@@ -76,7 +76,12 @@ Window {
         if (settings && settings[key] !== value)
             settings[key] = value
     }
-    onLv_wbset_modeChanged: store("lvWbSetMode", lv_wbset_mode)
+    // The WB Settings button shows the mode, whatever turned it off (a hide, a white set, a
+    // white balance that takes none).
+    onLv_wbset_modeChanged: {
+        store("lvWbSetMode", lv_wbset_mode)
+        controlItem.wbButton.checked = lv_wbset_mode
+    }
     onLv_rotation_autoChanged: store("lvRotationAuto", lv_rotation_auto)
     onLv_rotation_modeChanged: store("lvRotationMode", lv_rotation_mode)
     onLvGDraw_horizontal_on_offChanged: store("gridHorizon", lvGDraw_horizontal_on_off)
@@ -240,7 +245,7 @@ Window {
                 adapter.adp_KRV_func_api_Ctrl_LiveView_Start()
                 qualityReads()
             }
-            afframe.visible = cameraStatusValue !== camStatus_Menu_Displayed
+            updateAfFrameVisible()
         } else if (!flg && status() !== 2) {
             afframe.visible = false
             if (!multiView) {
@@ -259,7 +264,7 @@ Window {
             adapter.adp_KRV_func_api_Ctrl_LiveView_Stop_Start()
             adapter.adp_KRV_func_api_Ctrl_LiveView_Start_Start()
             qualityReads()
-            afframe.visible = true
+            updateAfFrameVisible()
             isErrorStop = false
         }
     }
@@ -439,7 +444,8 @@ Window {
     function afframeAllowed() {
         return showControlPanel && !multiView && !overlayPhotoPopup.visible
     }
-    // Hidden while the camera shows its menu or a composite message covers the picture.
+    // Hidden while the camera shows its menu or a composite message covers the picture. Every
+    // showing of the frame goes through here, so that none of the reasons above is forgotten.
     function updateAfFrameVisible() {
         afframe.visible = cameraStatusValue !== camStatus_Menu_Displayed && controlItemsShown
                 && afframeAllowed()
@@ -946,7 +952,7 @@ Window {
                     anchors.fill: parent
                     onClicked: {
                         root.showControlPanel = !root.showControlPanel
-                        afframe.visible = root.showControlPanel && !root.multiView
+                        root.updateAfFrameVisible()
                     }
                 }
             }
@@ -1040,6 +1046,8 @@ Window {
             else if (tool === "wbButton") root.lv_wbset_mode = on
         }
         Component.onCompleted: {
+            // The window starts hidden, and a hidden window takes no white set.
+            root.lv_wbset_mode = false
             levelButton.checked = root.lv_level_indicator_on_off
             gridButton.checked = root.lv_grid_indicator_on_off
             guidelineButton.checked = root.lv_gline_indicator_on_off

@@ -62,11 +62,33 @@ TestCase {
         compare(LvMath.minutesSeconds(600), "10:00")
     }
 
-    function test_grid_bars() {
-        // First at W/(n+1) - (t/n)/2, then W/(n+1) - t/n apart (plus the bar).
-        compare(LvMath.gridBarPositions(300, 2, 2), [99.5, 200.5])
+    // n bars of thickness t across W pixels: the first starts at W/(n+1) - (t/n)/2, each bar
+    // covers its own division point k W/(n+1), and the last ends as far from the far edge as
+    // the first starts from the near one, so that all n lie inside the picture.
+    function test_grid_bars_data() {
+        return [
+            { tag: "3 x 3 on 300", size: 300, n: 2, t: 2, last: 198.5 },
+            { tag: "one bar, centred", size: 400, n: 1, t: 4, last: 198 },
+            { tag: "20 of 5 on the window's default picture", size: 1103, n: 20, t: 5,
+              last: 1103 - (1103 / 21 - 5 / 40) - 5 },
+            { tag: "99 of 10", size: 1103, n: 99, t: 10, last: 1103 - (1103 / 100 - 10 / 198) - 10 },
+            { tag: "99 of 10 upright", size: 669, n: 99, t: 10, last: 669 - (669 / 100 - 10 / 198) - 10 },
+        ]
+    }
+    function test_grid_bars(data) {
+        var bars = LvMath.gridBarPositions(data.size, data.n, data.t)
+        compare(bars.length, data.n)
+        fuzzyCompare(bars[0], data.size / (data.n + 1) - data.t / data.n / 2, 1e-9)
+        fuzzyCompare(bars[data.n - 1], data.last, 1e-9)
+        for (var k = 0; k < data.n; ++k) {
+            var point = (k + 1) * data.size / (data.n + 1)
+            verify(bars[k] <= point + 1e-9 && point <= bars[k] + data.t + 1e-9,
+                   "bar " + k + " at " + bars[k] + " misses " + point)
+            verify(bars[k] >= 0 && bars[k] + data.t <= data.size, "bar " + k + " outside")
+        }
+    }
+    function test_no_grid_bars() {
         compare(LvMath.gridBarPositions(300, 0, 2), [])
-        compare(LvMath.gridBarPositions(400, 1, 4), [198])
     }
 
     function test_grid_presets() {

@@ -395,6 +395,72 @@ Item {
             compare(popup.height, 140)
         }
 
+        // Every bar asked for is drawn wholly inside the picture, across and down.
+        function test_grid_draws_every_bar_inside_data() {
+            return [
+                { tag: "20 of 5, the default window", w: 1103, h: 669, n: 20, t: 5 },
+                { tag: "20 of 5, 1600 x 1000", w: 1600, h: 1000, n: 20, t: 5 },
+                { tag: "99 of 10", w: 1103, h: 669, n: 99, t: 10 },
+                { tag: "3 x 3", w: 891, h: 594, n: 2, t: 2 },
+            ]
+        }
+        function test_grid_draws_every_bar_inside(data) {
+            var grid = child("gridIndicator")
+            grid.anchors.fill = undefined
+            grid.width = data.w
+            grid.height = data.h
+            win.lvGDraw_horizontal_Num = data.n
+            win.lvGDraw_Vertical_Num = data.n
+            win.lvGDraw_thickness = data.t
+            var across = 0, down = 0
+            for (var i = 0; i < grid.children.length; ++i) {
+                var bar = grid.children[i]
+                if (bar.width === data.t && bar.height === data.h && bar.x >= 0 && bar.x + bar.width <= data.w)
+                    ++across
+                else if (bar.height === data.t && bar.width === data.w && bar.y >= 0 && bar.y + bar.height <= data.h)
+                    ++down
+            }
+            compare(across, data.n, "vertical bars inside")
+            compare(down, data.n, "horizontal bars inside")
+        }
+
+        // The roll line, level, is drawn from 160 pixels out and from 160 s out (s the groove's
+        // scale): on a picture whose groove is drawn smaller than 400 pixels, the line starts
+        // nearer the groove than 160 pixels, and on a large one it reaches past 999 pixels.
+        function test_level_roll_line_in_both_scales_data() {
+            return [
+                { tag: "small picture: from 160 s", w: 891, h: 594 },
+                { tag: "large picture: to 999 s", w: 3000, h: 2000 },
+            ]
+        }
+        function test_level_roll_line_in_both_scales(data) {
+            fake.lvcShowLvControlItem = true
+            win.visible = true
+            var level = findChild(win.contentItem, "levelIndicator")
+            win.lv_level_indicator_on_off = true
+            win.width = data.w + 212
+            win.height = data.h
+            level.width = data.w
+            level.height = data.h
+            var groove = findChild(level, "levelGroove")
+            var s = groove.paintedWidth / 400
+            verify(s > 0)
+            var canvas = findChild(level, "levelCanvas")
+            canvas.requestPaint()
+            waitForRendering(level)
+            var image = grabImage(level)
+            // Just beyond the scaled line's inner end, and just inside its outer end (or the
+            // picture's edge).
+            var xs = [Math.round(data.w / 2 + 160 * s + 3),
+                      Math.round(Math.min(data.w / 2 + 999 * s - 3, data.w - 2))]
+            for (var i = 0; i < xs.length; ++i) {
+                var c = image.pixel(xs[i], Math.round(data.h / 2))
+                verify(c.g > 0.8 && c.r < 0.2, "no roll line at x " + xs[i] + " (" + c + ")")
+            }
+            win.visible = false
+            fake.lvcShowLvControlItem = false
+        }
+
         function test_step_buttons_stop_at_their_bounds_data() {
             return [
                 { tag: "grid count up", popup: "grid", button: "gridHorUp", prop: "lvGDraw_Vertical_Num", start: 98, clicks: 3, end: 99 },
