@@ -38,11 +38,13 @@ int main(int argc, char** argv) {
     Program program(std::move(options));
     if (!program.start())
         return 2;
+    quitOnSignal.setQuitSequence([&program] { return program.quitAsTheUserDoes(); });
     // Should the QML's quit sequence ever fail, closing the last window still ends the program.
     QuitWithoutWindows quitWithoutWindows;
 
     QTimer::singleShot(0, [] { qCInfo(lcShell, "running"); });
     const int result = QApplication::exec();
+    quitOnSignal.setQuitSequence(nullptr);
     program.shutDown();
     return result;
 }

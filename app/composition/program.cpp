@@ -101,6 +101,17 @@ bool Program::start() {
     return true;
 }
 
+bool Program::quitAsTheUserDoes() {
+    const QList<QObject*> roots = engine_->rootObjects();
+    QObject* loader = roots.isEmpty() ? nullptr
+                                      : roots.first()->findChild<QObject*>(
+                                            QStringLiteral("mainObjectLoader"));
+    QObject* mainObject = loader ? loader->property("item").value<QObject*>() : nullptr;
+    if (mainObject == nullptr)
+        return false;
+    return QMetaObject::invokeMethod(mainObject, "quitAsUser", Qt::QueuedConnection);
+}
+
 void Program::shutDown() {
     if (shutDown_)
         return;

@@ -51,6 +51,10 @@ public:
     // Calls after the first do nothing.
     void shutDown();
 
+    // Starts the user's Quit from outside the windows (a stop signal): the main object's quit
+    // sequence, which ends the event loop when done. False when there is no main object yet.
+    bool quitAsTheUserDoes();
+
     // The language chosen at start(), as its catalogue names it ("en", "ja", ...).
     const QString& language() const { return language_; }
     QQmlApplicationEngine& engine() { return *engine_; }

@@ -433,6 +433,19 @@ Item {
         quitFromSearch()
     }
 
+    // The session ends from outside the windows (a stop signal: a desktop logout, a service
+    // stop): as the user's Quit, the main window's closing sequence while a camera is connected,
+    // else the search's quit path, whatever is under way.
+    function quitAsUser() {
+        if (mainWindow && mainWindow.visible) {
+            mainWindowClosing(null)
+            return
+        }
+        searchEndConnection.enabled = false
+        hideSearchList()
+        quitFromSearch()
+    }
+
     function versionUpExec() {
         versionData.openURL()
         if (searchCameraListWindow && searchCameraListWindow.visible) {

@@ -1354,13 +1354,13 @@ typedef struct KRV_STRUCT_CARD_STATUS {
     uint16_t status[16];
 } KRV_STRUCT_CARD_STATUS;
 typedef struct KRV_STRUCT_DETAIL_FREE_SPACE {
-    uint16_t count; /* values per list, at most 16 */
-    uint32_t total1;
-    uint32_t total2;
-    uint32_t list1[16];
-    uint32_t list2[16];
-    uint32_t total3;
-    uint32_t total4;
+    uint16_t count;     /* values per list, at most 16 */
+    uint32_t total1;    /* offset 2: pictures left */
+    uint32_t total2;    /* offset 6: 4K photos left */
+    uint32_t list1[16]; /* pictures left per card */
+    uint32_t list2[16]; /* 4K photos left per card */
+    uint32_t total3;    /* offset 138: seconds of movie left */
+    uint32_t total4;    /* offset 142: seconds of 4K recording left */
     uint32_t list3[16];
     uint32_t list4[16];
     uint16_t values[4];

@@ -211,8 +211,9 @@ std::optional<std::vector<uint8_t>> AfModel::frames(uint32_t tag) const {
                                .u16(1)
                                .take()));
     ByteWriter pin;
+    const std::array<uint16_t, 17> generated = pinpointFrame();
     for (uint16_t v = 0; v < 17; ++v) {
-        uint16_t value = pinValues_ ? (*pinValues_)[v] : uint16_t(10 * v + 5);
+        uint16_t value = pinValues_ ? (*pinValues_)[v] : generated[v];
         if (v == 4)
             value = mfAssistMode_;
         else if (v == 5)
@@ -229,6 +230,19 @@ std::optional<std::vector<uint8_t>> AfModel::frames(uint32_t tag) const {
     w.raw(item(0x020001D7, {1, 2, 3, 4, 5, 6}));  // an item the PC does not know
     w.raw(d8);
     return w.take();
+}
+
+std::array<uint16_t, 17> AfModel::pinpointFrame() const {
+    // A small square frame (on a 3:2 picture) where the AF area is, the picture's centre unless
+    // the PC moved it; the magnified area is 1/magnification of the picture, and its centre can
+    // go as far as keeps it wholly inside.
+    const uint16_t x = onePoint_ ? onePoint_->first : 500;
+    const uint16_t y = onePoint_ ? onePoint_->second : 500;
+    const uint16_t area = uint16_t(10000 / std::max<uint16_t>(magnification_, 10));
+    const uint16_t low = uint16_t(area / 2), high = uint16_t(1000 - area / 2);
+    const uint16_t cx = std::clamp(x, low, high), cy = std::clamp(y, low, high);
+    return {x,  y,   40,  60,   mfAssistMode_, magnification_, x,    y,           low,
+            low, high, high, cx, cy,           area,           area, assistType_};
 }
 
 uint16_t AfModel::write(uint32_t tag, const std::vector<uint8_t>& bytes, bool* changed) {

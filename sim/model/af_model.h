@@ -75,6 +75,9 @@ public:
     void setMultiSize(uint16_t size);
 
 private:
+    // The pinpoint item's 17 values as the camera makes them (mutex_ held).
+    std::array<uint16_t, 17> pinpointFrame() const;
+
     mutable std::mutex mutex_;  // guards everything below
     std::map<uint32_t, std::optional<std::vector<uint8_t>>> infoOverrides_;  // nullopt: left out
     std::map<uint32_t, std::vector<uint8_t>> frameOverrides_;

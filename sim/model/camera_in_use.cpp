@@ -836,19 +836,22 @@ std::vector<uint8_t> CameraInUse::statusItems(uint32_t tag) const {
     cardItem.u16(cards);
     for (uint16_t i = 0; i < cards; ++i)
         cardItem.u16(1);
-    // Detailed free space: n values per list, n = the cards.
+    // Detailed free space, n values per list (n = the cards): the pictures and the 4K photos
+    // left (totals, then per card), then the seconds of movie and of 4K recording left. A 4K
+    // photo or second takes about twice a plain one here.
     const uint32_t seconds = freeSeconds_ > elapsed ? freeSeconds_ - elapsed : 0;
+    const uint32_t pictures4K = freePictures_ / 2, seconds4K = seconds / 2;
     ByteWriter spaces;
-    spaces.u16(cards).u32(freePictures_).u32(seconds);
+    spaces.u16(cards).u32(freePictures_).u32(pictures4K);
     for (uint16_t i = 0; i < cards; ++i)
         spaces.u32(freePictures_ / cards);
     for (uint16_t i = 0; i < cards; ++i)
+        spaces.u32(pictures4K / cards);
+    spaces.u32(seconds).u32(seconds4K);
+    for (uint16_t i = 0; i < cards; ++i)
         spaces.u32(seconds / cards);
-    spaces.u32(freePictures_ / 2).u32(seconds / 2);
     for (uint16_t i = 0; i < cards; ++i)
-        spaces.u32(freePictures_ / cards / 2);
-    for (uint16_t i = 0; i < cards; ++i)
-        spaces.u32(seconds / cards / 2);
+        spaces.u32(seconds4K / cards);
     spaces.u16(0).u16(0).u16(0).u16(0);
     const std::vector<uint8_t> afae =
         ByteWriter().u16(afRunning_ ? 1 : 0).u16(0).u16(afAeShown_ ? 1 : 0).take();

@@ -303,6 +303,10 @@ TEST_F(MainE2E, AShutterClickEndsAsTheCamerasFileInTheFolderAndThePreview) {
     ASSERT_NE(counter, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return counter->property("text").toString().endsWith("999"); }))
         << counter->property("text").toString().toStdString();
+    // The card holds 7200 s of movie, which a still leaves as it is.
+    QObject* movieTime = mainItem("movieAvailableText");
+    ASSERT_NE(movieTime, nullptr);
+    EXPECT_EQ(movieTime->property("text").toString().toStdString(), "02h00m");
     camera->clearHistory();
     click(mainItem("shutterButton"));
     ASSERT_TRUE(pumpUntil([&] { return !received(kRelease).empty(); }, 10000));
@@ -318,6 +322,7 @@ TEST_F(MainE2E, AShutterClickEndsAsTheCamerasFileInTheFolderAndThePreview) {
     EXPECT_TRUE(
         pumpUntil([&] { return counter->property("text").toString().endsWith("998"); }, 10000))
         << counter->property("text").toString().toStdString();
+    EXPECT_EQ(movieTime->property("text").toString().toStdString(), "02h00m");
 
     // The preview window shows the new picture.
     ASSERT_TRUE(pumpUntil([&] { return visible("previewWindow"); }, 10000));

@@ -513,6 +513,47 @@ TEST_F(LiveViewPanel, TheMfZoomArrowsStepTheCamerasMagnification) {
     EXPECT_EQ(controlsOf(kMfAssistRatio), before + 1) << "a refused first step repeated";
 }
 
+// In MF the AF frame stands on the camera's pinpoint frame. After MF Zoom on and off, with the
+// camera's new report, it is a frame the user can see, wholly on the picture, not specks at a
+// corner.
+TEST_F(LiveViewPanel, AfterMfZoomTheMfFrameStandsOnThePicture) {
+    focus(kCamMf, kCamOnePoint);
+    ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
+    settle();
+    show();
+    ASSERT_EQ(frame->property("mode").toInt(), overlayMode("mf"));
+    QQuickItem* mfZoom = item("mfZoomButton");
+    click(mfZoom);
+    ASSERT_TRUE(pumpUntil([&] { return adapter->mfa_mode() == CameraValues::AsModCur_Zoom; }, 5000));
+    settle();
+    ASSERT_TRUE(mfZoom->property("checked").toBool());
+    click(mfZoom);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return adapter->mfa_mode() != CameraValues::AsModCur_Zoom &&
+                   frame->property("mode").toInt() == overlayMode("mf");
+        },
+        5000));
+    // The camera's next AF report, of its own making (no preset).
+    ASSERT_TRUE(camera->api().inUse().afPreset(*camera, "moving"));
+    ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
+    ASSERT_EQ(adapter->adp_KRV_func_api_GetAFInfo(), DA::Ternary_True);
+    settle();
+    ASSERT_EQ(frame->property("mode").toInt(), overlayMode("mf"));
+    EXPECT_TRUE(item("center_rect")->isVisible());
+    const int x = frame->property("center_x").toInt(), y = frame->property("center_y").toInt();
+    const int w = frame->property("center_width").toInt();
+    const int h = frame->property("center_height").toInt();
+    SCOPED_TRACE(::testing::Message() << "per mille: centre " << x << "," << y << " size " << w
+                                      << "x" << h);
+    EXPECT_GE(w, 20);
+    EXPECT_GE(h, 20);
+    EXPECT_GE(x - w / 2, 0);
+    EXPECT_GE(y - h / 2, 0);
+    EXPECT_LE(x + w / 2, 1000);
+    EXPECT_LE(y + h / 2, 1000);
+}
+
 // Held, the +1 arrow steps the MF magnification every 300 ms until the camera refuses a value.
 TEST_F(LiveViewPanel, TheArrowRepeatsUntilTheCameraRefuses) {
     focus(kCamMf, kCamOnePoint);

@@ -38,6 +38,15 @@
 #                  three USB cameras, live view and flash shown; the camera they show unplugged:
 #                  another takes its place, the windows stay; re-plugged, Update opens the
 #                  search list centred and Start connects it again
+#   stop_closes_session
+#                  live view shown; SIGTERM ends the program as Quit does: the camera sees its
+#                  session closed, and the next start shows live view again
+#   maximised_live_view
+#                  (a 1366x768 screen) live view maximised by the user, the program quit: the next
+#                  start shows it maximised, and quitting again keeps it so
+#   windows_on_screen
+#                  (a 1366x768 screen) every window opens wholly on the screen, the first time and
+#                  the next; the preview is saved under OUT_DIR for a look by eye
 #   screens        the main, flash and preferences windows with the window manager's frames,
 #                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
 set -u
@@ -88,6 +97,12 @@ trap 'exit 1' USR1
 
 # --- The display and the window manager ----------------------------------------------------
 
+# The screen: a laptop's for the journeys about where windows open, else a tall one.
+case $journey in
+  windows_on_screen | maximised_live_view) screen_size=1366x768 ;;
+  *) screen_size=1280x1000 ;;
+esac
+
 start_display() {
   # Its keyboard map is compiled by a program it starts, which takes seconds on a busy machine,
   # and now and then fails there ("Failed to activate virtual core keyboard"): the server then
@@ -96,7 +111,7 @@ start_display() {
   for attempt in 1 2 3; do
     : >"$work/display"
     # The abstract socket only, as own_display.sh explains.
-    Xvfb -displayfd 9 -screen 0 1280x1000x24 -nolisten tcp -nolisten unix 9>"$work/display" \
+    Xvfb -displayfd 9 -screen 0 "${screen_size}x24" -nolisten tcp -nolisten unix 9>"$work/display" \
       >"$work/xvfb.log" 2>&1 &
     server=$!
     pids+=($server)
@@ -975,15 +990,16 @@ lv_and_flash_shown() {
     fail "$1: live view or flash no longer shown (shown: $(tr '\n' ',' <<<"$shown"))"
 }
 
-# centred WINDOW WHAT: the window's middle lies near the middle of the 1280x1000 screen (the
-# window manager's frame moves it by a few pixels).
+# centred WINDOW WHAT: the window's middle lies near the middle of the screen (the window
+# manager's frame moves it by a few pixels).
 centred() {
-  local cx cy
+  local cx cy sw sh
+  IFS=x read -r sw sh <<<"$screen_size"
   read -r cx cy < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4}
     /Absolute upper-left Y/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2}
     END {print int(x + w / 2), int(y + h / 2)}')
-  [ $((cx - 640)) -ge -40 ] && [ $((cx - 640)) -le 40 ] && [ $((cy - 500)) -ge -40 ] &&
-    [ $((cy - 500)) -le 40 ] || fail "$2 is not centred: its middle at $cx,$cy"
+  [ $((cx - sw / 2)) -ge -40 ] && [ $((cx - sw / 2)) -le 40 ] && [ $((cy - sh / 2)) -ge -40 ] &&
+    [ $((cy - sh / 2)) -le 40 ] || fail "$2 is not centred: its middle at $cx,$cy"
 }
 
 # Three USB cameras, live view and flash shown; the camera they show is unplugged: another takes
@@ -1002,15 +1018,21 @@ journey_unplug_shown_camera() {
   shown=$(xdotool getwindowname "$main")
   [[ $shown =~ -([0-9]+)$ ]] && cam=${BASH_REMATCH[1]}
   say "unplugging camera $cam, which \"$shown\" shows"
+  # The loss is told at once, not after the lost camera's commands wait out their limits (about
+  # 21 s of library time): another camera takes its place well before that. The journey runs
+  # at the library's own time (no time scale), so that the bound tells the two apart.
+  local unplugged=$SECONDS
   sim unplug "$cam" >/dev/null
   for _ in $(seq 150); do
     [ "$(xdotool getwindowname "$main" 2>/dev/null)" != "$shown" ] && break
     sleep 0.2
   done
-  local now
+  local now took=$((SECONDS - unplugged)) bound=$((10 / ${KRVPTPIF_TIME_SCALE:-1}))
   now=$(xdotool getwindowname "$main" 2>/dev/null)
   [ "$now" != "$shown" ] || fail "the main window still shows the unplugged camera after 30 s"
-  say "the main window shows \"$now\""
+  [ $took -le $((bound + 1)) ] ||
+    fail "another camera took the lost one's place only after $took s (the loss waited for the commands' limits)"
+  say "the main window shows \"$now\" after $took s"
   lv_and_flash_shown "after the unplug"
   sleep 3
   lv_and_flash_shown "3 s after the unplug"
@@ -1031,10 +1053,163 @@ journey_unplug_shown_camera() {
   say "connected again as \"$(xdotool getwindowname "$main")\", live view and flash shown"
 }
 
+# --- Window places and the session's end ------------------------------------------------------
+
+# frame_box WINDOW: the window with its frame as "left top right bottom" on the screen.
+frame_box() {
+  local x y w h l=0 r=0 t=0 b=0 extents
+  read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4}
+    /Absolute upper-left Y/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
+  [ -n "$extents" ] && read -r l r t b <<<"$extents"
+  echo $((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))
+}
+
+# on_screen WINDOW WHAT: the window, frame and all, lies wholly on the screen.
+on_screen() {
+  local left top right bottom sw sh
+  read -r left top right bottom < <(frame_box "$1")
+  IFS=x read -r sw sh <<<"$screen_size"
+  [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le "$sw" ] && [ "$bottom" -le "$sh" ] ||
+    fail "$2 is not wholly on the ${screen_size} screen: from $left,$top to $right,$bottom"
+  say "$2 lies on the screen: from $left,$top to $right,$bottom"
+}
+
+# maximised WINDOW: the window manager shows the window maximised.
+maximised() {
+  local state
+  state=$(xprop -id "$1" _NET_WM_STATE 2>/dev/null)
+  [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+}
+
+# maximise WINDOW: a double click on its title bar, as a user maximises a window.
+maximise() {
+  local x y top
+  read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4}
+    /Absolute upper-left Y/ {y = $4} END {print x, y}')
+  top=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | cut -d, -f3 | tr -d ' ')
+  xdotool windowactivate --sync "$1" 2>/dev/null
+  xdotool mousemove --sync $((x + 200)) $((y - ${top:-20} / 2)) click --repeat 2 --delay 100 1
+  within 10 maximised "$1" || fail "the window did not maximise on a double click on its title"
+}
+
+# stored KEY: the application's stored list KEY (window states: one value per window).
+stored() {
+  grep -h "^$1=" "$work"/config/*/*.ini "$work"/config/*.ini 2>/dev/null | head -n 1
+}
+
+# restart_connected: the application ended; it starts again and connects; sets main.
+restart_connected() {
+  app_log=next start_app
+  main=$(connect)
+}
+
+# live view shown, then the program stopped as a desktop logout or a service stop does.
+journey_stop_closes_session() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main
+  main=$(connect)
+  click "$main" $MAIN_LV
+  wait_window '^LIVE VIEW$' 20 >/dev/null
+  say "live view shown; stopping the application with SIGTERM"
+  kill -TERM "$app"
+  app_ends 20
+  sim history 0 0x1003 | grep -q '0x1003' ||
+    fail "the camera never saw its session closed (CloseSession)"
+  say "the camera saw CloseSession"
+  restart_connected
+  wait_window '^LIVE VIEW$' 20 >/dev/null
+  say "the next start shows live view again"
+  close_by_wm "$main"
+  app_ends 20
+}
+
+journey_maximised_live_view() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main lv run
+  main=$(connect)
+  click "$main" $MAIN_LV
+  lv=$(wait_window '^LIVE VIEW$' 20)
+  sleep 1
+  maximise "$lv"
+  say "live view maximised; quitting"
+  close_by_wm "$main"
+  app_ends 20
+  for run in 2 3; do
+    restart_connected
+    lv=$(wait_window '^LIVE VIEW$' 20)
+    within 10 maximised "$lv" || fail "start $run: live view came back as a plain window"
+    say "start $run: live view comes back maximised"
+    close_by_wm "$main"
+    app_ends 20
+  done
+}
+
+# all_windows_on_screen [again]: the live-view, camera-list, flash, preview and preferences
+# windows, each checked on the screen: opened from the connected main window ($main) the first
+# time (nothing stored: those of the user's size centred as well), or, again, as they come back
+# by themselves at the next start (the preview with the next picture; the preferences, which hold
+# the main window while open, were closed before the quit).
+all_windows_on_screen() {
+  local again=${1:-} w
+  on_screen "$main" "the main window"
+  [ -n "$again" ] || click "$main" $MAIN_LV
+  w=$(wait_window '^LIVE VIEW$' 20)
+  on_screen "$w" "live view"
+  [ -n "$again" ] || centred "$w" "live view"
+  [ -n "$again" ] || click "$main" $MAIN_CAMERA
+  w=$(wait_window_wide '^CAMERA$' 323 "camera list" 20)
+  on_screen "$w" "the camera list"
+  [ -n "$again" ] || centred "$w" "the camera list"
+  [ -n "$again" ] || click "$main" $MAIN_FLASH
+  on_screen "$(wait_window "^$(title Flash)\$" 20)" "the flash window"
+  click "$main" $MAIN_SHUTTER
+  w=$(wait_window "^$(title Preview)" 30)
+  sleep 3
+  on_screen "$w" "the preview"
+  if [ -z "$again" ]; then
+    centred "$w" "the preview"
+    import -window root "$out/journey_${journey}.png" 2>/dev/null
+    say "the screen with the preview saved as $out/journey_${journey}.png"
+    click "$main" $MAIN_PREFERENCES
+    prefs=$(wait_window "^$(title Preference)\$" 20)
+    on_screen "$prefs" "the preferences"
+  fi
+}
+
+# close_preferences: the preferences ($prefs) closed by the window manager.
+close_preferences() {
+  close_by_wm "$prefs"
+  window_gone "$prefs" 10 || fail "the preferences did not close"
+}
+
+journey_windows_on_screen() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  on_screen "$(wait_search_list 60)" "the search list"
+  local main prefs
+  main=$(connect)
+  all_windows_on_screen
+  say "quitting and starting again"
+  close_preferences
+  close_by_wm "$main"
+  app_ends 20
+  restart_connected
+  all_windows_on_screen again
+  close_by_wm "$main"
+  app_ends 20
+}
+
 start_display
 case $journey in
   quit | quit_from_search_list | quit_after_replug | stop_after_replug | quit_after_long_run | option_popups | window_popups | \
-    panel_popups | one_press | dial_m | list_places | preview | screens | unplug_shown_camera) "journey_$journey" ;;
+    panel_popups | one_press | dial_m | list_places | preview | screens | unplug_shown_camera | \
+    stop_closes_session | maximised_live_view | windows_on_screen) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
 esac
 say "PASS ($journey)"

@@ -4,7 +4,10 @@ import KT 1.0 as KT
 
 // Keeps one window's position, size and maximised state across runs: restores them when
 // complete (defaults when nothing usable is stored), follows moves and resizes, and stores them
-// when the window is hidden. Position and size are the normal (not maximised) geometry.
+// when the window is hidden. Position and size are the normal (not maximised) geometry. A window
+// always opens wholly on the screen it opens on, and a maximised one is maximised when it is
+// first shown: the main object hides every window right after creating it, which would turn a
+// maximise asked for earlier into a plain window.
 QtObject {
     id: root
 
@@ -12,8 +15,9 @@ QtObject {
     property int targetWindow: KT.ApplicationSettings.WinList_Unknown
     property int defaultWidth: 500
     property int defaultHeight: 500
-    property int defaultX: window && window.screen ? (window.screen.width - window.width) / 2 : 0
-    property int defaultY: window && window.screen ? (window.screen.height - window.height) / 2 : 0
+    // Centred from the default size: the window's own width may not be set yet when this is read.
+    property int defaultX: window && window.screen ? (window.screen.width - defaultWidth) / 2 : 0
+    property int defaultY: window && window.screen ? (window.screen.height - defaultHeight) / 2 : 0
     property bool defaultMaximised: false
     property bool compactEnable: false
 
@@ -33,11 +37,36 @@ QtObject {
     property int heldWidth
     property int heldHeight
     property bool maximiseGeometryPending: false
+    // Restored maximised, to be maximised when the window is next shown.
+    property bool maximiseWhenShown: false
 
     readonly property bool fixedWidth: targetWindow === KT.ApplicationSettings.WinList_Main
                                        || targetWindow === KT.ApplicationSettings.WinList_Flash
                                        || targetWindow === KT.ApplicationSettings.WinList_Preference
     readonly property bool debounce: utilities.isMac()
+
+    // The part of the desktop that screen `s` offers a window: its geometry within the
+    // available desktop (the screens without task bars).
+    function screenArea(s) {
+        const left = s.virtualX, top = s.virtualY
+        const right = Math.min(left + s.width, Screen.desktopAvailableWidth > left
+                               ? Screen.desktopAvailableWidth : left + s.width)
+        const bottom = Math.min(top + s.height, Screen.desktopAvailableHeight > top
+                                ? Screen.desktopAvailableHeight : top + s.height)
+        return { x: left, y: top, width: right - left, height: bottom - top }
+    }
+
+    // The screen the point lies on, else the window's own.
+    function screenAt(x, y) {
+        const screens = Qt.application.screens
+        for (let i = 0; i < screens.length; ++i) {
+            const s = screens[i]
+            if (x >= s.virtualX && x < s.virtualX + s.width && y >= s.virtualY
+                    && y < s.virtualY + s.height)
+                return s
+        }
+        return window.screen ? window.screen : (screens.length > 0 ? screens[0] : null)
+    }
 
     function restore() {
         const s = applicationSettings
@@ -48,16 +77,30 @@ QtObject {
         let maximised = s.winStateMaximisedForWindow(targetWindow)
         // The whole desktop, all screens, without task bars: a window stored on a screen that
         // is gone falls back to the defaults.
-        if (x <= 0 || x >= Screen.desktopAvailableWidth || y <= 0
-                || y >= Screen.desktopAvailableHeight || w === 0 || h === 0) {
-            x = defaultX
-            y = defaultY
+        const fallBack = x <= 0 || x >= Screen.desktopAvailableWidth || y <= 0
+                || y >= Screen.desktopAvailableHeight || w === 0 || h === 0
+        if (fallBack) {
             w = defaultWidth
             h = defaultHeight
             maximised = defaultMaximised
         }
         if (fixedWidth)
             w = defaultWidth
+        // Centred on its screen, or kept wholly on the screen it was stored on.
+        const screen = fallBack ? (window.screen ? window.screen : screenAt(0, 0)) : screenAt(x, y)
+        if (screen) {
+            const area = screenArea(screen)
+            if (!fixedWidth)
+                w = Math.min(w, area.width)
+            h = Math.min(h, area.height)
+            if (fallBack) {
+                x = area.x + Math.trunc((area.width - w) / 2)
+                y = area.y + Math.trunc((area.height - h) / 2)
+            } else {
+                x = Math.max(area.x, Math.min(x, area.x + area.width - w))
+                y = Math.max(area.y, Math.min(y, area.y + area.height - h))
+            }
+        }
         try {
             window.x = x
             window.y = y
@@ -68,8 +111,7 @@ QtObject {
             curWidth = prevWidth = window.width
             curHeight = prevHeight = window.height
             curMaximised = maximised
-            if (maximised)
-                window.visibility = Window.Maximized
+            maximiseWhenShown = maximised
         } catch (e) {
             console.log(e.lineNumber, e.columnNumber, e.fileName, e.message)
         }
@@ -128,6 +170,14 @@ QtObject {
             followAll()
         }
         maximiseGeometryPending = false
+        if (maximiseWhenShown && visibility !== Window.Hidden) {
+            // First shown after a maximised restore: maximised now, which reports again.
+            maximiseWhenShown = false
+            if (visibility !== Window.Maximized && visibility !== Window.FullScreen) {
+                window.visibility = Window.Maximized
+                return
+            }
+        }
         if (visibility === Window.Maximized) {
             curMaximised = true
             heldX = curX

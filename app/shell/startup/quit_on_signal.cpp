@@ -52,6 +52,12 @@ void QuitOnSignal::onSignal() {
     char byte = 0;
     while (::read(gPipe[0], &byte, 1) == 1) {
     }
+    if (!sequenceStarted_ && sequence_) {
+        sequenceStarted_ = true;
+        qCInfo(lcShell, "stop signal received, quitting as Quit does");
+        if (sequence_())
+            return;
+    }
     qCInfo(lcShell, "stop signal received, quitting");
     QCoreApplication::quit();
 }

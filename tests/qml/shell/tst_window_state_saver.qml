@@ -13,10 +13,13 @@ Item {
             id: win
             property alias saver: saver
             property int target: KT.ApplicationSettings.WinList_Live
-            property int defaultW: 1103
-            property int defaultH: 669
-            width: defaultW
-            height: defaultH
+            // Small enough for any test screen. Some windows have no size of their own before
+            // the saver gives them one (the preview, the camera list).
+            property int defaultW: 584
+            property int defaultH: 463
+            property bool ownSize: true
+            width: ownSize ? defaultW : 0
+            height: ownSize ? defaultH : 0
             KTWindowStateSaver {
                 id: saver
                 window: win
@@ -80,27 +83,33 @@ Item {
             const live = KT.ApplicationSettings.WinList_Live
             const main = KT.ApplicationSettings.WinList_Main
             const preview = KT.ApplicationSettings.WinList_Preview
+            const sw = Screen.width
             return [
                 { tag: "nothing stored", target: live, stored: null, expect: null },
-                { tag: "x of 0", target: live, stored: [0, 100, 800, 600], expect: null },
-                { tag: "y of 0", target: live, stored: [100, 0, 800, 600], expect: null },
-                { tag: "x beyond the desktop", target: live, stored: [100000, 100, 800, 600], expect: null },
-                { tag: "zero width", target: live, stored: [100, 100, 0, 600], expect: null },
-                { tag: "stored", target: preview, stored: [120, 130, 700, 500], expect: [120, 130, 700, 500] },
-                { tag: "main keeps its width", target: main, stored: [120, 130, 900, 500], expect: [120, 130, 1103, 500] }
+                { tag: "nothing stored, no size of its own", target: live, stored: null,
+                  expect: null, ownSize: false },
+                { tag: "x of 0", target: live, stored: [0, 100, 500, 400], expect: null },
+                { tag: "y of 0", target: live, stored: [100, 0, 500, 400], expect: null },
+                { tag: "x beyond the desktop", target: live, stored: [100000, 100, 500, 400], expect: null },
+                { tag: "zero width", target: live, stored: [100, 100, 0, 400], expect: null },
+                { tag: "stored", target: preview, stored: [120, 130, 500, 400], expect: [120, 130, 500, 400] },
+                { tag: "stored, running off the screen's right", target: preview,
+                  stored: [sw - 100, 130, 500, 400], expect: [sw - 500, 130, 500, 400] },
+                { tag: "main keeps its width", target: main, stored: [120, 130, 500, 400], expect: [120, 130, 584, 400] }
             ]
         }
         function test_restore(data) {
             if (data.stored)
                 store(data.target, data.stored[0], data.stored[1], data.stored[2], data.stored[3], false)
-            const w = open({ target: data.target })
+            const w = open({ target: data.target, ownSize: data.ownSize !== false })
             if (data.expect) {
                 compare([w.x, w.y, w.width, w.height], data.expect)
             } else {
-                compare(w.width, 1103)
-                compare(w.height, 669)
-                compare(w.x, Math.trunc((w.screen.width - 1103) / 2))
-                compare(w.y, Math.trunc((w.screen.height - 669) / 2))
+                // Centred on its screen, wholly on it.
+                compare(w.width, 584)
+                compare(w.height, 463)
+                compare(w.x, Math.trunc((w.screen.width - 584) / 2))
+                compare(w.y, Math.trunc((w.screen.height - 463) / 2))
             }
             compare(w.saver.prevWidth, w.width)
             compare(w.saver.curX, w.x)
@@ -113,7 +122,7 @@ Item {
             w.width = 720
             tryCompare(w.saver, "curX", 140)
             tryCompare(w.saver, "curWidth", 720)
-            compare(w.saver.prevWidth, 1103)
+            compare(w.saver.prevWidth, 584)
             const t = KT.ApplicationSettings.WinList_Preview
             w.hide()
             // The visibility signal comes after the property reads hidden.
@@ -139,9 +148,9 @@ Item {
         }
         function test_maximiseAfterAMove(data) {
             const t = KT.ApplicationSettings.WinList_Preview
-            store(t, 150, 160, 900, 600, false)
+            store(t, 150, 160, 500, 400, false)
             const w = createTemporaryObject(scriptedWindow, top)
-            compare([w.x, w.y, w.width, w.height], [150, 160, 900, 600])
+            compare([w.x, w.y, w.width, w.height], [150, 160, 500, 400])
             w.x = 140
             w.y = 170
             function maximisedGeometry() {
@@ -160,13 +169,13 @@ Item {
             w.visibility = Window.Hidden
             compare([applicationSettings.winStateXForWindow(t), applicationSettings.winStateYForWindow(t),
                      applicationSettings.winStateWidthForWindow(t),
-                     applicationSettings.winStateHeightForWindow(t)], [140, 170, 900, 600])
+                     applicationSettings.winStateHeightForWindow(t)], [140, 170, 500, 400])
             compare(applicationSettings.winStateMaximisedForWindow(t), true)
         }
 
         function test_maximiseThenHideKeepsTheNormalGeometry() {
             const t = KT.ApplicationSettings.WinList_Live
-            store(t, 150, 160, 900, 600, false)
+            store(t, 150, 160, 500, 400, false)
             const w = open({ target: t })
             w.show()
             w.showMaximized()
@@ -177,21 +186,24 @@ Item {
             tryVerify(function() { return applicationSettings.winStateMaximisedForWindow(t) })
             compare(applicationSettings.winStateXForWindow(t), 150)
             compare(applicationSettings.winStateYForWindow(t), 160)
-            compare(applicationSettings.winStateWidthForWindow(t), 900)
-            compare(applicationSettings.winStateHeightForWindow(t), 600)
+            compare(applicationSettings.winStateWidthForWindow(t), 500)
+            compare(applicationSettings.winStateHeightForWindow(t), 400)
             compare(applicationSettings.winStateMaximisedForWindow(t), true)
 
-            // The next window opens maximised and still holds the normal geometry, which is
-            // stored again when it is hidden.
+            // The next window, hidden right after it is made (as the main object does), opens
+            // maximised when it is shown, still holding the normal geometry, which is stored again
+            // when it is hidden.
             const again = open({ target: t })
+            again.visible = false
+            again.show()
             tryCompare(again, "visibility", Window.Maximized)
             compare(again.saver.curMaximised, true)
             compare([again.saver.curX, again.saver.curY, again.saver.curWidth,
-                     again.saver.curHeight], [150, 160, 900, 600])
+                     again.saver.curHeight], [150, 160, 500, 400])
             clearStates()
             again.hide()
             tryVerify(function() { return applicationSettings.winStateMaximisedForWindow(t) })
-            compare(applicationSettings.winStateWidthForWindow(t), 900)
+            compare(applicationSettings.winStateWidthForWindow(t), 500)
         }
     }
 }
