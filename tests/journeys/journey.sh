@@ -41,6 +41,7 @@
 #   screens        the main, flash and preferences windows with the window manager's frames,
 #                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
 set -u
+. "$(dirname "$0")/../support/xvfb_claim.sh"
 bin=$1 out=$2 journey=$3
 # The application's language (-lang); window titles are looked up in its catalogue.
 lang=${JOURNEY_LANG:-en}
@@ -89,36 +90,24 @@ trap 'exit 1' USR1
 # --- The display and the window manager ----------------------------------------------------
 
 start_display() {
-  # Its keyboard map is compiled by a program it starts, which takes seconds on a busy machine,
-  # and now and then fails there ("Failed to activate virtual core keyboard"): the server then
-  # ends, before or after it announced its display, and a new one is started, up to three.
-  local attempt server wm _
+  # The server's display number is claimed machine-wide and it never resets (xvfb_claim.sh).
+  # Its window manager is started again with a new server when it does not come up, up to three.
+  local attempt wm _
   for attempt in 1 2 3; do
-    : >"$work/display"
-    # The abstract socket only, as own_display.sh explains.
-    Xvfb -displayfd 9 -screen 0 1280x1000x24 -nolisten tcp -nolisten unix 9>"$work/display" \
-      >"$work/xvfb.log" 2>&1 &
-    server=$!
-    pids+=($server)
+    xvfb_start 1280x1000x24 "$work/xvfb.log" 30 || fail "no display (see above)"
+    pids+=($xvfb_pid)
+    export DISPLAY=:$xvfb_display
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm=$!
+    pids+=($wm)
     for _ in $(seq 300); do
-      [ -s "$work/display" ] && break
-      kill -0 "$server" 2>/dev/null || break
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return
+      running "$xvfb_pid" && running "$wm" || break
       sleep 0.1
     done
-    if [ -s "$work/display" ]; then
-      export DISPLAY=:$(head -n 1 "$work/display")
-      openbox --sm-disable >"$work/openbox.log" 2>&1 &
-      wm=$!
-      pids+=($wm)
-      for _ in $(seq 300); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return
-        kill -0 "$server" 2>/dev/null && kill -0 "$wm" 2>/dev/null || break
-        sleep 0.1
-      done
-      kill -TERM "$wm" 2>/dev/null
-    fi
-    kill -TERM "$server" 2>/dev/null
-    wait "$server" 2>/dev/null
+    running "$wm" && kill -TERM "$wm" 2>/dev/null
+    running "$xvfb_pid" && kill -TERM "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
     say "the display or its window manager did not start (attempt $attempt)"
     cat "$work/xvfb.log" "$work/openbox.log" >&2 2>/dev/null
   done
