@@ -53,6 +53,8 @@ pids=()
 # number of one that ended earlier (an application that quit) may by now belong to another
 # test's process, since process ids wrap at 32768 on a busy machine.
 running() { jobs -pr | grep -qx "$1"; }
+# What it starts (the X server, the window manager, the simulator, the application) is also
+# killed by the kernel when this script ends without its clean-up (setpriv --pdeathsig).
 cleanup() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     running "${pids[i]}" && kill -TERM "${pids[i]}" 2>/dev/null
@@ -97,7 +99,7 @@ start_display() {
     xvfb_start 1280x1000x24 "$work/xvfb.log" 30 || fail "no display (see above)"
     pids+=($xvfb_pid)
     export DISPLAY=:$xvfb_display
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    setpriv --pdeathsig KILL openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm=$!
     pids+=($wm)
     for _ in $(seq 300); do
@@ -121,7 +123,7 @@ start_display() {
 start_sim() {
   mkfifo "$work/sim.in"
   exec 7<>"$work/sim.in"
-  "$bin/karvo-camsim" "$@" <"$work/sim.in" >"$work/sim.log" 2>&1 &
+  setpriv --pdeathsig KILL "$bin/karvo-camsim" "$@" <"$work/sim.in" >"$work/sim.log" 2>&1 &
   pids+=($!)
   local expected=0 arg
   for arg in "$@"; do
@@ -157,7 +159,7 @@ start_app() {
   XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" \
     HOME="$work" KARVOTETHER_UPDATE_URL="https://127.0.0.1:9/update.xml" \
     KRVPTPIF_SIMULATED_USB="$usb_sockets" \
-    "$bin/karvotether" -lang="$lang" "$@" >"$work/${app_log:-app}.log" 2>&1 &
+    setpriv --pdeathsig KILL "$bin/karvotether" -lang="$lang" "$@" >"$work/${app_log:-app}.log" 2>&1 &
   app=$!
   pids+=($app)
 }

@@ -3,8 +3,8 @@
 #
 # xvfb_start GEOMETRY LOG [SECONDS]: starts Xvfb with a screen of GEOMETRY (1280x800x24), its
 # output in LOG, and waits up to SECONDS (60) for it to accept clients. On success it sets
-# xvfb_display (the number) and xvfb_pid (a job of the calling shell) and returns 0; otherwise 1,
-# with what the servers said on standard error.
+# xvfb_display (the number) and xvfb_pid (a job of the calling shell, which ends with the shell)
+# and returns 0; otherwise 1, with what the servers said on standard error.
 #
 # Why a claim: the server listens on its abstract socket only (the file sockets under
 # /tmp/.X11-unix are shared by every network namespace, where they would replace each other),
@@ -38,9 +38,9 @@ xvfb_start() {
       continue
     fi
     attempts=$((attempts + 1))
-    # The server holds the claim as well (the descriptor is inherited), so that it outlives a
-    # caller killed without its clean-up.
-    Xvfb ":$n" -displayfd 3 -noreset -screen 0 "$geometry" -nolisten tcp -nolisten unix \
+    # The server holds the claim as well (the descriptor is inherited); it is killed when the
+    # calling shell ends, however that ends, and its clients go with it.
+    setpriv --pdeathsig KILL Xvfb ":$n" -displayfd 3 -noreset -screen 0 "$geometry" -nolisten tcp -nolisten unix \
       3>"$fifo" >"$log" 2>&1 &
     xvfb_pid=$!
     # The open of the fifo waits for the server to open it; a server that fails closes it unread.
