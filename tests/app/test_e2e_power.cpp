@@ -1,38 +1,46 @@
 // The program keeps the system awake while it runs and gives the sleep inhibitor back when it
 // shuts down, as main() starts and ends it: its sleep inhibitor is asked of a stand-in for
 // logind on a private system bus of this process.
-#include <QDir>
+#include <unistd.h>
+
 #include <QFile>
 #include <QProcess>
-
-#include <memory>
+#include <QTemporaryDir>
 
 #include "e2e_root_fixture.h"
+#include "support/ends_with_parent.h"
 
 using krv::test::pumpUntil;
 
 namespace {
 
 // A bus daemon of our own and the stand-in on it, for the whole process: the application's
-// connection to the system bus is made once per process.
+// connection to the system bus is made once per process. Neither outlives the process, however
+// it ends (they are killed with it), and nothing of them stays on disk: the bus listens on an
+// abstract socket (of the test's network namespace), and its folder, which holds only the
+// configuration the daemon has read by the time it tells its address, goes at once.
 struct PrivateSystemBus {
-    QTemporaryDir dir;
     QProcess daemon;
     QProcess logind;
     QString logindOutput;
     QString error;
 
     PrivateSystemBus() {
+        const pid_t self = ::getpid();
+        for (QProcess* p : {&daemon, &logind})
+            p->setChildProcessModifier([self] { krv::test::endWithParent(self); });
+        QTemporaryDir dir;
         const QString config = dir.filePath(QStringLiteral("bus.conf"));
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly)) {
             error = QStringLiteral("cannot write the bus configuration");
             return;
         }
+        // The folder's name is unique while it stands, and so is the socket's taken from it.
         file.write(QStringLiteral(
                        "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
                        "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                       "<busconfig><type>custom</type><listen>unix:path=%1</listen>"
+                       "<busconfig><type>custom</type><listen>unix:abstract=%1</listen>"
                        "<auth>EXTERNAL</auth><policy context=\"default\">"
                        "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
                        "<allow own=\"*\"/><allow user=\"*\"/></policy></busconfig>\n")
@@ -47,6 +55,7 @@ struct PrivateSystemBus {
             return;
         }
         const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+        dir.remove();
         logind.start(QStringLiteral(KT_LOGIND_STANDIN), {address});
         if (!logind.waitForStarted() || !logind.waitForReadyRead(10000) ||
             !logind.readLine().startsWith("ready")) {
@@ -54,12 +63,6 @@ struct PrivateSystemBus {
             return;
         }
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", address.toUtf8());
-    }
-    ~PrivateSystemBus() {
-        for (QProcess* p : {&logind, &daemon}) {
-            p->kill();
-            p->waitForFinished();
-        }
     }
     // What the stand-in said so far.
     const QString& said() {
@@ -69,7 +72,8 @@ struct PrivateSystemBus {
 };
 
 PrivateSystemBus& systemBus() {
-    static auto* bus = new PrivateSystemBus;  // lives as long as the process's bus connection
+    // Lives as long as the process's bus connection; its processes end with the process.
+    static auto* bus = new PrivateSystemBus;
     return *bus;
 }
 

@@ -181,10 +181,17 @@ protected:
             KRV_func_api_ptpip_Delete_Callback(id, nullptr);
     }
 
-    // Pins the certificate read at discovery, as the application does on first pairing.
+    // Pins the camera's certificate, as the application does on first pairing: the one read at
+    // discovery, or, when that fetch came back empty (it has a second on a loaded machine), the
+    // one fetched again before the connection, as often as it takes.
     void pin(uint32_t index, const std::string& name) {
         const char* pem = KRV_func_api_ptpip_GetCertPEM(index, nullptr);
+        for (int fetch = 0; (pem == nullptr || *pem == '\0') && fetch < 20; ++fetch) {
+            if (KRV_func_api_ptpip_UpdateCer(index, nullptr) == 1)
+                pem = KRV_func_api_ptpip_GetCertPEM(index, nullptr);
+        }
         ASSERT_NE(pem, nullptr) << name;
+        ASSERT_NE(*pem, '\0') << name << ": no certificate fetched";
         const std::string path = (dir.path() / (name + ".pem")).string();
         std::ofstream(path, std::ios::binary | std::ios::trunc) << pem;
         chmod(path.c_str(), 0600);

@@ -50,6 +50,7 @@
 #   screens        the main, flash and preferences windows with the window manager's frames,
 #                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
 set -u
+. "$(dirname "$0")/../support/xvfb_claim.sh"
 bin=$1 out=$2 journey=$3
 # The application's language (-lang); window titles are looked up in its catalogue.
 lang=${JOURNEY_LANG:-en}
@@ -61,6 +62,8 @@ pids=()
 # number of one that ended earlier (an application that quit) may by now belong to another
 # test's process, since process ids wrap at 32768 on a busy machine.
 running() { jobs -pr | grep -qx "$1"; }
+# What it starts (the X server, the window manager, the simulator, the application) is also
+# killed by the kernel when this script ends without its clean-up (setpriv --pdeathsig).
 cleanup() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     running "${pids[i]}" && kill -TERM "${pids[i]}" 2>/dev/null
@@ -104,36 +107,24 @@ case $journey in
 esac
 
 start_display() {
-  # Its keyboard map is compiled by a program it starts, which takes seconds on a busy machine,
-  # and now and then fails there ("Failed to activate virtual core keyboard"): the server then
-  # ends, before or after it announced its display, and a new one is started, up to three.
-  local attempt server wm _
+  # The server's display number is claimed machine-wide and it never resets (xvfb_claim.sh).
+  # Its window manager is started again with a new server when it does not come up, up to three.
+  local attempt wm _
   for attempt in 1 2 3; do
-    : >"$work/display"
-    # The abstract socket only, as own_display.sh explains.
-    Xvfb -displayfd 9 -screen 0 "${screen_size}x24" -nolisten tcp -nolisten unix 9>"$work/display" \
-      >"$work/xvfb.log" 2>&1 &
-    server=$!
-    pids+=($server)
+    xvfb_start "${screen_size}x24" "$work/xvfb.log" 30 || fail "no display (see above)"
+    pids+=($xvfb_pid)
+    export DISPLAY=:$xvfb_display
+    setpriv --pdeathsig KILL openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm=$!
+    pids+=($wm)
     for _ in $(seq 300); do
-      [ -s "$work/display" ] && break
-      kill -0 "$server" 2>/dev/null || break
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return
+      running "$xvfb_pid" && running "$wm" || break
       sleep 0.1
     done
-    if [ -s "$work/display" ]; then
-      export DISPLAY=:$(head -n 1 "$work/display")
-      openbox --sm-disable >"$work/openbox.log" 2>&1 &
-      wm=$!
-      pids+=($wm)
-      for _ in $(seq 300); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return
-        kill -0 "$server" 2>/dev/null && kill -0 "$wm" 2>/dev/null || break
-        sleep 0.1
-      done
-      kill -TERM "$wm" 2>/dev/null
-    fi
-    kill -TERM "$server" 2>/dev/null
-    wait "$server" 2>/dev/null
+    running "$wm" && kill -TERM "$wm" 2>/dev/null
+    running "$xvfb_pid" && kill -TERM "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
     say "the display or its window manager did not start (attempt $attempt)"
     cat "$work/xvfb.log" "$work/openbox.log" >&2 2>/dev/null
   done
@@ -147,7 +138,7 @@ start_display() {
 start_sim() {
   mkfifo "$work/sim.in"
   exec 7<>"$work/sim.in"
-  "$bin/karvo-camsim" "$@" <"$work/sim.in" >"$work/sim.log" 2>&1 &
+  setpriv --pdeathsig KILL "$bin/karvo-camsim" "$@" <"$work/sim.in" >"$work/sim.log" 2>&1 &
   pids+=($!)
   local expected=0 arg
   for arg in "$@"; do
@@ -183,7 +174,7 @@ start_app() {
   XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" \
     HOME="$work" KARVOTETHER_UPDATE_URL="https://127.0.0.1:9/update.xml" \
     KRVPTPIF_SIMULATED_USB="$usb_sockets" \
-    "$bin/karvotether" -lang="$lang" "$@" >"$work/${app_log:-app}.log" 2>&1 &
+    setpriv --pdeathsig KILL "$bin/karvotether" -lang="$lang" "$@" >"$work/${app_log:-app}.log" 2>&1 &
   app=$!
   pids+=($app)
 }

@@ -1,5 +1,7 @@
 // The simulator program karvo-camsim run as a child process (from the test binaries' folder),
-// with its standard input for commands and its output read line by line. Stopped with SIGTERM.
+// with its standard input for commands and its output read line by line. Stopped with SIGTERM;
+// killed when the test process ends without stopping it (the program serves on after its input
+// ends).
 #pragma once
 
 #include <signal.h>
@@ -10,6 +12,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "support/ends_with_parent.h"
 
 namespace krv::test {
 
@@ -22,8 +26,10 @@ public:
         int in[2], out[2];
         if (::pipe(in) != 0 || ::pipe(out) != 0)
             return;
+        const pid_t parent = ::getpid();
         pid_ = ::fork();
         if (pid_ == 0) {
+            endWithParent(parent);
             ::dup2(in[0], STDIN_FILENO);
             ::dup2(out[1], STDOUT_FILENO);
             ::close(in[1]);
