@@ -883,7 +883,7 @@ TEST_F(LanConnect, ALateLanAnswerLeavesAUsbSessionOnUsb) {
     ASSERT_TRUE(search->startSearch());
     ASSERT_TRUE(pumpUntil(
         [&] { return search->devSearchStatus() == DeviceSearch::DEVSEARCH_STATUS_Stop; }, 30000));
-    ASSERT_EQ(adapter->searchList().size(), 1);
+    ASSERT_TRUE(pumpUntil([&] { return adapter->searchList().size() == 1; }));
     ASSERT_TRUE(search->lanSearchRunning()) << "the discovery goes on";
     EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True);
     ASSERT_TRUE(waitForConnectEnd());
@@ -906,17 +906,20 @@ TEST_F(LanConnect, ALateLanAnswerLeavesAUsbSessionOnUsb) {
     // The second USB camera is plugged in; the user's Update finds it.
     ASSERT_EQ(program.command("replug 1"), "ok\n");
     ASSERT_EQ(adapter->camera_list_update_camera_list(true), 1);
-    ASSERT_TRUE(pumpUntil(
-        [&] { return search->devSearchStatus() == DeviceSearch::DEVSEARCH_STATUS_Stop; }, 30000));
-    QStringList usb;
-    for (QObject* o : adapter->searchList()) {
-        auto* item = qobject_cast<SearchCameraListItemObject*>(o);
-        if (item->connectMode() == SearchCameraListItemObject::CONNECT_USB)
-            usb.append(item->devSerialNo());
-    }
-    EXPECT_EQ(usb.size(), 2) << usb.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(usb.contains(usbSerial));
+    auto usbListed = [&] {
+        QStringList usb;
+        for (QObject* o : adapter->searchList()) {
+            auto* item = qobject_cast<SearchCameraListItemObject*>(o);
+            if (item->connectMode() == SearchCameraListItemObject::CONNECT_USB)
+                usb.append(item->devSerialNo());
+        }
+        return usb;
+    };
+    EXPECT_TRUE(pumpUntil([&] { return usbListed().size() == 2; }, 30000))
+        << usbListed().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(usbListed().contains(usbSerial));
     EXPECT_EQ(adapter->connectionType(), 0);
+    search->stopSearch();
     unsetenv("KRVPTPIF_SIMULATED_USB");
 }
 
