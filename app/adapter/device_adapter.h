@@ -503,6 +503,8 @@ public:
     Q_INVOKABLE QString camera_list_get_camera_modelName(int cam_index);
     Q_INVOKABLE bool camera_list_get_camera_setupFilesCfgSet(int cam_index);
     Q_INVOKABLE bool camera_list_get_camera_support_FWUP(int cam_index);
+    // Whether the camera at this place is connected over the LAN (false when not connected).
+    Q_INVOKABLE bool camera_list_get_camera_is_lan(int cam_index);
     Q_INVOKABLE QString camera_list_get_camera_serial_number(int cam_index);
     Q_INVOKABLE void camera_list_set_camera_liveViewEnable(int cam_index, bool enable);
     Q_INVOKABLE void camera_list_set_camera_sendCmdEnable(int cam_index, bool enable);
@@ -581,8 +583,11 @@ public:
     int lanFoundIndexOf(int devIndex, const QString& serialNo) const;
     // GUI thread: removes the items of one connect mode (-1: all), as clearSearchList does.
     void clearSearchListOf(int connectMode);
-    // The LAN item of the search list with this serial, or null (GUI thread).
-    SearchCameraListItemObject* listedLanItem(const QString& serialNo) const;
+    // The LAN item of the search list for this library entry (found index), or null (GUI
+    // thread).
+    SearchCameraListItemObject* listedLanEntry(int foundIndex) const;
+    // Whether a LAN camera connected through this found entry is connected.
+    bool isLanEntryConnected(const PtpipDeviceInfo& info);
 
     // =========================================================================================
     // Connecting cameras (adapter/connection/camera_connect.cpp)
@@ -630,6 +635,16 @@ public:
                                                                     int dwPwMode) override;
     // The camera's certificate file written from the library's PEM text; its path.
     bool saveDeviceCertificate(const PtpipDeviceInfo& record, QString* path);
+    // What a find of a never-paired camera showed, kept for its library entry apart from the
+    // pin (which only a connection writes); its path.
+    bool saveFoundCertificate(const PtpipDeviceInfo& record, QString* path);
+    // Whether the library entry's last find may be given its serial's saved password (see
+    // SearchCameraListItemObject::verified).
+    void setFindVerified(int foundIndex, bool verified);
+    bool isFindVerified(int foundIndex);
+    // A find's name as a password dialog shows it when the find is not proven: with the
+    // address of the host that answered.
+    QString nameWithHost(const PtpipDeviceInfo& record, const QString& name);
     void storeCertificateName(const QString& serialNo, const QString& fileName);
     QString storedCertificateName(const QString& serialNo);
     // Paired: the "Rcl" value names the camera's file and the file is there (the pin).

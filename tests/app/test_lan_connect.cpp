@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -33,6 +35,7 @@
 #include "adapter/state/device_adapter_data.h"
 #include "adapter/worker/device_adapter_callback.h"
 #include "lan/camera_commands.h"
+#include "lan/camera_password.h"
 #include "lan/certificate.h"
 #include "lan/lan_carrier.h"
 #include "lan/ssdp_responder.h"
@@ -519,6 +522,90 @@ TEST_F(LanConnect, AReplacedCertificateStaysRefusedUntilTheUserPairsAgainWithThe
     EXPECT_EQ(passwordDialog(300), nullptr);
 }
 
+// Hosts that claim a paired secure camera's serial, one plain and one secure with a certificate
+// of its own (and the camera's MAC, so that its key would unscramble the password): each is
+// listed apart, as not authorised. Connecting them gives them neither the saved password nor the
+// pin; the password dialogs they lead to name the host's address, and closed, leave the pin as it
+// was. The camera itself is still connected with its saved password.
+TEST_F(LanConnect, HostsClaimingAPairedCamerasSerialGetNoneOfItsSecrets) {
+    KRV_LAN_NAMESPACE(ns);
+    ASSERT_GE(ns.cameraAddresses.size(), 3u);
+    const std::string password = "Victim123";
+    const std::string mac = "024B520000E1";
+    serveCamera(ns, "KVVICTIM", mac, {true, std::optional<std::string>(password), "KV-VICTIM"});
+    startAdapter(ns);
+    ASSERT_EQ(searchLan(1).size(), 1);
+    adapter->deviceSearch()->stopSearch();
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False);
+    PasswordInput* dialog = passwordDialog();
+    ASSERT_NE(dialog, nullptr);
+    enterPassword(dialog, QString::fromStdString(password));
+    ASSERT_EQ(connectedSerials(), QStringList{"KVVICTIM"});
+    ASSERT_TRUE(waitForConnectEnd());
+    const QString pin = adapter->certificateFolder() + QStringLiteral("/KVVICTIM.cer");
+    const QString pinned = fileText(pin);
+    ASSERT_FALSE(pinned.isEmpty());
+    ASSERT_TRUE(dropAll());
+
+    const std::optional<std::string> own("Other999");
+    krv::sim::LanCarrier& plain = serveCamera(ns, "KVVICTIM", mac, {false, own, "KV-VICTIM "});
+    krv::sim::LanCarrier& secure = serveCamera(ns, "KVVICTIM", mac, {true, own, "KV-VICTIM  "});
+    const QString camera = QString::fromStdString(ns.cameraAddresses[0]);
+    const QStringList hosts{QString::fromStdString(ns.cameraAddresses[1]),
+                            QString::fromStdString(ns.cameraAddresses[2])};
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto list = searchLan(3);
+    adapter->deviceSearch()->stopSearch();
+    ASSERT_EQ(list.size(), 3) << "each host is listed apart";
+    for (SearchCameraListItemObject* item : list) {
+        EXPECT_EQ(item->authorize(), item->ip() == camera) << item->ip().toStdString();
+        item->setEnable(item->ip() != camera);
+    }
+
+    QSignalSpy notices(adapter.get(), &DeviceAdapter::notifyConnectErrorMessage);
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False);
+    // The plain host asks for its password, the secure one is refused and offered for pairing:
+    // each dialog names the host; the user closes it.
+    QStringList named;
+    for (int i = 0; i < 3; ++i) {
+        QPointer<PasswordInput> shown = passwordDialog(i == 0 ? 10000 : 3000);
+        if (shown.isNull())
+            break;
+        QStringList texts;
+        for (QLabel* label : shown->findChildren<QLabel*>())
+            texts.append(label->text());
+        named.append(texts.join(QLatin1Char('\n')));
+        shown->buttonCancelClicked();
+        EXPECT_TRUE(pumpUntil([&] { return shown.isNull() || !shown->isVisible(); }, 3000));
+    }
+    ASSERT_EQ(named.size(), 2) << named.join(QLatin1String(" | ")).toStdString();
+    for (const QString& host : hosts) {
+        EXPECT_TRUE(named.filter(host).size() == 1)
+            << host.toStdString() << " not named: " << named.join(QLatin1String(" | ")).toStdString();
+    }
+    EXPECT_TRUE(connectedSerials().isEmpty());
+    EXPECT_EQ(fileText(pin), pinned) << "the pin stays";
+    EXPECT_GE(notices.count(), 1) << "the secure host's certificate is refused";
+    const uint32_t key = krv::sim::passwordKeyFromMac(mac);
+    for (krv::sim::LanCarrier* host : {&plain, &secure}) {
+        for (const krv::sim::CgiRequest& request : host->cgi().accessRequests()) {
+            const std::optional<std::string> sent = request.value("value3");
+            EXPECT_FALSE(sent && krv::sim::unscramblePassword(*sent, key) ==
+                                     std::optional<std::string>(password))
+                << "the saved password reached " << request.host;
+        }
+    }
+    EXPECT_TRUE(secure.cgi().accessRequests().empty()) << "nothing past the refused handshake";
+
+    // The camera itself: authorised, connected with its saved password, no dialog.
+    for (SearchCameraListItemObject* item : list)
+        item->setEnable(item->ip() == camera);
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True);
+    EXPECT_EQ(connectedSerials(), QStringList{"KVVICTIM"});
+    EXPECT_EQ(passwordDialog(300), nullptr);
+    EXPECT_EQ(fileText(pin), pinned);
+}
+
 // A certificate outside its validity is refused with the verification result in the low half
 // of the code, and the notice says the clock may be wrong (mode 1).
 TEST_F(LanConnect, CertificatesOutsideTheirValidityAreReportedWithTheReason) {
@@ -771,6 +858,68 @@ TEST_F(LanConnect, AfterAMixedConnectionTheUsbCameraIsFoundAgainOverUsb) {
         return KRV_func_api_ptpip_Get_Connection_Type(&libraryType, nullptr) == 1 &&
                libraryType == 0;
     }));
+    unsetenv("KRVPTPIF_SIMULATED_USB");
+}
+
+// The network discovery goes on after the automatic search listed a USB camera. A LAN camera
+// that answers only once the user has connected the USB camera is listed, but the session stays
+// a USB one (no camera password in the preferences): the camera list's Update still searches USB
+// and finds a second USB camera plugged in meanwhile.
+TEST_F(LanConnect, ALateLanAnswerLeavesAUsbSessionOnUsb) {
+    KRV_LAN_NAMESPACE(ns);
+    QTemporaryDir dir;
+    const std::string first = dir.filePath(QStringLiteral("usb0.sock")).toStdString();
+    const std::string second = dir.filePath(QStringLiteral("usb1.sock")).toStdString();
+    krv::test::Camsim program({"--usb-socket", first, "--usb-socket", second});
+    for (int i = 0; i < 2; ++i)
+        ASSERT_NE(program.line().find("ready"), std::string::npos);
+    ASSERT_EQ(program.command("unplug 1 0"), "ok\n");
+    setenv("KRVPTPIF_SIMULATED_USB", (first + ":" + second).c_str(), 1);
+    startAdapter(ns);
+    // The discovery asks again every 2 s of library time, for a minute.
+    ASSERT_EQ(adapter->adp_KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(2000, 60000),
+              DeviceAdapter::Ternary_True);
+    DeviceSearch* search = adapter->deviceSearch();
+    ASSERT_TRUE(search->startSearch());
+    ASSERT_TRUE(pumpUntil(
+        [&] { return search->devSearchStatus() == DeviceSearch::DEVSEARCH_STATUS_Stop; }, 30000));
+    ASSERT_TRUE(pumpUntil([&] { return adapter->searchList().size() == 1; }));
+    ASSERT_TRUE(search->lanSearchRunning()) << "the discovery goes on";
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True);
+    ASSERT_TRUE(waitForConnectEnd());
+    ASSERT_EQ(connectedSerials().size(), 1);
+    const QString usbSerial = connectedSerials().first();
+
+    // The LAN camera is switched on now and answers the discovery.
+    serveCamera(ns, "KVLATE", "024B520000F1");
+    auto lanListed = [&] {
+        for (QObject* o : adapter->searchList()) {
+            auto* item = qobject_cast<SearchCameraListItemObject*>(o);
+            if (item->connectMode() == SearchCameraListItemObject::CONNECT_LAN)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(pumpUntil(lanListed, 30000)) << "the late answer is listed";
+    EXPECT_EQ(adapter->connectionType(), 0) << "the session stays on USB";
+
+    // The second USB camera is plugged in; the user's Update finds it.
+    ASSERT_EQ(program.command("replug 1"), "ok\n");
+    ASSERT_EQ(adapter->camera_list_update_camera_list(true), 1);
+    auto usbListed = [&] {
+        QStringList usb;
+        for (QObject* o : adapter->searchList()) {
+            auto* item = qobject_cast<SearchCameraListItemObject*>(o);
+            if (item->connectMode() == SearchCameraListItemObject::CONNECT_USB)
+                usb.append(item->devSerialNo());
+        }
+        return usb;
+    };
+    EXPECT_TRUE(pumpUntil([&] { return usbListed().size() == 2; }, 30000))
+        << usbListed().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(usbListed().contains(usbSerial));
+    EXPECT_EQ(adapter->connectionType(), 0);
+    search->stopSearch();
     unsetenv("KRVPTPIF_SIMULATED_USB");
 }
 

@@ -230,23 +230,40 @@ bool DeviceAdapter::connectLanDevices(int* errCode, bool added) {
             pinned = isCertificatePinned(c.serial);
             storeCertificateName(c.serial, certificateFileName(c.record));
         }
+        QString held;
         {
             char uuid[37] = {};
             QMutexLocker library(&libraryMutex_);
             if (KRV_func_api_IsConnectedLANDevice(c.serial.toUtf8().constData(), uuid) == 1)
+                held = QString::fromLatin1(uuid);
+        }
+        if (!held.isEmpty()) {
+            // The camera of this very item is connected already: nothing to do. Another camera
+            // of the serial held by the library (another host claiming it, or a camera whose
+            // close after a loss has not ended) keeps this one from connecting: the user is told.
+            if (isLanEntryConnected(c.record))
                 continue;
+            qCInfo(lcConnection) << "a LAN camera is not connected: the library holds another of "
+                                    "its serial";
+            Q_EMIT notifyConnectErrorMessage(0, c.name, 0);
+            letEventsThrough(10);
+            continue;
         }
         if (int(d_->pnpDeviceTable->count) >= kDeviceTableSize) {
             Q_EMIT notifyConnectErrorMessage(0, c.name, 0);
             continue;
         }
         if (c.tls) {
-            const bool fetched =
+            const Ternary fetched =
                 offGuiThread([&] { return adp_KRV_func_api_ptpip_UpdateCer(int(c.record.index)); });
             // The pin of a paired camera is never replaced by what the camera shows now: the
-            // library verifies the camera against it.
-            if (fetched == Ternary_True && !pinned)
-                saveDeviceCertificate(c.record, nullptr);
+            // library verifies the camera against it. A camera never paired is paired now with
+            // what this host shows, the host the user chose.
+            QString pin;
+            if (fetched == Ternary_True && !pinned && saveDeviceCertificate(c.record, &pin)) {
+                QMutexLocker paths(&d_->certificatePathMutex);
+                adp_KRV_func_api_ptpip_SetCerFilePath(int(c.record.index), pin);
+            }
         }
         const bool liveViewWasOn = d_->liveViewActive.load();
         int err = 0;
@@ -269,6 +286,11 @@ bool DeviceAdapter::connectLanDevices(int* errCode, bool added) {
                 storeCertificateName(c.serial, QString());
             Q_EMIT notifyConnectErrorMessage(certificateNoticeMode(err), c.name, uint(err));
             letEventsThrough(10);
+        } else if (!hasSecurityErrorFor(int(c.record.index))) {
+            // Not a password the user is asked for next: a camera that could not be connected
+            // is never passed over in silence.
+            Q_EMIT notifyConnectErrorMessage(0, c.name, 0);
+            letEventsThrough(10);
         }
     }
     return any;
@@ -285,7 +307,11 @@ QString DeviceAdapter::openLanCamera(const PtpipDeviceInfo& record, int* errCode
         QMutexLocker locker(&d_->passwordMutex);
         d_->deviceEncryptionKeys.insert(serial, encryptionKeyFromMac(ptpipMacText(record)));
     }
-    const PasswordBuffer saved = passwordBuffer(ptpip_enhance_security_get_saved_password(serial));
+    // A find that did not prove itself the paired camera gets none of its secrets.
+    const PasswordBuffer saved =
+        passwordBuffer(isFindVerified(int(record.index))
+                           ? ptpip_enhance_security_get_saved_password(serial)
+                           : QString());
     char uuid[37] = {};
     int err = 0;
     // Without libraryMutex: the select raises the password callback while the found callback

@@ -125,7 +125,12 @@ void DeviceAdapter::registerEventPtpipFoundDeviceProc(quint32 id, void* param1, 
     if (hasSecurityErrorFor(int(info.index)))
         return;
     d_->lanCameraSeen = true;
-    adp_KRV_func_api_ptpip_Set_Connection_Type(1);
+    // While cameras are connected, or being connected, the session keeps its transport: a late
+    // answer of the discovery (which goes on after the search) is only listed, and takes the
+    // session to the LAN when the user connects it. (Flags only: this thread holds the
+    // library's callback lock, which a thread holding the camera map may wait for.)
+    if (!isCamerasConnected() && !connectBusy_.load())
+        adp_KRV_func_api_ptpip_Set_Connection_Type(1);
 
     DeviceAdapterData::FoundDeviceQueue& queue = d_->foundDevices;
     std::lock_guard<QRecursiveMutex> lock(queue.mutex);
@@ -169,7 +174,10 @@ void DeviceAdapter::registerEventPtpipAuthenticatePwProc(quint32 id, void* param
     error.errorType = int(result);
     error.devIndex = int(info.index);
     error.encryptionKey = encryptionKeyFromMac(ptpipMacText(info));
-    error.friendlyName = ptpipFriendlyName(info);
+    // A host that claims a paired camera's serial without proving it: the dialog names it.
+    error.friendlyName = isFindVerified(int(info.index))
+                             ? ptpipFriendlyName(info)
+                             : nameWithHost(info, ptpipFriendlyName(info));
     error.serialNo = ptpipSerial(info);
     appendSecurityError(error);
 }
@@ -177,11 +185,19 @@ void DeviceAdapter::registerEventPtpipAuthenticatePwProc(quint32 id, void* param
 void DeviceAdapter::registerEventPtpipFoundConnectedDeviceProc(quint32 id, void* param1, void*) {
     if (id != 6 || param1 == nullptr)
         return;
+    // The library reports the cameras it still holds when a search starts; a camera just lost
+    // may still be among them while its close ends. Listed, its number would name a found
+    // entry that is gone: only a camera connected here is listed (the GUI thread checks which).
+    if (!isCamerasConnected()) {
+        qCInfo(lcConnection) << "a camera the library still holds is not listed: none is connected";
+        return;
+    }
     SearchEntry entry;
     entry.lan = true;
     std::memcpy(entry.ptpip.data(), param1, entry.ptpip.size());
     entry.enable = true;
     entry.authorize = true;
+    entry.connectedOnly = true;
     handOverSearchEntries({entry});
     deviceSearch_.onPtpipSearchEvent(1);
 }

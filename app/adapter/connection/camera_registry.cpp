@@ -239,6 +239,12 @@ bool DeviceAdapter::camera_list_get_camera_support_FWUP(int cam_index) {
         return firmwareUpdatePermitted(c.firmUp, c.supportsPowerSaving);
     });
 }
+bool DeviceAdapter::camera_list_get_camera_is_lan(int cam_index) {
+    // A LAN camera's connection path is its device_uuid; a USB camera's its device path.
+    return byIndex(*d_, cam_index, false, [](const QString& uuid, CameraRecord& c) {
+        return !uuid.isEmpty() && c.connectionPath == uuid;
+    });
+}
 QString DeviceAdapter::camera_list_get_camera_serial_number(int cam_index) {
     std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);
     if (cam_index < 0 || cam_index >= d_->cameraListCount)

@@ -144,14 +144,21 @@ void DeviceAdapter::handOverSearchEntries(const QList<SearchEntry>& entries) {
     onGui([this, entries] {
         for (const SearchEntry& entry : entries) {
             if (entry.lan) {
-                // The library reports a camera again for each answer it hears during one search:
-                // a camera already listed is refreshed in place, keeping the user's check.
+                // The library reports a camera again for each answer it hears: the item of the
+                // same library entry is refreshed in place, keeping the user's check. Another
+                // entry is another host, whatever serial it claims: it gets an item of its own.
                 const PtpipDeviceInfo info = ptpipInfoFromCopy(entry.ptpip);
-                if (SearchCameraListItemObject* listed = listedLanItem(ptpipSerial(info))) {
+                if (entry.connectedOnly && !isLanEntryConnected(info)) {
+                    qCInfo(lcConnection) << "a camera the library still holds is not listed: it "
+                                            "is no longer connected";
+                    continue;
+                }
+                if (SearchCameraListItemObject* listed = listedLanEntry(int(info.index))) {
                     listed->refreshFromPtpipDeviceInfo(&info);
                     if (!entry.caFilePath.isEmpty())
                         listed->setCaFilePath(entry.caFilePath);
                     listed->setAuthorize(entry.authorize);
+                    listed->setVerified(entry.verified);
                     continue;
                 }
             }
@@ -161,6 +168,7 @@ void DeviceAdapter::handOverSearchEntries(const QList<SearchEntry>& entries) {
                 item->setFromPtpipDeviceInfo(&info);
                 if (!entry.caFilePath.isEmpty())
                     item->setCaFilePath(entry.caFilePath);
+                item->setVerified(entry.verified);
             } else {
                 item->setFromUsbDeviceInfo(&entry.usb, entry.devicePath.c_str(),
                                            entry.individualId);
@@ -175,18 +183,29 @@ void DeviceAdapter::handOverSearchEntries(const QList<SearchEntry>& entries) {
 
 // --- the list (GUI thread) ----------------------------------------------------------------------
 
-SearchCameraListItemObject* DeviceAdapter::listedLanItem(const QString& serialNo) const {
-    if (serialNo.isEmpty())
-        return nullptr;
+SearchCameraListItemObject* DeviceAdapter::listedLanEntry(int foundIndex) const {
     QMutexLocker locker(&d_->searchListMutex);
     for (QObject* o : std::as_const(d_->searchList)) {
         auto* item = qobject_cast<SearchCameraListItemObject*>(o);
         if (item != nullptr && item->connectMode() == SearchCameraListItemObject::CONNECT_LAN &&
-            item->devSerialNo() == serialNo) {
+            item->devIndex() == foundIndex) {
             return item;
         }
     }
     return nullptr;
+}
+
+bool DeviceAdapter::isLanEntryConnected(const PtpipDeviceInfo& info) {
+    const QString serial = ptpipSerial(info);
+    std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);
+    for (auto it = d_->connectedCameras.cbegin(); it != d_->connectedCameras.cend(); ++it) {
+        // A LAN camera's connection path is its device_uuid.
+        if (it->connectionPath == it.key() && it->lanFoundIndex == int(info.index) &&
+            it->serialNo == serial) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int DeviceAdapter::cameraListIndexOfSerial(const QString& serialNo) {
@@ -280,30 +299,35 @@ void DeviceAdapter::foundDeviceWorker() {
                 continue;
         }
         const PtpipDeviceInfo info = ptpipInfoFromCopy(*record);
+        const QString serial = ptpipSerial(info);
+        // A camera paired over TLS proves itself against its pin: a find that claims its
+        // serial plainly, or with another certificate, is listed apart as unauthorised and is
+        // never given its saved password.
+        const bool paired = isCertificatePinned(serial);
         SearchEntry entry;
         entry.lan = true;
         entry.ptpip = *record;
         entry.enable = true;
         entry.authorize = true;
         if (info.secure != 0) {
-            const QString serial = ptpipSerial(info);
-            const QString fileName = certificateFileName(info);
             QString path;
-            if (isCertificatePinned(serial)) {
-                // A paired camera's pin stays as it is: the library verifies against it, and
-                // the camera shows as unauthorised when what it presents now differs.
-                path = certificateFolder() + QLatin1Char('/') + fileName;
+            if (paired) {
+                // The pin stays as it is: the library verifies this find against it.
+                path = certificateFolder() + QLatin1Char('/') + certificateFileName(info);
                 QFile pin(path);
                 const QString fetched = adp_KRV_func_api_ptpip_GetCertPEM(int(info.index));
                 entry.authorize = pin.open(QIODevice::ReadOnly) &&
                                   QString::fromLatin1(pin.readAll()) == fetched &&
                                   !fetched.isEmpty();
+                entry.verified = entry.authorize;
             } else {
-                if (!saveDeviceCertificate(info, &path))
+                // Never paired: what this host shows is kept for its own library entry. The
+                // pin is written only when the user connects a camera, so another host
+                // claiming the same serial cannot rewrite it by answering.
+                if (!saveFoundCertificate(info, &path))
                     continue;
-                entry.authorize = false;
                 const QString stored = storedCertificateName(serial);
-                entry.authorize = !stored.isEmpty() && stored == fileName;
+                entry.authorize = !stored.isEmpty() && stored == certificateFileName(info);
             }
             {
                 QMutexLocker paths(&d_->certificatePathMutex);
@@ -311,7 +335,11 @@ void DeviceAdapter::foundDeviceWorker() {
                     adp_KRV_func_api_ptpip_SetCerFilePath(int(info.index), path);
             }
             entry.caFilePath = path;
+        } else if (paired) {
+            entry.authorize = false;
+            entry.verified = false;
         }
+        setFindVerified(int(info.index), entry.verified);
         handOverSearchEntries({entry});
         deviceSearch_.onPtpipSearchEvent(1);
     }

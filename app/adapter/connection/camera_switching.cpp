@@ -141,6 +141,15 @@ void DeviceAdapter::dropUncheckedConnectedCameras() {
     const QList<QObject*> items = searchList();
     for (QObject* object : items) {
         if (auto* item = qobject_cast<SearchCameraListItemObject*>(object)) {
+            // A LAN item speaks for the camera connected through its library entry only:
+            // another host claiming the serial must not drop it.
+            if (item->connectMode() == SearchCameraListItemObject::CONNECT_LAN) {
+                PtpipDeviceInfo record;
+                std::memset(&record, 0, sizeof record);
+                item->copyPtpipDeviceInfo(&record);
+                if (!isLanEntryConnected(record))
+                    continue;
+            }
             if (!checked.contains(item->devSerialNo()))
                 checked.insert(item->devSerialNo(), item->enable());
         }

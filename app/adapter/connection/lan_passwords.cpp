@@ -218,28 +218,17 @@ void DeviceAdapter::ptpip_enhance_security_show_change_password_dialog(int devIn
 }
 
 int DeviceAdapter::lanFoundIndexOf(int devIndex, const QString& serialNo) const {
-    int found = -1;
-    {
-        std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);
-        for (auto it = d_->connectedCameras.cbegin(); it != d_->connectedCameras.cend(); ++it) {
-            // A LAN camera's connection path is its device_uuid.
-            if (it->connectionPath == it.key() && it->devIndex == devIndex &&
-                it->serialNo == serialNo) {
-                found = it->lanFoundIndex;
-                break;
-            }
+    // The library entry the camera was connected through: another item of the search list
+    // may claim the same serial, and the change sends the saved password.
+    std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);
+    for (auto it = d_->connectedCameras.cbegin(); it != d_->connectedCameras.cend(); ++it) {
+        // A LAN camera's connection path is its device_uuid.
+        if (it->connectionPath == it.key() && it->devIndex == devIndex &&
+            it->serialNo == serialNo) {
+            return it->lanFoundIndex;
         }
     }
-    if (found < 0)
-        return -1;
-    // A later discovery numbers its finds anew; the listed item holds the newest number.
-    if (SearchCameraListItemObject* item = listedLanItem(serialNo)) {
-        PtpipDeviceInfo record;
-        std::memset(&record, 0, sizeof record);
-        item->copyPtpipDeviceInfo(&record);
-        found = int(record.index);
-    }
-    return found;
+    return -1;
 }
 
 void DeviceAdapter::ptpip_enhance_security_active_password_dialog() {
@@ -376,26 +365,54 @@ QString DeviceAdapter::certificateFileName(const PtpipDeviceInfo& record) const 
     return certificateFileNameForSerial(ptpipSerial(record));
 }
 
+namespace {
+// The PEM text the library holds for the find, written to `full`.
+bool writeFoundPem(const QString& pem, const QString& full) {
+    return !pem.isEmpty() && writeText(full, pem.toLatin1());
+}
+}  // namespace
+
 bool DeviceAdapter::saveDeviceCertificate(const PtpipDeviceInfo& record, QString* path) {
     const QString fileName = certificateFileName(record);
     if (fileName.isEmpty())
         return false;
-    const QString pem = adp_KRV_func_api_ptpip_GetCertPEM(int(record.index));
-    if (pem.isEmpty())
-        return false;
-    const QString folder = certificateFolder();
-    if (!QDir().mkpath(folder))
-        return false;
-    const QString full = folder + QLatin1Char('/') + fileName;
-    QSaveFile file(full);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = pem.toLatin1();
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    const QString full = certificateFolder() + QLatin1Char('/') + fileName;
+    if (!writeFoundPem(adp_KRV_func_api_ptpip_GetCertPEM(int(record.index)), full))
         return false;
     if (path != nullptr)
         *path = full;
     return true;
+}
+
+bool DeviceAdapter::saveFoundCertificate(const PtpipDeviceInfo& record, QString* path) {
+    if (certificateFileName(record).isEmpty())
+        return false;
+    // One file per library entry: entries are never renumbered while the library runs.
+    const QString full = certificateFolder() + QStringLiteral("/found/") +
+                         QString::number(record.index) + QStringLiteral(".cer");
+    if (!writeFoundPem(adp_KRV_func_api_ptpip_GetCertPEM(int(record.index)), full))
+        return false;
+    if (path != nullptr)
+        *path = full;
+    return true;
+}
+
+void DeviceAdapter::setFindVerified(int foundIndex, bool verified) {
+    QMutexLocker locker(&d_->passwordMutex);
+    if (verified)
+        d_->unverifiedFinds.remove(foundIndex);
+    else
+        d_->unverifiedFinds.insert(foundIndex);
+}
+
+bool DeviceAdapter::isFindVerified(int foundIndex) {
+    QMutexLocker locker(&d_->passwordMutex);
+    return !d_->unverifiedFinds.contains(foundIndex);
+}
+
+QString DeviceAdapter::nameWithHost(const PtpipDeviceInfo& record, const QString& name) {
+    const QString address = ptpipIpText(record);
+    return address.isEmpty() ? name : name + QStringLiteral(" (") + address + QLatin1Char(')');
 }
 
 void DeviceAdapter::storeCertificateName(const QString& serialNo, const QString& fileName) {
@@ -435,7 +452,8 @@ void DeviceAdapter::offerPairingAgain(const PtpipDeviceInfo& record, const QStri
     request.errorType = PasswordInput::PWE_PW_AUTH;
     request.devIndex = int(record.index);
     request.encryptionKey = encryptionKeyFromMac(ptpipMacText(record));
-    request.friendlyName = name;
+    // Pairing again writes what this host shows into the pin: the dialog names the host.
+    request.friendlyName = nameWithHost(record, name);
     request.serialNo = serialNo;
     appendSecurityError(request);
 }

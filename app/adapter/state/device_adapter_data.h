@@ -148,9 +148,12 @@ struct DeviceAdapterData {
     std::atomic<int> searchHandedOver{0};
 
     // --- LAN passwords (leaf locks) ---------------------------------------------------------
-    QMutex passwordMutex;  // guards pwList, deviceEncryptionKeys and pairingAgain
+    QMutex passwordMutex;  // guards pwList, deviceEncryptionKeys, pairingAgain, unverifiedFinds
     QMap<QString, QString> pwList;  // serial -> scrambled password ("Cpl")
     QMap<QString, quint32> deviceEncryptionKeys;
+    // The library entries (found indices) whose last find claimed a TLS-paired camera's serial
+    // without proving it: never given that serial's saved password.
+    QSet<int> unverifiedFinds;
     // Paired cameras refused for another certificate: a password the camera accepts in the
     // password dialog pairs them again with what they show now.
     QSet<QString> pairingAgain;

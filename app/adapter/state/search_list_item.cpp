@@ -82,6 +82,10 @@ QString ptpipMacText(const PtpipDeviceInfo& info) {
     return byteText(info.mac, info.macLength, sizeof info.mac);
 }
 
+QString ptpipIpText(const PtpipDeviceInfo& info) {
+    return terminatedText(info.ipText, sizeof info.ipText);
+}
+
 SearchCameraListItemObject::SearchCameraListItemObject(QObject* parent) : QObject(parent) {}
 
 void SearchCameraListItemObject::setEnable(bool value) {
@@ -161,6 +165,7 @@ void SearchCameraListItemObject::refreshFromPtpipDeviceInfo(const PtpipDeviceInf
     const bool authorized = authorize_;
     const QString ip = ip_;
     const int index = devIndex_;
+    const bool tls = enableTls_;
     setFromPtpipDeviceInfo(info);
     enable_ = enabled;
     authorize_ = authorized;
@@ -168,6 +173,8 @@ void SearchCameraListItemObject::refreshFromPtpipDeviceInfo(const PtpipDeviceInf
         Q_EMIT ipChanged();
     if (devIndex_ != index)
         Q_EMIT devIndexChanged();
+    if (enableTls_ != tls)
+        Q_EMIT enableTlsChanged();
 }
 
 void SearchCameraListItemObject::copyUsbDeviceInfo(UsbDeviceInfo* destination) const {

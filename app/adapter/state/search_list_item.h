@@ -40,6 +40,7 @@ QDateTime devInfoDateFromText(const QString& date);
 QString ptpipSerial(const PtpipDeviceInfo& info);
 QString ptpipFriendlyName(const PtpipDeviceInfo& info);
 QString ptpipMacText(const PtpipDeviceInfo& info);
+QString ptpipIpText(const PtpipDeviceInfo& info);
 
 // What a search thread hands to the GUI thread for one camera: the library's record and what
 // the lister decided. Plain data, copied freely.
@@ -52,6 +53,12 @@ struct SearchEntry {
     QString caFilePath;         // LAN with TLS
     bool enable = true;
     bool authorize = true;
+    // LAN: whether the find may be given its serial's saved password (see
+    // SearchCameraListItemObject::verified).
+    bool verified = true;
+    // LAN: listed only while a camera connected through this library entry is connected (the
+    // library's report of the cameras it holds).
+    bool connectedOnly = false;
 };
 
 class SearchCameraListItemObject : public QObject {
@@ -102,7 +109,8 @@ public:
     void setFromUsbDeviceInfo(const UsbDeviceInfo* info, const char16_t* devicePath,
                               const QString& individualId);
     void setFromPtpipDeviceInfo(const PtpipDeviceInfo* info);
-    // The record of a LAN camera heard again: the check marks stay as the user left them.
+    // The record of the same library entry heard again: the check marks stay as the user left
+    // them.
     void refreshFromPtpipDeviceInfo(const PtpipDeviceInfo* info);
     // Copy the stored record out; nothing for a null destination. The LAN copy writes the
     // first kPtpipInfoCopyBytes bytes only.
@@ -116,6 +124,11 @@ public:
     QString macText() const { return macText_; }
     // The name the connect notices use: the friendly name, else the model name.
     QString noticeName() const { return friendlyName_.isEmpty() ? modelName_ : friendlyName_; }
+    // A LAN find that is not verified claims the serial of a camera paired over TLS without
+    // proving it (plain, or another certificate than the pin): it is listed as unauthorised and
+    // is never given that camera's saved password. USB items and other finds are verified.
+    bool verified() const { return verified_; }
+    void setVerified(bool value) { verified_ = value; }
 
 Q_SIGNALS:
     void devIndexChanged();
@@ -148,6 +161,7 @@ private:
     QString caFilePath_;
     bool enableTls_ = false;
     QDateTime date_;
+    bool verified_ = true;
 
     UsbDeviceInfo usb_{};
     PtpipInfoCopy ptpip_{};

@@ -77,7 +77,9 @@ KTRectangleButton {
         case "firmwareUpdate":
             return a.camera_list_get_camera_support_FWUP(index)
         case "changePassword":
+            // Only a LAN camera has a connection password, also beside USB cameras.
             return a.connectionType === KT.Utilities.PtpipConnType_Lan
+                   && a.camera_list_get_camera_is_lan(index)
         default:
             return true
         }
@@ -186,7 +188,8 @@ KTRectangleButton {
                               KT.Utilities.CameraSettingFile_Restore)
                 return
             case "changePassword":
-                changePassword(a.camera_list_get_selected_camera_uuid(), a.camCurrentSelectedSerialNo)
+                // The one LAN camera, which beside a USB camera need not be the selected one.
+                changePassword(cameraRows[0].uuid, cameraRows[0].serial)
                 return
             case "storeLocationType":
                 currentCamera = cameraRows[0].uuid

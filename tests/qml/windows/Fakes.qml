@@ -48,7 +48,8 @@ QtObject {
         return Object.assign({ uuid: "", devIndex: 0, individualId: "", modelName: "DC-X1",
                                power: true, tether: 0, sendCmd: false, liveView: false,
                                supportHLG: false, enableHLG: false, setupFiles: false,
-                               fwup: false, ac: false, hlgType: 0, hlgCaps: [] }, fields)
+                               fwup: false, ac: false, hlgType: 0, hlgCaps: [], lan: false },
+                             fields)
     }
 
     // A search-list item as the search publishes it.
@@ -357,6 +358,7 @@ QtObject {
         function camera_list_get_camera_enableHLG(i) { return field(i, "enableHLG", false) }
         function camera_list_get_camera_setupFilesCfgSet(i) { return field(i, "setupFiles", false) }
         function camera_list_get_camera_support_FWUP(i) { return field(i, "fwup", false) }
+        function camera_list_get_camera_is_lan(i) { return field(i, "lan", false) }
         function camera_list_get_selected_camera_uuid() {
             const c = cameras[camCurrentSelectedSerialNo]
             return c !== undefined ? c.uuid : ""

@@ -216,11 +216,42 @@ Item {
 
         function test_changePassword() {
             deviceAdapter.connectionType = 1
-            setCameras(twoCameras({}))
+            setCameras(twoCameras({ lan: true }))
             click(button("changePassword"))
             choose("2: DC-X2")
             compare(fakes.callsOf("ptpip_enhance_security_show_change_password_dialog")[0].args,
                     [5, "SN2"])
+        }
+
+        // Beside USB cameras only the LAN cameras have a password to change: the USB camera is
+        // not offered, and a single LAN camera is taken even when a USB camera is selected.
+        function test_changePasswordOffersOnlyLanCameras_data() {
+            return [
+                { tag: "two LAN cameras and a USB one", lan: [true, false, true],
+                  offered: ["1: Cam1", "2: Cam3"], choose: "2: Cam3", call: [7, "SN3"] },
+                { tag: "the USB camera selected, one LAN camera", lan: [false, true],
+                  offered: [], call: [5, "SN2"] }
+            ]
+        }
+        function test_changePasswordOffersOnlyLanCameras(data) {
+            deviceAdapter.connectionType = 1
+            const all = [{ serial: "SN1", uuid: "uuid-1", devIndex: 3, individualId: "Cam1" },
+                         { serial: "SN2", uuid: "uuid-2", devIndex: 5, individualId: "Cam2" },
+                         { serial: "SN3", uuid: "uuid-3", devIndex: 7, individualId: "Cam3" }]
+            const cameras = data.lan.map(function (lan, i) {
+                return Object.assign({ lan: lan }, all[i])
+            })
+            setCameras(cameras, "SN1")
+            click(button("changePassword"))
+            if (data.offered.length > 0) {
+                compare(shownTexts(), data.offered)
+                choose(data.choose)
+            } else {
+                compare(optionPopup.visible, false)
+            }
+            const calls = fakes.callsOf("ptpip_enhance_security_show_change_password_dialog")
+            compare(calls.length, 1)
+            compare(calls[0].args, data.call)
         }
 
         function test_changePasswordOverUsbListsNothing() {
