@@ -3,12 +3,14 @@
 // the windows as the program builds them over the real adapter. The mode dial moves the cells a
 // camera moves with it: the exposure mode it shows, and the shutter speed and the aperture as
 // the mode leaves them to the user (A fixes the shutter speed, S the aperture).
+#include <QElapsedTimer>
 #include <QJSValue>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
 
 #include <algorithm>
+#include <sstream>
 
 #include "e2e_root_fixture.h"
 #include "model/api_operations.h"
@@ -152,17 +154,27 @@ void expectListAtItsButton(QQuickItem* cell, QQuickItem* popup) {
     ASSERT_NE(flickable, nullptr);
     const QRectF button = popup->mapRectFromItem(cell, QRectF(0, 0, cell->width(), cell->height()));
     const QRectF list(frame->x(), frame->y(), frame->width(), frame->height());
-    const bool scrolls = flickable->property("contentHeight").toReal() > flickable->height() + 0.5;
+    // (From the rows made, not the column, whose height follows them only at its next layout.)
+    qreal rows = 0;
+    for (const QVariant& v : listOf(popup, "objects")) {
+        if (auto* row = v.value<QQuickItem*>())
+            rows += row->height();
+    }
+    const bool scrolls = rows > flickable->height() + 0.5;
     const qreal border = 2;
     const qreal x = std::clamp(button.x() - (scrolls ? border + 15 : 0), 0.0,
                                std::max(0.0, popup->width() - list.width()));
     const qreal y = std::clamp(button.y() - border, 0.0, std::max(0.0, popup->height() - list.height()));
-    EXPECT_NEAR(list.x(), x, 1.0) << "list at (" << list.x() << ", " << list.y() << ") " << list.width()
-                                  << " x " << list.height() << ", button at (" << button.x() << ", "
-                                  << button.y() << ")";
-    EXPECT_NEAR(list.y(), y, 1.0) << "list at (" << list.x() << ", " << list.y() << ") " << list.width()
-                                  << " x " << list.height() << ", button at (" << button.x() << ", "
-                                  << button.y() << ")";
+    const auto where = [&] {
+        std::ostringstream text;
+        text << "list at (" << list.x() << ", " << list.y() << ") " << list.width() << " x "
+             << list.height() << ", button at (" << button.x() << ", " << button.y()
+             << "), its place (" << x << ", " << y << ") in " << popup->width() << " x "
+             << popup->height();
+        return text.str();
+    };
+    EXPECT_NEAR(list.x(), x, 1.0) << where();
+    EXPECT_NEAR(list.y(), y, 1.0) << where();
     EXPECT_LE(list.bottom(), popup->height() + 0.5) << "the list runs past its window's bottom";
 }
 
@@ -368,10 +380,14 @@ TEST_F(FlashCellsE2E, TheFoldedWindowsLastFlashModeIsChosenByScrolling) {
     ASSERT_NE(flickable, nullptr);
     // What of the list the user sees: its scrolling part, inside the window.
     const QRectF seen = sceneRect(flickable) & QRectF(0, 0, flashWindow->width(), flashWindow->height());
+    QElapsedTimer clock;
+    clock.start();
     for (int turn = 0; turn < 20 && !seen.contains(sceneRect(last)); ++turn) {
         const QPointF at = seen.center();
         QWheelEvent wheel(at, flashWindow->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
+        // (The list reads how fast the wheel turns from the events' times.)
+        wheel.setTimestamp(ulong(clock.elapsed()));
         QCoreApplication::sendEvent(flashWindow, &wheel);
         pumpUntil([&] { return !flickable->property("moving").toBool(); }, 2000);
     }
