@@ -1418,7 +1418,7 @@
     </message>
     <message>
         <source>SQMotion</source>
-        <translation>Slow &amp; Quick</translation>
+        <translation>Lento y rápido</translation>
     </message>
     <message>
         <source>CreativeControl</source>
@@ -1450,7 +1450,7 @@
     </message>
     <message>
         <source>Burst1</source>
-        <translation>Burst 1</translation>
+        <translation>Ráfaga 1</translation>
     </message>
     <message>
         <source>SelfTimer</source>
@@ -1458,11 +1458,11 @@
     </message>
     <message>
         <source>4K6K</source>
-        <translation>6K/4K Photo</translation>
+        <translation>Foto 6K/4K</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Post Focus</translation>
+        <translation>Postenfoque</translation>
     </message>
     <message>
         <source>HDMI</source>
@@ -1584,239 +1584,239 @@
     </message>
     <message>
         <source>CreativeVideo-P</source>
-        <translation>Creative Video P</translation>
+        <translation>Vídeo creativo P</translation>
     </message>
     <message>
         <source>Video-P</source>
-        <translation>Movie P</translation>
+        <translation>Vídeo P</translation>
     </message>
     <message>
         <source>CreativeVideo-A</source>
-        <translation>Creative Video A</translation>
+        <translation>Vídeo creativo A</translation>
     </message>
     <message>
         <source>Video-A</source>
-        <translation>Movie A</translation>
+        <translation>Vídeo A</translation>
     </message>
     <message>
         <source>CreativeVideo-S</source>
-        <translation>Creative Video S</translation>
+        <translation>Vídeo creativo S</translation>
     </message>
     <message>
         <source>Video-S</source>
-        <translation>Movie S</translation>
+        <translation>Vídeo S</translation>
     </message>
     <message>
         <source>CreativeVideo-M</source>
-        <translation>Creative Video M</translation>
+        <translation>Vídeo creativo M</translation>
     </message>
     <message>
         <source>Video-M</source>
-        <translation>Movie M</translation>
+        <translation>Vídeo M</translation>
     </message>
     <message>
         <source>AFM_Face</source>
-        <translation>Face/Eye Detection</translation>
+        <translation>Detección de cara/ojos</translation>
     </message>
     <message>
         <source>AFM_AutoRe</source>
-        <translation>Auto Detection</translation>
+        <translation>Detección automática</translation>
     </message>
     <message>
         <source>AFM_AutoRe_Human</source>
-        <translation>Auto Detection (Human)</translation>
+        <translation>Detección automática (Humano)</translation>
     </message>
     <message>
         <source>AFM_AutoRe_HumanAnimal</source>
-        <translation>Auto Detection (Human/Animal)</translation>
+        <translation>Detección automática (Humano/Animal)</translation>
     </message>
     <message>
         <source>AFM_Tracking</source>
-        <translation>Tracking</translation>
+        <translation>Seguimiento</translation>
     </message>
     <message>
         <source>AFM_Tracking_Human</source>
-        <translation>Tracking (Human)</translation>
+        <translation>Seguimiento (Humano)</translation>
     </message>
     <message>
         <source>AFM_Tracking_HumanAnimal</source>
-        <translation>Tracking (Human/Animal)</translation>
+        <translation>Seguimiento (Humano/Animal)</translation>
     </message>
     <message>
         <source>AFM_Tracking_FaceEye</source>
-        <translation>Tracking (Face/Eye)</translation>
+        <translation>Seguimiento (Cara/Ojo)</translation>
     </message>
     <message>
         <source>AFM_Tracking_Detection</source>
-        <translation>Tracking (Detection)</translation>
+        <translation>Seguimiento (Detección)</translation>
     </message>
     <message>
         <source>AFM_FullArea</source>
-        <translation>Full Area</translation>
+        <translation>Área completa</translation>
     </message>
     <message>
         <source>AFM_FullArea_Human</source>
-        <translation>Full Area (Human)</translation>
+        <translation>Área completa (Humano)</translation>
     </message>
     <message>
         <source>AFM_FullArea_HumanAnimal</source>
-        <translation>Full Area (Human/Animal)</translation>
+        <translation>Área completa (Humano/Animal)</translation>
     </message>
     <message>
         <source>AFM_FullArea_FaceEye</source>
-        <translation>Full Area (Face/Eye)</translation>
+        <translation>Área completa (Cara/Ojo)</translation>
     </message>
     <message>
         <source>AFM_FullArea_Detection</source>
-        <translation>Full Area (Detection)</translation>
+        <translation>Área completa (Detección)</translation>
     </message>
     <message>
         <source>AFM_VertHori</source>
-        <translation>Zone (Vert./Horiz.)</translation>
+        <translation>Zona (vert./horiz.)</translation>
     </message>
     <message>
         <source>AFM_VertHori_Human</source>
-        <translation>Zone (Vert./Horiz.) (Human)</translation>
+        <translation>Zona (vert./horiz.) (Humano)</translation>
     </message>
     <message>
         <source>AFM_VertHori_HumanAnimal</source>
-        <translation>Zone (Vert./Horiz.) (Human/Animal)</translation>
+        <translation>Zona (vert./horiz.) (Humano/Animal)</translation>
     </message>
     <message>
         <source>AFM_VertHori_FaceEye</source>
-        <translation>Zone (Vert./Horiz.) (Face/Eye)</translation>
+        <translation>Zona (vert./horiz.) (Cara/Ojo)</translation>
     </message>
     <message>
         <source>AFM_VertHori_Detection</source>
-        <translation>Zone (Vert./Horiz.) (Detection)</translation>
+        <translation>Zona (vert./horiz.) (Detección)</translation>
     </message>
     <message>
         <source>AFM_Ellipse</source>
-        <translation>Zone (Oval)</translation>
+        <translation>Zona (óvalo)</translation>
     </message>
     <message>
         <source>AFM_Ellipse_Human</source>
-        <translation>Zone (Oval) (Human)</translation>
+        <translation>Zona (óvalo) (Humano)</translation>
     </message>
     <message>
         <source>AFM_Ellipse_HumanAnimal</source>
-        <translation>Zone (Oval) (Human/Animal)</translation>
+        <translation>Zona (óvalo) (Humano/Animal)</translation>
     </message>
     <message>
         <source>AFM_Ellipse_FaceEye</source>
-        <translation>Zone (Oval) (Face/Eye)</translation>
+        <translation>Zona (óvalo) (Cara/Ojo)</translation>
     </message>
     <message>
         <source>AFM_Ellipse_Detection</source>
-        <translation>Zone (Oval) (Detection)</translation>
+        <translation>Zona (óvalo) (Detección)</translation>
     </message>
     <message>
         <source>AFM_1PointAux</source>
-        <translation>1-Area+</translation>
+        <translation>1 área+</translation>
     </message>
     <message>
         <source>AFM_1PointAux_Human</source>
-        <translation>1-Area+ (Human)</translation>
+        <translation>1 área+ (Humano)</translation>
     </message>
     <message>
         <source>AFM_1PointAux_HumanAnimal</source>
-        <translation>1-Area+ (Human/Animal)</translation>
+        <translation>1 área+ (Humano/Animal)</translation>
     </message>
     <message>
         <source>AFM_1PointAux_FaceEye</source>
-        <translation>1-Area+ (Face/Eye)</translation>
+        <translation>1 área+ (Cara/Ojo)</translation>
     </message>
     <message>
         <source>AFM_1PointAux_Detection</source>
-        <translation>1-Area+ (Detection)</translation>
+        <translation>1 área+ (Detección)</translation>
     </message>
     <message>
         <source>AFM_1Point</source>
-        <translation>1-Area</translation>
+        <translation>1 área</translation>
     </message>
     <message>
         <source>AFM_1Point_Human</source>
-        <translation>1-Area (Human)</translation>
+        <translation>1 área (Humano)</translation>
     </message>
     <message>
         <source>AFM_1Point_HumanAnimal</source>
-        <translation>1-Area (Human/Animal)</translation>
+        <translation>1 área (Humano/Animal)</translation>
     </message>
     <message>
         <source>AFM_1Point_FaceEye</source>
-        <translation>1-Area (Face/Eye)</translation>
+        <translation>1 área (Cara/Ojo)</translation>
     </message>
     <message>
         <source>AFM_1Point_Detection</source>
-        <translation>1-Area (Detection)</translation>
+        <translation>1 área (Detección)</translation>
     </message>
     <message>
         <source>AFM_Detection_HumanEyeFaceBody</source>
-        <translation>Human: Eye/Face/Body</translation>
+        <translation>Humano: ojo/cara/cuerpo</translation>
     </message>
     <message>
         <source>AFM_Detection_HumanEyeFace</source>
-        <translation>Human: Eye/Face</translation>
+        <translation>Humano: ojo/cara</translation>
     </message>
     <message>
         <source>AFM_Detection_HumanStreet</source>
-        <translation>Human: Street</translation>
+        <translation>Humano: calle</translation>
     </message>
     <message>
         <source>AFM_Detection_AnimalBody</source>
-        <translation>Animal: Body</translation>
+        <translation>Animal: cuerpo</translation>
     </message>
     <message>
         <source>AFM_Detection_AnimalEyeBody</source>
-        <translation>Animal: Eye/Body</translation>
+        <translation>Animal: ojo/cuerpo</translation>
     </message>
     <message>
         <source>AFM_Detection_Car_Whole</source>
-        <translation>Car: Whole</translation>
+        <translation>Coche: completo</translation>
     </message>
     <message>
         <source>AFM_Detection_Car_Priority</source>
-        <translation>Car: Priority</translation>
+        <translation>Coche: prioridad</translation>
     </message>
     <message>
         <source>AFM_Detection_Car</source>
-        <translation>Car</translation>
+        <translation>Coche</translation>
     </message>
     <message>
         <source>AFM_Detection_Bike_Whole</source>
-        <translation>Motorcycle: Whole</translation>
+        <translation>Moto: completa</translation>
     </message>
     <message>
         <source>AFM_Detection_Bike_Helmet</source>
-        <translation>Motorcycle: Helmet</translation>
+        <translation>Moto: casco</translation>
     </message>
     <message>
         <source>AFM_Detection_Motorcycle</source>
-        <translation>Motorcycle</translation>
+        <translation>Moto</translation>
     </message>
     <message>
         <source>AFM_Detection_Train_Leading_Veh</source>
-        <translation>Train: Leading Car</translation>
+        <translation>Tren: vagón delantero</translation>
     </message>
     <message>
         <source>AFM_Detection_Train_Priority</source>
-        <translation>Train: Priority</translation>
+        <translation>Tren: prioridad</translation>
     </message>
     <message>
         <source>AFM_Detection_Plane_Aircraft</source>
-        <translation>Airplane: Whole</translation>
+        <translation>Avión: completo</translation>
     </message>
     <message>
         <source>AFM_Detection_Plane_Nose_Priority</source>
-        <translation>Airplane: Nose</translation>
+        <translation>Avión: morro</translation>
     </message>
     <message>
         <source>AFM_Detection_Bicycle_Whole</source>
-        <translation>Bicycle: Whole</translation>
+        <translation>Bicicleta: completa</translation>
     </message>
     <message>
         <source>AFM_Detection_Bicycle_Priority</source>
-        <translation>Bicycle: Priority</translation>
+        <translation>Bicicleta: prioridad</translation>
     </message>
     <message>
         <source>Default Folder(Mac)</source>
@@ -1824,51 +1824,51 @@
     </message>
     <message>
         <source>AFM_225Point</source>
-        <translation>225-Area</translation>
+        <translation>225 áreas</translation>
     </message>
     <message>
         <source>AFM_Square</source>
-        <translation>Zone (Square)</translation>
+        <translation>Zona (cuadrado)</translation>
     </message>
     <message>
         <source>AFM_CustomVertical</source>
-        <translation>Zone (Vertical)</translation>
+        <translation>Zona (vertical)</translation>
     </message>
     <message>
         <source>AFM_CustomHorizon</source>
-        <translation>Zone (Horizontal)</translation>
+        <translation>Zona (horizontal)</translation>
     </message>
     <message>
         <source>AFM_CustomCenter</source>
-        <translation>Zone (Oval)</translation>
+        <translation>Zona (óvalo)</translation>
     </message>
     <message>
         <source>AFM_CustomC1</source>
-        <translation>Custom Multi 1</translation>
+        <translation>Multi personalizado 1</translation>
     </message>
     <message>
         <source>AFM_CustomC2</source>
-        <translation>Custom Multi 2</translation>
+        <translation>Multi personalizado 2</translation>
     </message>
     <message>
         <source>AFM_CustomC3</source>
-        <translation>Custom Multi 3</translation>
+        <translation>Multi personalizado 3</translation>
     </message>
     <message>
         <source>AFM_Pinpoint</source>
-        <translation>Pinpoint</translation>
+        <translation>Punto preciso</translation>
     </message>
     <message>
         <source>AFM_Custom1</source>
-        <translation>Custom 1</translation>
+        <translation>Personalizado 1</translation>
     </message>
     <message>
         <source>AFM_Custom2</source>
-        <translation>Custom 2</translation>
+        <translation>Personalizado 2</translation>
     </message>
     <message>
         <source>AFM_Custom3</source>
-        <translation>Custom 3</translation>
+        <translation>Personalizado 3</translation>
     </message>
     <message>
         <source>SQMode-P</source>
@@ -1888,27 +1888,27 @@
     </message>
     <message>
         <source>ProgramAE</source>
-        <translation>Program AE</translation>
+        <translation>AE de programa</translation>
     </message>
     <message>
         <source>AperturePriorityAE</source>
-        <translation>Aperture Priority</translation>
+        <translation>Prioridad a la apertura</translation>
     </message>
     <message>
         <source>ShutterPriorityAE</source>
-        <translation>Shutter Priority</translation>
+        <translation>Prioridad a la obturación</translation>
     </message>
     <message>
         <source>ManualExposure</source>
-        <translation>Manual Exposure</translation>
+        <translation>Exposición manual</translation>
     </message>
     <message>
         <source>IA_IntelligentAuto</source>
-        <translation>Intelligent Auto</translation>
+        <translation>Auto inteligente</translation>
     </message>
     <message>
         <source>IA_IntelligentAutoPlus</source>
-        <translation>Intelligent Auto Plus</translation>
+        <translation>Auto inteligente plus</translation>
     </message>
     <message>
         <source>C3_Set1</source>
@@ -1952,39 +1952,39 @@
     </message>
     <message>
         <source>6K_30p_Burst</source>
-        <translation>6K 30p Burst</translation>
+        <translation>Ráfaga 6K 30p</translation>
     </message>
     <message>
         <source>6K_30p_Burst_SS</source>
-        <translation>6K 30p Burst (S/S)</translation>
+        <translation>Ráfaga 6K 30p (S/S)</translation>
     </message>
     <message>
         <source>6K_30p_PreBurst</source>
-        <translation>6K 30p Pre-Burst</translation>
+        <translation>Ráfaga previa 6K 30p</translation>
     </message>
     <message>
         <source>4K_60p_Burst</source>
-        <translation>4K 60p Burst</translation>
+        <translation>Ráfaga 4K 60p</translation>
     </message>
     <message>
         <source>4K_60p_Burst_SS</source>
-        <translation>4K 60p Burst (S/S)</translation>
+        <translation>Ráfaga 4K 60p (S/S)</translation>
     </message>
     <message>
         <source>4K_60p_PreBurst</source>
-        <translation>4K 60p Pre-Burst</translation>
+        <translation>Ráfaga previa 4K 60p</translation>
     </message>
     <message>
         <source>4K_30p_Burst</source>
-        <translation>4K 30p Burst</translation>
+        <translation>Ráfaga 4K 30p</translation>
     </message>
     <message>
         <source>4K_30p_Burst_SS</source>
-        <translation>4K 30p Burst (S/S)</translation>
+        <translation>Ráfaga 4K 30p (S/S)</translation>
     </message>
     <message>
         <source>4K_30p_PreBurst</source>
-        <translation>4K 30p Pre-Burst</translation>
+        <translation>Ráfaga previa 4K 30p</translation>
     </message>
     <message>
         <source>6K/4K</source>
@@ -2020,31 +2020,31 @@
     </message>
     <message>
         <source>burst_SHPre</source>
-        <translation>SH Pre</translation>
+        <translation>SH previo</translation>
     </message>
     <message>
         <source>SH75Pre</source>
-        <translation>SH75 Pre</translation>
+        <translation>SH75 previo</translation>
     </message>
     <message>
         <source>SH70Pre</source>
-        <translation>SH70 Pre</translation>
+        <translation>SH70 previo</translation>
     </message>
     <message>
         <source>SH60Pre</source>
-        <translation>SH60 Pre</translation>
+        <translation>SH60 previo</translation>
     </message>
     <message>
         <source>SH40Pre</source>
-        <translation>SH40 Pre</translation>
+        <translation>SH40 previo</translation>
     </message>
     <message>
         <source>SH30Pre</source>
-        <translation>SH30 Pre</translation>
+        <translation>SH30 previo</translation>
     </message>
     <message>
         <source>SH20Pre</source>
-        <translation>SH20 Pre</translation>
+        <translation>SH20 previo</translation>
     </message>
     <message>
         <source>SH3</source>
@@ -2060,39 +2060,39 @@
     </message>
     <message>
         <source>SH3Pre</source>
-        <translation>SH3 Pre</translation>
+        <translation>SH3 previo</translation>
     </message>
     <message>
         <source>SH2Pre</source>
-        <translation>SH2 Pre</translation>
+        <translation>SH2 previo</translation>
     </message>
     <message>
         <source>SH1Pre</source>
-        <translation>SH1 Pre</translation>
+        <translation>SH1 previo</translation>
     </message>
     <message>
         <source>HighSpeedPlus</source>
-        <translation>High Speed Plus</translation>
+        <translation>Alta velocidad plus</translation>
     </message>
     <message>
         <source>HighSpeedPlusLiveView</source>
-        <translation>High Speed Plus Live View</translation>
+        <translation>Alta velocidad plus con Live View</translation>
     </message>
     <message>
         <source>HighSpeed</source>
-        <translation>High Speed</translation>
+        <translation>Alta velocidad</translation>
     </message>
     <message>
         <source>HighSpeedLiveView</source>
-        <translation>High Speed Live View</translation>
+        <translation>Alta velocidad con Live View</translation>
     </message>
     <message>
         <source>MiddleSpeedLiveView</source>
-        <translation>Middle Speed Live View</translation>
+        <translation>Velocidad media con Live View</translation>
     </message>
     <message>
         <source>LowSpeedLiveView</source>
-        <translation>Low Speed Live View</translation>
+        <translation>Baja velocidad con Live View</translation>
     </message>
     <message>
         <source>6K_18M</source>
@@ -2108,7 +2108,7 @@
     </message>
     <message>
         <source>SFT_10s_3</source>
-        <translation>10 s, 3 pictures</translation>
+        <translation>10 s, 3 fotos</translation>
     </message>
     <message>
         <source>SFT_2s</source>
@@ -2128,19 +2128,19 @@
     </message>
     <message>
         <source>WB_Daylight</source>
-        <translation>Daylight</translation>
+        <translation>Luz diurna</translation>
     </message>
     <message>
         <source>WB_Cloud</source>
-        <translation>Cloudy</translation>
+        <translation>Nublado</translation>
     </message>
     <message>
         <source>WB_Shade</source>
-        <translation>Shade</translation>
+        <translation>Sombra</translation>
     </message>
     <message>
         <source>WB_Tengsten</source>
-        <translation>Incandescent</translation>
+        <translation>Incandescente</translation>
     </message>
     <message>
         <source>WB_Flash</source>
@@ -2148,35 +2148,35 @@
     </message>
     <message>
         <source>WB_Keep</source>
-        <translation>White Set 1</translation>
+        <translation>Ajuste de blanco 1</translation>
     </message>
     <message>
         <source>WB_Keep2</source>
-        <translation>White Set 2</translation>
+        <translation>Ajuste de blanco 2</translation>
     </message>
     <message>
         <source>WB_Keep3</source>
-        <translation>White Set 3</translation>
+        <translation>Ajuste de blanco 3</translation>
     </message>
     <message>
         <source>WB_Keep4</source>
-        <translation>White Set 4</translation>
+        <translation>Ajuste de blanco 4</translation>
     </message>
     <message>
         <source>WB_K_Set</source>
-        <translation>Color Temp. 1</translation>
+        <translation>Temp. color 1</translation>
     </message>
     <message>
         <source>WB_K_Set2</source>
-        <translation>Color Temp. 2</translation>
+        <translation>Temp. color 2</translation>
     </message>
     <message>
         <source>WB_K_Set3</source>
-        <translation>Color Temp. 3</translation>
+        <translation>Temp. color 3</translation>
     </message>
     <message>
         <source>WB_K_Set4</source>
-        <translation>Color Temp. 4</translation>
+        <translation>Temp. color 4</translation>
     </message>
     <message>
         <source>ISO_Auto</source>
@@ -2320,19 +2320,19 @@
     </message>
     <message>
         <source>MM_Pattern</source>
-        <translation>Multiple</translation>
+        <translation>Múltiple</translation>
     </message>
     <message>
         <source>MM_Center</source>
-        <translation>Center Weighted</translation>
+        <translation>Ponderada al centro</translation>
     </message>
     <message>
         <source>MM_Spot</source>
-        <translation>Spot</translation>
+        <translation>Puntual</translation>
     </message>
     <message>
         <source>MM_Highlight</source>
-        <translation>Highlight Weighted</translation>
+        <translation>Ponderada a altas luces</translation>
     </message>
     <message>
         <source>PS_4by3_L</source>
@@ -2432,35 +2432,35 @@
     </message>
     <message>
         <source>ImgInfoQ_Jpeg_Fine</source>
-        <translation>JPEG Fine</translation>
+        <translation>JPEG fina</translation>
     </message>
     <message>
         <source>ImgInfoQ_Jpeg_Std</source>
-        <translation>JPEG Standard</translation>
+        <translation>JPEG estándar</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Jpeg_Fine</source>
-        <translation>RAW+JPEG Fine</translation>
+        <translation>RAW+JPEG fina</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Jpeg_Std</source>
-        <translation>RAW+JPEG Standard</translation>
+        <translation>RAW+JPEG estándar</translation>
     </message>
     <message>
         <source>ImgInfoQ_Heif_Fine</source>
-        <translation>HEIF Fine</translation>
+        <translation>HEIF fina</translation>
     </message>
     <message>
         <source>ImgInfoQ_Heif_Std</source>
-        <translation>HEIF Standard</translation>
+        <translation>HEIF estándar</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Heif_Fine</source>
-        <translation>RAW+HEIF Fine</translation>
+        <translation>RAW+HEIF fina</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Heif_Std</source>
-        <translation>RAW+HEIF Standard</translation>
+        <translation>RAW+HEIF estándar</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw</source>
@@ -2488,11 +2488,11 @@
     </message>
     <message>
         <source>Custom1</source>
-        <translation>Custom 1</translation>
+        <translation>Personalizado 1</translation>
     </message>
     <message>
         <source>Custom2</source>
-        <translation>Custom 2</translation>
+        <translation>Personalizado 2</translation>
     </message>
     <message>
         <source>Custom3</source>
@@ -2512,35 +2512,35 @@
     </message>
     <message>
         <source>Custom6</source>
-        <translation>Custom 6</translation>
+        <translation>Personalizado 6</translation>
     </message>
     <message>
         <source>Custom7</source>
-        <translation>Custom 7</translation>
+        <translation>Personalizado 7</translation>
     </message>
     <message>
         <source>Custom8</source>
-        <translation>Custom 8</translation>
+        <translation>Personalizado 8</translation>
     </message>
     <message>
         <source>Custom9</source>
-        <translation>Custom 9</translation>
+        <translation>Personalizado 9</translation>
     </message>
     <message>
         <source>Custom10</source>
-        <translation>Custom 10</translation>
+        <translation>Personalizado 10</translation>
     </message>
     <message>
         <source>Custom11</source>
-        <translation>Custom 11</translation>
+        <translation>Personalizado 11</translation>
     </message>
     <message>
         <source>Custom12</source>
-        <translation>Custom 12</translation>
+        <translation>Personalizado 12</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation>Expressive</translation>
+        <translation>Expresivo</translation>
     </message>
     <message>
         <source>Retro</source>
@@ -2548,15 +2548,15 @@
     </message>
     <message>
         <source>OldDays</source>
-        <translation>Old Days</translation>
+        <translation>Tiempos pasados</translation>
     </message>
     <message>
         <source>HighKey</source>
-        <translation>High Key</translation>
+        <translation>Clave alta</translation>
     </message>
     <message>
         <source>LowKey</source>
-        <translation>Low Key</translation>
+        <translation>Clave baja</translation>
     </message>
     <message>
         <source>Sepia</source>
@@ -2564,159 +2564,159 @@
     </message>
     <message>
         <source>Monochrome</source>
-        <translation>Monochrome</translation>
+        <translation>Monocromo</translation>
     </message>
     <message>
         <source>DynamicMonochrome</source>
-        <translation>Dynamic Monochrome</translation>
+        <translation>Monocromo dinámico</translation>
     </message>
     <message>
         <source>RoughMonochrome</source>
-        <translation>Rough Monochrome</translation>
+        <translation>Monocromo áspero</translation>
     </message>
     <message>
         <source>SilkyMonochrome</source>
-        <translation>Silky Monochrome</translation>
+        <translation>Monocromo sedoso</translation>
     </message>
     <message>
         <source>ImpressiveArt</source>
-        <translation>Impressive Art</translation>
+        <translation>Arte impresionante</translation>
     </message>
     <message>
         <source>HighDynamic</source>
-        <translation>High Dynamic</translation>
+        <translation>Alto dinamismo</translation>
     </message>
     <message>
         <source>CrossProcess</source>
-        <translation>Cross Process</translation>
+        <translation>Proceso cruzado</translation>
     </message>
     <message>
         <source>ToyPhoto</source>
-        <translation>Toy Photo</translation>
+        <translation>Foto juguete</translation>
     </message>
     <message>
         <source>ToyPop</source>
-        <translation>Toy Pop</translation>
+        <translation>Juguete pop</translation>
     </message>
     <message>
         <source>BleachBypass</source>
-        <translation>Bleach Bypass</translation>
+        <translation>Sin blanqueo</translation>
     </message>
     <message>
         <source>Diorama</source>
-        <translation>Diorama</translation>
+        <translation>Efecto miniatura</translation>
     </message>
     <message>
         <source>SoftFocus</source>
-        <translation>Soft Focus</translation>
+        <translation>Enfoque suave</translation>
     </message>
     <message>
         <source>Fantasy</source>
-        <translation>Fantasy</translation>
+        <translation>Fantasía</translation>
     </message>
     <message>
         <source>CrossFilter</source>
-        <translation>Cross Filter</translation>
+        <translation>Filtro de estrellas</translation>
     </message>
     <message>
         <source>OnePointColor</source>
-        <translation>One Point Color</translation>
+        <translation>Color puntual</translation>
     </message>
     <message>
         <source>Sunshine</source>
-        <translation>Sunshine</translation>
+        <translation>Rayo de sol</translation>
     </message>
     <message>
         <source>Beautiful</source>
-        <translation>Beautiful</translation>
+        <translation>Bello</translation>
     </message>
     <message>
         <source>SkinBeautiful</source>
-        <translation>Skin Beautiful</translation>
+        <translation>Piel bonita</translation>
     </message>
     <message>
         <source>AgainstSoft</source>
-        <translation>Against Soft</translation>
+        <translation>Contraluz suave</translation>
     </message>
     <message>
         <source>AgainstHard</source>
-        <translation>Against Hard</translation>
+        <translation>Contraluz intenso</translation>
     </message>
     <message>
         <source>Heartwarming</source>
-        <translation>Heartwarming</translation>
+        <translation>Entrañable</translation>
     </message>
     <message>
         <source>ChildrenCute</source>
-        <translation>Children Cute</translation>
+        <translation>Niños adorables</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation>Landscape</translation>
+        <translation>Paisaje</translation>
     </message>
     <message>
         <source>BlueSkyCool</source>
-        <translation>Blue Sky Cool</translation>
+        <translation>Cielo azul fresco</translation>
     </message>
     <message>
         <source>FantasticSunset</source>
-        <translation>Fantastic Sunset</translation>
+        <translation>Puesta de sol fantástica</translation>
     </message>
     <message>
         <source>ImpressiveSunset</source>
-        <translation>Impressive Sunset</translation>
+        <translation>Puesta de sol impresionante</translation>
     </message>
     <message>
         <source>SparklingWater</source>
-        <translation>Sparkling Water</translation>
+        <translation>Agua brillante</translation>
     </message>
     <message>
         <source>NightBeatiful</source>
-        <translation>Night Beautiful</translation>
+        <translation>Noche bella</translation>
     </message>
     <message>
         <source>NightCool</source>
-        <translation>Night Cool</translation>
+        <translation>Noche fría</translation>
     </message>
     <message>
         <source>NightWarm</source>
-        <translation>Night Warm</translation>
+        <translation>Noche cálida</translation>
     </message>
     <message>
         <source>NightArtistic</source>
-        <translation>Night Artistic</translation>
+        <translation>Noche artística</translation>
     </message>
     <message>
         <source>Illumination</source>
-        <translation>Illumination</translation>
+        <translation>Iluminación</translation>
     </message>
     <message>
         <source>NightHand</source>
-        <translation>Night Hand</translation>
+        <translation>Noche a pulso</translation>
     </message>
     <message>
         <source>NightBack</source>
-        <translation>Night Back</translation>
+        <translation>Retrato nocturno</translation>
     </message>
     <message>
         <source>Flower</source>
-        <translation>Flower</translation>
+        <translation>Flor</translation>
     </message>
     <message>
         <source>Delicious</source>
-        <translation>Delicious</translation>
+        <translation>Delicioso</translation>
     </message>
     <message>
         <source>Sweets</source>
-        <translation>Sweets</translation>
+        <translation>Dulces</translation>
     </message>
     <message>
         <source>Pet</source>
-        <translation>Pet</translation>
+        <translation>Mascota</translation>
     </message>
     <message>
         <source>Sports</source>
-        <translation>Sports</translation>
+        <translation>Deportes</translation>
     </message>
     <message>
         <source>C4_Set1</source>
@@ -3080,7 +3080,7 @@
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>Individual</translation>
     </message>
     <message>
         <source>Burst</source>
@@ -3088,11 +3088,11 @@
     </message>
     <message>
         <source>4K6K</source>
-        <translation>6K/4K Photo</translation>
+        <translation>Foto 6K/4K</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Post Focus</translation>
+        <translation>Postenfoque</translation>
     </message>
     <message>
         <source>SelfTimer</source>
@@ -3100,27 +3100,27 @@
     </message>
     <message>
         <source>Interval</source>
-        <translation>Interval</translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>Komadori</source>
-        <translation>Stop Motion</translation>
+        <translation>Animación stop motion</translation>
     </message>
     <message>
         <source>HRS</source>
-        <translation>High Resolution</translation>
+        <translation>Alta resolución</translation>
     </message>
     <message>
         <source>HANDHELD_HRS</source>
-        <translation>Handheld High Resolution</translation>
+        <translation>Alta resolución a pulso</translation>
     </message>
     <message>
         <source>Bracket</source>
-        <translation>Bracket</translation>
+        <translation>Horquillado</translation>
     </message>
     <message>
         <source>Burst1</source>
-        <translation>Burst 1</translation>
+        <translation>Ráfaga 1</translation>
     </message>
     <message>
         <source>SFT_9s</source>
@@ -3156,19 +3156,19 @@
     </message>
     <message>
         <source>ImgInfoQ_Fine</source>
-        <translation>Fine</translation>
+        <translation>Fina</translation>
     </message>
     <message>
         <source>ImgInfoQ_Std</source>
-        <translation>Standard</translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Fine</source>
-        <translation>RAW+Fine</translation>
+        <translation>RAW+Fina</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Std</source>
-        <translation>RAW+Standard</translation>
+        <translation>RAW+Estándar</translation>
     </message>
     <message>
         <source>MF_AVCHD</source>
@@ -3188,11 +3188,11 @@
     </message>
     <message>
         <source>RecPreviw_Expousure</source>
-        <translation>Aperture</translation>
+        <translation>Apertura</translation>
     </message>
     <message>
         <source>RecPreviw_Exp_SS</source>
-        <translation>Aperture/Shutter Speed</translation>
+        <translation>Apertura/velocidad de obturación</translation>
     </message>
     <message>
         <source>RecPreviw_Off</source>
@@ -3200,15 +3200,15 @@
     </message>
     <message>
         <source>LvImgQ_Fine</source>
-        <translation>Fine</translation>
+        <translation>Fina</translation>
     </message>
     <message>
         <source>LvImgQ_Std</source>
-        <translation>Standard</translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>LvImgQ_Low</source>
-        <translation>Low</translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>AR_Error</source>
@@ -3272,15 +3272,15 @@
     </message>
     <message>
         <source>WirCP_High</source>
-        <translation>High</translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>WirCP_Mid</source>
-        <translation>Standard</translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>WirCP_Low</source>
-        <translation>Low</translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>BIFD_TTL</source>
@@ -3316,23 +3316,23 @@
     </message>
     <message>
         <source>FlshM_Forced</source>
-        <translation>Forced On</translation>
+        <translation>Flash forzado</translation>
     </message>
     <message>
         <source>FlshM_ForcedRedEye</source>
-        <translation>Forced On/Red-Eye</translation>
+        <translation>Forzado/ojos rojos</translation>
     </message>
     <message>
         <source>FlshM_SlowSync</source>
-        <translation>Slow Sync.</translation>
+        <translation>Sinc. lenta</translation>
     </message>
     <message>
         <source>FlshM_SlowRedEye</source>
-        <translation>Slow Sync./Red-Eye</translation>
+        <translation>Sinc. lenta/ojos rojos</translation>
     </message>
     <message>
         <source>FlshM_Forbid</source>
-        <translation>Forced Off</translation>
+        <translation>Flash desactivado</translation>
     </message>
     <message>
         <source>WirM_On</source>
@@ -3344,11 +3344,11 @@
     </message>
     <message>
         <source>Standard Viewer</source>
-        <translation>Standard Viewer</translation>
+        <translation>Visor estándar</translation>
     </message>
     <message>
         <source>External Viewer</source>
-        <translation>External Viewer</translation>
+        <translation>Visor externo</translation>
     </message>
     <message>
         <source>PS_Style53</source>
@@ -3539,11 +3539,11 @@
     </message>
     <message>
         <source>4K6K</source>
-        <translation>6K/4K Photo</translation>
+        <translation>Foto 6K/4K</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Post Focus</translation>
+        <translation>Postenfoque</translation>
     </message>
 </context>
 <context>

@@ -1418,7 +1418,7 @@
     </message>
     <message>
         <source>SQMotion</source>
-        <translation>Slow &amp; Quick</translation>
+        <translation>Lento e veloce</translation>
     </message>
     <message>
         <source>CreativeControl</source>
@@ -1450,7 +1450,7 @@
     </message>
     <message>
         <source>Burst1</source>
-        <translation>Burst 1</translation>
+        <translation>Raffica 1</translation>
     </message>
     <message>
         <source>SelfTimer</source>
@@ -1458,11 +1458,11 @@
     </message>
     <message>
         <source>4K6K</source>
-        <translation>6K/4K Photo</translation>
+        <translation>Foto 6K/4K</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Post Focus</translation>
+        <translation>Fuoco posticipato</translation>
     </message>
     <message>
         <source>HDMI</source>
@@ -1584,239 +1584,239 @@
     </message>
     <message>
         <source>CreativeVideo-P</source>
-        <translation>Creative Video P</translation>
+        <translation>Video creativo P</translation>
     </message>
     <message>
         <source>Video-P</source>
-        <translation>Movie P</translation>
+        <translation>Filmato P</translation>
     </message>
     <message>
         <source>CreativeVideo-A</source>
-        <translation>Creative Video A</translation>
+        <translation>Video creativo A</translation>
     </message>
     <message>
         <source>Video-A</source>
-        <translation>Movie A</translation>
+        <translation>Filmato A</translation>
     </message>
     <message>
         <source>CreativeVideo-S</source>
-        <translation>Creative Video S</translation>
+        <translation>Video creativo S</translation>
     </message>
     <message>
         <source>Video-S</source>
-        <translation>Movie S</translation>
+        <translation>Filmato S</translation>
     </message>
     <message>
         <source>CreativeVideo-M</source>
-        <translation>Creative Video M</translation>
+        <translation>Video creativo M</translation>
     </message>
     <message>
         <source>Video-M</source>
-        <translation>Movie M</translation>
+        <translation>Filmato M</translation>
     </message>
     <message>
         <source>AFM_Face</source>
-        <translation>Face/Eye Detection</translation>
+        <translation>Rilevamento volto/occhi</translation>
     </message>
     <message>
         <source>AFM_AutoRe</source>
-        <translation>Auto Detection</translation>
+        <translation>Rilevamento automatico</translation>
     </message>
     <message>
         <source>AFM_AutoRe_Human</source>
-        <translation>Auto Detection (Human)</translation>
+        <translation>Rilevamento automatico (Umano)</translation>
     </message>
     <message>
         <source>AFM_AutoRe_HumanAnimal</source>
-        <translation>Auto Detection (Human/Animal)</translation>
+        <translation>Rilevamento automatico (Umano/Animale)</translation>
     </message>
     <message>
         <source>AFM_Tracking</source>
-        <translation>Tracking</translation>
+        <translation>Inseguimento</translation>
     </message>
     <message>
         <source>AFM_Tracking_Human</source>
-        <translation>Tracking (Human)</translation>
+        <translation>Inseguimento (Umano)</translation>
     </message>
     <message>
         <source>AFM_Tracking_HumanAnimal</source>
-        <translation>Tracking (Human/Animal)</translation>
+        <translation>Inseguimento (Umano/Animale)</translation>
     </message>
     <message>
         <source>AFM_Tracking_FaceEye</source>
-        <translation>Tracking (Face/Eye)</translation>
+        <translation>Inseguimento (Volto/Occhio)</translation>
     </message>
     <message>
         <source>AFM_Tracking_Detection</source>
-        <translation>Tracking (Detection)</translation>
+        <translation>Inseguimento (Rilevamento)</translation>
     </message>
     <message>
         <source>AFM_FullArea</source>
-        <translation>Full Area</translation>
+        <translation>Area intera</translation>
     </message>
     <message>
         <source>AFM_FullArea_Human</source>
-        <translation>Full Area (Human)</translation>
+        <translation>Area intera (Umano)</translation>
     </message>
     <message>
         <source>AFM_FullArea_HumanAnimal</source>
-        <translation>Full Area (Human/Animal)</translation>
+        <translation>Area intera (Umano/Animale)</translation>
     </message>
     <message>
         <source>AFM_FullArea_FaceEye</source>
-        <translation>Full Area (Face/Eye)</translation>
+        <translation>Area intera (Volto/Occhio)</translation>
     </message>
     <message>
         <source>AFM_FullArea_Detection</source>
-        <translation>Full Area (Detection)</translation>
+        <translation>Area intera (Rilevamento)</translation>
     </message>
     <message>
         <source>AFM_VertHori</source>
-        <translation>Zone (Vert./Horiz.)</translation>
+        <translation>Zona (vert./orizz.)</translation>
     </message>
     <message>
         <source>AFM_VertHori_Human</source>
-        <translation>Zone (Vert./Horiz.) (Human)</translation>
+        <translation>Zona (vert./orizz.) (Umano)</translation>
     </message>
     <message>
         <source>AFM_VertHori_HumanAnimal</source>
-        <translation>Zone (Vert./Horiz.) (Human/Animal)</translation>
+        <translation>Zona (vert./orizz.) (Umano/Animale)</translation>
     </message>
     <message>
         <source>AFM_VertHori_FaceEye</source>
-        <translation>Zone (Vert./Horiz.) (Face/Eye)</translation>
+        <translation>Zona (vert./orizz.) (Volto/Occhio)</translation>
     </message>
     <message>
         <source>AFM_VertHori_Detection</source>
-        <translation>Zone (Vert./Horiz.) (Detection)</translation>
+        <translation>Zona (vert./orizz.) (Rilevamento)</translation>
     </message>
     <message>
         <source>AFM_Ellipse</source>
-        <translation>Zone (Oval)</translation>
+        <translation>Zona (ovale)</translation>
     </message>
     <message>
         <source>AFM_Ellipse_Human</source>
-        <translation>Zone (Oval) (Human)</translation>
+        <translation>Zona (ovale) (Umano)</translation>
     </message>
     <message>
         <source>AFM_Ellipse_HumanAnimal</source>
-        <translation>Zone (Oval) (Human/Animal)</translation>
+        <translation>Zona (ovale) (Umano/Animale)</translation>
     </message>
     <message>
         <source>AFM_Ellipse_FaceEye</source>
-        <translation>Zone (Oval) (Face/Eye)</translation>
+        <translation>Zona (ovale) (Volto/Occhio)</translation>
     </message>
     <message>
         <source>AFM_Ellipse_Detection</source>
-        <translation>Zone (Oval) (Detection)</translation>
+        <translation>Zona (ovale) (Rilevamento)</translation>
     </message>
     <message>
         <source>AFM_1PointAux</source>
-        <translation>1-Area+</translation>
+        <translation>1 area+</translation>
     </message>
     <message>
         <source>AFM_1PointAux_Human</source>
-        <translation>1-Area+ (Human)</translation>
+        <translation>1 area+ (Umano)</translation>
     </message>
     <message>
         <source>AFM_1PointAux_HumanAnimal</source>
-        <translation>1-Area+ (Human/Animal)</translation>
+        <translation>1 area+ (Umano/Animale)</translation>
     </message>
     <message>
         <source>AFM_1PointAux_FaceEye</source>
-        <translation>1-Area+ (Face/Eye)</translation>
+        <translation>1 area+ (Volto/Occhio)</translation>
     </message>
     <message>
         <source>AFM_1PointAux_Detection</source>
-        <translation>1-Area+ (Detection)</translation>
+        <translation>1 area+ (Rilevamento)</translation>
     </message>
     <message>
         <source>AFM_1Point</source>
-        <translation>1-Area</translation>
+        <translation>1 area</translation>
     </message>
     <message>
         <source>AFM_1Point_Human</source>
-        <translation>1-Area (Human)</translation>
+        <translation>1 area (Umano)</translation>
     </message>
     <message>
         <source>AFM_1Point_HumanAnimal</source>
-        <translation>1-Area (Human/Animal)</translation>
+        <translation>1 area (Umano/Animale)</translation>
     </message>
     <message>
         <source>AFM_1Point_FaceEye</source>
-        <translation>1-Area (Face/Eye)</translation>
+        <translation>1 area (Volto/Occhio)</translation>
     </message>
     <message>
         <source>AFM_1Point_Detection</source>
-        <translation>1-Area (Detection)</translation>
+        <translation>1 area (Rilevamento)</translation>
     </message>
     <message>
         <source>AFM_Detection_HumanEyeFaceBody</source>
-        <translation>Human: Eye/Face/Body</translation>
+        <translation>Umano: occhio/volto/corpo</translation>
     </message>
     <message>
         <source>AFM_Detection_HumanEyeFace</source>
-        <translation>Human: Eye/Face</translation>
+        <translation>Umano: occhio/volto</translation>
     </message>
     <message>
         <source>AFM_Detection_HumanStreet</source>
-        <translation>Human: Street</translation>
+        <translation>Umano: strada</translation>
     </message>
     <message>
         <source>AFM_Detection_AnimalBody</source>
-        <translation>Animal: Body</translation>
+        <translation>Animale: corpo</translation>
     </message>
     <message>
         <source>AFM_Detection_AnimalEyeBody</source>
-        <translation>Animal: Eye/Body</translation>
+        <translation>Animale: occhio/corpo</translation>
     </message>
     <message>
         <source>AFM_Detection_Car_Whole</source>
-        <translation>Car: Whole</translation>
+        <translation>Auto: intera</translation>
     </message>
     <message>
         <source>AFM_Detection_Car_Priority</source>
-        <translation>Car: Priority</translation>
+        <translation>Auto: priorità</translation>
     </message>
     <message>
         <source>AFM_Detection_Car</source>
-        <translation>Car</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>AFM_Detection_Bike_Whole</source>
-        <translation>Motorcycle: Whole</translation>
+        <translation>Moto: intera</translation>
     </message>
     <message>
         <source>AFM_Detection_Bike_Helmet</source>
-        <translation>Motorcycle: Helmet</translation>
+        <translation>Moto: casco</translation>
     </message>
     <message>
         <source>AFM_Detection_Motorcycle</source>
-        <translation>Motorcycle</translation>
+        <translation>Moto</translation>
     </message>
     <message>
         <source>AFM_Detection_Train_Leading_Veh</source>
-        <translation>Train: Leading Car</translation>
+        <translation>Treno: vettura di testa</translation>
     </message>
     <message>
         <source>AFM_Detection_Train_Priority</source>
-        <translation>Train: Priority</translation>
+        <translation>Treno: priorità</translation>
     </message>
     <message>
         <source>AFM_Detection_Plane_Aircraft</source>
-        <translation>Airplane: Whole</translation>
+        <translation>Aereo: intero</translation>
     </message>
     <message>
         <source>AFM_Detection_Plane_Nose_Priority</source>
-        <translation>Airplane: Nose</translation>
+        <translation>Aereo: muso</translation>
     </message>
     <message>
         <source>AFM_Detection_Bicycle_Whole</source>
-        <translation>Bicycle: Whole</translation>
+        <translation>Bicicletta: intera</translation>
     </message>
     <message>
         <source>AFM_Detection_Bicycle_Priority</source>
-        <translation>Bicycle: Priority</translation>
+        <translation>Bicicletta: priorità</translation>
     </message>
     <message>
         <source>Default Folder(Mac)</source>
@@ -1824,51 +1824,51 @@
     </message>
     <message>
         <source>AFM_225Point</source>
-        <translation>225-Area</translation>
+        <translation>225 aree</translation>
     </message>
     <message>
         <source>AFM_Square</source>
-        <translation>Zone (Square)</translation>
+        <translation>Zona (quadrato)</translation>
     </message>
     <message>
         <source>AFM_CustomVertical</source>
-        <translation>Zone (Vertical)</translation>
+        <translation>Zona (verticale)</translation>
     </message>
     <message>
         <source>AFM_CustomHorizon</source>
-        <translation>Zone (Horizontal)</translation>
+        <translation>Zona (orizzontale)</translation>
     </message>
     <message>
         <source>AFM_CustomCenter</source>
-        <translation>Zone (Oval)</translation>
+        <translation>Zona (ovale)</translation>
     </message>
     <message>
         <source>AFM_CustomC1</source>
-        <translation>Custom Multi 1</translation>
+        <translation>Multi personalizzato 1</translation>
     </message>
     <message>
         <source>AFM_CustomC2</source>
-        <translation>Custom Multi 2</translation>
+        <translation>Multi personalizzato 2</translation>
     </message>
     <message>
         <source>AFM_CustomC3</source>
-        <translation>Custom Multi 3</translation>
+        <translation>Multi personalizzato 3</translation>
     </message>
     <message>
         <source>AFM_Pinpoint</source>
-        <translation>Pinpoint</translation>
+        <translation>Punto preciso</translation>
     </message>
     <message>
         <source>AFM_Custom1</source>
-        <translation>Custom 1</translation>
+        <translation>Personalizzato 1</translation>
     </message>
     <message>
         <source>AFM_Custom2</source>
-        <translation>Custom 2</translation>
+        <translation>Personalizzato 2</translation>
     </message>
     <message>
         <source>AFM_Custom3</source>
-        <translation>Custom 3</translation>
+        <translation>Personalizzato 3</translation>
     </message>
     <message>
         <source>SQMode-P</source>
@@ -1888,27 +1888,27 @@
     </message>
     <message>
         <source>ProgramAE</source>
-        <translation>Program AE</translation>
+        <translation>Programma AE</translation>
     </message>
     <message>
         <source>AperturePriorityAE</source>
-        <translation>Aperture Priority</translation>
+        <translation>Priorità diaframmi</translation>
     </message>
     <message>
         <source>ShutterPriorityAE</source>
-        <translation>Shutter Priority</translation>
+        <translation>Priorità tempi</translation>
     </message>
     <message>
         <source>ManualExposure</source>
-        <translation>Manual Exposure</translation>
+        <translation>Esposizione manuale</translation>
     </message>
     <message>
         <source>IA_IntelligentAuto</source>
-        <translation>Intelligent Auto</translation>
+        <translation>Auto intelligente</translation>
     </message>
     <message>
         <source>IA_IntelligentAutoPlus</source>
-        <translation>Intelligent Auto Plus</translation>
+        <translation>Auto intelligente plus</translation>
     </message>
     <message>
         <source>C3_Set1</source>
@@ -1952,39 +1952,39 @@
     </message>
     <message>
         <source>6K_30p_Burst</source>
-        <translation>6K 30p Burst</translation>
+        <translation>Raffica 6K 30p</translation>
     </message>
     <message>
         <source>6K_30p_Burst_SS</source>
-        <translation>6K 30p Burst (S/S)</translation>
+        <translation>Raffica 6K 30p (S/S)</translation>
     </message>
     <message>
         <source>6K_30p_PreBurst</source>
-        <translation>6K 30p Pre-Burst</translation>
+        <translation>Pre-raffica 6K 30p</translation>
     </message>
     <message>
         <source>4K_60p_Burst</source>
-        <translation>4K 60p Burst</translation>
+        <translation>Raffica 4K 60p</translation>
     </message>
     <message>
         <source>4K_60p_Burst_SS</source>
-        <translation>4K 60p Burst (S/S)</translation>
+        <translation>Raffica 4K 60p (S/S)</translation>
     </message>
     <message>
         <source>4K_60p_PreBurst</source>
-        <translation>4K 60p Pre-Burst</translation>
+        <translation>Pre-raffica 4K 60p</translation>
     </message>
     <message>
         <source>4K_30p_Burst</source>
-        <translation>4K 30p Burst</translation>
+        <translation>Raffica 4K 30p</translation>
     </message>
     <message>
         <source>4K_30p_Burst_SS</source>
-        <translation>4K 30p Burst (S/S)</translation>
+        <translation>Raffica 4K 30p (S/S)</translation>
     </message>
     <message>
         <source>4K_30p_PreBurst</source>
-        <translation>4K 30p Pre-Burst</translation>
+        <translation>Pre-raffica 4K 30p</translation>
     </message>
     <message>
         <source>6K/4K</source>
@@ -2020,31 +2020,31 @@
     </message>
     <message>
         <source>burst_SHPre</source>
-        <translation>SH Pre</translation>
+        <translation>SH pre-scatto</translation>
     </message>
     <message>
         <source>SH75Pre</source>
-        <translation>SH75 Pre</translation>
+        <translation>SH75 pre-scatto</translation>
     </message>
     <message>
         <source>SH70Pre</source>
-        <translation>SH70 Pre</translation>
+        <translation>SH70 pre-scatto</translation>
     </message>
     <message>
         <source>SH60Pre</source>
-        <translation>SH60 Pre</translation>
+        <translation>SH60 pre-scatto</translation>
     </message>
     <message>
         <source>SH40Pre</source>
-        <translation>SH40 Pre</translation>
+        <translation>SH40 pre-scatto</translation>
     </message>
     <message>
         <source>SH30Pre</source>
-        <translation>SH30 Pre</translation>
+        <translation>SH30 pre-scatto</translation>
     </message>
     <message>
         <source>SH20Pre</source>
-        <translation>SH20 Pre</translation>
+        <translation>SH20 pre-scatto</translation>
     </message>
     <message>
         <source>SH3</source>
@@ -2060,39 +2060,39 @@
     </message>
     <message>
         <source>SH3Pre</source>
-        <translation>SH3 Pre</translation>
+        <translation>SH3 pre-scatto</translation>
     </message>
     <message>
         <source>SH2Pre</source>
-        <translation>SH2 Pre</translation>
+        <translation>SH2 pre-scatto</translation>
     </message>
     <message>
         <source>SH1Pre</source>
-        <translation>SH1 Pre</translation>
+        <translation>SH1 pre-scatto</translation>
     </message>
     <message>
         <source>HighSpeedPlus</source>
-        <translation>High Speed Plus</translation>
+        <translation>Alta velocità plus</translation>
     </message>
     <message>
         <source>HighSpeedPlusLiveView</source>
-        <translation>High Speed Plus Live View</translation>
+        <translation>Alta velocità plus con Live View</translation>
     </message>
     <message>
         <source>HighSpeed</source>
-        <translation>High Speed</translation>
+        <translation>Alta velocità</translation>
     </message>
     <message>
         <source>HighSpeedLiveView</source>
-        <translation>High Speed Live View</translation>
+        <translation>Alta velocità con Live View</translation>
     </message>
     <message>
         <source>MiddleSpeedLiveView</source>
-        <translation>Middle Speed Live View</translation>
+        <translation>Velocità media con Live View</translation>
     </message>
     <message>
         <source>LowSpeedLiveView</source>
-        <translation>Low Speed Live View</translation>
+        <translation>Bassa velocità con Live View</translation>
     </message>
     <message>
         <source>6K_18M</source>
@@ -2108,7 +2108,7 @@
     </message>
     <message>
         <source>SFT_10s_3</source>
-        <translation>10 s, 3 pictures</translation>
+        <translation>10 s, 3 foto</translation>
     </message>
     <message>
         <source>SFT_2s</source>
@@ -2128,19 +2128,19 @@
     </message>
     <message>
         <source>WB_Daylight</source>
-        <translation>Daylight</translation>
+        <translation>Luce diurna</translation>
     </message>
     <message>
         <source>WB_Cloud</source>
-        <translation>Cloudy</translation>
+        <translation>Nuvoloso</translation>
     </message>
     <message>
         <source>WB_Shade</source>
-        <translation>Shade</translation>
+        <translation>Ombra</translation>
     </message>
     <message>
         <source>WB_Tengsten</source>
-        <translation>Incandescent</translation>
+        <translation>Incandescenza</translation>
     </message>
     <message>
         <source>WB_Flash</source>
@@ -2148,35 +2148,35 @@
     </message>
     <message>
         <source>WB_Keep</source>
-        <translation>White Set 1</translation>
+        <translation>Imp. bianco 1</translation>
     </message>
     <message>
         <source>WB_Keep2</source>
-        <translation>White Set 2</translation>
+        <translation>Imp. bianco 2</translation>
     </message>
     <message>
         <source>WB_Keep3</source>
-        <translation>White Set 3</translation>
+        <translation>Imp. bianco 3</translation>
     </message>
     <message>
         <source>WB_Keep4</source>
-        <translation>White Set 4</translation>
+        <translation>Imp. bianco 4</translation>
     </message>
     <message>
         <source>WB_K_Set</source>
-        <translation>Color Temp. 1</translation>
+        <translation>Temp. colore 1</translation>
     </message>
     <message>
         <source>WB_K_Set2</source>
-        <translation>Color Temp. 2</translation>
+        <translation>Temp. colore 2</translation>
     </message>
     <message>
         <source>WB_K_Set3</source>
-        <translation>Color Temp. 3</translation>
+        <translation>Temp. colore 3</translation>
     </message>
     <message>
         <source>WB_K_Set4</source>
-        <translation>Color Temp. 4</translation>
+        <translation>Temp. colore 4</translation>
     </message>
     <message>
         <source>ISO_Auto</source>
@@ -2320,19 +2320,19 @@
     </message>
     <message>
         <source>MM_Pattern</source>
-        <translation>Multiple</translation>
+        <translation>Multipla</translation>
     </message>
     <message>
         <source>MM_Center</source>
-        <translation>Center Weighted</translation>
+        <translation>Ponderata al centro</translation>
     </message>
     <message>
         <source>MM_Spot</source>
-        <translation>Spot</translation>
+        <translation>Misurazione spot</translation>
     </message>
     <message>
         <source>MM_Highlight</source>
-        <translation>Highlight Weighted</translation>
+        <translation>Ponderata sulle alte luci</translation>
     </message>
     <message>
         <source>PS_4by3_L</source>
@@ -2432,35 +2432,35 @@
     </message>
     <message>
         <source>ImgInfoQ_Jpeg_Fine</source>
-        <translation>JPEG Fine</translation>
+        <translation>JPEG fine</translation>
     </message>
     <message>
         <source>ImgInfoQ_Jpeg_Std</source>
-        <translation>JPEG Standard</translation>
+        <translation>JPEG standard</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Jpeg_Fine</source>
-        <translation>RAW+JPEG Fine</translation>
+        <translation>RAW+JPEG fine</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Jpeg_Std</source>
-        <translation>RAW+JPEG Standard</translation>
+        <translation>RAW+JPEG standard</translation>
     </message>
     <message>
         <source>ImgInfoQ_Heif_Fine</source>
-        <translation>HEIF Fine</translation>
+        <translation>HEIF fine</translation>
     </message>
     <message>
         <source>ImgInfoQ_Heif_Std</source>
-        <translation>HEIF Standard</translation>
+        <translation>HEIF standard</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Heif_Fine</source>
-        <translation>RAW+HEIF Fine</translation>
+        <translation>RAW+HEIF fine</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Heif_Std</source>
-        <translation>RAW+HEIF Standard</translation>
+        <translation>RAW+HEIF standard</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw</source>
@@ -2488,11 +2488,11 @@
     </message>
     <message>
         <source>Custom1</source>
-        <translation>Custom 1</translation>
+        <translation>Personalizzato 1</translation>
     </message>
     <message>
         <source>Custom2</source>
-        <translation>Custom 2</translation>
+        <translation>Personalizzato 2</translation>
     </message>
     <message>
         <source>Custom3</source>
@@ -2512,211 +2512,211 @@
     </message>
     <message>
         <source>Custom6</source>
-        <translation>Custom 6</translation>
+        <translation>Personalizzato 6</translation>
     </message>
     <message>
         <source>Custom7</source>
-        <translation>Custom 7</translation>
+        <translation>Personalizzato 7</translation>
     </message>
     <message>
         <source>Custom8</source>
-        <translation>Custom 8</translation>
+        <translation>Personalizzato 8</translation>
     </message>
     <message>
         <source>Custom9</source>
-        <translation>Custom 9</translation>
+        <translation>Personalizzato 9</translation>
     </message>
     <message>
         <source>Custom10</source>
-        <translation>Custom 10</translation>
+        <translation>Personalizzato 10</translation>
     </message>
     <message>
         <source>Custom11</source>
-        <translation>Custom 11</translation>
+        <translation>Personalizzato 11</translation>
     </message>
     <message>
         <source>Custom12</source>
-        <translation>Custom 12</translation>
+        <translation>Personalizzato 12</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation>Expressive</translation>
+        <translation>Espressivo</translation>
     </message>
     <message>
         <source>Retro</source>
-        <translation>Retro</translation>
+        <translation>Retrò</translation>
     </message>
     <message>
         <source>OldDays</source>
-        <translation>Old Days</translation>
+        <translation>Vecchi tempi</translation>
     </message>
     <message>
         <source>HighKey</source>
-        <translation>High Key</translation>
+        <translation>Toni alti</translation>
     </message>
     <message>
         <source>LowKey</source>
-        <translation>Low Key</translation>
+        <translation>Toni bassi</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation>Sepia</translation>
+        <translation>Seppia</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation>Monochrome</translation>
+        <translation>Monocromatico</translation>
     </message>
     <message>
         <source>DynamicMonochrome</source>
-        <translation>Dynamic Monochrome</translation>
+        <translation>Monocromatico dinamico</translation>
     </message>
     <message>
         <source>RoughMonochrome</source>
-        <translation>Rough Monochrome</translation>
+        <translation>Monocromatico ruvido</translation>
     </message>
     <message>
         <source>SilkyMonochrome</source>
-        <translation>Silky Monochrome</translation>
+        <translation>Monocromatico setoso</translation>
     </message>
     <message>
         <source>ImpressiveArt</source>
-        <translation>Impressive Art</translation>
+        <translation>Arte d&apos;impatto</translation>
     </message>
     <message>
         <source>HighDynamic</source>
-        <translation>High Dynamic</translation>
+        <translation>Alta dinamica</translation>
     </message>
     <message>
         <source>CrossProcess</source>
-        <translation>Cross Process</translation>
+        <translation>Processo incrociato</translation>
     </message>
     <message>
         <source>ToyPhoto</source>
-        <translation>Toy Photo</translation>
+        <translation>Foto giocattolo</translation>
     </message>
     <message>
         <source>ToyPop</source>
-        <translation>Toy Pop</translation>
+        <translation>Giocattolo pop</translation>
     </message>
     <message>
         <source>BleachBypass</source>
-        <translation>Bleach Bypass</translation>
+        <translation>Bypass candeggio</translation>
     </message>
     <message>
         <source>Diorama</source>
-        <translation>Diorama</translation>
+        <translation>Effetto miniatura</translation>
     </message>
     <message>
         <source>SoftFocus</source>
-        <translation>Soft Focus</translation>
+        <translation>Messa a fuoco morbida</translation>
     </message>
     <message>
         <source>Fantasy</source>
-        <translation>Fantasy</translation>
+        <translation>Fantasia</translation>
     </message>
     <message>
         <source>CrossFilter</source>
-        <translation>Cross Filter</translation>
+        <translation>Filtro a stella</translation>
     </message>
     <message>
         <source>OnePointColor</source>
-        <translation>One Point Color</translation>
+        <translation>Colore puntuale</translation>
     </message>
     <message>
         <source>Sunshine</source>
-        <translation>Sunshine</translation>
+        <translation>Raggio di sole</translation>
     </message>
     <message>
         <source>Beautiful</source>
-        <translation>Beautiful</translation>
+        <translation>Bello</translation>
     </message>
     <message>
         <source>SkinBeautiful</source>
-        <translation>Skin Beautiful</translation>
+        <translation>Pelle perfetta</translation>
     </message>
     <message>
         <source>AgainstSoft</source>
-        <translation>Against Soft</translation>
+        <translation>Controluce morbido</translation>
     </message>
     <message>
         <source>AgainstHard</source>
-        <translation>Against Hard</translation>
+        <translation>Controluce deciso</translation>
     </message>
     <message>
         <source>Heartwarming</source>
-        <translation>Heartwarming</translation>
+        <translation>Commovente</translation>
     </message>
     <message>
         <source>ChildrenCute</source>
-        <translation>Children Cute</translation>
+        <translation>Bambini teneri</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation>Landscape</translation>
+        <translation>Paesaggio</translation>
     </message>
     <message>
         <source>BlueSkyCool</source>
-        <translation>Blue Sky Cool</translation>
+        <translation>Cielo azzurro fresco</translation>
     </message>
     <message>
         <source>FantasticSunset</source>
-        <translation>Fantastic Sunset</translation>
+        <translation>Tramonto fantastico</translation>
     </message>
     <message>
         <source>ImpressiveSunset</source>
-        <translation>Impressive Sunset</translation>
+        <translation>Tramonto suggestivo</translation>
     </message>
     <message>
         <source>SparklingWater</source>
-        <translation>Sparkling Water</translation>
+        <translation>Acqua scintillante</translation>
     </message>
     <message>
         <source>NightBeatiful</source>
-        <translation>Night Beautiful</translation>
+        <translation>Notte bella</translation>
     </message>
     <message>
         <source>NightCool</source>
-        <translation>Night Cool</translation>
+        <translation>Notte fredda</translation>
     </message>
     <message>
         <source>NightWarm</source>
-        <translation>Night Warm</translation>
+        <translation>Notte calda</translation>
     </message>
     <message>
         <source>NightArtistic</source>
-        <translation>Night Artistic</translation>
+        <translation>Notte artistica</translation>
     </message>
     <message>
         <source>Illumination</source>
-        <translation>Illumination</translation>
+        <translation>Illuminazioni</translation>
     </message>
     <message>
         <source>NightHand</source>
-        <translation>Night Hand</translation>
+        <translation>Notte a mano libera</translation>
     </message>
     <message>
         <source>NightBack</source>
-        <translation>Night Back</translation>
+        <translation>Ritratto notturno</translation>
     </message>
     <message>
         <source>Flower</source>
-        <translation>Flower</translation>
+        <translation>Fiore</translation>
     </message>
     <message>
         <source>Delicious</source>
-        <translation>Delicious</translation>
+        <translation>Delizioso</translation>
     </message>
     <message>
         <source>Sweets</source>
-        <translation>Sweets</translation>
+        <translation>Dolci</translation>
     </message>
     <message>
         <source>Pet</source>
-        <translation>Pet</translation>
+        <translation>Animale domestico</translation>
     </message>
     <message>
         <source>Sports</source>
-        <translation>Sports</translation>
+        <translation>Sport</translation>
     </message>
     <message>
         <source>C4_Set1</source>
@@ -3080,7 +3080,7 @@
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>Singolo</translation>
     </message>
     <message>
         <source>Burst</source>
@@ -3088,11 +3088,11 @@
     </message>
     <message>
         <source>4K6K</source>
-        <translation>6K/4K Photo</translation>
+        <translation>Foto 6K/4K</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Post Focus</translation>
+        <translation>Fuoco posticipato</translation>
     </message>
     <message>
         <source>SelfTimer</source>
@@ -3100,27 +3100,27 @@
     </message>
     <message>
         <source>Interval</source>
-        <translation>Interval</translation>
+        <translation>Intervallo</translation>
     </message>
     <message>
         <source>Komadori</source>
-        <translation>Stop Motion</translation>
+        <translation>Animazione stop motion</translation>
     </message>
     <message>
         <source>HRS</source>
-        <translation>High Resolution</translation>
+        <translation>Alta risoluzione</translation>
     </message>
     <message>
         <source>HANDHELD_HRS</source>
-        <translation>Handheld High Resolution</translation>
+        <translation>Alta risoluzione a mano libera</translation>
     </message>
     <message>
         <source>Bracket</source>
-        <translation>Bracket</translation>
+        <translation>Bracketing</translation>
     </message>
     <message>
         <source>Burst1</source>
-        <translation>Burst 1</translation>
+        <translation>Raffica 1</translation>
     </message>
     <message>
         <source>SFT_9s</source>
@@ -3188,11 +3188,11 @@
     </message>
     <message>
         <source>RecPreviw_Expousure</source>
-        <translation>Aperture</translation>
+        <translation>Diaframma</translation>
     </message>
     <message>
         <source>RecPreviw_Exp_SS</source>
-        <translation>Aperture/Shutter Speed</translation>
+        <translation>Diaframma/tempo di posa</translation>
     </message>
     <message>
         <source>RecPreviw_Off</source>
@@ -3208,7 +3208,7 @@
     </message>
     <message>
         <source>LvImgQ_Low</source>
-        <translation>Low</translation>
+        <translation>Bassa</translation>
     </message>
     <message>
         <source>AR_Error</source>
@@ -3228,7 +3228,7 @@
     </message>
     <message>
         <source>FlshDim_Manual</source>
-        <translation>Manual</translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>FlshS_Front</source>
@@ -3272,7 +3272,7 @@
     </message>
     <message>
         <source>WirCP_High</source>
-        <translation>High</translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>WirCP_Mid</source>
@@ -3280,7 +3280,7 @@
     </message>
     <message>
         <source>WirCP_Low</source>
-        <translation>Low</translation>
+        <translation>Bassa</translation>
     </message>
     <message>
         <source>BIFD_TTL</source>
@@ -3292,7 +3292,7 @@
     </message>
     <message>
         <source>BIFD_Manual</source>
-        <translation>Manual</translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>BIFD_Off</source>
@@ -3304,7 +3304,7 @@
     </message>
     <message>
         <source>GFD_Manual</source>
-        <translation>Manual</translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>GFD_Off</source>
@@ -3316,23 +3316,23 @@
     </message>
     <message>
         <source>FlshM_Forced</source>
-        <translation>Forced On</translation>
+        <translation>Flash forzato</translation>
     </message>
     <message>
         <source>FlshM_ForcedRedEye</source>
-        <translation>Forced On/Red-Eye</translation>
+        <translation>Forzato/occhi rossi</translation>
     </message>
     <message>
         <source>FlshM_SlowSync</source>
-        <translation>Slow Sync.</translation>
+        <translation>Sincro lenta</translation>
     </message>
     <message>
         <source>FlshM_SlowRedEye</source>
-        <translation>Slow Sync./Red-Eye</translation>
+        <translation>Sincro lenta/occhi rossi</translation>
     </message>
     <message>
         <source>FlshM_Forbid</source>
-        <translation>Forced Off</translation>
+        <translation>Flash disattivato</translation>
     </message>
     <message>
         <source>WirM_On</source>
@@ -3344,11 +3344,11 @@
     </message>
     <message>
         <source>Standard Viewer</source>
-        <translation>Standard Viewer</translation>
+        <translation>Visualizzatore standard</translation>
     </message>
     <message>
         <source>External Viewer</source>
-        <translation>External Viewer</translation>
+        <translation>Visualizzatore esterno</translation>
     </message>
     <message>
         <source>PS_Style53</source>
@@ -3539,11 +3539,11 @@
     </message>
     <message>
         <source>4K6K</source>
-        <translation>6K/4K Photo</translation>
+        <translation>Foto 6K/4K</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Post Focus</translation>
+        <translation>Fuoco posticipato</translation>
     </message>
 </context>
 <context>

@@ -1418,7 +1418,7 @@
     </message>
     <message>
         <source>SQMotion</source>
-        <translation>Slow &amp; Quick</translation>
+        <translation>スロー&amp;クイック</translation>
     </message>
     <message>
         <source>CreativeControl</source>
@@ -1450,7 +1450,7 @@
     </message>
     <message>
         <source>Burst1</source>
-        <translation>Burst 1</translation>
+        <translation>連写1</translation>
     </message>
     <message>
         <source>SelfTimer</source>
@@ -1458,11 +1458,11 @@
     </message>
     <message>
         <source>4K6K</source>
-        <translation>6K/4K Photo</translation>
+        <translation>6K/4Kフォト</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Post Focus</translation>
+        <translation>フォーカスセレクト</translation>
     </message>
     <message>
         <source>HDMI</source>
@@ -1584,239 +1584,239 @@
     </message>
     <message>
         <source>CreativeVideo-P</source>
-        <translation>Creative Video P</translation>
+        <translation>クリエイティブ動画P</translation>
     </message>
     <message>
         <source>Video-P</source>
-        <translation>Movie P</translation>
+        <translation>動画P</translation>
     </message>
     <message>
         <source>CreativeVideo-A</source>
-        <translation>Creative Video A</translation>
+        <translation>クリエイティブ動画A</translation>
     </message>
     <message>
         <source>Video-A</source>
-        <translation>Movie A</translation>
+        <translation>動画A</translation>
     </message>
     <message>
         <source>CreativeVideo-S</source>
-        <translation>Creative Video S</translation>
+        <translation>クリエイティブ動画S</translation>
     </message>
     <message>
         <source>Video-S</source>
-        <translation>Movie S</translation>
+        <translation>動画S</translation>
     </message>
     <message>
         <source>CreativeVideo-M</source>
-        <translation>Creative Video M</translation>
+        <translation>クリエイティブ動画M</translation>
     </message>
     <message>
         <source>Video-M</source>
-        <translation>Movie M</translation>
+        <translation>動画M</translation>
     </message>
     <message>
         <source>AFM_Face</source>
-        <translation>Face/Eye Detection</translation>
+        <translation>顔・瞳認識</translation>
     </message>
     <message>
         <source>AFM_AutoRe</source>
-        <translation>Auto Detection</translation>
+        <translation>自動認識</translation>
     </message>
     <message>
         <source>AFM_AutoRe_Human</source>
-        <translation>Auto Detection (Human)</translation>
+        <translation>自動認識(人物)</translation>
     </message>
     <message>
         <source>AFM_AutoRe_HumanAnimal</source>
-        <translation>Auto Detection (Human/Animal)</translation>
+        <translation>自動認識(人物/動物)</translation>
     </message>
     <message>
         <source>AFM_Tracking</source>
-        <translation>Tracking</translation>
+        <translation>追尾</translation>
     </message>
     <message>
         <source>AFM_Tracking_Human</source>
-        <translation>Tracking (Human)</translation>
+        <translation>追尾(人物)</translation>
     </message>
     <message>
         <source>AFM_Tracking_HumanAnimal</source>
-        <translation>Tracking (Human/Animal)</translation>
+        <translation>追尾(人物/動物)</translation>
     </message>
     <message>
         <source>AFM_Tracking_FaceEye</source>
-        <translation>Tracking (Face/Eye)</translation>
+        <translation>追尾(顔/瞳)</translation>
     </message>
     <message>
         <source>AFM_Tracking_Detection</source>
-        <translation>Tracking (Detection)</translation>
+        <translation>追尾(認識)</translation>
     </message>
     <message>
         <source>AFM_FullArea</source>
-        <translation>Full Area</translation>
+        <translation>全エリア</translation>
     </message>
     <message>
         <source>AFM_FullArea_Human</source>
-        <translation>Full Area (Human)</translation>
+        <translation>全エリア(人物)</translation>
     </message>
     <message>
         <source>AFM_FullArea_HumanAnimal</source>
-        <translation>Full Area (Human/Animal)</translation>
+        <translation>全エリア(人物/動物)</translation>
     </message>
     <message>
         <source>AFM_FullArea_FaceEye</source>
-        <translation>Full Area (Face/Eye)</translation>
+        <translation>全エリア(顔/瞳)</translation>
     </message>
     <message>
         <source>AFM_FullArea_Detection</source>
-        <translation>Full Area (Detection)</translation>
+        <translation>全エリア(認識)</translation>
     </message>
     <message>
         <source>AFM_VertHori</source>
-        <translation>Zone (Vert./Horiz.)</translation>
+        <translation>ゾーン(縦/横)</translation>
     </message>
     <message>
         <source>AFM_VertHori_Human</source>
-        <translation>Zone (Vert./Horiz.) (Human)</translation>
+        <translation>ゾーン(縦/横)(人物)</translation>
     </message>
     <message>
         <source>AFM_VertHori_HumanAnimal</source>
-        <translation>Zone (Vert./Horiz.) (Human/Animal)</translation>
+        <translation>ゾーン(縦/横)(人物/動物)</translation>
     </message>
     <message>
         <source>AFM_VertHori_FaceEye</source>
-        <translation>Zone (Vert./Horiz.) (Face/Eye)</translation>
+        <translation>ゾーン(縦/横)(顔/瞳)</translation>
     </message>
     <message>
         <source>AFM_VertHori_Detection</source>
-        <translation>Zone (Vert./Horiz.) (Detection)</translation>
+        <translation>ゾーン(縦/横)(認識)</translation>
     </message>
     <message>
         <source>AFM_Ellipse</source>
-        <translation>Zone (Oval)</translation>
+        <translation>ゾーン(楕円)</translation>
     </message>
     <message>
         <source>AFM_Ellipse_Human</source>
-        <translation>Zone (Oval) (Human)</translation>
+        <translation>ゾーン(楕円)(人物)</translation>
     </message>
     <message>
         <source>AFM_Ellipse_HumanAnimal</source>
-        <translation>Zone (Oval) (Human/Animal)</translation>
+        <translation>ゾーン(楕円)(人物/動物)</translation>
     </message>
     <message>
         <source>AFM_Ellipse_FaceEye</source>
-        <translation>Zone (Oval) (Face/Eye)</translation>
+        <translation>ゾーン(楕円)(顔/瞳)</translation>
     </message>
     <message>
         <source>AFM_Ellipse_Detection</source>
-        <translation>Zone (Oval) (Detection)</translation>
+        <translation>ゾーン(楕円)(認識)</translation>
     </message>
     <message>
         <source>AFM_1PointAux</source>
-        <translation>1-Area+</translation>
+        <translation>1点+</translation>
     </message>
     <message>
         <source>AFM_1PointAux_Human</source>
-        <translation>1-Area+ (Human)</translation>
+        <translation>1点+(人物)</translation>
     </message>
     <message>
         <source>AFM_1PointAux_HumanAnimal</source>
-        <translation>1-Area+ (Human/Animal)</translation>
+        <translation>1点+(人物/動物)</translation>
     </message>
     <message>
         <source>AFM_1PointAux_FaceEye</source>
-        <translation>1-Area+ (Face/Eye)</translation>
+        <translation>1点+(顔/瞳)</translation>
     </message>
     <message>
         <source>AFM_1PointAux_Detection</source>
-        <translation>1-Area+ (Detection)</translation>
+        <translation>1点+(認識)</translation>
     </message>
     <message>
         <source>AFM_1Point</source>
-        <translation>1-Area</translation>
+        <translation>1点</translation>
     </message>
     <message>
         <source>AFM_1Point_Human</source>
-        <translation>1-Area (Human)</translation>
+        <translation>1点(人物)</translation>
     </message>
     <message>
         <source>AFM_1Point_HumanAnimal</source>
-        <translation>1-Area (Human/Animal)</translation>
+        <translation>1点(人物/動物)</translation>
     </message>
     <message>
         <source>AFM_1Point_FaceEye</source>
-        <translation>1-Area (Face/Eye)</translation>
+        <translation>1点(顔/瞳)</translation>
     </message>
     <message>
         <source>AFM_1Point_Detection</source>
-        <translation>1-Area (Detection)</translation>
+        <translation>1点(認識)</translation>
     </message>
     <message>
         <source>AFM_Detection_HumanEyeFaceBody</source>
-        <translation>Human: Eye/Face/Body</translation>
+        <translation>人物:瞳/顔/体</translation>
     </message>
     <message>
         <source>AFM_Detection_HumanEyeFace</source>
-        <translation>Human: Eye/Face</translation>
+        <translation>人物:瞳/顔</translation>
     </message>
     <message>
         <source>AFM_Detection_HumanStreet</source>
-        <translation>Human: Street</translation>
+        <translation>人物:ストリート</translation>
     </message>
     <message>
         <source>AFM_Detection_AnimalBody</source>
-        <translation>Animal: Body</translation>
+        <translation>動物:体</translation>
     </message>
     <message>
         <source>AFM_Detection_AnimalEyeBody</source>
-        <translation>Animal: Eye/Body</translation>
+        <translation>動物:瞳/体</translation>
     </message>
     <message>
         <source>AFM_Detection_Car_Whole</source>
-        <translation>Car: Whole</translation>
+        <translation>車:全体</translation>
     </message>
     <message>
         <source>AFM_Detection_Car_Priority</source>
-        <translation>Car: Priority</translation>
+        <translation>車:優先</translation>
     </message>
     <message>
         <source>AFM_Detection_Car</source>
-        <translation>Car</translation>
+        <translation>車</translation>
     </message>
     <message>
         <source>AFM_Detection_Bike_Whole</source>
-        <translation>Motorcycle: Whole</translation>
+        <translation>バイク:全体</translation>
     </message>
     <message>
         <source>AFM_Detection_Bike_Helmet</source>
-        <translation>Motorcycle: Helmet</translation>
+        <translation>バイク:ヘルメット</translation>
     </message>
     <message>
         <source>AFM_Detection_Motorcycle</source>
-        <translation>Motorcycle</translation>
+        <translation>バイク</translation>
     </message>
     <message>
         <source>AFM_Detection_Train_Leading_Veh</source>
-        <translation>Train: Leading Car</translation>
+        <translation>鉄道:先頭車両</translation>
     </message>
     <message>
         <source>AFM_Detection_Train_Priority</source>
-        <translation>Train: Priority</translation>
+        <translation>鉄道:優先</translation>
     </message>
     <message>
         <source>AFM_Detection_Plane_Aircraft</source>
-        <translation>Airplane: Whole</translation>
+        <translation>飛行機:全体</translation>
     </message>
     <message>
         <source>AFM_Detection_Plane_Nose_Priority</source>
-        <translation>Airplane: Nose</translation>
+        <translation>飛行機:機首</translation>
     </message>
     <message>
         <source>AFM_Detection_Bicycle_Whole</source>
-        <translation>Bicycle: Whole</translation>
+        <translation>自転車:全体</translation>
     </message>
     <message>
         <source>AFM_Detection_Bicycle_Priority</source>
-        <translation>Bicycle: Priority</translation>
+        <translation>自転車:優先</translation>
     </message>
     <message>
         <source>Default Folder(Mac)</source>
@@ -1824,51 +1824,51 @@
     </message>
     <message>
         <source>AFM_225Point</source>
-        <translation>225-Area</translation>
+        <translation>225点</translation>
     </message>
     <message>
         <source>AFM_Square</source>
-        <translation>Zone (Square)</translation>
+        <translation>ゾーン(正方形)</translation>
     </message>
     <message>
         <source>AFM_CustomVertical</source>
-        <translation>Zone (Vertical)</translation>
+        <translation>ゾーン(縦)</translation>
     </message>
     <message>
         <source>AFM_CustomHorizon</source>
-        <translation>Zone (Horizontal)</translation>
+        <translation>ゾーン(横)</translation>
     </message>
     <message>
         <source>AFM_CustomCenter</source>
-        <translation>Zone (Oval)</translation>
+        <translation>ゾーン(楕円)</translation>
     </message>
     <message>
         <source>AFM_CustomC1</source>
-        <translation>Custom Multi 1</translation>
+        <translation>カスタムマルチ1</translation>
     </message>
     <message>
         <source>AFM_CustomC2</source>
-        <translation>Custom Multi 2</translation>
+        <translation>カスタムマルチ2</translation>
     </message>
     <message>
         <source>AFM_CustomC3</source>
-        <translation>Custom Multi 3</translation>
+        <translation>カスタムマルチ3</translation>
     </message>
     <message>
         <source>AFM_Pinpoint</source>
-        <translation>Pinpoint</translation>
+        <translation>ピンポイント</translation>
     </message>
     <message>
         <source>AFM_Custom1</source>
-        <translation>Custom 1</translation>
+        <translation>カスタム1</translation>
     </message>
     <message>
         <source>AFM_Custom2</source>
-        <translation>Custom 2</translation>
+        <translation>カスタム2</translation>
     </message>
     <message>
         <source>AFM_Custom3</source>
-        <translation>Custom 3</translation>
+        <translation>カスタム3</translation>
     </message>
     <message>
         <source>SQMode-P</source>
@@ -1888,27 +1888,27 @@
     </message>
     <message>
         <source>ProgramAE</source>
-        <translation>Program AE</translation>
+        <translation>プログラムAE</translation>
     </message>
     <message>
         <source>AperturePriorityAE</source>
-        <translation>Aperture Priority</translation>
+        <translation>絞り優先AE</translation>
     </message>
     <message>
         <source>ShutterPriorityAE</source>
-        <translation>Shutter Priority</translation>
+        <translation>シャッター優先AE</translation>
     </message>
     <message>
         <source>ManualExposure</source>
-        <translation>Manual Exposure</translation>
+        <translation>マニュアル露出</translation>
     </message>
     <message>
         <source>IA_IntelligentAuto</source>
-        <translation>Intelligent Auto</translation>
+        <translation>インテリジェントオート</translation>
     </message>
     <message>
         <source>IA_IntelligentAutoPlus</source>
-        <translation>Intelligent Auto Plus</translation>
+        <translation>インテリジェントオートプラス</translation>
     </message>
     <message>
         <source>C3_Set1</source>
@@ -1952,39 +1952,39 @@
     </message>
     <message>
         <source>6K_30p_Burst</source>
-        <translation>6K 30p Burst</translation>
+        <translation>6K 30p連写</translation>
     </message>
     <message>
         <source>6K_30p_Burst_SS</source>
-        <translation>6K 30p Burst (S/S)</translation>
+        <translation>6K 30p連写 (S/S)</translation>
     </message>
     <message>
         <source>6K_30p_PreBurst</source>
-        <translation>6K 30p Pre-Burst</translation>
+        <translation>6K 30pプリ連写</translation>
     </message>
     <message>
         <source>4K_60p_Burst</source>
-        <translation>4K 60p Burst</translation>
+        <translation>4K 60p連写</translation>
     </message>
     <message>
         <source>4K_60p_Burst_SS</source>
-        <translation>4K 60p Burst (S/S)</translation>
+        <translation>4K 60p連写 (S/S)</translation>
     </message>
     <message>
         <source>4K_60p_PreBurst</source>
-        <translation>4K 60p Pre-Burst</translation>
+        <translation>4K 60pプリ連写</translation>
     </message>
     <message>
         <source>4K_30p_Burst</source>
-        <translation>4K 30p Burst</translation>
+        <translation>4K 30p連写</translation>
     </message>
     <message>
         <source>4K_30p_Burst_SS</source>
-        <translation>4K 30p Burst (S/S)</translation>
+        <translation>4K 30p連写 (S/S)</translation>
     </message>
     <message>
         <source>4K_30p_PreBurst</source>
-        <translation>4K 30p Pre-Burst</translation>
+        <translation>4K 30pプリ連写</translation>
     </message>
     <message>
         <source>6K/4K</source>
@@ -2020,31 +2020,31 @@
     </message>
     <message>
         <source>burst_SHPre</source>
-        <translation>SH Pre</translation>
+        <translation>SH プリ</translation>
     </message>
     <message>
         <source>SH75Pre</source>
-        <translation>SH75 Pre</translation>
+        <translation>SH75 プリ</translation>
     </message>
     <message>
         <source>SH70Pre</source>
-        <translation>SH70 Pre</translation>
+        <translation>SH70 プリ</translation>
     </message>
     <message>
         <source>SH60Pre</source>
-        <translation>SH60 Pre</translation>
+        <translation>SH60 プリ</translation>
     </message>
     <message>
         <source>SH40Pre</source>
-        <translation>SH40 Pre</translation>
+        <translation>SH40 プリ</translation>
     </message>
     <message>
         <source>SH30Pre</source>
-        <translation>SH30 Pre</translation>
+        <translation>SH30 プリ</translation>
     </message>
     <message>
         <source>SH20Pre</source>
-        <translation>SH20 Pre</translation>
+        <translation>SH20 プリ</translation>
     </message>
     <message>
         <source>SH3</source>
@@ -2060,39 +2060,39 @@
     </message>
     <message>
         <source>SH3Pre</source>
-        <translation>SH3 Pre</translation>
+        <translation>SH3 プリ</translation>
     </message>
     <message>
         <source>SH2Pre</source>
-        <translation>SH2 Pre</translation>
+        <translation>SH2 プリ</translation>
     </message>
     <message>
         <source>SH1Pre</source>
-        <translation>SH1 Pre</translation>
+        <translation>SH1 プリ</translation>
     </message>
     <message>
         <source>HighSpeedPlus</source>
-        <translation>High Speed Plus</translation>
+        <translation>高速プラス</translation>
     </message>
     <message>
         <source>HighSpeedPlusLiveView</source>
-        <translation>High Speed Plus Live View</translation>
+        <translation>高速プラス(ライブビュー)</translation>
     </message>
     <message>
         <source>HighSpeed</source>
-        <translation>High Speed</translation>
+        <translation>高速</translation>
     </message>
     <message>
         <source>HighSpeedLiveView</source>
-        <translation>High Speed Live View</translation>
+        <translation>高速(ライブビュー)</translation>
     </message>
     <message>
         <source>MiddleSpeedLiveView</source>
-        <translation>Middle Speed Live View</translation>
+        <translation>中速(ライブビュー)</translation>
     </message>
     <message>
         <source>LowSpeedLiveView</source>
-        <translation>Low Speed Live View</translation>
+        <translation>低速(ライブビュー)</translation>
     </message>
     <message>
         <source>6K_18M</source>
@@ -2108,7 +2108,7 @@
     </message>
     <message>
         <source>SFT_10s_3</source>
-        <translation>10 s, 3 pictures</translation>
+        <translation>10秒 3枚</translation>
     </message>
     <message>
         <source>SFT_2s</source>
@@ -2128,55 +2128,55 @@
     </message>
     <message>
         <source>WB_Daylight</source>
-        <translation>Daylight</translation>
+        <translation>晴天</translation>
     </message>
     <message>
         <source>WB_Cloud</source>
-        <translation>Cloudy</translation>
+        <translation>曇天</translation>
     </message>
     <message>
         <source>WB_Shade</source>
-        <translation>Shade</translation>
+        <translation>日陰</translation>
     </message>
     <message>
         <source>WB_Tengsten</source>
-        <translation>Incandescent</translation>
+        <translation>白熱電球</translation>
     </message>
     <message>
         <source>WB_Flash</source>
-        <translation>Flash</translation>
+        <translation>フラッシュ</translation>
     </message>
     <message>
         <source>WB_Keep</source>
-        <translation>White Set 1</translation>
+        <translation>ホワイトセット1</translation>
     </message>
     <message>
         <source>WB_Keep2</source>
-        <translation>White Set 2</translation>
+        <translation>ホワイトセット2</translation>
     </message>
     <message>
         <source>WB_Keep3</source>
-        <translation>White Set 3</translation>
+        <translation>ホワイトセット3</translation>
     </message>
     <message>
         <source>WB_Keep4</source>
-        <translation>White Set 4</translation>
+        <translation>ホワイトセット4</translation>
     </message>
     <message>
         <source>WB_K_Set</source>
-        <translation>Color Temp. 1</translation>
+        <translation>色温度1</translation>
     </message>
     <message>
         <source>WB_K_Set2</source>
-        <translation>Color Temp. 2</translation>
+        <translation>色温度2</translation>
     </message>
     <message>
         <source>WB_K_Set3</source>
-        <translation>Color Temp. 3</translation>
+        <translation>色温度3</translation>
     </message>
     <message>
         <source>WB_K_Set4</source>
-        <translation>Color Temp. 4</translation>
+        <translation>色温度4</translation>
     </message>
     <message>
         <source>ISO_Auto</source>
@@ -2320,19 +2320,19 @@
     </message>
     <message>
         <source>MM_Pattern</source>
-        <translation>Multiple</translation>
+        <translation>マルチ測光</translation>
     </message>
     <message>
         <source>MM_Center</source>
-        <translation>Center Weighted</translation>
+        <translation>中央重点測光</translation>
     </message>
     <message>
         <source>MM_Spot</source>
-        <translation>Spot</translation>
+        <translation>スポット測光</translation>
     </message>
     <message>
         <source>MM_Highlight</source>
-        <translation>Highlight Weighted</translation>
+        <translation>ハイライト重点測光</translation>
     </message>
     <message>
         <source>PS_4by3_L</source>
@@ -2432,35 +2432,35 @@
     </message>
     <message>
         <source>ImgInfoQ_Jpeg_Fine</source>
-        <translation>JPEG Fine</translation>
+        <translation>JPEG ファイン</translation>
     </message>
     <message>
         <source>ImgInfoQ_Jpeg_Std</source>
-        <translation>JPEG Standard</translation>
+        <translation>JPEG スタンダード</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Jpeg_Fine</source>
-        <translation>RAW+JPEG Fine</translation>
+        <translation>RAW+JPEG ファイン</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Jpeg_Std</source>
-        <translation>RAW+JPEG Standard</translation>
+        <translation>RAW+JPEG スタンダード</translation>
     </message>
     <message>
         <source>ImgInfoQ_Heif_Fine</source>
-        <translation>HEIF Fine</translation>
+        <translation>HEIF ファイン</translation>
     </message>
     <message>
         <source>ImgInfoQ_Heif_Std</source>
-        <translation>HEIF Standard</translation>
+        <translation>HEIF スタンダード</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Heif_Fine</source>
-        <translation>RAW+HEIF Fine</translation>
+        <translation>RAW+HEIF ファイン</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Heif_Std</source>
-        <translation>RAW+HEIF Standard</translation>
+        <translation>RAW+HEIF スタンダード</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw</source>
@@ -2488,11 +2488,11 @@
     </message>
     <message>
         <source>Custom1</source>
-        <translation>Custom 1</translation>
+        <translation>カスタム1</translation>
     </message>
     <message>
         <source>Custom2</source>
-        <translation>Custom 2</translation>
+        <translation>カスタム2</translation>
     </message>
     <message>
         <source>Custom3</source>
@@ -2512,211 +2512,211 @@
     </message>
     <message>
         <source>Custom6</source>
-        <translation>Custom 6</translation>
+        <translation>カスタム6</translation>
     </message>
     <message>
         <source>Custom7</source>
-        <translation>Custom 7</translation>
+        <translation>カスタム7</translation>
     </message>
     <message>
         <source>Custom8</source>
-        <translation>Custom 8</translation>
+        <translation>カスタム8</translation>
     </message>
     <message>
         <source>Custom9</source>
-        <translation>Custom 9</translation>
+        <translation>カスタム9</translation>
     </message>
     <message>
         <source>Custom10</source>
-        <translation>Custom 10</translation>
+        <translation>カスタム10</translation>
     </message>
     <message>
         <source>Custom11</source>
-        <translation>Custom 11</translation>
+        <translation>カスタム11</translation>
     </message>
     <message>
         <source>Custom12</source>
-        <translation>Custom 12</translation>
+        <translation>カスタム12</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation>Expressive</translation>
+        <translation>ポップ</translation>
     </message>
     <message>
         <source>Retro</source>
-        <translation>Retro</translation>
+        <translation>レトロ</translation>
     </message>
     <message>
         <source>OldDays</source>
-        <translation>Old Days</translation>
+        <translation>オールドデイズ</translation>
     </message>
     <message>
         <source>HighKey</source>
-        <translation>High Key</translation>
+        <translation>ハイキー</translation>
     </message>
     <message>
         <source>LowKey</source>
-        <translation>Low Key</translation>
+        <translation>ローキー</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation>Sepia</translation>
+        <translation>セピア</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation>Monochrome</translation>
+        <translation>モノクローム</translation>
     </message>
     <message>
         <source>DynamicMonochrome</source>
-        <translation>Dynamic Monochrome</translation>
+        <translation>ダイナミックモノクローム</translation>
     </message>
     <message>
         <source>RoughMonochrome</source>
-        <translation>Rough Monochrome</translation>
+        <translation>ラフモノクローム</translation>
     </message>
     <message>
         <source>SilkyMonochrome</source>
-        <translation>Silky Monochrome</translation>
+        <translation>シルキーモノクローム</translation>
     </message>
     <message>
         <source>ImpressiveArt</source>
-        <translation>Impressive Art</translation>
+        <translation>インプレッシブアート</translation>
     </message>
     <message>
         <source>HighDynamic</source>
-        <translation>High Dynamic</translation>
+        <translation>ハイダイナミック</translation>
     </message>
     <message>
         <source>CrossProcess</source>
-        <translation>Cross Process</translation>
+        <translation>クロスプロセス</translation>
     </message>
     <message>
         <source>ToyPhoto</source>
-        <translation>Toy Photo</translation>
+        <translation>トイフォト</translation>
     </message>
     <message>
         <source>ToyPop</source>
-        <translation>Toy Pop</translation>
+        <translation>トイポップ</translation>
     </message>
     <message>
         <source>BleachBypass</source>
-        <translation>Bleach Bypass</translation>
+        <translation>ブリーチバイパス</translation>
     </message>
     <message>
         <source>Diorama</source>
-        <translation>Diorama</translation>
+        <translation>ジオラマ</translation>
     </message>
     <message>
         <source>SoftFocus</source>
-        <translation>Soft Focus</translation>
+        <translation>ソフトフォーカス</translation>
     </message>
     <message>
         <source>Fantasy</source>
-        <translation>Fantasy</translation>
+        <translation>ファンタジー</translation>
     </message>
     <message>
         <source>CrossFilter</source>
-        <translation>Cross Filter</translation>
+        <translation>クロスフィルター</translation>
     </message>
     <message>
         <source>OnePointColor</source>
-        <translation>One Point Color</translation>
+        <translation>ワンポイントカラー</translation>
     </message>
     <message>
         <source>Sunshine</source>
-        <translation>Sunshine</translation>
+        <translation>サンシャイン</translation>
     </message>
     <message>
         <source>Beautiful</source>
-        <translation>Beautiful</translation>
+        <translation>きれい</translation>
     </message>
     <message>
         <source>SkinBeautiful</source>
-        <translation>Skin Beautiful</translation>
+        <translation>美肌</translation>
     </message>
     <message>
         <source>AgainstSoft</source>
-        <translation>Against Soft</translation>
+        <translation>逆光ソフト</translation>
     </message>
     <message>
         <source>AgainstHard</source>
-        <translation>Against Hard</translation>
+        <translation>逆光ハード</translation>
     </message>
     <message>
         <source>Heartwarming</source>
-        <translation>Heartwarming</translation>
+        <translation>ほのぼの</translation>
     </message>
     <message>
         <source>ChildrenCute</source>
-        <translation>Children Cute</translation>
+        <translation>子どもかわいく</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation>Landscape</translation>
+        <translation>風景</translation>
     </message>
     <message>
         <source>BlueSkyCool</source>
-        <translation>Blue Sky Cool</translation>
+        <translation>青空クール</translation>
     </message>
     <message>
         <source>FantasticSunset</source>
-        <translation>Fantastic Sunset</translation>
+        <translation>幻想的な夕焼け</translation>
     </message>
     <message>
         <source>ImpressiveSunset</source>
-        <translation>Impressive Sunset</translation>
+        <translation>印象的な夕焼け</translation>
     </message>
     <message>
         <source>SparklingWater</source>
-        <translation>Sparkling Water</translation>
+        <translation>キラキラ水面</translation>
     </message>
     <message>
         <source>NightBeatiful</source>
-        <translation>Night Beautiful</translation>
+        <translation>夜景きれい</translation>
     </message>
     <message>
         <source>NightCool</source>
-        <translation>Night Cool</translation>
+        <translation>夜景クール</translation>
     </message>
     <message>
         <source>NightWarm</source>
-        <translation>Night Warm</translation>
+        <translation>夜景ウォーム</translation>
     </message>
     <message>
         <source>NightArtistic</source>
-        <translation>Night Artistic</translation>
+        <translation>夜景アーティスティック</translation>
     </message>
     <message>
         <source>Illumination</source>
-        <translation>Illumination</translation>
+        <translation>イルミネーション</translation>
     </message>
     <message>
         <source>NightHand</source>
-        <translation>Night Hand</translation>
+        <translation>手持ち夜景</translation>
     </message>
     <message>
         <source>NightBack</source>
-        <translation>Night Back</translation>
+        <translation>夜景と人物</translation>
     </message>
     <message>
         <source>Flower</source>
-        <translation>Flower</translation>
+        <translation>花</translation>
     </message>
     <message>
         <source>Delicious</source>
-        <translation>Delicious</translation>
+        <translation>料理</translation>
     </message>
     <message>
         <source>Sweets</source>
-        <translation>Sweets</translation>
+        <translation>スイーツ</translation>
     </message>
     <message>
         <source>Pet</source>
-        <translation>Pet</translation>
+        <translation>ペット</translation>
     </message>
     <message>
         <source>Sports</source>
-        <translation>Sports</translation>
+        <translation>スポーツ</translation>
     </message>
     <message>
         <source>C4_Set1</source>
@@ -3080,7 +3080,7 @@
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>単写</translation>
     </message>
     <message>
         <source>Burst</source>
@@ -3088,11 +3088,11 @@
     </message>
     <message>
         <source>4K6K</source>
-        <translation>6K/4K Photo</translation>
+        <translation>6K/4Kフォト</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Post Focus</translation>
+        <translation>フォーカスセレクト</translation>
     </message>
     <message>
         <source>SelfTimer</source>
@@ -3100,27 +3100,27 @@
     </message>
     <message>
         <source>Interval</source>
-        <translation>Interval</translation>
+        <translation>インターバル</translation>
     </message>
     <message>
         <source>Komadori</source>
-        <translation>Stop Motion</translation>
+        <translation>コマ撮りアニメ</translation>
     </message>
     <message>
         <source>HRS</source>
-        <translation>High Resolution</translation>
+        <translation>ハイレゾモード</translation>
     </message>
     <message>
         <source>HANDHELD_HRS</source>
-        <translation>Handheld High Resolution</translation>
+        <translation>手持ちハイレゾモード</translation>
     </message>
     <message>
         <source>Bracket</source>
-        <translation>Bracket</translation>
+        <translation>ブラケット</translation>
     </message>
     <message>
         <source>Burst1</source>
-        <translation>Burst 1</translation>
+        <translation>連写1</translation>
     </message>
     <message>
         <source>SFT_9s</source>
@@ -3152,23 +3152,23 @@
     </message>
     <message>
         <source>ImgInfoQ_Interlock</source>
-        <translation>Auto</translation>
+        <translation>オート</translation>
     </message>
     <message>
         <source>ImgInfoQ_Fine</source>
-        <translation>Fine</translation>
+        <translation>ファイン</translation>
     </message>
     <message>
         <source>ImgInfoQ_Std</source>
-        <translation>Standard</translation>
+        <translation>スタンダード</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Fine</source>
-        <translation>RAW+Fine</translation>
+        <translation>RAW+ファイン</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Std</source>
-        <translation>RAW+Standard</translation>
+        <translation>RAW+スタンダード</translation>
     </message>
     <message>
         <source>MF_AVCHD</source>
@@ -3188,11 +3188,11 @@
     </message>
     <message>
         <source>RecPreviw_Expousure</source>
-        <translation>Aperture</translation>
+        <translation>絞り</translation>
     </message>
     <message>
         <source>RecPreviw_Exp_SS</source>
-        <translation>Aperture/Shutter Speed</translation>
+        <translation>絞り/シャッタースピード</translation>
     </message>
     <message>
         <source>RecPreviw_Off</source>
@@ -3200,15 +3200,15 @@
     </message>
     <message>
         <source>LvImgQ_Fine</source>
-        <translation>Fine</translation>
+        <translation>ファイン</translation>
     </message>
     <message>
         <source>LvImgQ_Std</source>
-        <translation>Standard</translation>
+        <translation>スタンダード</translation>
     </message>
     <message>
         <source>LvImgQ_Low</source>
-        <translation>Low</translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>AR_Error</source>
@@ -3228,7 +3228,7 @@
     </message>
     <message>
         <source>FlshDim_Manual</source>
-        <translation>Manual</translation>
+        <translation>マニュアル</translation>
     </message>
     <message>
         <source>FlshS_Front</source>
@@ -3272,15 +3272,15 @@
     </message>
     <message>
         <source>WirCP_High</source>
-        <translation>High</translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>WirCP_Mid</source>
-        <translation>Standard</translation>
+        <translation>スタンダード</translation>
     </message>
     <message>
         <source>WirCP_Low</source>
-        <translation>Low</translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>BIFD_TTL</source>
@@ -3292,7 +3292,7 @@
     </message>
     <message>
         <source>BIFD_Manual</source>
-        <translation>Manual</translation>
+        <translation>マニュアル</translation>
     </message>
     <message>
         <source>BIFD_Off</source>
@@ -3304,7 +3304,7 @@
     </message>
     <message>
         <source>GFD_Manual</source>
-        <translation>Manual</translation>
+        <translation>マニュアル</translation>
     </message>
     <message>
         <source>GFD_Off</source>
@@ -3312,27 +3312,27 @@
     </message>
     <message>
         <source>FlshM_Auto</source>
-        <translation>Auto</translation>
+        <translation>オート</translation>
     </message>
     <message>
         <source>FlshM_Forced</source>
-        <translation>Forced On</translation>
+        <translation>強制発光</translation>
     </message>
     <message>
         <source>FlshM_ForcedRedEye</source>
-        <translation>Forced On/Red-Eye</translation>
+        <translation>強制発光/赤目軽減</translation>
     </message>
     <message>
         <source>FlshM_SlowSync</source>
-        <translation>Slow Sync.</translation>
+        <translation>スローシンクロ</translation>
     </message>
     <message>
         <source>FlshM_SlowRedEye</source>
-        <translation>Slow Sync./Red-Eye</translation>
+        <translation>スローシンクロ/赤目軽減</translation>
     </message>
     <message>
         <source>FlshM_Forbid</source>
-        <translation>Forced Off</translation>
+        <translation>発光禁止</translation>
     </message>
     <message>
         <source>WirM_On</source>
@@ -3344,11 +3344,11 @@
     </message>
     <message>
         <source>Standard Viewer</source>
-        <translation>Standard Viewer</translation>
+        <translation>標準ビューアー</translation>
     </message>
     <message>
         <source>External Viewer</source>
-        <translation>External Viewer</translation>
+        <translation>外部ビューアー</translation>
     </message>
     <message>
         <source>PS_Style53</source>
@@ -3539,11 +3539,11 @@
     </message>
     <message>
         <source>4K6K</source>
-        <translation>6K/4K Photo</translation>
+        <translation>6K/4Kフォト</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Post Focus</translation>
+        <translation>フォーカスセレクト</translation>
     </message>
 </context>
 <context>

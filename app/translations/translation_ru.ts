@@ -1418,7 +1418,7 @@
     </message>
     <message>
         <source>SQMotion</source>
-        <translation>Slow &amp; Quick</translation>
+        <translation>Замедленная и ускоренная</translation>
     </message>
     <message>
         <source>CreativeControl</source>
@@ -1450,7 +1450,7 @@
     </message>
     <message>
         <source>Burst1</source>
-        <translation>Burst 1</translation>
+        <translation>Серийная съёмка 1</translation>
     </message>
     <message>
         <source>SelfTimer</source>
@@ -1458,11 +1458,11 @@
     </message>
     <message>
         <source>4K6K</source>
-        <translation>6K/4K Photo</translation>
+        <translation>Фото 6K/4K</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Post Focus</translation>
+        <translation>Пост-фокус</translation>
     </message>
     <message>
         <source>HDMI</source>
@@ -1584,239 +1584,239 @@
     </message>
     <message>
         <source>CreativeVideo-P</source>
-        <translation>Creative Video P</translation>
+        <translation>Творческое видео P</translation>
     </message>
     <message>
         <source>Video-P</source>
-        <translation>Movie P</translation>
+        <translation>Видео P</translation>
     </message>
     <message>
         <source>CreativeVideo-A</source>
-        <translation>Creative Video A</translation>
+        <translation>Творческое видео A</translation>
     </message>
     <message>
         <source>Video-A</source>
-        <translation>Movie A</translation>
+        <translation>Видео A</translation>
     </message>
     <message>
         <source>CreativeVideo-S</source>
-        <translation>Creative Video S</translation>
+        <translation>Творческое видео S</translation>
     </message>
     <message>
         <source>Video-S</source>
-        <translation>Movie S</translation>
+        <translation>Видео S</translation>
     </message>
     <message>
         <source>CreativeVideo-M</source>
-        <translation>Creative Video M</translation>
+        <translation>Творческое видео M</translation>
     </message>
     <message>
         <source>Video-M</source>
-        <translation>Movie M</translation>
+        <translation>Видео M</translation>
     </message>
     <message>
         <source>AFM_Face</source>
-        <translation>Face/Eye Detection</translation>
+        <translation>Распознавание лиц/глаз</translation>
     </message>
     <message>
         <source>AFM_AutoRe</source>
-        <translation>Auto Detection</translation>
+        <translation>Автораспознавание</translation>
     </message>
     <message>
         <source>AFM_AutoRe_Human</source>
-        <translation>Auto Detection (Human)</translation>
+        <translation>Автораспознавание (Человек)</translation>
     </message>
     <message>
         <source>AFM_AutoRe_HumanAnimal</source>
-        <translation>Auto Detection (Human/Animal)</translation>
+        <translation>Автораспознавание (Человек/Животное)</translation>
     </message>
     <message>
         <source>AFM_Tracking</source>
-        <translation>Tracking</translation>
+        <translation>Слежение</translation>
     </message>
     <message>
         <source>AFM_Tracking_Human</source>
-        <translation>Tracking (Human)</translation>
+        <translation>Слежение (Человек)</translation>
     </message>
     <message>
         <source>AFM_Tracking_HumanAnimal</source>
-        <translation>Tracking (Human/Animal)</translation>
+        <translation>Слежение (Человек/Животное)</translation>
     </message>
     <message>
         <source>AFM_Tracking_FaceEye</source>
-        <translation>Tracking (Face/Eye)</translation>
+        <translation>Слежение (Лицо/Глаз)</translation>
     </message>
     <message>
         <source>AFM_Tracking_Detection</source>
-        <translation>Tracking (Detection)</translation>
+        <translation>Слежение (Распознавание)</translation>
     </message>
     <message>
         <source>AFM_FullArea</source>
-        <translation>Full Area</translation>
+        <translation>Вся область</translation>
     </message>
     <message>
         <source>AFM_FullArea_Human</source>
-        <translation>Full Area (Human)</translation>
+        <translation>Вся область (Человек)</translation>
     </message>
     <message>
         <source>AFM_FullArea_HumanAnimal</source>
-        <translation>Full Area (Human/Animal)</translation>
+        <translation>Вся область (Человек/Животное)</translation>
     </message>
     <message>
         <source>AFM_FullArea_FaceEye</source>
-        <translation>Full Area (Face/Eye)</translation>
+        <translation>Вся область (Лицо/Глаз)</translation>
     </message>
     <message>
         <source>AFM_FullArea_Detection</source>
-        <translation>Full Area (Detection)</translation>
+        <translation>Вся область (Распознавание)</translation>
     </message>
     <message>
         <source>AFM_VertHori</source>
-        <translation>Zone (Vert./Horiz.)</translation>
+        <translation>Зона (верт./гориз.)</translation>
     </message>
     <message>
         <source>AFM_VertHori_Human</source>
-        <translation>Zone (Vert./Horiz.) (Human)</translation>
+        <translation>Зона (верт./гориз.) (Человек)</translation>
     </message>
     <message>
         <source>AFM_VertHori_HumanAnimal</source>
-        <translation>Zone (Vert./Horiz.) (Human/Animal)</translation>
+        <translation>Зона (верт./гориз.) (Человек/Животное)</translation>
     </message>
     <message>
         <source>AFM_VertHori_FaceEye</source>
-        <translation>Zone (Vert./Horiz.) (Face/Eye)</translation>
+        <translation>Зона (верт./гориз.) (Лицо/Глаз)</translation>
     </message>
     <message>
         <source>AFM_VertHori_Detection</source>
-        <translation>Zone (Vert./Horiz.) (Detection)</translation>
+        <translation>Зона (верт./гориз.) (Распознавание)</translation>
     </message>
     <message>
         <source>AFM_Ellipse</source>
-        <translation>Zone (Oval)</translation>
+        <translation>Зона (овал)</translation>
     </message>
     <message>
         <source>AFM_Ellipse_Human</source>
-        <translation>Zone (Oval) (Human)</translation>
+        <translation>Зона (овал) (Человек)</translation>
     </message>
     <message>
         <source>AFM_Ellipse_HumanAnimal</source>
-        <translation>Zone (Oval) (Human/Animal)</translation>
+        <translation>Зона (овал) (Человек/Животное)</translation>
     </message>
     <message>
         <source>AFM_Ellipse_FaceEye</source>
-        <translation>Zone (Oval) (Face/Eye)</translation>
+        <translation>Зона (овал) (Лицо/Глаз)</translation>
     </message>
     <message>
         <source>AFM_Ellipse_Detection</source>
-        <translation>Zone (Oval) (Detection)</translation>
+        <translation>Зона (овал) (Распознавание)</translation>
     </message>
     <message>
         <source>AFM_1PointAux</source>
-        <translation>1-Area+</translation>
+        <translation>1 зона+</translation>
     </message>
     <message>
         <source>AFM_1PointAux_Human</source>
-        <translation>1-Area+ (Human)</translation>
+        <translation>1 зона+ (Человек)</translation>
     </message>
     <message>
         <source>AFM_1PointAux_HumanAnimal</source>
-        <translation>1-Area+ (Human/Animal)</translation>
+        <translation>1 зона+ (Человек/Животное)</translation>
     </message>
     <message>
         <source>AFM_1PointAux_FaceEye</source>
-        <translation>1-Area+ (Face/Eye)</translation>
+        <translation>1 зона+ (Лицо/Глаз)</translation>
     </message>
     <message>
         <source>AFM_1PointAux_Detection</source>
-        <translation>1-Area+ (Detection)</translation>
+        <translation>1 зона+ (Распознавание)</translation>
     </message>
     <message>
         <source>AFM_1Point</source>
-        <translation>1-Area</translation>
+        <translation>1 зона</translation>
     </message>
     <message>
         <source>AFM_1Point_Human</source>
-        <translation>1-Area (Human)</translation>
+        <translation>1 зона (Человек)</translation>
     </message>
     <message>
         <source>AFM_1Point_HumanAnimal</source>
-        <translation>1-Area (Human/Animal)</translation>
+        <translation>1 зона (Человек/Животное)</translation>
     </message>
     <message>
         <source>AFM_1Point_FaceEye</source>
-        <translation>1-Area (Face/Eye)</translation>
+        <translation>1 зона (Лицо/Глаз)</translation>
     </message>
     <message>
         <source>AFM_1Point_Detection</source>
-        <translation>1-Area (Detection)</translation>
+        <translation>1 зона (Распознавание)</translation>
     </message>
     <message>
         <source>AFM_Detection_HumanEyeFaceBody</source>
-        <translation>Human: Eye/Face/Body</translation>
+        <translation>Человек: глаз/лицо/тело</translation>
     </message>
     <message>
         <source>AFM_Detection_HumanEyeFace</source>
-        <translation>Human: Eye/Face</translation>
+        <translation>Человек: глаз/лицо</translation>
     </message>
     <message>
         <source>AFM_Detection_HumanStreet</source>
-        <translation>Human: Street</translation>
+        <translation>Человек: улица</translation>
     </message>
     <message>
         <source>AFM_Detection_AnimalBody</source>
-        <translation>Animal: Body</translation>
+        <translation>Животное: тело</translation>
     </message>
     <message>
         <source>AFM_Detection_AnimalEyeBody</source>
-        <translation>Animal: Eye/Body</translation>
+        <translation>Животное: глаз/тело</translation>
     </message>
     <message>
         <source>AFM_Detection_Car_Whole</source>
-        <translation>Car: Whole</translation>
+        <translation>Автомобиль: целиком</translation>
     </message>
     <message>
         <source>AFM_Detection_Car_Priority</source>
-        <translation>Car: Priority</translation>
+        <translation>Автомобиль: приоритет</translation>
     </message>
     <message>
         <source>AFM_Detection_Car</source>
-        <translation>Car</translation>
+        <translation>Автомобиль</translation>
     </message>
     <message>
         <source>AFM_Detection_Bike_Whole</source>
-        <translation>Motorcycle: Whole</translation>
+        <translation>Мотоцикл: целиком</translation>
     </message>
     <message>
         <source>AFM_Detection_Bike_Helmet</source>
-        <translation>Motorcycle: Helmet</translation>
+        <translation>Мотоцикл: шлем</translation>
     </message>
     <message>
         <source>AFM_Detection_Motorcycle</source>
-        <translation>Motorcycle</translation>
+        <translation>Мотоцикл</translation>
     </message>
     <message>
         <source>AFM_Detection_Train_Leading_Veh</source>
-        <translation>Train: Leading Car</translation>
+        <translation>Поезд: головной вагон</translation>
     </message>
     <message>
         <source>AFM_Detection_Train_Priority</source>
-        <translation>Train: Priority</translation>
+        <translation>Поезд: приоритет</translation>
     </message>
     <message>
         <source>AFM_Detection_Plane_Aircraft</source>
-        <translation>Airplane: Whole</translation>
+        <translation>Самолёт: целиком</translation>
     </message>
     <message>
         <source>AFM_Detection_Plane_Nose_Priority</source>
-        <translation>Airplane: Nose</translation>
+        <translation>Самолёт: нос</translation>
     </message>
     <message>
         <source>AFM_Detection_Bicycle_Whole</source>
-        <translation>Bicycle: Whole</translation>
+        <translation>Велосипед: целиком</translation>
     </message>
     <message>
         <source>AFM_Detection_Bicycle_Priority</source>
-        <translation>Bicycle: Priority</translation>
+        <translation>Велосипед: приоритет</translation>
     </message>
     <message>
         <source>Default Folder(Mac)</source>
@@ -1824,51 +1824,51 @@
     </message>
     <message>
         <source>AFM_225Point</source>
-        <translation>225-Area</translation>
+        <translation>225 зон</translation>
     </message>
     <message>
         <source>AFM_Square</source>
-        <translation>Zone (Square)</translation>
+        <translation>Зона (квадрат)</translation>
     </message>
     <message>
         <source>AFM_CustomVertical</source>
-        <translation>Zone (Vertical)</translation>
+        <translation>Зона (вертикаль)</translation>
     </message>
     <message>
         <source>AFM_CustomHorizon</source>
-        <translation>Zone (Horizontal)</translation>
+        <translation>Зона (горизонталь)</translation>
     </message>
     <message>
         <source>AFM_CustomCenter</source>
-        <translation>Zone (Oval)</translation>
+        <translation>Зона (овал)</translation>
     </message>
     <message>
         <source>AFM_CustomC1</source>
-        <translation>Custom Multi 1</translation>
+        <translation>Польз. мульти 1</translation>
     </message>
     <message>
         <source>AFM_CustomC2</source>
-        <translation>Custom Multi 2</translation>
+        <translation>Польз. мульти 2</translation>
     </message>
     <message>
         <source>AFM_CustomC3</source>
-        <translation>Custom Multi 3</translation>
+        <translation>Польз. мульти 3</translation>
     </message>
     <message>
         <source>AFM_Pinpoint</source>
-        <translation>Pinpoint</translation>
+        <translation>Точечный</translation>
     </message>
     <message>
         <source>AFM_Custom1</source>
-        <translation>Custom 1</translation>
+        <translation>Пользоват. 1</translation>
     </message>
     <message>
         <source>AFM_Custom2</source>
-        <translation>Custom 2</translation>
+        <translation>Пользоват. 2</translation>
     </message>
     <message>
         <source>AFM_Custom3</source>
-        <translation>Custom 3</translation>
+        <translation>Пользоват. 3</translation>
     </message>
     <message>
         <source>SQMode-P</source>
@@ -1888,27 +1888,27 @@
     </message>
     <message>
         <source>ProgramAE</source>
-        <translation>Program AE</translation>
+        <translation>Программная AE</translation>
     </message>
     <message>
         <source>AperturePriorityAE</source>
-        <translation>Aperture Priority</translation>
+        <translation>Приоритет диафрагмы</translation>
     </message>
     <message>
         <source>ShutterPriorityAE</source>
-        <translation>Shutter Priority</translation>
+        <translation>Приоритет выдержки</translation>
     </message>
     <message>
         <source>ManualExposure</source>
-        <translation>Manual Exposure</translation>
+        <translation>Ручная экспозиция</translation>
     </message>
     <message>
         <source>IA_IntelligentAuto</source>
-        <translation>Intelligent Auto</translation>
+        <translation>Интеллектуальный авто</translation>
     </message>
     <message>
         <source>IA_IntelligentAutoPlus</source>
-        <translation>Intelligent Auto Plus</translation>
+        <translation>Интеллектуальный авто плюс</translation>
     </message>
     <message>
         <source>C3_Set1</source>
@@ -1952,39 +1952,39 @@
     </message>
     <message>
         <source>6K_30p_Burst</source>
-        <translation>6K 30p Burst</translation>
+        <translation>Серийная съёмка 6K 30p</translation>
     </message>
     <message>
         <source>6K_30p_Burst_SS</source>
-        <translation>6K 30p Burst (S/S)</translation>
+        <translation>Серийная съёмка 6K 30p (S/S)</translation>
     </message>
     <message>
         <source>6K_30p_PreBurst</source>
-        <translation>6K 30p Pre-Burst</translation>
+        <translation>Предсерия 6K 30p</translation>
     </message>
     <message>
         <source>4K_60p_Burst</source>
-        <translation>4K 60p Burst</translation>
+        <translation>Серийная съёмка 4K 60p</translation>
     </message>
     <message>
         <source>4K_60p_Burst_SS</source>
-        <translation>4K 60p Burst (S/S)</translation>
+        <translation>Серийная съёмка 4K 60p (S/S)</translation>
     </message>
     <message>
         <source>4K_60p_PreBurst</source>
-        <translation>4K 60p Pre-Burst</translation>
+        <translation>Предсерия 4K 60p</translation>
     </message>
     <message>
         <source>4K_30p_Burst</source>
-        <translation>4K 30p Burst</translation>
+        <translation>Серийная съёмка 4K 30p</translation>
     </message>
     <message>
         <source>4K_30p_Burst_SS</source>
-        <translation>4K 30p Burst (S/S)</translation>
+        <translation>Серийная съёмка 4K 30p (S/S)</translation>
     </message>
     <message>
         <source>4K_30p_PreBurst</source>
-        <translation>4K 30p Pre-Burst</translation>
+        <translation>Предсерия 4K 30p</translation>
     </message>
     <message>
         <source>6K/4K</source>
@@ -2020,31 +2020,31 @@
     </message>
     <message>
         <source>burst_SHPre</source>
-        <translation>SH Pre</translation>
+        <translation>SH пред.</translation>
     </message>
     <message>
         <source>SH75Pre</source>
-        <translation>SH75 Pre</translation>
+        <translation>SH75 пред.</translation>
     </message>
     <message>
         <source>SH70Pre</source>
-        <translation>SH70 Pre</translation>
+        <translation>SH70 пред.</translation>
     </message>
     <message>
         <source>SH60Pre</source>
-        <translation>SH60 Pre</translation>
+        <translation>SH60 пред.</translation>
     </message>
     <message>
         <source>SH40Pre</source>
-        <translation>SH40 Pre</translation>
+        <translation>SH40 пред.</translation>
     </message>
     <message>
         <source>SH30Pre</source>
-        <translation>SH30 Pre</translation>
+        <translation>SH30 пред.</translation>
     </message>
     <message>
         <source>SH20Pre</source>
-        <translation>SH20 Pre</translation>
+        <translation>SH20 пред.</translation>
     </message>
     <message>
         <source>SH3</source>
@@ -2060,39 +2060,39 @@
     </message>
     <message>
         <source>SH3Pre</source>
-        <translation>SH3 Pre</translation>
+        <translation>SH3 пред.</translation>
     </message>
     <message>
         <source>SH2Pre</source>
-        <translation>SH2 Pre</translation>
+        <translation>SH2 пред.</translation>
     </message>
     <message>
         <source>SH1Pre</source>
-        <translation>SH1 Pre</translation>
+        <translation>SH1 пред.</translation>
     </message>
     <message>
         <source>HighSpeedPlus</source>
-        <translation>High Speed Plus</translation>
+        <translation>Высокая скорость плюс</translation>
     </message>
     <message>
         <source>HighSpeedPlusLiveView</source>
-        <translation>High Speed Plus Live View</translation>
+        <translation>Высокая скорость плюс с Live View</translation>
     </message>
     <message>
         <source>HighSpeed</source>
-        <translation>High Speed</translation>
+        <translation>Высокая скорость</translation>
     </message>
     <message>
         <source>HighSpeedLiveView</source>
-        <translation>High Speed Live View</translation>
+        <translation>Высокая скорость с Live View</translation>
     </message>
     <message>
         <source>MiddleSpeedLiveView</source>
-        <translation>Middle Speed Live View</translation>
+        <translation>Средняя скорость с Live View</translation>
     </message>
     <message>
         <source>LowSpeedLiveView</source>
-        <translation>Low Speed Live View</translation>
+        <translation>Низкая скорость с Live View</translation>
     </message>
     <message>
         <source>6K_18M</source>
@@ -2108,7 +2108,7 @@
     </message>
     <message>
         <source>SFT_10s_3</source>
-        <translation>10 s, 3 pictures</translation>
+        <translation>10 с, 3 снимка</translation>
     </message>
     <message>
         <source>SFT_2s</source>
@@ -2128,55 +2128,55 @@
     </message>
     <message>
         <source>WB_Daylight</source>
-        <translation>Daylight</translation>
+        <translation>Дневной свет</translation>
     </message>
     <message>
         <source>WB_Cloud</source>
-        <translation>Cloudy</translation>
+        <translation>Облачно</translation>
     </message>
     <message>
         <source>WB_Shade</source>
-        <translation>Shade</translation>
+        <translation>Тень</translation>
     </message>
     <message>
         <source>WB_Tengsten</source>
-        <translation>Incandescent</translation>
+        <translation>Лампа накаливания</translation>
     </message>
     <message>
         <source>WB_Flash</source>
-        <translation>Flash</translation>
+        <translation>Вспышка</translation>
     </message>
     <message>
         <source>WB_Keep</source>
-        <translation>White Set 1</translation>
+        <translation>Установка белого 1</translation>
     </message>
     <message>
         <source>WB_Keep2</source>
-        <translation>White Set 2</translation>
+        <translation>Установка белого 2</translation>
     </message>
     <message>
         <source>WB_Keep3</source>
-        <translation>White Set 3</translation>
+        <translation>Установка белого 3</translation>
     </message>
     <message>
         <source>WB_Keep4</source>
-        <translation>White Set 4</translation>
+        <translation>Установка белого 4</translation>
     </message>
     <message>
         <source>WB_K_Set</source>
-        <translation>Color Temp. 1</translation>
+        <translation>Цвет. темп. 1</translation>
     </message>
     <message>
         <source>WB_K_Set2</source>
-        <translation>Color Temp. 2</translation>
+        <translation>Цвет. темп. 2</translation>
     </message>
     <message>
         <source>WB_K_Set3</source>
-        <translation>Color Temp. 3</translation>
+        <translation>Цвет. темп. 3</translation>
     </message>
     <message>
         <source>WB_K_Set4</source>
-        <translation>Color Temp. 4</translation>
+        <translation>Цвет. темп. 4</translation>
     </message>
     <message>
         <source>ISO_Auto</source>
@@ -2320,19 +2320,19 @@
     </message>
     <message>
         <source>MM_Pattern</source>
-        <translation>Multiple</translation>
+        <translation>Многозонный</translation>
     </message>
     <message>
         <source>MM_Center</source>
-        <translation>Center Weighted</translation>
+        <translation>Центровзвешенный</translation>
     </message>
     <message>
         <source>MM_Spot</source>
-        <translation>Spot</translation>
+        <translation>Точечный</translation>
     </message>
     <message>
         <source>MM_Highlight</source>
-        <translation>Highlight Weighted</translation>
+        <translation>По светам</translation>
     </message>
     <message>
         <source>PS_4by3_L</source>
@@ -2432,35 +2432,35 @@
     </message>
     <message>
         <source>ImgInfoQ_Jpeg_Fine</source>
-        <translation>JPEG Fine</translation>
+        <translation>JPEG высокое</translation>
     </message>
     <message>
         <source>ImgInfoQ_Jpeg_Std</source>
-        <translation>JPEG Standard</translation>
+        <translation>JPEG стандарт</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Jpeg_Fine</source>
-        <translation>RAW+JPEG Fine</translation>
+        <translation>RAW+JPEG высокое</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Jpeg_Std</source>
-        <translation>RAW+JPEG Standard</translation>
+        <translation>RAW+JPEG стандарт</translation>
     </message>
     <message>
         <source>ImgInfoQ_Heif_Fine</source>
-        <translation>HEIF Fine</translation>
+        <translation>HEIF высокое</translation>
     </message>
     <message>
         <source>ImgInfoQ_Heif_Std</source>
-        <translation>HEIF Standard</translation>
+        <translation>HEIF стандарт</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Heif_Fine</source>
-        <translation>RAW+HEIF Fine</translation>
+        <translation>RAW+HEIF высокое</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Heif_Std</source>
-        <translation>RAW+HEIF Standard</translation>
+        <translation>RAW+HEIF стандарт</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw</source>
@@ -2488,11 +2488,11 @@
     </message>
     <message>
         <source>Custom1</source>
-        <translation>Custom 1</translation>
+        <translation>Пользоват. 1</translation>
     </message>
     <message>
         <source>Custom2</source>
-        <translation>Custom 2</translation>
+        <translation>Пользоват. 2</translation>
     </message>
     <message>
         <source>Custom3</source>
@@ -2512,211 +2512,211 @@
     </message>
     <message>
         <source>Custom6</source>
-        <translation>Custom 6</translation>
+        <translation>Пользоват. 6</translation>
     </message>
     <message>
         <source>Custom7</source>
-        <translation>Custom 7</translation>
+        <translation>Пользоват. 7</translation>
     </message>
     <message>
         <source>Custom8</source>
-        <translation>Custom 8</translation>
+        <translation>Пользоват. 8</translation>
     </message>
     <message>
         <source>Custom9</source>
-        <translation>Custom 9</translation>
+        <translation>Пользоват. 9</translation>
     </message>
     <message>
         <source>Custom10</source>
-        <translation>Custom 10</translation>
+        <translation>Пользоват. 10</translation>
     </message>
     <message>
         <source>Custom11</source>
-        <translation>Custom 11</translation>
+        <translation>Пользоват. 11</translation>
     </message>
     <message>
         <source>Custom12</source>
-        <translation>Custom 12</translation>
+        <translation>Пользоват. 12</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation>Expressive</translation>
+        <translation>Выразительный</translation>
     </message>
     <message>
         <source>Retro</source>
-        <translation>Retro</translation>
+        <translation>Ретро</translation>
     </message>
     <message>
         <source>OldDays</source>
-        <translation>Old Days</translation>
+        <translation>Старые времена</translation>
     </message>
     <message>
         <source>HighKey</source>
-        <translation>High Key</translation>
+        <translation>Высокий ключ</translation>
     </message>
     <message>
         <source>LowKey</source>
-        <translation>Low Key</translation>
+        <translation>Низкий ключ</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation>Sepia</translation>
+        <translation>Сепия</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation>Monochrome</translation>
+        <translation>Монохром</translation>
     </message>
     <message>
         <source>DynamicMonochrome</source>
-        <translation>Dynamic Monochrome</translation>
+        <translation>Динамичный монохром</translation>
     </message>
     <message>
         <source>RoughMonochrome</source>
-        <translation>Rough Monochrome</translation>
+        <translation>Грубый монохром</translation>
     </message>
     <message>
         <source>SilkyMonochrome</source>
-        <translation>Silky Monochrome</translation>
+        <translation>Шелковистый монохром</translation>
     </message>
     <message>
         <source>ImpressiveArt</source>
-        <translation>Impressive Art</translation>
+        <translation>Впечатляющее искусство</translation>
     </message>
     <message>
         <source>HighDynamic</source>
-        <translation>High Dynamic</translation>
+        <translation>Высокая динамика</translation>
     </message>
     <message>
         <source>CrossProcess</source>
-        <translation>Cross Process</translation>
+        <translation>Кросс-процесс</translation>
     </message>
     <message>
         <source>ToyPhoto</source>
-        <translation>Toy Photo</translation>
+        <translation>Игрушечное фото</translation>
     </message>
     <message>
         <source>ToyPop</source>
-        <translation>Toy Pop</translation>
+        <translation>Игрушечный поп</translation>
     </message>
     <message>
         <source>BleachBypass</source>
-        <translation>Bleach Bypass</translation>
+        <translation>Отбеливание с обходом</translation>
     </message>
     <message>
         <source>Diorama</source>
-        <translation>Diorama</translation>
+        <translation>Диорама</translation>
     </message>
     <message>
         <source>SoftFocus</source>
-        <translation>Soft Focus</translation>
+        <translation>Мягкий фокус</translation>
     </message>
     <message>
         <source>Fantasy</source>
-        <translation>Fantasy</translation>
+        <translation>Фантазия</translation>
     </message>
     <message>
         <source>CrossFilter</source>
-        <translation>Cross Filter</translation>
+        <translation>Звёздный фильтр</translation>
     </message>
     <message>
         <source>OnePointColor</source>
-        <translation>One Point Color</translation>
+        <translation>Выделение цвета</translation>
     </message>
     <message>
         <source>Sunshine</source>
-        <translation>Sunshine</translation>
+        <translation>Солнечный свет</translation>
     </message>
     <message>
         <source>Beautiful</source>
-        <translation>Beautiful</translation>
+        <translation>Красиво</translation>
     </message>
     <message>
         <source>SkinBeautiful</source>
-        <translation>Skin Beautiful</translation>
+        <translation>Красивая кожа</translation>
     </message>
     <message>
         <source>AgainstSoft</source>
-        <translation>Against Soft</translation>
+        <translation>Контровой мягкий</translation>
     </message>
     <message>
         <source>AgainstHard</source>
-        <translation>Against Hard</translation>
+        <translation>Контровой жёсткий</translation>
     </message>
     <message>
         <source>Heartwarming</source>
-        <translation>Heartwarming</translation>
+        <translation>Душевно</translation>
     </message>
     <message>
         <source>ChildrenCute</source>
-        <translation>Children Cute</translation>
+        <translation>Милые дети</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation>Landscape</translation>
+        <translation>Пейзаж</translation>
     </message>
     <message>
         <source>BlueSkyCool</source>
-        <translation>Blue Sky Cool</translation>
+        <translation>Холодное голубое небо</translation>
     </message>
     <message>
         <source>FantasticSunset</source>
-        <translation>Fantastic Sunset</translation>
+        <translation>Фантастический закат</translation>
     </message>
     <message>
         <source>ImpressiveSunset</source>
-        <translation>Impressive Sunset</translation>
+        <translation>Впечатляющий закат</translation>
     </message>
     <message>
         <source>SparklingWater</source>
-        <translation>Sparkling Water</translation>
+        <translation>Сверкающая вода</translation>
     </message>
     <message>
         <source>NightBeatiful</source>
-        <translation>Night Beautiful</translation>
+        <translation>Красивая ночь</translation>
     </message>
     <message>
         <source>NightCool</source>
-        <translation>Night Cool</translation>
+        <translation>Холодная ночь</translation>
     </message>
     <message>
         <source>NightWarm</source>
-        <translation>Night Warm</translation>
+        <translation>Тёплая ночь</translation>
     </message>
     <message>
         <source>NightArtistic</source>
-        <translation>Night Artistic</translation>
+        <translation>Художественная ночь</translation>
     </message>
     <message>
         <source>Illumination</source>
-        <translation>Illumination</translation>
+        <translation>Иллюминация</translation>
     </message>
     <message>
         <source>NightHand</source>
-        <translation>Night Hand</translation>
+        <translation>Ночь с рук</translation>
     </message>
     <message>
         <source>NightBack</source>
-        <translation>Night Back</translation>
+        <translation>Ночной портрет</translation>
     </message>
     <message>
         <source>Flower</source>
-        <translation>Flower</translation>
+        <translation>Цветы</translation>
     </message>
     <message>
         <source>Delicious</source>
-        <translation>Delicious</translation>
+        <translation>Еда</translation>
     </message>
     <message>
         <source>Sweets</source>
-        <translation>Sweets</translation>
+        <translation>Сладости</translation>
     </message>
     <message>
         <source>Pet</source>
-        <translation>Pet</translation>
+        <translation>Питомец</translation>
     </message>
     <message>
         <source>Sports</source>
-        <translation>Sports</translation>
+        <translation>Спорт</translation>
     </message>
     <message>
         <source>C4_Set1</source>
@@ -3080,7 +3080,7 @@
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>Одиночный</translation>
     </message>
     <message>
         <source>Burst</source>
@@ -3088,11 +3088,11 @@
     </message>
     <message>
         <source>4K6K</source>
-        <translation>6K/4K Photo</translation>
+        <translation>Фото 6K/4K</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Post Focus</translation>
+        <translation>Пост-фокус</translation>
     </message>
     <message>
         <source>SelfTimer</source>
@@ -3100,27 +3100,27 @@
     </message>
     <message>
         <source>Interval</source>
-        <translation>Interval</translation>
+        <translation>Интервал</translation>
     </message>
     <message>
         <source>Komadori</source>
-        <translation>Stop Motion</translation>
+        <translation>Покадровая анимация</translation>
     </message>
     <message>
         <source>HRS</source>
-        <translation>High Resolution</translation>
+        <translation>Высокое разрешение</translation>
     </message>
     <message>
         <source>HANDHELD_HRS</source>
-        <translation>Handheld High Resolution</translation>
+        <translation>Высокое разрешение с рук</translation>
     </message>
     <message>
         <source>Bracket</source>
-        <translation>Bracket</translation>
+        <translation>Брекетинг</translation>
     </message>
     <message>
         <source>Burst1</source>
-        <translation>Burst 1</translation>
+        <translation>Серийная съёмка 1</translation>
     </message>
     <message>
         <source>SFT_9s</source>
@@ -3152,23 +3152,23 @@
     </message>
     <message>
         <source>ImgInfoQ_Interlock</source>
-        <translation>Auto</translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>ImgInfoQ_Fine</source>
-        <translation>Fine</translation>
+        <translation>Высокое</translation>
     </message>
     <message>
         <source>ImgInfoQ_Std</source>
-        <translation>Standard</translation>
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Fine</source>
-        <translation>RAW+Fine</translation>
+        <translation>RAW+Высокое</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Std</source>
-        <translation>RAW+Standard</translation>
+        <translation>RAW+Стандарт</translation>
     </message>
     <message>
         <source>MF_AVCHD</source>
@@ -3188,11 +3188,11 @@
     </message>
     <message>
         <source>RecPreviw_Expousure</source>
-        <translation>Aperture</translation>
+        <translation>Диафрагма</translation>
     </message>
     <message>
         <source>RecPreviw_Exp_SS</source>
-        <translation>Aperture/Shutter Speed</translation>
+        <translation>Диафрагма/выдержка</translation>
     </message>
     <message>
         <source>RecPreviw_Off</source>
@@ -3200,15 +3200,15 @@
     </message>
     <message>
         <source>LvImgQ_Fine</source>
-        <translation>Fine</translation>
+        <translation>Высокое</translation>
     </message>
     <message>
         <source>LvImgQ_Std</source>
-        <translation>Standard</translation>
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>LvImgQ_Low</source>
-        <translation>Low</translation>
+        <translation>Низкая</translation>
     </message>
     <message>
         <source>AR_Error</source>
@@ -3228,7 +3228,7 @@
     </message>
     <message>
         <source>FlshDim_Manual</source>
-        <translation>Manual</translation>
+        <translation>Ручной</translation>
     </message>
     <message>
         <source>FlshS_Front</source>
@@ -3272,15 +3272,15 @@
     </message>
     <message>
         <source>WirCP_High</source>
-        <translation>High</translation>
+        <translation>Высокая</translation>
     </message>
     <message>
         <source>WirCP_Mid</source>
-        <translation>Standard</translation>
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>WirCP_Low</source>
-        <translation>Low</translation>
+        <translation>Низкая</translation>
     </message>
     <message>
         <source>BIFD_TTL</source>
@@ -3292,7 +3292,7 @@
     </message>
     <message>
         <source>BIFD_Manual</source>
-        <translation>Manual</translation>
+        <translation>Ручной</translation>
     </message>
     <message>
         <source>BIFD_Off</source>
@@ -3304,7 +3304,7 @@
     </message>
     <message>
         <source>GFD_Manual</source>
-        <translation>Manual</translation>
+        <translation>Ручной</translation>
     </message>
     <message>
         <source>GFD_Off</source>
@@ -3312,27 +3312,27 @@
     </message>
     <message>
         <source>FlshM_Auto</source>
-        <translation>Auto</translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>FlshM_Forced</source>
-        <translation>Forced On</translation>
+        <translation>Принудительно вкл.</translation>
     </message>
     <message>
         <source>FlshM_ForcedRedEye</source>
-        <translation>Forced On/Red-Eye</translation>
+        <translation>Принуд. вкл./красные глаза</translation>
     </message>
     <message>
         <source>FlshM_SlowSync</source>
-        <translation>Slow Sync.</translation>
+        <translation>Медл. синхр.</translation>
     </message>
     <message>
         <source>FlshM_SlowRedEye</source>
-        <translation>Slow Sync./Red-Eye</translation>
+        <translation>Медл. синхр./красные глаза</translation>
     </message>
     <message>
         <source>FlshM_Forbid</source>
-        <translation>Forced Off</translation>
+        <translation>Принудительно выкл.</translation>
     </message>
     <message>
         <source>WirM_On</source>
@@ -3344,11 +3344,11 @@
     </message>
     <message>
         <source>Standard Viewer</source>
-        <translation>Standard Viewer</translation>
+        <translation>Стандартный просмотрщик</translation>
     </message>
     <message>
         <source>External Viewer</source>
-        <translation>External Viewer</translation>
+        <translation>Внешний просмотрщик</translation>
     </message>
     <message>
         <source>PS_Style53</source>
@@ -3539,11 +3539,11 @@
     </message>
     <message>
         <source>4K6K</source>
-        <translation>6K/4K Photo</translation>
+        <translation>Фото 6K/4K</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Post Focus</translation>
+        <translation>Пост-фокус</translation>
     </message>
 </context>
 <context>

@@ -1418,7 +1418,7 @@
     </message>
     <message>
         <source>SQMotion</source>
-        <translation>Slow &amp; Quick</translation>
+        <translation>慢动作与快动作</translation>
     </message>
     <message>
         <source>CreativeControl</source>
@@ -1450,7 +1450,7 @@
     </message>
     <message>
         <source>Burst1</source>
-        <translation>Burst 1</translation>
+        <translation>连拍1</translation>
     </message>
     <message>
         <source>SelfTimer</source>
@@ -1458,11 +1458,11 @@
     </message>
     <message>
         <source>4K6K</source>
-        <translation>6K/4K Photo</translation>
+        <translation>6K/4K照片</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Post Focus</translation>
+        <translation>后对焦</translation>
     </message>
     <message>
         <source>HDMI</source>
@@ -1584,239 +1584,239 @@
     </message>
     <message>
         <source>CreativeVideo-P</source>
-        <translation>Creative Video P</translation>
+        <translation>创意视频P</translation>
     </message>
     <message>
         <source>Video-P</source>
-        <translation>Movie P</translation>
+        <translation>视频P</translation>
     </message>
     <message>
         <source>CreativeVideo-A</source>
-        <translation>Creative Video A</translation>
+        <translation>创意视频A</translation>
     </message>
     <message>
         <source>Video-A</source>
-        <translation>Movie A</translation>
+        <translation>视频A</translation>
     </message>
     <message>
         <source>CreativeVideo-S</source>
-        <translation>Creative Video S</translation>
+        <translation>创意视频S</translation>
     </message>
     <message>
         <source>Video-S</source>
-        <translation>Movie S</translation>
+        <translation>视频S</translation>
     </message>
     <message>
         <source>CreativeVideo-M</source>
-        <translation>Creative Video M</translation>
+        <translation>创意视频M</translation>
     </message>
     <message>
         <source>Video-M</source>
-        <translation>Movie M</translation>
+        <translation>视频M</translation>
     </message>
     <message>
         <source>AFM_Face</source>
-        <translation>Face/Eye Detection</translation>
+        <translation>面部/眼部识别</translation>
     </message>
     <message>
         <source>AFM_AutoRe</source>
-        <translation>Auto Detection</translation>
+        <translation>自动识别</translation>
     </message>
     <message>
         <source>AFM_AutoRe_Human</source>
-        <translation>Auto Detection (Human)</translation>
+        <translation>自动识别(人物)</translation>
     </message>
     <message>
         <source>AFM_AutoRe_HumanAnimal</source>
-        <translation>Auto Detection (Human/Animal)</translation>
+        <translation>自动识别(人物/动物)</translation>
     </message>
     <message>
         <source>AFM_Tracking</source>
-        <translation>Tracking</translation>
+        <translation>追踪</translation>
     </message>
     <message>
         <source>AFM_Tracking_Human</source>
-        <translation>Tracking (Human)</translation>
+        <translation>追踪(人物)</translation>
     </message>
     <message>
         <source>AFM_Tracking_HumanAnimal</source>
-        <translation>Tracking (Human/Animal)</translation>
+        <translation>追踪(人物/动物)</translation>
     </message>
     <message>
         <source>AFM_Tracking_FaceEye</source>
-        <translation>Tracking (Face/Eye)</translation>
+        <translation>追踪(面部/眼部)</translation>
     </message>
     <message>
         <source>AFM_Tracking_Detection</source>
-        <translation>Tracking (Detection)</translation>
+        <translation>追踪(识别)</translation>
     </message>
     <message>
         <source>AFM_FullArea</source>
-        <translation>Full Area</translation>
+        <translation>全区域</translation>
     </message>
     <message>
         <source>AFM_FullArea_Human</source>
-        <translation>Full Area (Human)</translation>
+        <translation>全区域(人物)</translation>
     </message>
     <message>
         <source>AFM_FullArea_HumanAnimal</source>
-        <translation>Full Area (Human/Animal)</translation>
+        <translation>全区域(人物/动物)</translation>
     </message>
     <message>
         <source>AFM_FullArea_FaceEye</source>
-        <translation>Full Area (Face/Eye)</translation>
+        <translation>全区域(面部/眼部)</translation>
     </message>
     <message>
         <source>AFM_FullArea_Detection</source>
-        <translation>Full Area (Detection)</translation>
+        <translation>全区域(识别)</translation>
     </message>
     <message>
         <source>AFM_VertHori</source>
-        <translation>Zone (Vert./Horiz.)</translation>
+        <translation>区域(垂直/水平)</translation>
     </message>
     <message>
         <source>AFM_VertHori_Human</source>
-        <translation>Zone (Vert./Horiz.) (Human)</translation>
+        <translation>区域(垂直/水平)(人物)</translation>
     </message>
     <message>
         <source>AFM_VertHori_HumanAnimal</source>
-        <translation>Zone (Vert./Horiz.) (Human/Animal)</translation>
+        <translation>区域(垂直/水平)(人物/动物)</translation>
     </message>
     <message>
         <source>AFM_VertHori_FaceEye</source>
-        <translation>Zone (Vert./Horiz.) (Face/Eye)</translation>
+        <translation>区域(垂直/水平)(面部/眼部)</translation>
     </message>
     <message>
         <source>AFM_VertHori_Detection</source>
-        <translation>Zone (Vert./Horiz.) (Detection)</translation>
+        <translation>区域(垂直/水平)(识别)</translation>
     </message>
     <message>
         <source>AFM_Ellipse</source>
-        <translation>Zone (Oval)</translation>
+        <translation>区域(椭圆)</translation>
     </message>
     <message>
         <source>AFM_Ellipse_Human</source>
-        <translation>Zone (Oval) (Human)</translation>
+        <translation>区域(椭圆)(人物)</translation>
     </message>
     <message>
         <source>AFM_Ellipse_HumanAnimal</source>
-        <translation>Zone (Oval) (Human/Animal)</translation>
+        <translation>区域(椭圆)(人物/动物)</translation>
     </message>
     <message>
         <source>AFM_Ellipse_FaceEye</source>
-        <translation>Zone (Oval) (Face/Eye)</translation>
+        <translation>区域(椭圆)(面部/眼部)</translation>
     </message>
     <message>
         <source>AFM_Ellipse_Detection</source>
-        <translation>Zone (Oval) (Detection)</translation>
+        <translation>区域(椭圆)(识别)</translation>
     </message>
     <message>
         <source>AFM_1PointAux</source>
-        <translation>1-Area+</translation>
+        <translation>1区域+</translation>
     </message>
     <message>
         <source>AFM_1PointAux_Human</source>
-        <translation>1-Area+ (Human)</translation>
+        <translation>1区域+(人物)</translation>
     </message>
     <message>
         <source>AFM_1PointAux_HumanAnimal</source>
-        <translation>1-Area+ (Human/Animal)</translation>
+        <translation>1区域+(人物/动物)</translation>
     </message>
     <message>
         <source>AFM_1PointAux_FaceEye</source>
-        <translation>1-Area+ (Face/Eye)</translation>
+        <translation>1区域+(面部/眼部)</translation>
     </message>
     <message>
         <source>AFM_1PointAux_Detection</source>
-        <translation>1-Area+ (Detection)</translation>
+        <translation>1区域+(识别)</translation>
     </message>
     <message>
         <source>AFM_1Point</source>
-        <translation>1-Area</translation>
+        <translation>1区域</translation>
     </message>
     <message>
         <source>AFM_1Point_Human</source>
-        <translation>1-Area (Human)</translation>
+        <translation>1区域(人物)</translation>
     </message>
     <message>
         <source>AFM_1Point_HumanAnimal</source>
-        <translation>1-Area (Human/Animal)</translation>
+        <translation>1区域(人物/动物)</translation>
     </message>
     <message>
         <source>AFM_1Point_FaceEye</source>
-        <translation>1-Area (Face/Eye)</translation>
+        <translation>1区域(面部/眼部)</translation>
     </message>
     <message>
         <source>AFM_1Point_Detection</source>
-        <translation>1-Area (Detection)</translation>
+        <translation>1区域(识别)</translation>
     </message>
     <message>
         <source>AFM_Detection_HumanEyeFaceBody</source>
-        <translation>Human: Eye/Face/Body</translation>
+        <translation>人物:眼部/面部/身体</translation>
     </message>
     <message>
         <source>AFM_Detection_HumanEyeFace</source>
-        <translation>Human: Eye/Face</translation>
+        <translation>人物:眼部/面部</translation>
     </message>
     <message>
         <source>AFM_Detection_HumanStreet</source>
-        <translation>Human: Street</translation>
+        <translation>人物:街拍</translation>
     </message>
     <message>
         <source>AFM_Detection_AnimalBody</source>
-        <translation>Animal: Body</translation>
+        <translation>动物:身体</translation>
     </message>
     <message>
         <source>AFM_Detection_AnimalEyeBody</source>
-        <translation>Animal: Eye/Body</translation>
+        <translation>动物:眼部/身体</translation>
     </message>
     <message>
         <source>AFM_Detection_Car_Whole</source>
-        <translation>Car: Whole</translation>
+        <translation>汽车:整体</translation>
     </message>
     <message>
         <source>AFM_Detection_Car_Priority</source>
-        <translation>Car: Priority</translation>
+        <translation>汽车:优先</translation>
     </message>
     <message>
         <source>AFM_Detection_Car</source>
-        <translation>Car</translation>
+        <translation>汽车</translation>
     </message>
     <message>
         <source>AFM_Detection_Bike_Whole</source>
-        <translation>Motorcycle: Whole</translation>
+        <translation>摩托车:整体</translation>
     </message>
     <message>
         <source>AFM_Detection_Bike_Helmet</source>
-        <translation>Motorcycle: Helmet</translation>
+        <translation>摩托车:头盔</translation>
     </message>
     <message>
         <source>AFM_Detection_Motorcycle</source>
-        <translation>Motorcycle</translation>
+        <translation>摩托车</translation>
     </message>
     <message>
         <source>AFM_Detection_Train_Leading_Veh</source>
-        <translation>Train: Leading Car</translation>
+        <translation>火车:车头</translation>
     </message>
     <message>
         <source>AFM_Detection_Train_Priority</source>
-        <translation>Train: Priority</translation>
+        <translation>火车:优先</translation>
     </message>
     <message>
         <source>AFM_Detection_Plane_Aircraft</source>
-        <translation>Airplane: Whole</translation>
+        <translation>飞机:整体</translation>
     </message>
     <message>
         <source>AFM_Detection_Plane_Nose_Priority</source>
-        <translation>Airplane: Nose</translation>
+        <translation>飞机:机头</translation>
     </message>
     <message>
         <source>AFM_Detection_Bicycle_Whole</source>
-        <translation>Bicycle: Whole</translation>
+        <translation>自行车:整体</translation>
     </message>
     <message>
         <source>AFM_Detection_Bicycle_Priority</source>
-        <translation>Bicycle: Priority</translation>
+        <translation>自行车:优先</translation>
     </message>
     <message>
         <source>Default Folder(Mac)</source>
@@ -1824,51 +1824,51 @@
     </message>
     <message>
         <source>AFM_225Point</source>
-        <translation>225-Area</translation>
+        <translation>225区域</translation>
     </message>
     <message>
         <source>AFM_Square</source>
-        <translation>Zone (Square)</translation>
+        <translation>区域(正方形)</translation>
     </message>
     <message>
         <source>AFM_CustomVertical</source>
-        <translation>Zone (Vertical)</translation>
+        <translation>区域(垂直)</translation>
     </message>
     <message>
         <source>AFM_CustomHorizon</source>
-        <translation>Zone (Horizontal)</translation>
+        <translation>区域(水平)</translation>
     </message>
     <message>
         <source>AFM_CustomCenter</source>
-        <translation>Zone (Oval)</translation>
+        <translation>区域(椭圆)</translation>
     </message>
     <message>
         <source>AFM_CustomC1</source>
-        <translation>Custom Multi 1</translation>
+        <translation>自定义多区1</translation>
     </message>
     <message>
         <source>AFM_CustomC2</source>
-        <translation>Custom Multi 2</translation>
+        <translation>自定义多区2</translation>
     </message>
     <message>
         <source>AFM_CustomC3</source>
-        <translation>Custom Multi 3</translation>
+        <translation>自定义多区3</translation>
     </message>
     <message>
         <source>AFM_Pinpoint</source>
-        <translation>Pinpoint</translation>
+        <translation>精确点</translation>
     </message>
     <message>
         <source>AFM_Custom1</source>
-        <translation>Custom 1</translation>
+        <translation>自定义1</translation>
     </message>
     <message>
         <source>AFM_Custom2</source>
-        <translation>Custom 2</translation>
+        <translation>自定义2</translation>
     </message>
     <message>
         <source>AFM_Custom3</source>
-        <translation>Custom 3</translation>
+        <translation>自定义3</translation>
     </message>
     <message>
         <source>SQMode-P</source>
@@ -1888,27 +1888,27 @@
     </message>
     <message>
         <source>ProgramAE</source>
-        <translation>Program AE</translation>
+        <translation>程序AE</translation>
     </message>
     <message>
         <source>AperturePriorityAE</source>
-        <translation>Aperture Priority</translation>
+        <translation>光圈优先</translation>
     </message>
     <message>
         <source>ShutterPriorityAE</source>
-        <translation>Shutter Priority</translation>
+        <translation>快门优先</translation>
     </message>
     <message>
         <source>ManualExposure</source>
-        <translation>Manual Exposure</translation>
+        <translation>手动曝光</translation>
     </message>
     <message>
         <source>IA_IntelligentAuto</source>
-        <translation>Intelligent Auto</translation>
+        <translation>智能自动</translation>
     </message>
     <message>
         <source>IA_IntelligentAutoPlus</source>
-        <translation>Intelligent Auto Plus</translation>
+        <translation>智能自动增强</translation>
     </message>
     <message>
         <source>C3_Set1</source>
@@ -1952,39 +1952,39 @@
     </message>
     <message>
         <source>6K_30p_Burst</source>
-        <translation>6K 30p Burst</translation>
+        <translation>6K 30p连拍</translation>
     </message>
     <message>
         <source>6K_30p_Burst_SS</source>
-        <translation>6K 30p Burst (S/S)</translation>
+        <translation>6K 30p连拍 (S/S)</translation>
     </message>
     <message>
         <source>6K_30p_PreBurst</source>
-        <translation>6K 30p Pre-Burst</translation>
+        <translation>6K 30p预连拍</translation>
     </message>
     <message>
         <source>4K_60p_Burst</source>
-        <translation>4K 60p Burst</translation>
+        <translation>4K 60p连拍</translation>
     </message>
     <message>
         <source>4K_60p_Burst_SS</source>
-        <translation>4K 60p Burst (S/S)</translation>
+        <translation>4K 60p连拍 (S/S)</translation>
     </message>
     <message>
         <source>4K_60p_PreBurst</source>
-        <translation>4K 60p Pre-Burst</translation>
+        <translation>4K 60p预连拍</translation>
     </message>
     <message>
         <source>4K_30p_Burst</source>
-        <translation>4K 30p Burst</translation>
+        <translation>4K 30p连拍</translation>
     </message>
     <message>
         <source>4K_30p_Burst_SS</source>
-        <translation>4K 30p Burst (S/S)</translation>
+        <translation>4K 30p连拍 (S/S)</translation>
     </message>
     <message>
         <source>4K_30p_PreBurst</source>
-        <translation>4K 30p Pre-Burst</translation>
+        <translation>4K 30p预连拍</translation>
     </message>
     <message>
         <source>6K/4K</source>
@@ -2020,31 +2020,31 @@
     </message>
     <message>
         <source>burst_SHPre</source>
-        <translation>SH Pre</translation>
+        <translation>SH 预拍</translation>
     </message>
     <message>
         <source>SH75Pre</source>
-        <translation>SH75 Pre</translation>
+        <translation>SH75 预拍</translation>
     </message>
     <message>
         <source>SH70Pre</source>
-        <translation>SH70 Pre</translation>
+        <translation>SH70 预拍</translation>
     </message>
     <message>
         <source>SH60Pre</source>
-        <translation>SH60 Pre</translation>
+        <translation>SH60 预拍</translation>
     </message>
     <message>
         <source>SH40Pre</source>
-        <translation>SH40 Pre</translation>
+        <translation>SH40 预拍</translation>
     </message>
     <message>
         <source>SH30Pre</source>
-        <translation>SH30 Pre</translation>
+        <translation>SH30 预拍</translation>
     </message>
     <message>
         <source>SH20Pre</source>
-        <translation>SH20 Pre</translation>
+        <translation>SH20 预拍</translation>
     </message>
     <message>
         <source>SH3</source>
@@ -2060,39 +2060,39 @@
     </message>
     <message>
         <source>SH3Pre</source>
-        <translation>SH3 Pre</translation>
+        <translation>SH3 预拍</translation>
     </message>
     <message>
         <source>SH2Pre</source>
-        <translation>SH2 Pre</translation>
+        <translation>SH2 预拍</translation>
     </message>
     <message>
         <source>SH1Pre</source>
-        <translation>SH1 Pre</translation>
+        <translation>SH1 预拍</translation>
     </message>
     <message>
         <source>HighSpeedPlus</source>
-        <translation>High Speed Plus</translation>
+        <translation>高速增强</translation>
     </message>
     <message>
         <source>HighSpeedPlusLiveView</source>
-        <translation>High Speed Plus Live View</translation>
+        <translation>高速增强(实时取景)</translation>
     </message>
     <message>
         <source>HighSpeed</source>
-        <translation>High Speed</translation>
+        <translation>高速</translation>
     </message>
     <message>
         <source>HighSpeedLiveView</source>
-        <translation>High Speed Live View</translation>
+        <translation>高速(实时取景)</translation>
     </message>
     <message>
         <source>MiddleSpeedLiveView</source>
-        <translation>Middle Speed Live View</translation>
+        <translation>中速(实时取景)</translation>
     </message>
     <message>
         <source>LowSpeedLiveView</source>
-        <translation>Low Speed Live View</translation>
+        <translation>低速(实时取景)</translation>
     </message>
     <message>
         <source>6K_18M</source>
@@ -2108,7 +2108,7 @@
     </message>
     <message>
         <source>SFT_10s_3</source>
-        <translation>10 s, 3 pictures</translation>
+        <translation>10秒,3张</translation>
     </message>
     <message>
         <source>SFT_2s</source>
@@ -2128,55 +2128,55 @@
     </message>
     <message>
         <source>WB_Daylight</source>
-        <translation>Daylight</translation>
+        <translation>日光</translation>
     </message>
     <message>
         <source>WB_Cloud</source>
-        <translation>Cloudy</translation>
+        <translation>阴天</translation>
     </message>
     <message>
         <source>WB_Shade</source>
-        <translation>Shade</translation>
+        <translation>阴影</translation>
     </message>
     <message>
         <source>WB_Tengsten</source>
-        <translation>Incandescent</translation>
+        <translation>白炽灯</translation>
     </message>
     <message>
         <source>WB_Flash</source>
-        <translation>Flash</translation>
+        <translation>闪光灯</translation>
     </message>
     <message>
         <source>WB_Keep</source>
-        <translation>White Set 1</translation>
+        <translation>白色设置1</translation>
     </message>
     <message>
         <source>WB_Keep2</source>
-        <translation>White Set 2</translation>
+        <translation>白色设置2</translation>
     </message>
     <message>
         <source>WB_Keep3</source>
-        <translation>White Set 3</translation>
+        <translation>白色设置3</translation>
     </message>
     <message>
         <source>WB_Keep4</source>
-        <translation>White Set 4</translation>
+        <translation>白色设置4</translation>
     </message>
     <message>
         <source>WB_K_Set</source>
-        <translation>Color Temp. 1</translation>
+        <translation>色温1</translation>
     </message>
     <message>
         <source>WB_K_Set2</source>
-        <translation>Color Temp. 2</translation>
+        <translation>色温2</translation>
     </message>
     <message>
         <source>WB_K_Set3</source>
-        <translation>Color Temp. 3</translation>
+        <translation>色温3</translation>
     </message>
     <message>
         <source>WB_K_Set4</source>
-        <translation>Color Temp. 4</translation>
+        <translation>色温4</translation>
     </message>
     <message>
         <source>ISO_Auto</source>
@@ -2320,19 +2320,19 @@
     </message>
     <message>
         <source>MM_Pattern</source>
-        <translation>Multiple</translation>
+        <translation>多区测光</translation>
     </message>
     <message>
         <source>MM_Center</source>
-        <translation>Center Weighted</translation>
+        <translation>中央重点测光</translation>
     </message>
     <message>
         <source>MM_Spot</source>
-        <translation>Spot</translation>
+        <translation>点测光</translation>
     </message>
     <message>
         <source>MM_Highlight</source>
-        <translation>Highlight Weighted</translation>
+        <translation>高光重点测光</translation>
     </message>
     <message>
         <source>PS_4by3_L</source>
@@ -2432,35 +2432,35 @@
     </message>
     <message>
         <source>ImgInfoQ_Jpeg_Fine</source>
-        <translation>JPEG Fine</translation>
+        <translation>JPEG 精细</translation>
     </message>
     <message>
         <source>ImgInfoQ_Jpeg_Std</source>
-        <translation>JPEG Standard</translation>
+        <translation>JPEG 标准</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Jpeg_Fine</source>
-        <translation>RAW+JPEG Fine</translation>
+        <translation>RAW+JPEG 精细</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Jpeg_Std</source>
-        <translation>RAW+JPEG Standard</translation>
+        <translation>RAW+JPEG 标准</translation>
     </message>
     <message>
         <source>ImgInfoQ_Heif_Fine</source>
-        <translation>HEIF Fine</translation>
+        <translation>HEIF 精细</translation>
     </message>
     <message>
         <source>ImgInfoQ_Heif_Std</source>
-        <translation>HEIF Standard</translation>
+        <translation>HEIF 标准</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Heif_Fine</source>
-        <translation>RAW+HEIF Fine</translation>
+        <translation>RAW+HEIF 精细</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Heif_Std</source>
-        <translation>RAW+HEIF Standard</translation>
+        <translation>RAW+HEIF 标准</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw</source>
@@ -2488,11 +2488,11 @@
     </message>
     <message>
         <source>Custom1</source>
-        <translation>Custom 1</translation>
+        <translation>自定义1</translation>
     </message>
     <message>
         <source>Custom2</source>
-        <translation>Custom 2</translation>
+        <translation>自定义2</translation>
     </message>
     <message>
         <source>Custom3</source>
@@ -2512,211 +2512,211 @@
     </message>
     <message>
         <source>Custom6</source>
-        <translation>Custom 6</translation>
+        <translation>自定义6</translation>
     </message>
     <message>
         <source>Custom7</source>
-        <translation>Custom 7</translation>
+        <translation>自定义7</translation>
     </message>
     <message>
         <source>Custom8</source>
-        <translation>Custom 8</translation>
+        <translation>自定义8</translation>
     </message>
     <message>
         <source>Custom9</source>
-        <translation>Custom 9</translation>
+        <translation>自定义9</translation>
     </message>
     <message>
         <source>Custom10</source>
-        <translation>Custom 10</translation>
+        <translation>自定义10</translation>
     </message>
     <message>
         <source>Custom11</source>
-        <translation>Custom 11</translation>
+        <translation>自定义11</translation>
     </message>
     <message>
         <source>Custom12</source>
-        <translation>Custom 12</translation>
+        <translation>自定义12</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation>Expressive</translation>
+        <translation>鲜艳</translation>
     </message>
     <message>
         <source>Retro</source>
-        <translation>Retro</translation>
+        <translation>复古</translation>
     </message>
     <message>
         <source>OldDays</source>
-        <translation>Old Days</translation>
+        <translation>怀旧</translation>
     </message>
     <message>
         <source>HighKey</source>
-        <translation>High Key</translation>
+        <translation>高调</translation>
     </message>
     <message>
         <source>LowKey</source>
-        <translation>Low Key</translation>
+        <translation>低调</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation>Sepia</translation>
+        <translation>棕褐色</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation>Monochrome</translation>
+        <translation>单色</translation>
     </message>
     <message>
         <source>DynamicMonochrome</source>
-        <translation>Dynamic Monochrome</translation>
+        <translation>动感单色</translation>
     </message>
     <message>
         <source>RoughMonochrome</source>
-        <translation>Rough Monochrome</translation>
+        <translation>粗糙单色</translation>
     </message>
     <message>
         <source>SilkyMonochrome</source>
-        <translation>Silky Monochrome</translation>
+        <translation>柔滑单色</translation>
     </message>
     <message>
         <source>ImpressiveArt</source>
-        <translation>Impressive Art</translation>
+        <translation>印象艺术</translation>
     </message>
     <message>
         <source>HighDynamic</source>
-        <translation>High Dynamic</translation>
+        <translation>高动态</translation>
     </message>
     <message>
         <source>CrossProcess</source>
-        <translation>Cross Process</translation>
+        <translation>交叉冲印</translation>
     </message>
     <message>
         <source>ToyPhoto</source>
-        <translation>Toy Photo</translation>
+        <translation>玩具相机</translation>
     </message>
     <message>
         <source>ToyPop</source>
-        <translation>Toy Pop</translation>
+        <translation>玩具流行</translation>
     </message>
     <message>
         <source>BleachBypass</source>
-        <translation>Bleach Bypass</translation>
+        <translation>漂白效果</translation>
     </message>
     <message>
         <source>Diorama</source>
-        <translation>Diorama</translation>
+        <translation>微缩景观</translation>
     </message>
     <message>
         <source>SoftFocus</source>
-        <translation>Soft Focus</translation>
+        <translation>柔焦</translation>
     </message>
     <message>
         <source>Fantasy</source>
-        <translation>Fantasy</translation>
+        <translation>梦幻</translation>
     </message>
     <message>
         <source>CrossFilter</source>
-        <translation>Cross Filter</translation>
+        <translation>星光滤镜</translation>
     </message>
     <message>
         <source>OnePointColor</source>
-        <translation>One Point Color</translation>
+        <translation>单色点缀</translation>
     </message>
     <message>
         <source>Sunshine</source>
-        <translation>Sunshine</translation>
+        <translation>阳光</translation>
     </message>
     <message>
         <source>Beautiful</source>
-        <translation>Beautiful</translation>
+        <translation>美丽</translation>
     </message>
     <message>
         <source>SkinBeautiful</source>
-        <translation>Skin Beautiful</translation>
+        <translation>美肤</translation>
     </message>
     <message>
         <source>AgainstSoft</source>
-        <translation>Against Soft</translation>
+        <translation>逆光柔和</translation>
     </message>
     <message>
         <source>AgainstHard</source>
-        <translation>Against Hard</translation>
+        <translation>逆光强烈</translation>
     </message>
     <message>
         <source>Heartwarming</source>
-        <translation>Heartwarming</translation>
+        <translation>温馨</translation>
     </message>
     <message>
         <source>ChildrenCute</source>
-        <translation>Children Cute</translation>
+        <translation>可爱儿童</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation>Landscape</translation>
+        <translation>风景</translation>
     </message>
     <message>
         <source>BlueSkyCool</source>
-        <translation>Blue Sky Cool</translation>
+        <translation>清凉蓝天</translation>
     </message>
     <message>
         <source>FantasticSunset</source>
-        <translation>Fantastic Sunset</translation>
+        <translation>梦幻日落</translation>
     </message>
     <message>
         <source>ImpressiveSunset</source>
-        <translation>Impressive Sunset</translation>
+        <translation>壮丽日落</translation>
     </message>
     <message>
         <source>SparklingWater</source>
-        <translation>Sparkling Water</translation>
+        <translation>波光粼粼</translation>
     </message>
     <message>
         <source>NightBeatiful</source>
-        <translation>Night Beautiful</translation>
+        <translation>美丽夜景</translation>
     </message>
     <message>
         <source>NightCool</source>
-        <translation>Night Cool</translation>
+        <translation>冷色夜景</translation>
     </message>
     <message>
         <source>NightWarm</source>
-        <translation>Night Warm</translation>
+        <translation>暖色夜景</translation>
     </message>
     <message>
         <source>NightArtistic</source>
-        <translation>Night Artistic</translation>
+        <translation>艺术夜景</translation>
     </message>
     <message>
         <source>Illumination</source>
-        <translation>Illumination</translation>
+        <translation>灯饰</translation>
     </message>
     <message>
         <source>NightHand</source>
-        <translation>Night Hand</translation>
+        <translation>手持夜景</translation>
     </message>
     <message>
         <source>NightBack</source>
-        <translation>Night Back</translation>
+        <translation>夜景人像</translation>
     </message>
     <message>
         <source>Flower</source>
-        <translation>Flower</translation>
+        <translation>花卉</translation>
     </message>
     <message>
         <source>Delicious</source>
-        <translation>Delicious</translation>
+        <translation>美食</translation>
     </message>
     <message>
         <source>Sweets</source>
-        <translation>Sweets</translation>
+        <translation>甜点</translation>
     </message>
     <message>
         <source>Pet</source>
-        <translation>Pet</translation>
+        <translation>宠物</translation>
     </message>
     <message>
         <source>Sports</source>
-        <translation>Sports</translation>
+        <translation>运动</translation>
     </message>
     <message>
         <source>C4_Set1</source>
@@ -3080,7 +3080,7 @@
     </message>
     <message>
         <source>Single</source>
-        <translation>Single</translation>
+        <translation>单拍</translation>
     </message>
     <message>
         <source>Burst</source>
@@ -3088,11 +3088,11 @@
     </message>
     <message>
         <source>4K6K</source>
-        <translation>6K/4K Photo</translation>
+        <translation>6K/4K照片</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Post Focus</translation>
+        <translation>后对焦</translation>
     </message>
     <message>
         <source>SelfTimer</source>
@@ -3100,27 +3100,27 @@
     </message>
     <message>
         <source>Interval</source>
-        <translation>Interval</translation>
+        <translation>间隔</translation>
     </message>
     <message>
         <source>Komadori</source>
-        <translation>Stop Motion</translation>
+        <translation>定格动画</translation>
     </message>
     <message>
         <source>HRS</source>
-        <translation>High Resolution</translation>
+        <translation>高分辨率</translation>
     </message>
     <message>
         <source>HANDHELD_HRS</source>
-        <translation>Handheld High Resolution</translation>
+        <translation>手持高分辨率</translation>
     </message>
     <message>
         <source>Bracket</source>
-        <translation>Bracket</translation>
+        <translation>包围</translation>
     </message>
     <message>
         <source>Burst1</source>
-        <translation>Burst 1</translation>
+        <translation>连拍1</translation>
     </message>
     <message>
         <source>SFT_9s</source>
@@ -3152,23 +3152,23 @@
     </message>
     <message>
         <source>ImgInfoQ_Interlock</source>
-        <translation>Auto</translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>ImgInfoQ_Fine</source>
-        <translation>Fine</translation>
+        <translation>精细</translation>
     </message>
     <message>
         <source>ImgInfoQ_Std</source>
-        <translation>Standard</translation>
+        <translation>标准</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Fine</source>
-        <translation>RAW+Fine</translation>
+        <translation>RAW+精细</translation>
     </message>
     <message>
         <source>ImgInfoQ_Raw_Std</source>
-        <translation>RAW+Standard</translation>
+        <translation>RAW+标准</translation>
     </message>
     <message>
         <source>MF_AVCHD</source>
@@ -3188,11 +3188,11 @@
     </message>
     <message>
         <source>RecPreviw_Expousure</source>
-        <translation>Aperture</translation>
+        <translation>光圈</translation>
     </message>
     <message>
         <source>RecPreviw_Exp_SS</source>
-        <translation>Aperture/Shutter Speed</translation>
+        <translation>光圈/快门速度</translation>
     </message>
     <message>
         <source>RecPreviw_Off</source>
@@ -3200,15 +3200,15 @@
     </message>
     <message>
         <source>LvImgQ_Fine</source>
-        <translation>Fine</translation>
+        <translation>精细</translation>
     </message>
     <message>
         <source>LvImgQ_Std</source>
-        <translation>Standard</translation>
+        <translation>标准</translation>
     </message>
     <message>
         <source>LvImgQ_Low</source>
-        <translation>Low</translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>AR_Error</source>
@@ -3228,7 +3228,7 @@
     </message>
     <message>
         <source>FlshDim_Manual</source>
-        <translation>Manual</translation>
+        <translation>手动</translation>
     </message>
     <message>
         <source>FlshS_Front</source>
@@ -3272,15 +3272,15 @@
     </message>
     <message>
         <source>WirCP_High</source>
-        <translation>High</translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>WirCP_Mid</source>
-        <translation>Standard</translation>
+        <translation>标准</translation>
     </message>
     <message>
         <source>WirCP_Low</source>
-        <translation>Low</translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>BIFD_TTL</source>
@@ -3292,7 +3292,7 @@
     </message>
     <message>
         <source>BIFD_Manual</source>
-        <translation>Manual</translation>
+        <translation>手动</translation>
     </message>
     <message>
         <source>BIFD_Off</source>
@@ -3304,7 +3304,7 @@
     </message>
     <message>
         <source>GFD_Manual</source>
-        <translation>Manual</translation>
+        <translation>手动</translation>
     </message>
     <message>
         <source>GFD_Off</source>
@@ -3312,27 +3312,27 @@
     </message>
     <message>
         <source>FlshM_Auto</source>
-        <translation>Auto</translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>FlshM_Forced</source>
-        <translation>Forced On</translation>
+        <translation>强制闪光</translation>
     </message>
     <message>
         <source>FlshM_ForcedRedEye</source>
-        <translation>Forced On/Red-Eye</translation>
+        <translation>强制闪光/防红眼</translation>
     </message>
     <message>
         <source>FlshM_SlowSync</source>
-        <translation>Slow Sync.</translation>
+        <translation>慢速同步</translation>
     </message>
     <message>
         <source>FlshM_SlowRedEye</source>
-        <translation>Slow Sync./Red-Eye</translation>
+        <translation>慢速同步/防红眼</translation>
     </message>
     <message>
         <source>FlshM_Forbid</source>
-        <translation>Forced Off</translation>
+        <translation>禁止闪光</translation>
     </message>
     <message>
         <source>WirM_On</source>
@@ -3344,11 +3344,11 @@
     </message>
     <message>
         <source>Standard Viewer</source>
-        <translation>Standard Viewer</translation>
+        <translation>标准查看器</translation>
     </message>
     <message>
         <source>External Viewer</source>
-        <translation>External Viewer</translation>
+        <translation>外部查看器</translation>
     </message>
     <message>
         <source>PS_Style53</source>
@@ -3539,11 +3539,11 @@
     </message>
     <message>
         <source>4K6K</source>
-        <translation>6K/4K Photo</translation>
+        <translation>6K/4K照片</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Post Focus</translation>
+        <translation>后对焦</translation>
     </message>
 </context>
 <context>

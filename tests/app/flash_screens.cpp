@@ -1,5 +1,6 @@
 // Shows the flash window for a screenshot under Xvfb (see screenshot.sh) on the real flash
 // adapter over a simulated camera with a flash unit, served in-process: "flash_compact",
+// "flash_mode_list" (folded, with the Flash Mode list open),
 // "flash_full" (the camera's wireless mode on, four group rows), "flash_slider_popup" (group A's
 // manual output) or "flash_mask" (the camera shows its menu); flash_screens.qml sets each scene
 // up; or "settings_file_refused": a file holding another model's settings block (made by the
@@ -37,7 +38,9 @@ int main(int argc, char** argv) {
     krv::sim::CameraProfile profile =
         krv::sim::loadProfile(krv::sim::builtinProfilePath("flash"));
     auto camera = krv::sim::makeCamera(profile);
-    if (shell.what != QStringLiteral("flash_compact")) {
+    const bool folded = shell.what == QStringLiteral("flash_compact")
+                        || shell.what == QStringLiteral("flash_mode_list");
+    if (!folded) {
         // Wireless on, as the camera was left.
         auto s = camera->api().settings().get(0x02000118);
         s->value = 2;

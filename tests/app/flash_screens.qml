@@ -56,7 +56,10 @@ Item {
         window = c.createObject(root)
         window.cameraValueGetComplete()
         window.visible = true
-        if (scene === "flash_slider_popup") {
+        if (scene === "flash_mode_list") {
+            later.action = function () { find(window.contentItem, "btnFlashMode").clicked(null, null) }
+            later.start()
+        } else if (scene === "flash_slider_popup") {
             later.action = function () { find(window.contentItem, "rowA").btn3.clicked(null, null) }
             later.start()
         } else if (scene === "flash_mask") {

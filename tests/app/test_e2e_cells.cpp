@@ -3,8 +3,14 @@
 // the windows as the program builds them over the real adapter. The mode dial moves the cells a
 // camera moves with it: the exposure mode it shows, and the shutter speed and the aperture as
 // the mode leaves them to the user (A fixes the shutter speed, S the aperture).
+#include <QElapsedTimer>
 #include <QJSValue>
+#include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
+
+#include <algorithm>
+#include <sstream>
 
 #include "e2e_root_fixture.h"
 #include "model/api_operations.h"
@@ -137,8 +143,42 @@ QRectF sceneRect(QQuickItem* item) {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
-// Opens `cell`'s list in `popup` and expects the grown list's frame to cover the button: the
-// list opens at its button's place (lifted where the room below is short, never off it).
+// Where a grown list stands against its button, both in the coordinates of the popup (which
+// fills its window): a list opens at its button's corner, lifted by its border (2) and, when it
+// scrolls, moved left by the border and its scroll bar (15); only the window's edges move it
+// further (a list lifted where the room below is short, or held at the window's top).
+void expectListAtItsButton(QQuickItem* cell, QQuickItem* popup) {
+    auto* frame = popup->property("frame").value<QQuickItem*>();
+    auto* flickable = popup->property("flickable").value<QQuickItem*>();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(flickable, nullptr);
+    const QRectF button = popup->mapRectFromItem(cell, QRectF(0, 0, cell->width(), cell->height()));
+    const QRectF list(frame->x(), frame->y(), frame->width(), frame->height());
+    // (From the rows made, not the column, whose height follows them only at its next layout.)
+    qreal rows = 0;
+    for (const QVariant& v : listOf(popup, "objects")) {
+        if (auto* row = v.value<QQuickItem*>())
+            rows += row->height();
+    }
+    const bool scrolls = rows > flickable->height() + 0.5;
+    const qreal border = 2;
+    const qreal x = std::clamp(button.x() - (scrolls ? border + 15 : 0), 0.0,
+                               std::max(0.0, popup->width() - list.width()));
+    const qreal y = std::clamp(button.y() - border, 0.0, std::max(0.0, popup->height() - list.height()));
+    const auto where = [&] {
+        std::ostringstream text;
+        text << "list at (" << list.x() << ", " << list.y() << ") " << list.width() << " x "
+             << list.height() << ", button at (" << button.x() << ", " << button.y()
+             << "), its place (" << x << ", " << y << ") in " << popup->width() << " x "
+             << popup->height();
+        return text.str();
+    };
+    EXPECT_NEAR(list.x(), x, 1.0) << where();
+    EXPECT_NEAR(list.y(), y, 1.0) << where();
+    EXPECT_LE(list.bottom(), popup->height() + 0.5) << "the list runs past its window's bottom";
+}
+
+// Clicks `cell` and expects its list in `popup` at its place (above).
 void expectListOverButton(QQuickItem* cell, QQuickItem* popup) {
     ASSERT_NE(cell, nullptr);
     ASSERT_NE(popup, nullptr);
@@ -146,14 +186,7 @@ void expectListOverButton(QQuickItem* cell, QQuickItem* popup) {
     QMetaObject::invokeMethod(cell, "clicked", Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()));
     ASSERT_TRUE(pumpUntil([&] { return popup->isVisible() && !popup->property("growing").toBool(); }))
         << "no list";
-    auto* frame = popup->property("frame").value<QQuickItem*>();
-    ASSERT_NE(frame, nullptr);
-    const QRectF list = sceneRect(frame);
-    const QRectF button = sceneRect(cell);
-    EXPECT_TRUE(list.contains(button))
-        << "list at (" << list.x() << ", " << list.y() << ") " << list.width() << " x " << list.height()
-        << ", button at (" << button.x() << ", " << button.y() << ") " << button.width() << " x "
-        << button.height();
+    expectListAtItsButton(cell, popup);
 }
 
 void dismissed(QQuickItem* popup) {
@@ -195,9 +228,7 @@ TEST_F(CellsE2E, EveryListOpensOverItsButton) {
     QQuickItem* speeds = mainItem("optionDriveModeButtonPopup");
     ASSERT_TRUE(pumpUntil([&] { return speeds->isVisible() && !speeds->property("growing").toBool(); }))
         << "no burst speeds";
-    const QRectF list = sceneRect(speeds->property("frame").value<QQuickItem*>());
-    EXPECT_TRUE(list.contains(sceneRect(drive)))
-        << "list at (" << list.x() << ", " << list.y() << ")";
+    expectListAtItsButton(drive, speeds);
     dismissed(speeds);
 }
 
@@ -325,6 +356,53 @@ TEST_F(FlashCellsE2E, EveryListOfTheFlashWindowOpensOverItsButton) {
         expectListOverButton(itemOf("flashWindow", cell), popup);
         dismissed(popup);
     }
+}
+
+// The folded flash window (three rows of cells) is lower than the Flash Mode list: the list is
+// shortened to the window, the wheel scrolls it down to the last mode, and a click where that
+// mode shows chooses it on the camera.
+TEST_F(FlashCellsE2E, TheFoldedWindowsLastFlashModeIsChosenByScrolling) {
+    if (!flashWindowOpened())
+        return;
+    auto* flashWindow = qobject_cast<QQuickWindow*>(window("flashWindow"));
+    ASSERT_NE(flashWindow, nullptr);
+    ASSERT_EQ(flashWindow->height(), 271) << "the window is not folded";
+    QQuickItem* cell = itemOf("flashWindow", "btnFlashMode");
+    QQuickItem* popup = itemOf("flashWindow", "optionButtonPopup");
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return cell->isEnabled(); }, 10000));
+    click(cell);
+    ASSERT_TRUE(pumpUntil([&] { return popup->isVisible() && !popup->property("growing").toBool(); }));
+    const QVariantList rows = listOf(popup, "objects");
+    ASSERT_EQ(rows.size(), 5) << "the flash unit's modes";
+    auto* last = rows.last().value<QQuickItem*>();
+    auto* flickable = popup->property("flickable").value<QQuickItem*>();
+    ASSERT_NE(flickable, nullptr);
+    // What of the list the user sees: its scrolling part, inside the window.
+    const QRectF seen = sceneRect(flickable) & QRectF(0, 0, flashWindow->width(), flashWindow->height());
+    QElapsedTimer clock;
+    clock.start();
+    for (int turn = 0; turn < 20 && !seen.contains(sceneRect(last)); ++turn) {
+        const QPointF at = seen.center();
+        QWheelEvent wheel(at, flashWindow->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        // (The list reads how fast the wheel turns from the events' times.)
+        wheel.setTimestamp(ulong(clock.elapsed()));
+        QCoreApplication::sendEvent(flashWindow, &wheel);
+        pumpUntil([&] { return !flickable->property("moving").toBool(); }, 2000);
+    }
+    const QRectF row = sceneRect(last);
+    ASSERT_TRUE(seen.contains(row)) << "the last mode at y " << row.y() << " to " << row.bottom()
+                                    << ", the list shows y " << seen.y() << " to " << seen.bottom()
+                                    << " (scrolled " << flickable->property("contentY").toReal() << ")";
+    const int mode = last->property("value").toInt();
+    camera->clearHistory();
+    QTest::mouseClick(flashWindow, Qt::LeftButton, Qt::NoModifier, row.center().toPoint());
+    EXPECT_TRUE(pumpUntil([&] { return !popup->isVisible(); })) << "the list stayed open";
+    EXPECT_TRUE(pumpUntil([&] { return flash->property("flashMode").toInt() == mode; }, 10000))
+        << "the window wrote " << flash->property("flashMode").toInt() << ", not " << mode;
+    EXPECT_TRUE(pumpUntil([&] { return !sentValues(0x9403, 0x02000111).empty(); }, 10000))
+        << describeCameras();
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 // folder and in the preview window, a movie recorded from the window is imported once the user
 // agrees, a 6K/4K burst held on the shutter is cut into frames on disk, and a camera lost during
 // a transfer or an import is told.
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -581,6 +584,68 @@ TEST_F(MainE2E, ACameraLostDuringATransferLeavesAWarningAndNoFile) {
     expectLostAndNoFile(QStringLiteral("P1000001.RW2"));
 }
 
+// Clicks `item`, whose click holds in a file chooser; `look` sees the chooser once, and the
+// chooser is then closed without a choice.
+void lookAtTheChooser(QQuickItem* item, const std::function<void(QFileDialog&)>& look) {
+    bool looked = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        if (!looked)
+            look(*dialog);
+        looked = true;
+        dialog->reject();
+    });
+    watcher.start(50);
+    QMetaObject::invokeMethod(item, "clicked", Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()));
+    EXPECT_TRUE(pumpUntil([&] { return looked; }, 10000)) << "no chooser";
+}
+
+// The preferences' choosers open where the user looks: the folder chooser in the folder the
+// field holds (the home folder while it holds none, or one that is gone), the firmware chooser
+// on the firmware files.
+TEST_F(MainE2E, ThePreferencesChoosersOpenOnTheChosenFolderAndTheFirmwareFiles) {
+    if (!connected())
+        return;
+    click(mainItem("settingButton"));
+    ASSERT_TRUE(pumpUntil([&] { return visible("preferenceWindow"); }));
+    QQuickWindow* preferences = quickWindow("preferenceWindow");
+    QQuickItem* field = findItem(preferences->contentItem(), QStringLiteral("folderField"));
+    QQuickItem* browser = findItem(preferences->contentItem(), QStringLiteral("browserButton"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return browser->isEnabled(); })) << "the user folder is not chosen";
+    const QString home = QDir(QDir::homePath()).canonicalPath();
+    const struct {
+        const char* what;
+        QString field, opensIn;
+    } cases[] = {
+        {"the chosen folder", folder.path(), QDir(folder.path()).canonicalPath()},
+        {"none", QString(), home},
+        {"one that is gone", folder.filePath(QStringLiteral("gone")), home},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        field->setProperty("text", c.field);
+        lookAtTheChooser(browser, [&](QFileDialog& dialog) {
+            EXPECT_EQ(QDir(dialog.directory()).canonicalPath().toStdString(), c.opensIn.toStdString());
+        });
+    }
+    EXPECT_EQ(field->property("text").toString().toStdString(),
+              folder.filePath(QStringLiteral("gone")).toStdString())
+        << "a closed chooser leaves the field";
+
+    QQuickItem* firmware = findItem(preferences->contentItem(), QStringLiteral("btnFirmware"));
+    ASSERT_NE(firmware, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return firmware->isVisible() && firmware->isEnabled(); }));
+    lookAtTheChooser(firmware, [&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.selectedNameFilter().toStdString(), "bin (*.bin)");
+        EXPECT_EQ(dialog.nameFilters().size(), 2);
+    });
+}
+
 // The simulator program beside the application, as a user runs the two: the camera is set up,
 // driven and read only through the program's commands.
 class CamsimMainE2E : public krv::test::CamsimRootApp {
@@ -768,9 +833,16 @@ TEST_F(CamsimMainE2E, AFirmwareUpdateShowsItsProgressAndEndsWithOneCompletedBox)
     ASSERT_NE(start, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return start->isVisible() && start->isEnabled(); }));
     answerYes = true;
+    // The chooser holds the click until it is answered.
+    bool chosen = false;
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        chosen = chosen || krv::test::answerFileDialog(image.fileName());
+    });
+    chooser.start(50);
     click(start);
-    ASSERT_TRUE(pumpUntil([&] { return krv::test::answerFileDialog(image.fileName()); }, 10000))
-        << "no file dialog";
+    ASSERT_TRUE(pumpUntil([&] { return chosen; }, 10000)) << "no file dialog";
+    chooser.stop();
     ASSERT_TRUE(pumpUntil([&] { return answered.size() == 1; }, 10000)) << "no question";
     answerYes = false;
 

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 QString unescaped(QString s) {
@@ -50,6 +52,24 @@ TEST(IconTexts, EveryLabelLiesInsideItsFrame) {
     EXPECT_TRUE(over.isEmpty()) << "labels wider than their frames (font "
                                 << QFontInfo(QFont(QStringLiteral("sans-serif"))).family().toStdString()
                                 << "):\n" << over.join(QLatin1Char('\n')).toStdString();
+}
+
+// A custom self-timer delay and the standard one of the same length stand side by side in the
+// self-timer list: their icons differ.
+TEST(IconTexts, CustomSelfTimerDelaysAreDrawnApartFromTheStandardOnes) {
+    const QDir dir(QStringLiteral(KT_IMAGES_DIR));
+    const auto read = [&](const char* name) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const std::pair<const char*, const char*> pairs[] = {{"selftimer_c2.svg", "188_selftimer_2.svg"},
+                                                         {"selftimer_c10.svg", "186_selftimer_10m.svg"}};
+    for (const auto& [custom, standard] : pairs) {
+        SCOPED_TRACE(custom);
+        const QByteArray a = read(custom);
+        ASSERT_FALSE(a.isEmpty());
+        EXPECT_NE(a, read(standard)) << "drawn as " << standard;
+    }
 }
 
 }  // namespace

@@ -75,6 +75,30 @@ Item {
         })
     }
 
+    // The search list's column headers, printed as "headers=whole" for screenshot.sh's log=
+    // check when each shows whole: no more lines than it has words (a line never starts inside
+    // a word) and nothing cut off; else "headers=broken:" and the texts that are not.
+    property string reportedHeaders: ""
+    function reportHeaders(window) {
+        window.frameSwapped.connect(function () {
+            const row = find(window.contentItem, "headerRow")
+            const broken = []
+            for (let i = 0; row !== null && i < row.children.length; ++i) {
+                const cell = row.children[i].children[0]
+                if (cell === undefined || cell.text === undefined)
+                    continue
+                const words = cell.text.split(/[\s-]+/).filter(function (w) { return w !== "" }).length
+                if (cell.truncated || cell.lineCount > words)
+                    broken.push(cell.text)
+            }
+            const report = broken.length === 0 ? "whole" : "broken:" + broken.join("|")
+            if (report !== reportedHeaders) {
+                reportedHeaders = report
+                console.log("headers=" + report)
+            }
+        })
+    }
+
     Component.onCompleted: {
         const a = fakes.deviceAdapter
         switch (scene) {
@@ -93,7 +117,8 @@ Item {
                                    authorize: true, connectMode: 1, enableTls: true,
                                    ip: "10.77.0.2" })
             ]
-            open("connection/KTSearchCameraListWindow.qml").visible = true
+            reportHeaders(open("connection/KTSearchCameraListWindow.qml"))
+            shown.visible = true
             break
         case "camera_list":
             cameras()

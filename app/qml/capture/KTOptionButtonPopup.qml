@@ -32,6 +32,8 @@ Item {
     property real goalY: 0
     property real goalHeight: 0
     property real selectedY: -1
+    // The list asked for by the last present: where and how large its column is.
+    property var request: null
     readonly property int borderWidth: 2
     readonly property int titleHeight: 36
     readonly property alias column: column
@@ -186,18 +188,13 @@ Item {
         }
         title.text = label
         titleBar.shown = label !== "" && objects.length > 0
-        const place = Logic.placePopup(x, y, columnWidth, columnHeight, maximumPopupHeight, width,
-                                       height, titleBar.shown ? titleHeight : 0, borderWidth)
-        overHeight = place.overHeight
-        frame.x = place.x
-        frame.width = place.width
-        goalY = place.y
-        goalHeight = place.height
+        request = { x: x, y: y, width: columnWidth, height: columnHeight }
+        place()
         selectedY = sel
         // Start at the vertical centre with the border and title only.
         const startHeight = 2 * borderWidth + (titleBar.shown ? titleHeight : 0)
         frame.height = startHeight
-        frame.y = place.y + (place.height - startHeight) / 2
+        frame.y = goalY + (goalHeight - startHeight) / 2
         animationElapsed = -1
         if (disableWhileGrowing)
             frame.enabled = false
@@ -205,6 +202,34 @@ Item {
         growTimer.interval = 10
         growTimer.restart()
     }
+
+    // Places the frame of the list asked for in the parent's present size. The maximum height is
+    // read without an over height: the placement decides that anew, and the frame's height
+    // follows from it (a list higher than its window is shortened to it).
+    function place() {
+        overHeight = 0
+        const r = request
+        const p = Logic.placePopup(r.x, r.y, r.width, r.height, maximumPopupHeight, width, height,
+                                   titleBar.shown ? titleHeight : 0, borderWidth)
+        overHeight = p.overHeight
+        frame.x = p.x
+        frame.width = p.width
+        goalY = p.y
+        goalHeight = p.height
+    }
+    // The window changed size under an open list.
+    function placeAgain() {
+        if (!visible || request === null)
+            return
+        place()
+        if (!growing) {
+            frame.y = goalY
+            frame.height = goalHeight
+            keepSelectedInView()
+        }
+    }
+    onWidthChanged: placeAgain()
+    onHeightChanged: placeAgain()
 
     function finishGrowth() {
         growTimer.stop()

@@ -147,27 +147,23 @@ function tooltip(title, text) {
 // Where a popup of the column `colWidth` x `colHeight` goes when asked for at (x, y) in a parent
 // of `parentWidth` x `parentHeight`. The frame's width holds the scroll bar, so the right edge of
 // the parent is the bound for every list: a list of the right column still covers its button.
+// A list higher than its parent opens at the parent's top, shortened by `overHeight` (what would
+// run past the bottom) so that every row stays in reach by scrolling.
 // Returns {x, y, width, height, visibleHeight, overHeight, scrolls}.
 function placePopup(x, y, colWidth, colHeight, maxHeight, parentWidth, parentHeight, titleHeight,
                     border) {
-    const scrolls = colHeight > maxHeight
-    const visibleHeight = Math.min(colHeight, maxHeight)
+    const chrome = 2 * border + titleHeight
+    const tallest = Math.min(colHeight, maxHeight)
+    const overHeight = Math.max(0, tallest + chrome - parentHeight)
+    const visibleHeight = Math.max(0, tallest - overHeight)
+    const scrolls = colHeight > visibleHeight
     const width = colWidth + 2 * border + (scrolls ? 15 : 0)
-    const height = visibleHeight + 2 * border + titleHeight
+    const height = visibleHeight + chrome
     let px = x
     if (scrolls)
         px -= border + 15
-    const xmax = parentWidth - width
-    px = Math.max(0, Math.min(px, xmax))
-    let py = y - border
-    const ymax = parentHeight - height
-    let overHeight = 0
-    if (ymax < 0) {
-        overHeight = -ymax
-        py = 0
-    } else {
-        py = Math.max(0, Math.min(py, ymax))
-    }
+    px = Math.max(0, Math.min(px, parentWidth - width))
+    const py = overHeight > 0 ? 0 : Math.max(0, Math.min(y - border, parentHeight - height))
     return { x: px, y: py, width: width, height: height, visibleHeight: visibleHeight,
              overHeight: overHeight, scrolls: scrolls }
 }

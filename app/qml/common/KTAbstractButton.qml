@@ -124,20 +124,17 @@ Item {
                 font: toolTip.font
                 color: "black"
             }
-            // Placed by the pointer when it appears, then left there: beside it, never under it,
-            // where the tip would take the hover and the press meant for the button. It keeps to
-            // the button's own height where it fits there (up to 20 px below the pointer), so
-            // that it never lies over the next cell or row of a grid or list; a tip taller than
-            // the button goes below the pointer, or above it where the window has no room below.
+            // Placed by the pointer when it appears, then left there: 20 px below it, or above
+            // it where the window has no room below. Never under the pointer, where the tip
+            // would take the hover and the press meant for the button.
             property point pointer: Qt.point(0, 0)
             readonly property bool roomBelow: {
                 const window = root.Window.window
                 return window === null
                        || root.mapToItem(null, 0, pointer.y + 20 + height).y <= window.height
             }
-            x: pointer.x + 16
-            y: height <= root.height ? Math.max(0, Math.min(pointer.y + 20, root.height - height))
-                                     : roomBelow ? pointer.y + 20 : pointer.y - height - 4
+            x: pointer.x
+            y: roomBelow ? pointer.y + 20 : pointer.y - height - 4
             onAboutToShow: pointer = Qt.point(root.mouseX, root.mouseY)
         }
     }

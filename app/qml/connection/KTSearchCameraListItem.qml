@@ -54,10 +54,11 @@ Item {
         color: root.textColor
         font.family: utilities.getFontFamily()
         font.pixelSize: 14
-        // A header takes a second line in its row before it gets smaller.
+        // A header takes a second line in its row before it gets smaller, broken only between
+        // words: a word longer than its column makes the text smaller instead.
         property bool twoLines: false
         elide: Text.ElideRight
-        wrapMode: twoLines ? Text.WrapAtWordBoundaryOrAnywhere : Text.NoWrap
+        wrapMode: twoLines ? Text.WordWrap : Text.NoWrap
         maximumLineCount: 2
         // A text too long for its place first gets smaller, down to a readable floor.
         fontSizeMode: twoLines ? Text.Fit : Text.HorizontalFit

@@ -46,9 +46,12 @@ function recoOn(a) {
     return val(a, "autoRecognizeGeneralEnable", false) === true
         && val(a, "autoRecognizeGeneral", -1) !== KT.Utilities.AR_GENERAL_OFF
 }
+// The camera's automatic recognition counts as on only when it says ON: an unknown value (-1)
+// is not on.
 function autoRecoOn(a) {
-    return val(a, "automaticRecoEnable", false) === true && val(a, "automaticReco", 0) ? recoOn(a)
-                                                                                        : false
+    return val(a, "automaticRecoEnable", false) === true
+        && val(a, "automaticReco", KT.Utilities.AutoReco_Unknown) === KT.Utilities.AutoReco_ON
+        && recoOn(a)
 }
 function locked(w) { return w && w.afaeStartFlg === true }
 function pscopeMode(o) { return is(o.mode, L.pscopeModes) }

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt.labs.platform as Platform
 import KT 1.0 as KT
 import "../common"
 
@@ -376,13 +375,18 @@ KTRectangleButton {
 
     function openFirmwareDialog(uuid) {
         firmwareCamera = uuid
-        firmwareDialog.open()
+        const path = utilities.selectFirmwareFile()
+        if (path !== "")
+            firmwarePathChosen(path)
     }
 
     // The chosen firmware file, then the question whether to update.
     function firmwareFileChosen(fileUrl) {
+        firmwarePathChosen(utilities.qUrlToLocalFileWithoutNative(String(fileUrl)))
+    }
+    function firmwarePathChosen(path) {
         if (preferences !== null) {
-            preferences.fwPath = utilities.qUrlToLocalFileWithoutNative(String(fileUrl))
+            preferences.fwPath = path
             preferences.fwDeviceUUID = firmwareCamera
         }
         confirmBox.visible = true
@@ -391,13 +395,6 @@ KTRectangleButton {
     onClicked: {
         if (isShowPopup)
             showPopup()
-    }
-
-    property Platform.FileDialog firmwareDialog: Platform.FileDialog {
-        fileMode: Platform.FileDialog.OpenFile
-        nameFilters: ["All Files (*.*)", "bin (*.bin)"]
-        Component.onCompleted: selectedNameFilter.index = 1
-        onAccepted: root.firmwareFileChosen(file)
     }
 
     property KT.MessageBox confirmBox: KT.MessageBox {

@@ -223,7 +223,8 @@ Window {
         if (browsing)
             return
         browsing = true
-        const folder = utilities.selectFolder()
+        // (Opened in the folder the field holds, or the home folder.)
+        const folder = utilities.selectFolderFrom(folderField.text)
         browsing = false
         if (folder !== "")
             folderField.text = folder

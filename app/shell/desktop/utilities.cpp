@@ -461,15 +461,22 @@ const QString kDataFilter = QStringLiteral("Data (*.dat)");
 
 }  // namespace
 
-QString Utilities::runOpenDialog(const QString& caption, const QStringList& filters, bool folder) {
+// A folder that is not there (or none) opens the chooser in the home folder, not in the
+// program's working folder, which means nothing to the user.
+QString Utilities::runOpenDialog(const QString& caption, const QStringList& filters, bool folder,
+                                 const QString& startFolder, const QString& selectedFilter) {
     QFileDialog dialog(nullptr, caption);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const bool there = !startFolder.isEmpty() && QDir(startFolder).exists();
+    dialog.setDirectory(there ? startFolder : QDir::homePath());
     if (folder) {
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly, true);
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilters(filters);
+        if (!selectedFilter.isEmpty())
+            dialog.selectNameFilter(selectedFilter);
     }
     placeOverFocusWindow(dialog);
     openDialog_ = &dialog;
@@ -481,7 +488,16 @@ QString Utilities::runOpenDialog(const QString& caption, const QStringList& filt
 }
 
 QString Utilities::selectFolder() {
-    return runOpenDialog(QString(), {}, true);
+    return selectFolderFrom(QString());
+}
+
+QString Utilities::selectFolderFrom(const QString& folder) {
+    return runOpenDialog(QString(), {}, true, folder);
+}
+
+QString Utilities::selectFirmwareFile() {
+    const QString firmware = QStringLiteral("bin (*.bin)");
+    return runOpenDialog(QString(), {kAllFilesFilter, firmware}, false, QString(), firmware);
 }
 
 void Utilities::selectFolderClose() {

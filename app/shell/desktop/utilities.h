@@ -156,6 +156,12 @@ public:
     Q_INVOKABLE QString getFontFamily();
     Q_INVOKABLE void setFontFamily(const QString& str);
     Q_INVOKABLE bool isScaling();
+    // The folder chooser opened in `folder` (the home folder when it is empty or not there):
+    // the chosen folder's path, or an empty text.
+    Q_INVOKABLE QString selectFolderFrom(const QString& folder);
+    // The firmware file chooser, on the firmware files ("bin (*.bin)") of the home folder: the
+    // chosen file's path, or an empty text.
+    Q_INVOKABLE QString selectFirmwareFile();
 
     // Set once at start-up by the language choice: a QLocale::Language value.
     void setLanguageType(quint16 language) { language_ = language; }
@@ -178,7 +184,9 @@ private:
     enum class BoxKind { Warning, Critical, Information };
     void showMessage(BoxKind kind, const QString& title, const QString& text, bool topmost);
     QRect screenGeometry(int posX, int posY, bool available) const;
-    QString runOpenDialog(const QString& caption, const QStringList& filters, bool folder);
+    QString runOpenDialog(const QString& caption, const QStringList& filters, bool folder,
+                          const QString& startFolder = QString(),
+                          const QString& selectedFilter = QString());
     bool openDocument(const QString& relativePath);
 
     quint16 language_ = 0;

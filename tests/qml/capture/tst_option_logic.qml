@@ -108,7 +108,9 @@ TestCase {
             { tag: "clamped bottom", x: 0, y: 600, w: 107, h: 154, max: 380, pw: 323, ph: 669, title: 36, ex: 0, ey: 475, over: 0 },
             { tag: "scrolls: moves left", x: 100, y: 0, w: 107, h: 800, max: 380, pw: 323, ph: 669, title: 36, ex: 83, ey: 0, over: 0 },
             { tag: "scrolls: clamped to the right edge, its bar inside", x: 300, y: 0, w: 107, h: 800, max: 380, pw: 323, ph: 669, title: 36, ex: 197, ey: 0, over: 0 },
-            { tag: "too high: over height", x: 0, y: 10, w: 107, h: 300, max: 380, pw: 323, ph: 163, title: 36, ex: 0, ey: 0, over: 177 }
+            // Higher than the parent: shortened by what would run past its bottom, at its top.
+            { tag: "too high: over height", x: 0, y: 10, w: 107, h: 300, max: 380, pw: 323, ph: 163, title: 36, ex: 0, ey: 0, over: 177, vis: 123 },
+            { tag: "above the maximum and too high (folded flash window)", x: 107, y: 77, w: 107, h: 385, max: 380, pw: 323, ph: 271, title: 36, ex: 90, ey: 0, over: 149, vis: 231 }
         ]
     }
     function test_placement(data) {
@@ -117,7 +119,10 @@ TestCase {
         compare(p.x, data.ex, "x")
         compare(p.y, data.ey, "y")
         compare(p.overHeight, data.over, "overHeight")
-        compare(p.visibleHeight, Math.min(data.h, data.max))
+        const vis = data.vis !== undefined ? data.vis : Math.min(data.h, data.max)
+        compare(p.visibleHeight, vis, "visible height")
+        compare(p.height, vis + 4 + data.title, "frame height")
+        verify(p.y + p.height <= data.ph, "ends inside the parent")
     }
 
     function test_scroll_data() {

@@ -219,6 +219,27 @@ TestCase {
         compare(calls(o, "pdafInfoSetting").length, 1)
     }
 
+    // Faces the camera finds are drawn instead of the area only while its automatic recognition
+    // is on; off or unknown (-1), the area's own rule holds.
+    function test_225_faces_by_automatic_recognition_data() {
+        return [
+            { tag: "on", reco: KT.Utilities.AutoReco_ON, faces: true },
+            { tag: "off", reco: KT.Utilities.AutoReco_OFF, faces: false },
+            { tag: "unknown", reco: KT.Utilities.AutoReco_Unknown, faces: false }
+        ]
+    }
+    function test_225_faces_by_automatic_recognition(data) {
+        const a = adapter({ autoFocusMode: KT.Utilities.AFM_225Point, automaticRecoEnable: true,
+                            automaticReco: data.reco, autoRecognizeGeneralEnable: true,
+                            autoRecognizeGeneral: KT.Utilities.AR_GENERAL_HUMAN },
+                          { af_faceinfo_face_detect_status: [2], af_display_DispInfo: [1] })
+        const o = overlay("point225")
+        Feed.af_frame_info_Changed(a, o, panel(false), {})
+        compare(calls(o, "changeValueFaceDetect").length, data.faces ? 15 : 0, "faces drawn")
+        const area = calls(o, "changeValuePoint225")
+        compare(area.length, data.faces ? 0 : 1, "the area's own rule")
+    }
+
     function test_invalid_area_clears_first() {
         const a = adapter({}, { af_afmulti_pos_index: KT.Utilities.AFFrameMultiAfPos_Invalid, af_display_DispInfo: [1] })
         const o = overlay("point225")

@@ -50,15 +50,15 @@ Item {
             testControl.setOpenGLMode(false)
         }
 
-        // A hovered button's tool tip comes after half a second, beside the pointer and within
-        // the button's own height, so that it never lies over the next row or cell.
-        function test_toolTipWaitsAndKeepsOffTheNextRow_data() {
+        // A hovered button's tool tip comes after half a second, 20 px straight below the
+        // pointer (where the pointer was when it came), whatever lies there.
+        function test_toolTipWaitsAndShowsBelowThePointer_data() {
             return [
                 { tag: "list row", rowHeight: 36, text: "F8.0" },
                 { tag: "grid cell", rowHeight: 77, text: "<HTML>WB<br>Auto</HTML>" }
             ]
         }
-        function test_toolTipWaitsAndKeepsOffTheNextRow(data) {
+        function test_toolTipWaitsAndShowsBelowThePointer(data) {
             const rows = createTemporaryObject(twoRows, top, { x: 300, y: 100, rowHeight: data.rowHeight })
             rows.first.toolTipText = data.text
             const loader = findChild(rows.first, "toolTipLoader")
@@ -71,10 +71,8 @@ Item {
             verify(loader.item === null || !loader.item.visible, "shown before half a second")
             tryVerify(function () { return loader.item !== null && loader.item.opened }, 2000)
             const tip = loader.item
-            verify(tip.x > px, "beside the pointer, not under it")
-            const tipBottom = rows.first.mapToItem(top, 0, tip.y + tip.height).y
-            const nextTop = rows.second.mapToItem(top, 0, 0).y
-            verify(tipBottom <= nextTop, "the tip reaches " + tipBottom + ", the next row starts at " + nextTop)
+            compare(tip.x, px, "at the pointer's x")
+            compare(tip.y, py + 20, "20 px below the pointer")
             mouseMove(top, 5, 5)
             tryVerify(function () { return loader.item === null })
         }

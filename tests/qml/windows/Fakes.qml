@@ -573,6 +573,8 @@ QtObject {
         function preferenceWindowActive() { call("preferenceWindowActive", arguments) }
         function movieQualityWindowVisibleChanged(flg) { call("movieQualityWindowVisibleChanged", arguments) }
         function selectFolder() { return call("selectFolder", arguments, "") }
+        function selectFolderFrom(folder) { return call("selectFolderFrom", arguments, "") }
+        function selectFirmwareFile() { return call("selectFirmwareFile", arguments, "") }
         function selectFolderClose() { call("selectFolderClose", arguments) }
         function selectCameraSetting(uuid, fileType) { return call("selectCameraSetting", arguments, KT.Utilities.CST_Cancel) }
         function searchCamWindowVisibleChanged(flg) {

@@ -169,7 +169,7 @@ Item {
         function test_browseFillsTheFolder() {
             open()
             child("btnStoreFolderType").optionSelect(win.StoFolderType_User)
-            utilities.results["selectFolder"] = "/home/u/Import"
+            utilities.results["selectFolderFrom"] = "/home/u/Import"
             click(child("browserButton"))
             compare(child("folderField").text, "/home/u/Import")
             save()
