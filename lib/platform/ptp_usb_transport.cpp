@@ -191,13 +191,18 @@ PipeStatus PtpUsbTransport::readEvent(ptpusb::Block& event, uint32_t timeoutMs) 
             events_.clear();
             return PipeStatus::Error;
         }
-        uint8_t buffer[kEventCapacity];
-        size_t got = 0;
-        const PipeStatus status = pipe_->interruptIn(buffer, sizeof buffer, got, timeoutMs);
-        if (got > kEventCapacity - events_.size()) {
-            events_.clear();  // more than any container holds: the stream is lost
+        // No more than the room left: a transfer that ends only when the buffer is full
+        // (events of whole packets) leaves the bytes beyond it with the pipe for the next read.
+        // Staged is always part of one event, a whole number of packets, so the room is too.
+        const size_t room = kEventCapacity - events_.size();
+        if (room == 0) {
+            events_.clear();  // never: a full buffer holds a whole event
             return PipeStatus::Error;
         }
+        uint8_t buffer[kEventCapacity];
+        size_t got = 0;
+        const PipeStatus status = pipe_->interruptIn(buffer, room, got, timeoutMs);
+        got = std::min(got, room);
         events_.insert(events_.end(), buffer, buffer + got);
         const bool whole = stagedEvent(length, sound);
         if (status == PipeStatus::Timeout) {

@@ -1,8 +1,9 @@
 // The pipe to a simulated camera: a unix stream socket carrying frames
 // {u32 payload length, u8 channel, payload}. Channel 0: the camera's hello (u16 vendor id,
 // u16 product id, u8 flags (names unreadable, interface held by another program), then serial, manufacturer and friendly name as u16-length UTF-8
-// texts); 1: bulk transfers (both ways); 2: interrupt transfers; 3: control {u8 request,
-// u32 value}. KRVPTPIF_SIMULATED_USB lists the sockets, ':'-separated.
+// texts); 1: bulk transfers (both ways); 2: interrupt bytes that end a transfer (a whole event,
+// or its last, short packet); 3: control {u8 request, u32 value}; 4: interrupt bytes of whole
+// packets whose transfer goes on. KRVPTPIF_SIMULATED_USB lists the sockets, ':'-separated.
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -10,6 +11,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -26,7 +29,13 @@
 namespace krv::platform {
 namespace {
 
-enum Channel : uint8_t { kHello = 0, kBulk = 1, kInterrupt = 2, kControl = 3 };
+enum Channel : uint8_t {
+    kHello = 0,
+    kBulk = 1,
+    kInterrupt = 2,
+    kControl = 3,
+    kInterruptGoesOn = 4,
+};
 enum Control : uint8_t { kOpen = 1, kCancel = 2, kCancelAck = 3, kStall = 4 };
 enum HelloFlags : uint8_t {
     kManufacturerUnreadable = 1,
@@ -271,19 +280,30 @@ public:
     PipeStatus interruptIn(uint8_t* buffer, size_t capacity, size_t& received,
                            uint32_t timeoutMs) override {
         received = 0;
+        const auto deadline = std::chrono::steady_clock::now() + realDuration(timeoutMs);
         std::unique_lock lock(lock_);
-        if (!eventArrived_.wait_for(lock, realDuration(timeoutMs),
-                                    [&] { return !events_.empty() || disconnected_; })) {
-            return PipeStatus::Timeout;
+        // As a USB transfer: it ends with the bytes that end one (channel 2) or a full buffer;
+        // what does not fit stays for the next call, and a time-out keeps what came.
+        while (received < capacity) {
+            if (!eventArrived_.wait_until(lock, deadline,
+                                          [&] { return !events_.empty() || disconnected_; })) {
+                return PipeStatus::Timeout;
+            }
+            if (events_.empty())
+                return received != 0 ? PipeStatus::Timeout : PipeStatus::Disconnected;
+            EventBytes& piece = events_.front();
+            const size_t n = std::min(capacity - received, piece.bytes.size() - eventOffset_);
+            std::memcpy(buffer + received, piece.bytes.data() + eventOffset_, n);
+            received += n;
+            eventOffset_ += n;
+            if (eventOffset_ < piece.bytes.size())
+                break;  // the buffer is full
+            const bool ends = !piece.goesOn;
+            events_.pop_front();
+            eventOffset_ = 0;
+            if (ends)
+                break;
         }
-        if (events_.empty())
-            return PipeStatus::Disconnected;
-        std::vector<uint8_t> event = std::move(events_.front());
-        events_.pop_front();
-        if (event.size() > capacity)
-            return PipeStatus::Error;
-        std::memcpy(buffer, event.data(), event.size());
-        received = event.size();
         return PipeStatus::Ok;
     }
 
@@ -529,8 +549,8 @@ private:
             if (head[4] == kBulk) {
                 queued_ += payload.size();
                 bulk_.push_back(std::move(payload));
-            } else if (head[4] == kInterrupt) {
-                events_.push_back(std::move(payload));
+            } else if (head[4] == kInterrupt || head[4] == kInterruptGoesOn) {
+                events_.push_back({std::move(payload), head[4] == kInterruptGoesOn});
             } else if (head[4] == kControl && length == 5) {
                 uint32_t value = getU32(payload.data() + 1);
                 if (payload[0] == kStall) {
@@ -546,7 +566,8 @@ private:
             }
         }
         // After the unlock, so that the consumer does not wake only to wait for the lock.
-        (head[4] == kInterrupt ? eventArrived_ : arrived_).notify_all();
+        (head[4] == kInterrupt || head[4] == kInterruptGoesOn ? eventArrived_ : arrived_)
+            .notify_all();
         return true;
     }
 
@@ -581,7 +602,12 @@ private:
     size_t directLeft_ = 0;     // bytes of the large frame the consumer still has to read
     size_t consumersReading_ = 0;  // bulk consumers reading (or about to read) for themselves
     std::chrono::steady_clock::time_point lastConsumerRead_;  // when the last one finished
-    std::deque<std::vector<uint8_t>> events_;
+    struct EventBytes {
+        std::vector<uint8_t> bytes;
+        bool goesOn = false;  // whole packets of a transfer that the next bytes continue
+    };
+    std::deque<EventBytes> events_;
+    size_t eventOffset_ = 0;  // of events_.front() already handed out
     bool stalled_ = false;
     bool disconnected_ = false;
     bool closed_ = false;

@@ -4,13 +4,16 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
+#include <utility>
 
 #include "core/debug_log.h"
 #include "core/errors.h"
@@ -63,6 +66,7 @@ bool cancelled() {
 struct DescriptionJob {
     PtpipDeviceInfo info;
     int32_t slot;
+    std::string key;  // its key in the search's SearchLocations
 };
 
 // The description workers of one search thread.
@@ -77,9 +81,15 @@ public:
         }
     }
 
-    void push(const DescriptionJob& job) {
+    void push(DescriptionJob job) {
         std::lock_guard lock(mutex_);
-        queue_.push_back(job);
+        queue_.push_back(std::move(job));
+    }
+
+    // The keys whose fetches ended since the last call.
+    std::vector<std::string> takeSettled() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(settled_, {});
     }
 
     // Drops what no worker took, stops the workers and waits for their running fetches.
@@ -103,20 +113,28 @@ private:
         std::thread thread;
     };
 
-    // GetDDDThreadFunc
+    // GetDDDThreadFunc. A worker takes the first entry whose host has no fetch under way: one
+    // host's slow servers hold one worker, not all of them.
     void run(Worker& worker) {
         Krv_lib_dbg_Printf("GetDDDThreadFunc Start\n");
         while (!worker.stop) {
             std::unique_ptr<DescriptionJob> job;
             {
                 std::lock_guard lock(mutex_);
-                if (!queue_.empty()) {
-                    job = std::make_unique<DescriptionJob>(queue_.front());
-                    queue_.pop_front();
+                const auto free = std::find_if(queue_.begin(), queue_.end(), [&](const auto& j) {
+                    return busyHosts_.count(j.info.cameraAddress.addr) == 0;
+                });
+                if (free != queue_.end()) {
+                    job = std::make_unique<DescriptionJob>(std::move(*free));
+                    queue_.erase(free);
+                    busyHosts_.insert(job->info.cameraAddress.addr);
                 }
             }
             if (job) {
                 Krv_lib_ptpip_Thread_Connect_Device_GetDDD(job->info, job->slot, worker.filter);
+                std::lock_guard lock(mutex_);
+                busyHosts_.erase(job->info.cameraAddress.addr);
+                settled_.push_back(std::move(job->key));
             } else {
                 platform::sleepMs(kGetDDDIdleMs);
             }
@@ -124,9 +142,11 @@ private:
         Krv_lib_dbg_Printf("GetDDDThreadFunc End\n");
     }
 
-    std::mutex mutex_;  // guards the queue
-    // At most what the search's SearchLocations admitted: kLocationsPerSearch entries.
+    std::mutex mutex_;  // guards the three below
+    // At most what the search's SearchLocations holds: kLocationsPerSearch entries.
     std::deque<DescriptionJob> queue_;
+    std::set<uint32_t> busyHosts_;      // hosts with a fetch under way
+    std::vector<std::string> settled_;  // keys of fetches ended, for the search thread
     std::array<std::unique_ptr<Worker>, kGetDDDWorkers> workers_;
 };
 
@@ -309,6 +329,8 @@ SearchEnd Krv_lib_ptpip_Thread_Connect_Device_SendMSearch(const core::IpAddrReco
             }
             const auto location = parseLocation(answer);
             const std::string key = locationKey(*location);
+            for (const std::string& settled : pool->takeSettled())
+                locations.settle(settled);
             switch (locations.admit(*location, key)) {
                 case SearchLocations::Admission::Repeated:
                     Krv_lib_dbg_Printf("already add queue:%s", key.c_str());
@@ -324,7 +346,7 @@ SearchEnd Krv_lib_ptpip_Thread_Connect_Device_SendMSearch(const core::IpAddrReco
                     break;
             }
             Krv_lib_dbg_Printf("AddGetDDDQueue\n");
-            pool->push({info, slotNumber});
+            pool->push({info, slotNumber, key});
         }
         if (!stopped) {
             Krv_lib_dbg_Printf("M-Search TimeOut interval: %d\n", static_cast<int>(plan.listenMs));

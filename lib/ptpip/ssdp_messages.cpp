@@ -93,14 +93,29 @@ SearchLocations::Admission SearchLocations::admit(const SsdpLocation& location,
                                                   const std::string& key) {
     if (keys_.count(key) != 0)
         return Admission::Repeated;
-    if (keys_.size() >= kLocationsPerSearch)
+    const in_addr_t host = location.address.s_addr;
+    if (const auto it = perHost_.find(host); it != perHost_.end() && it->second >= kLocationsPerHost)
         return Admission::OverLimit;
-    size_t& fromHost = perHost_[location.address.s_addr];
-    if (fromHost >= kLocationsPerHost)
-        return Admission::OverLimit;
-    ++fromHost;
-    keys_.insert(key);
+    if (keys_.size() >= kLocationsPerSearch) {
+        if (settledOrder_.empty())
+            return Admission::OverLimit;
+        const auto oldest = keys_.find(settledOrder_.front());
+        settledOrder_.pop_front();
+        if (--perHost_[oldest->second.host] == 0)
+            perHost_.erase(oldest->second.host);
+        keys_.erase(oldest);
+    }
+    ++perHost_[host];
+    keys_.emplace(key, Held{host});
     return Admission::New;
+}
+
+void SearchLocations::settle(const std::string& key) {
+    const auto it = keys_.find(key);
+    if (it == keys_.end() || it->second.settled)
+        return;
+    it->second.settled = true;
+    settledOrder_.push_back(key);
 }
 
 SearchPlan planSearch(int64_t intervalMs, int64_t totalMs) {

@@ -6,9 +6,9 @@
 #include <netinet/in.h>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -20,7 +20,8 @@ constexpr const char* kMediaServerUrn = "urn:schemas-upnp-org:device:MediaServer
 constexpr size_t kSsdpReceiveSize = 65535;
 constexpr size_t kLocationMaxLength = 1023;
 constexpr size_t kDescriptionPathMax = 256;  // the path must be shorter
-// What one search takes in: distinct LOCATIONs at most, and at most this many from one host.
+// What one search keeps: LOCATIONs remembered (queued, being fetched, or fetched), and at most
+// this many of them from one host.
 constexpr size_t kLocationsPerSearch = 512;
 constexpr size_t kLocationsPerHost = 4;
 
@@ -45,22 +46,32 @@ std::optional<SsdpLocation> parseLocation(std::string_view answer);
 // The key under which a search queues each LOCATION once: "ip:port/path".
 std::string locationKey(const SsdpLocation& location);
 
-// The LOCATIONs one search thread has queued, each once. Bounded, so that a peer flooding the
-// search with distinct answers neither grows its memory nor crowds out the cameras of other
-// hosts: a camera names one LOCATION, at its own address.
+// The LOCATIONs one search thread remembers, so that each is queued once. Bounded, so that peers
+// flooding the search with distinct answers neither grow its memory nor crowd out the cameras of
+// other hosts: a camera names one LOCATION, at its own address. What is bounded is what is
+// pending and what is kept, not what was ever seen: when the search holds all it may, the
+// LOCATION settled longest ago is forgotten for a new one (answered again, it is fetched again),
+// so a crowded link never fills the search for good.
 class SearchLocations {
 public:
     enum class Admission {
         New,       // queue it
-        Repeated,  // queued before
-        OverLimit  // its host, or the search, has queued all it may
+        Repeated,  // remembered
+        OverLimit  // its host holds all it may, or everything held is still pending
     };
     Admission admit(const SsdpLocation& location, const std::string& key);
+    // Its fetch ended (or it was dropped): it may be forgotten from now on.
+    void settle(const std::string& key);
     size_t size() const { return keys_.size(); }
 
 private:
-    std::set<std::string> keys_;
-    std::map<in_addr_t, size_t> perHost_;
+    struct Held {
+        in_addr_t host;
+        bool settled = false;
+    };
+    std::map<std::string, Held> keys_;
+    std::map<in_addr_t, size_t> perHost_;  // hosts of keys_ only
+    std::deque<std::string> settledOrder_;  // settled keys, the longest settled first
 };
 
 struct SearchPlan {

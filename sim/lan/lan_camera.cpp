@@ -348,11 +348,14 @@ void LanCameraServer::serve(int fd, bool tls) {
         return recv(fd, buffer, size, 0);
     };
     auto writeAll = [&](const std::string& data) {
-        if (ssl != nullptr) {
-            SSL_write(ssl, data.data(), static_cast<int>(data.size()));
-        } else {
-            send(fd, data.data(), data.size(), MSG_NOSIGNAL);
-        }
+        if (ssl != nullptr)
+            return SSL_write(ssl, data.data(), static_cast<int>(data.size())) > 0;
+        return send(fd, data.data(), data.size(), MSG_NOSIGNAL) == ssize_t(data.size());
+    };
+    // False when the server stops or the client went away meanwhile.
+    auto pause = [&](int ms) {
+        pollfd p[2] = {{fd, POLLRDHUP, 0}, {wakeFd_, POLLIN, 0}};
+        return poll(p, 2, ms) == 0 && !stopping_;
     };
 
     std::string request;
@@ -378,7 +381,12 @@ void LanCameraServer::serve(int fd, bool tls) {
         } else if (!hooked || hooked->kind == CgiReply::Kind::Answer) {
             std::string answer = hooked ? hooked->text : reply(request);
             size_t split = answer.find("\r\n\r\n");
-            if (splitReplies_ && split != std::string::npos) {
+            if (const int interval = byteIntervalMs_; interval > 0) {
+                for (char byte : answer) {
+                    if (!writeAll(std::string(1, byte)) || !pause(interval))
+                        break;
+                }
+            } else if (splitReplies_ && split != std::string::npos) {
                 writeAll(answer.substr(0, split + 4));
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
                 writeAll(answer.substr(split + 4));

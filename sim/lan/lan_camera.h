@@ -87,6 +87,9 @@ public:
     // plain HTTP goes on.
     void setHandshakesRefused(bool refused) { handshakesRefused_ = refused; }
     void setSplitReplies(bool split) { splitReplies_ = split; }
+    // Replies go out one byte every `ms` real milliseconds (0: at once), as from a server
+    // that is slow or means to hold its client.
+    void setByteIntervalMs(int ms) { byteIntervalMs_ = ms; }
     // Makes a new key and certificate with that validity (and chain mode); it is not kept in the
     // state folder (a fault of this run).
     void setCertificate(CertificateValidity validity, ChainMode mode = ChainMode::SelfSigned);
@@ -130,6 +133,7 @@ private:
     std::atomic<bool> silent_{false};
     std::atomic<bool> handshakesRefused_{false};
     std::atomic<bool> splitReplies_{false};
+    std::atomic<int> byteIntervalMs_{0};
     std::atomic<bool> stopping_{false};
     std::atomic<int> tlsHandshakes_{0};
     int wakeFd_ = -1;

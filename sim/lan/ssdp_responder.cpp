@@ -176,10 +176,13 @@ void SsdpResponder::loop() {
             if (answer.delayMs > 0) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
             }
+            in_addr source = source_;
+            if (!answer.source.empty())
+                ::inet_pton(AF_INET, answer.source.c_str(), &source);
             for (const std::string& answered : ssdpTargetsAnswered(*target, answer.uuid)) {
                 const std::string reply = ssdpAnswerText(answer, answered);
                 for (int i = 0; i < answer.copies; ++i)
-                    this->answer(reply, from);
+                    this->answer(reply, from, source);
             }
         }
     }
@@ -188,7 +191,7 @@ void SsdpResponder::loop() {
 // The socket listens on every address (the search comes to the group); the camera's own address
 // is set per datagram, else the route would choose one, which on a host with several cameras
 // is not this camera's.
-void SsdpResponder::answer(const std::string& text, const sockaddr_in& to) {
+void SsdpResponder::answer(const std::string& text, const sockaddr_in& to, in_addr source) {
     iovec part{const_cast<char*>(text.data()), text.size()};
     msghdr message{};
     message.msg_name = const_cast<sockaddr_in*>(&to);
@@ -196,7 +199,7 @@ void SsdpResponder::answer(const std::string& text, const sockaddr_in& to) {
     message.msg_iov = &part;
     message.msg_iovlen = 1;
     alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
-    if (source_.s_addr != htonl(INADDR_ANY)) {
+    if (source.s_addr != htonl(INADDR_ANY)) {
         message.msg_control = control;
         message.msg_controllen = sizeof control;
         cmsghdr* header = CMSG_FIRSTHDR(&message);
@@ -204,7 +207,7 @@ void SsdpResponder::answer(const std::string& text, const sockaddr_in& to) {
         header->cmsg_type = IP_PKTINFO;
         header->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
         in_pktinfo info{};
-        info.ipi_spec_dst = source_;
+        info.ipi_spec_dst = source;
         std::memcpy(CMSG_DATA(header), &info, sizeof info);
     }
     ::sendmsg(fd_, &message, 0);

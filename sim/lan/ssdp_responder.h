@@ -29,6 +29,9 @@ struct SsdpAnswer {
     SsdpStyle style = SsdpStyle::Ok;
     int copies = 1;   // datagrams per search
     int delayMs = 0;  // wait before answering
+    // The address it leaves from (empty: the responder's own): one responder can speak for
+    // many hosts of the link, each answering from its own address.
+    std::string source = {};
 };
 
 // The answer datagram's text for one search target (ST and USN; empty: the MediaServer type).
@@ -73,7 +76,7 @@ public:
 
 private:
     void loop();
-    void answer(const std::string& text, const sockaddr_in& to);
+    void answer(const std::string& text, const sockaddr_in& to, in_addr source);
 
     SsdpResponderOptions options_;
     int fd_ = -1;

@@ -16,7 +16,13 @@
 namespace krv::sim {
 namespace {
 
-enum Channel : uint8_t { kHello = 0, kBulk = 1, kInterrupt = 2, kControl = 3 };
+enum Channel : uint8_t {
+    kHello = 0,
+    kBulk = 1,
+    kInterrupt = 2,
+    kControl = 3,
+    kInterruptGoesOn = 4,
+};
 enum Control : uint8_t { kOpen = 1, kCancel = 2, kCancelAck = 3, kStall = 4 };
 enum ContainerType : uint16_t { kCommand = 1, kData = 2, kResponse = 3, kEvent = 4 };
 
@@ -641,8 +647,24 @@ void UsbCarrier::broadcast(const CameraEvent& event) {
                 targets.push_back(c);
         }
     }
+    // In packets: whole ones go on in the transfer, a short one ends it. All in one write, so
+    // that nothing else comes between the packets of one event.
+    const size_t packet = eventPacket_.load();
+    std::vector<uint8_t> frames;
+    for (size_t at = 0; packet != 0 && at < bytes.size(); at += packet) {
+        const size_t n = std::min(packet, bytes.size() - at);
+        const std::vector<uint8_t> piece =
+            frame(n == packet ? kInterruptGoesOn : kInterrupt, bytes.data() + at, n);
+        frames.insert(frames.end(), piece.begin(), piece.end());
+    }
+    if (packet == 0)
+        frames = frame(kInterrupt, bytes.data(), bytes.size());
     for (auto& c : targets)
-        c->write(kInterrupt, bytes.data(), bytes.size());
+        c->writeFrames(frames.data(), frames.size());
+}
+
+void UsbCarrier::setEventPacketSize(size_t bytes) {
+    eventPacket_ = bytes;
 }
 
 }  // namespace krv::sim

@@ -2,8 +2,9 @@
 // frames {u32 payload length, u8 channel, payload}. On connect the camera sends its hello
 // (channel 0: u16 vendor id, u16 product id, u8 flags — 1 manufacturer unreadable, 2 friendly
 // name unreadable —, then serial, manufacturer and friendly name as u16-length UTF-8 texts).
-// Channel 1 carries PTP USB containers both ways, channel 2 event containers, channel 3
-// control requests {u8 request, u32 value}: 1 open (the host claims the interface and gets
+// Channel 1 carries PTP USB containers both ways, channel 2 event containers (or the bytes that
+// end an interrupt transfer), channel 4 whole interrupt packets of a transfer that goes on,
+// channel 3 control requests {u8 request, u32 value}: 1 open (the host claims the interface and gets
 // events), 2 cancel (drop the transaction; answered by 3 with the same value once everything
 // sent before is out), 4 stall (the host's next bulk read fails).
 //
@@ -43,6 +44,10 @@ public:
     void setNamesReadable(bool manufacturer, bool friendlyName);
     // Another program holds the camera's interface: the host's claim is refused.
     void setHeldElsewhere(bool held);
+    // Events go out as interrupt packets of this many bytes (0: each event one transfer), as
+    // on a bus: an event of whole packets leaves its transfer open, and the next event's
+    // packets go on in it.
+    void setEventPacketSize(size_t bytes);
 
     // Object content stops after `bytes` of each data phase until resumeData(): a camera that
     // stalls in the middle of a transfer.
@@ -74,6 +79,7 @@ private:
     std::atomic<bool> running_{false};
     std::atomic<bool> listening_{false};
     std::atomic<uint8_t> helloFlags_{0};
+    std::atomic<size_t> eventPacket_{0};
     std::thread acceptThread_;
     std::thread plugThread_;
 

@@ -378,16 +378,22 @@ TEST_F(LanDiscovery, ALocationACameraWouldNotSendIsNotFetched) {
 }
 
 // A host flooding one search with distinct answers: what one host can queue is bounded, the
-// search ends when it should, and a camera answering in the middle of the flood is found.
+// search ends when it should, and a camera answering in the middle of the flood is found. The
+// camera's answer comes in a pause of the flood, from the same sender, so that it is never the
+// datagram a full receive buffer drops.
 TEST_F(LanDiscovery, AFloodOfAnswersIsBoundedAndTheCameraAmongThemIsFound) {
     sim::LanCarrier& camera = addCamera(0, "SIM-A");
-    camera.setSsdpAnswer({camera.location(), "a", sim::SsdpStyle::Ok, 1, 150});
+    camera.setSsdpAnswer({camera.location(), "a", sim::SsdpStyle::NotFound});
     sim::LanCarrier& flood = addCamera(1, "FLOOD");
     std::vector<sim::SsdpAnswer> answers;
     const std::string own = "http://" + ns.cameraAddresses[1] + ":80/flood/";
     for (int i = 0; i < 4000; ++i) {
+        if (i == 2000) {
+            answers.push_back(
+                {camera.location(), "a", sim::SsdpStyle::Ok, 1, 300, ns.cameraAddresses[0]});
+        }
         sim::SsdpAnswer answer{own + std::to_string(i), "f" + std::to_string(i)};
-        answer.delayMs = i == 2000 ? 300 : 0;  // a pause in which the camera answers
+        answer.delayMs = i == 2000 ? 300 : 0;
         answers.push_back(answer);
     }
     flood.ssdp()->setAnswers(answers);
@@ -399,6 +405,93 @@ TEST_F(LanDiscovery, AFloodOfAnswersIsBoundedAndTheCameraAmongThemIsFound) {
     const size_t floodFetches = flood.web().requests().size();
     EXPECT_GE(floodFetches, 1u) << "the flood reached the search";
     EXPECT_LE(floodFetches, ptpip::kLocationsPerHost);
+}
+
+namespace {
+
+// Answers for many hosts of the link from one sender, in the order given.
+struct LinkAnswers {
+    explicit LinkAnswers(const std::string& interfaceAddress)
+        : responder(sim::SsdpResponderOptions{interfaceAddress}) {}
+    ~LinkAnswers() { responder.stop(); }
+    sim::SsdpResponder responder;
+};
+
+// Starts a search without waiting for its end.
+void startSearch(int32_t intervalMs, int32_t totalMs) {
+    KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(intervalMs, totalMs, nullptr);
+    auto table = std::make_unique<PnpDeviceTable>();
+    EXPECT_EQ(KRV_func_api_GetPnPDeviceInfo(table.get(), nullptr), 0);
+}
+
+}  // namespace
+
+// A crowded link: 200 hosts answer with four LOCATIONs each, and each fetch is refused at once
+// (nothing listens there). What was fetched and settled does not fill what a search can take:
+// a camera answering two seconds later is fetched and found.
+TEST_F(LanDiscovery, ACameraAnsweringAfterACrowdOfHostsIsFound) {
+    test::LanCrowd crowd(200);
+    ASSERT_EQ(crowd.addresses().size(), 200u);
+    sim::LanCarrier& camera = addCamera(0, "SIM-A");
+    camera.setSsdpAnswer({camera.location(), "a", sim::SsdpStyle::NotFound});
+    std::vector<sim::SsdpAnswer> answers;
+    for (const std::string& host : crowd.addresses()) {
+        for (int k = 0; k < 4; ++k) {
+            // A millisecond between hosts: the search's receive buffer takes them all.
+            answers.push_back({"http://" + host + ":80/desc" + std::to_string(k) + ".xml",
+                               host + "-" + std::to_string(k), sim::SsdpStyle::Ok, 1,
+                               k == 0 ? 1 : 0, host});
+        }
+    }
+    answers.push_back({camera.location(), "a", sim::SsdpStyle::Ok, 1, 2000, ns.cameraAddresses[0]});
+    LinkAnswers link(ns.cameraAddresses[0]);
+    link.responder.setAnswers(answers);
+    ASSERT_TRUE(link.responder.start());
+
+    startSearch(60000, 60000);
+    ASSERT_TRUE(events.waitFor(1, 1, 4000)) << "the camera was not found";
+    EXPECT_STREQ(events.of(1)[0].info.friendlyName, "SIM-A");
+    EXPECT_EQ(camera.descriptionFetches(), 1);
+    KRV_func_api_ptpip_StopGetDeviceInfo(nullptr);
+    EXPECT_TRUE(events.waitFor(3, 1));
+}
+
+// Three description servers of one host that send a byte a second hold one fetch between them,
+// not every worker: a camera answering after them is found while they still send, long before
+// their fetches reach their limit (10 s, longer than this search).
+TEST_F(LanDiscovery, SlowServersOfOneHostDoNotHoldBackACamera) {
+    sim::LanCarrier& camera = addCamera(0, "SIM-A");
+    camera.setSsdpAnswer({camera.location(), "a", sim::SsdpStyle::NotFound});
+    const std::string host = ns.cameraAddresses[1];
+    const auto profile = sim::loadProfile(sim::builtinProfilePath("default"));
+    std::vector<std::unique_ptr<sim::LanCameraServer>> slow;
+    std::vector<sim::SsdpAnswer> answers;
+    for (uint16_t port : {8001, 8002, 8003}) {
+        sim::LanCameraOptions options;
+        options.address = host;
+        options.httpPort = port;
+        options.httpsPort = 0;
+        slow.push_back(std::make_unique<sim::LanCameraServer>(profile, options));
+        slow.back()->start();
+        slow.back()->setByteIntervalMs(1000);
+        answers.push_back({"http://" + host + ":" + std::to_string(port) + "/PTPRemote/Server0/ddd",
+                           "s" + std::to_string(port), sim::SsdpStyle::Ok, 1, 0, host});
+    }
+    answers.push_back({camera.location(), "a", sim::SsdpStyle::Ok, 1, 50, ns.cameraAddresses[0]});
+    LinkAnswers link(ns.cameraAddresses[0]);
+    link.responder.setAnswers(answers);
+    ASSERT_TRUE(link.responder.start());
+
+    search(6000, 6000);
+    const auto found = events.of(1);
+    ASSERT_EQ(found.size(), 1u) << "the camera was not found";
+    EXPECT_STREQ(found[0].info.friendlyName, "SIM-A");
+    size_t slowRequests = 0;
+    for (const auto& server : slow) {
+        slowRequests += server->requests().size();
+        server->stop();
+    }
+    EXPECT_EQ(slowRequests, 1u) << "one fetch at a time from one host";
 }
 
 TEST_F(LanDiscovery, ConnectedCamerasAreNamedFirstAndNotFetchedAgain) {

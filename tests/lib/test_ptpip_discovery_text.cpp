@@ -102,8 +102,22 @@ TEST(SsdpMessages, ASearchTakesInABoundedNumberOfLocations) {
     for (size_t i = 0; locations.size() < kLocationsPerSearch; ++i)
         ASSERT_EQ(admit("10.78." + std::to_string(i / 250) + "." + std::to_string(i % 250), "/d"),
                   Admission::New);
-    EXPECT_EQ(admit("10.79.0.1", "/d"), Admission::OverLimit) << "the search's share is spent";
+    EXPECT_EQ(admit("10.79.0.1", "/d"), Admission::OverLimit) << "all of them still pending";
     EXPECT_EQ(admit("10.77.0.3", "/d0"), Admission::Repeated);
+    EXPECT_EQ(locations.size(), kLocationsPerSearch);
+
+    // Fetched: the one settled longest ago makes room, and is fetched again when it comes back.
+    for (const char* key : {"10.77.0.3:80/d0", "10.77.0.2:80/d1", "10.77.0.2:80/d2"})
+        locations.settle(key);
+    EXPECT_EQ(admit("10.79.0.1", "/d"), Admission::New);
+    EXPECT_EQ(admit("10.77.0.2", "/d1"), Admission::Repeated) << "settled later, still held";
+    EXPECT_EQ(admit("10.77.0.2", "/more"), Admission::OverLimit) << "held, its share spent";
+    EXPECT_EQ(admit("10.79.0.2", "/d"), Admission::New);
+    EXPECT_EQ(admit("10.77.0.2", "/more"), Admission::New) << "the host's share came back";
+    EXPECT_EQ(admit("10.79.0.3", "/d"), Admission::OverLimit);
+    EXPECT_EQ(admit("10.77.0.3", "/d0"), Admission::OverLimit) << "forgotten, but no room yet";
+    locations.settle("10.79.0.1:80/d");
+    EXPECT_EQ(admit("10.77.0.3", "/d0"), Admission::New) << "forgotten: fetched again";
     EXPECT_EQ(locations.size(), kLocationsPerSearch);
 }
 

@@ -36,7 +36,13 @@ namespace krv::test {
 namespace {
 
 // The carrier's frames: {u32 payload length, u8 channel, payload}.
-enum Channel : uint8_t { kHello = 0, kBulk = 1, kInterrupt = 2, kControl = 3 };
+enum Channel : uint8_t {
+    kHello = 0,
+    kBulk = 1,
+    kInterrupt = 2,
+    kControl = 3,
+    kInterruptGoesOn = 4,
+};
 enum Control : uint8_t { kOpen = 1, kCancel = 2, kCancelAck = 3, kStall = 4 };
 
 constexpr uint8_t kEpBulkIn = 0x81;
@@ -487,7 +493,9 @@ private:
                 });
                 queued_ += payload.size();
                 bulkIn_.push_back(std::move(payload));
-            } else if (head[4] == kInterrupt) {
+            } else if (head[4] == kInterrupt || head[4] == kInterruptGoesOn) {
+                // A camera that sends its events in packets sends them of the endpoint's size:
+                // each goes out as it came, whole or short.
                 events_.push_back(std::move(payload));
             } else if (head[4] == kControl && payload.size() == 5) {
                 if (payload[0] == kStall)

@@ -6,6 +6,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -48,6 +49,44 @@ inline std::optional<LanNamespace> lanNamespace() {
         return std::nullopt;
     return ns;
 }
+
+// More hosts on the cameras' side of the link than the harness gives: `count` (1 to 250)
+// addresses 10.77.1.1 onwards on krvcam, for as long as the object lives, so that later cases of
+// the same process see the namespace as the harness made it. Nothing listens on them: a
+// connection to one is refused at once. Only inside the harness's namespace (lanNamespace()).
+class LanCrowd {
+public:
+    explicit LanCrowd(size_t count) {
+        for (size_t i = 1; i <= count && i <= 250; ++i)
+            addresses_.push_back("10.77.1." + std::to_string(i));
+        if (!run("add"))
+            addresses_.clear();
+    }
+    ~LanCrowd() { run("del"); }
+    LanCrowd(const LanCrowd&) = delete;
+    LanCrowd& operator=(const LanCrowd&) = delete;
+
+    // Empty when they could not be added.
+    const std::vector<std::string>& addresses() const { return addresses_; }
+
+private:
+    bool run(const char* verb) {
+        if (addresses_.empty())
+            return false;
+        FILE* ip = ::popen("ip -batch -", "w");
+        if (ip == nullptr)
+            return false;
+        // Removed last first: the first address of a subnet takes the later ones with it.
+        const bool add = std::string(verb) == "add";
+        for (size_t i = 0; i < addresses_.size(); ++i) {
+            const std::string& address = addresses_[add ? i : addresses_.size() - 1 - i];
+            std::fprintf(ip, "addr %s %s/24 dev krvcam\n", verb, address.c_str());
+        }
+        return ::pclose(ip) == 0;
+    }
+
+    std::vector<std::string> addresses_;
+};
 
 }  // namespace krv::test
 

@@ -61,8 +61,9 @@ public:
     using UsbSim::carrier;
     using UsbSim::send;
 
-    // A camera on the current pipe: with its operations for the scenarios. On the emulated bus
-    // its interrupt endpoint takes packets of `interruptPacket` bytes (0: it has none).
+    // A camera on the current pipe: with its operations for the scenarios. Its interrupt
+    // endpoint takes packets of `interruptPacket` bytes (0: it has none), and it sends its events
+    // in such packets over the socket pipe too.
     void plug(const std::string& serial, uint16_t productId = 0x2382,
               uint16_t interruptPacket = 64) {
         krv::sim::CameraProfile profile =
@@ -70,6 +71,7 @@ public:
         profile.identity.usbProductId = productId;
         profile.identity.serial = serial;
         krv::sim::Camera& cam = serveCamera(profile);
+        carrier(cameras_.size() - 1).setEventPacketSize(interruptPacket);
         cam.registerOperation(kOpRead, DataPhase::In, [](auto&, auto&, const auto& op) {
             Reply r;
             r.data.stream.size = op.params.at(0);
@@ -256,6 +258,28 @@ void eventsInSmallPackets(UsbPipes& t, Seen& r) {
     }
 }
 
+// A burst of events in packets of 8 bytes, of whole packets but one (24 bytes: its transfer
+// goes on as well): the transfers end when the library's buffer is full, so events are split
+// across reads and several come in one. Every one is delivered, in order.
+void eventBurstInSmallPackets(UsbPipes& t, Seen& r) {
+    t.plug("SN-BURST", 0x2382, 8);
+    std::string uuid = t.connectSerial("SN-BURST", r);
+    ASSERT_FALSE(uuid.empty());
+    CallbackLog::record(NotifyEvent_ObjectAdded);
+    const std::vector<std::vector<uint32_t>> params = {
+        {kNewObject},     {kNewObject + 1}, {kNewObject + 2}, {kNewObject + 3, 1, 2},
+        {kNewObject + 4}, {kNewObject + 5}, {kNewObject + 6}};
+    for (const auto& p : params)
+        t.camera(0).emitEvent(0x4002, p);
+    auto events = CallbackLog::get().waitFor(params.size());
+    ASSERT_EQ(events.size(), params.size());
+    for (size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].param, params[i][0]) << i;
+        r.note("object", events[i].param);
+        r.note("same camera", events[i].uuid == uuid);
+    }
+}
+
 // Data-out containers of whole packets: one of exactly one packet, and one longer than the
 // transport's first piece. Each ends with a zero-length packet, and only at its end.
 void sendWholePackets(UsbPipes& t, Seen& r) {
@@ -415,6 +439,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Scenario{"SettingGetAndSet", settingGetAndSet},
                       Scenario{"ReleaseWithObjectEvent", releaseWithObjectEvent},
                       Scenario{"EventsInSmallPackets", eventsInSmallPackets},
+                      Scenario{"EventBurstInSmallPackets", eventBurstInSmallPackets},
                       Scenario{"SendWholePackets", sendWholePackets},
                       Scenario{"Download100MiB", download100MiB},
                       Scenario{"StallCleared", stallCleared},
