@@ -447,16 +447,27 @@ Item {
             verify(s > 0)
             var canvas = findChild(level, "levelCanvas")
             canvas.requestPaint()
-            waitForRendering(level)
-            var image = grabImage(level)
             // Just beyond the scaled line's inner end, and just inside its outer end (or the
             // picture's edge).
             var xs = [Math.round(data.w / 2 + 160 * s + 3),
                       Math.round(Math.min(data.w / 2 + 999 * s - 3, data.w - 2))]
-            for (var i = 0; i < xs.length; ++i) {
-                var c = image.pixel(xs[i], Math.round(data.h / 2))
-                verify(c.g > 0.8 && c.r < 0.2, "no roll line at x " + xs[i] + " (" + c + ")")
+            // The canvas paints in its own time after the request: a grab may still show the
+            // groove behind it, so the picture is taken again until the line is there.
+            var missing = ""
+            for (var until = Date.now() + 10000; ; ) {
+                waitForRendering(level)
+                var image = grabImage(level)
+                missing = ""
+                for (var i = 0; i < xs.length; ++i) {
+                    var c = image.pixel(xs[i], Math.round(data.h / 2))
+                    if (c === undefined || !(c.g > 0.8 && c.r < 0.2))
+                        missing += " x " + xs[i] + " (" + c + ")"
+                }
+                if (missing === "" || Date.now() > until)
+                    break
+                wait(100)
             }
+            verify(missing === "", "no roll line at" + missing)
             win.visible = false
             fake.lvcShowLvControlItem = false
         }
