@@ -151,6 +151,20 @@ TEST_F(LanDiscovery, AStartWhileSearchingIsRefusedAndACancelEndsTheSearch) {
     EXPECT_EQ(events.count(3), 2u);
 }
 
+// A stop issued as the search starts, before its threads run, ends it: no thread may take
+// it back when it begins.
+TEST_F(LanDiscovery, AStopRightAfterTheStartIsNotLost) {
+    searchOn({"krvlib", "krvcam"});
+    addCamera(1, "SIM-B");
+    KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(2000, 2000, nullptr);
+    for (size_t round = 1; round <= 10; ++round) {
+        ASSERT_EQ(Krv_lib_ptpip_Start_MSearch_Threads(), 1);
+        KRV_func_api_ptpip_StopGetDeviceInfo(nullptr);
+        ASSERT_TRUE(events.waitForSearchEnds(2 * round));
+        ASSERT_EQ(events.count(2), 0u) << "round " << round << ": a stopped search timed out";
+    }
+}
+
 TEST_F(LanDiscovery, EverySearchThreadEndsOnItsOwn) {
     searchOn({"krvlib", "krvcam"});
     auto& camera = addCamera(1, "SIM-B");
