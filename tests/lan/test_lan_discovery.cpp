@@ -560,15 +560,26 @@ TEST_F(LanDiscovery, AFailedFetchKeepsTheCertificateOfAnEarlierFind) {
     ASSERT_EQ(events.count(1), 1u);
     const uint32_t index = events.of(1)[0].info.index;
     const std::string pem = camera.web().certificate().pinnedPem;
-    ASSERT_STREQ(KRV_func_api_ptpip_GetCertPEM(index, nullptr), pem.c_str());
+    const auto held = [&] {
+        const char* text = KRV_func_api_ptpip_GetCertPEM(index, nullptr);
+        return text != nullptr ? std::string(text) : std::string();
+    };
+    // The fetch has a second of library time: on a loaded machine the camera's handshake may
+    // miss it, and the find gets an empty text. The case needs one find that fetched it.
+    for (int find = 2; find <= 5 && held().empty(); ++find) {
+        search(4000, 4000);
+        ASSERT_EQ(events.count(1), size_t(find));
+    }
+    ASSERT_EQ(held(), pem);
 
     camera.web().setHandshakesRefused(true);
     const int handshakes = camera.web().tlsHandshakes();
+    const size_t finds = events.count(1);
     search(4000, 4000);
-    ASSERT_EQ(events.count(1), 2u) << "found again";
-    EXPECT_EQ(events.of(1)[1].info.index, index);
+    ASSERT_EQ(events.count(1), finds + 1) << "found again";
+    EXPECT_EQ(events.of(1).back().info.index, index);
     EXPECT_EQ(camera.web().tlsHandshakes(), handshakes) << "its fetch failed";
-    EXPECT_STREQ(KRV_func_api_ptpip_GetCertPEM(index, nullptr), pem.c_str());
+    EXPECT_EQ(held(), pem);
 }
 
 TEST_F(LanDiscovery, WithoutAnInterfaceTheSearchEndsAtOnce) {
