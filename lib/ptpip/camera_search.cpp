@@ -206,7 +206,6 @@ void Krv_lib_ptpip_Send_Stop_Search() {
 }
 
 void Krv_lib_ptpip_Thread_Connect_Device_proc(int32_t slotNumber) {
-    core::libraryState().searchCancel = 0;
     Krv_lib_dbg_Printf("%s - M-Search %d\r\n", "Krv_lib_ptpip_Thread_Connect_Device_proc",
                        slotNumber);
     std::u16string filter;
@@ -424,6 +423,9 @@ uint8_t startSearch() {
         return 0;
     }
     s.finishing = false;
+    // Cleared here, before any search thread runs: a stop that lands while the threads are
+    // still starting holds for all of them.
+    core::libraryState().searchCancel = 0;
 
     if (hasCallback(KRV_DEF_LIB_PTPIP_TAG_CBID_FOUND_CONNECTED_DEVICE)) {
         for (const LanDevicePtr& device : lanDevicesSnapshot()) {

@@ -151,6 +151,20 @@ TEST_F(LanDiscovery, AStartWhileSearchingIsRefusedAndACancelEndsTheSearch) {
     EXPECT_EQ(events.count(3), 2u);
 }
 
+// A stop issued as the search starts, before its threads run, ends it: no thread may take
+// it back when it begins.
+TEST_F(LanDiscovery, AStopRightAfterTheStartIsNotLost) {
+    searchOn({"krvlib", "krvcam"});
+    addCamera(1, "SIM-B");
+    KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(2000, 2000, nullptr);
+    for (size_t round = 1; round <= 10; ++round) {
+        ASSERT_EQ(Krv_lib_ptpip_Start_MSearch_Threads(), 1);
+        KRV_func_api_ptpip_StopGetDeviceInfo(nullptr);
+        ASSERT_TRUE(events.waitForSearchEnds(2 * round));
+        ASSERT_EQ(events.count(2), 0u) << "round " << round << ": a stopped search timed out";
+    }
+}
+
 TEST_F(LanDiscovery, EverySearchThreadEndsOnItsOwn) {
     searchOn({"krvlib", "krvcam"});
     auto& camera = addCamera(1, "SIM-B");
@@ -546,15 +560,26 @@ TEST_F(LanDiscovery, AFailedFetchKeepsTheCertificateOfAnEarlierFind) {
     ASSERT_EQ(events.count(1), 1u);
     const uint32_t index = events.of(1)[0].info.index;
     const std::string pem = camera.web().certificate().pinnedPem;
-    ASSERT_STREQ(KRV_func_api_ptpip_GetCertPEM(index, nullptr), pem.c_str());
+    const auto held = [&] {
+        const char* text = KRV_func_api_ptpip_GetCertPEM(index, nullptr);
+        return text != nullptr ? std::string(text) : std::string();
+    };
+    // The fetch has a second of library time: on a loaded machine the camera's handshake may
+    // miss it, and the find gets an empty text. The case needs one find that fetched it.
+    for (int find = 2; find <= 5 && held().empty(); ++find) {
+        search(4000, 4000);
+        ASSERT_EQ(events.count(1), size_t(find));
+    }
+    ASSERT_EQ(held(), pem);
 
     camera.web().setHandshakesRefused(true);
     const int handshakes = camera.web().tlsHandshakes();
+    const size_t finds = events.count(1);
     search(4000, 4000);
-    ASSERT_EQ(events.count(1), 2u) << "found again";
-    EXPECT_EQ(events.of(1)[1].info.index, index);
+    ASSERT_EQ(events.count(1), finds + 1) << "found again";
+    EXPECT_EQ(events.of(1).back().info.index, index);
     EXPECT_EQ(camera.web().tlsHandshakes(), handshakes) << "its fetch failed";
-    EXPECT_STREQ(KRV_func_api_ptpip_GetCertPEM(index, nullptr), pem.c_str());
+    EXPECT_EQ(held(), pem);
 }
 
 TEST_F(LanDiscovery, WithoutAnInterfaceTheSearchEndsAtOnce) {
