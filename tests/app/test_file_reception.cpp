@@ -148,6 +148,22 @@ protected:
             << file.toStdString();
     }
 
+    // The camera's reports that a cut ended, so far. The camera sends one a moment after each
+    // stop or cancel it takes; a burst offered before it would take that report as its own end.
+    int cutEnds() const {
+        int n = 0;
+        for (const auto& c : objectCopy->calls())
+            n += c.entry == QLatin1String("on4K6KStop") ? 1 : 0;
+        return n;
+    }
+    // The user stops a running cut: it ends once the camera reported its end.
+    void stopCut() {
+        const int ends = cutEnds();
+        objectCopy->setCut6K4KState(ObjectCopy::CT6K4K_Stop);
+        ASSERT_TRUE(pumpUntil([&] { return cutEnds() > ends; }, 20000))
+            << "the camera never reported the end; " << entries();
+    }
+
     // The entry points reached so far, for failure messages.
     std::string entries() const {
         std::string text;
@@ -771,11 +787,14 @@ TEST_F(FileReception, TheCamerasEndCancelsOrStopsTheCut) {
             ASSERT_TRUE(pumpUntil([&] { return objectCopy->cut6K4KDataProgress() >= 2; }, 30000));
         }
         const size_t controls = camera->api().controls().size();
+        const int ends = cutEnds();
         camera->emitEvent(0xC107, {0x12800113});
         ASSERT_TRUE(pumpUntil([&] { return state.count() == 2; }, 10000));
         EXPECT_EQ(state.at(1).at(0).toInt(), int(c.after));
         ASSERT_TRUE(pumpUntil([&] { return camera->api().controls().size() > controls; }, 10000))
             << "nothing reached the camera after its end";
+        // The camera reports the end of the command it took too, before the next case's burst.
+        ASSERT_TRUE(pumpUntil([&] { return cutEnds() >= ends + 2; }, 20000)) << entries();
         settle(500);
         const auto all = camera->api().controls();
         std::vector<uint32_t> sent;
@@ -820,12 +839,11 @@ TEST_F(FileReception, ACutIntoAFolderThatStopsAnsweringIsTold) {
     EXPECT_EQ(told.at(0).at(0).toInt(), int(ObjectCopy::TE_CannotWrite));
     EXPECT_TRUE(told.at(0).at(1).toString().startsWith("IMG_0042_"))
         << told.at(0).at(1).toString().toStdString();
-    objectCopy->clearCalls();
-    objectCopy->setCut6K4KState(ObjectCopy::CT6K4K_Stop);  // the user closes the progress
-    ASSERT_TRUE(pumpUntil([&] { return !controlsSince(controls).empty(); }, 10000));
-    // The camera's report of that end comes before the next burst is offered.
-    ASSERT_TRUE(pumpUntil(
-        [&] { return entries().find("on4K6KStop") != std::string::npos; }, 10000));
+    // The user closes the progress; the camera's report of that end comes before the next
+    // burst is offered.
+    stopCut();
+    if (HasFatalFailure())
+        return;
     settle();
     EXPECT_EQ(controlsSince(controls), std::vector<uint32_t>{0x030000B3u}) << "no start went out";
     EXPECT_EQ(settings->fileNumber(), 41);
@@ -851,7 +869,9 @@ TEST_F(FileReception, ACutIntoAFolderThatStopsAnsweringIsTold) {
     ASSERT_TRUE(pumpUntil([&] { return objectCopy->cut6K4KDataProgress() >= landedWhileGone + 3; },
                           30000))
         << "no frame landed once the folder answered again: " << objectCopy->cut6K4KDataProgress();
-    objectCopy->setCut6K4KState(ObjectCopy::CT6K4K_Stop);
+    stopCut();
+    if (HasFatalFailure())
+        return;
     settle(500);
     EXPECT_LE(landedWhileGone, landedBefore + 1) << "at most the frame being written then";
     const QStringList all = files();
@@ -884,7 +904,9 @@ TEST_F(FileReception, AHugeFrameCountIsBounded) {
         EXPECT_EQ(camera->api().controls().at(before).code, 0x030000B1u);
         ASSERT_TRUE(pumpUntil([&] { return objectCopy->cut6K4KDataProgress() >= 2; }, 30000))
             << objectCopy->cut6K4KDataProgress();
-        objectCopy->setCut6K4KState(ObjectCopy::CT6K4K_Stop);
+        stopCut();
+        if (HasFatalFailure())
+            return;
         settle(500);
         EXPECT_TRUE(files().contains("IMG_0042_01.jpg")) << files().join(",").toStdString();
         EXPECT_TRUE(files().contains("IMG_0042_02.jpg"));

@@ -47,6 +47,7 @@ Item {
             height: root.buttonHeight
             type: "optionWithStyledText"
             onClicked: root.btn1Clicked()
+            holdable: true
             onPressAndHold: (event, source) => root.btn1PressAndHold(event, source)
         }
         Item {
@@ -67,6 +68,7 @@ Item {
             height: root.buttonHeight
             type: "optionWithStyledText"
             onClicked: root.btn2Clicked()
+            holdable: true
             onPressAndHold: (event, source) => root.btn2PressAndHold(event, source)
         }
         Item {
@@ -87,6 +89,7 @@ Item {
             height: root.buttonHeight
             type: "optionWithStyledText"
             onClicked: root.btn3Clicked()
+            holdable: true
             onPressAndHold: (event, source) => root.btn3PressAndHold(event, source)
         }
     }

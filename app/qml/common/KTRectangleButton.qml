@@ -32,6 +32,10 @@ KTAbstractButton {
     property string logFile: ""
     property string logText: ""
     property bool logEnable: true
+    // The owner takes long presses (pressAndHold). Only then does the button listen for them:
+    // one that listens turns a press held past the interval into a long press without a click,
+    // and a slow click, or a busy moment between press and release, would be lost.
+    property bool holdable: false
 
     // The layout of `type` from the shared table: which of the label, the main text and the
     // state text show, where and in which fonts, and what else the type decides.
@@ -295,7 +299,6 @@ KTAbstractButton {
             root.mouseDown = false
             root.canceled()
         }
-        onPressAndHold: (mouse) => root.pressAndHold(mouse, root)
         onClicked: (mouse) => {
             if (root.isCheckable)
                 root.checked = !root.checked
@@ -304,5 +307,9 @@ KTAbstractButton {
                 root.logCol.log(root.logLevel, root.logScrTagID, root.logFile + " clicked",
                                 root.logText)
         }
+    }
+    Connections {
+        target: root.holdable ? mouseArea : null
+        function onPressAndHold(mouse) { root.pressAndHold(mouse, root) }
     }
 }

@@ -153,6 +153,26 @@ Item {
                 verify(Qt.colorEqual(findChild(b, "buttonTextItem").color, "#ffbf1f"))
         }
 
+        // A press held past the long-press interval is still a click when the button takes no
+        // long presses (a slow click, or a busy moment between press and release); a button
+        // that takes them gets the long press instead.
+        function test_aHeldPressClicksUnlessTheButtonTakesLongPresses_data() {
+            return [
+                { tag: "plain", holdable: false, clicks: 1, holds: 0 },
+                { tag: "holdable", holdable: true, clicks: 0, holds: 1 }
+            ]
+        }
+        function test_aHeldPressClicksUnlessTheButtonTakesLongPresses(data) {
+            const b = createTemporaryObject(rectButton, top, { holdable: data.holdable })
+            const clicked = createTemporaryObject(spy, top, { target: b, signalName: "clicked" })
+            const held = createTemporaryObject(spy, top, { target: b, signalName: "pressAndHold" })
+            mousePress(b)
+            wait(Qt.styleHints.mousePressAndHoldInterval + 300)
+            mouseRelease(b)
+            compare(clicked.count, data.clicks)
+            compare(held.count, data.holds)
+        }
+
         function test_textColours_data() {
             return [
                 { tag: "option checked", type: "optionWithText", checked: true, enabled: true, colour: "#000000" },
