@@ -268,8 +268,8 @@ TEST_F(MainE2E, AWhiteBalanceChoiceReachesTheCameraAndADialChangeTheWindow) {
     QQuickItem* popup = mainItem("optionButtonPopup");
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return popup->isVisible() && popup->isEnabled(); }));
-    // The popup has grown when its frame stops changing.
-    pumpUntil([] { return false; }, 300);
+    // Its rows take clicks once it has grown.
+    ASSERT_TRUE(pumpUntil([&] { return !popup->property("growing").toBool(); }, 10000));
     QQuickItem* daylight = popupRow(popup, Utilities::WB_Daylight);
     ASSERT_NE(daylight, nullptr);
     const quint32 daylightValue = utilities->enumWbToVal(Utilities::WB_Daylight);

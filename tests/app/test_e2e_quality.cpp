@@ -87,8 +87,8 @@ TEST_F(QualityE2E, APictureQualityChoiceReachesTheCameraAndTheCamerasChangeTheBu
     QQuickItem* popup = mainItem("optionButtonPopup");
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return popup->isVisible() && popup->isEnabled(); }));
-    // The popup has grown when its frame stops changing.
-    pumpUntil([] { return false; }, 300);
+    // Its rows take clicks once it has grown.
+    ASSERT_TRUE(pumpUntil([&] { return !popup->property("growing").toBool(); }, 10000));
     QQuickItem* standard = popupRow(popup, int(CameraValues::ImgInfoQ_Std));
     ASSERT_NE(standard, nullptr);
     click(standard);

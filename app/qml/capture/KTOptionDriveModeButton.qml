@@ -1,6 +1,5 @@
 import QtQuick
 import KT 1.0 as KT
-import "../common"
 import "KTOptionLogic.js" as Logic
 
 // The drive-mode button: shows the drive mode or the sub-setting of the current mode (burst

@@ -56,9 +56,12 @@ QtObject {
         return { x: left, y: top, width: right - left, height: bottom - top }
     }
 
+    // Untyped: the linter's type of Qt.application lacks the screens that Qt Quick gives it.
+    readonly property var application: Qt.application
+
     // The screen the point lies on, else the window's own.
     function screenAt(x, y) {
-        const screens = Qt.application.screens
+        const screens = application.screens
         for (let i = 0; i < screens.length; ++i) {
             const s = screens[i]
             if (x >= s.virtualX && x < s.virtualX + s.width && y >= s.virtualY
