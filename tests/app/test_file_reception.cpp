@@ -164,6 +164,25 @@ protected:
             << "the camera never reported the end; " << entries();
     }
 
+    // The camera announces a movie of that name and the user agrees to its import, as the main
+    // window's part does.
+    void importMovie(const std::string& fileName) {
+        krv::sim::CameraObject movie;
+        movie.format = 0x300D;
+        movie.size = (1u << 20) + 77;
+        movie.fileName = fileName;
+        const uint32_t h = camera->api().objects().addObject(movie, 3);
+        QSignalSpy offered(objectCopy.get(), &ObjectCopy::objectAddStateChanged);
+        camera->emitEvent(0xC108, {h});
+        ASSERT_TRUE(pumpUntil([&] { return offered.count() >= 1; }, 10000)) << entries();
+        objectCopy->clearObjectCopys();
+        objectCopy->pushObjectCopys();
+        objectCopy->beginCopying();
+        objectCopy->setObjectCopyToCurrent();
+        objectCopy->setObjectAddState(ObjectCopy::OAS_Movie_Confirm);
+        objectCopy->setObjectAddState(ObjectCopy::OAS_Movie_Start);
+    }
+
     // The entry points reached so far, for failure messages.
     std::string entries() const {
         std::string text;
@@ -412,24 +431,13 @@ TEST_F(FileReception, AReleaseLandsWhereTheFileSystemRefusesTheNoReplaceRename) 
 
         // A movie import lands the same way.
         adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
-        krv::sim::CameraObject movie;
-        movie.format = 0x300D;
-        movie.size = (1u << 20) + 77;
-        movie.fileName = refusal == krv::test::Refusal::NoReplaceRename ? "P1000300.MOV" : "P1000301.MOV";
-        const uint32_t h = camera->api().objects().addObject(movie, 3);
-        QSignalSpy offered(objectCopy.get(), &ObjectCopy::objectAddStateChanged);
-        camera->emitEvent(0xC108, {h});
-        ASSERT_TRUE(pumpUntil([&] { return offered.count() >= 1; }, 10000)) << entries();
-        objectCopy->clearObjectCopys();
-        objectCopy->pushObjectCopys();
-        objectCopy->beginCopying();
-        objectCopy->setObjectCopyToCurrent();
-        objectCopy->setObjectAddState(ObjectCopy::OAS_Movie_Confirm);
-        objectCopy->setObjectAddState(ObjectCopy::OAS_Movie_Start);
-        const QString stem = QString::fromStdString(movie.fileName).chopped(4);
+        const std::string movieName =
+            refusal == krv::test::Refusal::NoReplaceRename ? "P1000300.MOV" : "P1000301.MOV";
+        importMovie(movieName);
+        const QString stem = QString::fromStdString(movieName).chopped(4);
         ASSERT_TRUE(pumpUntil([&] { return complete(5) && files().filter(stem).size() == 1; }, 20000))
             << files().join(",").toStdString();
-        expectSame(files().filter(stem).at(0), movie.fileName);
+        expectSame(files().filter(stem).at(0), movieName);
     }
     EXPECT_EQ(told.count(), 0) << "told: " << (told.isEmpty() ? 0 : told.at(0).at(0).toInt());
 }
@@ -486,20 +494,7 @@ TEST_F(FileReception, AFolderThatStopsAnsweringIsToldAndTheNextReleaseLands) {
         std::optional<krv::test::RefusingFolder> gone;
         if (told.isEmpty())
             gone.emplace(folder.path(), krv::test::Refusal::NotConnected);
-        krv::sim::CameraObject movie;
-        movie.format = 0x300D;
-        movie.size = (1u << 20) + 77;
-        movie.fileName = name;
-        const uint32_t h = camera->api().objects().addObject(movie, 3);
-        QSignalSpy offered(objectCopy.get(), &ObjectCopy::objectAddStateChanged);
-        camera->emitEvent(0xC108, {h});
-        ASSERT_TRUE(pumpUntil([&] { return offered.count() >= 1; }, 10000)) << entries();
-        objectCopy->clearObjectCopys();
-        objectCopy->pushObjectCopys();
-        objectCopy->beginCopying();
-        objectCopy->setObjectCopyToCurrent();
-        objectCopy->setObjectAddState(ObjectCopy::OAS_Movie_Confirm);
-        objectCopy->setObjectAddState(ObjectCopy::OAS_Movie_Start);
+        importMovie(name);
         if (gone) {
             ASSERT_TRUE(pumpUntil([&] { return told.count() == 1; }, 20000)) << entries();
             EXPECT_EQ(told.at(0).at(0).toInt(), int(ObjectCopy::TE_CannotWrite));
