@@ -66,20 +66,6 @@ TEST_F(LanKeepAlive, ThreeFailuresMakeTheCameraLost) {
     EXPECT_FALSE(cameras[0]->ptpip().sessionOpen()) << "the connections were closed";
 }
 
-TEST_F(LanKeepAlive, EachAnswerIsLoggedOnce) {
-    test::LogCapture log;
-    const std::string uuid = connectOne();
-    // Finish right after the camera saw the third request would cut the library before it
-    // read that answer: it waits for the answer to be logged, and the next request is a
-    // keep-alive pause away.
-    const char* answered = "Receive keep alive response1\n";
-    for (int i = 0; i < 1000 && log.count(answered) < 3; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_GE(log.count(answered), 3u);
-    EXPECT_EQ(KRV_func_api_Finish(), 1);
-    EXPECT_EQ(log.count(answered), stateRequests());
-}
-
 // The command must come between the second failure and the third request: one keep-alive pause
 // (5000 library ms), which at the tests' scale was a quarter second of real time, too short for
 // a loaded machine, where the third failure came first. A second of real time here.
@@ -87,6 +73,22 @@ class LanKeepAliveCount : public LanKeepAlive {
 protected:
     test::CaseTimeScale scale_{5};
 };
+
+TEST_F(LanKeepAliveCount, EachAnswerIsLoggedOnce) {
+    test::LogCapture log;
+    const std::string uuid = connectOne();
+    // Finish right after the camera saw the third request would cut the library before it
+    // read that answer: it waits for the answer to be logged, and the next request is a
+    // keep-alive pause away (a second of real time here: at the tests' quarter second a loaded
+    // machine reached Finish after the fourth request had gone out, and Finish ends a request
+    // in flight before its answer is read).
+    const char* answered = "Receive keep alive response1\n";
+    for (int i = 0; i < 3000 && log.count(answered) < 3; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GE(log.count(answered), 3u);
+    EXPECT_EQ(KRV_func_api_Finish(), 1);
+    EXPECT_EQ(log.count(answered), stateRequests());
+}
 
 TEST_F(LanKeepAliveCount, ASuccessfulCommandStartsTheCountAgain) {
     const std::string uuid = connectOne();
