@@ -296,7 +296,8 @@ TEST_F(Objects, AnAbandonedDownloadNeverWritesIntoTheBufferAfterwards) {
     KRV_func_api_Set_SendCommand_RetryType_Config(1, nullptr);
     KRV_func_api_Set_SendCommand_TimeOutVal_Config(commandLimitMs_, nullptr);
     std::vector<uint8_t> again(kSize);
-    ASSERT_EQ(KRV_func_api_Get_Object(h, again.data(), kSize, uuid(), &err), 1);
+    ASSERT_EQ(KRV_func_api_Get_Object(h, again.data(), kSize, uuid(), &err), 1)
+        << std::hex << "error 0x" << err;
     EXPECT_TRUE(matches(h, again));
 }
 
