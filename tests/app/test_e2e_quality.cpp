@@ -96,7 +96,10 @@ TEST_F(QualityE2E, APictureQualityChoiceReachesTheCameraAndTheCamerasChangeTheBu
     const uint32_t standardValue = utilities->enumImgInfoQualityToVal(CameraValues::ImgInfoQ_Std);
     EXPECT_EQ(sentItems(kSetParam),
               (std::vector<std::pair<uint32_t, uint32_t>>{{kImageQuality, standardValue}}));
-    EXPECT_EQ(camera->api().settings().get(kImageQuality)->value, standardValue);
+    // The camera logs the operation before it takes the value.
+    EXPECT_TRUE(pumpUntil(
+        [&] { return camera->api().settings().get(kImageQuality)->value == standardValue; }, 5000))
+        << camera->api().settings().get(kImageQuality)->value;
     EXPECT_FALSE(popup->isVisible());
     ASSERT_TRUE(pumpUntil([&] {
         return buttonValue("btnOptionImgInfoQuality").toInt() == int(CameraValues::ImgInfoQ_Std);
