@@ -561,6 +561,9 @@ public:
     Ternary listPnPDevices(bool trylock, int* listed, bool keepOtherTransport = false);
     // Cameras handed to the search list since it was last emptied (any thread).
     int searchEntriesHandedOver() const;
+    // A search begins: a find the library reported before is not listed in it (the worker may
+    // process an earlier search's late answer only now, for an entry a loss has since freed).
+    void beginSearchRound();
     // The library's total LAN search time in ms.
     int lanSearchTotalMs();
     // GUI thread: the list order is known cameras first (camera-list order), then arrival.

@@ -23,6 +23,7 @@
 #include "shell/settings/application_settings.h"
 #include "shell/usagelog/log_tether_collector.h"
 #include "shell/versioncheck/version_data.h"
+#include "support/pump_until.h"
 #include "support/quick_items.h"
 
 namespace krv::test {
@@ -60,6 +61,13 @@ struct AppBackEnd {
 
     // The program's shut-down, then its objects in the reverse of their making.
     void stopBackEnd() {
+        if (program) {
+            program->shutDown();
+            // A process ends the library with the program; here the next program shares it, and
+            // a network discovery this one left winding down would report its end to that one,
+            // as if its own discovery had ended.
+            pumpUntil([&] { return !adapter->deviceSearch()->lanSearchRunning(); }, 30000);
+        }
         program.reset();
         settings = nullptr;
         adapter = nullptr;

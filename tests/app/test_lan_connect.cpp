@@ -395,6 +395,29 @@ TEST_F(LanConnect, ARefusedCameraIsConnectedThroughThePasswordDialogAndThenWithT
     EXPECT_EQ(adapter->ptpip_enhance_security_get_number_of_error(), 0);
 }
 
+// The discovery goes on after a search, and a late answer may reach the list only after the
+// next search began (its worker waits while a connect holds the library): the next search lists
+// only its own finds, so a camera lost and found again connects through the entry it has now.
+TEST_F(LanConnect, AfterALossTheNextSearchListsOnlyItsOwnFinds) {
+    KRV_LAN_NAMESPACE(ns);
+    serveCamera(ns, "KVAGAIN", "024B520000B4");
+    startAdapter(ns);
+    // A discovery that outlasts the case: the camera's answers keep coming.
+    ASSERT_EQ(adapter->adp_KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(60000, 60000),
+              DeviceAdapter::Ternary_True);
+    for (int round = 1; round <= 6; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto list = searchLan(1);
+        ASSERT_EQ(list.size(), 1) << round;
+        adapter->deviceSearch()->stopSearch();
+        list[0]->setEnable(true);
+        EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True) << round;
+        ASSERT_EQ(connectedSerials(), QStringList{"KVAGAIN"}) << round;
+        ASSERT_TRUE(waitForConnectEnd()) << round;
+        ASSERT_TRUE(dropAll()) << round;
+    }
+}
+
 // While twelve cameras are connected no further one is taken: the password requests that
 // arrive are dropped instead of opening a dialog.
 TEST_F(LanConnect, TwelveConnectedCamerasDropThePendingPasswordRequests) {

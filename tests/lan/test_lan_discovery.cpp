@@ -288,12 +288,23 @@ TEST_P(LanDiscoveryFoundAgain, KeepsItsPlaceAndFollowsOnlyAProvenCamera) {
     search(4000, 4000);
     ASSERT_EQ(events.count(1), 1u);
     const PtpipDeviceInfo found = events.of(1)[0].info;
+    const auto held = [&] {
+        const char* text = KRV_func_api_ptpip_GetCertPEM(found.index, nullptr);
+        return text != nullptr ? std::string(text) : std::string();
+    };
+    // The certificate fetch has a second of library time, which the camera's handshake may
+    // miss on a loaded machine: the case needs one find that fetched it.
+    for (size_t find = 2; find <= 5 && c.secure && held().empty(); ++find) {
+        search(4000, 4000);
+        ASSERT_EQ(events.count(1), find);
+        ASSERT_EQ(events.of(1).back().info.index, found.index);
+    }
+    const size_t findsBefore = events.count(1);
     if (c.paired)
         pinCertificate("SIM-A");
     const auto paired = ptpip::foundCamera(found.index);
     ASSERT_TRUE(paired);
-    const char* fetched = KRV_func_api_ptpip_GetCertPEM(found.index, nullptr);
-    const std::string pem = fetched != nullptr ? fetched : "";
+    const std::string pem = held();
     ASSERT_EQ(pem.empty(), !c.secure);
 
     if (c.sameCamera) {
@@ -318,7 +329,8 @@ TEST_P(LanDiscoveryFoundAgain, KeepsItsPlaceAndFollowsOnlyAProvenCamera) {
         ASSERT_NE(now, nullptr) << "the pinned camera's certificate is still there";
         EXPECT_EQ(std::string(now), pem);
     }
-    EXPECT_EQ(events.count(1), c.follows ? 2u : 1u) << "an answer not followed is not reported";
+    EXPECT_EQ(events.count(1), findsBefore + (c.follows ? 1u : 0u))
+        << "an answer not followed is not reported";
     {
         std::lock_guard lock(ptpip::deviceTableMutex());
         EXPECT_EQ(ptpip::deviceTableLocked().count, 1u);

@@ -134,9 +134,10 @@ void DeviceAdapter::registerEventPtpipFoundDeviceProc(quint32 id, void* param1, 
 
     DeviceAdapterData::FoundDeviceQueue& queue = d_->foundDevices;
     std::lock_guard<QRecursiveMutex> lock(queue.mutex);
-    PtpipInfoCopy copy;
-    std::memcpy(copy.data(), param1, copy.size());
-    queue.devices.push_back(copy);
+    DeviceAdapterData::FoundDeviceQueue::Find find;
+    std::memcpy(find.info.data(), param1, find.info.size());
+    find.round = d_->searchRound.load();
+    queue.devices.push_back(find);
     if (queue.worker.joinable() && queue.finished.load())
         queue.worker.join();
     if (queue.worker.joinable())
@@ -198,6 +199,7 @@ void DeviceAdapter::registerEventPtpipFoundConnectedDeviceProc(quint32 id, void*
     entry.enable = true;
     entry.authorize = true;
     entry.connectedOnly = true;
+    entry.round = d_->searchRound.load();
     handOverSearchEntries({entry});
     deviceSearch_.onPtpipSearchEvent(1);
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -80,6 +81,8 @@ Ternary DeviceAdapter::listPnPDevices(bool trylock, int* listed, bool keepOtherT
         entries.append(entry);
     }
     *listed = int(entries.size());
+    for (SearchEntry& entry : entries)
+        entry.round = d_->searchRound.load();
     handOverSearchEntries(entries);
     return Ternary_True;
 }
@@ -132,6 +135,10 @@ int DeviceAdapter::searchEntriesHandedOver() const {
     return d_->searchHandedOver.load();
 }
 
+void DeviceAdapter::beginSearchRound() {
+    ++d_->searchRound;
+}
+
 void DeviceAdapter::handOverSearchClear(int onlyConnectMode) {
     d_->searchHandedOver = 0;
     onGui([this, onlyConnectMode] { clearSearchListOf(onlyConnectMode); });
@@ -140,9 +147,13 @@ void DeviceAdapter::handOverSearchClear(int onlyConnectMode) {
 void DeviceAdapter::handOverSearchEntries(const QList<SearchEntry>& entries) {
     if (entries.isEmpty())
         return;
-    d_->searchHandedOver.fetch_add(int(entries.size()));
+    const unsigned round = d_->searchRound.load();
+    d_->searchHandedOver.fetch_add(int(std::count_if(
+        entries.cbegin(), entries.cend(), [round](const SearchEntry& e) { return e.round == round; })));
     onGui([this, entries] {
         for (const SearchEntry& entry : entries) {
+            if (entry.round != d_->searchRound.load())
+                continue;
             if (entry.lan) {
                 // The library reports a camera again for each answer it hears: the item of the
                 // same library entry is refreshed in place, keeping the user's check. Another
@@ -274,11 +285,11 @@ void DeviceAdapter::foundDeviceWorker() {
     for (;;) {
         if (queue.stop.load())
             break;
-        std::optional<PtpipInfoCopy> record;
+        std::optional<DeviceAdapterData::FoundDeviceQueue::Find> find;
         {
             std::lock_guard<QRecursiveMutex> lock(queue.mutex);
             if (!queue.devices.empty()) {
-                record = queue.devices.front();
+                find = queue.devices.front();
                 queue.devices.pop_front();
             } else if (idle >= kFoundWorkerIdlePolls) {
                 // Decided under the queue's lock: a find queued now sees the worker finished
@@ -287,12 +298,15 @@ void DeviceAdapter::foundDeviceWorker() {
                 return;
             }
         }
-        if (!record) {
+        if (!find) {
             QThread::msleep(kFoundWorkerPollMs);
             ++idle;
             continue;
         }
         idle = 0;
+        if (find->round != d_->searchRound.load())
+            continue;
+        const PtpipInfoCopy* record = &find->info;
         {
             std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);
             if (d_->connectedCameras.size() >= kMaxConnectedCameras)
@@ -307,6 +321,7 @@ void DeviceAdapter::foundDeviceWorker() {
         SearchEntry entry;
         entry.lan = true;
         entry.ptpip = *record;
+        entry.round = find->round;
         entry.enable = true;
         entry.authorize = true;
         if (info.secure != 0) {

@@ -57,6 +57,8 @@ bool DeviceSearch::startSearch(bool background, bool addSearchMode, DeviceSearch
         std::lock_guard lock(searchMutex_);
         stopRequested_ = false;
     }
+    if (adapter_ != nullptr)
+        adapter_->beginSearchRound();
     background_ = background;
     addSearchMode_ = addSearchMode;
     Q_EMIT backgroundSearchChanged();

@@ -32,6 +32,7 @@
 #include "adapter/state/device_mutex_map.h"
 #include "adapter/state/lan_security.h"
 #include "adapter/state/picture_state.h"
+#include "adapter/state/search_list_item.h"
 
 class QObject;
 
@@ -146,6 +147,8 @@ struct DeviceAdapterData {
     mutable QMutex searchListMutex;  // leaf; guards the list (readers off the GUI thread)
     QList<QObject*> searchList;      // SearchCameraListItemObject
     std::atomic<int> searchHandedOver{0};
+    // Which search a find belongs to (beginSearchRound).
+    std::atomic<unsigned> searchRound{0};
 
     // --- LAN passwords (leaf locks) ---------------------------------------------------------
     QMutex passwordMutex;  // guards pwList, deviceEncryptionKeys, pairingAgain, unverifiedFinds
@@ -190,7 +193,11 @@ struct DeviceAdapterData {
     // The found-device hand-over from the library's search thread to the found-device worker.
     struct FoundDeviceQueue {
         QRecursiveMutex mutex;  // guards the deque and the thread handle
-        std::deque<std::array<uint8_t, 2384>> devices;
+        struct Find {
+            PtpipInfoCopy info;
+            unsigned round;  // the search it was reported in
+        };
+        std::deque<Find> devices;
         std::thread worker;
         std::atomic<bool> stop{false};
         std::atomic<bool> finished{false};

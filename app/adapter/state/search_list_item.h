@@ -59,6 +59,8 @@ struct SearchEntry {
     // LAN: listed only while a camera connected through this library entry is connected (the
     // library's report of the cameras it holds).
     bool connectedOnly = false;
+    // The search it was found in: an earlier search's find is not listed.
+    unsigned round = 0;
 };
 
 class SearchCameraListItemObject : public QObject {
