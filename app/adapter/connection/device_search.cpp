@@ -57,6 +57,8 @@ bool DeviceSearch::startSearch(bool background, bool addSearchMode, DeviceSearch
         std::lock_guard lock(searchMutex_);
         stopRequested_ = false;
     }
+    // From here on finds of an earlier search are not listed; the discovery such a search left
+    // running reports until its end, and a search held for that end begins another round.
     if (adapter_ != nullptr)
         adapter_->beginSearchRound();
     background_ = background;
@@ -83,6 +85,8 @@ bool DeviceSearch::startSearch(bool background, bool addSearchMode, DeviceSearch
 }
 
 void DeviceSearch::launchSearchThread() {
+    if (adapter_ != nullptr)
+        adapter_->beginSearchRound();
     startPending_ = false;
     discoveryStopping_ = false;
     stopLimit_->stop();
