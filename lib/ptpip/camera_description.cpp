@@ -109,7 +109,8 @@ auto entryViews(const PtpipDeviceTable& table) {
         return FoundEntryView{
             entry.cameraAddress.family == 0,
             std::string_view(entry.friendlyName,
-                             strnlen(entry.friendlyName, sizeof entry.friendlyName))};
+                             strnlen(entry.friendlyName, sizeof entry.friendlyName)),
+            entry.secure != 0};
     };
 }
 
@@ -128,8 +129,8 @@ EntryPin pinToCheck(const PtpipDeviceInfo& info) {
         return pin;  // a plain answer never moves a secure entry: nothing to check
     std::lock_guard lock(deviceTableMutex());
     const PtpipDeviceTable& table = deviceTableLocked();
-    const FoundPlacement place = placeFoundCamera(table.count, info.friendlyName, entryViews(table),
-                                                  kFoundTableCapacity, true);
+    const FoundPlacement place = placeFoundCamera(table.count, info.friendlyName, true,
+                                                  entryViews(table), kFoundTableCapacity, true);
     if (place.kind != FoundPlacementKind::Refresh)
         return pin;
     const PtpipDeviceInfo& entry = table.entries[place.index];
@@ -179,7 +180,7 @@ int64_t enterFoundCamera(const PtpipDeviceInfo& info, const std::string& certifi
     std::lock_guard lock(deviceTableMutex());
     PtpipDeviceTable& table = deviceTableLocked();
     const FoundPlacement place =
-        placeFoundCamera(table.count, info.friendlyName, entryViews(table));
+        placeFoundCamera(table.count, info.friendlyName, info.secure != 0, entryViews(table));
     switch (place.kind) {
         case FoundPlacementKind::Full:
             return kFoundTableFull;

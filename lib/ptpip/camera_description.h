@@ -26,10 +26,11 @@ constexpr int64_t kFoundTableFull = -1;
 constexpr int64_t kFoundAnswerNotFollowed = -2;
 
 // Enters a described camera into the found-camera table: a camera already there under the same
-// friendly name keeps its place, key and certificate file, and gets its address, port, local
-// address and secure flag refreshed when refreshFollows() allows it (`pinVerifiedFrom`: the
-// answering host passed a handshake against the pin of the entry while it was at that
-// address); else the entry stays as it is (kFoundAnswerNotFollowed). Another camera is appended
+// friendly name (see placeFoundCamera() for which entry a secure or a plain answer takes) keeps
+// its place, key and certificate file, and gets its address, port, local address and secure
+// flag refreshed when refreshFollows() allows it (`pinVerifiedFrom`: the answering host passed
+// a handshake against the pin of the entry while it was at that address); else the entry
+// stays as it is (kFoundAnswerNotFollowed). Another camera is appended
 // while there is room (else kFoundTableFull). The certificate text is stored for the index of
 // an entry entered or refreshed. Returns the index.
 int64_t enterFoundCamera(const PtpipDeviceInfo& info, const std::string& certificatePem,

@@ -629,6 +629,60 @@ TEST_F(LanConnect, HostsClaimingAPairedCamerasSerialGetNoneOfItsSecrets) {
     EXPECT_EQ(fileText(pin), pinned);
 }
 
+// A paired secure camera that comes back plain at its own address and name is listed again, as
+// not authorised; a Start gives it no saved password in the clear, and asks the user instead.
+TEST_F(LanConnect, ASecureCameraBackPlainIsListedButGetsNoSavedPassword) {
+    KRV_LAN_NAMESPACE(ns);
+    const std::string password = "Plain123";
+    const std::string mac = "024B520000E2";
+    krv::sim::LanCarrier& camera =
+        serveCamera(ns, "KVBACKPLAIN", mac, {true, std::optional<std::string>(password), ""});
+    startAdapter(ns);
+    ASSERT_EQ(searchLan(1).size(), 1);
+    adapter->deviceSearch()->stopSearch();
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False);
+    PasswordInput* dialog = passwordDialog();
+    ASSERT_NE(dialog, nullptr);
+    enterPassword(dialog, QString::fromStdString(password));
+    ASSERT_EQ(connectedSerials(), QStringList{"KVBACKPLAIN"});
+    ASSERT_TRUE(waitForConnectEnd());
+    ASSERT_TRUE(dropAll());
+    // Found again secure after the loss cleared its entry: the library holds a secure entry.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto again = searchLan(1);
+    adapter->deviceSearch()->stopSearch();
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_TRUE(again[0]->authorize());
+
+    krv::sim::DescriptionOptions plain = camera.description();
+    plain.camCapability = 0;
+    camera.setDescription(plain);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto list = searchLan(1);
+    adapter->deviceSearch()->stopSearch();
+    ASSERT_EQ(list.size(), 1) << "the camera is listed";
+    EXPECT_EQ(list[0]->ip(), QString::fromStdString(ns.cameraAddresses[0]));
+    EXPECT_FALSE(list[0]->authorize());
+    list[0]->setEnable(true);
+
+    const size_t before = camera.cgi().accessRequests().size();
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False);
+    QPointer<PasswordInput> asked = passwordDialog();
+    ASSERT_FALSE(asked.isNull()) << "the user is asked instead";
+    asked->buttonCancelClicked();
+    EXPECT_TRUE(pumpUntil([&] { return asked.isNull() || !asked->isVisible(); }, 3000));
+    EXPECT_TRUE(connectedSerials().isEmpty());
+    const auto requests = camera.cgi().accessRequests();
+    EXPECT_GT(requests.size(), before) << "the Start reached the camera";
+    const uint32_t key = krv::sim::passwordKeyFromMac(mac);
+    for (size_t i = before; i < requests.size(); ++i) {
+        const std::optional<std::string> sent = requests[i].value("value3");
+        EXPECT_FALSE(sent && krv::sim::unscramblePassword(*sent, key) ==
+                                 std::optional<std::string>(password))
+            << "the saved password was sent in the clear";
+    }
+}
+
 // A certificate outside its validity is refused with the verification result in the low half
 // of the code, and the notice says the clock may be wrong (mode 1).
 TEST_F(LanConnect, CertificatesOutsideTheirValidityAreReportedWithTheReason) {

@@ -250,7 +250,7 @@ TEST_F(LanDiscovery, DescriptionVariants) {
 // A camera found again under the same friendly name at another address: the camera itself,
 // moved, or another host that took its name. The entry keeps its index and key; a plain camera
 // is followed, a paired secure one only to a host that passes a handshake against its pin, and
-// nothing lowers its security or drops its certificate.
+// nothing lowers its security or drops its certificate: a plain answer gets an entry of its own.
 struct FoundAgainCase {
     const char* name;
     bool secure;       // the camera as first found
@@ -258,6 +258,7 @@ struct FoundAgainCase {
     bool sameCamera;   // the other address is the camera itself (same serial and key pair)
     bool otherSecure;  // what the other address announces
     bool follows;      // the entry takes the other address
+    bool ownEntry;     // the other address is entered and reported apart
 };
 
 void PrintTo(const FoundAgainCase& c, std::ostream* out) {
@@ -329,11 +330,17 @@ TEST_P(LanDiscoveryFoundAgain, KeepsItsPlaceAndFollowsOnlyAProvenCamera) {
         ASSERT_NE(now, nullptr) << "the pinned camera's certificate is still there";
         EXPECT_EQ(std::string(now), pem);
     }
-    EXPECT_EQ(events.count(1), findsBefore + (c.follows ? 1u : 0u))
+    EXPECT_EQ(events.count(1), findsBefore + (c.follows || c.ownEntry ? 1u : 0u))
         << "an answer not followed is not reported";
     {
         std::lock_guard lock(ptpip::deviceTableMutex());
-        EXPECT_EQ(ptpip::deviceTableLocked().count, 1u);
+        EXPECT_EQ(ptpip::deviceTableLocked().count, c.ownEntry ? 2u : 1u);
+    }
+    if (c.ownEntry && events.count(1) == findsBefore + 1) {
+        const PtpipDeviceInfo apart = events.of(1).back().info;
+        EXPECT_NE(apart.index, found.index);
+        EXPECT_EQ(apart.secure, 0);
+        EXPECT_EQ(std::string(apart.ipText), ns.cameraAddresses[1]);
     }
 
     // A connect reaches the camera the entry names, over TLS with the pin when it is secure
@@ -363,13 +370,68 @@ TEST_P(LanDiscoveryFoundAgain, KeepsItsPlaceAndFollowsOnlyAProvenCamera) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, LanDiscoveryFoundAgain,
     ::testing::Values(
-        FoundAgainCase{"PlainCameraMoved", false, false, true, false, true},
-        FoundAgainCase{"SecureCameraAndAPlainHost", true, true, false, false, false},
-        FoundAgainCase{"SecureCameraAndASecureHost", true, true, false, true, false},
-        FoundAgainCase{"SecureCameraMoved", true, true, true, true, true},
-        FoundAgainCase{"UnpairedSecureCameraAndASecureHost", true, false, false, true, false},
-        FoundAgainCase{"UnpairedSecureCameraMoved", true, false, true, true, true}),
+        FoundAgainCase{"PlainCameraMoved", false, false, true, false, true, false},
+        FoundAgainCase{"SecureCameraAndAPlainHost", true, true, false, false, false, true},
+        FoundAgainCase{"SecureCameraAndASecureHost", true, true, false, true, false, false},
+        FoundAgainCase{"SecureCameraMoved", true, true, true, true, true, false},
+        FoundAgainCase{"UnpairedSecureCameraAndASecureHost", true, false, false, true, false,
+                       false},
+        FoundAgainCase{"UnpairedSecureCameraMoved", true, false, true, true, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A paired secure camera that comes back plain at its own address and name is listed again, as
+// an entry of its own: the secure entry keeps its pin and certificate, and takes the camera's
+// secure answers again once it is back to secure.
+TEST_F(LanDiscovery, ASecureCameraBackPlainIsEnteredApartAndItsSecureEntryKept) {
+    sim::LanCarrier& camera = addCamera(0, "SIM-A", true);
+    search(4000, 4000);
+    ASSERT_EQ(events.count(1), 1u);
+    const PtpipDeviceInfo secure = events.of(1)[0].info;
+    pinCertificate("SIM-A");
+    const auto paired = ptpip::foundCamera(secure.index);
+    ASSERT_TRUE(paired);
+    const char* fetched = KRV_func_api_ptpip_GetCertPEM(secure.index, nullptr);
+    ASSERT_NE(fetched, nullptr);
+    const std::string pem = fetched;
+    ASSERT_FALSE(pem.empty());
+    auto secureEntryKept = [&] {
+        const auto entry = ptpip::foundCamera(secure.index);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->secure, 1);
+        EXPECT_STREQ(entry->caFile, paired->caFile);
+        EXPECT_STREQ(entry->key, secure.key);
+        EXPECT_EQ(std::string(entry->ipText), ns.cameraAddresses[0]);
+        const char* now = KRV_func_api_ptpip_GetCertPEM(secure.index, nullptr);
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(std::string(now), pem);
+    };
+
+    sim::DescriptionOptions d = camera.description();
+    const int secureCapability = d.camCapability;
+    d.camCapability = 0;
+    camera.setDescription(d);
+    search(4000, 4000);
+    ASSERT_EQ(events.count(1), 2u) << "the plain answer is reported";
+    const PtpipDeviceInfo plain = events.of(1)[1].info;
+    EXPECT_NE(plain.index, secure.index);
+    EXPECT_EQ(plain.secure, 0);
+    EXPECT_STREQ(plain.friendlyName, "SIM-A");
+    EXPECT_EQ(std::string(plain.ipText), ns.cameraAddresses[0]);
+    EXPECT_STREQ(plain.serial, secure.serial);
+    secureEntryKept();
+
+    d.camCapability = secureCapability;
+    camera.setDescription(d);
+    search(4000, 4000);
+    ASSERT_EQ(events.count(1), 3u);
+    EXPECT_EQ(events.of(1)[2].info.index, secure.index) << "back on the secure entry";
+    secureEntryKept();
+    const auto apart = ptpip::foundCamera(plain.index);
+    ASSERT_TRUE(apart);
+    EXPECT_EQ(apart->secure, 0) << "the plain entry takes no secure answer";
+    std::lock_guard lock(ptpip::deviceTableMutex());
+    EXPECT_EQ(ptpip::deviceTableLocked().count, 2u);
+}
 
 // Only a LOCATION as a camera sends it is fetched: one that names another host than the one
 // that answered, or whose path would change the request line, gets no request anywhere.

@@ -269,33 +269,46 @@ TEST(DeviceDescription, WideTextFromUtf8) {
     }
 }
 
-TEST(FoundCameraTable, PlacementByFriendlyName) {
+TEST(FoundCameraTable, PlacementByFriendlyNameAndKind) {
     struct Entry {
         bool cleared;
         std::string name;
+        bool secure = false;
     };
     struct Case {
         std::vector<Entry> table;
         std::string name;
+        bool secure;  // the answer
         FoundPlacementKind kind;
         uint32_t index;
     };
     const Case cases[] = {
-        {{}, "A", FoundPlacementKind::Append, 0},
-        {{{false, "A"}, {false, "B"}}, "B", FoundPlacementKind::Refresh, 1},
-        {{{false, "A"}, {false, "B"}}, "b", FoundPlacementKind::Append, 2},
-        {{{false, "A"}, {false, "x"}, {false, "A"}}, "A", FoundPlacementKind::Refresh, 2},
-        {{{true, ""}, {false, "B"}}, "", FoundPlacementKind::Append, 2},  // cleared matches none
-        {{{true, "A"}}, "A", FoundPlacementKind::Append, 1},
-        {{{false, ""}}, "", FoundPlacementKind::Refresh, 0},
+        {{}, "A", false, FoundPlacementKind::Append, 0},
+        {{{false, "A"}, {false, "B"}}, "B", false, FoundPlacementKind::Refresh, 1},
+        {{{false, "A"}, {false, "B"}}, "b", false, FoundPlacementKind::Append, 2},
+        {{{false, "A"}, {false, "x"}, {false, "A"}}, "A", false, FoundPlacementKind::Refresh, 2},
+        {{{true, ""}, {false, "B"}}, "", false, FoundPlacementKind::Append, 2},  // cleared: none
+        {{{true, "A"}}, "A", false, FoundPlacementKind::Append, 1},
+        {{{false, ""}}, "", false, FoundPlacementKind::Refresh, 0},
+        // A plain entry follows a secure answer when no secure entry has the name...
+        {{{false, "A"}}, "A", true, FoundPlacementKind::Refresh, 0},
+        // ...a plain answer never reaches a secure entry: it gets one of its own...
+        {{{false, "A", true}}, "A", false, FoundPlacementKind::Append, 1},
+        {{{false, "A", true}, {false, "B"}}, "A", false, FoundPlacementKind::Append, 2},
+        // ...which it takes from then on, while secure answers keep going to the secure one.
+        {{{false, "A", true}, {false, "A"}}, "A", false, FoundPlacementKind::Refresh, 1},
+        {{{false, "A", true}, {false, "A"}}, "A", true, FoundPlacementKind::Refresh, 0},
+        {{{false, "A"}, {false, "A", true}}, "A", false, FoundPlacementKind::Refresh, 0},
+        {{{false, "A", true}, {false, "A", true}}, "A", true, FoundPlacementKind::Refresh, 1},
+        {{{true, "A", true}, {false, "A"}}, "A", true, FoundPlacementKind::Refresh, 1},
     };
     for (const Case& c : cases) {
-        const FoundPlacement p =
-            placeFoundCamera(static_cast<uint32_t>(c.table.size()), c.name, [&](uint32_t i) {
-                return FoundEntryView{c.table[i].cleared, c.table[i].name};
+        const FoundPlacement p = placeFoundCamera(
+            static_cast<uint32_t>(c.table.size()), c.name, c.secure, [&](uint32_t i) {
+                return FoundEntryView{c.table[i].cleared, c.table[i].name, c.table[i].secure};
             });
-        EXPECT_EQ(p.kind, c.kind) << c.name;
-        EXPECT_EQ(p.index, c.index) << c.name;
+        EXPECT_EQ(p.kind, c.kind) << c.name << " secure " << c.secure << " in " << c.table.size();
+        EXPECT_EQ(p.index, c.index) << c.name << " secure " << c.secure << " in " << c.table.size();
     }
 }
 
@@ -303,11 +316,13 @@ TEST(FoundCameraTable, NothingIsWrittenPastTheLastEntry) {
     std::vector<std::string> names(kFoundTableCapacity);
     for (uint32_t i = 0; i < kFoundTableCapacity; ++i)
         names[i] = "cam" + std::to_string(i);
-    auto at = [&](uint32_t i) { return FoundEntryView{false, names.at(i)}; };
-    EXPECT_EQ(placeFoundCamera(511, "new", at).kind, FoundPlacementKind::Append);
-    EXPECT_EQ(placeFoundCamera(511, "new", at).index, 511u);
-    EXPECT_EQ(placeFoundCamera(512, "new", at).kind, FoundPlacementKind::Full);
-    EXPECT_EQ(placeFoundCamera(512, "cam300", at).kind, FoundPlacementKind::Refresh);
-    EXPECT_EQ(placeFoundCamera(600, "new", at).kind, FoundPlacementKind::Full)
+    auto at = [&](uint32_t i) { return FoundEntryView{false, names.at(i), i == 300}; };
+    EXPECT_EQ(placeFoundCamera(511, "new", false, at).kind, FoundPlacementKind::Append);
+    EXPECT_EQ(placeFoundCamera(511, "new", false, at).index, 511u);
+    EXPECT_EQ(placeFoundCamera(512, "new", false, at).kind, FoundPlacementKind::Full);
+    EXPECT_EQ(placeFoundCamera(512, "cam300", true, at).kind, FoundPlacementKind::Refresh);
+    EXPECT_EQ(placeFoundCamera(512, "cam300", false, at).kind, FoundPlacementKind::Full)
+        << "a plain answer beside a secure entry needs room of its own";
+    EXPECT_EQ(placeFoundCamera(600, "new", false, at).kind, FoundPlacementKind::Full)
         << "a count past the capacity reads no entry beyond it";
 }
