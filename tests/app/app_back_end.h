@@ -23,7 +23,6 @@
 #include "shell/settings/application_settings.h"
 #include "shell/usagelog/log_tether_collector.h"
 #include "shell/versioncheck/version_data.h"
-#include "support/pump_until.h"
 #include "support/quick_items.h"
 
 namespace krv::test {
@@ -61,14 +60,13 @@ struct AppBackEnd {
 
     // The program's shut-down, then its objects in the reverse of their making.
     void stopBackEnd() {
-        if (program) {
-            program->shutDown();
-            // A process ends the library with the program; here the next program shares it, and
-            // a network discovery this one left winding down would report its end to that one,
-            // as if its own discovery had ended.
-            pumpUntil([&] { return !adapter->deviceSearch()->lanSearchRunning(); }, 30000);
-        }
+        const bool started = program != nullptr;
         program.reset();
+        // A process ends the library with the program; here the next program shares it, and a
+        // network discovery this one left winding down would report its end to that one, as if
+        // its own discovery had ended. Finish waits for the library's threads.
+        if (started)
+            KRV_func_api_Finish();
         settings = nullptr;
         adapter = nullptr;
         flash = nullptr;
