@@ -195,6 +195,18 @@ protected:
         dialog->buttonOkClicked();
     }
     // Every camera's connection drops; true once the adapter is unconnected.
+    // The one listed camera, secure and never paired, found and paired with the password the
+    // user types into the dialog its first Start opens.
+    void pairTheCamera(const QString& serial, const std::string& password) {
+        ASSERT_EQ(searchLan(1).size(), 1);
+        adapter->deviceSearch()->stopSearch();
+        EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False);
+        PasswordInput* dialog = passwordDialog();
+        ASSERT_NE(dialog, nullptr);
+        enterPassword(dialog, QString::fromStdString(password));
+        ASSERT_EQ(connectedSerials(), QStringList{serial});
+        ASSERT_TRUE(waitForConnectEnd());
+    }
     bool dropAll() {
         for (auto& camera : cameras)
             camera->ptpip().dropConnections();
@@ -557,14 +569,9 @@ TEST_F(LanConnect, HostsClaimingAPairedCamerasSerialGetNoneOfItsSecrets) {
     const std::string mac = "024B520000E1";
     serveCamera(ns, "KVVICTIM", mac, {true, std::optional<std::string>(password), "KV-VICTIM"});
     startAdapter(ns);
-    ASSERT_EQ(searchLan(1).size(), 1);
-    adapter->deviceSearch()->stopSearch();
-    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False);
-    PasswordInput* dialog = passwordDialog();
-    ASSERT_NE(dialog, nullptr);
-    enterPassword(dialog, QString::fromStdString(password));
-    ASSERT_EQ(connectedSerials(), QStringList{"KVVICTIM"});
-    ASSERT_TRUE(waitForConnectEnd());
+    pairTheCamera("KVVICTIM", password);
+    if (HasFatalFailure())
+        return;
     const QString pin = adapter->certificateFolder() + QStringLiteral("/KVVICTIM.cer");
     const QString pinned = fileText(pin);
     ASSERT_FALSE(pinned.isEmpty());
@@ -638,14 +645,9 @@ TEST_F(LanConnect, ASecureCameraBackPlainIsListedButGetsNoSavedPassword) {
     krv::sim::LanCarrier& camera =
         serveCamera(ns, "KVBACKPLAIN", mac, {true, std::optional<std::string>(password), ""});
     startAdapter(ns);
-    ASSERT_EQ(searchLan(1).size(), 1);
-    adapter->deviceSearch()->stopSearch();
-    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False);
-    PasswordInput* dialog = passwordDialog();
-    ASSERT_NE(dialog, nullptr);
-    enterPassword(dialog, QString::fromStdString(password));
-    ASSERT_EQ(connectedSerials(), QStringList{"KVBACKPLAIN"});
-    ASSERT_TRUE(waitForConnectEnd());
+    pairTheCamera("KVBACKPLAIN", password);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(dropAll());
     // Found again secure after the loss cleared its entry: the library holds a secure entry.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
