@@ -1,4 +1,5 @@
 #include "usb/usb_carrier.h"
+#include "usb/usb_frames.h"
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -16,14 +17,7 @@
 namespace krv::sim {
 namespace {
 
-enum Channel : uint8_t {
-    kHello = 0,
-    kBulk = 1,
-    kInterrupt = 2,
-    kControl = 3,
-    kInterruptGoesOn = 4,
-};
-enum Control : uint8_t { kOpen = 1, kCancel = 2, kCancelAck = 3, kStall = 4 };
+using namespace usbframe;
 enum ContainerType : uint16_t { kCommand = 1, kData = 2, kResponse = 3, kEvent = 4 };
 
 constexpr size_t kHeader = 12;

@@ -1,5 +1,7 @@
 #include "support/emulated_usb.h"
 
+#include "usb/usb_frames.h"
+
 #include <errno.h>
 #include <linux/usbdevice_fs.h>
 #include <poll.h>
@@ -35,15 +37,7 @@ extern "C" const char* __asan_default_options() {
 namespace krv::test {
 namespace {
 
-// The carrier's frames: {u32 payload length, u8 channel, payload}.
-enum Channel : uint8_t {
-    kHello = 0,
-    kBulk = 1,
-    kInterrupt = 2,
-    kControl = 3,
-    kInterruptGoesOn = 4,
-};
-enum Control : uint8_t { kOpen = 1, kCancel = 2, kCancelAck = 3, kStall = 4 };
+using namespace krv::sim::usbframe;
 
 constexpr uint8_t kEpBulkIn = 0x81;
 constexpr uint8_t kEpBulkOut = 0x02;
