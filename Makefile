@@ -20,8 +20,10 @@ test: deps
 	$(MAKE) build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
+# The demo needs the application and the simulator only: the test programs wait for make test.
 run: deps
-	$(MAKE) build
+	$(MAKE) configure
+	cmake --build $(BUILD) -j $(JOBS) --target karvotether karvo-camsim
 	scripts/run-demo $(BUILD)
 
 # The benchmarks of bench/ (not part of test or run); each prints its figures beside a baseline.
