@@ -658,6 +658,10 @@ public:
     void offerPairingAgain(const PtpipDeviceInfo& record, const QString& serialNo,
                            const QString& name);
     bool isPairingAgain(const QString& serialNo);
+    // The paired camera of the serial is connected, or listed as proven against its pin: then
+    // another certificate shown under its serial is never offered to replace the pin.
+    bool isPairedCameraAtHand(const QString& serialNo);
+    bool mayKeepPassword(int devIndex) override;
     QString certificateFolder() const;
     QString certificateFileName(const PtpipDeviceInfo& record) const;
     void appendSecurityError(const EnhanceSecurityError& error);

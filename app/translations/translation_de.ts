@@ -4034,6 +4034,10 @@
         <source>KARVO Zareru</source>
         <translation>KARVO Zareru</translation>
     </message>
+    <message>
+        <source>Other Certificate Message</source>
+        <translation>Dieser Host zeigt ein anderes Zertifikat als die gekoppelte Kamera mit dieser Seriennummer. Mit dem Passwort der Kamera wird stattdessen diesem Zertifikat vertraut.</translation>
+    </message>
 </context>
 <context>
     <name>karvotether::XmlDownloadManager</name>

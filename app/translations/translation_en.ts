@@ -4034,6 +4034,10 @@
         <source>KARVO Zareru</source>
         <translation>KARVO Zareru</translation>
     </message>
+    <message>
+        <source>Other Certificate Message</source>
+        <translation>This host shows another certificate than the paired camera of this serial number. The camera&apos;s password makes this certificate trusted instead.</translation>
+    </message>
 </context>
 <context>
     <name>karvotether::XmlDownloadManager</name>

@@ -4034,6 +4034,10 @@
         <source>KARVO Zareru</source>
         <translation>KARVO Zareru</translation>
     </message>
+    <message>
+        <source>Other Certificate Message</source>
+        <translation>Este equipo muestra un certificado distinto del de la cámara emparejada con este número de serie. La contraseña de la cámara hace que se confíe en este certificado en su lugar.</translation>
+    </message>
 </context>
 <context>
     <name>karvotether::XmlDownloadManager</name>

@@ -4034,6 +4034,10 @@
         <source>KARVO Zareru</source>
         <translation>KARVO Zareru</translation>
     </message>
+    <message>
+        <source>Other Certificate Message</source>
+        <translation>Cet hôte présente un autre certificat que l&apos;appareil associé portant ce numéro de série. Le mot de passe de l&apos;appareil rend ce certificat approuvé à sa place.</translation>
+    </message>
 </context>
 <context>
     <name>karvotether::XmlDownloadManager</name>

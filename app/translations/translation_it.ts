@@ -4034,6 +4034,10 @@
         <source>KARVO Zareru</source>
         <translation>KARVO Zareru</translation>
     </message>
+    <message>
+        <source>Other Certificate Message</source>
+        <translation>Questo host presenta un certificato diverso da quello della fotocamera associata con questo numero di serie. La password della fotocamera rende attendibile questo certificato al suo posto.</translation>
+    </message>
 </context>
 <context>
     <name>karvotether::XmlDownloadManager</name>

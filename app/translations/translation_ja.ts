@@ -4034,6 +4034,10 @@
         <source>KARVO Zareru</source>
         <translation>KARVO Zareru</translation>
     </message>
+    <message>
+        <source>Other Certificate Message</source>
+        <translation>このホストは、このシリアル番号のペアリング済みカメラとは異なる証明書を提示しています。カメラのパスワードを入力すると、代わりにこの証明書が信頼されます。</translation>
+    </message>
 </context>
 <context>
     <name>karvotether::XmlDownloadManager</name>

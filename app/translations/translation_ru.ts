@@ -4034,6 +4034,10 @@
         <source>KARVO Zareru</source>
         <translation>KARVO Zareru</translation>
     </message>
+    <message>
+        <source>Other Certificate Message</source>
+        <translation>Этот узел предъявляет другой сертификат, чем сопряжённая камера с этим серийным номером. Пароль камеры сделает доверенным этот сертификат вместо прежнего.</translation>
+    </message>
 </context>
 <context>
     <name>karvotether::XmlDownloadManager</name>

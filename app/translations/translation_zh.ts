@@ -4034,6 +4034,10 @@
         <source>KARVO Zareru</source>
         <translation>KARVO Zareru</translation>
     </message>
+    <message>
+        <source>Other Certificate Message</source>
+        <translation>此主机出示的证书与具有此序列号的已配对相机不同。输入相机密码后，将改为信任此证书。</translation>
+    </message>
 </context>
 <context>
     <name>karvotether::XmlDownloadManager</name>

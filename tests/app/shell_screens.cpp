@@ -21,6 +21,7 @@ struct NoCamera : PasswordDialogHost, CustomDialogHost {
         return 0;
     }
     void ptpip_enhance_security_update_pw_list(QString, QString) override {}
+    bool mayKeepPassword(int) override { return false; }
     void ptpip_enhance_security_close_password_dialog() override {}
     bool ptpip_enhance_security_sent_password() override { return false; }
     void ptpip_enhance_security_show_input_password_dialog() override {}
@@ -50,6 +51,12 @@ int main(int argc, char** argv) {
         versionData.downloadFinished();
     } else if (what == QLatin1String("password")) {
         auto* dialog = new PasswordInput(1, 0, 0, QStringLiteral("KZ-S1"),
+                                         QStringLiteral("1234567"), 0, &camera);
+        dialog->showCentered();
+    } else if (what == QLatin1String("password_other_certificate")) {
+        auto* dialog = new PasswordInput(PasswordInput::Mode_ReplacePin, 0,
+                                         PasswordInput::PWE_PW_AUTH,
+                                         QStringLiteral("KZ-S1 (10.77.0.12)"),
                                          QStringLiteral("1234567"), 0, &camera);
         dialog->showCentered();
     } else {

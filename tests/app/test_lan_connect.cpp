@@ -39,6 +39,7 @@
 #include "lan/certificate.h"
 #include "lan/lan_carrier.h"
 #include "lan/ssdp_responder.h"
+#include "model/camera_uuid.h"
 #include "liveview/liveview_globals.h"
 #include "liveview/object_copy.h"
 #include "model/profile.h"
@@ -345,6 +346,17 @@ TEST_F(LanConnect, TwoCamerasAreListedConnectedAndTheirLossesReported) {
 
 namespace {
 
+// Whether the password dialog says that its host shows another certificate than the paired
+// camera (the catalogue's text, or its key where no catalogue is loaded).
+bool dialogSaysAnotherCertificate(PasswordInput* dialog) {
+    auto* request = dialog->findChild<QLabel*>(QStringLiteral("requestLabel"));
+    if (request == nullptr)
+        return false;
+    const QString text = request->text();
+    return text.contains(QLatin1String("another certificate")) ||
+           text.contains(QLatin1String("Other Certificate Message"));
+}
+
 // The pin a connection left, as text ("" when there is none).
 QString fileText(const QString& path) {
     QFile file(path);
@@ -463,9 +475,10 @@ TEST_F(LanConnect, TwelveConnectedCamerasDropThePendingPasswordRequests) {
 }
 
 // The first connection of a secure camera pins its certificate under the camera's serial (never
-// its friendly name). A camera presenting another certificate is refused with the notice at
-// every Start while the pin stays; the password dialog opens for it, and only a password the
-// camera accepts there pairs it again with what it shows now.
+// its friendly name). A camera presenting another certificate is listed unchecked; ticked, it is
+// refused with the notice (naming its address) at every Start while the pin stays; the dialog
+// that opens for it says it shows another certificate, and only a password the camera accepts
+// there pairs it again with what it shows now.
 TEST_F(LanConnect, AReplacedCertificateStaysRefusedUntilTheUserPairsAgainWithThePassword) {
     KRV_LAN_NAMESPACE(ns);
     const std::string password = "Pairing123";
@@ -508,15 +521,19 @@ TEST_F(LanConnect, AReplacedCertificateStaysRefusedUntilTheUserPairsAgainWithThe
         ASSERT_EQ(list.size(), 1);
         adapter->deviceSearch()->stopSearch();
         EXPECT_FALSE(list[0]->authorize()) << start << ": what it shows differs from the pin";
+        EXPECT_FALSE(list[0]->enable()) << start << ": pairing again is the user's choice";
+        list[0]->setEnable(true);
         EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False) << start;
         EXPECT_TRUE(connectedSerials().isEmpty()) << start;
         ASSERT_EQ(notices.count(), start);
         EXPECT_EQ(notices.last()[0].toUInt(), 0u) << "not a clock problem";
-        EXPECT_EQ(notices.last()[1].toString(), "../x");
+        EXPECT_EQ(notices.last()[1].toString(),
+                  QStringLiteral("../x (%1)").arg(QString::fromStdString(ns.cameraAddresses[0])));
         EXPECT_EQ(notices.last()[2].toUInt() >> 16, 0x0010u);
         dialog = passwordDialog();
         ASSERT_NE(dialog, nullptr) << start << ": the way to pair it again";
         EXPECT_EQ(adapter->ptpip_enhance_security_get_error_serial_number(), "KVTLSPIN");
+        EXPECT_TRUE(dialogSaysAnotherCertificate(dialog)) << start;
         if (start == 1) {
             dialog->buttonCancelClicked();
         } else {
@@ -534,8 +551,10 @@ TEST_F(LanConnect, AReplacedCertificateStaysRefusedUntilTheUserPairsAgainWithThe
 
     // The user pairs it again: the camera's password in the dialog of the next Start.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(searchLan(1).size(), 1);
+    list = searchLan(1);
+    ASSERT_EQ(list.size(), 1);
     adapter->deviceSearch()->stopSearch();
+    list[0]->setEnable(true);
     EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False);
     dialog = passwordDialog();
     ASSERT_NE(dialog, nullptr);
@@ -553,15 +572,17 @@ TEST_F(LanConnect, AReplacedCertificateStaysRefusedUntilTheUserPairsAgainWithThe
     ASSERT_EQ(list.size(), 1);
     adapter->deviceSearch()->stopSearch();
     EXPECT_TRUE(list[0]->authorize());
+    EXPECT_TRUE(list[0]->enable());
     EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True);
     EXPECT_EQ(passwordDialog(300), nullptr);
 }
 
 // Hosts that claim a paired secure camera's serial, one plain and one secure with a certificate
 // of its own (and the camera's MAC, so that its key would unscramble the password): each is
-// listed apart, as not authorised. Connecting them gives them neither the saved password nor the
-// pin; the password dialogs they lead to name the host's address, and closed, leave the pin as it
-// was. The camera itself is still connected with its saved password.
+// listed apart, unchecked and not authorised. Ticked and connected, they get neither the saved
+// password nor the pin: the plain host's password dialog names its address, and the secure one,
+// beside the camera listed proven, is refused with a notice naming its address and is offered no
+// pairing. The camera itself is still connected with its saved password.
 TEST_F(LanConnect, HostsClaimingAPairedCamerasSerialGetNoneOfItsSecrets) {
     KRV_LAN_NAMESPACE(ns);
     ASSERT_GE(ns.cameraAddresses.size(), 3u);
@@ -589,13 +610,13 @@ TEST_F(LanConnect, HostsClaimingAPairedCamerasSerialGetNoneOfItsSecrets) {
     ASSERT_EQ(list.size(), 3) << "each host is listed apart";
     for (SearchCameraListItemObject* item : list) {
         EXPECT_EQ(item->authorize(), item->ip() == camera) << item->ip().toStdString();
+        EXPECT_EQ(item->enable(), item->ip() == camera) << item->ip().toStdString();
         item->setEnable(item->ip() != camera);
     }
 
     QSignalSpy notices(adapter.get(), &DeviceAdapter::notifyConnectErrorMessage);
     EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False);
-    // The plain host asks for its password, the secure one is refused and offered for pairing:
-    // each dialog names the host; the user closes it.
+    // The plain host asks for its password, naming the host; the user closes the dialog.
     QStringList named;
     for (int i = 0; i < 3; ++i) {
         QPointer<PasswordInput> shown = passwordDialog(i == 0 ? 10000 : 3000);
@@ -608,14 +629,15 @@ TEST_F(LanConnect, HostsClaimingAPairedCamerasSerialGetNoneOfItsSecrets) {
         shown->buttonCancelClicked();
         EXPECT_TRUE(pumpUntil([&] { return shown.isNull() || !shown->isVisible(); }, 3000));
     }
-    ASSERT_EQ(named.size(), 2) << named.join(QLatin1String(" | ")).toStdString();
-    for (const QString& host : hosts) {
-        EXPECT_TRUE(named.filter(host).size() == 1)
-            << host.toStdString() << " not named: " << named.join(QLatin1String(" | ")).toStdString();
-    }
+    ASSERT_EQ(named.size(), 1) << named.join(QLatin1String(" | ")).toStdString();
+    EXPECT_TRUE(named[0].contains(hosts[0])) << named[0].toStdString();
     EXPECT_TRUE(connectedSerials().isEmpty());
     EXPECT_EQ(fileText(pin), pinned) << "the pin stays";
-    EXPECT_GE(notices.count(), 1) << "the secure host's certificate is refused";
+    QStringList noticed;
+    for (const QList<QVariant>& notice : notices)
+        noticed.append(notice[1].toString());
+    EXPECT_EQ(noticed.filter(hosts[1]).size(), 1)
+        << "the secure host's certificate is refused: " << noticed.join(" | ").toStdString();
     const uint32_t key = krv::sim::passwordKeyFromMac(mac);
     for (krv::sim::LanCarrier* host : {&plain, &secure}) {
         for (const krv::sim::CgiRequest& request : host->cgi().accessRequests()) {
@@ -710,8 +732,10 @@ TEST_F(LanConnect, CertificatesOutsideTheirValidityAreReportedWithTheReason) {
     EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False);
     EXPECT_EQ(adapter->camConnectStatus(), CameraValues::CamConnectSts_Error);
     ASSERT_EQ(notices.count(), 2);
-    for (const Case& c : cases) {
-        const QString name = QStringLiteral("KV-") + c.serial;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const QString name = QStringLiteral("KV-%1 (%2)")
+                                 .arg(c.serial, QString::fromStdString(ns.cameraAddresses[i]));
         bool seen = false;
         for (const QList<QVariant>& notice : notices) {
             if (notice[1].toString() != name)
@@ -723,6 +747,183 @@ TEST_F(LanConnect, CertificatesOutsideTheirValidityAreReportedWithTheReason) {
         EXPECT_TRUE(seen) << c.serial;
         EXPECT_TRUE(adapter->storedCertificateName(c.serial).isEmpty()) << c.serial;
     }
+}
+
+namespace {
+
+// A paired secure camera and hosts that claim its serial: which of them the user is offered to
+// pair, and what is kept of a password typed for a host that did not prove itself the camera.
+class LanPinChoice : public LanConnect {
+protected:
+    static constexpr const char* kSerial = "KVCHOSEN";
+    static constexpr const char* kPassword = "Chosen123";
+    static constexpr const char* kMac = "024B520000F1";
+
+    // The camera served, paired with its password and connected.
+    krv::sim::LanCarrier& pairedCamera(const krv::test::LanNamespace& ns) {
+        krv::sim::LanCarrier& camera = serveCamera(
+            ns, kSerial, kMac, {true, std::optional<std::string>(kPassword), "KV-CHOSEN"});
+        startAdapter(ns);
+        pairTheCamera(kSerial, kPassword);
+        pin = fileText(adapter->certificateFolder() + QStringLiteral("/KVCHOSEN.cer"));
+        saved = adapter->ptpip_enhance_security_get_saved_password(kSerial);
+        return camera;
+    }
+    // A host on the next address claiming the camera's serial and MAC, with its own password
+    // (and, secure, its own certificate).
+    krv::sim::LanCarrier& impostor(const krv::test::LanNamespace& ns, bool secure,
+                                   const char* name) {
+        return serveCamera(ns, kSerial, kMac, {secure, std::optional<std::string>("Other999"), name});
+    }
+    // A search that lists the impostor at `address` before the camera, which answers only
+    // once the impostor is listed; the items, the impostor's first.
+    QList<SearchCameraListItemObject*> searchImpostorFirst(krv::sim::LanCarrier& camera,
+                                                           const QString& address) {
+        adapter->clearSearchList();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // A search sent every second, for the camera's later answer.
+        EXPECT_EQ(adapter->adp_KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(1000, 60000),
+                  DeviceAdapter::Ternary_True);
+        camera.ssdp()->setAnswers({});
+        EXPECT_TRUE(adapter->deviceSearch()->startSearch(false, false,
+                                                         DeviceSearch::DEVSEARCH_MODE_LAN));
+        EXPECT_TRUE(pumpUntil([&] { return listedAt(address) != nullptr; }, 15000));
+        const krv::sim::CameraIdentity& id = camera.camera().identity();
+        camera.setSsdpAnswer({camera.location(), krv::sim::uuidText(krv::sim::cameraUuid(id))});
+        EXPECT_TRUE(pumpUntil([&] { return adapter->searchList().size() >= 2; }, 15000));
+        adapter->deviceSearch()->stopSearch();
+        QList<SearchCameraListItemObject*> list;
+        for (QObject* o : adapter->searchList())
+            list.append(qobject_cast<SearchCameraListItemObject*>(o));
+        return list;
+    }
+    SearchCameraListItemObject* listedAt(const QString& address) const {
+        for (QObject* o : adapter->searchList()) {
+            auto* item = qobject_cast<SearchCameraListItemObject*>(o);
+            if (item != nullptr && item->ip() == address)
+                return item;
+        }
+        return nullptr;
+    }
+    QString pinNow() const {
+        return fileText(adapter->certificateFolder() + QStringLiteral("/KVCHOSEN.cer"));
+    }
+
+    QString pin, saved;
+};
+
+}  // namespace
+
+// A host that shows the paired camera's serial with another certificate, listed ahead of the
+// camera: it is listed unchecked, and even ticked beside the camera, the Start connects the
+// camera and refuses the host with a notice naming its address. No dialog offers to pair the
+// host: its camera is right there, connected by the same Start.
+TEST_F(LanPinChoice, AHostWithAnotherCertificateBesideTheCameraIsNotOfferedThePin) {
+    KRV_LAN_NAMESPACE(ns);
+    ASSERT_GE(ns.cameraAddresses.size(), 2u);
+    krv::sim::LanCarrier& camera = pairedCamera(ns);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(dropAll());
+    krv::sim::LanCarrier& host = impostor(ns, true, "KV-CHOSEN ");
+    const QString hostAddress = QString::fromStdString(ns.cameraAddresses[1]);
+    const QString cameraAddress = QString::fromStdString(ns.cameraAddresses[0]);
+    const auto list = searchImpostorFirst(camera, hostAddress);
+    ASSERT_EQ(list.size(), 2);
+    ASSERT_EQ(list[0]->ip(), hostAddress) << "the host is listed first";
+    EXPECT_FALSE(list[0]->authorize());
+    EXPECT_FALSE(list[0]->enable()) << "an unproven host is listed unchecked";
+    EXPECT_TRUE(list[1]->authorize());
+    EXPECT_TRUE(list[1]->enable());
+
+    list[0]->setEnable(true);
+    QSignalSpy notices(adapter.get(), &DeviceAdapter::notifyConnectErrorMessage);
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True);
+    EXPECT_EQ(connectedSerials(), QStringList{kSerial});
+    EXPECT_EQ(passwordDialog(1000), nullptr) << "no pairing offered for the host";
+    EXPECT_EQ(adapter->ptpip_enhance_security_get_number_of_error(), 0);
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices[0][1].toString(), QStringLiteral("KV-CHOSEN  (%1)").arg(hostAddress));
+    EXPECT_EQ(pinNow(), pin) << "the pin stays";
+    EXPECT_TRUE(host.cgi().accessRequests().empty()) << "nothing past the refused handshake";
+    ASSERT_TRUE(waitForConnectEnd());
+    EXPECT_EQ(adapter->camConnectStatus(), CameraValues::CamConnectSts_Success);
+    EXPECT_EQ(uuidOf(kSerial).isEmpty(), false);
+    EXPECT_FALSE(camera.cgi().accessRequests().empty()) << cameraAddress.toStdString();
+}
+
+// The camera connected, the user searches for more: the host showing its serial with another
+// certificate is listed unchecked, and ticked, gets a notice naming its address and no dialog.
+TEST_F(LanPinChoice, AHostWithAnotherCertificateIsNotOfferedThePinOfTheConnectedCamera) {
+    KRV_LAN_NAMESPACE(ns);
+    ASSERT_GE(ns.cameraAddresses.size(), 2u);
+    pairedCamera(ns);
+    if (HasFatalFailure())
+        return;
+    impostor(ns, true, "KV-CHOSEN ");
+    const QString hostAddress = QString::fromStdString(ns.cameraAddresses[1]);
+    adapter->clearSearchList();
+    ASSERT_TRUE(adapter->deviceSearch()->startSearch(false, true, DeviceSearch::DEVSEARCH_MODE_LAN));
+    ASSERT_TRUE(pumpUntil([&] { return listedAt(hostAddress) != nullptr; }, 15000));
+    adapter->deviceSearch()->stopSearch();
+    SearchCameraListItemObject* listed = listedAt(hostAddress);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_FALSE(listed->authorize());
+    EXPECT_FALSE(listed->enable()) << "an unproven host is listed unchecked";
+
+    listed->setEnable(true);
+    QSignalSpy notices(adapter.get(), &DeviceAdapter::notifyConnectErrorMessage);
+    adapter->searchAddedDevice();
+    EXPECT_EQ(passwordDialog(1000), nullptr) << "no pairing offered for the host";
+    EXPECT_EQ(adapter->ptpip_enhance_security_get_number_of_error(), 0);
+    EXPECT_EQ(connectedSerials(), QStringList{kSerial});
+    QStringList noticed;
+    for (const QList<QVariant>& notice : notices)
+        noticed.append(notice[1].toString());
+    EXPECT_EQ(noticed.filter(hostAddress).size(), 1) << noticed.join(" | ").toStdString();
+    EXPECT_EQ(pinNow(), pin);
+}
+
+// While the camera is away, a plain host claiming its serial is listed unchecked; ticked, it
+// asks for its own password, which connects it but is not kept under the camera's serial: the
+// camera, back, connects with its own saved password and no dialog.
+TEST_F(LanPinChoice, APasswordTypedForAnUnprovenHostIsNotKeptForTheCamera) {
+    KRV_LAN_NAMESPACE(ns);
+    ASSERT_GE(ns.cameraAddresses.size(), 2u);
+    krv::sim::LanCarrier& camera = pairedCamera(ns);
+    if (HasFatalFailure())
+        return;
+    ASSERT_FALSE(saved.isEmpty());
+    ASSERT_TRUE(dropAll());
+    impostor(ns, false, "KV-CHOSEN ");
+    const QString hostAddress = QString::fromStdString(ns.cameraAddresses[1]);
+    camera.ssdp()->setAnswers({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto list = searchLan(1);
+    adapter->deviceSearch()->stopSearch();
+    ASSERT_EQ(list.size(), 1);
+    ASSERT_EQ(list[0]->ip(), hostAddress);
+    EXPECT_FALSE(list[0]->enable()) << "an unproven host is listed unchecked";
+    list[0]->setEnable(true);
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False);
+    PasswordInput* dialog = passwordDialog();
+    ASSERT_NE(dialog, nullptr);
+    enterPassword(dialog, QStringLiteral("Other999"));
+    EXPECT_EQ(connectedSerials(), QStringList{kSerial}) << "the host took its own password";
+    EXPECT_EQ(adapter->ptpip_enhance_security_get_saved_password(kSerial), saved);
+    ASSERT_TRUE(waitForConnectEnd());
+    ASSERT_TRUE(dropAll());
+
+    const krv::sim::CameraIdentity& id = camera.camera().identity();
+    camera.setSsdpAnswer({camera.location(), krv::sim::uuidText(krv::sim::cameraUuid(id))});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    list = searchLan(2);
+    adapter->deviceSearch()->stopSearch();
+    for (SearchCameraListItemObject* item : list)
+        item->setEnable(item->ip() == QString::fromStdString(ns.cameraAddresses[0]));
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True);
+    EXPECT_EQ(connectedSerials(), QStringList{kSerial});
+    EXPECT_EQ(passwordDialog(300), nullptr);
 }
 
 // The current camera stops answering its keep-alive: it is lost, the other camera becomes

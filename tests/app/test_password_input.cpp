@@ -28,6 +28,7 @@ struct PasswordHost : PasswordDialogHost {
     int sentMode = -1;
     int sentIndex = -1;
     QString storedSerial, storedPassword;
+    bool keepPassword = true;
 
     ulong ptpip_enhance_security_get_device_encryption_key(QString) override {
         calls.push_back("key");
@@ -50,6 +51,10 @@ struct PasswordHost : PasswordDialogHost {
         calls.push_back("update");
         storedSerial = serial;
         storedPassword = pw;
+    }
+    bool mayKeepPassword(int) override {
+        calls.push_back("keep?");
+        return keepPassword;
     }
     void ptpip_enhance_security_close_password_dialog() override { calls.push_back("close"); }
     bool ptpip_enhance_security_sent_password() override {

@@ -204,6 +204,7 @@ bool DeviceAdapter::connectLanDevices(int* errCode, bool added) {
         PtpipDeviceInfo record;
         QString serial;
         QString name;
+        QString notice;
         bool tls;
     };
     std::vector<Checked> checked;
@@ -219,6 +220,8 @@ bool DeviceAdapter::connectLanDevices(int* errCode, bool added) {
         item->copyPtpipDeviceInfo(&c.record);
         c.serial = item->devSerialNo();
         c.name = item->noticeName();
+        // A notice names the host too: another host may claim the camera's serial and name.
+        c.notice = nameWithHost(c.record, c.name);
         c.tls = item->enableTls();
         checked.push_back(c);
     }
@@ -245,12 +248,12 @@ bool DeviceAdapter::connectLanDevices(int* errCode, bool added) {
                 continue;
             qCInfo(lcConnection) << "a LAN camera is not connected: the library holds another of "
                                     "its serial";
-            Q_EMIT notifyConnectErrorMessage(0, c.name, 0);
+            Q_EMIT notifyConnectErrorMessage(0, c.notice, 0);
             letEventsThrough(10);
             continue;
         }
         if (int(d_->pnpDeviceTable->count) >= kDeviceTableSize) {
-            Q_EMIT notifyConnectErrorMessage(0, c.name, 0);
+            Q_EMIT notifyConnectErrorMessage(0, c.notice, 0);
             continue;
         }
         if (c.tls) {
@@ -280,16 +283,20 @@ bool DeviceAdapter::connectLanDevices(int* errCode, bool added) {
         if (isCertificateError(err)) {
             // A paired camera keeps its pin: another certificate stays refused at every
             // connection until the user pairs the camera again.
-            if (pinned)
-                offerPairingAgain(c.record, c.serial, c.name);
-            else
+            // Pairing again is offered only while the paired camera is nowhere else at hand:
+            // beside it, a host showing another certificate is an impostor, not a re-key.
+            if (pinned) {
+                if (!isPairedCameraAtHand(c.serial))
+                    offerPairingAgain(c.record, c.serial, c.name);
+            } else {
                 storeCertificateName(c.serial, QString());
-            Q_EMIT notifyConnectErrorMessage(certificateNoticeMode(err), c.name, uint(err));
+            }
+            Q_EMIT notifyConnectErrorMessage(certificateNoticeMode(err), c.notice, uint(err));
             letEventsThrough(10);
         } else if (!hasSecurityErrorFor(int(c.record.index))) {
             // Not a password the user is asked for next: a camera that could not be connected
             // is never passed over in silence.
-            Q_EMIT notifyConnectErrorMessage(0, c.name, 0);
+            Q_EMIT notifyConnectErrorMessage(0, c.notice, 0);
             letEventsThrough(10);
         }
     }

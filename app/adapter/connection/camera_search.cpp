@@ -169,6 +169,10 @@ void DeviceAdapter::handOverSearchEntries(const QList<SearchEntry>& entries) {
                     if (!entry.caFilePath.isEmpty())
                         listed->setCaFilePath(entry.caFilePath);
                     listed->setAuthorize(entry.authorize);
+                    // A find that stops proving itself loses its check; the user's own tick of
+                    // an unproven find stays.
+                    if (listed->verified() && !entry.verified)
+                        listed->setEnable(false);
                     listed->setVerified(entry.verified);
                     continue;
                 }
@@ -322,7 +326,6 @@ void DeviceAdapter::foundDeviceWorker() {
         entry.lan = true;
         entry.ptpip = *record;
         entry.round = find->round;
-        entry.enable = true;
         entry.authorize = true;
         if (info.secure != 0) {
             QString path;
@@ -354,6 +357,8 @@ void DeviceAdapter::foundDeviceWorker() {
             entry.authorize = false;
             entry.verified = false;
         }
+        // Only a proven find is checked: connecting an unproven one is the user's choice.
+        entry.enable = entry.verified;
         setFindVerified(int(info.index), entry.verified);
         handOverSearchEntries({entry});
         deviceSearch_.onPtpipSearchEvent(1);

@@ -180,7 +180,8 @@ void DeviceAdapter::ptpip_enhance_security_show_input_password_dialog() {
         if (!d_->securityErrors.isEmpty())
             first = d_->securityErrors.first();
     }
-    auto* dialog = new PasswordInput(PasswordInput::Mode_Enter, first.devIndex, first.errorType,
+    const int mode = first.replacesPin ? PasswordInput::Mode_ReplacePin : PasswordInput::Mode_Enter;
+    auto* dialog = new PasswordInput(mode, first.devIndex, first.errorType,
                                      first.friendlyName, first.serialNo, first.encryptionKey, this);
     passwordDialog_ = dialog;
     dialog->showCentered();
@@ -298,6 +299,7 @@ int DeviceAdapter::adp_KRV_func_api_SelectPnPDevice_With_EncryptPW(int dev_index
         }
         if (paired) {
             storeCertificateName(serial, certificateFileNameForSerial(serial));
+            setFindVerified(dev_index, true);
             QMutexLocker locker(&d_->passwordMutex);
             d_->pairingAgain.remove(serial);
             return;
@@ -455,7 +457,33 @@ void DeviceAdapter::offerPairingAgain(const PtpipDeviceInfo& record, const QStri
     // Pairing again writes what this host shows into the pin: the dialog names the host.
     request.friendlyName = nameWithHost(record, name);
     request.serialNo = serialNo;
+    request.replacesPin = true;
     appendSecurityError(request);
+}
+
+bool DeviceAdapter::isPairedCameraAtHand(const QString& serialNo) {
+    {
+        std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);
+        for (const CameraRecord& camera : std::as_const(d_->connectedCameras)) {
+            if (camera.serialNo == serialNo)
+                return true;
+        }
+    }
+    for (QObject* object : searchList()) {
+        auto* item = qobject_cast<SearchCameraListItemObject*>(object);
+        if (item != nullptr && item->connectMode() == SearchCameraListItemObject::CONNECT_LAN &&
+            item->devSerialNo() == serialNo && item->enableTls() && item->verified() &&
+            item->authorize()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DeviceAdapter::mayKeepPassword(int devIndex) {
+    // A host that has not proven itself the paired camera typed its own password, or one that
+    // did not make it the pin: kept under the serial it would stand for the camera's.
+    return isFindVerified(devIndex);
 }
 
 bool DeviceAdapter::isPairingAgain(const QString& serialNo) {

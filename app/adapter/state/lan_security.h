@@ -16,6 +16,8 @@ struct EnhanceSecurityError {
     quint32 encryptionKey = 0;
     QString friendlyName;
     QString serialNo;
+    // The host shows another certificate than the paired camera: its password makes it the pin.
+    bool replacesPin = false;
 };
 
 // The last eight characters of the MAC-address text read as hexadecimal; 0 when they are not

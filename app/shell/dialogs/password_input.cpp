@@ -53,9 +53,13 @@ PasswordInput::PasswordInput(int mode, int devIndex, int errType, const QString&
     grid->setColumnMinimumWidth(0, 420);
 
     const bool enterWording = m_mode == Mode_Change || m_errType == PWE_PW_AUTH;
-    auto* message =
-        new QLabel((enterWording ? tr("Enter Password Message") : tr("Set Password Message")) +
-                   "<br>[" + tr("Camera Id") + ": " + m_cameraName.toHtmlEscaped() + "]");
+    QString request = enterWording ? tr("Enter Password Message") : tr("Set Password Message");
+    if (m_mode == Mode_ReplacePin)
+        request = tr("Other Certificate Message");
+    auto* message = new QLabel(request + "<br>[" + tr("Camera Id") + ": " +
+                               m_cameraName.toHtmlEscaped() + "]");
+    message->setObjectName(QStringLiteral("requestLabel"));
+    message->setWordWrap(m_mode == Mode_ReplacePin);
     grid->addWidget(message, 0, 0);
 
     QString rules;
@@ -250,7 +254,7 @@ void PasswordInput::okEnterMode() {
                                                                            scrambled, mode);
     if (!self)
         return;
-    if (ok == 1)
+    if (ok == 1 && m_host->mayKeepPassword(m_devIndex))
         m_host->ptpip_enhance_security_update_pw_list(m_serialNo, scrambled);
     closeDialog();
 }

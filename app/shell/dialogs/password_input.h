@@ -27,6 +27,8 @@ public:
     virtual int adp_KRV_func_api_SelectPnPDevice_With_EncryptPW(int devIndex, QString currentPw,
                                                                 QString newPw, int pwMode) = 0;
     virtual void ptpip_enhance_security_update_pw_list(QString serialNo, QString encryptionPw) = 0;
+    // Whether a password that connected found camera `devIndex` may be saved for its serial.
+    virtual bool mayKeepPassword(int devIndex) = 0;
     // Forgets the open dialog and releases it once its own event handling has finished.
     virtual void ptpip_enhance_security_close_password_dialog() = 0;
     // Drops the request just answered; true when more requests wait.
@@ -40,7 +42,9 @@ public:
 class PasswordInput : public QWidget {
     Q_OBJECT
 public:
-    enum Mode { Mode_Enter = 0, Mode_Change = 1 };
+    // Mode_ReplacePin: entering a password for a host that shows another certificate than the
+    // paired camera of its serial; the password makes that certificate the pin.
+    enum Mode { Mode_Enter = 0, Mode_Change = 1, Mode_ReplacePin = 2 };
     // Results of the checks in buttonOkClicked().
     enum CheckResult {
         Check_Passed = 0,
