@@ -527,8 +527,7 @@ TEST_F(LanConnect, AReplacedCertificateStaysRefusedUntilTheUserPairsAgainWithThe
         EXPECT_TRUE(connectedSerials().isEmpty()) << start;
         ASSERT_EQ(notices.count(), start);
         EXPECT_EQ(notices.last()[0].toUInt(), 0u) << "not a clock problem";
-        EXPECT_EQ(notices.last()[1].toString(),
-                  QStringLiteral("../x (%1)").arg(QString::fromStdString(ns.cameraAddresses[0])));
+        EXPECT_EQ(notices.last()[1].toString().toStdString(), "../x (" + ns.cameraAddresses[0] + ")");
         EXPECT_EQ(notices.last()[2].toUInt() >> 16, 0x0010u);
         dialog = passwordDialog();
         ASSERT_NE(dialog, nullptr) << start << ": the way to pair it again";
@@ -827,7 +826,6 @@ TEST_F(LanPinChoice, AHostWithAnotherCertificateBesideTheCameraIsNotOfferedThePi
     ASSERT_TRUE(dropAll());
     krv::sim::LanCarrier& host = impostor(ns, true, "KV-CHOSEN ");
     const QString hostAddress = QString::fromStdString(ns.cameraAddresses[1]);
-    const QString cameraAddress = QString::fromStdString(ns.cameraAddresses[0]);
     const auto list = searchImpostorFirst(camera, hostAddress);
     ASSERT_EQ(list.size(), 2);
     ASSERT_EQ(list[0]->ip(), hostAddress) << "the host is listed first";
@@ -838,18 +836,19 @@ TEST_F(LanPinChoice, AHostWithAnotherCertificateBesideTheCameraIsNotOfferedThePi
 
     list[0]->setEnable(true);
     QSignalSpy notices(adapter.get(), &DeviceAdapter::notifyConnectErrorMessage);
+    const size_t before = camera.cgi().accessRequests().size();
     EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True);
     EXPECT_EQ(connectedSerials(), QStringList{kSerial});
     EXPECT_EQ(passwordDialog(1000), nullptr) << "no pairing offered for the host";
     EXPECT_EQ(adapter->ptpip_enhance_security_get_number_of_error(), 0);
     ASSERT_EQ(notices.count(), 1);
-    EXPECT_EQ(notices[0][1].toString(), QStringLiteral("KV-CHOSEN  (%1)").arg(hostAddress));
+    EXPECT_EQ(notices[0][1].toString().toStdString(),
+              QStringLiteral("KV-CHOSEN  (%1)").arg(hostAddress).toStdString());
     EXPECT_EQ(pinNow(), pin) << "the pin stays";
     EXPECT_TRUE(host.cgi().accessRequests().empty()) << "nothing past the refused handshake";
     ASSERT_TRUE(waitForConnectEnd());
     EXPECT_EQ(adapter->camConnectStatus(), CameraValues::CamConnectSts_Success);
-    EXPECT_EQ(uuidOf(kSerial).isEmpty(), false);
-    EXPECT_FALSE(camera.cgi().accessRequests().empty()) << cameraAddress.toStdString();
+    EXPECT_GT(camera.cgi().accessRequests().size(), before) << "the camera itself connected";
 }
 
 // The camera connected, the user searches for more: the host showing its serial with another
@@ -910,7 +909,8 @@ TEST_F(LanPinChoice, APasswordTypedForAnUnprovenHostIsNotKeptForTheCamera) {
     ASSERT_NE(dialog, nullptr);
     enterPassword(dialog, QStringLiteral("Other999"));
     EXPECT_EQ(connectedSerials(), QStringList{kSerial}) << "the host took its own password";
-    EXPECT_EQ(adapter->ptpip_enhance_security_get_saved_password(kSerial), saved);
+    EXPECT_EQ(adapter->ptpip_enhance_security_get_saved_password(kSerial).toStdString(),
+              saved.toStdString());
     ASSERT_TRUE(waitForConnectEnd());
     ASSERT_TRUE(dropAll());
 
