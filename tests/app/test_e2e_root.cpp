@@ -4,10 +4,12 @@
 // functions; what the cameras saw is read from their operation histories.
 #include "e2e_root_fixture.h"
 #include "https_test_server.h"
+#include "shell/dialogs/password_input.h"
 #include "shell/versioncheck/xml_download_manager.h"
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QLineEdit>
 #include <QMutex>
 #include <QSslConfiguration>
 #include <QTemporaryFile>
@@ -277,6 +279,41 @@ TEST_F(RootE2E, ClosingTheMainWindowEndsEverySessionAndQuits) {
         EXPECT_EQ(history.back().code, last) << camera->identity().serial;
     }
     EXPECT_FALSE(adapter->isCamerasConnected() && visible("mainWindow"));
+}
+
+// The preferences' password change is for LAN cameras only: beside the USB camera the LAN
+// camera is the one listed, so a click on Change opens its dialog at once.
+TEST_F(RootE2E, ThePasswordChangeOffersOnlyTheLanCamera) {
+    connectBoth();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    const auto pressMiddle = [](QQuickWindow* window, QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        // The pointer comes to the button first, as a user's does.
+        QTest::mouseMove(window, at);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    };
+    pressMiddle(quickWindow("mainWindow"), mainItem("settingButton"));
+    ASSERT_TRUE(pumpUntil([&] { return visible("preferenceWindow"); }));
+    QQuickWindow* preferences = quickWindow("preferenceWindow");
+    QQuickItem* change = findItem(preferences->contentItem(), QStringLiteral("btnPassword"));
+    ASSERT_NE(change, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return change->isVisible() && change->isEnabled(); }))
+        << "no password row over the LAN";
+    pressMiddle(preferences, change);
+    PasswordInput* dialog = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* shown = qobject_cast<PasswordInput*>(w);
+            if (shown != nullptr && shown->isVisible())
+                dialog = shown;
+        }
+        return dialog != nullptr;
+    }, 5000)) << "no dialog: the choice lists more than the LAN camera";
+    EXPECT_EQ(dialog->serialNo().toStdString(), lanSerial);
+    EXPECT_EQ(dialog->findChildren<QLineEdit*>().size(), 3) << "the change dialog";
+    dialog->buttonCancelClicked();
 }
 
 // Yes in the offer of a newer version opens its page, closes the search and ends the program.

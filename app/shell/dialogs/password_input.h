@@ -71,6 +71,8 @@ public:
     static bool meetsRule(const QString& password);
 
     int checkResult() const { return m_checkResult; }
+    // The camera the dialog is for; empty once it closed.
+    const QString& serialNo() const { return m_serialNo; }
 
 public slots:
     void buttonCurrEyeClicked();
