@@ -481,8 +481,9 @@ bool DeviceAdapter::isPairedCameraAtHand(const QString& serialNo) {
 }
 
 bool DeviceAdapter::mayKeepPassword(int devIndex) {
-    // A host that has not proven itself the paired camera typed its own password, or one that
-    // did not make it the pin: kept under the serial it would stand for the camera's.
+    // What was typed for a host that has not proven itself the paired camera (and did not
+    // become the pin by it) is that host's password: saved under the serial, it would replace
+    // the camera's own.
     return isFindVerified(devIndex);
 }
 
