@@ -49,6 +49,10 @@
 #                  the next; the preview is saved under OUT_DIR for a look by eye
 #   screens        the main, flash and preferences windows with the window manager's frames,
 #                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
+#   pin_choice     a secure LAN camera connected (its certificate pinned) and the program quit;
+#                  at the next start a second host shows the camera's serial with another
+#                  certificate: of the two rows only the camera's is checked, and Start connects
+#                  it with no password dialog and no box (the list saved under OUT_DIR)
 set -u
 . "$(dirname "$0")/../support/xvfb_claim.sh"
 bin=$1 out=$2 journey=$3
@@ -1196,11 +1200,65 @@ journey_windows_on_screen() {
   app_ends 20
 }
 
+# row_check ROW: the colour at the check of the search list's row ROW (1 the first) in the
+# picture $work/list.png, as "checked", "unchecked" or "none" (no row there).
+row_check() {
+  local y=$((48 + 33 * ($1 - 1))) colour
+  colour=$(convert "$work/list.png" -format "%[hex:u.p{30,$y}]" info: 2>/dev/null)
+  case $colour in
+    FF[9A-F]?[0-4]? | FFBF1F*) echo checked ;;
+    *) convert "$work/list.png" -crop "21x21+20+$((y - 10))" +repage -format "%[fx:int(100*maxima)]" info: |
+         { read -r peak; [ "${peak:-0}" -gt 30 ] && echo unchecked || echo none; } ;;
+  esac
+}
+
+# two_rows: the search list ($list) shows two rows.
+two_rows() { shot "$list" "$work/list.png" && [ "$(row_check 2)" != none ]; }
+
+# karvotether_dialog_shown: a window titled as the program's password dialog and boxes is shown.
+karvotether_dialog_shown() { xdotool search --onlyvisible --name "^$(title 'KARVO Zareru')\$" >/dev/null 2>&1; }
+
+journey_pin_choice() {
+  local addrs=(${KRV_LAN_CAMERA_ADDRS:-}) main list first second
+  [ ${#addrs[@]} -ge 2 ] || fail "two camera addresses needed (run inside the LAN namespace)"
+  usb_sockets=""
+  start_sim --lan "${addrs[0]}" --secure
+  start_app
+  main=$(connect)
+  say "the camera connected and its certificate pinned; quitting"
+  close_by_wm "$main"
+  app_ends 20
+  # The other host: the camera's profile (serial, MAC) under its own name and certificate.
+  sed 's/"friendlyName": *"[^"]*"/"friendlyName": "KV-S1 "/' \
+    "$(dirname "$0")/../../sim/profiles/default.json" >"$work/other.json"
+  grep -q '"KV-S1 "' "$work/other.json" || fail "no profile for the other host"
+  setpriv --pdeathsig KILL "$bin/karvo-camsim" --profile "$work/other.json" --lan "${addrs[1]}" \
+    --secure </dev/null >"$work/other.log" 2>&1 &
+  pids+=($!)
+  within 10 grep -q ' ready$' "$work/other.log" || fail "the other host did not get ready"
+  app_log=next start_app
+  list=$(wait_search_list 60)
+  within 30 two_rows || fail "the search list shows no second row"
+  cp "$work/list.png" "$out/journey_${journey}.png"
+  first=$(row_check 1) second=$(row_check 2)
+  say "search list rows: $first, $second (saved as $out/journey_${journey}.png)"
+  [ "$first $second" = "checked unchecked" ] || [ "$first $second" = "unchecked checked" ] ||
+    fail "rows $first and $second: only the camera's row is to be checked"
+  click "$list" $SEARCH_START
+  main=$(wait_window "$MAIN_TITLE" 60)
+  within 5 karvotether_dialog_shown &&
+    fail "a dialog or box came after Start: $(xdotool search --onlyvisible --name . 2>/dev/null |
+      while read -r w; do xdotool getwindowname "$w"; done | tr '\n' ',')"
+  say "the camera alone connected, nothing asked"
+  close_by_wm "$main"
+  app_ends 20
+}
+
 start_display
 case $journey in
   quit | quit_from_search_list | quit_after_replug | stop_after_replug | quit_after_long_run | option_popups | window_popups | \
     panel_popups | one_press | dial_m | list_places | preview | screens | unplug_shown_camera | \
-    stop_closes_session | maximised_live_view | windows_on_screen) "journey_$journey" ;;
+    stop_closes_session | maximised_live_view | windows_on_screen | pin_choice) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
 esac
 say "PASS ($journey)"
