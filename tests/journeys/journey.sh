@@ -1215,8 +1215,20 @@ row_check() {
 # two_rows: the search list ($list) shows two rows.
 two_rows() { shot "$list" "$work/list.png" && [ "$(row_check 2)" != none ]; }
 
-# karvotether_dialog_shown: a window titled as the program's password dialog and boxes is shown.
-karvotether_dialog_shown() { xdotool search --onlyvisible --name "^$(title 'KARVO Zareru')\$" >/dev/null 2>&1; }
+# asking: a password dialog or a box of the program is shown (titled as the connect window,
+# which is 400 wide).
+asking() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$(title 'KARVO Zareru')\$" 2>/dev/null); do
+    [ "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}')" = 400 ] || return 0
+  done
+  return 1
+}
+connected_or_asking() { asking || xdotool search --onlyvisible --name "$MAIN_TITLE" >/dev/null 2>&1; }
+shown_titles() {
+  xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do
+    xdotool getwindowname "$w"; done | tr '\n' ','
+}
 
 journey_pin_choice() {
   local addrs=(${KRV_LAN_CAMERA_ADDRS:-}) main list first second
@@ -1245,10 +1257,10 @@ journey_pin_choice() {
   [ "$first $second" = "checked unchecked" ] || [ "$first $second" = "unchecked checked" ] ||
     fail "rows $first and $second: only the camera's row is to be checked"
   click "$list" $SEARCH_START
-  main=$(wait_window "$MAIN_TITLE" 60)
-  within 5 karvotether_dialog_shown &&
-    fail "a dialog or box came after Start: $(xdotool search --onlyvisible --name . 2>/dev/null |
-      while read -r w; do xdotool getwindowname "$w"; done | tr '\n' ',')"
+  within 60 connected_or_asking || fail "no main window within 60 s after Start"
+  ! asking || fail "a dialog or box came after Start (windows: $(shown_titles))"
+  main=$(wait_window "$MAIN_TITLE" 5)
+  ! within 5 asking || fail "a dialog or box came after the connection (windows: $(shown_titles))"
   say "the camera alone connected, nothing asked"
   close_by_wm "$main"
   app_ends 20
