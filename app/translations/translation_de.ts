@@ -76,11 +76,11 @@
     </message>
     <message>
         <source>Flash Sync</source>
-        <translation>Blitzsynchronisation</translation>
+        <translation>Blitz-Synchro</translation>
     </message>
     <message>
         <source>Exposure Link</source>
-        <translation>Autom. Belichtungsausgleich</translation>
+        <translation>Autom. Bel.-Ausgleich</translation>
     </message>
     <message>
         <source>Flash Intensity Setting</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Wireless Light Intensity</source>
-        <translation>Kommunikationslicht</translation>
+        <translation>Komm.-Licht</translation>
     </message>
     <message>
         <source>Built-in Flash</source>
@@ -287,7 +287,7 @@
     <name>KTLiveViewOptionButtons</name>
     <message>
         <source>Aspect Ratio</source>
-        <translation>Seitenverhältnis</translation>
+        <translation>Bildverhältnis</translation>
     </message>
     <message>
         <source>Monitor Preview</source>
@@ -3744,7 +3744,7 @@
     </message>
     <message>
         <source>Camera_setting_restore</source>
-        <translation>Wiederherstellen</translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Camera P/W</source>

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Flash Sync</source>
-        <translation>Sincronizzazione flash</translation>
+        <translation>Sincro flash</translation>
     </message>
     <message>
         <source>Exposure Link</source>

@@ -76,15 +76,15 @@
     </message>
     <message>
         <source>Flash Sync</source>
-        <translation>Синхронизация вспышки</translation>
+        <translation>Синхр. вспышки</translation>
     </message>
     <message>
         <source>Exposure Link</source>
-        <translation>Автокоррекция экспозиции</translation>
+        <translation>Автокорр. экспозиции</translation>
     </message>
     <message>
         <source>Flash Intensity Setting</source>
-        <translation>Коррекция вспышки</translation>
+        <translation>Корр. вспышки</translation>
     </message>
     <message>
         <source>Manual Flash Emission Setting</source>

@@ -1,16 +1,19 @@
 // The flash window on the real flash adapter over a simulated camera with a flash unit: a mode
 // chosen in the window reaches the camera and the Strobe capability is read again, a change on
 // the camera moves the window's control, wireless on grows the window in steps, a group's manual
-// output goes out with its group, and Test Emission fires the camera's test flash. Also: the
+// output goes out with its group, and Test Emission fires the camera's test flash; pressed as a
+// user presses (the mouse at the place, slow or on a shown tip), every cell clicks. Also: the
 // fake flash adapter of the window's Qt Quick tests names only members of the real one.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QStyleHints>
 
 #include <memory>
 
@@ -22,14 +25,17 @@
 #include "shell/settings/application_settings.h"
 #include "shell/usagelog/log_tether_collector.h"
 #include "support/capture_fixture.h"
+#include "support/user_press.h"
 
 using namespace karvotether;
+using krv::test::pressItem;
 using krv::test::pumpUntil;
 using DA = DeviceAdapter;
 
 namespace {
 
 constexpr uint16_t kSet = 0x9403;
+constexpr uint32_t kWirelessMode = 0x02000118;
 
 // The members a fake names that the real object `mo` lacks (helpers of the fake excepted).
 QStringList foreignNames(const QObject* fake, const QMetaObject& mo, const QSet<QString>& helpers) {
@@ -146,6 +152,18 @@ protected:
         }
         return values;
     }
+    // The drawn text item below `from` that shows `text`, or null.
+    static QQuickItem* shownText(QQuickItem* from, const QString& text) {
+        for (QQuickItem* child : from->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->inherits("QQuickText") && child->property("text").toString() == text)
+                return child;
+            if (QQuickItem* found = shownText(child, text))
+                return found;
+        }
+        return nullptr;
+    }
     static QList<QObject*> popupRows(QObject* popup) {
         QVariant objects = popup->property("objects");
         if (objects.canConvert<QJSValue>())
@@ -242,6 +260,57 @@ TEST_F(FlashWindowSim, AGroupsManualOutputFromTheSliderPopupGoesOutWithItsGroup)
     EXPECT_EQ(setting(*camera, 0x020001BB), 640u) << "group B keeps its output";
     EXPECT_EQ(flash->aGroupFlashManual(), int(Utilities::FlshManual_Full));
     EXPECT_EQ(manual->property("optionText").toString(), "1/1");
+}
+
+// A press held past the long-press interval clicks each button of the group rows: no owner takes
+// their long press, so none waits for one (dimming opens its list, compensation and manual
+// output their slider popup).
+TEST_F(FlashWindowSim, ASlowPressClicksEveryButtonOfTheGroupRows) {
+    ASSERT_TRUE(camera->api().dial(*camera, kWirelessMode, 2));
+    ASSERT_TRUE(pumpUntil([&] { return window->height() == 696; }, 10000)) << window->height();
+    QObject* options = item("optionButtonPopup");
+    QObject* sliders = item("sliderPopup");
+    const int hold = QGuiApplication::styleHints()->mousePressAndHoldInterval() + 300;
+    for (const char* row : {"rowBuildIn", "rowA", "rowB", "rowC"}) {
+        for (const char* name : {"btn1", "btn2", "btn3"}) {
+            QQuickItem* button = item(name, item(row));
+            ASSERT_NE(button, nullptr) << row << " " << name;
+            ASSERT_TRUE(pumpUntil([&] { return button->isEnabled(); })) << row << " " << name;
+            QObject* popup = QByteArray(name) == "btn1" ? options : sliders;
+            ASSERT_TRUE(pressItem(button, hold)) << row << " " << name;
+            EXPECT_TRUE(pumpUntil([&] {
+                return popup->property("visible").toBool() && !popup->property("growing").toBool();
+            }, 3000)) << "a slow press on " << row << " " << name << " opened nothing";
+            QMetaObject::invokeMethod(popup, "dismiss");
+            ASSERT_TRUE(pumpUntil([&] { return !popup->property("visible").toBool(); }));
+        }
+    }
+}
+
+// The tip of a cell shows below the pointer that rests near the cell's top, over the cell's
+// middle: a press there opens the cell's list, as a press on the cell does.
+TEST_F(FlashWindowSim, APressOnACellsShownToolTipOpensTheCellsList) {
+    QQuickItem* cell = item("btnFlashSync");
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return cell->isEnabled(); }));
+    ASSERT_FALSE(cell->property("toolTipText").toString().isEmpty());
+    QTest::mouseMove(window.get(), cell->mapToScene(QPointF(cell->width() / 2, 6)).toPoint());
+    // The tip where it is drawn: its text, anywhere in the window (its overlay included).
+    const QString text = cell->property("toolTipText").toString();
+    QQuickItem* tip = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        tip = shownText(window->contentItem(), text);
+        return tip != nullptr;
+    }, 3000)) << "no tip shown";
+    const QPoint onTip = krv::test::centreInWindow(tip);
+    ASSERT_TRUE(cell->contains(cell->mapFromScene(onTip))) << "the tip lies over its own cell";
+    QObject* popup = item("optionButtonPopup");
+    // The press comes with the pointer's new place, as a quick hand's does: a tip that took the
+    // hover would hide before a separate move reached it here.
+    QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, onTip);
+    QTest::mouseRelease(window.get(), Qt::LeftButton, Qt::NoModifier, onTip);
+    EXPECT_TRUE(pumpUntil([&] { return popup->property("visible").toBool(); }, 3000))
+        << "the press on the tip opened no list";
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Texts that fit: the search list, then the main window, the flash window, the preferences
 // window and the live-view window of a camera with a flash unit and the option lists of the main,
-// preferences and live-view windows,
+// flash, preferences and live-view windows,
 // each walked for a shown text that its place cuts (elided, wider or taller than its box, running
-// out of the window or out of a clipping parent) or that lies across another text, in the
-// language of the run. In the main and preferences windows a text that shrinks to fit stays
-// readable (no smaller than 9 px), keeps 2 px off its button's sides and clear of its icons. Each window is saved beside the scene's file (<file>_<window>.png, with a
+// out of the window or out of a clipping parent), that breaks a word across lines, or that lies
+// across another text, in the language of the run. In the main, flash and preferences windows a
+// text that shrinks to fit stays readable (no smaller than 9 px), keeps 2 px off its button's
+// sides and clear of its icons. Each window is saved beside the scene's file (<file>_<window>.png, with a
 // list open <file>_<button>.png) for a look by eye; the run exits 1 when a text is cut and prints
 // each one.
 #include <QCursor>
@@ -12,6 +13,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <algorithm>
@@ -167,6 +169,29 @@ QString whyCramped(const QQuickItem* text) {
     return {};
 }
 
+// Why a shown text that wraps breaks a word across its lines (a word wider than its place at
+// the size it is drawn at, which a wrap "anywhere" splits), or an empty string.
+QString whyWordBroken(const QQuickItem* text) {
+    if (text->property("wrapMode").toInt() == 0 || text->property("lineCount").toInt() < 2)
+        return {};
+    QFont font = text->property("font").value<QFont>();
+    if (text->property("fontSizeMode").toInt() != 0)
+        font.setPixelSize(int(drawnPixelSize(text)));
+    const QFontMetricsF metrics(font);
+    QString shown = text->property("text").toString();
+    shown.replace(QRegularExpression(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption),
+                  QStringLiteral(" "));
+    shown.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    // A line may end after a hyphen, and between any two characters of Chinese and Japanese.
+    static const QRegularExpression breaks(QStringLiteral("\\s+|(?<=-)"));
+    static const QRegularExpression cjk(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    for (const QString& word : shown.split(breaks, Qt::SkipEmptyParts)) {
+        if (!word.contains(cjk) && metrics.horizontalAdvance(word) > text->width() + 1)
+            return QStringLiteral("the word \"%1\" broken across lines").arg(word);
+    }
+    return {};
+}
+
 // Prints each shown text below `root` that its place cuts, or that lies across another shown
 // text, or (with `readable`) that shrinks too far or crowds its button; returns how many.
 int reportCutTexts(QQuickItem* root, const char* where, const QRectF& area, bool readable = false) {
@@ -176,6 +201,8 @@ int reportCutTexts(QQuickItem* root, const char* where, const QRectF& area, bool
         if (item->inherits("QQuickText") && drawn(item) &&
             !item->property("text").toString().trimmed().isEmpty()) {
             QString why = whyCut(item, area);
+            if (why.isEmpty())
+                why = whyWordBroken(item);
             if (why.isEmpty() && readable)
                 why = whyCramped(item);
             if (!why.isEmpty()) {
@@ -306,7 +333,11 @@ void addTextScenes(SceneTable& table) {
                      "optionRecordingModeButtonPopup", "optionButtonDriveModePopup"});
         checkWindow(run, "flashWindow", "flash", [&run] {
             QMetaObject::invokeMethod(run.window("mainWindow"), "toggleFlashView");
-        });
+        }, true);
+        checkPopups(run, "flashWindow", "flash",
+                    {"btnFlashDimmer", "btnFlashMode", "btnFlashSync", "btnExposureLink",
+                     "btnWirelessChannel", "btnWirelessFP", "btnWirelessComPower", "btn1"},
+                    {"optionButtonPopup"});
         checkWindow(run, "preferenceWindow", "preferences", [&run] {
             QMetaObject::invokeMethod(run.window("mainWindow"), "togglePreferenceView");
         }, true);

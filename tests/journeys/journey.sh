@@ -47,6 +47,9 @@
 #   windows_on_screen
 #                  (a 1366x768 screen) every window opens wholly on the screen, the first time and
 #                  the next; the preview is saved under OUT_DIR for a look by eye
+#   tips_and_slow_presses
+#                  a press on a shown tool tip reaches the cell under it; a slow press on each of
+#                  the flash window's group buttons opens its list or slider
 #   screens        the main, flash and preferences windows with the window manager's frames,
 #                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
 #   pin_choice     a secure LAN camera connected (its certificate pinned) and the program quit;
@@ -1266,11 +1269,70 @@ journey_pin_choice() {
   app_ends 20
 }
 
+# A press on a shown tool tip reaches the control under it: the pointer rests near the top of the
+# drive-mode cell until the cell's tip shows below it, then moves down onto the tip, over the
+# cell's middle, and clicks there; the drive list opens. A slow press clicks: each button of the
+# flash window's group rows, held for over a second, opens its list or slider.
+journey_tips_and_slow_presses() {
+  local main flash x y
+  popups_start
+  PLACE=() && lists_of "$main" "$MAIN_NEUTRAL" main_outside && at_rest
+  read -r x y <<<"${CELL[drive_mode]}"
+  xdotool mousemove --sync --window "$main" $((x - 10)) $((y - 28))
+  sleep 0.2
+  shot "$main" "$work/hover.png"
+  tip_up() { shot "$main" "$work/tip.png"; differs "$work/hover.png" "$work/tip.png"; }
+  within 10 tip_up || fail "drive mode: no tool tip while the pointer rests on the cell"
+  xdotool mousemove --sync --window "$main" "$x" "$y" click 1
+  opened_since() { shot "$pw_win" "$work/now.png"; [ "$(changed_pixels "$1" "$work/now.png")" -gt 2500 ]; }
+  if ! within $LIST_WAIT opened_since "$work/tip.png"; then
+    cp "$work/tip.png" "$out/journey_${journey}_drive_mode_tip.png"
+    fail "drive mode: a press on the cell's shown tool tip opened no list"
+  fi
+  say "drive mode: a press on the shown tool tip opens the list"
+  xdotool key Escape
+  xdotool mousemove --window "$main" $MAIN_NEUTRAL
+  within $LIST_WAIT back_at_rest "$work/closed.png" || fail "drive mode: Escape left the list open"
+
+  click "$main" $MAIN_FLASH
+  flash=$(wait_window "^$(title Flash)\$" 20)
+  sleep 1
+  # Wireless on: the group rows show (the window grows to its full height).
+  click "$flash" 161 251
+  full() { [ "$(xwininfo -id "$flash" | awk '/Height:/ {print $2}')" = 696 ]; }
+  within 10 full || fail "the flash window did not grow with wireless on"
+  sleep 1
+  pw_win=$flash
+  # Between presses the pointer waits on a place that takes no click: resting on a button that
+  # it pressed, it would bring up the button's tip once the list is gone.
+  xdotool mousemove --sync --window "$flash" 240 97
+  sleep 0.5
+  shot "$flash" "$work/flash_rest.png"
+  for y in 397 474 551 628; do
+    for x in 54 161 268; do
+      xdotool mousemove --sync --window "$flash" "$x" "$y"
+      sleep 0.3
+      shot "$flash" "$work/before.png"
+      xdotool mousedown 1 sleep 1.2 mouseup 1
+      if ! within $LIST_WAIT opened_since "$work/before.png"; then
+        cp "$work/before.png" "$out/journey_${journey}_flash_${x}_${y}.png"
+        fail "flash window: a slow press at $x,$y opened nothing"
+      fi
+      xdotool key Escape
+      xdotool mousemove --window "$flash" 240 97
+      back() { shot "$flash" "$work/now.png"; ! differs "$work/flash_rest.png" "$work/now.png"; }
+      within $LIST_WAIT back || fail "flash window: Escape left the list at $x,$y open"
+    done
+    say "flash window: a slow press on each button of the row at y $y opens its list"
+  done
+  close_by_wm "$flash"
+}
+
 start_display
 case $journey in
   quit | quit_from_search_list | quit_after_replug | stop_after_replug | quit_after_long_run | option_popups | window_popups | \
     panel_popups | one_press | dial_m | list_places | preview | screens | unplug_shown_camera | \
-    stop_closes_session | maximised_live_view | windows_on_screen | pin_choice) "journey_$journey" ;;
+    stop_closes_session | maximised_live_view | windows_on_screen | pin_choice | tips_and_slow_presses) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
 esac
 say "PASS ($journey)"

@@ -16,6 +16,8 @@ Item {
     signal btn1Clicked()
     signal btn2Clicked()
     signal btn3Clicked()
+    // Nothing takes a long press of these buttons, so they do not listen for one (a slow press
+    // clicks); the signals stay for an owner that makes a button `holdable`.
     signal btn1PressAndHold(var event, var source)
     signal btn2PressAndHold(var event, var source)
     signal btn3PressAndHold(var event, var source)
@@ -47,7 +49,6 @@ Item {
             height: root.buttonHeight
             type: "optionWithStyledText"
             onClicked: root.btn1Clicked()
-            holdable: true
             onPressAndHold: (event, source) => root.btn1PressAndHold(event, source)
         }
         Item {
@@ -68,7 +69,6 @@ Item {
             height: root.buttonHeight
             type: "optionWithStyledText"
             onClicked: root.btn2Clicked()
-            holdable: true
             onPressAndHold: (event, source) => root.btn2PressAndHold(event, source)
         }
         Item {
@@ -89,7 +89,6 @@ Item {
             height: root.buttonHeight
             type: "optionWithStyledText"
             onClicked: root.btn3Clicked()
-            holdable: true
             onPressAndHold: (event, source) => root.btn3PressAndHold(event, source)
         }
     }

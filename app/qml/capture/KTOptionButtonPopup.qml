@@ -346,8 +346,9 @@ Item {
                 anchors.fill: parent
                 anchors.leftMargin: 8
                 anchors.rightMargin: 4
-                // A long title takes more lines before it gets smaller.
-                wrapMode: Text.Wrap
+                // A long title takes more lines before it gets smaller; a word is never split
+                // (a long one makes the title smaller instead).
+                wrapMode: Text.WordWrap
                 fontSizeMode: Text.Fit
             }
         }

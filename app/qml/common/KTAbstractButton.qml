@@ -109,33 +109,18 @@ Item {
         id: toolTipLoader
         objectName: "toolTipLoader"
         active: root.toolTipDue && root.toolTipWanted
-        sourceComponent: ToolTip {
-            id: toolTip
+        sourceComponent: KTTipLabel {
             objectName: "toolTip"
-            parent: root
+            owner: root
             text: root.toolTipText
-            delay: 0
-            visible: true
-            font.family: utilities.getFontFamily()
-            font.pixelSize: 12
-            background: Rectangle { color: "white"; border.color: "#808080" }
-            contentItem: Text {
-                text: toolTip.text
-                font: toolTip.font
-                color: "black"
-            }
             // Placed by the pointer when it appears, then left there: 20 px below it, or above
-            // it where the window has no room below. Never under the pointer, where the tip
-            // would take the hover and the press meant for the button.
-            property point pointer: Qt.point(0, 0)
-            readonly property bool roomBelow: {
-                const window = root.Window.window
-                return window === null
-                       || root.mapToItem(null, 0, pointer.y + 20 + height).y <= window.height
-            }
-            x: pointer.x
-            y: roomBelow ? pointer.y + 20 : pointer.y - height - 4
-            onAboutToShow: pointer = Qt.point(root.mouseX, root.mouseY)
+            // it where the window has no room below. It takes no input, so a press on it still
+            // reaches the control underneath.
+            atX: pointer.x
+            atY: pointer.y + 20
+            flipHeight: 24
+            property point pointer
+            Component.onCompleted: pointer = Qt.point(root.mouseX, root.mouseY)
         }
     }
 }

@@ -1,26 +1,35 @@
 import QtQuick
-import QtQuick.Controls.Basic
 
 // A tool tip for items that track the mouse themselves: shown half a second after
-// `toolTipMouseContains` becomes true, 40 px below this item.
+// `toolTipMouseContains` becomes true, 40 px below this item. It takes no input (KTTipLabel).
 Item {
     id: root
-    property alias toolTipText: tip.text
-    property alias toolTipVisible: tip.visible
+    property string toolTipText: ""
+    property bool toolTipVisible: false
     property bool toolTipMouseContains: false
 
-    ToolTip {
-        id: tip
-        delay: 500
-        y: 40
-        visible: text !== "" && root.toolTipMouseContains
-        font.family: utilities.getFontFamily()
-        font.pixelSize: 12
-        background: Rectangle { color: "white"; border.color: "#808080" }
-        contentItem: Text {
-            text: tip.text
-            font: tip.font
-            color: "black"
+    readonly property bool wanted: toolTipText !== "" && toolTipMouseContains
+    onWantedChanged: {
+        if (wanted) {
+            delay.restart()
+        } else {
+            delay.stop()
+            toolTipVisible = false
+        }
+    }
+    Timer {
+        id: delay
+        interval: 500
+        onTriggered: root.toolTipVisible = root.wanted
+    }
+    Loader {
+        objectName: "toolTipLoader"
+        active: root.toolTipVisible
+        sourceComponent: KTTipLabel {
+            objectName: "toolTip"
+            owner: root
+            text: root.toolTipText
+            atY: 40
         }
     }
 }

@@ -381,9 +381,6 @@ KTRectangleButton {
     }
 
     // The chosen firmware file, then the question whether to update.
-    function firmwareFileChosen(fileUrl) {
-        firmwarePathChosen(utilities.qUrlToLocalFileWithoutNative(String(fileUrl)))
-    }
     function firmwarePathChosen(path) {
         if (preferences !== null) {
             preferences.fwPath = path

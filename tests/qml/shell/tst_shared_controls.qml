@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import QtTest
+import QtQuick.Templates as T
 import KT 1.0 as KT
 import "qrc:/qml/common"
 
@@ -69,12 +70,79 @@ Item {
             verify(rows.first.mouseInside)
             wait(250)
             verify(loader.item === null || !loader.item.visible, "shown before half a second")
-            tryVerify(function () { return loader.item !== null && loader.item.opened }, 2000)
-            const tip = loader.item
-            compare(tip.x, px, "at the pointer's x")
-            compare(tip.y, py + 20, "20 px below the pointer")
+            tryVerify(function () { return loader.item !== null && loader.item.visible }, 2000)
+            const at = loader.item.mapToItem(rows.first, 0, 0)
+            compare(at.x, px, "at the pointer's x")
+            compare(at.y, py + 20, "20 px below the pointer")
             mouseMove(top, 5, 5)
             tryVerify(function () { return loader.item === null })
+        }
+
+        // A shown tip takes no press: the press lands on the control under it, whether that is
+        // the hovered cell itself (a pointer that rested near a tall cell's top and moved down)
+        // or the next row of a list. The search list's tips (KTToolTip) likewise.
+        Component {
+            id: tipOverRows
+            Column {
+                property alias first: first
+                property alias second: second
+                property int rowHeight: 36
+                property bool plainTip: false
+                KTRectangleButton {
+                    id: first
+                    width: 107
+                    height: parent.rowHeight
+                    type: "optionWithStyledText"
+                    toolTipText: parent.plainTip ? "" : "<HTML>Flash Sync<br>1st</HTML>"
+                    KTToolTip {
+                        objectName: "plainTip"
+                        toolTipText: parent.parent.plainTip ? "hint" : ""
+                        toolTipMouseContains: parent.mouseInside
+                    }
+                }
+                KTRectangleButton { id: second; width: 107; height: parent.rowHeight; type: "optionWithStyledText" }
+            }
+        }
+        function shownText(item, text) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (!child.visible)
+                    continue
+                if (child.text === text && child.hasOwnProperty("textFormat"))
+                    return child
+                const found = shownText(child, text)
+                if (found !== null)
+                    return found
+            }
+            return null
+        }
+        function test_aPressOnAShownTipReachesTheControlUnderIt_data() {
+            return [
+                { tag: "tall cell, rested near its top", rowHeight: 77, restY: 8, plainTip: false, hits: "first" },
+                { tag: "list row, rested low", rowHeight: 36, restY: 20, plainTip: false, hits: "second" },
+                { tag: "an item's own tip over it", rowHeight: 77, restY: 4, plainTip: true, hits: "first" }
+            ]
+        }
+        function test_aPressOnAShownTipReachesTheControlUnderIt(data) {
+            const rows = createTemporaryObject(tipOverRows, top, { x: 300, y: 100, rowHeight: data.rowHeight,
+                                                                   plainTip: data.plainTip })
+            const tipText = data.plainTip ? findChild(rows.first, "plainTip").toolTipText : rows.first.toolTipText
+            const firstClicks = createTemporaryObject(spy, top, { target: rows.first, signalName: "clicked" })
+            const secondClicks = createTemporaryObject(spy, top, { target: rows.second, signalName: "clicked" })
+            mouseMove(rows.first, 30, data.restY)
+            // The tip where it is drawn: its text, anywhere in the window or over it.
+            let tip = null
+            tryVerify(function () {
+                tip = shownText(top.T.Overlay.overlay, tipText) || shownText(top.Window.window.contentItem, tipText)
+                return tip !== null
+            }, 2000)
+            // The middle of the tip, where the user's press lands.
+            const p = tip.mapToItem(top, tip.width / 2, tip.height / 2)
+            verify(rows.childAt(p.x - rows.x, p.y - rows.y) === rows[data.hits], "the tip lies over the " + data.hits + " row: " + p + " " + tip.width + "x" + tip.height)
+            mouseMove(top, p.x, p.y)
+            mouseClick(top, p.x, p.y)
+            compare(firstClicks.count, data.hits === "first" ? 1 : 0)
+            compare(secondClicks.count, data.hits === "second" ? 1 : 0)
         }
 
         function test_roundButtonIsACircle() {

@@ -188,30 +188,38 @@ Item {
             compare(b.optionText, "PC")
         }
 
-        function test_firmwarePathFromTheChosenFile_data() {
+        // The path the program takes: the button's click (and with two cameras the choice of
+        // one), the file chooser, then the question; Yes starts the update with the chosen
+        // file and camera, No or a cancelled chooser start nothing.
+        function test_firmwareFromTheClickToTheQuestion_data() {
             return [
-                { tag: "escaped blank", url: "file:///tmp/a%20b/fw.bin", path: "/tmp/a b/fw.bin" },
-                { tag: "plain", url: "file:///home/u/fw.bin", path: "/home/u/fw.bin" }
+                { tag: "one camera, yes", cameras: 1, file: "/tmp/a b/fw.bin", answer: KT.StandardButton.Yes,
+                  uuid: "uuid-1", asked: true, started: 1 },
+                { tag: "two cameras, the second, yes", cameras: 2, choose: "2: DC-X2", file: "/home/u/fw.bin",
+                  answer: KT.StandardButton.Yes, uuid: "uuid-2", asked: true, started: 1 },
+                { tag: "one camera, no", cameras: 1, file: "/tmp/fw.bin", answer: KT.StandardButton.No,
+                  uuid: "uuid-1", asked: true, started: 0 },
+                { tag: "chooser cancelled", cameras: 1, file: "", answer: KT.StandardButton.Yes,
+                  uuid: "", asked: false, started: 0 }
             ]
         }
-        function test_firmwarePathFromTheChosenFile(data) {
+        function test_firmwareFromTheClickToTheQuestion(data) {
+            const cameras = twoCameras({ fwup: true }).slice(0, data.cameras)
+            setCameras(cameras)
+            utilities.results["selectFirmwareFile"] = data.file
+            boxes.answer = data.answer
             const b = button("firmwareUpdate")
-            b.firmwareCamera = "uuid-9"
-            boxes.answer = KT.StandardButton.Yes
-            b.firmwareFileChosen(data.url)
-            compare(prefs.fwPath, data.path)
-            compare(prefs.fwDeviceUUID, "uuid-9")
-            compare(boxes.shown.length, 1)
-            compare(boxes.shown[0].text, "firmware_update_confirmation")
-            tryCompare(startSpy, "count", 1)
-        }
-
-        function test_firmwareNotConfirmed() {
-            const b = button("firmwareUpdate")
-            boxes.answer = KT.StandardButton.No
-            b.firmwareFileChosen("file:///tmp/fw.bin")
+            click(b)
+            if (data.choose !== undefined)
+                choose(data.choose)
+            compare(fakes.callsOf("selectFirmwareFile").length, 1)
+            compare(optionPopup.visible, false)
+            compare(prefs.fwPath, data.asked ? data.file : "")
+            compare(prefs.fwDeviceUUID, data.uuid)
+            compare(boxes.shown.map(function (box) { return box.text }),
+                    data.asked ? ["firmware_update_confirmation"] : [])
             settle()
-            compare(startSpy.count, 0)
+            compare(startSpy.count, data.started)
         }
 
         function test_changePassword() {
