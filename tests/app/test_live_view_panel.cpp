@@ -2,9 +2,10 @@
 // the real adapter and a simulated camera. What the camera and the adapter report reaches the
 // panel (menu and AF rows, the histogram's height, the lens zoom, the offered live-view
 // qualities), and the panel's controls reach the camera (a quality choice, MF zoom by the AF
-// overlay's mode, the magnification arrows until the camera refuses, MF adjust by focus mode and
-// AF area, tether off, the drive mode's focus select, a guide line dragged to an edge), and the
-// window ends a camera menu it leaves shown when it hides.
+// overlay's mode, the magnification arrows in tenths within the camera's range, MF adjust by
+// focus mode and AF area, tether off, the drive mode's focus select, a guide line dragged to an
+// edge), the white set's cursor follows its mode, and the window ends a camera menu it leaves
+// shown when it hides.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -572,6 +573,46 @@ TEST_F(LiveViewPanel, AfterMfZoomTheMfFrameStandsOnThePicture) {
     EXPECT_GE(y - h / 2, 0);
     EXPECT_LE(x + w / 2, 1000);
     EXPECT_LE(y + h / 2, 1000);
+}
+
+// The arrows step the magnifier MF Zoom started, each with its own command in tenths: MF assist
+// in MF, pinpoint AF's in pinpoint.
+TEST_F(LiveViewPanel, EachMagnifierTakesTheArrowsTenthsByItsOwnCommand) {
+    struct Case {
+        const char* name;
+        uint64_t focusMode, area;
+        uint32_t command;
+    };
+    const Case cases[] = {
+        {"MF assist", kCamMf, kCamOnePoint, 0x03000052},
+        {"pinpoint", kCamAfS, kCamPinpoint, 0x0300002C},
+    };
+    show();
+    QQuickItem* mfZoom = item("mfZoomButton");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        focus(c.focusMode, c.area);
+        camera->api().inUse().af().setPinpoint(0xFFFF, 56, 0);
+        ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
+        settle();
+        ASSERT_TRUE(mfZoom->isEnabled());
+        ASSERT_FALSE(mfZoom->property("checked").toBool());
+        click(mfZoom);
+        ASSERT_TRUE(pumpUntil([&] { return adapter->mfa_mode() != CameraValues::AsModCur_Off; }, 5000));
+        settle();
+        ASSERT_TRUE(mfZoom->property("checked").toBool());
+        const size_t sent = controlsOf(c.command);
+        click("mfZoomPlus10");
+        settle();
+        ASSERT_EQ(controlsOf(c.command), sent + 1);
+        const std::vector<uint32_t> params = camera->api().controls().back().params;
+        EXPECT_EQ(params, (std::vector<uint32_t>{1, 0, 10}));
+        EXPECT_EQ(camera->api().inUse().af().magnification(), 66);
+        EXPECT_EQ(item("mfScaleText")->property("text").toString(), QStringLiteral("x6.6"));
+        click(mfZoom);
+        ASSERT_TRUE(pumpUntil([&] { return adapter->mfa_mode() == CameraValues::AsModCur_Off; }, 5000));
+        settle();
+    }
 }
 
 // Held, an arrow steps the MF magnification every 300 ms up to the end of the camera's range,
