@@ -1241,6 +1241,13 @@ public:
     void setAf_magnify(int value);
     void setMf_magnify(int value);
     void setLvMag_magnify(int value);
+    // The magnification in tenths, as the camera keeps it (the three properties hold whole
+    // times).
+    Q_INVOKABLE int magnifyTenths() const;
+    // Steps the magnifier of `name` ("af_magnify", "lvMag_magnify", "mf_magnify") by `tenths`,
+    // stopping at the end of the camera's range; false when nothing moved (at the end, or the
+    // camera refused). The new value is signalled as the setters signal it.
+    Q_INVOKABLE bool stepMagnify(const QString& name, int tenths);
     int assistType() const;
     int mfa_mode() const;
     void setAssistType(int) {}
@@ -1667,7 +1674,11 @@ private:
     void applyPicture4K6K();
     Ternary readAfFrameInto(KRV_STRUCT_AF_FRAME_CAPA* record);
     void adoptAfFrameMagnification(const KRV_STRUCT_AF_FRAME_CAPA& record, bool signalAll);
-    void publishAfFrameMagnification(int value);
+    // The magnifiers the arrows step, each with its own command.
+    enum class Magnifier { Pinpoint, LiveView, ManualFocus };
+    Ternary sendMagnify(Magnifier which, bool up, int amountTenths);
+    bool magnifyBy(Magnifier which, int oldTenths, int newTenths);
+    void rereadMagnification(void (DeviceAdapter::*changed)(int));
     void applyWbValue(int slot, int value);
     Ternary readWbValue(int slot, uint8_t (*read)(int*, const char*, int*));
     Ternary whiteSet(quint32 code);

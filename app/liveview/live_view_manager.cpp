@@ -531,6 +531,19 @@ bool LiveViewManager::isSelected(const QByteArray& uuid) const {
     return selectedTile_.deviceUuid == uuid;
 }
 
+void LiveViewManager::noteStartResult(const QByteArray& uuid, bool refused) {
+    QMutexLocker locker(&refusedMutex_);
+    if (refused)
+        refusedStarts_.insert(uuid);
+    else
+        refusedStarts_.remove(uuid);
+}
+
+bool LiveViewManager::startRefused(const QByteArray& uuid) const {
+    QMutexLocker locker(&refusedMutex_);
+    return refusedStarts_.contains(uuid);
+}
+
 LiveViewManager::StatsRecord& LiveViewManager::statsFor(const QByteArray& uuid) {
     QMutexLocker locker(&statsMutex_);
     auto it = stats_.find(uuid);
@@ -564,6 +577,13 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
     // another while this one runs: one camera in single view, the whole frame in multi-view).
     VideoAdapter* rectAdapter = nullptr;
     QRectF rectGiven;
+    // The refused starts are known here: the cameras were started before this thread began.
+    QElapsedTimer since;
+    since.start();
+    for (FetchItem& item : items) {
+        item.retryStart = !item.paused && startRefused(item.deviceUuid);
+        item.retryAtMs = kStartRetryMs;
+    }
     while (!fetchStop_.load()) {
         QElapsedTimer clock;
         clock.start();
@@ -604,6 +624,21 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
                     updateSelectedPaintRect(rel);
                 continue;
             }
+            if (item.retryStart && since.elapsed() >= item.retryAtMs) {
+                // One camera call like a frame request: a stop waits for no more than that.
+                int started = 0;
+                {
+                    std::unique_lock<QMutex> device;
+                    if (item.deviceMutex)
+                        device = std::unique_lock<QMutex>(*item.deviceMutex);
+                    started = backend_->start(item.deviceUuid);
+                }
+                item.retryStart = started != 1;
+                item.retryAtMs = since.elapsed() + kStartRetryMs;
+                noteStartResult(item.deviceUuid, item.retryStart);
+                if (fetchStop_.load())
+                    break;
+            }
             uint32_t length = kFrameCapacity;
             uint32_t infoSize = sizeof info, postureSize = 2, rollPitchSize = 4;
             uint16_t posture = 0;
@@ -631,6 +666,11 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
                 continue;
             }
             ++stats.fetched;
+            if (item.retryStart) {
+                // The camera streams after all.
+                item.retryStart = false;
+                noteStartResult(item.deviceUuid, false);
+            }
             QElapsedTimer decodeClock;
             decodeClock.start();
             QImage image;  // only for a picture the decoder refuses
@@ -767,15 +807,18 @@ void LiveViewManager::controlCameras(const QList<LiveViewTile>& tiles, int comma
 }
 
 void LiveViewManager::liveViewCtrlThread(int command, LiveViewTile tile) {
+    int result = 0;
     {
         std::unique_lock<QMutex> device;
         if (tile.mutex)
             device = std::unique_lock<QMutex>(*tile.mutex);
         if (command == LvCmd_Start)
-            backend_->start(tile.deviceUuid);
+            result = backend_->start(tile.deviceUuid);
         else
             backend_->stop(tile.deviceUuid);
     }
+    // A refused start is asked again by the fetch thread; a stopped camera needs none.
+    noteStartResult(tile.deviceUuid, command == LvCmd_Start && result != 1);
     sleepMs(controlPauseMs_.load());
 }
 

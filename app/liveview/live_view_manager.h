@@ -9,9 +9,10 @@
 //
 // Lock order: commandQueueMutex_ -> tileListMutex_ -> controlThreadMutex_ -> a camera's device
 // mutex (in a control thread); tileListMutex_ -> rectMutex_. The fetch threads hold a device
-// mutex only around the library call, and canvasMutex_, rectMutex_, frameInfoMutex_,
-// statsMutex_ one at a time. The adapter's tick takes canvasMutex_ under the adapter's own lock,
-// so nothing calls the adapter while it holds canvasMutex_.
+// mutex only around the library call (a frame request or the retry of a refused start), and
+// canvasMutex_, rectMutex_, frameInfoMutex_, statsMutex_, refusedMutex_ one at a time. The
+// adapter's tick takes canvasMutex_ under the adapter's own lock, so nothing calls the adapter
+// while it holds canvasMutex_.
 // commandQueueMutex_ is released before selectionMutex_ is taken. The callers must not hold a
 // camera's device mutex when they call the manager.
 #pragma once
@@ -24,6 +25,7 @@
 #include <QObject>
 #include <QRect>
 #include <QRectF>
+#include <QSet>
 
 #include <array>
 #include <atomic>
@@ -60,6 +62,9 @@ public:
 
     static constexpr uint32_t kFrameCapacity = 1048576;
     static constexpr int kCycleMs = 30;
+    // A camera that refused the start is asked again at this pace by the thread that fetches its
+    // frames, until a start succeeds, a frame comes or the view stops.
+    static constexpr int kStartRetryMs = 1000;
 
     // The library's exports unless a backend is given (not owned; it outlives the manager).
     explicit LiveViewManager(QObject* parent = nullptr, LiveViewBackend* backend = nullptr);
@@ -175,6 +180,8 @@ private:
         QRect pictureRect;  // where its last picture was drawn on the canvas
         int cameraStatus = 0;
         int tetherFlags = 0;
+        bool retryStart = false;  // its start was refused and no frame came since
+        qint64 retryAtMs = 0;     // on the fetch loop's clock
     };
     struct StatsRecord {
         std::atomic<quint64> fetched{0}, busy{0}, errors{0}, drawn{0};
@@ -194,6 +201,8 @@ private:
     void stopFetchThreads();
     void applyCameraListChange();
     bool isSelected(const QByteArray& uuid) const;
+    void noteStartResult(const QByteArray& uuid, bool refused);
+    bool startRefused(const QByteArray& uuid) const;
     int hitTest(int x, int y, bool devIndex) const;
     StatsRecord& statsFor(const QByteArray& uuid);
     void emitQueued(void (LiveViewManager::*signal)());
@@ -246,6 +255,9 @@ private:
 
     mutable QMutex controlThreadMutex_;  // controlThreads_
     std::vector<std::thread> controlThreads_;
+
+    mutable QMutex refusedMutex_;  // leaf; refusedStarts_
+    QSet<QByteArray> refusedStarts_;  // cameras whose last start was refused, until one succeeds
 
     mutable QMutex paintRectMutex_;  // leaf; selectedPaintRect_
     QRectF selectedPaintRect_;

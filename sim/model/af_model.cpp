@@ -166,12 +166,11 @@ void AfModel::setAssist(uint16_t mfAssistMode, uint16_t assistType) {
 
 bool AfModel::magnify(bool up, uint32_t amount) {
     std::lock_guard lock(mutex_);
-    // The camera magnifies from 1.0 up to 10.0 times.
     // A step that crosses an end stops there; one taken at the end is refused.
-    if (amount != 0 && magnification_ == (up ? 100 : 10))
+    if (amount != 0 && magnification_ == (up ? kMagnificationMax : kMagnificationMin))
         return false;
     const int64_t next = int64_t(magnification_) + (up ? int64_t(amount) : -int64_t(amount));
-    magnification_ = uint16_t(std::clamp<int64_t>(next, 10, 100));
+    magnification_ = uint16_t(std::clamp<int64_t>(next, kMagnificationMin, kMagnificationMax));
     return true;
 }
 
@@ -295,9 +294,16 @@ std::vector<uint8_t> AfModel::frameCapability() const {
     std::vector<uint32_t> patterns;
     for (uint32_t i = 0; i < 8; ++i)
         patterns.push_back(i + 1);
+    uint16_t magnification = 0;
+    {
+        std::lock_guard lock(mutex_);
+        magnification = magnification_;
+    }
+    // The magnification's range is the one magnify() keeps to: 1.0 to 10.0 times, in tenths.
     return CapaBlob{{block(0x020001D1, {range(1, 0, 1000, 100), range(2, 0, 1000, 200),
                                         range(3, 10, 400, 80), range(4, 10, 400, 60)}),
-                     block(0x020001D2, {list(5, {0, 1, 2}), range(6, 30, 200, 50)}),
+                     block(0x020001D2, {list(5, {0, 1, 2}),
+                                        range(6, kMagnificationMin, kMagnificationMax, magnification)}),
                      block(0x020001D3, {range(1, 0, 48, 0), list(2, {1, 2, 4})}),
                      block(0x020001D4, {list(1, patterns), list(2, {0, 1})}),
                      block(0x020001D5, {range(1, 0, 1000, 320), range(2, 0, 1000, 240)}),

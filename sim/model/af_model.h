@@ -63,6 +63,8 @@ public:
     // assist type. A magnify command moves the magnification by its amount (tenths), up or
     // down; the next AF-frame read reports it. A step past either end (1.0 and 10.0 times)
     // stops at it; one taken at the end is refused: false, and the magnification stays.
+    // The range the frame capability reports for it is the same.
+    static constexpr uint16_t kMagnificationMin = 10, kMagnificationMax = 100;
     void setPinpoint(uint16_t mfAssistMode, uint16_t magnification, uint16_t assistType);
     // A magnifier starts or ends (MF assist, pinpoint, point scope, live-view magnification):
     // the pinpoint item reports its display mode (0 move, 1 zoom, 2 picture in picture, 0xFFFF

@@ -2,9 +2,10 @@
 // the real adapter and a simulated camera. What the camera and the adapter report reaches the
 // panel (menu and AF rows, the histogram's height, the lens zoom, the offered live-view
 // qualities), and the panel's controls reach the camera (a quality choice, MF zoom by the AF
-// overlay's mode, the magnification arrows until the camera refuses, MF adjust by focus mode and
-// AF area, tether off, the drive mode's focus select, a guide line dragged to an edge), and the
-// window ends a camera menu it leaves shown when it hides.
+// overlay's mode, the magnification arrows in tenths within the camera's range, MF adjust by
+// focus mode and AF area, tether off, the drive mode's focus select, a guide line dragged to an
+// edge), the white set's cursor follows its mode, and the window ends a camera menu it leaves
+// shown when it hides.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -470,13 +471,27 @@ TEST_F(LiveViewPanel, MfZoomStartsWhatTheOverlaysModeCallsFor) {
     }
 }
 
-// In MF, a click on MF Zoom starts the camera's MF assist, which the camera then reports; a
-// click on an arrow steps the magnification and MF Zoom stays on. At the camera's end the
-// refused step is sent once, however long the arrow is held.
-TEST_F(LiveViewPanel, TheMfZoomArrowsStepTheCamerasMagnification) {
+// In MF, a click on MF Zoom starts the camera's MF assist; each arrow then steps the camera's
+// magnification by its tenths, the text shows the camera's value with its decimal, and a step
+// past the camera's range (1.0 to 10.0 times) stops at its end; at the end nothing is asked and
+// no error is told. MF Zoom stays on throughout.
+TEST_F(LiveViewPanel, TheMfZoomArrowsStepTheCamerasMagnificationInTenths) {
     constexpr uint32_t kMfAssistStart = 0x03000051, kMfAssistRatio = 0x03000052;
-    // As the default camera: point scope, so that the setter asks the camera's magnifier first.
-    adapter->setAfPointScopeEnable(true);
+    struct Case {
+        const char* arrow;
+        int start;
+        int expected;  // the camera's tenths after the click
+        const char* text;
+    };
+    const Case cases[] = {
+        {"mfZoomPlus1", 60, 61, "x6.1"},   {"mfZoomMinus1", 60, 59, "x5.9"},
+        {"mfZoomPlus10", 56, 66, "x6.6"},  {"mfZoomMinus10", 100, 90, "x9.0"},
+        {"mfZoomPlus50", 10, 60, "x6.0"},  {"mfZoomMinus50", 100, 50, "x5.0"},
+        // Past an end: the step stops there.
+        {"mfZoomPlus50", 80, 100, "x10.0"}, {"mfZoomMinus10", 15, 10, "x1.0"},
+        // At an end: nothing to ask.
+        {"mfZoomPlus1", 100, 100, "x10.0"}, {"mfZoomMinus50", 10, 10, "x1.0"},
+    };
     focus(kCamMf, kCamOnePoint);
     ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
     settle();
@@ -490,27 +505,33 @@ TEST_F(LiveViewPanel, TheMfZoomArrowsStepTheCamerasMagnification) {
     ASSERT_TRUE(pumpUntil([&] { return adapter->mfa_mode() == CameraValues::AsModCur_Zoom; }, 5000));
     settle();
     ASSERT_TRUE(mfZoom->property("checked").toBool());
-    EXPECT_EQ(item("mfScaleText")->property("text").toString(), QStringLiteral("x6.0"));
-
-    QQuickItem* plus = item("mfZoomPlus1");
-    ASSERT_TRUE(plus->isEnabled());
-    click(plus);
-    EXPECT_EQ(controlsOf(kMfAssistRatio), 1u);
-    EXPECT_EQ(camera->api().inUse().af().magnification(), 70);
-    settle();
-    EXPECT_TRUE(mfZoom->property("checked").toBool()) << "one step ended the magnification";
-    EXPECT_TRUE(plus->isEnabled());
-    EXPECT_EQ(item("mfScaleText")->property("text").toString(), QStringLiteral("x7.0"));
-
-    // At 10 times: the first step is refused and nothing repeats it.
-    camera->api().inUse().af().setPinpoint(1, 100, 0);
-    ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
-    settle();
-    const size_t before = controlsOf(kMfAssistRatio);
-    press(plus);
-    QTest::qWait(800);
-    release(plus);
-    EXPECT_EQ(controlsOf(kMfAssistRatio), before + 1) << "a refused first step repeated";
+    QSignalSpy errors(adapter.get(), &DA::settingErrorNotify);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.arrow << " from " << c.start);
+        // The camera's magnification as it reports it.
+        camera->api().inUse().af().setPinpoint(1, uint16_t(c.start), 0);
+        ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
+        settle();
+        ASSERT_TRUE(mfZoom->property("checked").toBool());
+        const size_t sent = controlsOf(kMfAssistRatio);
+        QQuickItem* arrow = item(c.arrow);
+        ASSERT_TRUE(arrow->isEnabled());
+        click(arrow);
+        settle();
+        EXPECT_EQ(camera->api().inUse().af().magnification(), c.expected);
+        if (c.expected == c.start) {
+            EXPECT_EQ(controlsOf(kMfAssistRatio), sent) << "asked at the end";
+        } else {
+            ASSERT_EQ(controlsOf(kMfAssistRatio), sent + 1);
+            const std::vector<uint32_t> params = camera->api().controls().back().params;
+            ASSERT_EQ(params.size(), 3u);
+            EXPECT_EQ(params[0], c.expected > c.start ? 1u : 0u) << "direction";
+            EXPECT_EQ(params[2], uint32_t(std::abs(c.expected - c.start))) << "tenths";
+        }
+        EXPECT_EQ(item("mfScaleText")->property("text").toString(), QString::fromLatin1(c.text));
+        EXPECT_TRUE(mfZoom->property("checked").toBool());
+        EXPECT_EQ(errors.count(), 0) << "an error was told";
+    }
 }
 
 // In MF the AF frame stands on the camera's pinpoint frame. After MF Zoom on and off, with the
@@ -554,8 +575,50 @@ TEST_F(LiveViewPanel, AfterMfZoomTheMfFrameStandsOnThePicture) {
     EXPECT_LE(y + h / 2, 1000);
 }
 
-// Held, the +1 arrow steps the MF magnification every 300 ms until the camera refuses a value.
-TEST_F(LiveViewPanel, TheArrowRepeatsUntilTheCameraRefuses) {
+// The arrows step the magnifier MF Zoom started, each with its own command in tenths: MF assist
+// in MF, pinpoint AF's in pinpoint.
+TEST_F(LiveViewPanel, EachMagnifierTakesTheArrowsTenthsByItsOwnCommand) {
+    struct Case {
+        const char* name;
+        uint64_t focusMode, area;
+        uint32_t command;
+    };
+    const Case cases[] = {
+        {"MF assist", kCamMf, kCamOnePoint, 0x03000052},
+        {"pinpoint", kCamAfS, kCamPinpoint, 0x0300002C},
+    };
+    show();
+    QQuickItem* mfZoom = item("mfZoomButton");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        focus(c.focusMode, c.area);
+        camera->api().inUse().af().setPinpoint(0xFFFF, 56, 0);
+        ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
+        settle();
+        ASSERT_TRUE(mfZoom->isEnabled());
+        ASSERT_FALSE(mfZoom->property("checked").toBool());
+        click(mfZoom);
+        ASSERT_TRUE(pumpUntil([&] { return adapter->mfa_mode() != CameraValues::AsModCur_Off; }, 5000));
+        settle();
+        ASSERT_TRUE(mfZoom->property("checked").toBool());
+        const size_t sent = controlsOf(c.command);
+        click("mfZoomPlus10");
+        settle();
+        ASSERT_EQ(controlsOf(c.command), sent + 1);
+        const std::vector<uint32_t> params = camera->api().controls().back().params;
+        EXPECT_EQ(params, (std::vector<uint32_t>{1, 0, 10}));
+        EXPECT_EQ(camera->api().inUse().af().magnification(), 66);
+        EXPECT_EQ(item("mfScaleText")->property("text").toString(), QStringLiteral("x6.6"));
+        click(mfZoom);
+        ASSERT_TRUE(pumpUntil([&] { return adapter->mfa_mode() == CameraValues::AsModCur_Off; }, 5000));
+        settle();
+    }
+}
+
+// Held, an arrow steps the MF magnification every 300 ms up to the end of the camera's range,
+// where the repeat ends without asking the camera past it.
+TEST_F(LiveViewPanel, TheHeldArrowRepeatsUpToTheCamerasEnd) {
+    constexpr uint32_t kMfAssistRatio = 0x03000052;
     focus(kCamMf, kCamOnePoint);
     ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
     settle();
@@ -563,35 +626,26 @@ TEST_F(LiveViewPanel, TheArrowRepeatsUntilTheCameraRefuses) {
     show();
     click("mfZoomButton");
     ASSERT_TRUE(pumpUntil([&] { return adapter->mfa_mode() == CameraValues::AsModCur_Zoom; }, 5000));
+    camera->api().inUse().af().setPinpoint(1, 65, 0);
+    ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
     settle();
-    QQuickItem* plus = item("mfZoomPlus1");
+    QQuickItem* plus = item("mfZoomPlus10");
     ASSERT_TRUE(plus->isEnabled());
-    // The camera magnifies up to 10 times (100 tenths); each +1 of the adapter's value asks it
-    // for 10 tenths more; a step that would pass 100 stops at 100, and the next one is refused.
-    const int startTenths = camera->api().inUse().af().magnification();
-    ASSERT_LE(startTenths, 90);
-    const size_t before = controlsOf(0x03000052);
+    QSignalSpy errors(adapter.get(), &DA::settingErrorNotify);
+    const size_t before = controlsOf(kMfAssistRatio);
     press(plus);
-    size_t seen = 0;
-    ASSERT_TRUE(pumpUntil(
-        [&] {
-            const size_t now = controlsOf(0x03000052) - before;
-            const bool refused = camera->api().inUse().af().magnification() == 100;
-            if (refused && now == seen && now > 0)
-                return true;
-            seen = now;
-            QTest::qWait(400);
-            return false;
-        },
-        15000));
+    // 65 -> 75 -> 85 -> 95 -> 100 (the end), then the repeat ends.
+    ASSERT_TRUE(pumpUntil([&] { return camera->api().inUse().af().magnification() == 100; }, 15000));
+    QObject* repeat = plus->findChild<QObject*>(QStringLiteral("repeatTimer"));
+    ASSERT_NE(repeat, nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return !repeat->property("running").toBool(); }, 5000))
+        << "the repeat goes on at the end";
     release(plus);
-    const int endTenths = camera->api().inUse().af().magnification();
-    ASSERT_EQ(endTenths, 100);
-    // Every step taken (the last one perhaps shorter), then the refused one, which ends the repeat.
-    EXPECT_EQ(seen, size_t((endTenths - startTenths + 9) / 10) + 1) << "the refused step ends the repeat";
-    EXPECT_EQ(adapter->mf_magnify(), endTenths / 10);
-    EXPECT_EQ(item("mfScaleText")->property("text").toString(),
-              QStringLiteral("x%1.0").arg(endTenths / 10));
+    settle();
+    EXPECT_EQ(controlsOf(kMfAssistRatio) - before, 4u) << "asked past the end, or a step lost";
+    EXPECT_EQ(errors.count(), 0);
+    EXPECT_EQ(adapter->magnifyTenths(), 100);
+    EXPECT_EQ(item("mfScaleText")->property("text").toString(), QStringLiteral("x10.0"));
 }
 
 // MF Adjust by the camera's focus mode and AF area.
@@ -901,6 +955,80 @@ TEST_F(LiveViewPanel, HidingTheWindowEndsAWaitingWhiteSetWithItsButton) {
     EXPECT_EQ(controlsOf(kWhiteSetStart), 1u);
     EXPECT_EQ(controlsOf(kWhiteSetSet), 1u);
     EXPECT_FALSE(checked("wbButton"));
+}
+
+// Whatever ends a waiting white set takes its cross cursor away with it, and the cursor shows
+// exactly while the set waits: its button, the camera's menu, multi-view, streaming, hiding the
+// window. What comes back after the menu or multi-view brings the cursor back with the set.
+TEST_F(LiveViewPanel, WhateverEndsAWhiteSetGivesTheCursorBack) {
+    constexpr uint16_t kStandby = 0, kMenu = 6, kStreaming = 7;
+    whiteBalance(kCamWbKeep, CameraValues::WB_Keep);
+    show();
+    auto multi = [&](bool on) {
+        adapter->data().isMultiviewMode = on;
+        Q_EMIT adapter->isMultiviewModeChanged();
+        settle();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> end, back;
+    };
+    const Case cases[] = {
+        {"its button", [&] { click("wbButton"); }, [] {}},
+        {"the camera's menu", [&] { status(kMenu); }, [&] { status(kStandby); }},
+        {"multi-view", [&] { multi(true); }, [&] { multi(false); }},
+        {"streaming", [&] { status(kStreaming); }, [&] { status(kStandby); }},
+        {"hiding the window",
+         [&] {
+             window->setProperty("visible", false);
+             ASSERT_TRUE(pumpUntil(
+                 [&] { return !adapter->videoSource()->getVideoOutVisibleStatus(); }, 3000));
+         },
+         [&] { show(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!windowBool("lv_wbset_mode"))
+            click("wbButton");
+        ASSERT_TRUE(windowBool("lv_wbset_mode"));
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        c.end();
+        EXPECT_FALSE(windowBool("lv_wbset_mode"));
+        EXPECT_FALSE(checked("wbButton"));
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the cursor stayed";
+        c.back();
+        ASSERT_EQ(panel->property("controlItemSetting").toInt(), 0);
+        EXPECT_EQ(checked("wbButton"), windowBool("lv_wbset_mode"));
+        EXPECT_EQ(QGuiApplication::overrideCursor() != nullptr, windowBool("lv_wbset_mode"))
+            << "the cursor does not follow the mode";
+        // Ended by its button: one cursor only, gone with it.
+        if (windowBool("lv_wbset_mode"))
+            click("wbButton");
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "a second cursor was left";
+    }
+}
+
+// A camera menu keeps a waiting white set to give it back when it ends; hidden meanwhile, the
+// window ends the set: the menu's end, told while the window is hidden, brings back neither
+// the set nor its cursor, and shown again the window has none.
+TEST_F(LiveViewPanel, AWhiteSetIsNeverRestoredIntoAHiddenWindow) {
+    constexpr uint16_t kStandby = 0, kMenu = 6;
+    whiteBalance(kCamWbKeep, CameraValues::WB_Keep);
+    show();
+    click("wbButton");
+    ASSERT_TRUE(windowBool("lv_wbset_mode"));
+    status(kMenu);
+    ASSERT_FALSE(windowBool("lv_wbset_mode"));
+    window->setProperty("visible", false);
+    ASSERT_TRUE(pumpUntil([&] { return !adapter->videoSource()->getVideoOutVisibleStatus(); }, 3000));
+    status(kStandby);
+    EXPECT_EQ(panel->property("controlItemSetting").toInt(), 0);
+    EXPECT_FALSE(windowBool("lv_wbset_mode")) << "restored into the hidden window";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "its cursor over the other windows";
+    show();
+    EXPECT_FALSE(windowBool("lv_wbset_mode"));
+    EXPECT_FALSE(checked("wbButton"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // MF Zoom shows the camera's magnifier: started or ended on the camera (its own button), the

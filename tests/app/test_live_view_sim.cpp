@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 
+#include <QTest>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -192,4 +193,40 @@ TEST_F(LiveViewSim, MergedRelayoutsLeaveNoCameraTakenOutStreaming) {
     }
     for (size_t i = 0; i < 4; ++i)
         EXPECT_FALSE(camera(i).api().inUse().liveView().running()) << i;
+}
+
+// The camera answers the live-view start with busy: the view stays without pictures, and the
+// start is asked again, a second or so apart, until the camera takes it; then pictures come and
+// nothing more is asked. A stop during the refusals ends the asking.
+TEST_F(LiveViewSim, ARefusedLiveViewStartIsAskedAgainUntilPicturesCome) {
+    const QList<LiveViewTile> list = cameras(1);
+    krv::sim::Fault busy;
+    busy.kind = krv::sim::Fault::Kind::Respond;
+    busy.code = 0x2019;
+    camera(0).injectFault(kLiveViewControl, busy);
+    ASSERT_EQ(adapter->adp_KRV_func_api_Ctrl_LiveView_Start(), DeviceAdapter::Ternary_True);
+    // Three refusals: the first start and two more, at the manager's pace.
+    ASSERT_TRUE(pumpUntil([&] { return controls(camera(0), kStart) >= 3; }, 15000))
+        << "a refused start was not asked again";
+    const QByteArray id = list[0].deviceUuid;
+    EXPECT_EQ(manager->cameraStats(id).drawn, 0u);
+    EXPECT_FALSE(camera(0).api().inUse().liveView().running());
+
+    camera(0).clearFaults();
+    ASSERT_TRUE(pumpUntil([&] { return manager->cameraStats(id).drawn >= 3; }, 15000))
+        << "no pictures once the camera took the start";
+    const size_t asked = controls(camera(0), kStart);
+    const quint64 drawn = manager->cameraStats(id).drawn;
+    ASSERT_TRUE(pumpUntil([&] { return manager->cameraStats(id).drawn >= drawn + 40; }, 15000));
+    EXPECT_EQ(controls(camera(0), kStart), asked) << "asked again while pictures came";
+
+    // Refused again, then stopped: the asking ends with the view.
+    manager->stopAll();
+    camera(0).injectFault(kLiveViewControl, busy);
+    ASSERT_EQ(adapter->adp_KRV_func_api_Ctrl_LiveView_Start(), DeviceAdapter::Ternary_True);
+    ASSERT_TRUE(pumpUntil([&] { return controls(camera(0), kStart) >= asked + 2; }, 15000));
+    manager->stopAll();
+    const size_t atStop = controls(camera(0), kStart);
+    QTest::qWait(2500);
+    EXPECT_EQ(controls(camera(0), kStart), atStop) << "asked after the view stopped";
 }

@@ -155,14 +155,24 @@ TEST(Utilities, CloseMessageByExactTitle) {
     EXPECT_FALSE(fallbackUsed);
 }
 
-TEST(Utilities, CursorOverrideStack) {
+// The utility keeps one override cursor of its own: a second replaces the first, and one
+// normal takes it away whatever came before; someone else's override stays.
+TEST(Utilities, CursorOverrideNeverStacks) {
     Utilities u;
     u.setMouseCursor(Utilities::Ct_Pen);
     u.setMouseCursor(Utilities::Ct_Pen);
     u.setMouseCursor(Utilities::Ct_Normal);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "a cursor stacked";
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    u.setMouseCursor(Utilities::Ct_Pen);
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(QGuiApplication::overrideCursor()->pixmap().isNull());
-    u.setMouseCursor(Utilities::Ct_Pinpoint);
+    u.setMouseCursor(Utilities::Ct_Face);
+    u.setMouseCursor(Utilities::Ct_Normal);
+    u.setMouseCursor(Utilities::Ct_Pinpoint);  // not an image: normal
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr) << "someone else's cursor taken";
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QGuiApplication::restoreOverrideCursor();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     // Every cursor image is in the resources and readable (SVG needs its image plugin).
     for (int type : {1, 3, 4, 5, 6, 7}) {

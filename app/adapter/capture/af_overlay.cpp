@@ -7,6 +7,7 @@
 // signal is handled reads one record: a face count never comes with the entries of the next.
 #include <krvptpif.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -476,73 +477,113 @@ int DeviceAdapter::lvMag_magnify() const {
     return d_->capture.afMagnify.load();
 }
 
-void DeviceAdapter::publishAfFrameMagnification(int value) {
-    d_->capture.afMagnify = value;
-    editAfFrame([value](KRV_STRUCT_AF_FRAME_CURRENT& c) {
-        c.pin_point.magnification = uint16_t(value * 10);
-    });
+Ternary DeviceAdapter::sendMagnify(Magnifier which, bool up, int amountTenths) {
+    CaptureState& c = d_->capture;
+    const int dir = up ? 1 : 0;
+    switch (which) {
+        case Magnifier::Pinpoint:
+            return adp_KRV_func_api_Rec_Ctrl_AF_AE_PINPOINT_AF_MAGNIFY(dir, amountTenths);
+        case Magnifier::LiveView:
+            return adp_KRV_func_api_Rec_Ctrl_LV_Mag_SETRATIO_REQ(dir, amountTenths);
+        case Magnifier::ManualFocus: {
+            const int assist = c.assistType.load();
+            const bool shown = c.mfaMode.load() != kAssistOff;
+            if (!c.afPointScopeEnable.load())
+                return adp_KRV_func_api_Rec_Ctrl_MF_Assist_SETRATIO_REQ(dir, amountTenths);
+            if (assist == kAssistPointScope && shown)
+                return adp_KRV_func_api_Rec_Ctrl_AF_AE2_PSCOPE_MAG_SETTING(dir, amountTenths);
+            if (assist == kAssistMf && shown)
+                return adp_KRV_func_api_Rec_Ctrl_MF_Assist_SETRATIO_REQ(dir, amountTenths);
+            return Ternary_False;
+        }
+    }
+    return Ternary_False;
 }
 
-namespace {
-enum class Magnifier { Pinpoint, LiveView, ManualFocus };
-}  // namespace
-
-#define KT_MAGNIFY_BODY(which)                                                                 \
-    CaptureState& c = d_->capture;                                                            \
-    const int old = c.afMagnify.load();                                                       \
-    if (value == old)                                                                         \
-        return;                                                                               \
-    publishAfFrameMagnification(value);                                                       \
-    const int dir = value >= old ? 1 : 0;                                                     \
-    const int amount = std::abs(value - old) * 10;                                            \
-    Ternary sent = Ternary_False;                                                             \
-    switch (which) {                                                                          \
-        case Magnifier::Pinpoint:                                                             \
-            sent = adp_KRV_func_api_Rec_Ctrl_AF_AE_PINPOINT_AF_MAGNIFY(dir, amount);          \
-            break;                                                                            \
-        case Magnifier::LiveView:                                                             \
-            sent = adp_KRV_func_api_Rec_Ctrl_LV_Mag_SETRATIO_REQ(dir, amount);                \
-            break;                                                                            \
-        case Magnifier::ManualFocus: {                                                        \
-            const int assist = c.assistType.load();                                           \
-            const bool shown = c.mfaMode.load() != kAssistOff;                                \
-            if (!d_->capture.afPointScopeEnable.load())                                               \
-                sent = adp_KRV_func_api_Rec_Ctrl_MF_Assist_SETRATIO_REQ(dir, amount);         \
-            else if (assist == kAssistPointScope && shown)                                    \
-                sent = adp_KRV_func_api_Rec_Ctrl_AF_AE2_PSCOPE_MAG_SETTING(dir, amount);      \
-            else if (assist == kAssistMf && shown)                                            \
-                sent = adp_KRV_func_api_Rec_Ctrl_MF_Assist_SETRATIO_REQ(dir, amount);         \
-            break;                                                                            \
-        }                                                                                     \
-    }                                                                                         \
-    if (sent != Ternary_True)                                                                 \
+// The three setters share one value; a refused command puts the old one back without a signal.
+bool DeviceAdapter::magnifyBy(Magnifier which, int oldTenths, int newTenths) {
+    CaptureState& c = d_->capture;
+    const int old = c.afMagnify.load();
+    c.afMagnify = newTenths / 10;
+    editAfFrame([newTenths](KRV_STRUCT_AF_FRAME_CURRENT& f) {
+        f.pin_point.magnification = uint16_t(newTenths);
+    });
+    const bool sent = sendMagnify(which, newTenths >= oldTenths, std::abs(newTenths - oldTenths)) ==
+                      Ternary_True;
+    if (!sent)
         c.afMagnify = old;
+    return sent;
+}
+
+// After a live-view or MF magnification: the camera's own value, whatever the command did.
+void DeviceAdapter::rereadMagnification(void (DeviceAdapter::*changed)(int)) {
+    auto record = std::make_unique<KRV_STRUCT_AF_FRAME_CAPA>();
+    if (readAfFrameInto(record.get()) != Ternary_True)
+        return;
+    adoptAfFrameMagnification(*record, false);
+    const int camera = d_->capture.afMagnify.load();
+    onGui([this, camera, changed] { (this->*changed)(camera); });
+}
 
 void DeviceAdapter::setAf_magnify(int value) {
-    KT_MAGNIFY_BODY(Magnifier::Pinpoint)
+    const int old = d_->capture.afMagnify.load();
+    if (value != old)
+        magnifyBy(Magnifier::Pinpoint, old * 10, value * 10);
 }
 
 void DeviceAdapter::setLvMag_magnify(int value) {
-    KT_MAGNIFY_BODY(Magnifier::LiveView)
-    // The camera's own value, whatever the command did.
-    auto record = std::make_unique<KRV_STRUCT_AF_FRAME_CAPA>();
-    if (readAfFrameInto(record.get()) != Ternary_True)
+    const int old = d_->capture.afMagnify.load();
+    if (value == old)
         return;
-    adoptAfFrameMagnification(*record, false);
-    const int camera = c.afMagnify.load();
-    onGui([this, camera] { Q_EMIT lvMag_magnifyChanged(camera); });
+    magnifyBy(Magnifier::LiveView, old * 10, value * 10);
+    rereadMagnification(&DeviceAdapter::lvMag_magnifyChanged);
 }
 
 void DeviceAdapter::setMf_magnify(int value) {
-    KT_MAGNIFY_BODY(Magnifier::ManualFocus)
-    auto record = std::make_unique<KRV_STRUCT_AF_FRAME_CAPA>();
-    if (readAfFrameInto(record.get()) != Ternary_True)
+    const int old = d_->capture.afMagnify.load();
+    if (value == old)
         return;
-    adoptAfFrameMagnification(*record, false);
-    const int camera = c.afMagnify.load();
-    onGui([this, camera] { Q_EMIT mf_magnifyChanged(camera); });
+    magnifyBy(Magnifier::ManualFocus, old * 10, value * 10);
+    rereadMagnification(&DeviceAdapter::mf_magnifyChanged);
 }
-#undef KT_MAGNIFY_BODY
+
+int DeviceAdapter::magnifyTenths() const {
+    return d_->capture.afFrame.view()->current.pin_point.magnification;
+}
+
+bool DeviceAdapter::stepMagnify(const QString& name, int tenths) {
+    trace("stepMagnify");
+    const Magnifier which = name == QLatin1String("af_magnify")      ? Magnifier::Pinpoint
+                            : name == QLatin1String("lvMag_magnify") ? Magnifier::LiveView
+                                                                     : Magnifier::ManualFocus;
+    int old = 0, target = 0;
+    {
+        const auto frame = d_->capture.afFrame.view();
+        old = frame->current.pin_point.magnification;
+        target = old + tenths;
+        // A step past the camera's range stops at its end; at the end nothing is asked.
+        const KRV_STRUCT_CAPA_RANGE& range = frame->pin_point_range;
+        if (range.valid == KRV_CAPA_VALID && range.min <= range.max)
+            target = std::clamp<int>(target, range.min, range.max);
+    }
+    if (target == old || target < 0 || target > 0xFFFF)
+        return false;
+    const bool sent = magnifyBy(which, old, target);
+    if (which == Magnifier::Pinpoint) {
+        // No read follows this command: the kept record goes back to what the camera has.
+        if (!sent) {
+            editAfFrame([old](KRV_STRUCT_AF_FRAME_CURRENT& f) {
+                f.pin_point.magnification = uint16_t(old);
+            });
+        }
+        const int now = d_->capture.afMagnify.load();
+        onGui([this, now] { Q_EMIT af_magnifyChanged(now); });
+    } else {
+        rereadMagnification(which == Magnifier::LiveView ? &DeviceAdapter::lvMag_magnifyChanged
+                                                         : &DeviceAdapter::mf_magnifyChanged);
+    }
+    return sent;
+}
 
 int DeviceAdapter::assistType() const {
     return d_->capture.assistType.load();

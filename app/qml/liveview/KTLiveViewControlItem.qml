@@ -132,15 +132,14 @@ Rectangle {
         else
             adapter.adp_KRV_func_api_Rec_Ctrl_Menu_End_Menu()
     }
+    // The window's cursor follows the mode.
     function wbClicked(on) {
         window.lv_wbset_mode = on
-        window.utils.setMouseCursor(on ? 1 : 0)
         toolChanged(wbButton.objectName, on)
     }
     // A click on the picture in white-set mode: the camera takes the white there.
     function wb_Position_set() {
         window.lv_wbset_mode = false
-        window.utils.setMouseCursor(0)
         wbButton.checked = false
         if (adapter.adp_KRV_func_api_WB_Ctrl_WBSET_START_REQ() !== 1) {
             adapter.adp_KRV_func_api_WB_Ctrl_WBSET_END_REQ()
@@ -198,10 +197,9 @@ Rectangle {
             return "lvMag_magnify"
         return "mf_magnify"
     }
-    property int magnifyValue: 0
-    function setMFScale() { magnifyValue = adapter[magnifyProperty()] }
-    // The adapter keeps whole times (the camera's tenths / 10): shown as times with one decimal.
-    readonly property int magnifyTenths: magnifyValue * 10
+    // The camera's magnification in tenths (the three properties keep whole times).
+    property int magnifyTenths: 0
+    function setMFScale() { magnifyTenths = adapter.magnifyTenths() }
     readonly property string mfScaleText: "x" + Math.trunc(magnifyTenths / 10) + "." + (Math.abs(magnifyTenths) % 10)
 
     // The click: start or end the magnified view the overlay's mode calls for.
@@ -230,15 +228,12 @@ Rectangle {
         if (!on && wasPscope)
             afFramePointScopeEnd()
     }
-    // One step of the arrows; false once the setter refuses the value (ends a held repeat).
-    // The steps are whole times: the adapter's magnifications hold the camera's tenths / 10, and
-    // its setters send the difference times 10, so a tenth cannot be asked for through them.
+    // One step of the arrows, in tenths; false once nothing moved (the end of the camera's
+    // range, or a refusal), which ends a held repeat.
     function zoomExec(step) {
-        var name = magnifyProperty()
-        var next = adapter[name] + step
-        adapter[name] = next
-        magnifyValue = adapter[name]
-        return adapter[name] === next
+        var moved = adapter.stepMagnify(magnifyProperty(), step)
+        setMFScale()
+        return moved
     }
 
     // --- MF adjust ------------------------------------------------------------------------------
@@ -372,9 +367,8 @@ Rectangle {
         controlItemSetting = state
         if (state !== controlItemSetting_enable) {
             if (before === controlItemSetting_enable) {
-                setTool(wbButton, false)
-                if (window.lv_wbset_mode)
-                    wbClicked(false)
+                wbButton.checked = false
+                wbClicked(false)
                 afAreaButton.checked = false
                 oneShotAFButton.checked = false
                 setTool(levelButton, false)
@@ -410,7 +404,8 @@ Rectangle {
         setTool(guidelineButton, guidelineChecked_Save)
         setTool(histogramButton, histogramChecked_Save)
         updateWbButton()
-        if (wbEnabled && wbSettingsChecked_Save) {
+        // A hidden window takes no white set: hiding ended it.
+        if (wbEnabled && wbSettingsChecked_Save && window.visible) {
             wbButton.checked = true
             wbClicked(true)
         }

@@ -81,6 +81,13 @@ Window {
     onLv_wbset_modeChanged: {
         store("lvWbSetMode", lv_wbset_mode)
         controlItem.wbButton.checked = lv_wbset_mode
+        updateWbCursor()
+    }
+    // The cross cursor shows while a white set waits in the shown window, whatever turns the
+    // mode on or off; the utility keeps one such cursor at most.
+    function updateWbCursor() {
+        if (utils)
+            utils.setMouseCursor(lv_wbset_mode && visible ? 1 : 0)
     }
     onLv_rotation_autoChanged: store("lvRotationAuto", lv_rotation_auto)
     onLv_rotation_modeChanged: store("lvRotationMode", lv_rotation_mode)
@@ -620,10 +627,9 @@ Window {
             iconRow.visible = true
             showTimer.restart()
         } else {
-            if (lv_wbset_mode) {
-                lv_wbset_mode = false
-                utils.setMouseCursor(0)
-            }
+            // Hiding ends a white set, also the one a camera menu keeps to give back.
+            lv_wbset_mode = false
+            controlItem.wbSettingsChecked_Save = false
             popupClose()
             // A camera menu left open would keep the camera's buttons from the user.
             if (cameraStatusValue === camStatus_Menu_Displayed
@@ -645,6 +651,7 @@ Window {
         }
         cameraStatusSetting()
         composite.init()
+        updateWbCursor()
     }
 
     Connections {

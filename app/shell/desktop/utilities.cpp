@@ -330,14 +330,25 @@ void Utilities::setMouseCursor(int cursortype) {
         {Ct_Face, ":/images/374_face.svg", -1, -1},
         {Ct_tracking, ":/images/375_tracking.svg", -1, -1},
     };
+    // At most one override of ours: a second cursor replaces the first, and the normal one
+    // takes ours away once, so that no call order can leave a cursor behind over every window.
+    // Ours is gone too when someone else restored it (the test fixtures do).
+    static bool own = false;
+    own = own && QGuiApplication::overrideCursor() != nullptr;
     for (const CursorImage& c : kCursors) {
         if (c.type == cursortype) {
-            QGuiApplication::setOverrideCursor(
-                QCursor(QPixmap(QString::fromLatin1(c.path)), c.hotX, c.hotY));
+            const QCursor cursor(QPixmap(QString::fromLatin1(c.path)), c.hotX, c.hotY);
+            if (own)
+                QGuiApplication::changeOverrideCursor(cursor);
+            else
+                QGuiApplication::setOverrideCursor(cursor);
+            own = true;
             return;
         }
     }
-    QGuiApplication::restoreOverrideCursor();
+    if (own)
+        QGuiApplication::restoreOverrideCursor();
+    own = false;
 }
 
 int Utilities::get_SDK_API_DEBUG() {

@@ -115,6 +115,8 @@ public:
     Q_INVOKABLE QString qUrlToLocalFileWithoutNative(const QString& strUrl);
     Q_INVOKABLE bool validateUrl(const QString& strUrl);
     Q_INVOKABLE bool validateFolderName(const QString& folderName);
+    // The application's override cursor from an image of the resources; any other type takes
+    // it away. Keeps at most one override of its own (GUI thread).
     Q_INVOKABLE void setMouseCursor(int cursortype);
     Q_INVOKABLE int get_SDK_API_DEBUG();
     Q_INVOKABLE bool openEula();

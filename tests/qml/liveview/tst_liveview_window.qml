@@ -68,6 +68,7 @@ Item {
         property int af_magnify: 10
         property int mf_magnify: 10
         property int lvMag_magnify: 10
+        function magnifyTenths() { return 100 }
         function isSupportMultiView() { return true }
         function isExpMovieMode() { return false }
         function camera_list_get_selected_camera_uuid() { return "uuid" }

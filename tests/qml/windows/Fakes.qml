@@ -104,6 +104,7 @@ QtObject {
         property int af_magnify: 0
         property int mf_magnify: 0
         property int lvMag_magnify: 0
+        function magnifyTenths() { return 0 }
         property int afFramesMax: 0
         property bool recCtrlMenuEnable: false
         property bool zoomLensCtrlEnable: false
