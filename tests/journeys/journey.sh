@@ -220,10 +220,13 @@ window_gone() {
 }
 
 # click WINDOW X Y: the window comes to the front, then one quick click (press and release
-# without a pause, as a fast hand or a touchpad tap gives).
+# without a pause, as a fast hand or a touchpad tap gives). The move is not --sync: that waits
+# for the pointer to leave the place it is at, so a second click on the same spot (the shutter
+# twice) waited out xdotool's 15 s before it pressed. The press needs no wait: the server takes
+# the move and the press in order, so the press lands where the pointer was moved.
 click() {
   xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowraise "$1"
-  xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+  xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
 # close_by_wm WINDOW: the window manager's close (Alt+F4 in openbox), given only once the window
@@ -646,7 +649,7 @@ main_outside() {
   read -r x y <<<"${PLACE[$1]}"
   if [ "$x" -lt 200 ]; then echo 300 22; else echo 12 130; fi
 }
-click_desktop() { xdotool mousemove --sync 1275 995 click 1; }
+click_desktop() { xdotool mousemove 1275 995 click 1; }  # not --sync, as in click
 
 # closes_unchanged PLACE HOW TEXT [open]: the place's list (opened here unless it is open
 # already) closed by HOW leaves the window as it was at rest (rest.png): the value, and no hover
