@@ -36,7 +36,6 @@ struct MSearchThreadSlot {
     std::mutex mutex;  // guards the fields below
     std::string localIp;
     platform::LibraryThread thread;
-    bool starting = false;
     int32_t slotNumber = 0;
     std::u16string filter;
     PtpipSockAddrIn boundAddress{};  // the search socket's local address
@@ -487,7 +486,6 @@ uint8_t startSearch() {
             slot.localIp.assign(list[i].ip, list[i].length);
             slot.slotNumber = static_cast<int32_t>(i);
             slot.filter = filter;
-            slot.starting = true;
             {
                 std::lock_guard discovery(s.discoveryLock);
                 ++s.partsRunning;
@@ -495,7 +493,6 @@ uint8_t startSearch() {
             const int32_t number = slot.slotNumber;
             started =
                 slot.thread.start([number] { Krv_lib_ptpip_Thread_Connect_Device_proc(number); });
-            slot.starting = false;
         }
         if (!started) {
             {
