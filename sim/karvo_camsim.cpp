@@ -57,6 +57,8 @@ void usage() {
                  "  refuse N CONTROL|none (answer a control code with busy),\n"
                  "  replug, list,\n"
                  "  keepalive N ok|error|silent|close, drop N, ptpip N split|whole|short|huge,\n"
+                 "  describe N late MS|now (the description MS ms after its request),\n"
+                 "  ssdp N once|always (answer only the next search, or every one),\n"
                  "  password N TEXT|none, cert N valid|notyet|expired|replace,\n"
                  "  firmware N restart MS|stay, firmware N pace MS\n");
 }
@@ -108,16 +110,18 @@ private:
     std::string pending_;
 };
 
-// The LAN commands: how camera N answers the keep-alive, dropping its PTP/IP connections, and
+// The LAN commands: how camera N answers the keep-alive, dropping its PTP/IP connections,
 // faults of its PTP/IP packets (split across writes; the next answer announcing 4 bytes or a
-// data length of 2^63). Empty when the line is no LAN command.
+// data length of 2^63), a description that goes out late, and answering only the next search.
+// Empty when the line is no LAN command.
 std::string runLanCommand(const std::vector<krv::sim::LanCarrier*>& byCamera,
                           const std::string& line) {
     std::istringstream in(line);
     std::string verb;
     size_t n = 0;
     in >> verb;
-    if (verb != "keepalive" && verb != "drop" && verb != "ptpip")
+    if (verb != "keepalive" && verb != "drop" && verb != "ptpip" && verb != "describe" &&
+        verb != "ssdp")
         return {};
     if (!(in >> n) || n >= byCamera.size() || byCamera[n] == nullptr)
         return "error: no LAN camera with that number";
@@ -128,6 +132,29 @@ std::string runLanCommand(const std::vector<krv::sim::LanCarrier*>& byCamera,
     }
     std::string how;
     in >> how;
+    if (verb == "describe") {
+        int ms = 0;
+        if (how == "late" && in >> ms && ms >= 0) {
+            lan.setDescriptionDelayMs(ms);
+        } else if (how == "now") {
+            lan.setDescriptionDelayMs(0);
+        } else {
+            return "error: describe N late MS|now";
+        }
+        return "ok";
+    }
+    if (verb == "ssdp") {
+        if (lan.ssdp() == nullptr)
+            return "error: that camera answers no search";
+        if (how == "once") {
+            lan.ssdp()->setAnswerOnce(true);
+        } else if (how == "always") {
+            lan.ssdp()->setAnswerOnce(false);
+        } else {
+            return "error: ssdp N once|always";
+        }
+        return "ok";
+    }
     if (verb == "ptpip") {
         krv::sim::PtpipFaults faults = lan.ptpip().faults();
         if (how == "split") {

@@ -563,7 +563,11 @@ public:
     int searchEntriesHandedOver() const;
     // A search begins: a find the library reported before is not listed in it (the worker may
     // process an earlier search's late answer only now, for an entry a loss has since freed).
-    void beginSearchRound();
+    // `held`: the search waits for the end of a discovery still running, whose finds are listed
+    // neither now nor in the round that begins with that end.
+    void beginSearchRound(bool held = false);
+    // A find of `round` may be listed: its round is the current one, and not held.
+    bool isListableRound(unsigned round) const;
     // The library's total LAN search time in ms.
     int lanSearchTotalMs();
     // GUI thread: the list order is known cameras first (camera-list order), then arrival.

@@ -218,7 +218,11 @@ PtpipDeviceInfo foundCameraSnapshot(const PtpipDeviceInfo& info) {
 }
 
 bool Krv_lib_ptpip_Thread_Connect_Device_GetDDD(PtpipDeviceInfo info, int32_t slot,
-                                                const std::u16string& filter) {
+                                                const std::u16string& filter, bool* described) {
+    bool unused = false;
+    if (described == nullptr)
+        described = &unused;
+    *described = true;
     Krv_lib_dbg_Printf("Krv_lib_ptpip_Thread_Connect_Device_GetDDD IN\n");
     const std::string address = dotted(info.cameraAddress.addr);
     const uint16_t locationPort = ntohs(info.cameraAddress.port);
@@ -234,11 +238,13 @@ bool Krv_lib_ptpip_Thread_Connect_Device_GetDDD(PtpipDeviceInfo info, int32_t sl
     params.socketType = kSocketStream;
     std::vector<char> reply(kHttpBufferSize, '\0');
     HttpExchangeBuffers buffers{request.c_str(), reply.data(), reply.size()};
+    *described = false;
     if (Krv_lib_ptpip_Send_Http(&params, &buffers) != 0)
         return false;
     const std::string_view replyText(reply.data());
     if (!Krv_lib_ptpip_Parse_DDD(replyText, &info, slot))
         return false;
+    *described = true;
 
     if (!filter.empty()) {
         const std::u16string_view model(info.model, info.modelLength);

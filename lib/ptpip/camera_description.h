@@ -13,9 +13,11 @@
 namespace krv::ptpip {
 
 // `info` holds the camera address with the LOCATION port and the description path. True when
-// the camera was entered and reported.
+// the camera was entered and reported. `described` (when given) tells whether a description was
+// read, or the host was not asked because it is a connected camera.
 bool Krv_lib_ptpip_Thread_Connect_Device_GetDDD(PtpipDeviceInfo info, int32_t slot,
-                                                const std::u16string& filter);
+                                                const std::u16string& filter,
+                                                bool* described = nullptr);
 // Reads a description reply into `info` (the port becomes the PTP/IP port), makes its key and
 // takes the local address of the search slot. False for an empty or unreadable reply.
 bool Krv_lib_ptpip_Parse_DDD(std::string_view reply, PtpipDeviceInfo* info, int32_t slot);

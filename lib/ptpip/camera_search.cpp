@@ -36,10 +36,6 @@ struct MSearchThreadSlot {
     std::mutex mutex;  // guards the fields below
     std::string localIp;
     platform::LibraryThread thread;
-    bool starting = false;
-    // Set from the start until the thread raises its end callback: the search it runs counts
-    // as over from then on, even while the thread still closes its socket.
-    std::atomic<bool> searching{false};
     int32_t slotNumber = 0;
     std::u16string filter;
     PtpipSockAddrIn boundAddress{};  // the search socket's local address
@@ -48,6 +44,13 @@ struct MSearchThreadSlot {
 struct SearchState {
     std::array<MSearchThreadSlot, kMSearchSlots> slots;
     std::mutex startLock;  // one start at a time (taken with try_lock: a second start is refused)
+    // One discovery is its start and its search threads. The application reads the end report
+    // as the end of the whole discovery, so it is raised once, by the last part to end: id 2
+    // when every thread ran all its cycles, else id 3. The discovery counts as over from then
+    // on, even while threads still close their sockets.
+    std::mutex discoveryLock;  // guards the two below; never held while a callback runs
+    int partsRunning = 0;      // the start while it runs, and each search thread not yet ended
+    bool partStopped = false;  // a part was cancelled or failed
     std::atomic<bool> finishing{false};
     std::mutex sourceLock;  // guards `source`
     std::function<std::vector<InterfaceAddress>()> source;
@@ -86,8 +89,8 @@ public:
         queue_.push_back(std::move(job));
     }
 
-    // The keys whose fetches ended since the last call.
-    std::vector<std::string> takeSettled() {
+    // The fetches ended since the last call: the key, and whether a description was read.
+    std::vector<std::pair<std::string, bool>> takeSettled() {
         std::lock_guard lock(mutex_);
         return std::exchange(settled_, {});
     }
@@ -131,10 +134,12 @@ private:
                 }
             }
             if (job) {
-                Krv_lib_ptpip_Thread_Connect_Device_GetDDD(job->info, job->slot, worker.filter);
+                bool described = false;
+                Krv_lib_ptpip_Thread_Connect_Device_GetDDD(job->info, job->slot, worker.filter,
+                                                           &described);
                 std::lock_guard lock(mutex_);
                 busyHosts_.erase(job->info.cameraAddress.addr);
-                settled_.push_back(std::move(job->key));
+                settled_.emplace_back(std::move(job->key), described);
             } else {
                 platform::sleepMs(kGetDDDIdleMs);
             }
@@ -146,7 +151,7 @@ private:
     // At most what the search's SearchLocations holds: kLocationsPerSearch entries.
     std::deque<DescriptionJob> queue_;
     std::set<uint32_t> busyHosts_;      // hosts with a fetch under way
-    std::vector<std::string> settled_;  // keys of fetches ended, for the search thread
+    std::vector<std::pair<std::string, bool>> settled_;  // fetches ended, for the search thread
     std::array<std::unique_ptr<Worker>, kGetDDDWorkers> workers_;
 };
 
@@ -168,6 +173,28 @@ void StopGetDDDThread(std::unique_ptr<GetDDDWorkerPool>& pool) {
 void raiseSearchEnd(uint32_t id, const char* name) {
     Krv_lib_dbg_Printf("M-Search callback:%s\n", name);
     raiseCallback(id, nullptr, nullptr);
+}
+
+// A part of the discovery (its start, or one search thread) has ended; the last one raises the
+// discovery's end.
+void discoveryPartEnded(bool stopped) {
+    SearchState& s = search();
+    bool last = false;
+    bool anyStopped = false;
+    {
+        std::lock_guard lock(s.discoveryLock);
+        s.partStopped = s.partStopped || stopped;
+        last = --s.partsRunning == 0;
+        anyStopped = s.partStopped;
+    }
+    if (!last)
+        return;
+    if (anyStopped) {
+        Krv_lib_ptpip_Send_Stop_Search();
+    } else {
+        raiseSearchEnd(KRV_DEF_LIB_PTPIP_TAG_CBID_DEVICE_TIMEOUT,
+                       "KRV_DEF_LIB_PTPIP_TAG_CBID_DEVICE_TIMEOUT");
+    }
 }
 
 }  // namespace
@@ -216,13 +243,7 @@ void Krv_lib_ptpip_Thread_Connect_Device_proc(int32_t slotNumber) {
     }
     const SearchEnd end =
         Krv_lib_ptpip_Thread_Connect_Device_SendMSearch(core::localAddress(), slotNumber, filter);
-    search().slots[static_cast<size_t>(slotNumber)].searching = false;
-    if (end == SearchEnd::TimedOut) {
-        raiseSearchEnd(KRV_DEF_LIB_PTPIP_TAG_CBID_DEVICE_TIMEOUT,
-                       "KRV_DEF_LIB_PTPIP_TAG_CBID_DEVICE_TIMEOUT");
-    } else {
-        Krv_lib_ptpip_Send_Stop_Search();
-    }
+    discoveryPartEnded(end == SearchEnd::Stopped);
 }
 
 SearchEnd Krv_lib_ptpip_Thread_Connect_Device_SendMSearch(const core::IpAddrRecord& ipAddr,
@@ -328,8 +349,12 @@ SearchEnd Krv_lib_ptpip_Thread_Connect_Device_SendMSearch(const core::IpAddrReco
             }
             const auto location = parseLocation(answer);
             const std::string key = locationKey(*location);
-            for (const std::string& settled : pool->takeSettled())
-                locations.settle(settled);
+            for (const auto& [settled, described] : pool->takeSettled()) {
+                if (described)
+                    locations.settle(settled);
+                else
+                    locations.forget(settled);
+            }
             switch (locations.admit(*location, key)) {
                 case SearchLocations::Admission::Repeated:
                     Krv_lib_dbg_Printf("already add queue:%s", key.c_str());
@@ -411,9 +436,13 @@ uint8_t startSearch() {
     // A start while another is being made (from a callback it raises, say) is refused too.
     std::unique_lock start(s.startLock, std::try_to_lock);
     bool refused = !start.owns_lock();
-    for (auto& slot : s.slots) {
-        std::lock_guard lock(slot.mutex);
-        refused = refused || slot.starting || slot.searching;
+    if (!refused) {
+        std::lock_guard lock(s.discoveryLock);
+        refused = s.partsRunning > 0;
+        if (!refused) {
+            s.partsRunning = 1;  // the start's own part, ended when every thread is started
+            s.partStopped = false;
+        }
     }
     if (refused) {
         if (start.owns_lock())
@@ -440,7 +469,7 @@ uint8_t startSearch() {
     // Without an interface no search thread would ever end the search: it ends here.
     if (!Krv_lib_ptpip_Get_Local_IPv4_List(list) || list.empty()) {
         start.unlock();
-        Krv_lib_ptpip_Send_Stop_Search();
+        discoveryPartEnded(true);
         return 0;
     }
     for (auto& slot : s.slots) {
@@ -457,20 +486,29 @@ uint8_t startSearch() {
             slot.localIp.assign(list[i].ip, list[i].length);
             slot.slotNumber = static_cast<int32_t>(i);
             slot.filter = filter;
-            slot.starting = true;
-            slot.searching = true;
+            {
+                std::lock_guard discovery(s.discoveryLock);
+                ++s.partsRunning;
+            }
             const int32_t number = slot.slotNumber;
             started =
                 slot.thread.start([number] { Krv_lib_ptpip_Thread_Connect_Device_proc(number); });
-            slot.starting = false;
-            slot.searching = started;
         }
         if (!started) {
+            {
+                std::lock_guard discovery(s.discoveryLock);
+                --s.partsRunning;
+            }
+            // The threads already started go on; the last part to end reports the stop.
             start.unlock();
-            Krv_lib_ptpip_Send_Stop_Search();
+            discoveryPartEnded(true);
             return 0;
         }
     }
+    // Released before the start's part ends: when every thread has already ended, the end is
+    // raised here, and a callback may start the next discovery.
+    start.unlock();
+    discoveryPartEnded(false);
     return 1;
 }
 

@@ -1,10 +1,11 @@
 // Camera discovery: one search thread per local IPv4 interface multicasts the SSDP M-SEARCH,
 // collects the answers for the configured time and hands each new LOCATION to three
 // description workers. The search reports through the network callbacks: connected cameras
-// (id 6) when it starts, each camera found (id 1, from the description workers), its end by
-// time-out (id 2) and by cancel or failure (id 3), one end per search thread. The search is
-// started by Krv_lib_ptpip_Start_MSearch_Threads (declared with the core's services): 0 when it
-// was refused (a search still runs) or could not start.
+// (id 6) when it starts, each camera found (id 1, from the description workers), and its end:
+// once per search, when its last thread has ended, by time-out (id 2) when every thread ran all
+// its cycles, else by cancel or failure (id 3). The search is started by
+// Krv_lib_ptpip_Start_MSearch_Threads (declared with the core's services): 0 when it was refused
+// (a search still runs; id 3 at once) or could not start.
 #pragma once
 
 #include <cstdint>
@@ -40,8 +41,8 @@ enum class SearchEnd {
     TimedOut,  // all cycles ran: id 2
     Stopped,   // cancelled, or the socket could not be made ready: id 3
 };
-// One search on the slot's interface: its cycles and answers. The thread raises the end
-// callback it returns once the search no longer counts as running.
+// One search on the slot's interface: its cycles and answers. How it ended decides the
+// discovery's end report when it is the last thread to end.
 SearchEnd Krv_lib_ptpip_Thread_Connect_Device_SendMSearch(const core::IpAddrRecord& ipAddr,
                                                           int32_t slot,
                                                           const std::u16string& filter);

@@ -118,6 +118,20 @@ void SearchLocations::settle(const std::string& key) {
     settledOrder_.push_back(key);
 }
 
+void SearchLocations::forget(const std::string& key) {
+    const auto it = keys_.find(key);
+    if (it == keys_.end())
+        return;
+    if (it->second.settled) {
+        const auto at = std::find(settledOrder_.begin(), settledOrder_.end(), key);
+        if (at != settledOrder_.end())
+            settledOrder_.erase(at);
+    }
+    if (--perHost_[it->second.host] == 0)
+        perHost_.erase(it->second.host);
+    keys_.erase(it);
+}
+
 SearchPlan planSearch(int64_t intervalMs, int64_t totalMs) {
     SearchPlan plan;
     if (totalMs <= 0)

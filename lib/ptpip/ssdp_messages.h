@@ -62,6 +62,9 @@ public:
     Admission admit(const SsdpLocation& location, const std::string& key);
     // Its fetch ended (or it was dropped): it may be forgotten from now on.
     void settle(const std::string& key);
+    // Its fetch gave no description: forgotten now, so that answers naming junk paths at a
+    // camera's address (its source is easily forged) never use up the camera's own share.
+    void forget(const std::string& key);
     size_t size() const { return keys_.size(); }
 
 private:

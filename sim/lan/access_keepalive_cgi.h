@@ -34,6 +34,7 @@ std::optional<CgiRequest> parseCgiRequest(std::string_view text);
 struct CgiReply {
     enum class Kind { Answer, Silent, Close } kind = Kind::Answer;
     std::string text;  // the whole HTTP reply, for Answer
+    int delayMs = 0;   // real milliseconds before an Answer goes out
 };
 
 // An HTTP reply carrying <camrply>`inner`</camrply>. The headers hold no "ok" on purpose: the

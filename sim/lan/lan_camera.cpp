@@ -378,7 +378,8 @@ void LanCameraServer::serve(int fd, bool tls) {
             hooked = hook(request);
         if (hooked && hooked->kind == CgiReply::Kind::Silent) {
             waitSilently(fd);
-        } else if (!hooked || hooked->kind == CgiReply::Kind::Answer) {
+        } else if ((!hooked || hooked->kind == CgiReply::Kind::Answer) &&
+                   (!hooked || hooked->delayMs <= 0 || pause(hooked->delayMs))) {
             std::string answer = hooked ? hooked->text : reply(request);
             size_t split = answer.find("\r\n\r\n");
             if (const int interval = byteIntervalMs_; interval > 0) {

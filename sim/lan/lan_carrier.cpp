@@ -152,6 +152,11 @@ DescriptionOptions LanCarrier::description() const {
     return description_;
 }
 
+void LanCarrier::setDescriptionDelayMs(int ms) {
+    std::lock_guard lock(mutex_);
+    descriptionDelayMs_ = ms;
+}
+
 void LanCarrier::setSsdpAnswer(const SsdpAnswer& answer) {
     if (ssdp_)
         ssdp_->setAnswers({answer});
@@ -209,7 +214,8 @@ std::optional<CgiReply> LanCarrier::answer(const std::string& request) {
     if (parsed->target == web_->options().descriptionPath) {
         std::lock_guard lock(mutex_);
         ++descriptionFetches_;
-        return CgiReply{CgiReply::Kind::Answer, descriptionReply(description_)};
+        return CgiReply{CgiReply::Kind::Answer, descriptionReply(description_),
+                        descriptionDelayMs_};
     }
     if (parsed->target.rfind("/cam.cgi?", 0) == 0) {
         if (LiveViewStreamer* liveView = liveViewForRequests_.load(std::memory_order_acquire)) {

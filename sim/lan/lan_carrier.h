@@ -63,6 +63,9 @@ public:
     // The description as served from now on.
     void setDescription(const DescriptionOptions& description);
     DescriptionOptions description() const;
+    // The description goes out `ms` real milliseconds after its request (0: at once), as from
+    // a camera busy with something else.
+    void setDescriptionDelayMs(int ms);
     // The SSDP answer from now on (the default one names location()).
     void setSsdpAnswer(const SsdpAnswer& answer);
     // Description requests served so far.
@@ -101,8 +104,9 @@ private:
     std::condition_variable replugWake_;
     bool replugCancelled_ = false;
     bool stopped_ = true;
-    mutable std::mutex mutex_;  // guards the three below
+    mutable std::mutex mutex_;  // guards the four below
     DescriptionOptions description_;
+    int descriptionDelayMs_ = 0;
     int descriptionFetches_ = 0;
     std::map<uint32_t, Session> sessions_;  // by command connection number
 };

@@ -140,6 +140,11 @@ void SsdpResponder::setAnswers(std::vector<SsdpAnswer> answers) {
     answers_ = std::move(answers);
 }
 
+void SsdpResponder::setAnswerOnce(bool once) {
+    std::lock_guard lock(mutex_);
+    answersLeft_ = once ? 1 : -1;
+}
+
 std::vector<SsdpSearch> SsdpResponder::searches() const {
     std::lock_guard lock(mutex_);
     return searches_;
@@ -168,7 +173,11 @@ void SsdpResponder::loop() {
             std::lock_guard lock(mutex_);
             searches_.push_back(
                 {std::string(ip) + ":" + std::to_string(ntohs(from.sin_port)), text});
-            answers = answers_;
+            if (target && answersLeft_ != 0) {
+                answers = answers_;
+                if (answersLeft_ > 0)
+                    --answersLeft_;
+            }
         }
         if (!target)
             continue;

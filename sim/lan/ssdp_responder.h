@@ -72,6 +72,9 @@ public:
     uint16_t port() const { return port_; }
 
     void setAnswers(std::vector<SsdpAnswer> answers);
+    // Answers only the next search, then none until asked again (a host heard by one of the
+    // searches of a PC with several addresses); false: every search, as by default.
+    void setAnswerOnce(bool once);
     std::vector<SsdpSearch> searches() const;
 
 private:
@@ -84,9 +87,10 @@ private:
     in_addr source_{};  // INADDR_ANY: no choice of source
     std::atomic<bool> stopping_{false};
     std::thread thread_;
-    mutable std::mutex mutex_;  // guards the two lists
+    mutable std::mutex mutex_;  // guards the two lists and answersLeft_
     std::vector<SsdpAnswer> answers_;
     std::vector<SsdpSearch> searches_;
+    int answersLeft_ = -1;  // searches still answered; -1: all
 };
 
 }  // namespace krv::sim

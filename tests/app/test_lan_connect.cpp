@@ -1304,3 +1304,51 @@ TEST_F(LanConnect, StoppingASearchDoesNotWaitForTheDiscoveryToEnd) {
     ::close(listener);
     ssdp.stop();
 }
+
+// Update while the discovery goes on after a find, on a PC with several addresses: one search
+// thread still fetches the description of a slow host (heard by that thread only), the others
+// end at once. The new search waits for the whole discovery's end, lists nothing that
+// discovery found meanwhile, and lists the camera that answers its own discovery.
+TEST_F(LanConnect, AnUpdateWhileOneSearchThreadStillFetchesListsOnlyWhatItsOwnDiscoveryFinds) {
+    KRV_LAN_NAMESPACE(ns);
+    serveCamera(ns, "KVANSWER", "024B520000F1");
+    krv::sim::LanCarrier& slow = serveCamera(ns, "KVSLOW", "024B520000F2");
+    slow.setDescriptionDelayMs(1500);
+    slow.ssdp()->setAnswerOnce(true);
+    startAdapter(ns);
+    ASSERT_EQ(adapter->adp_KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(60000, 60000),
+              DeviceAdapter::Ternary_True);
+    auto listed = [&](const QString& serial) {
+        for (QObject* o : adapter->searchList()) {
+            if (qobject_cast<SearchCameraListItemObject*>(o)->devSerialNo() == serial)
+                return true;
+        }
+        return false;
+    };
+    const auto first = searchLan(1);
+    ASSERT_EQ(first.size(), 1);
+    ASSERT_EQ(first[0]->devSerialNo(), QStringLiteral("KVANSWER"));
+    ASSERT_TRUE(pumpUntil([&] { return slow.descriptionFetches() == 1; }, 5000));
+    ASSERT_FALSE(listed(QStringLiteral("KVSLOW"))) << "the slow description came too soon";
+
+    bool slowListed = false;
+    QObject watch;
+    QObject::connect(adapter.get(), &DeviceAdapter::searchListChanged, &watch,
+                     [&] { slowListed = slowListed || listed(QStringLiteral("KVSLOW")); });
+    DeviceSearch* search = adapter->deviceSearch();
+    search->stopSearch();
+    ASSERT_TRUE(search->startSearch(false, false, DeviceSearch::DEVSEARCH_MODE_LAN));
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            return search->devSearchStatus() == DeviceSearch::DEVSEARCH_STATUS_Stop &&
+                   listed(QStringLiteral("KVANSWER"));
+        },
+        15000))
+        << "the answering camera is not listed";
+    // The slow host's find, which came in the hold, never shows.
+    pumpUntil([] { return false; }, 500);
+    EXPECT_FALSE(slowListed) << "a find of the earlier discovery was listed";
+    EXPECT_FALSE(listed(QStringLiteral("KVSLOW")));
+    EXPECT_EQ(slow.descriptionFetches(), 1);
+    search->stopSearch();
+}

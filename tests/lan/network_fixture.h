@@ -161,14 +161,14 @@ protected:
         return *cameras.back();
     }
 
-    // Runs one search with the given times and waits for its `ends` end callbacks.
-    void search(int32_t intervalMs, int32_t totalMs, size_t ends = 1) {
+    // Runs one search with the given times and waits for its end callback.
+    void search(int32_t intervalMs, int32_t totalMs) {
         KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(intervalMs, totalMs, nullptr);
         const size_t before = events.count(2) + events.count(3);
         // The search starts through the export; its results come through the callbacks.
         auto table = std::make_unique<PnpDeviceTable>();
         EXPECT_EQ(KRV_func_api_GetPnPDeviceInfo(table.get(), nullptr), 0);
-        ASSERT_TRUE(events.waitForSearchEnds(before + ends));
+        ASSERT_TRUE(events.waitForSearchEnds(before + 1));
     }
 
     // Pins the certificate fetched at discovery, as the application does on first pairing.

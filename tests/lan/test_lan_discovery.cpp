@@ -38,7 +38,7 @@ TEST_F(LanDiscovery, FindsEachCameraAndEndsWithTheTimeOut) {
     addCamera(1, "SIM-B", true);
     addCamera(2, "SIM-C");
     search(4000, 4000);
-    EXPECT_EQ(events.count(2), 1u) << "one end per search thread";
+    EXPECT_EQ(events.count(2), 1u) << "one end per search";
     EXPECT_EQ(events.count(3), 0u);
     const auto found = events.of(1);
     ASSERT_EQ(found.size(), 3u);
@@ -160,16 +160,18 @@ TEST_F(LanDiscovery, AStopRightAfterTheStartIsNotLost) {
     for (size_t round = 1; round <= 10; ++round) {
         ASSERT_EQ(Krv_lib_ptpip_Start_MSearch_Threads(), 1);
         KRV_func_api_ptpip_StopGetDeviceInfo(nullptr);
-        ASSERT_TRUE(events.waitForSearchEnds(2 * round));
+        ASSERT_TRUE(events.waitForSearchEnds(round));
         ASSERT_EQ(events.count(2), 0u) << "round " << round << ": a stopped search timed out";
     }
 }
 
-TEST_F(LanDiscovery, EverySearchThreadEndsOnItsOwn) {
+TEST_F(LanDiscovery, EverySearchThreadSearchesOnItsOwnAndTheSearchEndsOnce) {
     searchOn({"krvlib", "krvcam"});
     auto& camera = addCamera(1, "SIM-B");
-    search(4000, 4000, 2);
-    EXPECT_EQ(events.count(2), 2u);
+    search(4000, 4000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(events.count(2), 1u);
+    EXPECT_EQ(events.count(3), 0u);
     EXPECT_EQ(camera.ssdp()->searches().size(), 2u);
     EXPECT_EQ(camera.descriptionFetches(), 2) << "each search thread fetches on its own";
     EXPECT_EQ(events.count(1), 2u);
@@ -185,8 +187,9 @@ TEST_F(LanDiscovery, TheSystemsInterfacesAreSearchedButLoopback) {
     ptpip::setLocalInterfaceSource(nullptr);
     addCamera(0, "SIM-A");
     const size_t addresses = 1 + ns.cameraAddresses.size();  // krvlib and krvcam's
-    search(4000, 4000, addresses);
-    EXPECT_EQ(events.count(2), addresses);
+    search(4000, 4000);
+    EXPECT_EQ(cameras[0]->ssdp()->searches().size(), addresses);
+    EXPECT_EQ(events.count(2), 1u);
 }
 
 TEST_F(LanDiscovery, DescriptionVariants) {
@@ -465,8 +468,9 @@ TEST_F(LanDiscovery, ALocationACameraWouldNotSendIsNotFetched) {
     EXPECT_STREQ(events.of(1)[0].info.friendlyName, "SIM-B");
 }
 
-// A host flooding one search with distinct answers: what one host can queue is bounded, the
-// search ends when it should, and a camera answering in the middle of the flood is found. The
+// A host flooding one search with distinct answers: what one host has pending is bounded (its
+// failed fetches give their share back, so they only add fetches, one at a time), the search
+// ends when it should, and a camera answering in the middle of the flood is found. The
 // camera's answer comes in a pause of the flood, from the same sender, so that it is never the
 // datagram a full receive buffer drops.
 TEST_F(LanDiscovery, AFloodOfAnswersIsBoundedAndTheCameraAmongThemIsFound) {
@@ -492,7 +496,7 @@ TEST_F(LanDiscovery, AFloodOfAnswersIsBoundedAndTheCameraAmongThemIsFound) {
     EXPECT_STREQ(found[0].info.friendlyName, "SIM-A");
     const size_t floodFetches = flood.web().requests().size();
     EXPECT_GE(floodFetches, 1u) << "the flood reached the search";
-    EXPECT_LE(floodFetches, ptpip::kLocationsPerHost);
+    EXPECT_LT(floodFetches, answers.size() / 4);
 }
 
 namespace {
@@ -661,4 +665,65 @@ TEST_F(LanDiscovery, WithoutAnInterfaceTheSearchEndsAtOnce) {
     search(4000, 4000);
     EXPECT_EQ(events.count(3), 1u);
     EXPECT_EQ(events.count(2), 0u);
+}
+
+// A discovery is over when all of it is. Of two search threads one hears a host whose
+// description comes late; the other is done long before, yet the discovery's one end report
+// comes from the slow thread, after that host's find: timed out or cancelled alike.
+TEST_F(LanDiscovery, TheDiscoveryEndsOnceWhenItsSlowestThreadHasEnded) {
+    searchOn({"krvlib", "krvcam"});
+    sim::LanCarrier& slow = addCamera(1, "SIM-B");
+    slow.setDescriptionDelayMs(1500);
+    struct Case {
+        const char* what;
+        int32_t totalMs;
+        bool cancel;
+        uint32_t end;
+    };
+    const Case cases[] = {{"timed out", 1000, false, 2}, {"cancelled", 60000, true, 3}};
+    for (const Case& c : cases) {
+        slow.ssdp()->setAnswerOnce(true);  // heard by one of the threads only
+        const size_t before = events.all().size();
+        const size_t ends = events.count(2) + events.count(3);
+        const size_t finds = events.count(1);
+        const int fetches = slow.descriptionFetches();
+        startSearch(c.totalMs, c.totalMs);
+        for (int i = 0; i < 200 && slow.descriptionFetches() == fetches; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_GT(slow.descriptionFetches(), fetches) << c.what << ": no description request";
+        if (c.cancel)
+            KRV_func_api_ptpip_StopGetDeviceInfo(nullptr);
+        ASSERT_TRUE(events.waitForSearchEnds(ends + 1)) << c.what;
+        ASSERT_TRUE(events.waitFor(1, finds + 1)) << c.what;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a second end, if any
+        std::vector<uint32_t> ids;
+        const auto all = events.all();
+        for (size_t i = before; i < all.size(); ++i)
+            ids.push_back(all[i].id);
+        EXPECT_EQ(ids, (std::vector<uint32_t>{1, c.end})) << c.what;
+    }
+}
+
+// Four answers sent once in a camera's name (its address as their source) with junk paths come
+// before the camera's own: each fetch fails at once and gives the host's share back, so the
+// camera's own LOCATION is still fetched and the camera found.
+TEST_F(LanDiscovery, JunkAnswersInACamerasNameLeaveItsShareToIt) {
+    sim::LanCarrier& camera = addCamera(0, "SIM-A");
+    const std::string host = ns.cameraAddresses[0];
+    camera.setSsdpAnswer({camera.location(), "a", sim::SsdpStyle::Ok, 1, 500});
+    std::vector<sim::SsdpAnswer> junk;
+    for (size_t i = 0; i < ptpip::kLocationsPerHost; ++i) {
+        junk.push_back({"http://" + host + ":80/junk/" + std::to_string(i), "j" + std::to_string(i),
+                        sim::SsdpStyle::Ok, 1, 0, host});
+    }
+    LinkAnswers link(ns.cameraAddresses[1]);
+    link.responder.setAnswers(junk);
+    ASSERT_TRUE(link.responder.start());
+
+    search(4000, 4000);
+    const auto found = events.of(1);
+    ASSERT_EQ(found.size(), 1u) << "the camera was not found";
+    EXPECT_STREQ(found[0].info.friendlyName, "SIM-A");
+    EXPECT_EQ(camera.web().requests().size(), ptpip::kLocationsPerHost + 1)
+        << "each junk path fetched once, and the camera's own LOCATION";
 }

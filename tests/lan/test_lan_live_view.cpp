@@ -201,7 +201,7 @@ TEST_F(LanLiveView, CloseLossAndFinishFreeTheLiveView) {
     // A live view that runs (a fresh connection after the first round), and its record.
     auto running = [&](bool reconnect) {
         if (reconnect) {
-            search(4000, 4000, 1);
+            search(4000, 4000);
             uuid = connect("SIM-A");
         }
         EXPECT_FALSE(uuid.empty());

@@ -7,9 +7,11 @@
 #   the library's address 10.77.0.1/24 on krvlib; the cameras' 10.77.0.11-14/24 on krvcam
 #   (KRV_LAN_CAMERA_COUNT, 1 to 40, gives that many: 10.77.0.11 onwards);
 #   10.77.0.99 is on the link but nobody answers it (a silent address);
+#   KRV_LAN_MORE_LOCAL_ADDRS (0 to 200) gives the library's end that many more addresses,
+#   10.77.2.1 onwards, as on a PC with Wi-Fi, Ethernet and bridges (a search thread each);
 #   multicast (SSDP) goes out on krvlib and is taken in on krvcam.
-# COMMAND sees KRV_LAN_NETNS=1, KRV_LAN_LIBRARY_ADDR, KRV_LAN_CAMERA_ADDRS (space-separated)
-# and KRV_LAN_SILENT_ADDR.
+# COMMAND sees KRV_LAN_NETNS=1, KRV_LAN_LIBRARY_ADDR, KRV_LAN_CAMERA_ADDRS (space-separated),
+# KRV_LAN_SILENT_ADDR and KRV_LAN_EXTRA_LOCAL_ADDRS (space-separated, maybe empty).
 #
 # Needs root (network namespaces). When the namespace cannot be made it exits 77, which CTest
 # reports as skipped; under CI=true it exits 1 instead, so a CI run can never skip the LAN tests.
@@ -23,6 +25,12 @@ if [[ "$count" =~ ^[0-9]+$ ]] && [ "$count" -ge 1 ] && [ "$count" -le 40 ]; then
   CAM_ADDRS=${CAM_ADDRS% }
 fi
 SILENT_ADDR=10.77.0.99
+EXTRA_ADDRS=
+more=${KRV_LAN_MORE_LOCAL_ADDRS:-0}
+if [[ "$more" =~ ^[0-9]+$ ]] && [ "$more" -ge 1 ] && [ "$more" -le 200 ]; then
+  EXTRA_ADDRS=$(for i in $(seq 1 "$more"); do printf '10.77.2.%d ' "$i"; done)
+  EXTRA_ADDRS=${EXTRA_ADDRS% }
+fi
 
 # Listing test names (gtest discovery) needs no namespace.
 for arg in "$@"; do
@@ -51,6 +59,7 @@ setup() {
   ip link set lo up || return 1
   ip link add krvlib type veth peer name krvcam || return 1
   ip addr add "$LIB_ADDR/24" dev krvlib || return 1
+  for addr in $EXTRA_ADDRS; do ip addr add "$addr/24" dev krvlib || return 1; done
   for addr in $CAM_ADDRS; do ip addr add "$addr/24" dev krvcam || return 1; done
   ip link set krvlib up || return 1
   ip link set krvcam up || return 1
@@ -65,4 +74,5 @@ export KRV_LAN_NETNS=1
 export KRV_LAN_LIBRARY_ADDR="$LIB_ADDR"
 export KRV_LAN_CAMERA_ADDRS="$CAM_ADDRS"
 export KRV_LAN_SILENT_ADDR="$SILENT_ADDR"
+export KRV_LAN_EXTRA_LOCAL_ADDRS="$EXTRA_ADDRS"
 exec "$@"

@@ -25,4 +25,7 @@ echo "$inside" | grep -E '^[0-9]+:' | awk '{print $2}' | sort -u | grep -vxE 'lo
 echo "$inside" | grep -q "inet 10.77.0.1/24" || { echo "no library address"; exit 1; }
 echo "$inside" | grep -q "inet 10.77.0.11/24" || { echo "no camera address"; exit 1; }
 echo "$inside" | grep -q "LIB=10.77.0.1 CAMS=10.77.0.11" || { echo "environment missing"; exit 1; }
+more=$(KRV_LAN_MORE_LOCAL_ADDRS=3 "$runner" sh -c 'ip -o -4 addr show dev krvlib; echo "MORE=$KRV_LAN_EXTRA_LOCAL_ADDRS"')
+[ "$(echo "$more" | grep -c 'inet 10.77.2.')" -eq 3 ] || { echo "no more library addresses"; echo "$more"; exit 1; }
+echo "$more" | grep -qx "MORE=10.77.2.1 10.77.2.2 10.77.2.3" || { echo "more addresses not told"; exit 1; }
 echo "harness ok"

@@ -135,8 +135,14 @@ int DeviceAdapter::searchEntriesHandedOver() const {
     return d_->searchHandedOver.load();
 }
 
-void DeviceAdapter::beginSearchRound() {
-    ++d_->searchRound;
+void DeviceAdapter::beginSearchRound(bool held) {
+    unsigned round = d_->searchRound.load();
+    while (!d_->searchRound.compare_exchange_weak(round, (round & ~1u) + 2u + (held ? 1u : 0u))) {
+    }
+}
+
+bool DeviceAdapter::isListableRound(unsigned round) const {
+    return (round & 1u) == 0 && round == d_->searchRound.load();
 }
 
 void DeviceAdapter::handOverSearchClear(int onlyConnectMode) {
@@ -147,12 +153,12 @@ void DeviceAdapter::handOverSearchClear(int onlyConnectMode) {
 void DeviceAdapter::handOverSearchEntries(const QList<SearchEntry>& entries) {
     if (entries.isEmpty())
         return;
-    const unsigned round = d_->searchRound.load();
-    d_->searchHandedOver.fetch_add(int(std::count_if(
-        entries.cbegin(), entries.cend(), [round](const SearchEntry& e) { return e.round == round; })));
+    d_->searchHandedOver.fetch_add(
+        int(std::count_if(entries.cbegin(), entries.cend(),
+                          [this](const SearchEntry& e) { return isListableRound(e.round); })));
     onGui([this, entries] {
         for (const SearchEntry& entry : entries) {
-            if (entry.round != d_->searchRound.load())
+            if (!isListableRound(entry.round))
                 continue;
             if (entry.lan) {
                 // The library reports a camera again for each answer it hears: the item of the
@@ -308,7 +314,7 @@ void DeviceAdapter::foundDeviceWorker() {
             continue;
         }
         idle = 0;
-        if (find->round != d_->searchRound.load())
+        if (!isListableRound(find->round))
             continue;
         const PtpipInfoCopy* record = &find->info;
         {

@@ -18,6 +18,11 @@ namespace {
 
 using Ternary = DeviceAdapter::Ternary;
 
+// How long after its total time a discovery that was asked to stop may still run: its threads
+// end only once their running description fetches have (a slow host holds one for up to 15 s of
+// connect and reply limits, a secure camera's certificate fetch a little more).
+constexpr int kDiscoveryWindDownMs = 20000;
+
 // One read of the connect-data chain: marked reads decide, the others only have to run.
 struct ChainStep {
     std::function<int()> read;
@@ -58,9 +63,11 @@ bool DeviceSearch::startSearch(bool background, bool addSearchMode, DeviceSearch
         stopRequested_ = false;
     }
     // From here on finds of an earlier search are not listed; the discovery such a search left
-    // running reports until its end, and a search held for that end begins another round.
+    // running reports until its end, and a search held for that end lists none of it: it
+    // begins a round of its own when that end comes.
+    const bool held = lanSearchRunning_.load();
     if (adapter_ != nullptr)
-        adapter_->beginSearchRound();
+        adapter_->beginSearchRound(held);
     background_ = background;
     addSearchMode_ = addSearchMode;
     Q_EMIT backgroundSearchChanged();
@@ -72,7 +79,7 @@ bool DeviceSearch::startSearch(bool background, bool addSearchMode, DeviceSearch
     qCInfo(lcConnection).nospace() << "search started (mode " << int(searchMode) << ", "
                                    << (background ? "background" : "foreground")
                                    << (addSearchMode ? ", adding" : "") << ")";
-    if (lanSearchRunning_.load()) {
+    if (held) {
         // The discovery was asked to stop and has not reported its end: the search begins then.
         startPending_ = true;
         qCInfo(lcConnection) << "search waits for the network search to end";
@@ -108,8 +115,11 @@ void DeviceSearch::stopSearchThread() {
 void DeviceSearch::stopSearch() {
     stopSearchThread();
     if (startPending_) {
-        // A search that waited for the discovery's end is called off with it.
+        // A search that waited for the discovery's end is called off with it; what that
+        // discovery still finds is listed again, as after any search.
         startPending_ = false;
+        if (adapter_ != nullptr)
+            adapter_->beginSearchRound();
         setStatus(DEVSEARCH_STATUS_Stop);
     }
     if (adapter_ == nullptr || !lanSearchRunning_.load())
@@ -122,7 +132,7 @@ void DeviceSearch::stopSearch() {
     if (discoveryStopping_)
         return;
     discoveryStopping_ = true;
-    stopLimit_->start(adapter_->lanSearchTotalMs() + 1000);
+    stopLimit_->start(adapter_->lanSearchTotalMs() + kDiscoveryWindDownMs);
 }
 
 void DeviceSearch::discoveryEnded() {

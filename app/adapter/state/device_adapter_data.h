@@ -147,7 +147,8 @@ struct DeviceAdapterData {
     mutable QMutex searchListMutex;  // leaf; guards the list (readers off the GUI thread)
     QList<QObject*> searchList;      // SearchCameraListItemObject
     std::atomic<int> searchHandedOver{0};
-    // Which search a find belongs to (beginSearchRound).
+    // Which search a find belongs to (beginSearchRound); an odd round is held: a search that
+    // waits for the previous discovery's end, whose finds are listed nowhere.
     std::atomic<unsigned> searchRound{0};
 
     // --- LAN passwords (leaf locks) ---------------------------------------------------------

@@ -64,7 +64,7 @@ public:
                                  DeviceSearchMode searchMode = DEVSEARCH_MODE_AUTO);
     // Stops the search thread and asks a running LAN discovery to stop, without waiting for it:
     // a search started meanwhile begins when the discovery reports its end (or, should it never,
-    // after the discovery's own total time plus 1 s).
+    // after the discovery's own total time plus its wind-down, 20 s).
     Q_INVOKABLE void stopSearch();
     Q_INVOKABLE void startGetConnectInitData();
     Q_INVOKABLE void stopGetConnectInitData();
