@@ -976,8 +976,9 @@ TEST_F(FileReception, AHugeFrameCountIsBounded) {
         EXPECT_EQ(objectCopy->cut6K4KDataNum(), c.counted);
         const size_t before = camera->api().controls().size();
         objectCopy->setCut6K4KState(ObjectCopy::CT6K4K_Start);
-        // The start goes out and the frames the camera hands out land from 01 on.
-        ASSERT_TRUE(pumpUntil([&] { return camera->api().controls().size() > before; }, 30000));
+        // The start goes out and the frames the camera hands out land from 01 on. Before it,
+        // the names of up to 99,999 frames are checked: seconds, many more under a sanitizer.
+        ASSERT_TRUE(pumpUntil([&] { return camera->api().controls().size() > before; }, 120000));
         EXPECT_EQ(camera->api().controls().at(before).code, 0x030000B1u);
         ASSERT_TRUE(pumpUntil([&] { return objectCopy->cut6K4KDataProgress() >= 2; }, 30000))
             << objectCopy->cut6K4KDataProgress();
