@@ -719,6 +719,40 @@ TEST_F(MainE2E, ACameraLostDuringAMovieImportLeavesAWarningAndNoFile) {
     expectLostAndNoFile(QString::fromStdString(movie->fileName));
 }
 
+// The save folder stops answering while a recorded movie is imported: the user is told, and
+// the partial file, which the folder did not let go then, is gone once the folder answers.
+TEST_F(MainE2E, AMovieImportCutByItsFolderLeavesNoPartOnceTheFolderAnswers) {
+    define(kFileTarget, 2);
+    define(kMovieFileFormat, 2);
+    if (!connected())
+        return;
+    answerYes = true;
+    krv::sim::Fault slow;
+    slow.kind = krv::sim::Fault::Kind::Delay;
+    slow.ms = 400;
+    camera->injectFault(0x9112, slow);
+    camera->clearHistory();
+    recordAMovie();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(pumpUntil([&] { return !received(0x9112).empty(); }, 30000))
+        << "no copy; answered " << answered.size() << describeCameras();
+    const auto movie = theMovie();
+    ASSERT_TRUE(movie.has_value());
+    const QString name = QString::fromStdString(movie->fileName);
+    {
+        krv::test::RefusingFolder gone(folder.path(), krv::test::Refusal::NotConnected);
+        ASSERT_TRUE(pumpUntil([&] { return takeBoxes(name) == 1; }, 30000))
+            << boxes.join(" | ").toStdString();
+        EXPECT_TRUE(partsLeft()) << "the folder let the partial file go while it did not answer";
+    }
+    camera->clearFaults();
+    EXPECT_TRUE(pumpUntil([&] { return files().isEmpty(); }, 10000))
+        << files().join(",").toStdString();
+    QObject* import = importFlow();
+    EXPECT_TRUE(pumpUntil([&] { return !import->property("isCopying").toBool(); }, 10000));
+}
+
 TEST_F(MainE2E, ACameraLostDuringATransferLeavesAWarningAndNoFile) {
     krv::sim::CameraInUse::ShotSizes sizes;
     sizes.raw = 70u << 20;  // three chunks
