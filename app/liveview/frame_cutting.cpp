@@ -242,7 +242,6 @@ void Cut6K4KStart::RequestInterruption() {
 
 void Cut6K4KData::doWork() {
     ObjectCopyData& d = owner_->data();
-    reception::leftovers::retry();
     QString folder, base;
     {
         QMutexLocker locker(&d.cutMutex);
@@ -251,6 +250,7 @@ void Cut6K4KData::doWork() {
     }
     if (folder.isEmpty())
         return;
+    reception::leftovers::retry(folder);
     // The frames of this cut already saved lie above the window's start: the search may pass
     // all of them, and a few names the user holds besides.
     const int from = std::max(d.cutNextIndex.load(), 1);

@@ -571,8 +571,6 @@ QString ObjectCopy::destinationFolder(const ReceptionCamera& camera) {
     }
     if (folder.isEmpty())
         return QString();
-    // A ".part" an earlier failure left would hold its name in the checks that follow.
-    reception::leftovers::retry();
     QDir dir(folder);
     QString path = dir.path();
     if (s->storeFolderDate() == AS::StoFolderDate_On)
@@ -581,6 +579,8 @@ QString ObjectCopy::destinationFolder(const ReceptionCamera& camera) {
         path = QDir(path).filePath(
             reception::cameraName(camera.individualId, camera.modelName, camera.serial));
     QDir().mkpath(path);
+    // A ".part" an earlier failure left would hold its name in the checks that follow.
+    reception::leftovers::retry(path);
     return path;
 }
 

@@ -138,13 +138,18 @@ void remember(const QString& path, const PartIdentity& identity) {
     list.append({path, identity});
 }
 
-void retry() {
+void retry(const QString& folder) {
     QList<Leftover> todo;
     {
         QMutexLocker locker(&leftoverMutex());
         if (leftoverList().isEmpty())
             return;
         todo = leftoverList();
+    }
+    // A folder of its own: another one that hangs (a hard network mount) does not hold it up.
+    if (!folder.isEmpty()) {
+        const QString inside = QDir::cleanPath(folder) + u'/';
+        todo.removeIf([&](const Leftover& l) { return !l.path.startsWith(inside); });
     }
     QStringList settled;
     for (const Leftover& l : todo) {
@@ -267,7 +272,7 @@ bool ReceivedFileWriter::failed(int err) {
 bool ReceivedFileWriter::open(const QString& folder, const QString& name) {
     discard();
     // A ".part" left by an earlier failure would hold its name.
-    leftovers::retry();
+    leftovers::retry(folder);
     error_ = TransferError_None;
     written_ = 0;
     folder_ = folder;

@@ -72,9 +72,10 @@ struct PartIdentity {
 // ever removed: a ".part" of another program, or one that took the name since, stays.
 namespace leftovers {
 void remember(const QString& path, const PartIdentity& identity);
-// Tries each remembered file again: gone or removed, it is forgotten; a folder that still does
-// not answer keeps it; a file under the name that is not ours any more is left and forgotten.
-void retry();
+// Tries each remembered file again (those in `folder` only, when one is given): gone or
+// removed, it is forgotten; a folder that still does not answer keeps it; a file under the name
+// that is not ours any more is left and forgotten.
+void retry(const QString& folder = QString());
 int count();
 }  // namespace leftovers
 
