@@ -78,7 +78,11 @@ void ObjectCopy::setCut6K4KState(int value) {
         if (first)
             connect(this, &ObjectCopy::interruptionCut6K4K, worker,
                     &Cut6K4KStart::RequestInterruption, Qt::DirectConnection);
-        QMetaObject::invokeMethod(worker, &Cut6K4KStart::start6K4K, Qt::QueuedConnection);
+        // Armed here, not on the worker's thread: a stop given before the worker takes up the
+        // start must hold for it.
+        const quint64 generation = worker->arm();
+        QMetaObject::invokeMethod(
+            worker, [worker, generation] { worker->start6K4K(generation); }, Qt::QueuedConnection);
         Q_EMIT operateSave6K4K();
     } else if (value == CT6K4K_Stop) {
         Q_EMIT interruptionCut6K4K();
@@ -120,7 +124,37 @@ void Cut6K4KReady::doWork() {
         Qt::QueuedConnection);
 }
 
-void Cut6K4KStart::start6K4K() {
+quint64 Cut6K4KStart::arm() {
+    QMutexLocker locker(&mutex_);
+    interruptRequested_ = false;
+    startSent_ = false;
+    return ++generation_;
+}
+
+bool Cut6K4KStart::abandoned(quint64 generation) const {
+    QMutexLocker locker(&mutex_);
+    return interruptRequested_ || generation != generation_ || owner_->closing();
+}
+
+void Cut6K4KStart::giveUp(quint64 generation) {
+    QMutexLocker locker(&mutex_);
+    if (interruptRequested_ || generation != generation_ || owner_->closing())
+        return;
+    interruptRequested_ = true;
+    // Stored at once, so that the camera's report of the end finds the cut cancelled.
+    owner_->data().cut6K4KState = ObjectCopy::CT6K4K_Cancel;
+    owner_->access().recCtrl4K6K(kCutCancel);
+    ObjectCopy* owner = owner_;
+    QMetaObject::invokeMethod(
+        owner,
+        [owner] {
+            if (owner->cut6K4KState() == ObjectCopy::CT6K4K_Cancel)
+                Q_EMIT owner->cut6K4KStateChanged(ObjectCopy::CT6K4K_Cancel);
+        },
+        Qt::QueuedConnection);
+}
+
+void Cut6K4KStart::start6K4K(quint64 generation) {
     ApplicationSettings* s = owner_->settings();
     if (s == nullptr)
         return;
@@ -129,8 +163,6 @@ void Cut6K4KStart::start6K4K() {
     const ReceptionCamera cam = camera.camera(QString());
     const int n = s->fileNumber() + 1;
     const int frames = std::clamp(d.cut6K4KDataNum.load(), 0, kMaxCutFrames);
-    if (!owner_->closing())
-        clearInterruption();
     const QString folder = owner_->destinationFolder(cam);
     if (folder.isEmpty())
         return;
@@ -144,19 +176,24 @@ void Cut6K4KStart::start6K4K() {
     const QString base = prefix + QString::number(n).rightJustified(4, u'0');
     int first = 1;
     for (;;) {
-        if (interruptionRequested())
+        if (abandoned(generation))
             return;
-        // A folder that does not answer (below), or that holds every window, gets no cut:
-        // nothing is started on the camera, the user is told and closes the progress.
+        // A folder that does not answer (below), or that holds every window, gets no cut: the
+        // user is told, and the cut ends on the camera and in the window.
         if (first > reception::kMaxNameSuffix) {
             owner_->reportTransferError(TransferError_CannotWrite, frameName(base, first));
+            giveUp(generation);
             return;
         }
         bool clash = false;
         for (int k = first + frames - 1; k >= first; --k) {
+            // On a slow folder each check can take seconds: a stop is looked for before each.
+            if (abandoned(generation))
+                return;
             const reception::NameState state = reception::nameState(folder, frameName(base, k));
             if (state == reception::NameState::Unanswered) {
                 owner_->reportTransferError(TransferError_CannotWrite, frameName(base, k));
+                giveUp(generation);
                 return;
             }
             if (state == reception::NameState::Taken) {
@@ -174,8 +211,20 @@ void Cut6K4KStart::start6K4K() {
         d.cutBaseName = base;
     }
     d.cutNextIndex = first;
-    if (camera.recCtrl4K6K(kCutStart))
+    bool started = false;
+    {
+        QMutexLocker locker(&mutex_);
+        if (interruptRequested_ || generation != generation_ || owner_->closing())
+            return;
+        started = camera.recCtrl4K6K(kCutStart);
+        startSent_ = started;
+    }
+    if (started) {
         s->setFileNumber(n > 9999 ? 1 : n == 9999 ? 0 : n);
+        return;
+    }
+    owner_->reportTransferError(TransferError_TransferFailed, frameName(base, first));
+    giveUp(generation);
 }
 
 void Cut6K4KStart::stop6K4K() {
@@ -184,7 +233,10 @@ void Cut6K4KStart::stop6K4K() {
 
 void Cut6K4KStart::RequestInterruption() {
     QMutexLocker locker(&mutex_);
-    owner_->access().recCtrl4K6K(kCutStop);
+    if (interruptRequested_)
+        return;  // stopped or cancelled already
+    // Before its start the camera holds the cut for a confirmation, which the cancel ends.
+    owner_->access().recCtrl4K6K(startSent_ ? kCutStop : kCutCancel);
     interruptRequested_ = true;
 }
 
@@ -198,6 +250,7 @@ void Cut6K4KData::doWork() {
     }
     if (folder.isEmpty())
         return;
+    reception::leftovers::retry(folder);
     // The frames of this cut already saved lie above the window's start: the search may pass
     // all of them, and a few names the user holds besides.
     const int from = std::max(d.cutNextIndex.load(), 1);

@@ -144,6 +144,8 @@ void ObjectAdd::saveMovie(quint32 handle) {
         &reason);
     if (saved.isEmpty() && reason != TransferError_None)
         owner_->reportTransferError(reason, name);
+    else if (saved.isEmpty())
+        owner_->keepSweeping();  // stopped: its ".part" may still stand
 }
 
 void ObjectReqTransfer::transferJpegObject(quint32 handle, quint32 kind, quint64 size,
@@ -353,6 +355,39 @@ void ObjectCopy::shutdown() {
     }
     for (Worker* w : {&objectAdd_, &movieSave_, &cutReady_, &cutData_, &cutStart_})
         stopWorker(*w);
+    {
+        QMutexLocker locker(&sweepMutex_);
+        sweepStop_ = true;
+        sweepWake_.wakeAll();
+    }
+    if (sweeper_.joinable())
+        sweeper_.join();
+}
+
+void ObjectCopy::keepSweeping() {
+    if (reception::leftovers::count() == 0)
+        return;
+    QMutexLocker locker(&sweepMutex_);
+    if (sweeping_ || sweepStop_)
+        return;
+    if (sweeper_.joinable())
+        sweeper_.join();  // an earlier sweep that ended: it no longer takes the mutex
+    sweeping_ = true;
+    sweeper_ = std::thread([this] {
+        QMutexLocker sweep(&sweepMutex_);
+        while (!sweepStop_) {
+            sweepWake_.wait(&sweepMutex_, kSweepIntervalMs);
+            if (sweepStop_)
+                break;
+            sweep.unlock();
+            reception::leftovers::retry();
+            const bool more = reception::leftovers::count() > 0;
+            sweep.relock();
+            if (!more)
+                break;
+        }
+        sweeping_ = false;
+    });
 }
 
 void ObjectCopy::record(const char* entry, quint32 param, const QString& uuid) {
@@ -377,6 +412,7 @@ void ObjectCopy::clearCalls() {
 }
 
 void ObjectCopy::reportTransferError(TransferErrorReason reason, const QString& fileName) {
+    keepSweeping();
     QMetaObject::invokeMethod(
         this, [this, reason, fileName] { Q_EMIT transferErrorNotify(int(reason), fileName); },
         Qt::QueuedConnection);
@@ -543,6 +579,8 @@ QString ObjectCopy::destinationFolder(const ReceptionCamera& camera) {
         path = QDir(path).filePath(
             reception::cameraName(camera.individualId, camera.modelName, camera.serial));
     QDir().mkpath(path);
+    // A ".part" an earlier failure left would hold its name in the checks that follow.
+    reception::leftovers::retry(path);
     return path;
 }
 

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "liveview/object_access.h"
 #include "liveview/received_file.h"
@@ -138,15 +139,33 @@ public Q_SLOTS:
     void doWork();
 };
 
+// Chooses the frames' names and starts the cut on the camera. A stop and the start command are
+// sent under the worker's mutex, so a stop that comes while the names are checked is either
+// after the start (stop command) or instead of it (cancel command, and the start never goes).
 class Cut6K4KStart : public InterruptibleWorker {
     Q_OBJECT
 public:
     using InterruptibleWorker::InterruptibleWorker;
+    // A new cut (GUI thread, before its start6K4K is queued): a stop of an earlier cut no longer
+    // holds. The number names this cut to its start6K4K.
+    quint64 arm();
+
 public Q_SLOTS:
-    void start6K4K();
+    void start6K4K(quint64 generation);
     void stop6K4K();
-    // Sends the stop command and sets the flag, both under the worker's mutex.
+    // Once per cut: the cancel command while the start has not gone out, else the stop
+    // command; then the flag, all under the worker's mutex.
     void RequestInterruption() override;
+
+private:
+    // True when this cut was stopped, replaced by a newer one, or the program closes.
+    bool abandoned(quint64 generation) const;
+    // A cut that cannot start ends on the camera (cancel) and in the window (CT6K4K_Cancel),
+    // unless the user's stop went out first.
+    void giveUp(quint64 generation);
+
+    quint64 generation_ = 0;  // under mutex_
+    bool startSent_ = false;  // under mutex_
 };
 
 class ObjectCopy : public QObject {
@@ -287,6 +306,10 @@ public:
     uint8_t* cutFrameBuffer();
     // True from shutdown() on: every worker takes it as an interruption.
     bool closing() const { return closingFlag_.load(); }
+    // While a failed transfer's ".part" could not be removed, it is tried again every
+    // kSweepIntervalMs on a thread of its own until it is gone or the program closes.
+    void keepSweeping();
+    static constexpr unsigned long kSweepIntervalMs = 2000;
 
 public Q_SLOTS:
     void setObjectAddOffsetSizeValue(UINT64 value);
@@ -359,6 +382,12 @@ private:
     bool closing_ = false;
     bool shutDown_ = false;
     std::atomic<bool> closingFlag_{false};
+
+    QMutex sweepMutex_;  // leaf; guards the sweeper's state with sweepWake_
+    QWaitCondition sweepWake_;
+    std::thread sweeper_;
+    bool sweeping_ = false;
+    bool sweepStop_ = false;
 
     mutable QMutex callsMutex_;  // leaf; guards calls_
     QList<EntryCall> calls_;

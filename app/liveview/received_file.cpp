@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QList>
+#include <QMutex>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,7 +90,91 @@ Placed placeWithoutReplacing(const QByteArray& from, const QByteArray& to, int* 
     return Placed::Failed;
 }
 
+// FUSE file systems may number a file anew once their mount answers again; the time of its last
+// write stays, within the coarse clocks some of them keep.
+constexpr long long kModifiedSlackNs = 2'000'000'000;
+
+long long nanoseconds(const timespec& t) {
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+bool sameFile(const struct stat& st, const PartIdentity& id) {
+    if (!S_ISREG(st.st_mode) || uint64_t(st.st_size) != id.size)
+        return false;
+    if (uint64_t(st.st_dev) == id.device && uint64_t(st.st_ino) == id.inode)
+        return true;
+    return std::llabs(nanoseconds(st.st_mtim) - nanoseconds(id.modified)) <= kModifiedSlackNs;
+}
+
+struct Leftover {
+    QString path;
+    PartIdentity identity;
+};
+
+QMutex& leftoverMutex() {
+    static QMutex mutex;
+    return mutex;
+}
+
+// Guarded by leftoverMutex().
+QList<Leftover>& leftoverList() {
+    static QList<Leftover> list;
+    return list;
+}
+
 }  // namespace
+
+namespace leftovers {
+
+void remember(const QString& path, const PartIdentity& identity) {
+    QMutexLocker locker(&leftoverMutex());
+    QList<Leftover>& list = leftoverList();
+    for (Leftover& l : list) {
+        if (l.path == path) {
+            l.identity = identity;
+            return;
+        }
+    }
+    list.append({path, identity});
+}
+
+void retry(const QString& folder) {
+    QList<Leftover> todo;
+    {
+        QMutexLocker locker(&leftoverMutex());
+        if (leftoverList().isEmpty())
+            return;
+        todo = leftoverList();
+    }
+    // A folder of its own: another one that hangs (a hard network mount) does not hold it up.
+    if (!folder.isEmpty()) {
+        const QString inside = QDir::cleanPath(folder) + u'/';
+        todo.removeIf([&](const Leftover& l) { return !l.path.startsWith(inside); });
+    }
+    QStringList settled;
+    for (const Leftover& l : todo) {
+        const QByteArray path = encoded(l.path);
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0) {
+            if (errno == ENOENT)
+                settled.append(l.path);
+            continue;  // the folder does not answer yet
+        }
+        if (!sameFile(st, l.identity) || ::unlink(path.constData()) == 0 || errno == ENOENT)
+            settled.append(l.path);
+    }
+    if (settled.isEmpty())
+        return;
+    QMutexLocker locker(&leftoverMutex());
+    leftoverList().removeIf([&](const Leftover& l) { return settled.contains(l.path); });
+}
+
+int count() {
+    QMutexLocker locker(&leftoverMutex());
+    return int(leftoverList().size());
+}
+
+}  // namespace leftovers
 
 QString safeComponent(const QString& text) {
     QString out;
@@ -184,6 +271,8 @@ bool ReceivedFileWriter::failed(int err) {
 
 bool ReceivedFileWriter::open(const QString& folder, const QString& name) {
     discard();
+    // A ".part" left by an earlier failure would hold its name.
+    leftovers::retry(folder);
     error_ = TransferError_None;
     written_ = 0;
     folder_ = folder;
@@ -202,6 +291,7 @@ bool ReceivedFileWriter::open(const QString& folder, const QString& name) {
             fd_ = fd;
             name_ = candidate;
             partPath_ = part;
+            noteIdentity();
             return true;
         }
         if (errno != EEXIST)
@@ -232,12 +322,12 @@ bool ReceivedFileWriter::commit() {
         return false;
     if (::fsync(fd_) != 0)
         return failed(errno);
+    noteIdentity();
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) {
         const int err = errno;
-        ::unlink(encoded(partPath_).constData());
-        partPath_.clear();
+        removePart();
         error_ = err == ENOSPC || err == EDQUOT ? TransferError_DiskFull
                                                  : TransferError_CannotWrite;
         return false;
@@ -259,27 +349,41 @@ bool ReceivedFileWriter::commit() {
             return true;
         }
         if (placed == Placed::Failed) {
-            ::unlink(encoded(partPath_).constData());
-            partPath_.clear();
+            removePart();
             error_ = err == ENOSPC ? TransferError_DiskFull : TransferError_CannotWrite;
             return false;
         }
     }
-    ::unlink(encoded(partPath_).constData());
-    partPath_.clear();
+    removePart();
     error_ = TransferError_CannotWrite;
     return false;
 }
 
 void ReceivedFileWriter::discard() {
     if (fd_ >= 0) {
+        noteIdentity();
         ::close(fd_);
         fd_ = -1;
     }
-    if (!partPath_.isEmpty()) {
-        ::unlink(encoded(partPath_).constData());
-        partPath_.clear();
-    }
+    removePart();
+}
+
+void ReceivedFileWriter::noteIdentity() {
+    struct stat st;
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0)
+        return;  // the last one seen stands
+    identity_.device = uint64_t(st.st_dev);
+    identity_.inode = uint64_t(st.st_ino);
+    identity_.size = uint64_t(st.st_size);
+    identity_.modified = st.st_mtim;
+}
+
+void ReceivedFileWriter::removePart() {
+    if (partPath_.isEmpty())
+        return;
+    if (::unlink(encoded(partPath_).constData()) != 0 && errno != ENOENT)
+        leftovers::remember(partPath_, identity_);
+    partPath_.clear();
 }
 
 QString ReceivedFileWriter::finalPath() const {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 
 namespace karvotether {
@@ -58,13 +59,34 @@ FreeName firstFreeName(const QString& folder, int first, int last,
 // "stem_kk.ext" (kk two digits, more from 100) for k.
 QString suffixedName(const QString& name, int k);
 
+// A ".part" that could not be removed when its transfer failed (its folder did not answer then),
+// as it was last seen: removed later only while it is still that file.
+struct PartIdentity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    uint64_t size = 0;
+    timespec modified{};
+};
+
+// The ".part" files of this process that are still to be removed. Only files remembered here are
+// ever removed: a ".part" of another program, or one that took the name since, stays.
+namespace leftovers {
+void remember(const QString& path, const PartIdentity& identity);
+// Tries each remembered file again (those in `folder` only, when one is given): gone or
+// removed, it is forgotten; a folder that still does not answer keeps it; a file under the name
+// that is not ours any more is left and forgotten.
+void retry(const QString& folder = QString());
+int count();
+}  // namespace leftovers
+
 // Receives one file. open() creates "<folder>/<name>.part" exclusively (a taken name gives way
 // to the next free suffix; a folder that does not answer is an error); append() writes and checks every byte; commit() flushes, syncs,
 // renames the ".part" to its name without replacing anything (a name taken meanwhile gives
 // way to the next free suffix) and syncs the folder. Where the file system refuses a no-replace
 // rename, a hard link takes its place, and where links are refused too, an exclusive create
 // claims the name before a plain rename. Any failure, and destruction before commit(), removes
-// the ".part". Not thread-safe; one writer per file.
+// the ".part"; a ".part" that cannot be removed then is remembered (leftovers). Not thread-safe;
+// one writer per file.
 class ReceivedFileWriter {
 public:
     ReceivedFileWriter() = default;
@@ -86,8 +108,12 @@ public:
 
 private:
     bool failed(int err);
+    // Removes the ".part", or remembers it when its folder does not let it go.
+    void removePart();
+    void noteIdentity();
 
     int fd_ = -1;
+    PartIdentity identity_;
     QString folder_;
     QString name_;
     QString partPath_;

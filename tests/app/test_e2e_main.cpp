@@ -30,6 +30,7 @@
 #include "support/camsim_process.h"
 #include "support/file_chooser.h"
 #include "support/object_hash.h"
+#include "support/refusing_fs.h"
 #include "usb/usb_carrier.h"
 
 using namespace karvotether;
@@ -53,6 +54,8 @@ constexpr uint16_t kMovieRec = 0x940C;
 constexpr uint32_t kMovieStart = 0x07000011;
 constexpr uint32_t kMovieStop = 0x07000012;
 constexpr uint16_t kMovieFormat = 0x300D;
+constexpr uint32_t kCutStart = 0x030000B1;
+constexpr uint32_t kCutCancel = 0x030000B2;
 
 // Received files go straight into `folder` under the camera's own names.
 void storeInto(AS& s, const QString& folder) {
@@ -122,6 +125,20 @@ protected:
             << adapter->fileTarget();
     }
     void recordAMovie();
+    // A 6K/4K burst of `frames` held on the shutter, with the file number at 41; the camera
+    // then asks for the cut. False when the test cannot go on.
+    bool burstHeld(uint32_t frames);
+    // The cut's commands the camera received from the `from`th on.
+    std::vector<uint32_t> controlsSince(size_t from) const {
+        std::vector<uint32_t> codes;
+        const auto all = camera->api().controls();
+        for (size_t i = from; i < all.size(); ++i)
+            codes.push_back(all[i].code);
+        return codes;
+    }
+    QObject* importFlow() {
+        return window("mainWindow")->property("importFlow").value<QObject*>();
+    }
     // After the camera went during a transfer: one warning naming the file, and no file.
     void expectLostAndNoFile(const QString& name);
     // The one movie on the camera.
@@ -430,6 +447,144 @@ TEST_F(MainE2E, ASixKFourKBurstFromTheShutterIsCutIntoNumberedFrames) {
         10000));
 }
 
+bool MainE2E::burstHeld(uint32_t frames) {
+    define(kDriveMode, 5);  // 6K/4K photo
+    camera->api().setBurstLength(frames);
+    if (!connected())
+        return false;
+    chooseFileTarget(CameraValues::FLTG_PcOnly);
+    answerYes = true;
+    settings->setFileNumber(41);
+    EXPECT_TRUE(pumpUntil([&] { return adapter->driveMode() == int(Utilities::DM_4K6K); }));
+    QQuickItem* shutter = mainItem("shutterButton");
+    EXPECT_NE(shutter, nullptr);
+    if (shutter == nullptr || !pumpUntil([&] { return shutter->isEnabled(); }))
+        return false;
+    const size_t before = camera->api().controls().size();
+    QMetaObject::invokeMethod(shutter, "pressed", Q_ARG(QVariant, QVariant()),
+                              Q_ARG(QVariant, QVariant()));
+    EXPECT_TRUE(pumpUntil([&] { return camera->api().controls().size() > before; }, 10000));
+    QMetaObject::invokeMethod(shutter, "released", Q_ARG(QVariant, QVariant(true)));
+    EXPECT_TRUE(pumpUntil([&] { return camera->api().controls().size() > before + 1; }, 10000));
+    return !HasFailure();
+}
+
+// On a slow folder the names of a cut take seconds to check. The user who stops the cut then
+// ends it on the camera before it began (cancel), and the start never reaches the camera.
+TEST_F(MainE2E, ACutStoppedWhileItsNamesAreCheckedOnASlowFolderNeverStarts) {
+    using krv::test::RefusingFolder;
+    if (!burstHeld(6))
+        return;
+    RefusingFolder slow(folder.path(), krv::test::Refusal::Stall, 600);
+    const size_t controls = camera->api().controls().size();
+    ASSERT_TRUE(pumpUntil([&] { return answered.size() == 1; }, 20000))
+        << "no question; " << entries() << describeCameras();
+    ASSERT_TRUE(pumpUntil([&] { return RefusingFolder::checksStalling() > 0; }, 10000));
+    // The user presses Cancel on the progress and confirms.
+    QQuickWindow* progress = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            for (QWindow* w : QGuiApplication::topLevelWindows()) {
+                auto* q = qobject_cast<QQuickWindow*>(w);
+                if (q != nullptr && q->isVisible() &&
+                    QString::fromLatin1(q->metaObject()->className()).startsWith("KTProgress6K4KDialog"))
+                    progress = q;
+            }
+            return progress != nullptr;
+        },
+        10000));
+    QQuickItem* cancel = findItem(progress->contentItem(), QStringLiteral("cancelButton"));
+    ASSERT_NE(cancel, nullptr);
+    const QPoint at = cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2)).toPoint();
+    QTest::mouseMove(progress, at);
+    QTest::mouseClick(progress, Qt::LeftButton, {}, at);
+    ASSERT_TRUE(pumpUntil([&] { return answered.size() == 2; }, 10000)) << "no cancel question";
+    EXPECT_TRUE(answered.back().contains(qApp->translate("KTMainWindow", "confirm_message_20")))
+        << answered.back().toStdString();
+    // Until the name checks have ended: none under way, and none begun for a few stalls.
+    int checks = -1;
+    int quietSince = 0;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            const int now = RefusingFolder::stalledChecks();
+            if (now != checks || RefusingFolder::checksStalling() > 0) {
+                checks = now;
+                quietSince = 0;
+                return false;
+            }
+            return ++quietSince >= 40;  // the pump looks every 50 ms or so
+        },
+        90000));
+    pumpUntil([] { return false; }, 500);
+    EXPECT_EQ(controlsSince(controls), std::vector<uint32_t>{kCutCancel});
+    EXPECT_EQ(objectCopy->cut6K4KState(), int(ObjectCopy::CT6K4K_Stop));
+    EXPECT_EQ(importFlow()->property("progress6K4KDialog").value<QObject*>(), nullptr);
+    EXPECT_EQ(settings->fileNumber(), 41);
+    EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
+}
+
+// A folder that does not answer when the cut's names are checked: the user is told, the
+// progress closes, and the camera's cut, which waited for its start, is cancelled.
+TEST_F(MainE2E, ACutWhoseNamesCannotBeCheckedClosesItsProgressAndIsCancelled) {
+    if (!burstHeld(4))
+        return;
+    const size_t controls = camera->api().controls().size();
+    krv::test::RefusingFolder gone(folder.path(), krv::test::Refusal::NotConnected);
+    ASSERT_TRUE(pumpUntil([&] { return answered.size() == 1; }, 20000))
+        << "no question; " << entries() << describeCameras();
+    ASSERT_TRUE(pumpUntil([&] { return takeBoxes(QStringLiteral("IMG_0042_")) == 1; }, 20000))
+        << boxes.join(" | ").toStdString();
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            return importFlow()->property("progress6K4KDialog").value<QObject*>() == nullptr &&
+                   !controlsSince(controls).empty();
+        },
+        10000))
+        << "the progress stayed open";
+    pumpUntil([] { return false; }, 1000);
+    EXPECT_EQ(controlsSince(controls), std::vector<uint32_t>{kCutCancel});
+    EXPECT_EQ(objectCopy->cut6K4KState(), int(ObjectCopy::CT6K4K_Cancel));
+    QObject* flow = importFlow();
+    EXPECT_FALSE(flow->property("progress6K4KTimer").value<QObject*>()->property("running").toBool())
+        << "the progress clock runs on";
+    EXPECT_EQ(settings->fileNumber(), 41);
+}
+
+// RAW and JPEG of one shot into a folder that does not answer: the warning names both files.
+TEST_F(MainE2E, ARawAndJpegThatCannotBeWrittenAreBothNamed) {
+    define(kFileTarget, 1);
+    define(kImageQuality, 4);  // RAW+JPEG
+    if (!connected())
+        return;
+    krv::test::RefusingFolder gone(folder.path(), krv::test::Refusal::NotConnected);
+    QSignalSpy told(objectCopy, &ObjectCopy::transferErrorNotify);
+    // The warning is read once both files were told, as the user sees it then.
+    boxWatcher.stop();
+    QString shown;
+    QTimer looker;
+    looker.setInterval(50);
+    QObject::connect(&looker, &QTimer::timeout, [&] {
+        if (told.count() < 2)
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box != nullptr && box->isVisible()) {
+                shown += box->text();
+                box->reject();
+            }
+        }
+    });
+    looker.start();
+    click(mainItem("shutterButton"));
+    const bool seen = pumpUntil([&] { return !shown.isEmpty(); }, 30000);
+    looker.stop();
+    boxWatcher.start();
+    ASSERT_TRUE(seen) << "told " << told.count();
+    EXPECT_TRUE(shown.contains("P1000001.JPG")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("P1000001.RW2")) << shown.toStdString();
+    EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
+}
+
 // The user records a movie from the window: the camera reports the running time while it
 // records and announces the movie when it stops.
 void MainE2E::recordAMovie() {
@@ -562,6 +717,40 @@ TEST_F(MainE2E, ACameraLostDuringAMovieImportLeavesAWarningAndNoFile) {
     ASSERT_TRUE(movie.has_value());
     carrier->unplug(0);
     expectLostAndNoFile(QString::fromStdString(movie->fileName));
+}
+
+// The save folder stops answering while a recorded movie is imported: the user is told, and
+// the partial file, which the folder did not let go then, is gone once the folder answers.
+TEST_F(MainE2E, AMovieImportCutByItsFolderLeavesNoPartOnceTheFolderAnswers) {
+    define(kFileTarget, 2);
+    define(kMovieFileFormat, 2);
+    if (!connected())
+        return;
+    answerYes = true;
+    krv::sim::Fault slow;
+    slow.kind = krv::sim::Fault::Kind::Delay;
+    slow.ms = 400;
+    camera->injectFault(0x9112, slow);
+    camera->clearHistory();
+    recordAMovie();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(pumpUntil([&] { return !received(0x9112).empty(); }, 30000))
+        << "no copy; answered " << answered.size() << describeCameras();
+    const auto movie = theMovie();
+    ASSERT_TRUE(movie.has_value());
+    const QString name = QString::fromStdString(movie->fileName);
+    {
+        krv::test::RefusingFolder gone(folder.path(), krv::test::Refusal::NotConnected);
+        ASSERT_TRUE(pumpUntil([&] { return takeBoxes(name) == 1; }, 30000))
+            << boxes.join(" | ").toStdString();
+        EXPECT_TRUE(partsLeft()) << "the folder let the partial file go while it did not answer";
+    }
+    camera->clearFaults();
+    EXPECT_TRUE(pumpUntil([&] { return files().isEmpty(); }, 10000))
+        << files().join(",").toStdString();
+    QObject* import = importFlow();
+    EXPECT_TRUE(pumpUntil([&] { return !import->property("isCopying").toBool(); }, 10000));
 }
 
 TEST_F(MainE2E, ACameraLostDuringATransferLeavesAWarningAndNoFile) {

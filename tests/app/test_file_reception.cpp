@@ -4,6 +4,7 @@
 // final name and is told once; movies are copied with their progress; 4K/6K bursts are cut.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -166,10 +167,10 @@ protected:
 
     // The camera announces a movie of that name and the user agrees to its import, as the main
     // window's part does.
-    void importMovie(const std::string& fileName) {
+    void importMovie(const std::string& fileName, uint64_t size = (1u << 20) + 77) {
         krv::sim::CameraObject movie;
         movie.format = 0x300D;
-        movie.size = (1u << 20) + 77;
+        movie.size = size;
         movie.fileName = fileName;
         const uint32_t h = camera->api().objects().addObject(movie, 3);
         QSignalSpy offered(objectCopy.get(), &ObjectCopy::objectAddStateChanged);
@@ -509,6 +510,46 @@ TEST_F(FileReception, AFolderThatStopsAnsweringIsToldAndTheNextReleaseLands) {
     EXPECT_EQ(told.count(), 1);
 }
 
+// The folder stops answering while a movie comes: its ".part" cannot be removed then, and is
+// removed once the folder answers again (a ".part" of anyone else stays), so the next import of
+// that movie lands under the camera's name.
+TEST_F(FileReception, AMovieCopyCutByItsFolderLeavesNoPartAndTheNextLandsUnderItsName) {
+    adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    QFile foreign(QDir(folder.path()).filePath("P1000099.MOV.part"));
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write("another program's");
+    foreign.close();
+    QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
+    QSignalSpy offsets(objectCopy.get(), &ObjectCopy::objectAddOffsetSizeChanged);
+    delayEach(0x9112, 300);
+    importMovie("P1000500.MOV", (70u << 20) + 9);  // three chunks
+    ASSERT_TRUE(pumpUntil([&] { return offsets.count() >= 1; }, 20000)) << entries();
+    const QStringList parts{"P1000099.MOV.part", "P1000500.MOV.part"};
+    {
+        krv::test::RefusingFolder gone(folder.path(), krv::test::Refusal::NotConnected);
+        ASSERT_TRUE(pumpUntil([&] { return told.count() == 1; }, 20000)) << entries();
+        EXPECT_EQ(told.at(0).at(0).toInt(), int(ObjectCopy::TE_CannotWrite));
+        EXPECT_EQ(told.at(0).at(1).toString(), QStringLiteral("P1000500.MOV"));
+        pumpUntil([] { return false; }, 300);
+        EXPECT_EQ(files(), parts) << "the folder let the .part go while it did not answer";
+    }
+    camera->clearFaults();
+    EXPECT_TRUE(pumpUntil([&] { return files() == QStringList{"P1000099.MOV.part"}; }, 10000))
+        << files().join(",").toStdString();
+
+    importMovie("P1000500.MOV");
+    ASSERT_TRUE(pumpUntil([&] { return files().size() == 2 && !files().contains("P1000500.MOV.part"); },
+                          20000))
+        << files().join(",").toStdString();
+    EXPECT_EQ(files(), (QStringList{"P1000099.MOV.part", "P1000500.MOV"}));
+    const auto movies = camera->api().objects().handles(0xFFFFFFFF, 0x300D);
+    ASSERT_FALSE(movies.empty());
+    const auto latest = camera->api().objects().find(movies.back());
+    ASSERT_TRUE(latest.has_value());
+    EXPECT_EQ(sha256OfFile(QDir(folder.path()).filePath("P1000500.MOV")), sha256OfObject(*latest));
+    EXPECT_EQ(told.count(), 1);
+}
+
 TEST_F(FileReception, ACameraOnlyJpegIsSkippedAndNotWritten) {
     setSetting(kFileTarget, 0);
     const uint32_t h = camera->api().objects().addPicture(4096, 0x3801, "P1000009.JPG");
@@ -803,8 +844,9 @@ TEST_F(FileReception, TheCamerasEndCancelsOrStopsTheCut) {
 }
 
 // 4K/6K frames into a folder that stops answering: before the start, nothing is started on the
-// camera and the user is told; while frames come, each frame is told and the cutting goes on,
-// and the frames after the folder answers again land.
+// camera, the cut is cancelled there and in the window, and the user is told; while frames come,
+// each frame is told, read and dropped, the cutting goes on, and the frames after the folder
+// answers again land as the camera's next frames.
 TEST_F(FileReception, ACutIntoAFolderThatStopsAnsweringIsTold) {
     adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
     settings->setFileNumber(41);
@@ -826,6 +868,7 @@ TEST_F(FileReception, ACutIntoAFolderThatStopsAnsweringIsTold) {
     // Gone before the start: the names cannot be checked.
     ASSERT_TRUE(ready(5));
     size_t controls = camera->api().controls().size();
+    int ends = cutEnds();
     {
         krv::test::RefusingFolder gone(folder.path(), krv::test::Refusal::NotConnected);
         objectCopy->setCut6K4KState(ObjectCopy::CT6K4K_Start);
@@ -834,13 +877,14 @@ TEST_F(FileReception, ACutIntoAFolderThatStopsAnsweringIsTold) {
     EXPECT_EQ(told.at(0).at(0).toInt(), int(ObjectCopy::TE_CannotWrite));
     EXPECT_TRUE(told.at(0).at(1).toString().startsWith("IMG_0042_"))
         << told.at(0).at(1).toString().toStdString();
-    // The user closes the progress; the camera's report of that end comes before the next
-    // burst is offered.
-    stopCut();
-    if (HasFatalFailure())
-        return;
+    // The window learns that the cut is over (its progress closes); the camera, whose cut
+    // waited for its start, is cancelled and reports the end.
+    ASSERT_TRUE(pumpUntil([&] { return state.count() == 2; }, 10000)) << entries();
+    EXPECT_EQ(state.at(1).at(0).toInt(), int(ObjectCopy::CT6K4K_Cancel));
+    ASSERT_TRUE(pumpUntil([&] { return cutEnds() > ends; }, 20000)) << entries();
     settle();
-    EXPECT_EQ(controlsSince(controls), std::vector<uint32_t>{0x030000B3u}) << "no start went out";
+    EXPECT_EQ(controlsSince(controls), std::vector<uint32_t>{0x030000B2u}) << "no start went out";
+    EXPECT_EQ(objectCopy->cut6K4KState(), int(ObjectCopy::CT6K4K_Cancel));
     EXPECT_EQ(settings->fileNumber(), 41);
     EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
 
@@ -873,6 +917,44 @@ TEST_F(FileReception, ACutIntoAFolderThatStopsAnsweringIsTold) {
     EXPECT_EQ(all.size(), objectCopy->cut6K4KDataProgress()) << all.join(",").toStdString();
     for (const QString& f : all)
         EXPECT_FALSE(f.endsWith(".part")) << f.toStdString();
+
+    // Each file holds the frame the camera handed out for it: the frames told were read and
+    // dropped, so the files after the gap hold the camera's later frames, not the dropped ones.
+    const int frames = int(all.size()) + int(told.count());
+    QList<QByteArray> frameHashes;
+    for (int i = 0; i < frames; ++i) {
+        const std::vector<uint8_t> bytes =
+            krv::sim::ApiOperations::streamFrameBytes(uint32_t(i), camera->api().frameSize());
+        frameHashes.append(QCryptographicHash::hash(
+            QByteArrayView(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())),
+            QCryptographicHash::Sha256));
+    }
+    QList<int> held;
+    for (const QString& f : all) {  // in suffix order
+        QFile file(QDir(folder.path()).filePath(f));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << f.toStdString();
+        held.append(int(frameHashes.indexOf(
+            QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256))));
+    }
+    QList<int> expected;
+    for (int i = 0; i < frames; ++i) {
+        if (i < landedBefore || i >= landedBefore + int(told.count()))
+            expected.append(i);
+    }
+    // The frame being written when the folder went may have landed before the gap.
+    QList<int> shifted;
+    for (int i = 0; i < frames; ++i) {
+        if (i < landedBefore + 1 || i >= landedBefore + 1 + int(told.count()))
+            shifted.append(i);
+    }
+    EXPECT_TRUE(held == expected || held == shifted)
+        << "frames held: " << QStringList([&] {
+               QStringList t;
+               for (int i : held)
+                   t.append(QString::number(i));
+               return t;
+           }()).join(",").toStdString()
+        << " (-1: none of the camera's), " << told.count() << " told after " << landedBefore;
 }
 
 // A frame count the camera reports is trusted only within bounds: 2^31 or more counts as 0 (no
@@ -894,8 +976,9 @@ TEST_F(FileReception, AHugeFrameCountIsBounded) {
         EXPECT_EQ(objectCopy->cut6K4KDataNum(), c.counted);
         const size_t before = camera->api().controls().size();
         objectCopy->setCut6K4KState(ObjectCopy::CT6K4K_Start);
-        // The start goes out and the frames the camera hands out land from 01 on.
-        ASSERT_TRUE(pumpUntil([&] { return camera->api().controls().size() > before; }, 30000));
+        // The start goes out and the frames the camera hands out land from 01 on. Before it,
+        // the names of up to 99,999 frames are checked: seconds, many more under a sanitizer.
+        ASSERT_TRUE(pumpUntil([&] { return camera->api().controls().size() > before; }, 120000));
         EXPECT_EQ(camera->api().controls().at(before).code, 0x030000B1u);
         ASSERT_TRUE(pumpUntil([&] { return objectCopy->cut6K4KDataProgress() >= 2; }, 30000))
             << objectCopy->cut6K4KDataProgress();

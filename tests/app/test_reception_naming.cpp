@@ -152,6 +152,40 @@ TEST(ReceivedFile, DiscardedOrDestroyedWriterLeavesNothing) {
     EXPECT_FALSE(writer.commit());
 }
 
+// A ".part" the folder did not let go when its writer gave up is removed once the folder
+// answers, while it is still that file; a file someone put under its name since stays.
+TEST(ReceivedFile, APartLeftByAFolderThatStoppedAnsweringGoesOnceItAnswers) {
+    struct Case {
+        const char* what;
+        bool replaced;  // another file took the name meanwhile
+    } cases[] = {{"still ours", false}, {"someone else's now", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString part = QDir(dir.path()).filePath("a.jpg.part");
+        {
+            reception::ReceivedFileWriter writer;
+            ASSERT_TRUE(writer.open(dir.path(), "a.jpg"));
+            writer.append(reinterpret_cast<const uint8_t*>("partial"), 7);
+            krv::test::RefusingFolder gone(dir.path(), krv::test::Refusal::NotConnected);
+            writer.discard();
+            EXPECT_TRUE(QFile::exists(part));
+            reception::leftovers::retry();
+            EXPECT_TRUE(QFile::exists(part)) << "removed while the folder did not answer";
+        }
+        if (c.replaced) {
+            ASSERT_TRUE(QFile::remove(part));
+            QFile other(part);
+            ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+            other.write("another program's file");
+            other.close();
+        }
+        reception::leftovers::retry(dir.path());
+        EXPECT_EQ(QFile::exists(part), c.replaced);
+        EXPECT_EQ(reception::leftovers::count(), 0) << "still remembered";
+    }
+}
+
 TEST(ReceivedFile, UnwritableFolderIsAnError) {
     reception::ReceivedFileWriter writer;
     EXPECT_FALSE(writer.open("/proc/no-such-folder", "a.jpg"));

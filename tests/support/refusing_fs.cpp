@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <stdio.h>
 #include <string>
+#include <thread>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -18,14 +20,17 @@ namespace {
 
 using krv::test::Refusal;
 
-enum class Call { Rename, Link, Check };
+enum class Call { Rename, Link, Unlink, Check };
 
-std::mutex gMutex;  // guards gFolder and gRefusal
+std::mutex gMutex;  // guards gFolder, gRefusal and gStallMs
 std::string gFolder;
 Refusal gRefusal = Refusal::NoReplaceRename;
+int gStallMs = 0;
 std::atomic<int> gRefusedRenames{0};
 std::atomic<int> gRefusedLinks{0};
 std::atomic<int> gRefusedChecks{0};
+std::atomic<int> gStalledChecks{0};
+std::atomic<int> gChecksStalling{0};
 
 // The refusal that holds for `call` on `path`, if any.
 std::optional<Refusal> refusal(const char* path, Call call) {
@@ -37,10 +42,12 @@ std::optional<Refusal> refusal(const char* path, Call call) {
         case Refusal::NoReplaceRename:
             return call == Call::Rename ? std::optional(gRefusal) : std::nullopt;
         case Refusal::NoReplaceRenameAndLinks:
-            return call != Call::Check ? std::optional(gRefusal) : std::nullopt;
+            return call == Call::Rename || call == Call::Link ? std::optional(gRefusal)
+                                                              : std::nullopt;
         case Refusal::NotConnected:
             return gRefusal;
         case Refusal::EveryNameExists:
+        case Refusal::Stall:
             return call == Call::Check ? std::optional(gRefusal) : std::nullopt;
     }
     return std::nullopt;
@@ -52,6 +59,18 @@ bool refusedCheck(const char* path, Stat* buf, int* result) {
     const std::optional<Refusal> r = refusal(path, Call::Check);
     if (!r)
         return false;
+    if (*r == Refusal::Stall) {
+        int ms = 0;
+        {
+            std::lock_guard<std::mutex> lock(gMutex);
+            ms = gStallMs;
+        }
+        ++gStalledChecks;
+        ++gChecksStalling;
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        --gChecksStalling;
+        return false;  // then the kernel answers
+    }
     ++gRefusedChecks;
     if (*r == Refusal::NotConnected) {
         errno = ENOTCONN;
@@ -69,10 +88,11 @@ bool refusedCheck(const char* path, Stat* buf, int* result) {
 
 namespace krv::test {
 
-RefusingFolder::RefusingFolder(const QString& folder, Refusal refusal) {
+RefusingFolder::RefusingFolder(const QString& folder, Refusal refusal, int stallMs) {
     std::lock_guard<std::mutex> lock(gMutex);
     gFolder = QFile::encodeName(folder).toStdString() + "/";
     gRefusal = refusal;
+    gStallMs = stallMs;
 }
 
 RefusingFolder::~RefusingFolder() {
@@ -90,6 +110,14 @@ int RefusingFolder::refusedLinks() {
 
 int RefusingFolder::refusedChecks() {
     return gRefusedChecks.load();
+}
+
+int RefusingFolder::stalledChecks() {
+    return gStalledChecks.load();
+}
+
+int RefusingFolder::checksStalling() {
+    return gChecksStalling.load();
 }
 
 }  // namespace krv::test
@@ -119,6 +147,18 @@ int linkat(int olddirfd, const char* oldpath, int newdirfd, const char* newpath,
 
 int link(const char* oldpath, const char* newpath) noexcept {
     return linkat(AT_FDCWD, oldpath, AT_FDCWD, newpath, 0);
+}
+
+int unlinkat(int dirfd, const char* path, int flags) noexcept {
+    if (refusal(path, Call::Unlink)) {
+        errno = ENOTCONN;
+        return -1;
+    }
+    return int(::syscall(SYS_unlinkat, dirfd, path, flags));
+}
+
+int unlink(const char* path) noexcept {
+    return unlinkat(AT_FDCWD, path, 0);
 }
 
 // Both names: a caller built with 64-bit file offsets reaches lstat64.

@@ -1,7 +1,7 @@
 // A file system that refuses calls, as some mounts a photographer uses do: the test program
-// itself provides renameat2, link, linkat, lstat and lstat64, and while a folder is set they
-// answer for paths in that folder as the chosen kind of mount would. Everything else goes to
-// the kernel. Link refusing_fs.cpp into the test program.
+// itself provides renameat2, link, linkat, unlink, unlinkat, lstat and lstat64, and while a
+// folder is set they answer for paths in that folder as the chosen kind of mount would.
+// Everything else goes to the kernel. Link refusing_fs.cpp into the test program.
 #pragma once
 
 #include <QString>
@@ -11,15 +11,17 @@ namespace krv::test {
 enum class Refusal {
     NoReplaceRename,            // renameat2 with RENAME_NOREPLACE: EINVAL (FUSE without rename2)
     NoReplaceRenameAndLinks,    // that, and link and linkat: EPERM (FAT)
-    NotConnected,               // lstat, renameat2, link and linkat: ENOTCONN (a FUSE mount whose
-                                // daemon died, a dropped network share)
+    NotConnected,               // lstat, renameat2, link, linkat, unlink and unlinkat: ENOTCONN
+                                // (a FUSE mount whose daemon died, a dropped network share)
     EveryNameExists,            // lstat finds a regular file under every name
+    Stall,                      // lstat answers as the kernel does, after the stall (a share
+                                // over a slow or failing link)
 };
 
 // Refuses as `refusal` for paths under `folder` until the guard goes.
 class RefusingFolder {
 public:
-    RefusingFolder(const QString& folder, Refusal refusal);
+    RefusingFolder(const QString& folder, Refusal refusal, int stallMs = 0);
     ~RefusingFolder();
     RefusingFolder(const RefusingFolder&) = delete;
     RefusingFolder& operator=(const RefusingFolder&) = delete;
@@ -28,6 +30,9 @@ public:
     static int refusedRenames();
     static int refusedLinks();
     static int refusedChecks();
+    // Stall: the checks begun so far, and those still waiting.
+    static int stalledChecks();
+    static int checksStalling();
 };
 
 }  // namespace krv::test

@@ -103,6 +103,27 @@ Window {
                 boxes[i].visible = true
         }
     }
+    // The files told since the warning was last closed, each once: the files of one shot (RAW and
+    // JPEG) fail together, and the box names them all.
+    property var toldTransferErrors: []
+    readonly property int maxToldTransferErrors: 8
+    function tellTransferError(reason, fileName) {
+        if (!transferErrorDlg.visible && pendingBoxes.indexOf(transferErrorDlg) < 0)
+            toldTransferErrors = []
+        const told = toldTransferErrors
+        for (let i = 0; i < told.length; ++i) {
+            if (told[i].reason === reason && told[i].fileName === fileName)
+                return
+        }
+        toldTransferErrors = told.concat([{ reason: reason, fileName: fileName }])
+        let lines = []
+        const shown = Math.min(toldTransferErrors.length, maxToldTransferErrors)
+        for (let j = 0; j < shown; ++j)
+            lines.push(objectcopy.transferErrorText(toldTransferErrors[j].reason, toldTransferErrors[j].fileName))
+        if (toldTransferErrors.length > shown)
+            lines.push("\u2026")
+        showBox(transferErrorDlg, lines.join("<br>"))
+    }
     function setMask(bit, on) {
         maskMode = on ? (maskMode | bit) : (maskMode & ~bit)
     }
@@ -1513,7 +1534,7 @@ Window {
         function onObjectAddErrorNotify() { importFlow.objectAddError() }
         function onTransferErrorNotify(reason, fileName) {
             importFlow.transferFailed()
-            root.showBox(transferErrorDlg, objectcopy.transferErrorText(reason, fileName))
+            root.tellTransferError(reason, fileName)
         }
     }
     Connections {
