@@ -100,9 +100,14 @@ trap 'exit 1' USR1
 
 # --- The display and the window manager ----------------------------------------------------
 
-# The screen: a laptop's for the journeys about where windows open, else a tall one.
+# The screen: a laptop's for the journeys about where windows open, else a tall one. The
+# program's scale (percent): a laptop's screen at 125 % gives the windows 1093x614 places.
+ui_scale=100
 case $journey in
-  windows_on_screen | maximised_live_view) screen_size=1366x768 ;;
+  windows_on_screen | maximised_live_view | release_twice_laptop) screen_size=1366x768 ;;
+  release_twice_scaled) screen_size=1366x768 ui_scale=125 ;;
+  release_twice) screen_size=1920x1080 ;;
+  release_twice_small) screen_size=1024x600 ;;
   *) screen_size=1280x1000 ;;
 esac
 
@@ -173,7 +178,7 @@ start_app() {
   chmod 700 "$work/runtime"
   XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" \
     HOME="$work" KARVOTETHER_UPDATE_URL="https://127.0.0.1:9/update.xml" \
-    KRVPTPIF_SIMULATED_USB="$usb_sockets" \
+    KRVPTPIF_SIMULATED_USB="$usb_sockets" QT_SCALE_FACTOR=$(awk "BEGIN {print $ui_scale / 100}") \
     setpriv --pdeathsig KILL "$bin/karvotether" -lang="$lang" "$@" >"$work/${app_log:-app}.log" 2>&1 &
   app=$!
   pids+=($app)
@@ -212,11 +217,17 @@ window_gone() {
   return 1
 }
 
-# click WINDOW X Y: the window comes to the front, then one quick click (press and release
-# without a pause, as a fast hand or a touchpad tap gives).
+# click WINDOW X Y: one quick click (press and release without a pause, as a fast hand or a
+# touchpad tap gives) at that place of the window. The window is not brought forward first: the
+# click lands on whatever the user sees there, another window lying over it included.
 click() {
+  xdotool mousemove --sync --window "$1" $(($2 * ui_scale / 100)) $(($3 * ui_scale / 100)) click 1
+}
+
+# to_front WINDOW: the user brings the window forward (a window that opened over it hides the
+# controls the next step uses). Each call says which window covers it.
+to_front() {
   xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowraise "$1"
-  xdotool mousemove --sync --window "$1" "$2" "$3" click 1
 }
 
 # close_by_wm WINDOW: the window manager's close (Alt+F4 in openbox), given only once the window
@@ -414,8 +425,12 @@ journey_quit_from_search_list() {
 open_live_view_and_flash() {
   click "$main" $MAIN_LV
   wait_window '^LIVE VIEW$' 20 >/dev/null
+  # Live view opens centred, over the main window.
+  to_front "$main"
   click "$main" $MAIN_FLASH
   wait_window "^$(title Flash)\$" 20 >/dev/null
+  # So does the flash window.
+  to_front "$main"
 }
 
 # three_cameras_shown: two USB and one LAN camera connected, live view and the flash window
@@ -441,6 +456,8 @@ replug_reconnect() {
   sim replug 0 >/dev/null
   sleep 1
   main=$(wait_window "$MAIN_TITLE" 30)
+  # The camera switch shows live view and the flash window again, over the main window.
+  to_front "$main"
   click "$main" $MAIN_CAMERA
   list=$(wait_window '^CAMERA$' 20)
   # The camera list's Update starts a search; its end shows the search list again. The switch
@@ -960,6 +977,8 @@ journey_screens() {
   flash=$(wait_window "^$(title Flash)\$" 20)
   sleep 1
   framed "$flash" "$out/journey_screens_${lang}_flash.png"
+  # The flash window opens over the main window.
+  to_front "$main"
   click "$main" $MAIN_PREFERENCES
   prefs=$(wait_window "^$(title Preference)\$" 20)
   sleep 1
@@ -1152,18 +1171,24 @@ all_windows_on_screen() {
   w=$(wait_window '^LIVE VIEW$' 20)
   on_screen "$w" "live view"
   [ -n "$again" ] || centred "$w" "live view"
+  # Live view (and, again, the windows that came back with it) lies over the main window.
+  to_front "$main"
   [ -n "$again" ] || click "$main" $MAIN_CAMERA
   w=$(wait_window_wide '^CAMERA$' 323 "camera list" 20)
   on_screen "$w" "the camera list"
   [ -n "$again" ] || centred "$w" "the camera list"
+  # The camera list opens centred, over the main window.
+  to_front "$main"
   [ -n "$again" ] || click "$main" $MAIN_FLASH
   on_screen "$(wait_window "^$(title Flash)\$" 20)" "the flash window"
+  # So does the flash window.
+  to_front "$main"
   click "$main" $MAIN_SHUTTER
   w=$(wait_window "^$(title Preview)" 30)
-  sleep 3
+  wait_drawn "$w"
   on_screen "$w" "the preview"
   if [ -z "$again" ]; then
-    centred "$w" "the preview"
+    clear_of "$w" "$main" "the preview"
     import -window root "$out/journey_${journey}.png" 2>/dev/null
     say "the screen with the preview saved as $out/journey_${journey}.png"
     click "$main" $MAIN_PREFERENCES
@@ -1196,11 +1221,137 @@ journey_windows_on_screen() {
   app_ends 20
 }
 
+# wait_drawn WINDOW: the window has drawn (not a blank or plain area) and stays still for half a
+# second: a window just shown on a loaded machine may not have drawn yet.
+wait_drawn() {
+  drawn() {
+    shot "$1" "$work/drawn1.png"
+    sleep 0.5
+    shot "$1" "$work/drawn2.png"
+    [ "$(identify -format %k "$work/drawn1.png")" -gt 16 ] &&
+      ! differs "$work/drawn1.png" "$work/drawn2.png"
+  }
+  within 30 drawn "$1" || fail "window $1 was not drawn within 30 s"
+}
+
+# clear_of WINDOW OTHER WHAT: the window, frame and all, covers no part of the other window.
+clear_of() {
+  local l t r b ol ot or ob
+  read -r l t r b < <(frame_box "$1")
+  read -r ol ot or ob < <(frame_box "$2")
+  [ "$r" -le "$ol" ] || [ "$l" -ge "$or" ] || [ "$b" -le "$ot" ] || [ "$t" -ge "$ob" ] ||
+    fail "$3 ($l,$t to $r,$b) covers the main window ($ol,$ot to $or,$ob)"
+  say "$3 lies clear of the main window: from $l,$t to $r,$b"
+}
+
+# camera_objects: how many objects the camera holds.
+camera_objects() { sim objects 0 | grep -vcE '^(ok|error)'; }
+
+# Two releases as a user makes them: the shutter, the preview opening with the picture, the
+# shutter again where it is, no window brought forward. Each makes a picture on the camera. The
+# main window and the preview are saved under OUT_DIR for a look by eye.
+journey_release_twice() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main preview before release
+  main=$(connect)
+  on_screen "$main" "the main window"
+  for release in 1 2; do
+    before=$(camera_objects)
+    click "$main" $MAIN_SHUTTER
+    # A picture reaches the camera some seconds after the release, more on a loaded machine.
+    within 30 eval '[ "$(camera_objects)" -gt "$before" ]' ||
+      fail "release $release made no picture on the camera"
+    say "release $release: a picture on the camera"
+    if [ $release = 1 ]; then
+      preview=$(wait_window "^$(title Preview)" 30)
+      wait_drawn "$preview"
+      on_screen "$preview" "the preview"
+      clear_of "$preview" "$main" "the preview"
+    fi
+  done
+  wait_drawn "$preview"
+  import -window root "$out/journey_${journey}.png" 2>/dev/null
+  say "the screen saved as $out/journey_${journey}.png"
+}
+journey_release_twice_laptop() { journey_release_twice; }
+journey_release_twice_small() { journey_release_twice; }
+journey_release_twice_scaled() { journey_release_twice; }
+
+# title_bar WINDOW: a place on the window's title bar ("x y" on the screen).
+title_bar() {
+  local x y top
+  read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4}
+    /Absolute upper-left Y/ {y = $4} END {print x, y}')
+  top=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | cut -d, -f3 | tr -d ' ')
+  echo $((x + 150)) $((y - ${top:-20} / 2))
+}
+
+# place_of WINDOW: its place ("x y" of its upper left corner inside the frame) on the screen.
+place_of() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+    END {print x, y}'
+}
+
+# The user drags the main window by its title bar, then the program is stopped as a desktop
+# logout does: the next start shows it where the user left it.
+journey_stop_keeps_place() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main x y moved back
+  main=$(connect)
+  read -r x y < <(title_bar "$main")
+  xdotool mousemove --sync "$x" "$y" mousedown 1 mousemove --sync $((x - 100)) $((y - 30)) \
+    mousemove --sync $((x - 200)) $((y - 60)) mouseup 1
+  sleep 0.5
+  moved=$(place_of "$main")
+  say "main window dragged to $moved; stopping the application with SIGTERM"
+  kill -TERM "$app"
+  app_ends 20
+  restart_connected
+  back=$(place_of "$main")
+  [ "$back" = "$moved" ] || fail "the main window came back at $back, not at $moved"
+  say "the main window came back at $back"
+  close_by_wm "$main"
+  app_ends 20
+}
+
+# The camera does not answer the session's end: a second SIGTERM ends the program at once.
+journey_stop_twice_while_close_hangs() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main
+  main=$(connect)
+  sim fault 0 0x1003 hang >/dev/null
+  say "the camera will not answer CloseSession; SIGTERM"
+  kill -TERM "$app"
+  within 20 eval 'sim history 0 0x1003 | grep -q 0x1003' ||
+    fail "CloseSession never reached the camera"
+  sleep 0.5
+  kill -0 "$app" 2>/dev/null || fail "the application ended though its CloseSession hangs"
+  say "CloseSession hangs; a second SIGTERM"
+  local sent now
+  sent=$(date +%s%N)
+  kill -TERM "$app"
+  while kill -0 "$app" 2>/dev/null; do
+    now=$(date +%s%N)
+    [ $(((now - sent) / 1000000)) -lt 2000 ] ||
+      fail "the application still runs $(((now - sent) / 1000000)) ms after the second SIGTERM"
+    sleep 0.05
+  done
+  say "gone $((($(date +%s%N) - sent) / 1000000)) ms after the second SIGTERM"
+}
+
 start_display
 case $journey in
   quit | quit_from_search_list | quit_after_replug | stop_after_replug | quit_after_long_run | option_popups | window_popups | \
     panel_popups | one_press | dial_m | list_places | preview | screens | unplug_shown_camera | \
-    stop_closes_session | maximised_live_view | windows_on_screen) "journey_$journey" ;;
+    stop_closes_session | maximised_live_view | windows_on_screen | release_twice | \
+    release_twice_laptop | release_twice_small | release_twice_scaled | stop_keeps_place | \
+    stop_twice_while_close_hangs) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
 esac
 say "PASS ($journey)"
