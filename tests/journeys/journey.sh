@@ -288,7 +288,7 @@ find_window_wide() {
 
 # wait_search_list [SECONDS]: prints the id of the search list, the wide one of the two windows
 # titled "CAMERA" (the camera list is the other).
-wait_search_list() { wait_window_wide '^CAMERA$' 600 "search list" "${1:-60}"; }
+wait_search_list() { wait_window_wide '^CAMERA$' $((600 * ui_scale / 100)) "search list" "${1:-60}"; }
 
 # shot WINDOW FILE: the window's picture. A window with an alpha channel (the movie filter's)
 # comes out blank from xwd; it is cut from the screen instead.
@@ -1254,9 +1254,17 @@ journey_release_twice() {
   usb_sockets="$work/cam0.usb"
   start_sim --usb-socket "$work/cam0.usb"
   start_app
-  local main preview before release
+  local main preview before release left top right bottom
   main=$(connect)
-  on_screen "$main" "the main window"
+  # Its content fixes its height: on a screen lower than that it stands at the top, its top row
+  # (the shutter) on the screen.
+  read -r left top right bottom < <(frame_box "$main")
+  if [ $((bottom - top)) -le "${screen_size#*x}" ]; then
+    on_screen "$main" "the main window"
+  else
+    [ "$left" -ge 0 ] && [ "$top" -eq 0 ] && [ "$right" -le "${screen_size%x*}" ] ||
+      fail "the main window does not stand at the screen's top: from $left,$top to $right,$bottom"
+  fi
   for release in 1 2; do
     before=$(camera_objects)
     click "$main" $MAIN_SHUTTER

@@ -63,14 +63,24 @@ QtObject {
     property bool checkFrame: false
     readonly property bool debounce: utilities.isMac()
 
+    // A screen's size in window units, rounded down: at a scale such as 125 % the platform
+    // rounds 1366 pixels to 1093 units, of which the last one is not wholly on the screen.
+    function scaledDown(units, ratio) {
+        if (!ratio || ratio === Math.floor(ratio))
+            return units
+        return Math.floor(Math.round(units * ratio) / ratio)
+    }
+
     // The part of the desktop that screen `s` offers a window: its geometry within the
     // available desktop (the screens without task bars).
     function screenArea(s) {
         const left = s.virtualX, top = s.virtualY
-        const right = Math.min(left + s.width, Screen.desktopAvailableWidth > left
-                               ? Screen.desktopAvailableWidth : left + s.width)
-        const bottom = Math.min(top + s.height, Screen.desktopAvailableHeight > top
-                                ? Screen.desktopAvailableHeight : top + s.height)
+        const width = scaledDown(s.width, s.devicePixelRatio)
+        const height = scaledDown(s.height, s.devicePixelRatio)
+        const right = Math.min(left + width, Screen.desktopAvailableWidth > left
+                               ? Screen.desktopAvailableWidth : left + width)
+        const bottom = Math.min(top + height, Screen.desktopAvailableHeight > top
+                                ? Screen.desktopAvailableHeight : top + height)
         return { x: left, y: top, width: right - left, height: bottom - top }
     }
 
