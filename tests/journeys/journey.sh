@@ -1275,11 +1275,11 @@ journey_release_twice() {
     if [ $release = 1 ]; then
       preview=$(wait_window "^$(title Preview)" 30)
       wait_drawn "$preview"
-      on_screen "$preview" "the preview"
-      clear_of "$preview" "$main" "the preview"
     fi
   done
   wait_drawn "$preview"
+  on_screen "$preview" "the preview"
+  clear_of "$preview" "$main" "the preview"
   import -window root "$out/journey_${journey}.png" 2>/dev/null
   say "the screen saved as $out/journey_${journey}.png"
 }
@@ -1303,21 +1303,35 @@ place_of() {
 }
 
 # The user drags the main window by its title bar, then the program is stopped as a desktop
-# logout does: the next start shows it where the user left it.
+# logout does: SIGTERM, and SIGKILL when the program has not ended after a grace time (here
+# its camera does not answer the session's end). The next start shows the main window where
+# the user left it.
 journey_stop_keeps_place() {
   usb_sockets="$work/cam0.usb"
   start_sim --usb-socket "$work/cam0.usb"
   start_app
   local main x y moved back
   main=$(connect)
+  local start step
+  start=$(place_of "$main")
   read -r x y < <(title_bar "$main")
-  xdotool mousemove --sync "$x" "$y" mousedown 1 mousemove --sync $((x - 100)) $((y - 30)) \
-    mousemove --sync $((x - 200)) $((y - 60)) mouseup 1
+  xdotool mousemove --sync "$x" "$y" sleep 0.3 mousedown 1 sleep 0.3
+  for step in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove --sync $((x - 20 * step)) $((y - 6 * step)) sleep 0.05
+  done
+  xdotool sleep 0.3 mouseup 1
+  within 10 eval '[ "$(place_of "$main")" != "$start" ]' || fail "the main window did not move"
   sleep 0.5
   moved=$(place_of "$main")
-  say "main window dragged to $moved; stopping the application with SIGTERM"
+  sim fault 0 0x1003 hang >/dev/null
+  say "main window dragged to $moved; SIGTERM, and SIGKILL once CloseSession hangs"
   kill -TERM "$app"
-  app_ends 20
+  within 20 eval 'sim history 0 0x1003 | grep -q 0x1003' ||
+    fail "CloseSession never reached the camera"
+  sleep 1
+  kill -KILL "$app"
+  wait "$app" 2>/dev/null
+  sim clear 0 >/dev/null
   restart_connected
   back=$(place_of "$main")
   [ "$back" = "$moved" ] || fail "the main window came back at $back, not at $moved"
