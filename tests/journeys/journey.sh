@@ -393,7 +393,7 @@ connect() {
   say "search list shown" >&2
   click "$list" $SEARCH_START
   main=$(wait_window "${1:-$MAIN_TITLE}" 60)
-  sleep 1
+  wait_drawn "$main"
   echo "$main"
 }
 
@@ -605,10 +605,18 @@ at_rest() {
 }
 
 # popup_shown: a list covers a good part of the compared region since rest.png (an option list
-# is a hundred pixels square or more, its shade dims the rest; a tool tip is far less).
+# is a hundred pixels square or more, its shade dims the rest), and it has stopped moving (a list
+# still fading in is not taken for the open list). A tool tip is no list: its white box counts as
+# the window at rest, leaving only its text and border, far less than a list.
 popup_shown() {
   shot "$pw_win" "$work/now.png"
-  [ "$(changed_pixels "$work/rest.png" "$work/now.png" "$pw_region")" -gt 2500 ]
+  convert "$work/now.png" -fuzz 3% -fill white -opaque white -fill black +opaque white \
+    "$work/tips.png" && composite "$work/rest.png" "$work/now.png" "$work/tips.png" "$work/notips.png" ||
+    fail "cannot take the tool tips out of a picture"
+  [ "$(changed_pixels "$work/rest.png" "$work/notips.png" "$pw_region")" -gt 2500 ] || return 1
+  sleep 0.3
+  shot "$pw_win" "$work/now2.png"
+  ! differs "$work/now.png" "$work/now2.png" "$pw_region"
 }
 
 # no_list PLACE: fails for a list that did not open (the window at rest and now saved).
@@ -791,7 +799,7 @@ journey_window_popups() {
 
   click "$main" $MAIN_FLASH
   flash=$(wait_window "^$(title Flash)\$" 20)
-  sleep 1
+  wait_drawn "$flash"
   PLACE=([firing_mode]="54 41" [flash_mode]="161 41" [flash_synchro]="268 41"
          [auto_exposure]="54 118")
   lists_of "$flash" "240 97" flash_outside
@@ -806,7 +814,7 @@ journey_panel_popups() {
 
   click "$main" ${CELL[photo_style]}
   style=$(wait_window "^$(title "Photo Style")\$" 20)
-  sleep 1
+  wait_drawn "$style"
   PLACE=([style]="164 62")
   lists_of "$style" "8 520" style_outside
   tries_lists style
@@ -816,10 +824,10 @@ journey_panel_popups() {
 
   click "$main" ${CELL[motion_picture]}
   quality=$(wait_window "^$(title "Motion Picture Quality")\$" 20)
-  sleep 1
+  wait_drawn "$quality"
   click "$quality" 543 26
   filter=$(wait_window "^$(title "Filter condition")\$" 20)
-  sleep 1
+  wait_drawn "$filter"
   PLACE=([frame_rate]="230 59" [resolution]="230 93" [codec]="230 129")
   lists_of "$filter" "40 18" filter_outside
   tries_lists frame_rate resolution codec
@@ -831,7 +839,6 @@ journey_panel_popups() {
 
   click "$main" $MAIN_LV
   lv=$(wait_window '^LIVE VIEW$' 20)
-  sleep 1
   PLACE=([image_quality]="1057 465" [preview]="1078 526")
   lists_of "$lv" "1000 620" lv_outside 210x669+893+0
   tries_lists image_quality preview
