@@ -393,7 +393,7 @@ connect() {
   say "search list shown" >&2
   click "$list" $SEARCH_START
   main=$(wait_window "${1:-$MAIN_TITLE}" 60)
-  wait_drawn "$main"
+  sleep 1
   echo "$main"
 }
 

@@ -11,13 +11,13 @@
 #include <QRect>
 #include <QString>
 #include <QVariant>
+#include <QWindow>
 
 #include <atomic>
 
 #include "shell/values/camera_values.h"
 
 class QFileDialog;
-#include <QWindow>
 
 namespace karvotether {
 
