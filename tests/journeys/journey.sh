@@ -46,7 +46,18 @@
 #                  start shows it maximised, and quitting again keeps it so
 #   windows_on_screen
 #                  (a 1366x768 screen) every window opens wholly on the screen, the first time and
-#                  the next; the preview is saved under OUT_DIR for a look by eye
+#                  the next, the preview clear of the main window; the preview is saved under
+#                  OUT_DIR for a look by eye
+#   release_twice, release_twice_laptop, release_twice_small, release_twice_scaled
+#                  (1920x1080, 1366x768, 1024x600, 1366x768 at 125 %) two releases without
+#                  raising a window: each makes a picture; the preview opens clear of the main
+#                  window (the screen saved under OUT_DIR for a look by eye)
+#   stop_keeps_place
+#                  the main window dragged, then SIGTERM and SIGKILL while the session's end
+#                  hangs (a logout): the next start shows the main window where it was left
+#   stop_twice_while_close_hangs
+#                  SIGTERM while the camera does not answer CloseSession, then SIGTERM again: the
+#                  program is gone within 2 s of the second
 #   screens        the main, flash and preferences windows with the window manager's frames,
 #                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
 set -u
