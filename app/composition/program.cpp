@@ -109,6 +109,11 @@ bool Program::quitAsTheUserDoes() {
     QObject* mainObject = loader ? loader->property("item").value<QObject*>() : nullptr;
     if (mainObject == nullptr)
         return false;
+    // Quit hides the main window, whose saver then stores its place; this path never hides it.
+    // Stored and written out first: the session's end may hang, and a second signal then ends
+    // the process at once.
+    QMetaObject::invokeMethod(mainObject, "storeMainWindowPlace", Qt::DirectConnection);
+    applicationSettings_->sync();
     return QMetaObject::invokeMethod(mainObject, "quitAsUser", Qt::QueuedConnection);
 }
 

@@ -156,7 +156,10 @@ Item {
                                               function () { initCameraListWindow(arg) })
         }
         if (!previewWindow)
-            createWindow("preview", function (w) { previewWindow = w }, null, null)
+            createWindow("preview", function (w) {
+                previewWindow = w
+                w.keepClearOf = Qt.binding(function () { return root.mainWindow })
+            }, null, null)
         if (!preferenceWindow) {
             created.preference = createWindow("preference", function (w) { preferenceWindow = w },
                                               null, function () { initPreferenceWindow(arg) })
@@ -444,6 +447,12 @@ Item {
         searchEndConnection.enabled = false
         hideSearchList()
         quitFromSearch()
+    }
+
+    // The main window's place as its saver stores it when the window hides.
+    function storeMainWindowPlace() {
+        if (mainWindow && mainWindow.visible)
+            mainWindow.storePlace()
     }
 
     function versionUpExec() {

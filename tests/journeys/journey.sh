@@ -46,10 +46,21 @@
 #                  start shows it maximised, and quitting again keeps it so
 #   windows_on_screen
 #                  (a 1366x768 screen) every window opens wholly on the screen, the first time and
-#                  the next; the preview is saved under OUT_DIR for a look by eye
+#                  the next, the preview clear of the main window; the preview is saved under
+#                  OUT_DIR for a look by eye
 #   tips_and_slow_presses
 #                  a press on a shown tool tip reaches the cell under it; a slow press on each of
 #                  the flash window's group buttons opens its list or slider
+#   release_twice, release_twice_laptop, release_twice_small, release_twice_scaled
+#                  (1920x1080, 1366x768, 1024x600, 1366x768 at 125 %) two releases without
+#                  raising a window: each makes a picture; the preview opens clear of the main
+#                  window (the screen saved under OUT_DIR for a look by eye)
+#   stop_keeps_place
+#                  the main window dragged, then SIGTERM and SIGKILL while the session's end
+#                  hangs (a logout): the next start shows the main window where it was left
+#   stop_twice_while_close_hangs
+#                  SIGTERM while the camera does not answer CloseSession, then SIGTERM again: the
+#                  program is gone within 2 s of the second
 #   screens        the main, flash and preferences windows with the window manager's frames,
 #                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
 #   pin_choice     a secure LAN camera connected (its certificate pinned) and the program quit;
@@ -107,9 +118,14 @@ trap 'exit 1' USR1
 
 # --- The display and the window manager ----------------------------------------------------
 
-# The screen: a laptop's for the journeys about where windows open, else a tall one.
+# The screen: a laptop's for the journeys about where windows open, else a tall one. The
+# program's scale (percent): a laptop's screen at 125 % gives the windows 1093x614 places.
+ui_scale=100
 case $journey in
-  windows_on_screen | maximised_live_view) screen_size=1366x768 ;;
+  windows_on_screen | maximised_live_view | release_twice_laptop) screen_size=1366x768 ;;
+  release_twice_scaled) screen_size=1366x768 ui_scale=125 ;;
+  release_twice) screen_size=1920x1080 ;;
+  release_twice_small) screen_size=1024x600 ;;
   *) screen_size=1280x1000 ;;
 esac
 
@@ -180,7 +196,7 @@ start_app() {
   chmod 700 "$work/runtime"
   XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" \
     HOME="$work" KARVOTETHER_UPDATE_URL="https://127.0.0.1:9/update.xml" \
-    KRVPTPIF_SIMULATED_USB="$usb_sockets" \
+    KRVPTPIF_SIMULATED_USB="$usb_sockets" QT_SCALE_FACTOR=$(awk "BEGIN {print $ui_scale / 100}") \
     setpriv --pdeathsig KILL "$bin/karvotether" -lang="$lang" "$@" >"$work/${app_log:-app}.log" 2>&1 &
   app=$!
   pids+=($app)
@@ -219,14 +235,20 @@ window_gone() {
   return 1
 }
 
-# click WINDOW X Y: the window comes to the front, then one quick click (press and release
-# without a pause, as a fast hand or a touchpad tap gives). The move is not --sync: that waits
-# for the pointer to leave the place it is at, so a second click on the same spot (the shutter
-# twice) waited out xdotool's 15 s before it pressed. The press needs no wait: the server takes
-# the move and the press in order, so the press lands where the pointer was moved.
+# click WINDOW X Y: one quick click (press and release without a pause, as a fast hand or a
+# touchpad tap gives) at that place of the window. The window is not brought forward first: the
+# click lands on whatever the user sees there, another window lying over it included. The move is
+# not --sync: that waits for the pointer to leave the place it is at, so a second click on the same
+# spot (the shutter twice) waited out xdotool's 15 s before it pressed. The server takes the move
+# and the press in order, so the press lands where the pointer was moved.
 click() {
+  xdotool mousemove --window "$1" $(($2 * ui_scale / 100)) $(($3 * ui_scale / 100)) click 1
+}
+
+# to_front WINDOW: the user brings the window forward (a window that opened over it hides the
+# controls the next step uses). Each call says which window covers it.
+to_front() {
   xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowraise "$1"
-  xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
 # close_by_wm WINDOW: the window manager's close (Alt+F4 in openbox), given only once the window
@@ -287,7 +309,7 @@ find_window_wide() {
 
 # wait_search_list [SECONDS]: prints the id of the search list, the wide one of the two windows
 # titled "CAMERA" (the camera list is the other).
-wait_search_list() { wait_window_wide '^CAMERA$' 600 "search list" "${1:-60}"; }
+wait_search_list() { wait_window_wide '^CAMERA$' $((600 * ui_scale / 100)) "search list" "${1:-60}"; }
 
 # shot WINDOW FILE: the window's picture. A window with an alpha channel (the movie filter's)
 # comes out blank from xwd; it is cut from the screen instead.
@@ -424,8 +446,12 @@ journey_quit_from_search_list() {
 open_live_view_and_flash() {
   click "$main" $MAIN_LV
   wait_window '^LIVE VIEW$' 20 >/dev/null
+  # Live view opens centred, over the main window.
+  to_front "$main"
   click "$main" $MAIN_FLASH
   wait_window "^$(title Flash)\$" 20 >/dev/null
+  # So does the flash window.
+  to_front "$main"
 }
 
 # three_cameras_shown: two USB and one LAN camera connected, live view and the flash window
@@ -451,6 +477,8 @@ replug_reconnect() {
   sim replug 0 >/dev/null
   sleep 1
   main=$(wait_window "$MAIN_TITLE" 30)
+  # The camera switch shows live view and the flash window again, over the main window.
+  to_front "$main"
   click "$main" $MAIN_CAMERA
   list=$(wait_window '^CAMERA$' 20)
   # The camera list's Update starts a search; its end shows the search list again. The switch
@@ -598,10 +626,18 @@ at_rest() {
 }
 
 # popup_shown: a list covers a good part of the compared region since rest.png (an option list
-# is a hundred pixels square or more, its shade dims the rest; a tool tip is far less).
+# is a hundred pixels square or more, its shade dims the rest), and it has stopped moving (a list
+# still fading in is not taken for the open list). A tool tip is no list: its white box counts as
+# the window at rest, leaving only its text and border, far less than a list.
 popup_shown() {
   shot "$pw_win" "$work/now.png"
-  [ "$(changed_pixels "$work/rest.png" "$work/now.png" "$pw_region")" -gt 2500 ]
+  convert "$work/now.png" -fuzz 3% -fill white -opaque white -fill black +opaque white \
+    "$work/tips.png" && composite "$work/rest.png" "$work/now.png" "$work/tips.png" "$work/notips.png" ||
+    fail "cannot take the tool tips out of a picture"
+  [ "$(changed_pixels "$work/rest.png" "$work/notips.png" "$pw_region")" -gt 2500 ] || return 1
+  sleep 0.3
+  shot "$pw_win" "$work/now2.png"
+  ! differs "$work/now.png" "$work/now2.png" "$pw_region"
 }
 
 # no_list PLACE: fails for a list that did not open (the window at rest and now saved).
@@ -784,7 +820,7 @@ journey_window_popups() {
 
   click "$main" $MAIN_FLASH
   flash=$(wait_window "^$(title Flash)\$" 20)
-  sleep 1
+  wait_drawn "$flash"
   PLACE=([firing_mode]="54 41" [flash_mode]="161 41" [flash_synchro]="268 41"
          [auto_exposure]="54 118")
   lists_of "$flash" "240 97" flash_outside
@@ -799,7 +835,7 @@ journey_panel_popups() {
 
   click "$main" ${CELL[photo_style]}
   style=$(wait_window "^$(title "Photo Style")\$" 20)
-  sleep 1
+  wait_drawn "$style"
   PLACE=([style]="164 62")
   lists_of "$style" "8 520" style_outside
   tries_lists style
@@ -809,10 +845,10 @@ journey_panel_popups() {
 
   click "$main" ${CELL[motion_picture]}
   quality=$(wait_window "^$(title "Motion Picture Quality")\$" 20)
-  sleep 1
+  wait_drawn "$quality"
   click "$quality" 543 26
   filter=$(wait_window "^$(title "Filter condition")\$" 20)
-  sleep 1
+  wait_drawn "$filter"
   PLACE=([frame_rate]="230 59" [resolution]="230 93" [codec]="230 129")
   lists_of "$filter" "40 18" filter_outside
   tries_lists frame_rate resolution codec
@@ -824,7 +860,6 @@ journey_panel_popups() {
 
   click "$main" $MAIN_LV
   lv=$(wait_window '^LIVE VIEW$' 20)
-  sleep 1
   PLACE=([image_quality]="1057 465" [preview]="1078 526")
   lists_of "$lv" "1000 620" lv_outside 210x669+893+0
   tries_lists image_quality preview
@@ -970,6 +1005,8 @@ journey_screens() {
   flash=$(wait_window "^$(title Flash)\$" 20)
   sleep 1
   framed "$flash" "$out/journey_screens_${lang}_flash.png"
+  # The flash window opens over the main window.
+  to_front "$main"
   click "$main" $MAIN_PREFERENCES
   prefs=$(wait_window "^$(title Preference)\$" 20)
   sleep 1
@@ -1162,18 +1199,24 @@ all_windows_on_screen() {
   w=$(wait_window '^LIVE VIEW$' 20)
   on_screen "$w" "live view"
   [ -n "$again" ] || centred "$w" "live view"
+  # Live view (and, again, the windows that came back with it) lies over the main window.
+  to_front "$main"
   [ -n "$again" ] || click "$main" $MAIN_CAMERA
   w=$(wait_window_wide '^CAMERA$' 323 "camera list" 20)
   on_screen "$w" "the camera list"
   [ -n "$again" ] || centred "$w" "the camera list"
+  # The camera list opens centred, over the main window.
+  to_front "$main"
   [ -n "$again" ] || click "$main" $MAIN_FLASH
   on_screen "$(wait_window "^$(title Flash)\$" 20)" "the flash window"
+  # So does the flash window.
+  to_front "$main"
   click "$main" $MAIN_SHUTTER
   w=$(wait_window "^$(title Preview)" 30)
-  sleep 3
+  wait_drawn "$w"
   on_screen "$w" "the preview"
   if [ -z "$again" ]; then
-    centred "$w" "the preview"
+    clear_of "$w" "$main" "the preview"
     import -window root "$out/journey_${journey}.png" 2>/dev/null
     say "the screen with the preview saved as $out/journey_${journey}.png"
     click "$main" $MAIN_PREFERENCES
@@ -1331,11 +1374,159 @@ journey_tips_and_slow_presses() {
   close_by_wm "$flash"
 }
 
+# wait_drawn WINDOW: the window has drawn (not a blank or plain area) and stays still for half a
+# second: a window just shown on a loaded machine may not have drawn yet.
+wait_drawn() {
+  drawn() {
+    shot "$1" "$work/drawn1.png"
+    sleep 0.5
+    shot "$1" "$work/drawn2.png"
+    [ "$(identify -format %k "$work/drawn1.png")" -gt 16 ] &&
+      ! differs "$work/drawn1.png" "$work/drawn2.png"
+  }
+  within 30 drawn "$1" || fail "window $1 was not drawn within 30 s"
+}
+
+# clear_of WINDOW OTHER WHAT: the window, frame and all, covers no part of the other window.
+clear_of() {
+  local l t r b ol ot or ob
+  read -r l t r b < <(frame_box "$1")
+  read -r ol ot or ob < <(frame_box "$2")
+  [ "$r" -le "$ol" ] || [ "$l" -ge "$or" ] || [ "$b" -le "$ot" ] || [ "$t" -ge "$ob" ] ||
+    fail "$3 ($l,$t to $r,$b) covers the main window ($ol,$ot to $or,$ob)"
+  say "$3 lies clear of the main window: from $l,$t to $r,$b"
+}
+
+# camera_objects: how many objects the camera holds.
+camera_objects() { sim objects 0 | grep -vcE '^(ok|error)'; }
+
+# Two releases as a user makes them: the shutter, the preview opening with the picture, the
+# shutter again where it is, no window brought forward. Each makes a picture on the camera. The
+# main window and the preview are saved under OUT_DIR for a look by eye.
+journey_release_twice() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main preview before release left top right bottom
+  main=$(connect)
+  # Its content fixes its height: on a screen lower than that it stands at the top, its top row
+  # (the shutter) on the screen.
+  read -r left top right bottom < <(frame_box "$main")
+  if [ $((bottom - top)) -le "${screen_size#*x}" ]; then
+    on_screen "$main" "the main window"
+  else
+    [ "$left" -ge 0 ] && [ "$top" -eq 0 ] && [ "$right" -le "${screen_size%x*}" ] ||
+      fail "the main window does not stand at the screen's top: from $left,$top to $right,$bottom"
+  fi
+  for release in 1 2; do
+    before=$(camera_objects)
+    click "$main" $MAIN_SHUTTER
+    # A picture reaches the camera some seconds after the release, more on a loaded machine.
+    within 30 eval '[ "$(camera_objects)" -gt "$before" ]' ||
+      fail "release $release made no picture on the camera"
+    say "release $release: a picture on the camera"
+    if [ $release = 1 ]; then
+      preview=$(wait_window "^$(title Preview)" 30)
+      wait_drawn "$preview"
+    fi
+  done
+  wait_drawn "$preview"
+  on_screen "$preview" "the preview"
+  clear_of "$preview" "$main" "the preview"
+  import -window root "$out/journey_${journey}.png" 2>/dev/null
+  say "the screen saved as $out/journey_${journey}.png"
+}
+journey_release_twice_laptop() { journey_release_twice; }
+journey_release_twice_small() { journey_release_twice; }
+journey_release_twice_scaled() { journey_release_twice; }
+
+# title_bar WINDOW: a place on the window's title bar ("x y" on the screen).
+title_bar() {
+  local x y top
+  read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4}
+    /Absolute upper-left Y/ {y = $4} END {print x, y}')
+  top=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | cut -d, -f3 | tr -d ' ')
+  echo $((x + 150)) $((y - ${top:-20} / 2))
+}
+
+# place_of WINDOW: its place ("x y" of its upper left corner inside the frame) on the screen.
+place_of() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+    END {print x, y}'
+}
+
+# The user drags the main window by its title bar, then the program is stopped as a desktop
+# logout does: SIGTERM, and SIGKILL when the program has not ended after a grace time (here
+# its camera does not answer the session's end). The next start shows the main window where
+# the user left it.
+journey_stop_keeps_place() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main x y moved back
+  main=$(connect)
+  local start step
+  start=$(place_of "$main")
+  read -r x y < <(title_bar "$main")
+  xdotool mousemove --sync "$x" "$y" sleep 0.3 mousedown 1 sleep 0.3
+  for step in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove --sync $((x - 20 * step)) $((y - 6 * step)) sleep 0.05
+  done
+  xdotool sleep 0.3 mouseup 1
+  within 10 eval '[ "$(place_of "$main")" != "$start" ]' || fail "the main window did not move"
+  sleep 0.5
+  moved=$(place_of "$main")
+  sim fault 0 0x1003 hang >/dev/null
+  say "main window dragged to $moved; SIGTERM, and SIGKILL once CloseSession hangs"
+  kill -TERM "$app"
+  within 20 eval 'sim history 0 0x1003 | grep -q 0x1003' ||
+    fail "CloseSession never reached the camera"
+  sleep 1
+  kill -KILL "$app"
+  wait "$app" 2>/dev/null
+  sim clear 0 >/dev/null
+  restart_connected
+  back=$(place_of "$main")
+  [ "$back" = "$moved" ] || fail "the main window came back at $back, not at $moved"
+  say "the main window came back at $back"
+  close_by_wm "$main"
+  app_ends 20
+}
+
+# The camera does not answer the session's end: a second SIGTERM ends the program at once.
+journey_stop_twice_while_close_hangs() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main
+  main=$(connect)
+  sim fault 0 0x1003 hang >/dev/null
+  say "the camera will not answer CloseSession; SIGTERM"
+  kill -TERM "$app"
+  within 20 eval 'sim history 0 0x1003 | grep -q 0x1003' ||
+    fail "CloseSession never reached the camera"
+  sleep 0.5
+  kill -0 "$app" 2>/dev/null || fail "the application ended though its CloseSession hangs"
+  say "CloseSession hangs; a second SIGTERM"
+  local sent now
+  sent=$(date +%s%N)
+  kill -TERM "$app"
+  while kill -0 "$app" 2>/dev/null; do
+    now=$(date +%s%N)
+    [ $(((now - sent) / 1000000)) -lt 2000 ] ||
+      fail "the application still runs $(((now - sent) / 1000000)) ms after the second SIGTERM"
+    sleep 0.05
+  done
+  say "gone $((($(date +%s%N) - sent) / 1000000)) ms after the second SIGTERM"
+}
+
 start_display
 case $journey in
   quit | quit_from_search_list | quit_after_replug | stop_after_replug | quit_after_long_run | option_popups | window_popups | \
     panel_popups | one_press | dial_m | list_places | preview | screens | unplug_shown_camera | \
-    stop_closes_session | maximised_live_view | windows_on_screen | pin_choice | tips_and_slow_presses) "journey_$journey" ;;
+    stop_closes_session | maximised_live_view | windows_on_screen | release_twice | \
+    release_twice_laptop | release_twice_small | release_twice_scaled | stop_keeps_place | \
+    stop_twice_while_close_hangs | pin_choice | tips_and_slow_presses) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
 esac
 say "PASS ($journey)"

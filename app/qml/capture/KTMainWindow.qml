@@ -216,7 +216,10 @@ Window {
     // ---- the children --------------------------------------------------------------------------------
 
     KTLogCollector { id: ktLog }
+    function storePlace() { windowStateSaver.store() }
+
     KTWindowStateSaver {
+        id: windowStateSaver
         window: root
         targetWindow: KT.ApplicationSettings.WinList_Main
         defaultWidth: 323

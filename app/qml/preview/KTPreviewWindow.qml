@@ -20,6 +20,9 @@ Window {
     // Reasons for the mask (bits): 1 camera busy, 2 preferences open, 8 camera menu, 16 search.
     property int maskReasons: 0
 
+    // The window it opens beside when it has no place of its own yet (the main window).
+    property alias keepClearOf: windowStateSaver.keepClearOf
+
     signal imageLoadCommpleted()
 
     // The picture's size as shown (after rotation, before scaling).
@@ -33,6 +36,7 @@ Window {
         picture.source = "image://previewCapture/" + path
         fileName = path.substring(path.lastIndexOf("/") + 1)
         // Shown before the fit: a window that was never shown has no size to fit into yet.
+        windowStateSaver.placeBeforeShow()
         root.show()
         root.raise()
         var info = typeof previewImageInfo !== "undefined" ? previewImageInfo : null
@@ -107,6 +111,7 @@ Window {
     }
 
     KTWindowStateSaver {
+        id: windowStateSaver
         window: root
         targetWindow: KT.ApplicationSettings.WinList_Preview
         defaultWidth: 584

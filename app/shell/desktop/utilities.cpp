@@ -382,6 +382,21 @@ bool Utilities::isMac() {
 bool Utilities::isDebugMode() {
     return false;
 }
+QVariantList Utilities::windowFrameMargins(QWindow* window) const {
+    const auto asList = [](const QMargins& m) {
+        return QVariantList{m.left(), m.top(), m.right(), m.bottom()};
+    };
+    if (window != nullptr && window->isVisible() && !window->frameMargins().isNull())
+        return asList(window->frameMargins());
+    const QWindowList shown = QGuiApplication::topLevelWindows();
+    for (QWindow* other : shown) {
+        if (other != window && other->isVisible() && other->type() != Qt::Popup
+                && other->type() != Qt::ToolTip && !other->frameMargins().isNull())
+            return asList(other->frameMargins());
+    }
+    return asList(QMargins());
+}
+
 void Utilities::activateWindow() {
     Q_EMIT activateWindowNotify();
 }

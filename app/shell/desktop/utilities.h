@@ -10,13 +10,14 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QVariant>
+#include <QWindow>
 
 #include <atomic>
 
 #include "shell/values/camera_values.h"
 
 class QFileDialog;
-class QWindow;
 
 namespace karvotether {
 
@@ -126,6 +127,10 @@ public:
     Q_INVOKABLE bool isMac();
     Q_INVOKABLE bool isDebugMode();
     Q_INVOKABLE void activateWindow();
+    // The window manager's frame around `window` as [left, top, right, bottom]: its own once it
+    // has one, else that of another shown window of the program (a window not yet shown has
+    // none), else zeros.
+    Q_INVOKABLE QVariantList windowFrameMargins(QWindow* window) const;
     Q_INVOKABLE void warningMessage(const QString& arg);
     Q_INVOKABLE void criticalMessage(const QString& title, const QString& arg);
     Q_INVOKABLE void closeMessage(const QString& title);

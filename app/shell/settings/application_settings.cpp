@@ -137,6 +137,11 @@ QVariant ApplicationSettings::readRaw(const QString& key, const QVariant& defaul
     return settings_.value(key, defaultValue);
 }
 
+void ApplicationSettings::sync() {
+    QMutexLocker lock(&mutex_);
+    settings_.sync();
+}
+
 void ApplicationSettings::writeRaw(const QString& key, const QVariant& value) {
     QMutexLocker lock(&mutex_);
     settings_.setValue(key, value);

@@ -373,6 +373,8 @@ public:
     Q_INVOKABLE void setWinStateMaximisedForWindow(WindowList winType, bool value);
     Q_INVOKABLE bool winStateVisibleForWindow(WindowList winType);
     Q_INVOKABLE void setWinStateVisibleForWindow(WindowList winType, bool value);
+    // Writes what is pending to the file now: a process killed later keeps it.
+    void sync();
 
     // The pending per-camera storage locations; nothing reaches the store or the cameras
     // until setStoreLocationType(). Slot indexes outside 0..11 are ignored; the used-slot

@@ -84,6 +84,7 @@ Item {
             const main = KT.ApplicationSettings.WinList_Main
             const preview = KT.ApplicationSettings.WinList_Preview
             const sw = Screen.width
+            const frameRight = utilities.windowFrameMargins(null)[2]
             return [
                 { tag: "nothing stored", target: live, stored: null, expect: null },
                 { tag: "nothing stored, no size of its own", target: live, stored: null,
@@ -93,9 +94,12 @@ Item {
                 { tag: "x beyond the desktop", target: live, stored: [100000, 100, 500, 400], expect: null },
                 { tag: "zero width", target: live, stored: [100, 100, 0, 400], expect: null },
                 { tag: "stored", target: preview, stored: [120, 130, 500, 400], expect: [120, 130, 500, 400] },
+                // Its frame on the screen too (the offscreen platform's is 2 px wide).
                 { tag: "stored, running off the screen's right", target: preview,
-                  stored: [sw - 100, 130, 500, 400], expect: [sw - 500, 130, 500, 400] },
-                { tag: "main keeps its width", target: main, stored: [120, 130, 500, 400], expect: [120, 130, 584, 400] }
+                  stored: [sw - 100, 130, 500, 400], expect: [sw - 500 - frameRight, 130, 500, 400] },
+                // Its content's size: a stored one is ignored.
+                { tag: "main keeps its width and height", target: main, stored: [120, 130, 500, 400],
+                  expect: [120, 130, 584, 463] }
             ]
         }
         function test_restore(data) {
