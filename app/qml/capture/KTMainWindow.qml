@@ -122,7 +122,11 @@ Window {
             lines.push(objectcopy.transferErrorText(toldTransferErrors[j].reason, toldTransferErrors[j].fileName))
         if (toldTransferErrors.length > shown)
             lines.push("\u2026")
+        // A box on screen keeps its text; shown anew, it names every file told so far.
+        const onScreen = transferErrorDlg.visible
         showBox(transferErrorDlg, lines.join("<br>"))
+        if (onScreen)
+            transferErrorDlg.visible = false
     }
     function setMask(bit, on) {
         maskMode = on ? (maskMode | bit) : (maskMode & ~bit)

@@ -144,9 +144,6 @@ void CustomMessageBox::setText(QString arg) {
     if (arg == m_text)
         return;
     m_text = arg;
-    // A shown box follows: a warning that grows while it is open.
-    if (m_box)
-        m_box->setText(m_text);
     emit textChanged();
 }
 
