@@ -143,6 +143,9 @@ protected:
     void expectLostAndNoFile(const QString& name);
     // The one movie on the camera.
     std::optional<krv::sim::CameraObject> theMovie();
+    // A recorded MP4 whose import the user agreed to, each of its chunks 400 ms slow, once its
+    // copy has begun: the name of the movie, or empty when the test cannot go on.
+    QString aSlowMovieImport();
     // Connects the camera from the search list; false when the test cannot go on.
     bool connected() {
         connectAll();
@@ -626,6 +629,32 @@ std::optional<krv::sim::CameraObject> MainE2E::theMovie() {
     return camera->api().objects().find(movies.front());
 }
 
+QString MainE2E::aSlowMovieImport() {
+    define(kFileTarget, 2);
+    define(kMovieFileFormat, 2);
+    if (!connected())
+        return {};
+    answerYes = true;
+    krv::sim::Fault slow;
+    slow.kind = krv::sim::Fault::Kind::Delay;
+    slow.ms = 400;
+    camera->injectFault(0x9112, slow);
+    camera->clearHistory();
+    recordAMovie();
+    if (HasFatalFailure())
+        return {};
+    if (!pumpUntil([&] { return !received(0x9112).empty(); }, 30000)) {
+        ADD_FAILURE() << "no copy; answered " << answered.size() << describeCameras();
+        return {};
+    }
+    const auto movie = theMovie();
+    if (!movie) {
+        ADD_FAILURE() << "not one movie on the camera";
+        return {};
+    }
+    return QString::fromStdString(movie->fileName);
+}
+
 TEST_F(MainE2E, AMovieRecordedWithThePcAsTargetIsImportedOnceTheUserAgrees) {
     define(kFileTarget, 2);       // PC and camera
     define(kMovieFileFormat, 2);  // MP4 (the PC cannot start an AVCHD recording)
@@ -697,49 +726,20 @@ TEST_F(MainE2E, LiveViewOnlyHoldsThroughAMovieImport) {
 }
 
 TEST_F(MainE2E, ACameraLostDuringAMovieImportLeavesAWarningAndNoFile) {
-    define(kFileTarget, 2);
-    define(kMovieFileFormat, 2);
-    if (!connected())
-        return;
-    answerYes = true;
     // Slow chunks, so that the camera goes while the movie comes.
-    krv::sim::Fault slow;
-    slow.kind = krv::sim::Fault::Kind::Delay;
-    slow.ms = 400;
-    camera->injectFault(0x9112, slow);
-    camera->clearHistory();
-    recordAMovie();
-    if (HasFatalFailure())
+    const QString name = aSlowMovieImport();
+    if (name.isEmpty())
         return;
-    ASSERT_TRUE(pumpUntil([&] { return !received(0x9112).empty(); }, 30000))
-        << "no copy; answered " << answered.size() << describeCameras();
-    const auto movie = theMovie();
-    ASSERT_TRUE(movie.has_value());
     carrier->unplug(0);
-    expectLostAndNoFile(QString::fromStdString(movie->fileName));
+    expectLostAndNoFile(name);
 }
 
 // The save folder stops answering while a recorded movie is imported: the user is told, and
 // the partial file, which the folder did not let go then, is gone once the folder answers.
 TEST_F(MainE2E, AMovieImportCutByItsFolderLeavesNoPartOnceTheFolderAnswers) {
-    define(kFileTarget, 2);
-    define(kMovieFileFormat, 2);
-    if (!connected())
+    const QString name = aSlowMovieImport();
+    if (name.isEmpty())
         return;
-    answerYes = true;
-    krv::sim::Fault slow;
-    slow.kind = krv::sim::Fault::Kind::Delay;
-    slow.ms = 400;
-    camera->injectFault(0x9112, slow);
-    camera->clearHistory();
-    recordAMovie();
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(pumpUntil([&] { return !received(0x9112).empty(); }, 30000))
-        << "no copy; answered " << answered.size() << describeCameras();
-    const auto movie = theMovie();
-    ASSERT_TRUE(movie.has_value());
-    const QString name = QString::fromStdString(movie->fileName);
     {
         krv::test::RefusingFolder gone(folder.path(), krv::test::Refusal::NotConnected);
         ASSERT_TRUE(pumpUntil([&] { return takeBoxes(name) == 1; }, 30000))
