@@ -571,6 +571,7 @@ QtObject {
         function availableDesktopY(x, y) { return real.availableDesktopY(x, y) }
         function availableDesktopWidth(x, y) { return real.availableDesktopWidth(x, y) }
         function availableDesktopHeight(x, y) { return real.availableDesktopHeight(x, y) }
+        function windowFrameMargins(window) { return real.windowFrameMargins(window) }
         function preferenceWindowActive() { call("preferenceWindowActive", arguments) }
         function movieQualityWindowVisibleChanged(flg) { call("movieQualityWindowVisibleChanged", arguments) }
         function selectFolder() { return call("selectFolder", arguments, "") }
