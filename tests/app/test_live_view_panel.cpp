@@ -508,9 +508,13 @@ TEST_F(LiveViewPanel, TheMfZoomArrowsStepTheCamerasMagnificationInTenths) {
     QSignalSpy errors(adapter.get(), &DA::settingErrorNotify);
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.arrow << " from " << c.start);
-        // The camera's magnification as it reports it.
+        // The camera's magnification as it reports it: its event comes after those of the
+        // last step, whose reads could otherwise land after this value and hide it.
         camera->api().inUse().af().setPinpoint(1, uint16_t(c.start), 0);
-        ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
+        camera->emitEvent(kSettingChanged, {kAfFrameGroup});
+        // The user clicks once the window shows the camera's value (a step is clamped from it).
+        ASSERT_TRUE(pumpUntil([&] { return adapter->magnifyTenths() == c.start; }, 5000))
+            << adapter->magnifyTenths();
         settle();
         ASSERT_TRUE(mfZoom->property("checked").toBool());
         const size_t sent = controlsOf(kMfAssistRatio);
@@ -528,7 +532,9 @@ TEST_F(LiveViewPanel, TheMfZoomArrowsStepTheCamerasMagnificationInTenths) {
             EXPECT_EQ(params[0], c.expected > c.start ? 1u : 0u) << "direction";
             EXPECT_EQ(params[2], uint32_t(std::abs(c.expected - c.start))) << "tenths";
         }
-        EXPECT_EQ(item("mfScaleText")->property("text").toString(), QString::fromLatin1(c.text));
+        const auto shown = [&] { return item("mfScaleText")->property("text").toString(); };
+        EXPECT_TRUE(pumpUntil([&] { return shown() == QLatin1String(c.text); }, 5000))
+            << shown().toStdString();
         EXPECT_TRUE(mfZoom->property("checked").toBool());
         EXPECT_EQ(errors.count(), 0) << "an error was told";
     }
@@ -627,7 +633,9 @@ TEST_F(LiveViewPanel, TheHeldArrowRepeatsUpToTheCamerasEnd) {
     click("mfZoomButton");
     ASSERT_TRUE(pumpUntil([&] { return adapter->mfa_mode() == CameraValues::AsModCur_Zoom; }, 5000));
     camera->api().inUse().af().setPinpoint(1, 65, 0);
-    ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
+    camera->emitEvent(kSettingChanged, {kAfFrameGroup});
+    ASSERT_TRUE(pumpUntil([&] { return adapter->magnifyTenths() == 65; }, 5000))
+        << adapter->magnifyTenths();
     settle();
     QQuickItem* plus = item("mfZoomPlus10");
     ASSERT_TRUE(plus->isEnabled());

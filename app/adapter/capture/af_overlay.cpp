@@ -556,13 +556,19 @@ bool DeviceAdapter::stepMagnify(const QString& name, int tenths) {
     const Magnifier which = name == QLatin1String("af_magnify")      ? Magnifier::Pinpoint
                             : name == QLatin1String("lvMag_magnify") ? Magnifier::LiveView
                                                                      : Magnifier::ManualFocus;
+    // The step starts from the camera's value as it is now: the kept one can be a read that an
+    // earlier step's event made and that landed late, and a held arrow would then ask past the
+    // end of the range.
+    auto fresh = std::make_unique<KRV_STRUCT_AF_FRAME_CAPA>();
+    const bool read = readAfFrameInto(fresh.get()) == Ternary_True;
     int old = 0, target = 0;
     {
-        const auto frame = d_->capture.afFrame.view();
-        old = frame->current.pin_point.magnification;
+        const auto kept = d_->capture.afFrame.view();
+        const KRV_STRUCT_AF_FRAME_CAPA& frame = read ? *fresh : *kept;
+        old = frame.current.pin_point.magnification;
         target = old + tenths;
         // A step past the camera's range stops at its end; at the end nothing is asked.
-        const KRV_STRUCT_CAPA_RANGE& range = frame->pin_point_range;
+        const KRV_STRUCT_CAPA_RANGE& range = frame.pin_point_range;
         if (range.valid == KRV_CAPA_VALID && range.min <= range.max)
             target = std::clamp<int>(target, range.min, range.max);
     }
