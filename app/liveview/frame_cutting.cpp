@@ -133,12 +133,16 @@ quint64 Cut6K4KStart::arm() {
 
 bool Cut6K4KStart::abandoned(quint64 generation) const {
     QMutexLocker locker(&mutex_);
+    return abandonedLocked(generation);
+}
+
+bool Cut6K4KStart::abandonedLocked(quint64 generation) const {
     return interruptRequested_ || generation != generation_ || owner_->closing();
 }
 
 void Cut6K4KStart::giveUp(quint64 generation) {
     QMutexLocker locker(&mutex_);
-    if (interruptRequested_ || generation != generation_ || owner_->closing())
+    if (abandonedLocked(generation))
         return;
     interruptRequested_ = true;
     // Stored at once, so that the camera's report of the end finds the cut cancelled.
@@ -214,7 +218,7 @@ void Cut6K4KStart::start6K4K(quint64 generation) {
     bool started = false;
     {
         QMutexLocker locker(&mutex_);
-        if (interruptRequested_ || generation != generation_ || owner_->closing())
+        if (abandonedLocked(generation))
             return;
         started = camera.recCtrl4K6K(kCutStart);
         startSent_ = started;

@@ -160,6 +160,7 @@ public Q_SLOTS:
 private:
     // True when this cut was stopped, replaced by a newer one, or the program closes.
     bool abandoned(quint64 generation) const;
+    bool abandonedLocked(quint64 generation) const;  // mutex_ held
     // A cut that cannot start ends on the camera (cancel) and in the window (CT6K4K_Cancel),
     // unless the user's stop went out first.
     void giveUp(quint64 generation);
