@@ -534,6 +534,12 @@ journey_stop_after_replug() {
 # and moving until the import ends.
 import_movie() {
   local ask progress
+  # Each part of the movie comes a little late (0.3 s at the journeys' time scale), so that its
+  # import lasts the seconds the progress is watched for on any machine: an idle one copies the
+  # whole movie in about two. Every camera is slowed, since the one the main window shows is
+  # whichever the search listed first.
+  local camera
+  for camera in 0 1 2; do sim fault $camera 0x9112 delay 1200 >/dev/null; done
   say "recording a movie"
   click "$main" $MAIN_MOVIE
   sleep 4
@@ -549,6 +555,7 @@ import_movie() {
   shot "$progress" "$work/progress2.png"
   differs "$work/progress1.png" "$work/progress2.png" || fail "the import's progress does not move"
   window_gone "$progress" 120 || fail "the movie import did not end within 120 s"
+  for camera in 0 1 2; do sim clear $camera >/dev/null; done
   find "$work" -path "$work/tmp" -prune -o \( -iname '*.mov' -o -iname '*.mp4' \) -print | grep -q . ||
     fail "no movie on disk after the import"
   say "movie imported"
