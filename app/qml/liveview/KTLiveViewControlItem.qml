@@ -182,6 +182,16 @@ Rectangle {
         mfZoomButton.checked = on
         window.lvOverlayPhotoEnabledSettingButton = !on
     }
+    // The arrows work while MF Zoom is on. One camera report can turn it off and on again: the
+    // main window's afaeStop runs the mode choice, which unchecks it, and the camera's MF-assist
+    // state checks it again. An arrow disabled in between would lose its held press, so the
+    // arrows take an off only once the event is over and MF Zoom is still off.
+    property bool mfZoomArrowsEnabled: false
+    Timer {
+        id: mfZoomArrowsSettle
+        interval: 0
+        onTriggered: root.mfZoomArrowsEnabled = mfZoomButton.checked
+    }
     function setMFZoom(flag) {
         if (!toolsEnabled)
             return
@@ -599,6 +609,12 @@ Rectangle {
                 checkable: true
                 enabled: root.toolsEnabled && root.mfZoomEnabled
                 onToggled: function (on) { root.mfZoomClicked(on) }
+                onCheckedChanged: {
+                    if (checked)
+                        root.mfZoomArrowsEnabled = true
+                    else
+                        mfZoomArrowsSettle.start()
+                }
             }
             Text {
                 objectName: "mfScaleText"
@@ -623,7 +639,7 @@ Rectangle {
                     width: 32
                     source: "qrc:/images/" + modelData.image
                     repeatWhileHeld: true
-                    enabled: root.toolsEnabled && mfZoomButton.checked
+                    enabled: root.toolsEnabled && root.mfZoomArrowsEnabled
                     onClicked: if (!root.zoomExec(modelData.step)) stopRepeat()
                 }
             }
