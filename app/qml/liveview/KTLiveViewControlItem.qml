@@ -137,10 +137,19 @@ Rectangle {
         window.lv_wbset_mode = on
         toolChanged(wbButton.objectName, on)
     }
+    // The user ending a white set ends the kept one too, as a hide does: the tools coming back
+    // after streaming (which keeps nothing of its own) would otherwise start it again.
+    function wbToggled(on) {
+        if (!on)
+            wbSettingsChecked_Save = false
+        wbClicked(on)
+    }
     // A click on the picture in white-set mode: the camera takes the white there.
     function wb_Position_set() {
         window.lv_wbset_mode = false
         wbButton.checked = false
+        // Taken: nothing brings this set back.
+        wbSettingsChecked_Save = false
         if (adapter.adp_KRV_func_api_WB_Ctrl_WBSET_START_REQ() !== 1) {
             adapter.adp_KRV_func_api_WB_Ctrl_WBSET_END_REQ()
             return false
@@ -499,7 +508,7 @@ Rectangle {
             text: qsTr("WB Settings")
             checkable: true
             enabled: root.toolsEnabled && root.wbEnabled
-            onToggled: function (on) { root.wbClicked(on) }
+            onToggled: function (on) { root.wbToggled(on) }
         }
         KTLiveViewToolButton {
             id: afAreaButton
