@@ -119,6 +119,19 @@ protected:
         auto* w = qobject_cast<QQuickWindow*>(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     }
+    // Hidden: the window's document hears of it from the event loop and stops the picture last.
+    void hide() {
+        window->setProperty("visible", false);
+        ASSERT_TRUE(pumpUntil([&] { return !adapter->videoSource()->getVideoOutVisibleStatus(); }, 3000));
+    }
+    // Minimised (the window stays visible), or restored.
+    void minimise(bool on) {
+        auto* w = qobject_cast<QQuickWindow*>(window.get());
+        const QWindow::Visibility wanted = on ? QWindow::Minimized : QWindow::Windowed;
+        on ? w->showMinimized() : w->showNormal();
+        ASSERT_TRUE(pumpUntil([&] { return w->visibility() == wanted; }, 3000)) << w->visibility();
+        settle();
+    }
     // The focus mode and AF area the camera reports, read as after a values read.
     void focus(uint64_t mode, uint64_t area) {
         setSetting(*camera, kFocusModeTag, mode);
@@ -950,8 +963,7 @@ TEST_F(LiveViewPanel, HidingTheWindowEndsAWaitingWhiteSetWithItsButton) {
     show();
     click("wbButton");
     ASSERT_TRUE(windowBool("lv_wbset_mode"));
-    window->setProperty("visible", false);
-    ASSERT_TRUE(pumpUntil([&] { return !adapter->videoSource()->getVideoOutVisibleStatus(); }, 3000));
+    hide();
     show();
     EXPECT_FALSE(windowBool("lv_wbset_mode"));
     EXPECT_FALSE(checked("wbButton")) << "shown checked with the white set off";
@@ -976,7 +988,6 @@ TEST_F(LiveViewPanel, WhateverEndsAWhiteSetGivesTheCursorBack) {
     constexpr uint16_t kStandby = 0, kMenu = 6, kStreaming = 7;
     whiteBalance(kCamWbKeep, CameraValues::WB_Keep);
     show();
-    auto* w = qobject_cast<QQuickWindow*>(window.get());
     auto multi = [&](bool on) {
         adapter->data().isMultiviewMode = on;
         Q_EMIT adapter->isMultiviewModeChanged();
@@ -991,10 +1002,6 @@ TEST_F(LiveViewPanel, WhateverEndsAWhiteSetGivesTheCursorBack) {
     auto streamingAndBack = [&] {
         status(kStreaming);
         status(kStandby);
-    };
-    auto visibility = [&](QWindow::Visibility v) {
-        ASSERT_TRUE(pumpUntil([&] { return w->visibility() == v; }, 3000)) << w->visibility();
-        settle();
     };
     struct Case {
         const char* name;
@@ -1030,23 +1037,8 @@ TEST_F(LiveViewPanel, WhateverEndsAWhiteSetGivesTheCursorBack) {
              multi(false);
          },
          false, false},
-        {"hiding the window",
-         [&] {
-             window->setProperty("visible", false);
-             ASSERT_TRUE(pumpUntil(
-                 [&] { return !adapter->videoSource()->getVideoOutVisibleStatus(); }, 3000));
-         },
-         [&] { show(); }, false, false},
-        {"minimising the window",
-         [&] {
-             w->showMinimized();
-             visibility(QWindow::Minimized);
-         },
-         [&] {
-             w->showNormal();
-             visibility(QWindow::Windowed);
-         },
-         true, true},
+        {"hiding the window", [&] { hide(); }, [&] { show(); }, false, false},
+        {"minimising the window", [&] { minimise(true); }, [&] { minimise(false); }, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1079,34 +1071,14 @@ TEST_F(LiveViewPanel, AWhiteSetIsNeverRestoredIntoAHiddenWindow) {
     constexpr uint16_t kStandby = 0, kMenu = 6;
     whiteBalance(kCamWbKeep, CameraValues::WB_Keep);
     show();
-    auto* w = qobject_cast<QQuickWindow*>(window.get());
-    auto visibility = [&](QWindow::Visibility v) {
-        ASSERT_TRUE(pumpUntil([&] { return w->visibility() == v; }, 3000)) << w->visibility();
-        settle();
-    };
     struct Case {
         const char* name;
         std::function<void()> away, back;
         bool waits;  // the set comes back with the menu's end
     };
     const Case cases[] = {
-        {"hidden",
-         [&] {
-             window->setProperty("visible", false);
-             ASSERT_TRUE(pumpUntil(
-                 [&] { return !adapter->videoSource()->getVideoOutVisibleStatus(); }, 3000));
-         },
-         [&] { show(); }, false},
-        {"minimised",
-         [&] {
-             w->showMinimized();
-             visibility(QWindow::Minimized);
-         },
-         [&] {
-             w->showNormal();
-             visibility(QWindow::Windowed);
-         },
-         true},
+        {"hidden", [&] { hide(); }, [&] { show(); }, false},
+        {"minimised", [&] { minimise(true); }, [&] { minimise(false); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
