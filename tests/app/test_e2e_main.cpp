@@ -725,6 +725,65 @@ TEST_F(MainE2E, LiveViewOnlyHoldsThroughAMovieImport) {
     EXPECT_FALSE(lv->property("showControlPanel").toBool());
 }
 
+// Held, an MF Zoom arrow steps the camera's magnification every 300 ms up to its end, in the
+// program as built: each step makes the camera report its AF frame, on which the main window
+// ends the AF/AE lock in live view too, and that pass turns MF Zoom off and on again.
+TEST_F(MainE2E, AHeldMfZoomArrowRepeatsUpToTheCamerasEnd) {
+    constexpr uint32_t kFocusMode = 0x02000071, kAfArea = 0x02000072, kAfFrameGroup = 0x020001D0;
+    constexpr uint64_t kCamMf = 3, kCamOnePoint = 0;
+    constexpr uint16_t kSettingChanged = 0xC107;
+    constexpr uint32_t kMfAssistRatio = 0x03000052;
+    define(kFocusMode, kCamMf);
+    define(kAfArea, kCamOnePoint);
+    if (!connected())
+        return;
+    QQuickWindow* lv = quickWindow("liveViewWindow");
+    ASSERT_NE(lv, nullptr);
+    if (!lv->isVisible())
+        QMetaObject::invokeMethod(window("mainWindow"), "toggleLiveView");
+    ASSERT_TRUE(pumpUntil([&] { return lv->isVisible(); }));
+    QQuickItem* mfZoom = findItem(lv->contentItem(), QStringLiteral("mfZoomButton"));
+    QQuickItem* plus = findItem(lv->contentItem(), QStringLiteral("mfZoomPlus10"));
+    ASSERT_TRUE(mfZoom && plus);
+    const auto at = [](QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    ASSERT_TRUE(pumpUntil([&] { return mfZoom->isEnabled(); }, 10000));
+    QTest::mouseClick(lv, Qt::LeftButton, {}, at(mfZoom));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return adapter->mfa_mode() == Utilities::AsModCur_Zoom &&
+                   mfZoom->property("checked").toBool() && plus->isEnabled();
+        },
+        10000));
+    // The camera's magnification as it tells it; the user presses once the window shows it.
+    camera->api().inUse().af().setPinpoint(1, 60, 0);
+    camera->emitEvent(kSettingChanged, {kAfFrameGroup});
+    ASSERT_TRUE(pumpUntil([&] { return adapter->magnifyTenths() == 60; }, 10000))
+        << adapter->magnifyTenths();
+    const auto ratios = [&] {
+        size_t n = 0;
+        for (const auto& c : camera->api().controls())
+            n += c.code == kMfAssistRatio;
+        return n;
+    };
+    const size_t before = ratios();
+    QTest::mousePress(lv, Qt::LeftButton, {}, at(plus));
+    // 60 -> 70 -> 80 -> 90 -> 100 (the end), then the repeat ends.
+    const bool atTheEnd =
+        pumpUntil([&] { return camera->api().inUse().af().magnification() == 100; }, 15000);
+    QObject* repeat = plus->findChild<QObject*>(QStringLiteral("repeatTimer"));
+    ASSERT_NE(repeat, nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return !repeat->property("running").toBool(); }, 5000))
+        << "the repeat goes on at the end";
+    QTest::mouseRelease(lv, Qt::LeftButton, {}, at(plus));
+    EXPECT_TRUE(atTheEnd) << "held for seconds, the camera is at "
+                          << camera->api().inUse().af().magnification() << " after "
+                          << ratios() - before << " steps";
+    EXPECT_EQ(ratios() - before, 4u);
+    EXPECT_TRUE(mfZoom->property("checked").toBool());
+}
+
 TEST_F(MainE2E, ACameraLostDuringAMovieImportLeavesAWarningAndNoFile) {
     // Slow chunks, so that the camera goes while the movie comes.
     const QString name = aSlowMovieImport();

@@ -119,6 +119,19 @@ protected:
         auto* w = qobject_cast<QQuickWindow*>(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     }
+    // Hidden: the window's document hears of it from the event loop and stops the picture last.
+    void hide() {
+        window->setProperty("visible", false);
+        ASSERT_TRUE(pumpUntil([&] { return !adapter->videoSource()->getVideoOutVisibleStatus(); }, 3000));
+    }
+    // Minimised (the window stays visible), or restored.
+    void minimise(bool on) {
+        auto* w = qobject_cast<QQuickWindow*>(window.get());
+        const QWindow::Visibility wanted = on ? QWindow::Minimized : QWindow::Windowed;
+        on ? w->showMinimized() : w->showNormal();
+        ASSERT_TRUE(pumpUntil([&] { return w->visibility() == wanted; }, 3000)) << w->visibility();
+        settle();
+    }
     // The focus mode and AF area the camera reports, read as after a values read.
     void focus(uint64_t mode, uint64_t area) {
         setSetting(*camera, kFocusModeTag, mode);
@@ -622,7 +635,8 @@ TEST_F(LiveViewPanel, EachMagnifierTakesTheArrowsTenthsByItsOwnCommand) {
 }
 
 // Held, an arrow steps the MF magnification every 300 ms up to the end of the camera's range,
-// where the repeat ends without asking the camera past it.
+// where the repeat ends without asking the camera past it. The window alone: with the main
+// window's end of the AF/AE lock on each step, MainE2E holds it in the program as built.
 TEST_F(LiveViewPanel, TheHeldArrowRepeatsUpToTheCamerasEnd) {
     constexpr uint32_t kMfAssistRatio = 0x03000052;
     focus(kCamMf, kCamOnePoint);
@@ -949,8 +963,7 @@ TEST_F(LiveViewPanel, HidingTheWindowEndsAWaitingWhiteSetWithItsButton) {
     show();
     click("wbButton");
     ASSERT_TRUE(windowBool("lv_wbset_mode"));
-    window->setProperty("visible", false);
-    ASSERT_TRUE(pumpUntil([&] { return !adapter->videoSource()->getVideoOutVisibleStatus(); }, 3000));
+    hide();
     show();
     EXPECT_FALSE(windowBool("lv_wbset_mode"));
     EXPECT_FALSE(checked("wbButton")) << "shown checked with the white set off";
@@ -966,8 +979,11 @@ TEST_F(LiveViewPanel, HidingTheWindowEndsAWaitingWhiteSetWithItsButton) {
 }
 
 // Whatever ends a waiting white set takes its cross cursor away with it, and the cursor shows
-// exactly while the set waits: its button, the camera's menu, multi-view, streaming, hiding the
-// window. What comes back after the menu or multi-view brings the cursor back with the set.
+// exactly while the set waits in the window on screen: its button, the camera's menu,
+// multi-view, streaming, hiding the window end it. What comes back after the menu or multi-view
+// brings the cursor back with the set; a set the user ended (its button, its click on the
+// picture) stays ended, also after a multi-view kept it and streaming came. A minimised window
+// keeps its set waiting and gives the cursor back until it is restored.
 TEST_F(LiveViewPanel, WhateverEndsAWhiteSetGivesTheCursorBack) {
     constexpr uint16_t kStandby = 0, kMenu = 6, kStreaming = 7;
     whiteBalance(kCamWbKeep, CameraValues::WB_Keep);
@@ -977,22 +993,52 @@ TEST_F(LiveViewPanel, WhateverEndsAWhiteSetGivesTheCursorBack) {
         Q_EMIT adapter->isMultiviewModeChanged();
         settle();
     };
+    // Multi-view and back: the panel keeps the waiting set and gives it back.
+    auto multiAndBack = [&] {
+        multi(true);
+        multi(false);
+        ASSERT_TRUE(windowBool("lv_wbset_mode"));
+    };
+    auto streamingAndBack = [&] {
+        status(kStreaming);
+        status(kStandby);
+    };
     struct Case {
         const char* name;
         std::function<void()> end, back;
+        bool waitsMeanwhile;  // the set still waits (without its cursor) between end and back
+        bool waitsAfter;      // the set waits again after back
     };
     const Case cases[] = {
-        {"its button", [&] { click("wbButton"); }, [] {}},
-        {"the camera's menu", [&] { status(kMenu); }, [&] { status(kStandby); }},
-        {"multi-view", [&] { multi(true); }, [&] { multi(false); }},
-        {"streaming", [&] { status(kStreaming); }, [&] { status(kStandby); }},
-        {"hiding the window",
+        {"its button", [&] { click("wbButton"); }, [] {}, false, false},
+        {"the camera's menu", [&] { status(kMenu); }, [&] { status(kStandby); }, false, true},
+        {"multi-view", [&] { multi(true); }, [&] { multi(false); }, false, true},
+        // Streaming keeps nothing: the last state kept was the user's end of the row before.
+        {"streaming", [&] { status(kStreaming); }, [&] { status(kStandby); }, false, false},
+        {"its button, after a multi-view kept the set; then streaming",
          [&] {
-             window->setProperty("visible", false);
-             ASSERT_TRUE(pumpUntil(
-                 [&] { return !adapter->videoSource()->getVideoOutVisibleStatus(); }, 3000));
+             multiAndBack();
+             click("wbButton");
          },
-         [&] { show(); }},
+         streamingAndBack, false, false},
+        {"its click on the picture, after a multi-view kept the set; then streaming",
+         [&] {
+             multiAndBack();
+             clickPicture();
+         },
+         streamingAndBack, false, false},
+        {"its button, after a multi-view kept the set; then multi-view",
+         [&] {
+             multiAndBack();
+             click("wbButton");
+         },
+         [&] {
+             multi(true);
+             multi(false);
+         },
+         false, false},
+        {"hiding the window", [&] { hide(); }, [&] { show(); }, false, false},
+        {"minimising the window", [&] { minimise(true); }, [&] { minimise(false); }, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1001,11 +1047,12 @@ TEST_F(LiveViewPanel, WhateverEndsAWhiteSetGivesTheCursorBack) {
         ASSERT_TRUE(windowBool("lv_wbset_mode"));
         ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
         c.end();
-        EXPECT_FALSE(windowBool("lv_wbset_mode"));
-        EXPECT_FALSE(checked("wbButton"));
+        EXPECT_EQ(windowBool("lv_wbset_mode"), c.waitsMeanwhile);
+        EXPECT_EQ(checked("wbButton"), c.waitsMeanwhile);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the cursor stayed";
         c.back();
         ASSERT_EQ(panel->property("controlItemSetting").toInt(), 0);
+        EXPECT_EQ(windowBool("lv_wbset_mode"), c.waitsAfter);
         EXPECT_EQ(checked("wbButton"), windowBool("lv_wbset_mode"));
         EXPECT_EQ(QGuiApplication::overrideCursor() != nullptr, windowBool("lv_wbset_mode"))
             << "the cursor does not follow the mode";
@@ -1016,27 +1063,40 @@ TEST_F(LiveViewPanel, WhateverEndsAWhiteSetGivesTheCursorBack) {
     }
 }
 
-// A camera menu keeps a waiting white set to give it back when it ends; hidden meanwhile, the
-// window ends the set: the menu's end, told while the window is hidden, brings back neither
-// the set nor its cursor, and shown again the window has none.
+// A camera menu keeps a waiting white set to give it back when it ends. Hidden meanwhile, the
+// window ends the set: the menu's end, told while the window is hidden, brings back neither the
+// set nor its cursor, and shown again the window has none. Minimised meanwhile, the window
+// gets its set back without the cursor, which comes with the restored window.
 TEST_F(LiveViewPanel, AWhiteSetIsNeverRestoredIntoAHiddenWindow) {
     constexpr uint16_t kStandby = 0, kMenu = 6;
     whiteBalance(kCamWbKeep, CameraValues::WB_Keep);
     show();
-    click("wbButton");
-    ASSERT_TRUE(windowBool("lv_wbset_mode"));
-    status(kMenu);
-    ASSERT_FALSE(windowBool("lv_wbset_mode"));
-    window->setProperty("visible", false);
-    ASSERT_TRUE(pumpUntil([&] { return !adapter->videoSource()->getVideoOutVisibleStatus(); }, 3000));
-    status(kStandby);
-    EXPECT_EQ(panel->property("controlItemSetting").toInt(), 0);
-    EXPECT_FALSE(windowBool("lv_wbset_mode")) << "restored into the hidden window";
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "its cursor over the other windows";
-    show();
-    EXPECT_FALSE(windowBool("lv_wbset_mode"));
-    EXPECT_FALSE(checked("wbButton"));
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    struct Case {
+        const char* name;
+        std::function<void()> away, back;
+        bool waits;  // the set comes back with the menu's end
+    };
+    const Case cases[] = {
+        {"hidden", [&] { hide(); }, [&] { show(); }, false},
+        {"minimised", [&] { minimise(true); }, [&] { minimise(false); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!windowBool("lv_wbset_mode"))
+            click("wbButton");
+        ASSERT_TRUE(windowBool("lv_wbset_mode"));
+        status(kMenu);
+        ASSERT_FALSE(windowBool("lv_wbset_mode"));
+        c.away();
+        status(kStandby);
+        EXPECT_EQ(panel->property("controlItemSetting").toInt(), 0);
+        EXPECT_EQ(windowBool("lv_wbset_mode"), c.waits);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "its cursor over the other windows";
+        c.back();
+        EXPECT_EQ(windowBool("lv_wbset_mode"), c.waits);
+        EXPECT_EQ(checked("wbButton"), c.waits);
+        EXPECT_EQ(QGuiApplication::overrideCursor() != nullptr, c.waits);
+    }
 }
 
 // MF Zoom shows the camera's magnifier: started or ended on the camera (its own button), the

@@ -137,10 +137,19 @@ Rectangle {
         window.lv_wbset_mode = on
         toolChanged(wbButton.objectName, on)
     }
+    // The user ending a white set ends the kept one too, as a hide does: the tools coming back
+    // after streaming (which keeps nothing of its own) would otherwise start it again.
+    function wbToggled(on) {
+        if (!on)
+            wbSettingsChecked_Save = false
+        wbClicked(on)
+    }
     // A click on the picture in white-set mode: the camera takes the white there.
     function wb_Position_set() {
         window.lv_wbset_mode = false
         wbButton.checked = false
+        // Taken: nothing brings this set back.
+        wbSettingsChecked_Save = false
         if (adapter.adp_KRV_func_api_WB_Ctrl_WBSET_START_REQ() !== 1) {
             adapter.adp_KRV_func_api_WB_Ctrl_WBSET_END_REQ()
             return false
@@ -181,6 +190,16 @@ Rectangle {
     function setMfZoomChecked(on) {
         mfZoomButton.checked = on
         window.lvOverlayPhotoEnabledSettingButton = !on
+    }
+    // The arrows work while MF Zoom is on. One camera report can turn it off and on again: the
+    // main window's afaeStop runs the mode choice, which unchecks it, and the camera's MF-assist
+    // state checks it again. An arrow disabled in between would lose its held press, so the
+    // arrows take an off only once the event is over and MF Zoom is still off.
+    property bool mfZoomArrowsEnabled: false
+    Timer {
+        id: mfZoomArrowsSettle
+        interval: 0
+        onTriggered: root.mfZoomArrowsEnabled = mfZoomButton.checked
     }
     function setMFZoom(flag) {
         if (!toolsEnabled)
@@ -489,7 +508,7 @@ Rectangle {
             text: qsTr("WB Settings")
             checkable: true
             enabled: root.toolsEnabled && root.wbEnabled
-            onToggled: function (on) { root.wbClicked(on) }
+            onToggled: function (on) { root.wbToggled(on) }
         }
         KTLiveViewToolButton {
             id: afAreaButton
@@ -599,6 +618,12 @@ Rectangle {
                 checkable: true
                 enabled: root.toolsEnabled && root.mfZoomEnabled
                 onToggled: function (on) { root.mfZoomClicked(on) }
+                onCheckedChanged: {
+                    if (checked)
+                        root.mfZoomArrowsEnabled = true
+                    else
+                        mfZoomArrowsSettle.start()
+                }
             }
             Text {
                 objectName: "mfScaleText"
@@ -623,7 +648,7 @@ Rectangle {
                     width: 32
                     source: "qrc:/images/" + modelData.image
                     repeatWhileHeld: true
-                    enabled: root.toolsEnabled && mfZoomButton.checked
+                    enabled: root.toolsEnabled && root.mfZoomArrowsEnabled
                     onClicked: if (!root.zoomExec(modelData.step)) stopRepeat()
                 }
             }

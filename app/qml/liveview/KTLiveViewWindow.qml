@@ -84,11 +84,13 @@ Window {
         updateWbCursor()
     }
     // The cross cursor shows while a white set waits in the shown window, whatever turns the
-    // mode on or off; the utility keeps one such cursor at most.
+    // mode on or off; the utility keeps one such cursor at most. A minimised window keeps its
+    // set waiting but gives the cursor back to the other windows until it is restored.
     function updateWbCursor() {
         if (utils)
-            utils.setMouseCursor(lv_wbset_mode && visible ? 1 : 0)
+            utils.setMouseCursor(lv_wbset_mode && visible && visibility !== Window.Minimized ? 1 : 0)
     }
+    onVisibilityChanged: updateWbCursor()
     onLv_rotation_autoChanged: store("lvRotationAuto", lv_rotation_auto)
     onLv_rotation_modeChanged: store("lvRotationMode", lv_rotation_mode)
     onLvGDraw_horizontal_on_offChanged: store("gridHorizon", lvGDraw_horizontal_on_off)
