@@ -6,8 +6,9 @@
 // GUI thread). A camera that answers at once with busy costs nothing, but one that does not
 // answer at all holds the lock for the command's whole time-out, try after try. So a try
 // - comes no sooner than a second after the one before, and no sooner than ten times as long as
-//   that one held the camera: tries hold a camera for at most a tenth of the time, and a silent
-//   camera is asked again after minutes, not seconds;
+//   that one held the camera: tries hold a camera for at most a tenth of the time, and a camera
+//   that stays silent for the command's ten seconds is asked again after a hundred, not after
+//   one (a command given while that try waits still waits with it);
 // - goes only while nobody holds the camera's lock, and only after its fetch thread has left the
 //   camera alone for a moment, so that a command that waited for the lock when the thread let go
 //   of it has taken it (the lock is not fair: a waiter woken by the unlock may be overtaken).

@@ -269,11 +269,12 @@ TEST_F(LiveViewSim, ARefusedLiveViewStartIsAskedAgainUntilPicturesCome) {
 }
 
 // The camera never answers the live-view start (it answers everything else): the start waits out
-// the library's time limits under the camera's lock. Meanwhile the user turns the focus ring in
-// the live-view window: the command goes to the camera before any start is asked again, so it
-// does not wait out a second start's time limits (nor the window with it). Deterministic: the
-// command is given once a start would have been asked again at the pace of a busy answer (or
-// has been), and the next try of a start that took the limits is minutes away.
+// the library's time limits under the camera's lock. Meanwhile the user gives a focus step (the
+// command of the live-view window's MF Adjust button): it goes to the camera before any start is
+// asked again, so it does not wait out a second start's time limits (nor the window with it).
+// Deterministic: the command is given once a start would have been asked again at the pace of a
+// busy answer (or has been), as the camera's clock tells, and the next try after a start that
+// took the limits is ten times those limits away.
 TEST_F(LiveViewSim, AStartTheCameraNeverAnswersHoldsUpNoCommand) {
     cameras(1);
     krv::sim::Fault silent;
