@@ -531,19 +531,6 @@ bool LiveViewManager::isSelected(const QByteArray& uuid) const {
     return selectedTile_.deviceUuid == uuid;
 }
 
-void LiveViewManager::noteStartResult(const QByteArray& uuid, bool refused) {
-    QMutexLocker locker(&refusedMutex_);
-    if (refused)
-        refusedStarts_.insert(uuid);
-    else
-        refusedStarts_.remove(uuid);
-}
-
-bool LiveViewManager::startRefused(const QByteArray& uuid) const {
-    QMutexLocker locker(&refusedMutex_);
-    return refusedStarts_.contains(uuid);
-}
-
 LiveViewManager::StatsRecord& LiveViewManager::statsFor(const QByteArray& uuid) {
     QMutexLocker locker(&statsMutex_);
     auto it = stats_.find(uuid);
@@ -581,8 +568,9 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
     QElapsedTimer since;
     since.start();
     for (FetchItem& item : items) {
-        item.retryStart = !item.paused && startRefused(item.deviceUuid);
-        item.retryAtMs = kStartRetryMs;
+        const qint64 held = item.paused ? -1 : refusedStarts_.heldMs(item.deviceUuid);
+        if (held >= 0)
+            item.retry = StartRetry(held, since.elapsed());
     }
     while (!fetchStop_.load()) {
         QElapsedTimer clock;
@@ -601,63 +589,21 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
             if (fetchStop_.load())
                 break;
             if (item.paused) {
-                if (adapter == nullptr)
-                    continue;
-                const int s = std::min(item.w, item.h);
-                const int x = item.x + (item.w - s) / 2, y = item.y + (item.h - s) / 2;
-                QRectF rel;
-                {
-                    QMutexLocker canvas(&canvasMutex_);
-                    if (!item.pausedDrawn) {
-                        QPainter p(&canvas_);
-                        p.setPen(Qt::darkGray);
-                        p.fillRect(QRect(item.x, item.y, item.w, item.h), Qt::darkGray);
-                        p.fillRect(QRect(x, y, s, s), Qt::black);
-                        item.pausedDrawn = true;
-                        drew = true;
-                    }
-                    rel = relative(x, y, s, s, canvas_.size());
-                }
-                lastRelative = rel;
-                updateTileRect(item.deviceUuid, QRect(x, y, s, s));
-                if (isSelected(item.deviceUuid))
-                    updateSelectedPaintRect(rel);
+                if (adapter != nullptr)
+                    drew = paintPaused(item, &lastRelative) || drew;
                 continue;
             }
-            if (item.retryStart && since.elapsed() >= item.retryAtMs) {
-                // One camera call like a frame request: a stop waits for no more than that.
-                int started = 0;
-                {
-                    std::unique_lock<QMutex> device;
-                    if (item.deviceMutex)
-                        device = std::unique_lock<QMutex>(*item.deviceMutex);
-                    started = backend_->start(item.deviceUuid);
-                }
-                item.retryStart = started != 1;
-                item.retryAtMs = since.elapsed() + kStartRetryMs;
-                noteStartResult(item.deviceUuid, item.retryStart);
-                if (fetchStop_.load())
-                    break;
-            }
-            uint32_t length = kFrameCapacity;
-            uint32_t infoSize = sizeof info, postureSize = 2, rollPitchSize = 4;
-            uint16_t posture = 0;
-            int rollPitch = 0;
-            int err = 0;
-            int result = 0;
-            {
-                std::unique_lock<QMutex> device;
-                if (item.deviceMutex)
-                    device = std::unique_lock<QMutex>(*item.deviceMutex);
-                result = backend_->getFrame(item.deviceUuid, &info, &infoSize, &posture,
-                                            &postureSize, &rollPitch, &rollPitchSize,
-                                            buffer.get(), &length, &err);
-            }
+            if (!askStartAgain(item, since))
+                continue;
+            if (fetchStop_.load())
+                break;
+            const Fetched fetched = fetchFrame(item, &info, buffer.get());
+            item.retry.letGo(since.elapsed());
             StatsRecord& stats = *records[at];
-            lastOk = result == 1;
-            if (result != 1) {
+            lastOk = fetched.result == 1;
+            if (!lastOk) {
                 // Only 1 is success: another result leaves the outputs as they were.
-                if (err == kBusyError) {
+                if (fetched.err == kBusyError) {
                     busy = true;
                     ++stats.busy;
                 } else {
@@ -666,88 +612,19 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
                 continue;
             }
             ++stats.fetched;
-            if (item.retryStart) {
+            if (item.retry.pending()) {
                 // The camera streams after all.
-                item.retryStart = false;
-                noteStartResult(item.deviceUuid, false);
-            }
-            QElapsedTimer decodeClock;
-            decodeClock.start();
-            QImage image;  // only for a picture the decoder refuses
-            QSize frame, decoded;
-            // In multi-view the tile is the frame's size fitted into the cell.
-            const QSize fit = layoutMode_.load() == 0 ? QSize() : QSize(item.w, item.h);
-            if (length > 0 && length <= kFrameCapacity && adapter != nullptr) {
-                if (decoder.decode(buffer.get(), length, fit, &frame)) {
-                    decoded = decoder.decodedSize();
-                } else {
-                    image = decodeFrame(buffer.get(), length, fit, &frame);
-                    decoded = image.size();
-                }
+                item.retry.frameCame();
+                refusedStarts_.note(item.deviceUuid, false, 0);
             }
             QRectF rel(0, 0, 0, 0);
-            if (adapter != nullptr && !decoded.isEmpty()) {
-                if (layoutMode_.load() == 0 && QSize(item.w, item.h) != frame) {
-                    item.w = frame.width();
-                    item.h = frame.height();
-                    QMutexLocker canvas(&canvasMutex_);
-                    canvas_ = QImage(frame, QImage::Format_ARGB32);
-                    canvas_.fill(Qt::darkGray);
-                }
-                const QSize tile = frame == QSize(item.w, item.h)
-                                       ? frame
-                                       : frame.scaled(item.w, item.h, Qt::KeepAspectRatio);
-                const int sx = item.x + (item.w - tile.width()) / 2;
-                const int sy = item.y + (item.h - tile.height()) / 2;
-                const QRect place(QPoint(sx, sy), tile);
-                {
-                    QMutexLocker canvas(&canvasMutex_);
-                    // The cell around the picture is filled when the picture's place changes; a
-                    // picture in the same place covers the one before.
-                    if (item.pictureRect != place) {
-                        QPainter p(&canvas_);
-                        p.fillRect(QRect(item.x, item.y, item.w, item.h), Qt::darkGray);
-                        item.pictureRect = place;
-                    }
-                    if (image.isNull()) {
-                        // Decoded in the canvas's own pixel layout, scaled while copied in.
-                        decoder.drawInto(canvas_, place);
-                    } else {
-                        // Scaled while drawn where the decoded size is not the tile's (nearest
-                        // pixel, as a fast scale): no scaled copy of the picture is made.
-                        QPainter p(&canvas_);
-                        if (image.size() == tile)
-                            p.drawImage(sx, sy, image);
-                        else
-                            p.drawImage(place, image);
-                    }
-                    rel = relative(sx, sy, tile.width(), tile.height(), canvas_.size());
-                    ++drawnCounters_[item.deviceUuid];
-                }
-                const qint64 ns = decodeClock.nsecsElapsed();
+            if (adapter != nullptr &&
+                drawFrame(item, decoder, buffer.get(), fetched.length, stats, &rel)) {
                 drew = true;
                 lastRelative = rel;
-                updateTileRect(item.deviceUuid, place);
-                ++stats.drawn;
-                QMutexLocker locker(&statsMutex_);
-                if (stats.decodeNs.size() < 100000)
-                    stats.decodeNs.push_back(ns);
             }
-            if (isSelected(item.deviceUuid)) {
-                {
-                    QMutexLocker locker(&frameInfoMutex_);
-                    std::memcpy(&frameInfo_, &info, sizeof info);
-                    frameInfoSize_ = infoSize;
-                }
-                if (postureSize != 0)
-                    setPosture(posture);
-                if (rollPitchSize != 0) {
-                    const auto pair = uint32_t(rollPitch);
-                    setPitch(short(pair >> 16));
-                    setRoll(short(pair & 0xFFFF));
-                }
-                updateSelectedPaintRect(rel);
-            }
+            if (isSelected(item.deviceUuid))
+                publishSelected(info, fetched, rel);
         }
         if (adapter != nullptr) {
             std::optional<QRectF> rect;
@@ -768,6 +645,132 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
         if (pause > 0)
             sleepMs(pause);
     }
+}
+
+bool LiveViewManager::paintPaused(FetchItem& item, QRectF* rel) {
+    const int s = std::min(item.w, item.h);
+    const int x = item.x + (item.w - s) / 2, y = item.y + (item.h - s) / 2;
+    bool drew = false;
+    {
+        QMutexLocker canvas(&canvasMutex_);
+        if (!item.pausedDrawn) {
+            QPainter p(&canvas_);
+            p.setPen(Qt::darkGray);
+            p.fillRect(QRect(item.x, item.y, item.w, item.h), Qt::darkGray);
+            p.fillRect(QRect(x, y, s, s), Qt::black);
+            item.pausedDrawn = true;
+            drew = true;
+        }
+        *rel = relative(x, y, s, s, canvas_.size());
+    }
+    updateTileRect(item.deviceUuid, QRect(x, y, s, s));
+    if (isSelected(item.deviceUuid))
+        updateSelectedPaintRect(*rel);
+    return drew;
+}
+
+bool LiveViewManager::askStartAgain(FetchItem& item, const QElapsedTimer& clock) {
+    const StartRetry::Turn turn = item.retry.turn(clock.elapsed());
+    if (turn == StartRetry::Turn::LeaveAlone)
+        return false;
+    // One camera call like a frame request: a stop waits for no more than that.
+    if (turn == StartRetry::Turn::Ask &&
+        item.retry.ask(item.deviceMutex.get(), [&] { return backend_->start(item.deviceUuid); },
+                       clock))
+        refusedStarts_.note(item.deviceUuid, item.retry.pending(), item.retry.heldMs());
+    return true;
+}
+
+LiveViewManager::Fetched LiveViewManager::fetchFrame(const FetchItem& item,
+                                                     KRV_STRUCT_LIVEVIEW_INFO* info,
+                                                     uint8_t* buffer) {
+    Fetched f;
+    std::unique_lock<QMutex> device;
+    if (item.deviceMutex)
+        device = std::unique_lock<QMutex>(*item.deviceMutex);
+    f.result = backend_->getFrame(item.deviceUuid, info, &f.infoSize, &f.posture, &f.postureSize,
+                                  &f.rollPitch, &f.rollPitchSize, buffer, &f.length, &f.err);
+    return f;
+}
+
+bool LiveViewManager::drawFrame(FetchItem& item, JpegTileDecoder& decoder, const uint8_t* buffer,
+                                uint32_t length, StatsRecord& stats, QRectF* rel) {
+    QElapsedTimer decodeClock;
+    decodeClock.start();
+    QImage image;  // only for a picture the decoder refuses
+    QSize frame, decoded;
+    // In multi-view the tile is the frame's size fitted into the cell.
+    const QSize fit = layoutMode_.load() == 0 ? QSize() : QSize(item.w, item.h);
+    if (length > 0 && length <= kFrameCapacity) {
+        if (decoder.decode(buffer, length, fit, &frame)) {
+            decoded = decoder.decodedSize();
+        } else {
+            image = decodeFrame(buffer, length, fit, &frame);
+            decoded = image.size();
+        }
+    }
+    if (decoded.isEmpty())
+        return false;
+    if (layoutMode_.load() == 0 && QSize(item.w, item.h) != frame) {
+        item.w = frame.width();
+        item.h = frame.height();
+        QMutexLocker canvas(&canvasMutex_);
+        canvas_ = QImage(frame, QImage::Format_ARGB32);
+        canvas_.fill(Qt::darkGray);
+    }
+    const QSize tile =
+        frame == QSize(item.w, item.h) ? frame : frame.scaled(item.w, item.h, Qt::KeepAspectRatio);
+    const int sx = item.x + (item.w - tile.width()) / 2;
+    const int sy = item.y + (item.h - tile.height()) / 2;
+    const QRect place(QPoint(sx, sy), tile);
+    {
+        QMutexLocker canvas(&canvasMutex_);
+        // The cell around the picture is filled when the picture's place changes; a picture in
+        // the same place covers the one before.
+        if (item.pictureRect != place) {
+            QPainter p(&canvas_);
+            p.fillRect(QRect(item.x, item.y, item.w, item.h), Qt::darkGray);
+            item.pictureRect = place;
+        }
+        if (image.isNull()) {
+            // Decoded in the canvas's own pixel layout, scaled while copied in.
+            decoder.drawInto(canvas_, place);
+        } else {
+            // Scaled while drawn where the decoded size is not the tile's (nearest pixel, as a
+            // fast scale): no scaled copy of the picture is made.
+            QPainter p(&canvas_);
+            if (image.size() == tile)
+                p.drawImage(sx, sy, image);
+            else
+                p.drawImage(place, image);
+        }
+        *rel = relative(sx, sy, tile.width(), tile.height(), canvas_.size());
+        ++drawnCounters_[item.deviceUuid];
+    }
+    const qint64 ns = decodeClock.nsecsElapsed();
+    updateTileRect(item.deviceUuid, place);
+    ++stats.drawn;
+    QMutexLocker locker(&statsMutex_);
+    if (stats.decodeNs.size() < 100000)
+        stats.decodeNs.push_back(ns);
+    return true;
+}
+
+void LiveViewManager::publishSelected(const KRV_STRUCT_LIVEVIEW_INFO& info, const Fetched& f,
+                                      const QRectF& rel) {
+    {
+        QMutexLocker locker(&frameInfoMutex_);
+        std::memcpy(&frameInfo_, &info, sizeof info);
+        frameInfoSize_ = f.infoSize;
+    }
+    if (f.postureSize != 0)
+        setPosture(f.posture);
+    if (f.rollPitchSize != 0) {
+        const auto pair = uint32_t(f.rollPitch);
+        setPitch(short(pair >> 16));
+        setRoll(short(pair & 0xFFFF));
+    }
+    updateSelectedPaintRect(rel);
 }
 
 void LiveViewManager::updateTileRect(const QByteArray& uuid, const QRect& rect) {
@@ -808,17 +811,22 @@ void LiveViewManager::controlCameras(const QList<LiveViewTile>& tiles, int comma
 
 void LiveViewManager::liveViewCtrlThread(int command, LiveViewTile tile) {
     int result = 0;
+    qint64 heldMs = 0;
     {
         std::unique_lock<QMutex> device;
         if (tile.mutex)
             device = std::unique_lock<QMutex>(*tile.mutex);
+        QElapsedTimer held;
+        held.start();
         if (command == LvCmd_Start)
             result = backend_->start(tile.deviceUuid);
         else
             backend_->stop(tile.deviceUuid);
+        heldMs = held.elapsed();
     }
-    // A refused start is asked again by the fetch thread; a stopped camera needs none.
-    noteStartResult(tile.deviceUuid, command == LvCmd_Start && result != 1);
+    // A refused start is asked again by the fetch thread, paced by how long this one held the
+    // camera; a stopped camera needs none.
+    refusedStarts_.note(tile.deviceUuid, command == LvCmd_Start && result != 1, heldMs);
     sleepMs(controlPauseMs_.load());
 }
 

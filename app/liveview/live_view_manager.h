@@ -9,10 +9,10 @@
 //
 // Lock order: commandQueueMutex_ -> tileListMutex_ -> controlThreadMutex_ -> a camera's device
 // mutex (in a control thread); tileListMutex_ -> rectMutex_. The fetch threads hold a device
-// mutex only around the library call (a frame request or the retry of a refused start), and
-// canvasMutex_, rectMutex_, frameInfoMutex_, statsMutex_, refusedMutex_ one at a time. The
-// adapter's tick takes canvasMutex_ under the adapter's own lock, so nothing calls the adapter
-// while it holds canvasMutex_.
+// mutex only around the library call (a frame request, or the retry of a refused start, which
+// takes it only when it is free), and canvasMutex_, rectMutex_, frameInfoMutex_, statsMutex_
+// and the refused starts' lock one at a time. The adapter's tick takes canvasMutex_ under the
+// adapter's own lock, so nothing calls the adapter while it holds canvasMutex_.
 // commandQueueMutex_ is released before selectionMutex_ is taken. The callers must not hold a
 // camera's device mutex when they call the manager.
 #pragma once
@@ -25,7 +25,6 @@
 #include <QObject>
 #include <QRect>
 #include <QRectF>
-#include <QSet>
 
 #include <array>
 #include <atomic>
@@ -37,9 +36,12 @@
 
 #include "liveview/live_view_backend.h"
 #include "liveview/live_view_tile.h"
+#include "liveview/start_retry.h"
 #include "liveview/video_adapter.h"
 
 namespace karvotether {
+
+class JpegTileDecoder;
 
 class LiveViewManager : public QObject {
     Q_OBJECT
@@ -62,9 +64,6 @@ public:
 
     static constexpr uint32_t kFrameCapacity = 1048576;
     static constexpr int kCycleMs = 30;
-    // A camera that refused the start is asked again at this pace by the thread that fetches its
-    // frames, until a start succeeds, a frame comes or the view stops.
-    static constexpr int kStartRetryMs = 1000;
 
     // The library's exports unless a backend is given (not owned; it outlives the manager).
     explicit LiveViewManager(QObject* parent = nullptr, LiveViewBackend* backend = nullptr);
@@ -180,8 +179,16 @@ private:
         QRect pictureRect;  // where its last picture was drawn on the canvas
         int cameraStatus = 0;
         int tetherFlags = 0;
-        bool retryStart = false;  // its start was refused and no frame came since
-        qint64 retryAtMs = 0;     // on the fetch loop's clock
+        StartRetry retry;  // its start was refused and no frame came since
+    };
+    // What a frame request gave: each size is what was written (the room before the call).
+    struct Fetched {
+        int result = 0;  // 1 success
+        int err = 0;
+        uint32_t length = kFrameCapacity;
+        uint32_t infoSize = sizeof(KRV_STRUCT_LIVEVIEW_INFO), postureSize = 2, rollPitchSize = 4;
+        uint16_t posture = 0;
+        int rollPitch = 0;
     };
     struct StatsRecord {
         std::atomic<quint64> fetched{0}, busy{0}, errors{0}, drawn{0};
@@ -193,6 +200,21 @@ private:
     void commandLoop();
     void layoutTiles(bool skipStart);
     void fetchLoop(std::vector<FetchItem> items);
+    // The steps of a fetch cycle for one camera. A paused camera's cell: true when it was drawn
+    // (only the first time).
+    bool paintPaused(FetchItem& item, QRectF* rel);
+    // Asks a camera that refused the start again when that is due; false when the camera is to
+    // be left alone in this cycle.
+    bool askStartAgain(FetchItem& item, const QElapsedTimer& clock);
+    // The newest frame, under the camera's lock.
+    Fetched fetchFrame(const FetchItem& item, KRV_STRUCT_LIVEVIEW_INFO* info, uint8_t* buffer);
+    // Decodes the frame into the item's cell; true with `rel` (the picture's place relative to
+    // the canvas) when it was drawn.
+    bool drawFrame(FetchItem& item, JpegTileDecoder& decoder, const uint8_t* buffer,
+                   uint32_t length, StatsRecord& stats, QRectF* rel);
+    // The selected camera's frame information, posture, roll, pitch and picture rectangle.
+    void publishSelected(const KRV_STRUCT_LIVEVIEW_INFO& info, const Fetched& f,
+                         const QRectF& rel);
     void updateTileRect(const QByteArray& uuid, const QRect& rect);
     void updateSelectedPaintRect(const QRectF& rect);
     void controlCameras(const QList<LiveViewTile>& tiles, int command);
@@ -201,8 +223,6 @@ private:
     void stopFetchThreads();
     void applyCameraListChange();
     bool isSelected(const QByteArray& uuid) const;
-    void noteStartResult(const QByteArray& uuid, bool refused);
-    bool startRefused(const QByteArray& uuid) const;
     int hitTest(int x, int y, bool devIndex) const;
     StatsRecord& statsFor(const QByteArray& uuid);
     void emitQueued(void (LiveViewManager::*signal)());
@@ -256,8 +276,7 @@ private:
     mutable QMutex controlThreadMutex_;  // controlThreads_
     std::vector<std::thread> controlThreads_;
 
-    mutable QMutex refusedMutex_;  // leaf; refusedStarts_
-    QSet<QByteArray> refusedStarts_;  // cameras whose last start was refused, until one succeeds
+    RefusedStarts refusedStarts_;  // cameras whose last start was refused, until one succeeds
 
     mutable QMutex paintRectMutex_;  // leaf; selectedPaintRect_
     QRectF selectedPaintRect_;

@@ -242,6 +242,15 @@ std::string runFaultCommand(const std::vector<std::shared_ptr<Camera>>& cameras,
         if (!number(words[2], op) || op > 0xFFFF)
             return "error: bad operation code";
         Fault f;
+        // "only P" at the end: only the operations whose first parameter is P (one control of
+        // a command that carries many, say).
+        if (words.size() >= 6 && words[words.size() - 2] == "only") {
+            unsigned long param = 0;
+            if (!number(words.back(), param) || param == 0 || param > 0xFFFFFFFF)
+                return "error: bad parameter";
+            f.param = static_cast<uint32_t>(param);
+            words.resize(words.size() - 2);
+        }
         const std::string& kind = words[3];
         if (kind == "delay") {
             f.kind = Fault::Kind::Delay;

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <jpeglib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -31,6 +32,7 @@
 #include "liveview/jpeg_tile_decoder.h"
 #include "liveview/live_view_manager.h"
 #include "liveview/preview_image_info.h"
+#include "liveview/start_retry.h"
 #include "liveview/video_adapter.h"
 #include "support/pump_until.h"
 #include "support/start_gate.h"
@@ -141,12 +143,35 @@ public:
         cameras[uuid] = camera;
     }
     int start(const QByteArray& uuid) override {
+        int holdMs = -1;
         {
             std::lock_guard lock(mutex);
             calls.push_back("start " + uuid.toStdString());
+            const auto it = refusing.find(uuid);
+            if (it != refusing.end())
+                holdMs = it->second;
         }
         gate.pass(uuid);
-        return 1;
+        if (holdMs < 0)
+            return 1;
+        const auto begin = std::chrono::steady_clock::now();
+        QThread::msleep(holdMs);
+        std::lock_guard lock(mutex);
+        refused[uuid].push_back({begin, std::chrono::steady_clock::now()});
+        return 0;
+    }
+    // The camera refuses every start, each after holding it `holdMs`.
+    void refuseStarts(const QByteArray& uuid, int holdMs) {
+        std::lock_guard lock(mutex);
+        refusing[uuid] = holdMs;
+        refused[uuid].clear();
+    }
+    struct Refusal {
+        std::chrono::steady_clock::time_point begin, end;
+    };
+    std::vector<Refusal> refusals(const QByteArray& uuid) {
+        std::lock_guard lock(mutex);
+        return refused[uuid];
     }
     int stop(const QByteArray& uuid) override {
         std::lock_guard lock(mutex);
@@ -195,6 +220,8 @@ public:
     std::map<QByteArray, Camera> cameras;
     std::map<QByteArray, int> fetches;
     std::vector<std::string> calls;
+    std::map<QByteArray, int> refusing;
+    std::map<QByteArray, std::vector<Refusal>> refused;
 };
 
 }  // namespace
@@ -502,6 +529,30 @@ TEST_F(LiveViewFake, StopAllStopsEveryCameraThatStreams) {
     EXPECT_EQ(cameras.count("stop cam0"), 1);
     EXPECT_EQ(cameras.count("stop cam1"), 1);
     EXPECT_EQ(manager->videoImageStatus(), LiveViewManager::VIS_Stop);
+}
+
+// A camera that refuses the live-view start (it gives no frames) is asked again, no sooner than a
+// pace after the last try and no sooner than ten times as long as that try held the camera's
+// lock: the lock the user's commands wait for is held by the tries for at most a tenth of the
+// time. The bounds are lower ones: a loaded machine asks later, not sooner.
+TEST_F(LiveViewFake, ARefusedStartIsAskedAgainPacedByHowLongItHeldTheCamera) {
+    for (const int holdMs : {0, 250}) {
+        SCOPED_TRACE(holdMs);
+        cameras.refuseStarts("cam0", holdMs);
+        manager->setCameraTiles({tile("cam0")}, 6);
+        manager->requestStart();
+        ASSERT_TRUE(pump([&] { return cameras.refusals("cam0").size() >= 2; }, 15000))
+            << "a refused start was not asked again";
+        manager->stopAll();
+        const auto tries = cameras.refusals("cam0");
+        using std::chrono::duration_cast;
+        using std::chrono::milliseconds;
+        const qint64 held = duration_cast<milliseconds>(tries[0].end - tries[0].begin).count();
+        const qint64 gap = duration_cast<milliseconds>(tries[1].begin - tries[0].end).count();
+        // A few milliseconds are the clocks' rounding (ten of them in ten times the held time).
+        EXPECT_GE(gap, std::max(StartRetry::kPaceMs, StartRetry::kLockShare * held) - 20)
+            << "held " << held << " ms";
+    }
 }
 
 TEST_F(LiveViewFake, AStartThatDropsARelayoutStillStopsItsRemovedCameras) {

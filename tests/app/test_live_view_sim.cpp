@@ -1,15 +1,20 @@
 // Live view against simulated USB cameras served in-process, through the real library: each
 // cell of the canvas shows its own camera's tint, a camera whose status pauses it shows the
 // paused cell, an unplugged camera leaves the others running, stopAll stops every camera, and
-// relayouts merged while the command thread is busy leave no camera streaming that was taken out.
+// relayouts merged while the command thread is busy leave no camera streaming that was taken out;
+// a start the camera refuses is asked again at a pace, and one it never answers holds up no
+// command of the user's.
 #include <gtest/gtest.h>
-
 
 #include <QTest>
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <algorithm>
+#include <chrono>
+
 #include "liveview/live_view_manager.h"
+#include "liveview/start_retry.h"
 #include "liveview/video_adapter.h"
 #include "model/camera_in_use.h"
 #include "support/adapter_sim.h"
@@ -25,15 +30,38 @@ using krv::test::pumpUntil;
 namespace {
 
 constexpr uint16_t kLiveViewControl = 0x9412;
+constexpr uint16_t kFrameRequest = 0x9706;
+constexpr uint16_t kControlData = 0x9416;  // a control with its record in the data phase
 constexpr uint32_t kStart = 0x0D000010, kStop = 0x0D000011;
+
+bool isControl(const krv::sim::Operation& op, uint32_t code) {
+    return op.code == kLiveViewControl && !op.params.empty() && op.params[0] == code;
+}
 
 size_t controls(krv::sim::Camera& camera, uint32_t code) {
     size_t n = 0;
     for (const auto& op : camera.history()) {
-        if (op.code == kLiveViewControl && !op.params.empty() && op.params[0] == code)
+        if (isControl(op, code))
             ++n;
     }
     return n;
+}
+
+// The live-view starts the camera received, in order.
+std::vector<krv::sim::Operation> starts(krv::sim::Camera& camera) {
+    std::vector<krv::sim::Operation> out;
+    for (const auto& op : camera.history()) {
+        if (isControl(op, kStart))
+            out.push_back(op);
+    }
+    return out;
+}
+
+// The time between two operations as the camera received them.
+qint64 msBetween(const krv::sim::Operation& first, const krv::sim::Operation& last) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(last.receivedAt -
+                                                                 first.receivedAt)
+        .count();
 }
 
 // The library's exports; a start of the camera held waits until released.
@@ -208,6 +236,15 @@ TEST_F(LiveViewSim, ARefusedLiveViewStartIsAskedAgainUntilPicturesCome) {
     // Three refusals: the first start and two more, at the manager's pace.
     ASSERT_TRUE(pumpUntil([&] { return controls(camera(0), kStart) >= 3; }, 15000))
         << "a refused start was not asked again";
+    {
+        // No sooner than a pace apart, as the camera saw them (a loaded machine asks later, not
+        // sooner): over the span from the first start to the last, at most one a pace after
+        // the first. A few milliseconds are the clocks' rounding.
+        const std::vector<krv::sim::Operation> asked = starts(camera(0));
+        const qint64 span = msBetween(asked.front(), asked.back());
+        EXPECT_LE(qint64(asked.size()) - 1, span / (StartRetry::kPaceMs - 5))
+            << asked.size() << " starts in " << span << " ms";
+    }
     const QByteArray id = list[0].deviceUuid;
     EXPECT_EQ(manager->cameraStats(id).drawn, 0u);
     EXPECT_FALSE(camera(0).api().inUse().liveView().running());
@@ -229,4 +266,52 @@ TEST_F(LiveViewSim, ARefusedLiveViewStartIsAskedAgainUntilPicturesCome) {
     const size_t atStop = controls(camera(0), kStart);
     QTest::qWait(2500);
     EXPECT_EQ(controls(camera(0), kStart), atStop) << "asked after the view stopped";
+}
+
+// The camera never answers the live-view start (it answers everything else): the start waits out
+// the library's time limits under the camera's lock. Meanwhile the user gives a focus step (the
+// command of the live-view window's MF Adjust button): it goes to the camera before any start is
+// asked again, so it does not wait out a second start's time limits (nor the window with it).
+// Deterministic: the command is given once a start would have been asked again at the pace of a
+// busy answer (or has been), as the camera's clock tells, and the next try after a start that
+// took the limits is ten times those limits away.
+TEST_F(LiveViewSim, AStartTheCameraNeverAnswersHoldsUpNoCommand) {
+    cameras(1);
+    krv::sim::Fault silent;
+    silent.kind = krv::sim::Fault::Kind::Hang;
+    silent.param = kStart;  // the stop is answered
+    camera(0).injectFault(kLiveViewControl, silent);
+    ASSERT_EQ(adapter->adp_KRV_func_api_Ctrl_LiveView_Start(), DeviceAdapter::Ternary_True);
+    // The frames are asked for once the first start has been given up.
+    auto frameRequests = [&] {
+        std::vector<krv::sim::Operation> out;
+        for (const auto& op : camera(0).history()) {
+            if (op.code == kFrameRequest)
+                out.push_back(op);
+        }
+        return out;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return !frameRequests().empty(); }, 60000))
+        << "the first start was never given up";
+    ASSERT_EQ(starts(camera(0)).size(), 1u);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (starts(camera(0)).size() >= 2)
+                return true;
+            const auto fetched = frameRequests();
+            return msBetween(fetched.front(), fetched.back()) >= StartRetry::kPaceMs * 3 / 2;
+        },
+        60000));
+
+    EXPECT_EQ(adapter->adp_KRV_func_api_Rec_Ctrl_Near_Slow(), DeviceAdapter::Ternary_True);
+    const std::vector<krv::sim::Operation> history = camera(0).history();
+    const auto command = std::find_if(history.begin(), history.end(), [](const auto& op) {
+        return op.code == kControlData;
+    });
+    ASSERT_NE(command, history.end()) << "the focus command never reached the camera";
+    const std::vector<krv::sim::Operation> asked = starts(camera(0));
+    const size_t before = size_t(std::count_if(asked.begin(), asked.end(), [&](const auto& op) {
+        return op.sequence < command->sequence;
+    }));
+    EXPECT_EQ(before, 1u) << "a start was asked again before the command, and held it up";
 }

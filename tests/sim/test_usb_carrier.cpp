@@ -89,6 +89,14 @@ TEST(SimCamera, RunTimeCommands) {
     EXPECT_TRUE(cameras[0]->api().inUse().refused(0x030000A4));
     EXPECT_EQ(runFaultCommand(cameras, "refuse 0 none"), "ok");
     EXPECT_FALSE(cameras[0]->api().inUse().refused(0x030000A4));
+    // A fault on one control of an operation: the live-view start unanswered, its stop not.
+    EXPECT_EQ(runFaultCommand(cameras, "fault 0 0x9412 hang only 0x0D000010"), "ok");
+    EXPECT_EQ(runFaultCommand(cameras, "fault 0 0x9412 hang only x").rfind("error", 0), 0u);
+    const auto control = [&](uint32_t code) {
+        return cameras[0]->execute(s, {0x9412, 3, {code}, {}}, [](uint32_t) { return false; });
+    };
+    EXPECT_EQ(control(0x0D000010).action, Outcome::Action::Silent);
+    EXPECT_EQ(control(0x0D000011).action, Outcome::Action::Reply);
 }
 
 // The operations of several cameras merged in the order they arrived.
