@@ -603,9 +603,9 @@ void MainE2E::stopACutDuringTheCheckOf(const QString& name) {
     held.reset();
     EXPECT_TRUE(pumpUntil([&] { return files().size() == 6 && !partsLeft(); }, 30000))
         << files().join(",").toStdString();
-    EXPECT_EQ(files(), (QStringList{"IMG_0042_01.jpg", "IMG_0042_02.jpg", "IMG_0042_03.jpg",
-                                    "IMG_0042_04.jpg", "IMG_0042_05.jpg", "IMG_0042_06.jpg"}))
-        << files().join(",").toStdString();
+    EXPECT_EQ(files().join(u' ').toStdString(),
+              "IMG_0042_01.jpg IMG_0042_02.jpg IMG_0042_03.jpg IMG_0042_04.jpg IMG_0042_05.jpg "
+              "IMG_0042_06.jpg");
     // (The camera's end of the new cut may still bring a stop.)
     std::vector<uint32_t> cut = cutControlsSince(controls);
     EXPECT_EQ(std::count(cut.begin(), cut.end(), kCutStart), 1);
