@@ -128,6 +128,7 @@ void LanCarrier::stop() {
         stopped_ = true;
     }
     cancelReplug();
+    holdDescriptions(false);
     liveViewForRequests_.store(nullptr, std::memory_order_release);
     if (liveView_)
         liveView_->stop();
@@ -155,6 +156,14 @@ DescriptionOptions LanCarrier::description() const {
 void LanCarrier::setDescriptionDelayMs(int ms) {
     std::lock_guard lock(mutex_);
     descriptionDelayMs_ = ms;
+}
+
+void LanCarrier::holdDescriptions(bool held) {
+    {
+        std::lock_guard lock(mutex_);
+        descriptionsHeld_ = held;
+    }
+    descriptionsReleased_.notify_all();
 }
 
 void LanCarrier::setSsdpAnswer(const SsdpAnswer& answer) {
@@ -212,8 +221,9 @@ std::optional<CgiReply> LanCarrier::answer(const std::string& request) {
     if (!parsed)
         return std::nullopt;
     if (parsed->target == web_->options().descriptionPath) {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         ++descriptionFetches_;
+        descriptionsReleased_.wait(lock, [this] { return !descriptionsHeld_; });
         return CgiReply{CgiReply::Kind::Answer, descriptionReply(description_),
                         descriptionDelayMs_};
     }

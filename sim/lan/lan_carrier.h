@@ -66,6 +66,9 @@ public:
     // The description goes out `ms` real milliseconds after its request (0: at once), as from
     // a camera busy with something else.
     void setDescriptionDelayMs(int ms);
+    // While held, a description request waits for the release (or stop()) before it is
+    // answered, as from a camera that answers when the test says.
+    void holdDescriptions(bool held);
     // The SSDP answer from now on (the default one names location()).
     void setSsdpAnswer(const SsdpAnswer& answer);
     // Description requests served so far.
@@ -104,10 +107,12 @@ private:
     std::condition_variable replugWake_;
     bool replugCancelled_ = false;
     bool stopped_ = true;
-    mutable std::mutex mutex_;  // guards the four below
+    mutable std::mutex mutex_;  // guards the five below
     DescriptionOptions description_;
     int descriptionDelayMs_ = 0;
     int descriptionFetches_ = 0;
+    bool descriptionsHeld_ = false;
+    std::condition_variable descriptionsReleased_;
     std::map<uint32_t, Session> sessions_;  // by command connection number
 };
 

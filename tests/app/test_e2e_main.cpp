@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -56,6 +57,7 @@ constexpr uint32_t kMovieStop = 0x07000012;
 constexpr uint16_t kMovieFormat = 0x300D;
 constexpr uint32_t kCutStart = 0x030000B1;
 constexpr uint32_t kCutCancel = 0x030000B2;
+constexpr uint32_t kCutStop = 0x030000B3;
 
 // Received files go straight into `folder` under the camera's own names.
 void storeInto(AS& s, const QString& folder) {
@@ -128,12 +130,27 @@ protected:
     // A 6K/4K burst of `frames` held on the shutter, with the file number at 41; the camera
     // then asks for the cut. False when the test cannot go on.
     bool burstHeld(uint32_t frames);
+    // The user holds the shutter for a burst and lets go; false when the camera got no burst.
+    bool shutterHeldForABurst();
+    // The user presses Cancel on the cut's progress, and the question that follows is answered.
+    void cancelOnTheCutsProgress();
+    // A cut of 6 frames that the user stops while the folder holds the check of `name`, then a
+    // second burst cut (see the tests that use it).
+    void stopACutDuringTheCheckOf(const QString& name);
     // The cut's commands the camera received from the `from`th on.
     std::vector<uint32_t> controlsSince(size_t from) const {
         std::vector<uint32_t> codes;
         const auto all = camera->api().controls();
         for (size_t i = from; i < all.size(); ++i)
             codes.push_back(all[i].code);
+        return codes;
+    }
+    // Of those, the cut's start, cancel and stop only.
+    std::vector<uint32_t> cutControlsSince(size_t from) const {
+        std::vector<uint32_t> codes = controlsSince(from);
+        codes.erase(std::remove_if(codes.begin(), codes.end(),
+                                   [](uint32_t c) { return c < kCutStart || c > kCutStop; }),
+                    codes.end());
         return codes;
     }
     QObject* importFlow() {
@@ -459,6 +476,10 @@ bool MainE2E::burstHeld(uint32_t frames) {
     answerYes = true;
     settings->setFileNumber(41);
     EXPECT_TRUE(pumpUntil([&] { return adapter->driveMode() == int(Utilities::DM_4K6K); }));
+    return shutterHeldForABurst();
+}
+
+bool MainE2E::shutterHeldForABurst() {
     QQuickItem* shutter = mainItem("shutterButton");
     EXPECT_NE(shutter, nullptr);
     if (shutter == nullptr || !pumpUntil([&] { return shutter->isEnabled(); }))
@@ -472,18 +493,8 @@ bool MainE2E::burstHeld(uint32_t frames) {
     return !HasFailure();
 }
 
-// On a slow folder the names of a cut take seconds to check. The user who stops the cut then
-// ends it on the camera before it began (cancel), and the start never reaches the camera.
-TEST_F(MainE2E, ACutStoppedWhileItsNamesAreCheckedOnASlowFolderNeverStarts) {
-    using krv::test::RefusingFolder;
-    if (!burstHeld(6))
-        return;
-    RefusingFolder slow(folder.path(), krv::test::Refusal::Stall, 600);
-    const size_t controls = camera->api().controls().size();
-    ASSERT_TRUE(pumpUntil([&] { return answered.size() == 1; }, 20000))
-        << "no question; " << entries() << describeCameras();
-    ASSERT_TRUE(pumpUntil([&] { return RefusingFolder::checksStalling() > 0; }, 10000));
-    // The user presses Cancel on the progress and confirms.
+void MainE2E::cancelOnTheCutsProgress() {
+    const qsizetype questions = answered.size();
     QQuickWindow* progress = nullptr;
     ASSERT_TRUE(pumpUntil(
         [&] {
@@ -501,9 +512,27 @@ TEST_F(MainE2E, ACutStoppedWhileItsNamesAreCheckedOnASlowFolderNeverStarts) {
     const QPoint at = cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2)).toPoint();
     QTest::mouseMove(progress, at);
     QTest::mouseClick(progress, Qt::LeftButton, {}, at);
-    ASSERT_TRUE(pumpUntil([&] { return answered.size() == 2; }, 10000)) << "no cancel question";
+    ASSERT_TRUE(pumpUntil([&] { return answered.size() == questions + 1; }, 10000))
+        << "no cancel question";
     EXPECT_TRUE(answered.back().contains(qApp->translate("KTMainWindow", "confirm_message_20")))
         << answered.back().toStdString();
+}
+
+// On a slow folder the names of a cut take seconds to check. The user who stops the cut then
+// ends it on the camera before it began (cancel), and the start never reaches the camera.
+TEST_F(MainE2E, ACutStoppedWhileItsNamesAreCheckedOnASlowFolderNeverStarts) {
+    using krv::test::RefusingFolder;
+    if (!burstHeld(6))
+        return;
+    RefusingFolder slow(folder.path(), krv::test::Refusal::Stall, 600);
+    const size_t controls = camera->api().controls().size();
+    ASSERT_TRUE(pumpUntil([&] { return answered.size() == 1; }, 20000))
+        << "no question; " << entries() << describeCameras();
+    ASSERT_TRUE(pumpUntil([&] { return RefusingFolder::checksStalling() > 0; }, 10000));
+    // The user presses Cancel on the progress and confirms.
+    cancelOnTheCutsProgress();
+    if (HasFatalFailure())
+        return;
     // Until the name checks have ended: none under way, and none begun for a few stalls.
     int checks = -1;
     int quietSince = 0;
@@ -524,6 +553,75 @@ TEST_F(MainE2E, ACutStoppedWhileItsNamesAreCheckedOnASlowFolderNeverStarts) {
     EXPECT_EQ(importFlow()->property("progress6K4KDialog").value<QObject*>(), nullptr);
     EXPECT_EQ(settings->fileNumber(), 41);
     EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
+}
+
+// The user stops a cut of 6 frames while the folder holds the check of `name`, and shoots
+// another burst, whose cut they agree to. The stopped cut never starts: the folder is asked
+// nothing more for it, and the next name it is asked for is the new cut's first, under the same
+// number; the camera gets the cancel, then the new cut's start.
+void MainE2E::stopACutDuringTheCheckOf(const QString& name) {
+    using krv::test::RefusingFolder;
+    if (!burstHeld(6))
+        return;
+    const size_t controls = camera->api().controls().size();
+    std::optional<RefusingFolder> held;
+    held.emplace(folder.path(), krv::test::Refusal::Held);
+    // The name of the frame whose check the folder holds, once one does; it answers every other
+    // check (of a partial file beside a name, say) at once.
+    const auto frameChecked = [] {
+        static const QRegularExpression frameName(QStringLiteral("^IMG_[0-9]{4}_[0-9]{2}\\.jpg$"));
+        QString checked;
+        pumpUntil(
+            [&] {
+                checked = RefusingFolder::heldCheck();
+                if (checked.isEmpty() || frameName.match(checked).hasMatch())
+                    return !checked.isEmpty();
+                RefusingFolder::letThrough();
+                return false;
+            },
+            20000);
+        return checked;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return answered.size() == 1; }, 20000))
+        << "no question; " << entries() << describeCameras();
+    QString checked;
+    while ((checked = frameChecked()) != name && !checked.isEmpty())
+        RefusingFolder::letThrough();
+    ASSERT_EQ(checked.toStdString(), name.toStdString());
+    cancelOnTheCutsProgress();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(pumpUntil([&] { return !cutControlsSince(controls).empty(); }, 10000));
+    EXPECT_EQ(cutControlsSince(controls), std::vector<uint32_t>{kCutCancel});
+    // The folder answers the check under way; the new burst's cut waits behind the stopped one.
+    RefusingFolder::letThrough();
+    ASSERT_TRUE(shutterHeldForABurst());
+    ASSERT_TRUE(pumpUntil([&] { return answered.size() == 3; }, 20000))
+        << "no question for the second burst; " << entries();
+    EXPECT_EQ(frameChecked().toStdString(), "IMG_0042_06.jpg")
+        << "asked for after the stop during the check of " << name.toStdString();
+    held.reset();
+    EXPECT_TRUE(pumpUntil([&] { return files().size() == 6 && !partsLeft(); }, 30000))
+        << files().join(",").toStdString();
+    EXPECT_EQ(files().join(u' ').toStdString(),
+              "IMG_0042_01.jpg IMG_0042_02.jpg IMG_0042_03.jpg IMG_0042_04.jpg IMG_0042_05.jpg "
+              "IMG_0042_06.jpg");
+    // (The camera's end of the new cut may still bring a stop.)
+    std::vector<uint32_t> cut = cutControlsSince(controls);
+    EXPECT_EQ(std::count(cut.begin(), cut.end(), kCutStart), 1);
+    cut.resize(std::min<size_t>(cut.size(), 2));
+    EXPECT_EQ(cut, (std::vector<uint32_t>{kCutCancel, kCutStart}));
+    EXPECT_EQ(settings->fileNumber(), 42);
+}
+
+// A stop during a check that others follow: the cut looks for it before each check.
+TEST_F(MainE2E, ACutStoppedDuringANameCheckChecksNoFurtherName) {
+    stopACutDuringTheCheckOf(QStringLiteral("IMG_0042_06.jpg"));
+}
+
+// A stop during the last check: the start looks for it under the lock the stop is sent under.
+TEST_F(MainE2E, ACutStoppedDuringItsLastNameCheckNeverStarts) {
+    stopACutDuringTheCheckOf(QStringLiteral("IMG_0042_01.jpg"));
 }
 
 // A folder that does not answer when the cut's names are checked: the user is told, the

@@ -6,11 +6,11 @@
 #include "https_test_server.h"
 #include "shell/dialogs/password_input.h"
 #include "shell/versioncheck/xml_download_manager.h"
+#include "support/connection_lines.h"
 
 #include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
-#include <QMutex>
 #include <QSslConfiguration>
 #include <QTemporaryFile>
 #include <QTest>
@@ -18,7 +18,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 
 using namespace karvotether;
 using krv::test::pumpUntil;
@@ -34,40 +33,11 @@ protected:
     void connectBoth() { connectAll(); }
 };
 
-// The lines of the connection's log category, as the program writes them (the library's
-// threads write some).
-QMutex connectionLinesMutex;
-QStringList connectionLines;
-QStringList connectionLinesNow() {
-    QMutexLocker lock(&connectionLinesMutex);
-    return connectionLines;
-}
-QtMessageHandler previousHandler = nullptr;
-void keepConnectionLines(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (context.category != nullptr && std::strcmp(context.category, "karvotether.connection") == 0) {
-        QMutexLocker lock(&connectionLinesMutex);
-        connectionLines.append(text);
-    }
-    if (previousHandler != nullptr)
-        previousHandler(type, context, text);
-}
-
 // One USB camera and no LAN camera, on a network where the discovery runs; the connection's
 // log lines kept from the start.
 class UsbOnlyRootE2E : public krv::test::UsbRootApp {
 protected:
-    void SetUp() override {
-        {
-            QMutexLocker lock(&connectionLinesMutex);
-            connectionLines.clear();
-        }
-        previousHandler = qInstallMessageHandler(keepConnectionLines);
-        UsbRootApp::SetUp();
-    }
-    void TearDown() override {
-        UsbRootApp::TearDown();
-        qInstallMessageHandler(previousHandler);
-    }
+    krv::test::ConnectionLines connectionLines;
 };
 
 // A USB camera whose settings cannot be read: its connection fails. The last session left the
@@ -189,8 +159,8 @@ TEST_F(UsbOnlyRootE2E, TheUsbCameraIsListedWhileTheNetworkDiscoveryGoesOn) {
     waitForTheSearchList();
     DeviceSearch* search = adapter->deviceSearch();
     EXPECT_TRUE(search->lanSearchRunning()) << "the list waited for the end of the discovery";
-    EXPECT_TRUE(connectionLinesNow().contains(QStringLiteral("search list shown")))
-        << connectionLinesNow().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(connectionLines.now().contains(QStringLiteral("search list shown")))
+        << connectionLines.now().join(QStringLiteral(" | ")).toStdString();
     // A discovery that never reports its end is given up only after its whole time: made far
     // longer than this test waits, only the discovery's report can start the held search.
     ASSERT_EQ(adapter->adp_KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(10000, 3600000),

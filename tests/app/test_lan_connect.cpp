@@ -46,6 +46,7 @@
 #include "shell/dialogs/password_input.h"
 #include "support/adapter_sim.h"
 #include "support/camsim_process.h"
+#include "support/connection_lines.h"
 #include "support/lan_adapter_sim.h"
 #include "support/lan_env.h"
 
@@ -1306,15 +1307,21 @@ TEST_F(LanConnect, StoppingASearchDoesNotWaitForTheDiscoveryToEnd) {
 }
 
 // Update while the discovery goes on after a find, on a PC with several addresses: one search
-// thread still fetches the description of a slow host (heard by that thread only), the others
+// thread still fetches the descriptions of two slow hosts (heard by that thread only), the others
 // end at once. The new search waits for the whole discovery's end, lists nothing that
-// discovery found meanwhile, and lists the camera that answers its own discovery.
+// discovery found meanwhile, and lists the camera that answers its own discovery. One slow host
+// answers while the other still holds the discovery, so that its find comes in the wait; the
+// connection log tells when the program has dealt with it.
 TEST_F(LanConnect, AnUpdateWhileOneSearchThreadStillFetchesListsOnlyWhatItsOwnDiscoveryFinds) {
     KRV_LAN_NAMESPACE(ns);
     serveCamera(ns, "KVANSWER", "024B520000F1");
     krv::sim::LanCarrier& slow = serveCamera(ns, "KVSLOW", "024B520000F2");
-    slow.setDescriptionDelayMs(1500);
-    slow.ssdp()->setAnswerOnce(true);
+    krv::sim::LanCarrier& last = serveCamera(ns, "KVLAST", "024B520000F3");
+    for (krv::sim::LanCarrier* host : {&slow, &last}) {
+        host->holdDescriptions(true);
+        host->ssdp()->setAnswerOnce(true);
+    }
+    krv::test::ConnectionLines log;
     startAdapter(ns);
     ASSERT_EQ(adapter->adp_KRV_func_api_ptpip_Set_SearchDev_TimeOutVal_Config(60000, 60000),
               DeviceAdapter::Ternary_True);
@@ -1328,16 +1335,25 @@ TEST_F(LanConnect, AnUpdateWhileOneSearchThreadStillFetchesListsOnlyWhatItsOwnDi
     const auto first = searchLan(1);
     ASSERT_EQ(first.size(), 1);
     ASSERT_EQ(first[0]->devSerialNo(), QStringLiteral("KVANSWER"));
-    ASSERT_TRUE(pumpUntil([&] { return slow.descriptionFetches() == 1; }, 5000));
-    ASSERT_FALSE(listed(QStringLiteral("KVSLOW"))) << "the slow description came too soon";
+    ASSERT_TRUE(pumpUntil(
+        [&] { return slow.descriptionFetches() == 1 && last.descriptionFetches() == 1; }, 5000));
 
     bool slowListed = false;
     QObject watch;
-    QObject::connect(adapter.get(), &DeviceAdapter::searchListChanged, &watch,
-                     [&] { slowListed = slowListed || listed(QStringLiteral("KVSLOW")); });
+    QObject::connect(adapter.get(), &DeviceAdapter::searchListChanged, &watch, [&] {
+        slowListed =
+            slowListed || listed(QStringLiteral("KVSLOW")) || listed(QStringLiteral("KVLAST"));
+    });
     DeviceSearch* search = adapter->deviceSearch();
     search->stopSearch();
     ASSERT_TRUE(search->startSearch(false, false, DeviceSearch::DEVSEARCH_MODE_LAN));
+    slow.holdDescriptions(false);
+    const QString slowLeftOut =
+        QStringLiteral("a find of an earlier search is not listed: KV-KVSLOW (");
+    EXPECT_TRUE(pumpUntil([&] { return slowListed || log.has(slowLeftOut); }, 10000))
+        << log.now().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(slowListed) << "a find of the earlier discovery was listed";
+    last.holdDescriptions(false);
     EXPECT_TRUE(pumpUntil(
         [&] {
             return search->devSearchStatus() == DeviceSearch::DEVSEARCH_STATUS_Stop &&
@@ -1345,10 +1361,9 @@ TEST_F(LanConnect, AnUpdateWhileOneSearchThreadStillFetchesListsOnlyWhatItsOwnDi
         },
         15000))
         << "the answering camera is not listed";
-    // The slow host's find, which came in the hold, never shows.
-    pumpUntil([] { return false; }, 500);
     EXPECT_FALSE(slowListed) << "a find of the earlier discovery was listed";
     EXPECT_FALSE(listed(QStringLiteral("KVSLOW")));
+    EXPECT_FALSE(listed(QStringLiteral("KVLAST")));
     EXPECT_EQ(slow.descriptionFetches(), 1);
     search->stopSearch();
 }

@@ -165,22 +165,34 @@ TEST_F(LanDiscovery, AStopRightAfterTheStartIsNotLost) {
     }
 }
 
+// The end report is the end of the whole discovery: a discovery started on it is taken, and
+// the reports counted once the library has finished (which waits for all its threads) are that
+// one and the later discovery's own, cancelled by the finish.
 TEST_F(LanDiscovery, EverySearchThreadSearchesOnItsOwnAndTheSearchEndsOnce) {
     searchOn({"krvlib", "krvcam"});
     auto& camera = addCamera(1, "SIM-B");
     search(4000, 4000);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(events.count(2), 1u);
-    EXPECT_EQ(events.count(3), 0u);
-    EXPECT_EQ(camera.ssdp()->searches().size(), 2u);
-    EXPECT_EQ(camera.descriptionFetches(), 2) << "each search thread fetches on its own";
-    EXPECT_EQ(events.count(1), 2u);
-    uint32_t count = 0;
+    const size_t searches = camera.ssdp()->searches().size();
+    const int fetches = camera.descriptionFetches();
+    const size_t finds = events.count(1);
+    uint32_t entries = 0;
     {
         std::lock_guard lock(ptpip::deviceTableMutex());
-        count = ptpip::deviceTableLocked().count;
+        entries = ptpip::deviceTableLocked().count;
     }
-    EXPECT_EQ(count, 1u) << "one entry per friendly name";
+    EXPECT_EQ(int(Krv_lib_ptpip_Start_MSearch_Threads()), 1)
+        << "the discovery ran on after its end";
+    KRV_func_api_Finish();
+    std::vector<uint32_t> ends;
+    for (const NetworkEvents::Event& e : events.all()) {
+        if (e.id == 2 || e.id == 3)
+            ends.push_back(e.id);
+    }
+    EXPECT_EQ(ends, (std::vector<uint32_t>{2, 3}));
+    EXPECT_EQ(searches, 2u);
+    EXPECT_EQ(fetches, 2) << "each search thread fetches on its own";
+    EXPECT_EQ(finds, 2u);
+    EXPECT_EQ(entries, 1u) << "one entry per friendly name";
 }
 
 TEST_F(LanDiscovery, TheSystemsInterfacesAreSearchedButLoopback) {

@@ -5,8 +5,10 @@
 #include <atomic>
 #include <chrono>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
+#include <list>
 #include <mutex>
 #include <optional>
 #include <stdio.h>
@@ -22,10 +24,18 @@ using krv::test::Refusal;
 
 enum class Call { Rename, Link, Unlink, Check };
 
-std::mutex gMutex;  // guards gFolder, gRefusal and gStallMs
+std::mutex gMutex;  // guards gFolder, gRefusal, gStallMs and gHeld
 std::string gFolder;
 Refusal gRefusal = Refusal::NoReplaceRename;
 int gStallMs = 0;
+// Held: the waiting checks, longest-waiting first; each waits for its `through`.
+struct HeldCheck {
+    std::string path;
+    bool through = false;
+};
+std::list<HeldCheck*> gHeld;
+std::condition_variable gHeldChanged;
+unsigned gGuards = 0;  // guards made and gone: a change ends every hold
 std::atomic<int> gRefusedRenames{0};
 std::atomic<int> gRefusedLinks{0};
 std::atomic<int> gRefusedChecks{0};
@@ -48,6 +58,7 @@ std::optional<Refusal> refusal(const char* path, Call call) {
             return gRefusal;
         case Refusal::EveryNameExists:
         case Refusal::Stall:
+        case Refusal::Held:
             return call == Call::Check ? std::optional(gRefusal) : std::nullopt;
     }
     return std::nullopt;
@@ -59,6 +70,18 @@ bool refusedCheck(const char* path, Stat* buf, int* result) {
     const std::optional<Refusal> r = refusal(path, Call::Check);
     if (!r)
         return false;
+    if (*r == Refusal::Held) {
+        std::unique_lock<std::mutex> lock(gMutex);
+        HeldCheck check{path};
+        gHeld.push_back(&check);
+        const unsigned guard = gGuards;
+        // Bounded: a check the test never lets through (one of the main thread's, say) ends
+        // the hold instead of the test.
+        gHeldChanged.wait_for(lock, std::chrono::seconds(30),
+                              [&] { return check.through || gGuards != guard; });
+        gHeld.remove(&check);
+        return false;  // then the kernel answers
+    }
     if (*r == Refusal::Stall) {
         int ms = 0;
         {
@@ -93,11 +116,15 @@ RefusingFolder::RefusingFolder(const QString& folder, Refusal refusal, int stall
     gFolder = QFile::encodeName(folder).toStdString() + "/";
     gRefusal = refusal;
     gStallMs = stallMs;
+    ++gGuards;
+    gHeldChanged.notify_all();
 }
 
 RefusingFolder::~RefusingFolder() {
     std::lock_guard<std::mutex> lock(gMutex);
     gFolder.clear();
+    ++gGuards;
+    gHeldChanged.notify_all();
 }
 
 int RefusingFolder::refusedRenames() {
@@ -118,6 +145,23 @@ int RefusingFolder::stalledChecks() {
 
 int RefusingFolder::checksStalling() {
     return gChecksStalling.load();
+}
+
+QString RefusingFolder::heldCheck() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (gHeld.empty())
+        return QString();
+    const std::string& path = gHeld.front()->path;
+    return QFile::decodeName(path.substr(path.rfind('/') + 1).c_str());
+}
+
+void RefusingFolder::letThrough() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (gHeld.empty())
+        return;
+    gHeld.front()->through = true;
+    gHeld.pop_front();
+    gHeldChanged.notify_all();
 }
 
 }  // namespace krv::test

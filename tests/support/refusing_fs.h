@@ -16,6 +16,9 @@ enum class Refusal {
     EveryNameExists,            // lstat finds a regular file under every name
     Stall,                      // lstat answers as the kernel does, after the stall (a share
                                 // over a slow or failing link)
+    Held,                       // lstat waits until the test lets it through (heldCheck,
+                                // letThrough) or for at most 30 s, then answers as the
+                                // kernel does: a share that answers at the moment the test picks
 };
 
 // Refuses as `refusal` for paths under `folder` until the guard goes.
@@ -33,6 +36,10 @@ public:
     // Stall: the checks begun so far, and those still waiting.
     static int stalledChecks();
     static int checksStalling();
+    // Held: the name (last path component) of the check that has waited longest, empty while
+    // none waits; and letting that check through.
+    static QString heldCheck();
+    static void letThrough();
 };
 
 }  // namespace krv::test

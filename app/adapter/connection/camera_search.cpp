@@ -314,8 +314,14 @@ void DeviceAdapter::foundDeviceWorker() {
             continue;
         }
         idle = 0;
-        if (!isListableRound(find->round))
+        if (!isListableRound(find->round)) {
+            // Heard for a search that has ended, or for a discovery that a new search waits
+            // out: the log says why a camera that answered is not in the list.
+            const PtpipDeviceInfo heard = ptpipInfoFromCopy(find->info);
+            qCInfo(lcConnection).noquote() << "a find of an earlier search is not listed:"
+                                           << nameWithHost(heard, ptpipFriendlyName(heard));
             continue;
+        }
         const PtpipInfoCopy* record = &find->info;
         {
             std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);
