@@ -227,7 +227,9 @@ Window {
     width: 1103
     height: 669
     minimumWidth: controlItem.width + 320
-    minimumHeight: 669
+    // No higher than its screen offers: maximised on a lower screen, its foot (AF OFF, the
+    // multi-view buttons) stays on the screen.
+    minimumHeight: Math.min(669, windowStateSaver.roomHeight)
 
     function status() { return lvInfo ? lvInfo.videoImageStatus : 0 }
 
@@ -743,6 +745,7 @@ Window {
     }
 
     KTWindowStateSaver {
+        id: windowStateSaver
         window: root
         targetWindow: KT.ApplicationSettings.WinList_Live
         defaultWidth: 1103
