@@ -147,8 +147,8 @@ std::string nameOf(const QQuickItem* item) {
 }
 
 // Every control of the window, turned into view by the wheel where the window is lower than its
-// content, lies inside the window, and a press at its middle lands on it (or a part of it) where
-// it is enabled. Returns how many controls there were.
+// content, lies inside the window and on the screen, and a press at its middle lands on it (or a
+// part of it) where it is enabled. Returns how many controls there were.
 size_t expectEveryControlReached(QQuickWindow* window, const char* what) {
     QQuickItem* root = window->contentItem();
     std::vector<QQuickItem*> controls;
@@ -176,6 +176,10 @@ size_t expectEveryControlReached(QQuickWindow* window, const char* what) {
                           << window->height() << " window";
             continue;
         }
+        const QPoint onScreen = window->mapToGlobal(middle.toPoint());
+        EXPECT_TRUE(window->screen()->availableGeometry().contains(onScreen))
+            << what << ": " << name << " lies off the screen, at " << onScreen.x() << ","
+            << onScreen.y();
         ++reached;
         if (!control->isEnabled())
             continue;
@@ -258,6 +262,13 @@ TEST_F(WindowFitE2E, EveryControlOfTheMainFlashAndPreferencesWindowsIsReached) {
     reachAndPress(preferences, "cancelButton");
     EXPECT_TRUE(pumpUntil([&] { return !visible("preferenceWindow"); }))
         << "Cancel at the preferences' foot did not close them";
+
+    // Live view, maximised on this screen, keeps its foot on it: it may be as low as the screen
+    // offers (its panel scrolls where it is lower than the panel).
+    QQuickWindow* live = quickWindow("liveViewWindow");
+    ASSERT_NE(live, nullptr);
+    const int frame = main->frameGeometry().height() - main->height();
+    EXPECT_LE(live->minimumHeight() + frame, main->screen()->availableGeometry().height());
 
     // The fold bar at the main window's foot.
     reachAndPress(main, "windowsizebutton");

@@ -96,6 +96,9 @@ Window {
         height = h
     }
     onShownHeightChanged: fixHeight(shownHeight)
+    QtObject {
+        Component.onCompleted: root.fixHeight(root.shownHeight)
+    }
     color: palette.backgroundDark
 
     // ---- small helpers ------------------------------------------------------------------------------
@@ -1593,7 +1596,6 @@ Window {
     }
 
     Component.onCompleted: {
-        fixHeight(shownHeight)
         // The copy failures are told without holding the other windows.
         fileCopyFailedDlg.modality = Qt.NonModal
         transferErrorDlg.modality = Qt.NonModal

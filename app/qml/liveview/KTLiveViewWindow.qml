@@ -228,8 +228,9 @@ Window {
     height: 669
     minimumWidth: controlItem.width + 320
     // No higher than its screen offers: maximised on a lower screen, its foot (AF OFF, the
-    // multi-view buttons) stays on the screen.
-    minimumHeight: Math.min(669, windowStateSaver.roomHeight)
+    // multi-view buttons) stays on the screen, and the control panel scrolls.
+    readonly property int panelHeight: 669
+    minimumHeight: Math.min(panelHeight, windowStateSaver.roomHeight)
 
     function status() { return lvInfo ? lvInfo.videoImageStatus : 0 }
 
@@ -1019,11 +1020,23 @@ Window {
         }
     }
 
+    // Where the window is lower than the panel's content (the histogram at its foot), the panel
+    // scrolls: this area over it takes the wheel and shows the bar, and the panel follows it.
+    KTScrollArea {
+        id: panelScroller
+        objectName: "panelScroller"
+        x: controlItem.x
+        width: controlItem.width
+        height: root.height
+        z: 1
+        visible: controlItem.visible
+        contentHeight: controlItem.height
+    }
     KTLiveViewControlItem {
         id: controlItem
         anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
+        y: -panelScroller.contentY
+        height: Math.max(root.height, root.panelHeight)
         visible: root.showControlPanel
         window: root
         adapter: root.adapter

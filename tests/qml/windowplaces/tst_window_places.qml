@@ -159,12 +159,16 @@ Item {
         }
 
         // Live view stored on a screen larger than this one: cut to this screen, frame and all,
-        // by the time it is shown, also when no window showed the frame before.
+        // by the time it is shown, also when it was restored before any window showed the
+        // window manager's frame (as at the program's start; this test's own window hidden).
         function test_storedLargerThanTheScreenIsCutWithItsFrame() {
             store(KT.ApplicationSettings.WinList_Live, 420, 120, 2600, 1500)
-            const w = shown(createTemporaryObject(sizedWindow, top,
-                                                  { target: KT.ApplicationSettings.WinList_Live }))
-            verifyOnScreen(w, "live view")
+            const own = top.Window.window
+            own.visible = false
+            const w = createTemporaryObject(sizedWindow, null,
+                                            { target: KT.ApplicationSettings.WinList_Live })
+            own.visible = true
+            verifyOnScreen(shown(w), "live view")
         }
 
         // The preview with nothing stored opens clear of the main window where the screen has
