@@ -149,20 +149,12 @@ Window {
     // ---- the wireless line and the window's height -------------------------------------------------
 
     // A window about to grow past the bottom of its screen moves up first, so that all of it
-    // stays in view; the limits go first, so that the window manager lets it grow. The window
-    // stays of fixed size at every step: a window the user may resize gets a taller frame.
+    // stays in view. Of fixed size at every step of the animation too.
     function fixHeight(h) {
         contentHeight = h
         const shown = Math.min(h, roomHeight)
         windowStateSaver.keepInView(shown)
-        if (shown > maximumHeight) {
-            maximumHeight = shown
-            minimumHeight = shown
-        } else {
-            minimumHeight = shown
-            maximumHeight = shown
-        }
-        height = shown
+        windowStateSaver.setFixedHeight(shown)
     }
     onVisibleChanged: {
         if (visible && !animationTimer.running)

@@ -80,24 +80,13 @@ Window {
     // than its screen offers; the content scrolls in what is left.
     property int contentHeight: compact ? compactHeight : normalHeight
     readonly property int shownHeight: Math.min(contentHeight, windowStateSaver.roomHeight)
+    // Of fixed size at every step of a fold too.
     height: normalHeight
     minimumHeight: normalHeight
     maximumHeight: normalHeight
-    // Of fixed size at every step of a fold too (a window the user may resize gets a taller
-    // frame); the limits go first, so that the window manager lets it grow.
-    function fixHeight(h) {
-        if (h > maximumHeight) {
-            maximumHeight = h
-            minimumHeight = h
-        } else {
-            minimumHeight = h
-            maximumHeight = h
-        }
-        height = h
-    }
-    onShownHeightChanged: fixHeight(shownHeight)
+    onShownHeightChanged: windowStateSaver.setFixedHeight(shownHeight)
     QtObject {
-        Component.onCompleted: root.fixHeight(root.shownHeight)
+        Component.onCompleted: windowStateSaver.setFixedHeight(root.shownHeight)
     }
     color: palette.backgroundDark
 

@@ -319,8 +319,23 @@ QtObject {
             place(x, y, w, h)
     }
 
+    // Gives a window whose content sets its height the height h, of fixed size: its limits first,
+    // so that the window manager lets it grow. A window the user may resize, even for the steps
+    // of a fold, gets a taller frame (a resize handle) that would pass the screen's bottom.
+    function setFixedHeight(h) {
+        if (h > window.maximumHeight) {
+            window.maximumHeight = h
+            window.minimumHeight = h
+        } else {
+            window.minimumHeight = h
+            window.maximumHeight = h
+        }
+        window.height = h
+    }
+
     // Moves the window up where it would pass its screen's bottom, frame included, at a height
-    // of h (a window about to grow), no higher than the screen's top.
+    // of h (a window about to grow), no higher than the screen's top. The program moved it, not
+    // the user: the place it was given moves along.
     function keepInView(h) {
         const screen = screenAt(window.x, window.y)
         if (!screen)
@@ -330,10 +345,8 @@ QtObject {
         const y = fitY(window.y, Math.min(h, area.height - f[1] - f[3]), area, f)
         if (y === window.y)
             return
-        const placed = window.y === placedY
+        placedY += y - window.y
         window.y = y
-        if (placed)
-            placedY = y
     }
 
     function isMaximised() {

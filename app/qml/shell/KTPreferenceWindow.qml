@@ -90,16 +90,7 @@ Window {
         fitHeight()
     }
     function fitHeight() {
-        const h = Math.min(contentHeight, roomHeight)
-        // The size limits first: a window does not grow past its old maximum.
-        if (h > maximumHeight) {
-            maximumHeight = h
-            minimumHeight = h
-        } else {
-            minimumHeight = h
-            maximumHeight = h
-        }
-        height = h
+        windowStateSaver.setFixedHeight(Math.min(contentHeight, roomHeight))
     }
 
     function refreshRows() {
