@@ -328,14 +328,17 @@ wait_search_list() { wait_window_wide '^CAMERA$' $((600 * ui_scale / 100)) "sear
 
 # shot WINDOW FILE: the window's picture. A window with an alpha channel (the movie filter's)
 # comes out blank from xwd; it is cut from the screen instead.
-shot() {
+shot() { capture "$@" || fail "cannot capture window $1"; }
+
+# capture WINDOW FILE: as shot, but a capture that fails only returns 1.
+capture() {
   xwd -id "$1" -silent -out "$work/shot.xwd" 2>/dev/null && convert "xwd:$work/shot.xwd" "$2" ||
-    fail "cannot capture window $1"
+    return 1
   if [ "$(identify -format %k "$2")" -le 2 ]; then
     local geometry
     geometry=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
                  /Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h "+" x "+" y}')
-    import -window root -crop "$geometry" +repage "$2" 2>/dev/null || fail "cannot capture window $1"
+    import -window root -crop "$geometry" +repage "$2" 2>/dev/null || return 1
   fi
 }
 
@@ -1391,11 +1394,13 @@ journey_tips_and_slow_presses() {
 
 # wait_drawn WINDOW: the window has drawn (not a blank or plain area) and stays still for half a
 # second: a window just shown on a loaded machine may not have drawn yet.
+# A capture that fails meanwhile is tried again: a window just shown is fitted to the screen with
+# its frame, and a capture while it changes size fails.
 wait_drawn() {
   drawn() {
-    shot "$1" "$work/drawn1.png"
+    capture "$1" "$work/drawn1.png" || return 1
     sleep 0.5
-    shot "$1" "$work/drawn2.png"
+    capture "$1" "$work/drawn2.png" || return 1
     [ "$(identify -format %k "$work/drawn1.png")" -gt 16 ] &&
       ! differs "$work/drawn1.png" "$work/drawn2.png"
   }
