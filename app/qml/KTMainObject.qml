@@ -158,7 +158,10 @@ Item {
         if (!previewWindow)
             createWindow("preview", function (w) {
                 previewWindow = w
-                w.keepClearOf = Qt.binding(function () { return root.mainWindow })
+                // Clear of the release above all, of the live picture too where there is room.
+                w.keepClearOf = Qt.binding(function () {
+                    return [root.mainWindow, root.liveViewWindow]
+                })
             }, null, null)
         if (!preferenceWindow) {
             created.preference = createWindow("preference", function (w) { preferenceWindow = w },

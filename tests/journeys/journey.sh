@@ -55,6 +55,17 @@
 #                  (1920x1080, 1366x768, 1024x600, 1366x768 at 125 %) two releases without
 #                  raising a window: each makes a picture; the preview opens clear of the main
 #                  window (the screen saved under OUT_DIR for a look by eye)
+#   reach_small, reach_scaled
+#                  (1024x600, 1366x768 at 125 %) a LAN camera with a flash unit: the main, flash
+#                  and preferences windows, lower than their content there, stand wholly on the
+#                  screen, scrolled by the wheel; the controls at their feet (Flash, Preferences,
+#                  the fold bar, Test Emission, Cancel) each take a click; live view maximised
+#                  keeps its foot on the screen; the heights stored are the content's (the
+#                  windows saved under OUT_DIR for a look by eye)
+#   release_twice_stored_4k
+#                  (1366x768) windows stored on a 3840x2160 screen, live view among them: every
+#                  window comes back wholly on the screen; two releases make two pictures, the
+#                  preview (its stored size cut) opening clear of the main window
 #   stop_keeps_place
 #                  the main window dragged, then SIGTERM and SIGKILL while the session's end
 #                  hangs (a logout): the next start shows the main window where it was left
@@ -125,9 +136,13 @@ case $journey in
   windows_on_screen | maximised_live_view | release_twice_laptop) screen_size=1366x768 ;;
   release_twice_scaled) screen_size=1366x768 ui_scale=125 ;;
   release_twice) screen_size=1920x1080 ;;
-  release_twice_small) screen_size=1024x600 ;;
+  release_twice_small | reach_small) screen_size=1024x600 ;;
+  reach_scaled) screen_size=1366x768 ui_scale=125 ;;
+  release_twice_stored_4k) screen_size=1366x768 ;;
   *) screen_size=1280x1000 ;;
 esac
+# A look at any journey on another screen: JOURNEY_SCREEN=1024x600 JOURNEY_SCALE=125.
+screen_size=${JOURNEY_SCREEN:-$screen_size} ui_scale=${JOURNEY_SCALE:-$ui_scale}
 
 start_display() {
   # The server's display number is claimed machine-wide and it never resets (xvfb_claim.sh).
@@ -313,14 +328,17 @@ wait_search_list() { wait_window_wide '^CAMERA$' $((600 * ui_scale / 100)) "sear
 
 # shot WINDOW FILE: the window's picture. A window with an alpha channel (the movie filter's)
 # comes out blank from xwd; it is cut from the screen instead.
-shot() {
+shot() { capture "$@" || fail "cannot capture window $1"; }
+
+# capture WINDOW FILE: as shot, but a capture that fails only returns 1.
+capture() {
   xwd -id "$1" -silent -out "$work/shot.xwd" 2>/dev/null && convert "xwd:$work/shot.xwd" "$2" ||
-    fail "cannot capture window $1"
+    return 1
   if [ "$(identify -format %k "$2")" -le 2 ]; then
     local geometry
     geometry=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
                  /Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h "+" x "+" y}')
-    import -window root -crop "$geometry" +repage "$2" 2>/dev/null || fail "cannot capture window $1"
+    import -window root -crop "$geometry" +repage "$2" 2>/dev/null || return 1
   fi
 }
 
@@ -1383,11 +1401,13 @@ journey_tips_and_slow_presses() {
 
 # wait_drawn WINDOW: the window has drawn (not a blank or plain area) and stays still for half a
 # second: a window just shown on a loaded machine may not have drawn yet.
+# A capture that fails meanwhile is tried again: a window just shown is fitted to the screen with
+# its frame, and a capture while it changes size fails.
 wait_drawn() {
   drawn() {
-    shot "$1" "$work/drawn1.png"
+    capture "$1" "$work/drawn1.png" || return 1
     sleep 0.5
-    shot "$1" "$work/drawn2.png"
+    capture "$1" "$work/drawn2.png" || return 1
     [ "$(identify -format %k "$work/drawn1.png")" -gt 16 ] &&
       ! differs "$work/drawn1.png" "$work/drawn2.png"
   }
@@ -1444,6 +1464,152 @@ journey_release_twice() {
   say "the screen saved as $out/journey_${journey}.png"
 }
 journey_release_twice_laptop() { journey_release_twice; }
+
+# logical_size WINDOW: its width and height in the program's units (the screen's pixels at the
+# program's scale).
+logical_size() {
+  xwininfo -id "$1" | awk -v s="$ui_scale" '/Width:/ {w = $2} /Height:/ {h = $2}
+    END {print int(w * 100 / s + 0.5), int(h * 100 / s + 0.5)}'
+}
+
+# scroll_down WINDOW X Y: the wheel turned down over that place of the window until its content
+# stands at its end.
+scroll_down() {
+  xdotool mousemove --window "$1" $(($2 * ui_scale / 100)) $(($3 * ui_scale / 100)) \
+    click --repeat 15 --delay 30 5
+  sleep 0.5
+}
+
+# stored_height INDEX: the height stored for window INDEX (0 main, 1 flash, 5 preferences).
+stored_height() {
+  stored winStateHeight | sed 's/^[^=]*=//' | tr -d ' ' | cut -d, -f$(($1 + 1))
+}
+
+# A screen lower than the main, flash and preferences windows (a LAN camera with a flash unit:
+# the preferences show the camera's password row, 612 high): each window stands wholly on the
+# screen and scrolls; a click reaches each control at its foot once the wheel has scrolled it
+# into view. None of the cut heights is stored.
+journey_reach_every_control() {
+  local lan=${KRV_LAN_CAMERA_ADDRS%% *}
+  [ -n "$lan" ] || fail "not inside the LAN namespace"
+  usb_sockets=""
+  start_sim --profile "$(dirname "$0")/../../sim/profiles/flash.json" --lan "$lan"
+  start_app
+  local main flash prefs lv w h before
+  main=$(connect)
+  on_screen "$main" "the main window"
+  read -r w h < <(logical_size "$main")
+  [ "$h" -lt 669 ] || fail "the main window is $h high on this screen, not cut"
+
+  # Live view, maximised, keeps its foot on the screen.
+  click "$main" $MAIN_LV
+  lv=$(wait_window '^LIVE VIEW$' 20)
+  sleep 1
+  maximise "$lv"
+  sleep 1
+  on_screen "$lv" "live view maximised"
+  import -window root "$out/journey_${journey}_liveview.png" 2>/dev/null
+  close_by_wm "$lv"
+  window_gone "$lv" 10 || fail "live view did not close"
+
+  # The main window's foot: Flash, Preferences and the fold bar, below the screen before the
+  # wheel.
+  scroll_down "$main" 140 20
+  framed "$main" "$out/journey_${journey}_main.png"
+  click "$main" 81 $((h - 45))
+  flash=$(wait_window "^$(title Flash)\$" 20)
+  sleep 1
+  # Wireless on: the group rows and the test line below them.
+  click "$flash" 161 251
+  grown() { [ "$(logical_size "$flash" | cut -d' ' -f2)" -gt 271 ]; }
+  within 10 grown || fail "the flash window did not grow with wireless on"
+  sleep 1
+  on_screen "$flash" "the flash window"
+  read -r w h < <(logical_size "$flash")
+  [ "$h" -lt 696 ] || fail "the flash window is $h high on this screen, not cut"
+  scroll_down "$flash" 240 97
+  framed "$flash" "$out/journey_${journey}_flash.png"
+  before=$(sim history 0 0x9410 | grep -c '^0x9410')
+  click "$flash" 161 $((h - 20))
+  within 10 eval '[ "$(sim history 0 0x9410 | grep -c "^0x9410")" -gt "$before" ]' ||
+    fail "Test Emission at the flash window's foot sent nothing to the camera"
+  say "the flash window's Test Emission, scrolled into view, reached the camera"
+  close_by_wm "$flash"
+  window_gone "$flash" 10 || fail "the flash window did not close"
+
+  read -r w h < <(logical_size "$main")
+  click "$main" 242 $((h - 45))
+  prefs=$(wait_window "^$(title Preference)\$" 20)
+  sleep 1
+  on_screen "$prefs" "the preferences"
+  read -r w h < <(logical_size "$prefs")
+  [ "$h" -lt 612 ] || fail "the preferences are $h high on this screen, not cut"
+  scroll_down "$prefs" 160 100
+  framed "$prefs" "$out/journey_${journey}_preferences.png"
+  click "$prefs" 242 $((h - 17))
+  window_gone "$prefs" 10 || fail "Cancel at the preferences' foot did not close them"
+  say "the preferences' Cancel, scrolled into view, closed them"
+
+  read -r w h < <(logical_size "$main")
+  click "$main" 161 $((h - 9))
+  folded() { [ "$(logical_size "$main" | cut -d' ' -f2)" = 163 ]; }
+  within 10 folded || fail "the fold bar at the main window's foot did not fold it"
+  say "the main window's fold bar, scrolled into view, folded it"
+  close_by_wm "$main"
+  app_ends 20
+  [ "$(stored_height 0)" = 163 ] && [ "$(stored_height 1)" = 696 ] &&
+    [ "$(stored_height 5)" = 612 ] || fail "heights stored: $(stored winStateHeight)"
+  say "heights stored: $(stored winStateHeight)"
+}
+# Windows stored on a 3840x2160 screen, opened on a 1366x768 one: the main window where it was
+# (moved onto the screen), live view shown again and cut to the whole screen, the preview's size
+# cut as well. Every window stands wholly on the screen, frame included; two releases (the main
+# window brought forward over live view first, as a user does) make two pictures, and the
+# preview, whose stored place is no use here, opens clear of the main window.
+journey_release_twice_stored_4k() {
+  mkdir -p "$work/config/(KARVOTether x64)"
+  # Main, flash, live view, camera list, preview, preferences.
+  cat >"$work/config/(KARVOTether x64)/KARVOTether.ini" <<'INI'
+[General]
+winStateX=60, 3300, 420, 3400, 400, 1700
+winStateY=120, 300, 120, 300, 150, 600
+winStateWidth=323, 323, 2600, 323, 3200, 323
+winStateHeight=669, 696, 1500, 400, 1900, 612
+winStateMaximised=0, 0, 0, 0, 0, 0
+winStateVisible=1, 0, 1, 0, 0, 0
+INI
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main lv preview before release
+  main=$(connect)
+  lv=$(wait_window '^LIVE VIEW$' 20)
+  # Framed and checked by the program some moments after it shows.
+  sleep 2
+  on_screen "$lv" "live view"
+  on_screen "$main" "the main window"
+  # Live view came back over the main window.
+  to_front "$main"
+  for release in 1 2; do
+    before=$(camera_objects)
+    click "$main" $MAIN_SHUTTER
+    within 30 eval '[ "$(camera_objects)" -gt "$before" ]' ||
+      fail "release $release made no picture on the camera"
+    say "release $release: a picture on the camera"
+    if [ $release = 1 ]; then
+      preview=$(wait_window "^$(title Preview)" 30)
+      wait_drawn "$preview"
+    fi
+  done
+  wait_drawn "$preview"
+  on_screen "$preview" "the preview"
+  clear_of "$preview" "$main" "the preview"
+  import -window root "$out/journey_${journey}.png" 2>/dev/null
+  say "the screen saved as $out/journey_${journey}.png"
+}
+
+journey_reach_small() { journey_reach_every_control; }
+journey_reach_scaled() { journey_reach_every_control; }
 journey_release_twice_small() { journey_release_twice; }
 journey_release_twice_scaled() { journey_release_twice; }
 
@@ -1533,7 +1699,8 @@ case $journey in
     panel_popups | one_press | dial_m | list_places | preview | screens | unplug_shown_camera | \
     stop_closes_session | maximised_live_view | windows_on_screen | release_twice | \
     release_twice_laptop | release_twice_small | release_twice_scaled | stop_keeps_place | \
-    stop_twice_while_close_hangs | pin_choice | tips_and_slow_presses) "journey_$journey" ;;
+    stop_twice_while_close_hangs | pin_choice | tips_and_slow_presses | reach_small | \
+    reach_scaled | release_twice_stored_4k) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
 esac
 say "PASS ($journey)"

@@ -38,6 +38,10 @@ Window {
     height: Logic.compactHeight
     minimumHeight: Logic.compactHeight
     maximumHeight: Logic.compactHeight
+    // The height its content takes (compact, full, or on the way). The window is no higher than
+    // its screen offers; the content scrolls in what is left.
+    property int contentHeight: Logic.compactHeight
+    readonly property int roomHeight: windowStateSaver.roomHeight
     color: "#07090d"
 
     // ---- values ----------------------------------------------------------------------------------
@@ -144,22 +148,21 @@ Window {
 
     // ---- the wireless line and the window's height -------------------------------------------------
 
+    // A window about to grow past the bottom of its screen moves up first, so that all of it
+    // stays in view. Of fixed size at every step of the animation too.
     function fixHeight(h) {
-        keepOnScreen(h)
-        minimumHeight = h
-        maximumHeight = h
-        height = h
-    }
-    // A window about to grow past the bottom of the desktop moves up first, so that all of it
-    // stays in view.
-    function keepOnScreen(h) {
-        const bottom = Screen.desktopAvailableHeight
-        if (bottom > 0 && y + h > bottom)
-            y = Math.max(0, bottom - h)
+        contentHeight = h
+        const shown = Math.min(h, roomHeight)
+        windowStateSaver.keepInView(shown)
+        windowStateSaver.setFixedHeight(shown)
     }
     onVisibleChanged: {
         if (visible && !animationTimer.running)
             fixHeight(animationGoal)
+    }
+    onRoomHeightChanged: {
+        if (!animationTimer.running)
+            fixHeight(contentHeight)
     }
     // A wireless change the camera reported (or a new count): the height follows at once.
     function wirelessFromCamera() {
@@ -181,13 +184,11 @@ Window {
         }
         compact = goalCompact
         animationGoal = Logic.heightFor(compact)
-        if (height === animationGoal) {
+        if (contentHeight === animationGoal) {
             fixHeight(animationGoal)
             wirelessButton.enabled = count("wirelessMode") !== 0
             return
         }
-        minimumHeight = Logic.compactHeight
-        maximumHeight = Logic.fullHeight
         wirelessButton.enabled = false
         animationTimer.start()
     }
@@ -208,13 +209,11 @@ Window {
         interval: root.animationInterval
         repeat: true
         onTriggered: {
-            const next = Logic.animationStep(root.height, root.animationGoal)
-            root.keepOnScreen(next)
-            root.height = next
-            if (root.height !== root.animationGoal)
+            const next = Logic.animationStep(root.contentHeight, root.animationGoal)
+            root.fixHeight(next)
+            if (next !== root.animationGoal)
                 return
             stop()
-            root.fixHeight(root.animationGoal)
             root.wirelessButton.enabled = root.count("wirelessMode") !== 0
         }
     }
@@ -278,311 +277,320 @@ Window {
 
     KTLogCollector { id: ktLog; logWindowName: "KTFlashWindow" }
     KTWindowStateSaver {
+        id: windowStateSaver
         window: root
         targetWindow: KT.ApplicationSettings.WinList_Flash
         defaultWidth: Logic.windowWidth
         defaultHeight: root.minimumHeight
+        contentHeight: root.contentHeight
     }
     KTOptionComponentsProvider { id: optionComponentsProvider }
     KTFlashComponentsProvider { id: flashComponentsProvider }
 
-    Column {
-        id: content
-        x: 1
-        width: Logic.windowWidth - 2
+    KTScrollArea {
+        id: scroller
+        objectName: "flashScroller"
+        anchors.fill: parent
+        contentHeight: root.contentHeight
 
-        // Three rows: dimming, mode and synchro; exposure link and compensation; manual output.
-        Item {
-            width: parent.width
-            height: 3 * Logic.cellHeight
-            KTFlashGridLayout {
-                columns: 3
-                rows: 3
-                columnSpacing: 0
-                rowSpacing: 0
-                KTOptionButton {
-                    id: btnFlashDimmer
-                    objectName: "btnFlashDimmer"
-                    Layout.preferredWidth: Logic.cellWidth
-                    Layout.preferredHeight: Logic.cellHeight
-                    type: "optionWithStyledSelectedText"
-                    fontPixelSize: 17
-                    windowType: "flash"
-                    labelText: qsTr("Flash Dimmer")
-                    popupTitle: qsTr("Flash Dimmer")
-                    target: "flashDimmer"
-                    popup: optionButtonPopup
-                    componentsProvider: optionComponentsProvider
-                    logCol: ktLog
-                    logFile: "btnFlashDimmer"
-                }
-                KTOptionButton {
-                    id: btnFlashMode
-                    objectName: "btnFlashMode"
-                    Layout.preferredWidth: Logic.cellWidth
-                    Layout.preferredHeight: Logic.cellHeight
-                    type: "optionWithImage"
-                    windowType: "flash"
-                    labelText: qsTr("Flash Mode")
-                    popupTitle: qsTr("Flash Mode")
-                    target: "flashMode"
-                    popup: optionButtonPopup
-                    componentsProvider: optionComponentsProvider
-                    logCol: ktLog
-                    logFile: "btnFlashMode"
-                }
-                KTOptionButton {
-                    id: btnFlashSync
-                    objectName: "btnFlashSync"
-                    Layout.preferredWidth: Logic.cellWidth
-                    Layout.preferredHeight: Logic.cellHeight
-                    type: "optionWithStyledSelectedText"
-                    fontPixelSize: 17
-                    windowType: "flash"
-                    labelText: qsTr("Flash Sync")
-                    popupTitle: qsTr("Flash Sync")
-                    target: "flashSync"
-                    popup: optionButtonPopup
-                    componentsProvider: optionComponentsProvider
-                    logCol: ktLog
-                    logFile: "btnFlashSync"
-                }
-                KTOptionButton {
-                    id: btnExposureLink
-                    objectName: "btnExposureLink"
-                    Layout.preferredWidth: Logic.cellWidth
-                    Layout.preferredHeight: Logic.cellHeight
-                    type: "optionWithStyledSelectedText"
-                    fontPixelSize: 17
-                    windowType: "flash"
-                    labelText: qsTr("Exposure Link")
-                    popupTitle: qsTr("Exposure Link")
-                    target: "exposureLink"
-                    popup: optionButtonPopup
-                    componentsProvider: optionComponentsProvider
-                    logCol: ktLog
-                    logFile: "btnExposureLink"
-                }
-                Rectangle {
-                    Layout.columnSpan: 2
-                    Layout.preferredWidth: 2 * Logic.cellWidth
-                    Layout.preferredHeight: Logic.cellHeight
-                    color: "#07090d"
-                    KTFlashSlider {
-                        id: sliderFlashAdjust
-                        objectName: "sliderFlashAdjust"
-                        anchors.fill: parent
-                        optionText: qsTr("Flash Intensity Setting")
-                        type: slider_type_adjust
-                        windowType: slider_window_flash
-                        target: "flashAdjust"
-                        enabled: false
-                        onSliderValueChanged: (index) => root.log("sliderFlashAdjust", index)
+        Column {
+            id: content
+            x: 1
+            width: Logic.windowWidth - 2
+
+            // Three rows: dimming, mode and synchro; exposure link and compensation; manual output.
+            Item {
+                width: parent.width
+                height: 3 * Logic.cellHeight
+                KTFlashGridLayout {
+                    columns: 3
+                    rows: 3
+                    columnSpacing: 0
+                    rowSpacing: 0
+                    KTOptionButton {
+                        id: btnFlashDimmer
+                        objectName: "btnFlashDimmer"
+                        Layout.preferredWidth: Logic.cellWidth
+                        Layout.preferredHeight: Logic.cellHeight
+                        type: "optionWithStyledSelectedText"
+                        fontPixelSize: 17
+                        windowType: "flash"
+                        labelText: qsTr("Flash Dimmer")
+                        popupTitle: qsTr("Flash Dimmer")
+                        target: "flashDimmer"
+                        popup: optionButtonPopup
+                        componentsProvider: optionComponentsProvider
+                        logCol: ktLog
+                        logFile: "btnFlashDimmer"
                     }
-                }
-                Rectangle {
-                    Layout.columnSpan: 3
-                    Layout.preferredWidth: 3 * Logic.cellWidth
-                    Layout.preferredHeight: Logic.cellHeight
-                    color: "#07090d"
-                    KTFlashSlider {
-                        id: sliderFlashManual
-                        objectName: "sliderFlashManual"
-                        anchors.fill: parent
-                        optionText: qsTr("Manual Flash Emission Setting")
-                        type: slider_type_manual
-                        windowType: slider_window_flash
-                        target: "flashManual"
-                        enabled: false
-                        onSliderValueChanged: (index) => root.log("sliderFlashManual", index)
+                    KTOptionButton {
+                        id: btnFlashMode
+                        objectName: "btnFlashMode"
+                        Layout.preferredWidth: Logic.cellWidth
+                        Layout.preferredHeight: Logic.cellHeight
+                        type: "optionWithImage"
+                        windowType: "flash"
+                        labelText: qsTr("Flash Mode")
+                        popupTitle: qsTr("Flash Mode")
+                        target: "flashMode"
+                        popup: optionButtonPopup
+                        componentsProvider: optionComponentsProvider
+                        logCol: ktLog
+                        logFile: "btnFlashMode"
+                    }
+                    KTOptionButton {
+                        id: btnFlashSync
+                        objectName: "btnFlashSync"
+                        Layout.preferredWidth: Logic.cellWidth
+                        Layout.preferredHeight: Logic.cellHeight
+                        type: "optionWithStyledSelectedText"
+                        fontPixelSize: 17
+                        windowType: "flash"
+                        labelText: qsTr("Flash Sync")
+                        popupTitle: qsTr("Flash Sync")
+                        target: "flashSync"
+                        popup: optionButtonPopup
+                        componentsProvider: optionComponentsProvider
+                        logCol: ktLog
+                        logFile: "btnFlashSync"
+                    }
+                    KTOptionButton {
+                        id: btnExposureLink
+                        objectName: "btnExposureLink"
+                        Layout.preferredWidth: Logic.cellWidth
+                        Layout.preferredHeight: Logic.cellHeight
+                        type: "optionWithStyledSelectedText"
+                        fontPixelSize: 17
+                        windowType: "flash"
+                        labelText: qsTr("Exposure Link")
+                        popupTitle: qsTr("Exposure Link")
+                        target: "exposureLink"
+                        popup: optionButtonPopup
+                        componentsProvider: optionComponentsProvider
+                        logCol: ktLog
+                        logFile: "btnExposureLink"
+                    }
+                    Rectangle {
+                        Layout.columnSpan: 2
+                        Layout.preferredWidth: 2 * Logic.cellWidth
+                        Layout.preferredHeight: Logic.cellHeight
+                        color: "#07090d"
+                        KTFlashSlider {
+                            id: sliderFlashAdjust
+                            objectName: "sliderFlashAdjust"
+                            anchors.fill: parent
+                            optionText: qsTr("Flash Intensity Setting")
+                            type: slider_type_adjust
+                            windowType: slider_window_flash
+                            target: "flashAdjust"
+                            enabled: false
+                            onSliderValueChanged: (index) => root.log("sliderFlashAdjust", index)
+                        }
+                    }
+                    Rectangle {
+                        Layout.columnSpan: 3
+                        Layout.preferredWidth: 3 * Logic.cellWidth
+                        Layout.preferredHeight: Logic.cellHeight
+                        color: "#07090d"
+                        KTFlashSlider {
+                            id: sliderFlashManual
+                            objectName: "sliderFlashManual"
+                            anchors.fill: parent
+                            optionText: qsTr("Manual Flash Emission Setting")
+                            type: slider_type_manual
+                            windowType: slider_window_flash
+                            target: "flashManual"
+                            enabled: false
+                            onSliderValueChanged: (index) => root.log("sliderFlashManual", index)
+                        }
                     }
                 }
             }
-        }
 
-        // The wireless line: the panel below shows while it is on.
-        Rectangle {
-            width: parent.width
-            height: Logic.lineHeight
-            color: "#07090d"
-            KTRectangleButton {
-                id: wirelessButton
-                objectName: "wirelessButton"
-                x: 1
-                y: 2
-                width: parent.width - 2
-                height: Logic.lineHeight - 4
-                type: "action_left"
-                fillColor: "#292b2d"
-                // Checked shows by the amber text and mark, not by the background.
-                checkedColor: "#292b2d"
-                enabled: false
-                buttonText: qsTr("Wireless Mode") + " " + (root.compact ? qsTr("OFF") : qsTr("ON"))
-                onClicked: root.wirelessClicked()
-                Image {
-                    objectName: "wirelessImage"
-                    anchors.right: parent.right
-                    anchors.rightMargin: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    source: root.compact ? "qrc:/images/button_expand.svg"
-                                         : "qrc:/images/button_shrink.svg"
-                    opacity: wirelessButton.enabled ? 1 : 0.4
-                }
-                Rectangle {
-                    objectName: "wirelessCheckMark"
-                    x: 0
+            // The wireless line: the panel below shows while it is on.
+            Rectangle {
+                width: parent.width
+                height: Logic.lineHeight
+                color: "#07090d"
+                KTRectangleButton {
+                    id: wirelessButton
+                    objectName: "wirelessButton"
+                    x: 1
                     y: 2
-                    width: 4
-                    height: parent.height - 4
-                    color: "#ffbf1f"
-                    visible: wirelessButton.checked
+                    width: parent.width - 2
+                    height: Logic.lineHeight - 4
+                    type: "action_left"
+                    fillColor: "#292b2d"
+                    // Checked shows by the amber text and mark, not by the background.
+                    checkedColor: "#292b2d"
+                    enabled: false
+                    buttonText: qsTr("Wireless Mode") + " " + (root.compact ? qsTr("OFF") : qsTr("ON"))
+                    onClicked: root.wirelessClicked()
+                    Image {
+                        objectName: "wirelessImage"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        source: root.compact ? "qrc:/images/button_expand.svg"
+                                             : "qrc:/images/button_shrink.svg"
+                        opacity: wirelessButton.enabled ? 1 : 0.4
+                    }
+                    Rectangle {
+                        objectName: "wirelessCheckMark"
+                        x: 0
+                        y: 2
+                        width: 4
+                        height: parent.height - 4
+                        color: "#ffbf1f"
+                        visible: wirelessButton.checked
+                    }
                 }
             }
-        }
 
-        // The wireless panel: channel, FP and communication power; the four groups.
-        Item {
-            id: wirelessPanel
-            objectName: "wirelessPanel"
-            width: parent.width
-            height: 5 * Logic.cellHeight
-            KTFlashGridLayout {
-                columns: 3
-                rows: 5
-                columnSpacing: 0
-                rowSpacing: 0
-                KTOptionButton {
-                    id: btnWirelessChannel
-                    objectName: "btnWirelessChannel"
-                    Layout.preferredWidth: Logic.cellWidth
-                    Layout.preferredHeight: Logic.cellHeight
-                    type: "optionWithStyledSelectedText"
-                    fontPixelSize: 17
-                    windowType: "flash"
-                    labelText: qsTr("Wireless Channel")
-                    popupTitle: qsTr("Wireless Channel")
-                    target: "wirelessChannel"
-                    popup: optionButtonPopup
-                    componentsProvider: optionComponentsProvider
-                    logCol: ktLog
-                    logFile: "btnWirelessChannel"
-                }
-                KTOptionButton {
-                    id: btnWirelessFP
-                    objectName: "btnWirelessFP"
-                    Layout.preferredWidth: Logic.cellWidth
-                    Layout.preferredHeight: Logic.cellHeight
-                    type: "optionWithStyledSelectedText"
-                    fontPixelSize: 17
-                    windowType: "flash"
-                    labelText: qsTr("Wireless FP")
-                    popupTitle: qsTr("Wireless FP")
-                    target: "wirelessFP"
-                    popup: optionButtonPopup
-                    componentsProvider: optionComponentsProvider
-                    logCol: ktLog
-                    logFile: "btnWirelessFP"
-                }
-                KTOptionButton {
-                    id: btnWirelessComPower
-                    objectName: "btnWirelessComPower"
-                    Layout.preferredWidth: Logic.cellWidth
-                    Layout.preferredHeight: Logic.cellHeight
-                    type: "optionWithStyledSelectedText"
-                    fontPixelSize: 17
-                    windowType: "flash"
-                    labelText: qsTr("Wireless Light Intensity")
-                    popupTitle: qsTr("Wireless Light Intensity")
-                    target: "wirelessComPower"
-                    popup: optionButtonPopup
-                    componentsProvider: optionComponentsProvider
-                    logCol: ktLog
-                    logFile: "btnWirelessComPower"
-                }
-                KTFlashThreeButton {
-                    id: rowBuildIn
-                    objectName: "rowBuildIn"
-                    Layout.columnSpan: 3
-                    Layout.preferredWidth: 3 * Logic.cellWidth
-                    Layout.preferredHeight: Logic.cellHeight
-                    label3BText: qsTr("Built-in Flash")
-                    btn1.target: "buildInFlashDimmer"
-                    btn1.popupTitle: label3BText
-                    btn1.popup: optionButtonPopup
-                    btn1.componentsProvider: optionComponentsProvider
-                    btn1.logCol: ktLog
-                    btn1.logFile: "rowBuildIn.btn1"
-                    onBtn2Clicked: root.openSliderPopup("buildInFlashAdjust")
-                    onBtn3Clicked: root.openSliderPopup("buildInFlashManual")
-                }
-                KTFlashThreeButton {
-                    id: rowA
-                    objectName: "rowA"
-                    Layout.columnSpan: 3
-                    Layout.preferredWidth: 3 * Logic.cellWidth
-                    Layout.preferredHeight: Logic.cellHeight
-                    label3BText: qsTr("A Group")
-                    btn1.target: "aGroupDimmer"
-                    btn1.popupTitle: label3BText
-                    btn1.popup: optionButtonPopup
-                    btn1.componentsProvider: optionComponentsProvider
-                    btn1.logCol: ktLog
-                    btn1.logFile: "rowA.btn1"
-                    onBtn2Clicked: root.openSliderPopup("aGroupFlashAdjust")
-                    onBtn3Clicked: root.openSliderPopup("aGroupFlashManual")
-                }
-                KTFlashThreeButton {
-                    id: rowB
-                    objectName: "rowB"
-                    Layout.columnSpan: 3
-                    Layout.preferredWidth: 3 * Logic.cellWidth
-                    Layout.preferredHeight: Logic.cellHeight
-                    label3BText: qsTr("B Group")
-                    btn1.target: "bGroupDimmer"
-                    btn1.popupTitle: label3BText
-                    btn1.popup: optionButtonPopup
-                    btn1.componentsProvider: optionComponentsProvider
-                    btn1.logCol: ktLog
-                    btn1.logFile: "rowB.btn1"
-                    onBtn2Clicked: root.openSliderPopup("bGroupFlashAdjust")
-                    onBtn3Clicked: root.openSliderPopup("bGroupFlashManual")
-                }
-                KTFlashThreeButton {
-                    id: rowC
-                    objectName: "rowC"
-                    Layout.columnSpan: 3
-                    Layout.preferredWidth: 3 * Logic.cellWidth
-                    Layout.preferredHeight: Logic.cellHeight
-                    label3BText: qsTr("C Group")
-                    btn1.target: "cGroupDimmer"
-                    btn1.popupTitle: label3BText
-                    btn1.popup: optionButtonPopup
-                    btn1.componentsProvider: optionComponentsProvider
-                    btn1.logCol: ktLog
-                    btn1.logFile: "rowC.btn1"
-                    onBtn2Clicked: root.openSliderPopup("cGroupFlashAdjust")
-                    onBtn3Clicked: root.openSliderPopup("cGroupFlashManual")
+            // The wireless panel: channel, FP and communication power; the four groups.
+            Item {
+                id: wirelessPanel
+                objectName: "wirelessPanel"
+                width: parent.width
+                height: 5 * Logic.cellHeight
+                KTFlashGridLayout {
+                    columns: 3
+                    rows: 5
+                    columnSpacing: 0
+                    rowSpacing: 0
+                    KTOptionButton {
+                        id: btnWirelessChannel
+                        objectName: "btnWirelessChannel"
+                        Layout.preferredWidth: Logic.cellWidth
+                        Layout.preferredHeight: Logic.cellHeight
+                        type: "optionWithStyledSelectedText"
+                        fontPixelSize: 17
+                        windowType: "flash"
+                        labelText: qsTr("Wireless Channel")
+                        popupTitle: qsTr("Wireless Channel")
+                        target: "wirelessChannel"
+                        popup: optionButtonPopup
+                        componentsProvider: optionComponentsProvider
+                        logCol: ktLog
+                        logFile: "btnWirelessChannel"
+                    }
+                    KTOptionButton {
+                        id: btnWirelessFP
+                        objectName: "btnWirelessFP"
+                        Layout.preferredWidth: Logic.cellWidth
+                        Layout.preferredHeight: Logic.cellHeight
+                        type: "optionWithStyledSelectedText"
+                        fontPixelSize: 17
+                        windowType: "flash"
+                        labelText: qsTr("Wireless FP")
+                        popupTitle: qsTr("Wireless FP")
+                        target: "wirelessFP"
+                        popup: optionButtonPopup
+                        componentsProvider: optionComponentsProvider
+                        logCol: ktLog
+                        logFile: "btnWirelessFP"
+                    }
+                    KTOptionButton {
+                        id: btnWirelessComPower
+                        objectName: "btnWirelessComPower"
+                        Layout.preferredWidth: Logic.cellWidth
+                        Layout.preferredHeight: Logic.cellHeight
+                        type: "optionWithStyledSelectedText"
+                        fontPixelSize: 17
+                        windowType: "flash"
+                        labelText: qsTr("Wireless Light Intensity")
+                        popupTitle: qsTr("Wireless Light Intensity")
+                        target: "wirelessComPower"
+                        popup: optionButtonPopup
+                        componentsProvider: optionComponentsProvider
+                        logCol: ktLog
+                        logFile: "btnWirelessComPower"
+                    }
+                    KTFlashThreeButton {
+                        id: rowBuildIn
+                        objectName: "rowBuildIn"
+                        Layout.columnSpan: 3
+                        Layout.preferredWidth: 3 * Logic.cellWidth
+                        Layout.preferredHeight: Logic.cellHeight
+                        label3BText: qsTr("Built-in Flash")
+                        btn1.target: "buildInFlashDimmer"
+                        btn1.popupTitle: label3BText
+                        btn1.popup: optionButtonPopup
+                        btn1.componentsProvider: optionComponentsProvider
+                        btn1.logCol: ktLog
+                        btn1.logFile: "rowBuildIn.btn1"
+                        onBtn2Clicked: root.openSliderPopup("buildInFlashAdjust")
+                        onBtn3Clicked: root.openSliderPopup("buildInFlashManual")
+                    }
+                    KTFlashThreeButton {
+                        id: rowA
+                        objectName: "rowA"
+                        Layout.columnSpan: 3
+                        Layout.preferredWidth: 3 * Logic.cellWidth
+                        Layout.preferredHeight: Logic.cellHeight
+                        label3BText: qsTr("A Group")
+                        btn1.target: "aGroupDimmer"
+                        btn1.popupTitle: label3BText
+                        btn1.popup: optionButtonPopup
+                        btn1.componentsProvider: optionComponentsProvider
+                        btn1.logCol: ktLog
+                        btn1.logFile: "rowA.btn1"
+                        onBtn2Clicked: root.openSliderPopup("aGroupFlashAdjust")
+                        onBtn3Clicked: root.openSliderPopup("aGroupFlashManual")
+                    }
+                    KTFlashThreeButton {
+                        id: rowB
+                        objectName: "rowB"
+                        Layout.columnSpan: 3
+                        Layout.preferredWidth: 3 * Logic.cellWidth
+                        Layout.preferredHeight: Logic.cellHeight
+                        label3BText: qsTr("B Group")
+                        btn1.target: "bGroupDimmer"
+                        btn1.popupTitle: label3BText
+                        btn1.popup: optionButtonPopup
+                        btn1.componentsProvider: optionComponentsProvider
+                        btn1.logCol: ktLog
+                        btn1.logFile: "rowB.btn1"
+                        onBtn2Clicked: root.openSliderPopup("bGroupFlashAdjust")
+                        onBtn3Clicked: root.openSliderPopup("bGroupFlashManual")
+                    }
+                    KTFlashThreeButton {
+                        id: rowC
+                        objectName: "rowC"
+                        Layout.columnSpan: 3
+                        Layout.preferredWidth: 3 * Logic.cellWidth
+                        Layout.preferredHeight: Logic.cellHeight
+                        label3BText: qsTr("C Group")
+                        btn1.target: "cGroupDimmer"
+                        btn1.popupTitle: label3BText
+                        btn1.popup: optionButtonPopup
+                        btn1.componentsProvider: optionComponentsProvider
+                        btn1.logCol: ktLog
+                        btn1.logFile: "rowC.btn1"
+                        onBtn2Clicked: root.openSliderPopup("cGroupFlashAdjust")
+                        onBtn3Clicked: root.openSliderPopup("cGroupFlashManual")
+                    }
                 }
             }
-        }
 
-        // The test flash.
-        Rectangle {
-            width: parent.width
-            height: Logic.lineHeight
-            color: "#07090d"
-            KTRectangleButton {
-                id: testButton
-                objectName: "testButton"
-                x: 1
-                y: 2
-                width: parent.width - 2
-                height: Logic.lineHeight - 4
-                fillColor: "#292b2d"
-                buttonText: qsTr("Test Emission")
-                onClicked: {
-                    root.log("testButton", "")
-                    deviceAdapter.adp_KRV_func_api_Rec_Ctrl_Other_FLASH_TEST()
+            // The test flash.
+            Rectangle {
+                width: parent.width
+                height: Logic.lineHeight
+                color: "#07090d"
+                KTRectangleButton {
+                    id: testButton
+                    objectName: "testButton"
+                    x: 1
+                    y: 2
+                    width: parent.width - 2
+                    height: Logic.lineHeight - 4
+                    fillColor: "#292b2d"
+                    buttonText: qsTr("Test Emission")
+                    onClicked: {
+                        root.log("testButton", "")
+                        deviceAdapter.adp_KRV_func_api_Rec_Ctrl_Other_FLASH_TEST()
+                    }
                 }
             }
         }

@@ -76,9 +76,18 @@ Window {
     width: 323
     minimumWidth: 323
     maximumWidth: 323
-    height: compact ? compactHeight : normalHeight
-    minimumHeight: height
-    maximumHeight: height
+    // The height its content takes (folded, unfolded, or on the way). The window is no higher
+    // than its screen offers; the content scrolls in what is left.
+    property int contentHeight: compact ? compactHeight : normalHeight
+    readonly property int shownHeight: Math.min(contentHeight, windowStateSaver.roomHeight)
+    // Of fixed size at every step of a fold too.
+    height: normalHeight
+    minimumHeight: normalHeight
+    maximumHeight: normalHeight
+    onShownHeightChanged: windowStateSaver.setFixedHeight(shownHeight)
+    QtObject {
+        Component.onCompleted: windowStateSaver.setFixedHeight(root.shownHeight)
+    }
     color: palette.backgroundDark
 
     // ---- small helpers ------------------------------------------------------------------------------
@@ -228,6 +237,7 @@ Window {
         targetWindow: KT.ApplicationSettings.WinList_Main
         defaultWidth: 323
         defaultHeight: root.height
+        contentHeight: root.contentHeight
     }
     KTOptionComponentsProvider {
         id: optionComponentsProvider
@@ -246,462 +256,469 @@ Window {
 
     // ---- layout ------------------------------------------------------------------------------------------
 
-    Column {
-        id: content
-        width: 323
-        spacing: 0
+    KTScrollArea {
+        id: scroller
+        objectName: "mainScroller"
+        anchors.fill: parent
+        contentHeight: root.contentHeight
 
-        Rectangle {
-            id: topPanel
-            objectName: "topPanel"
+        Column {
+            id: content
             width: 323
-            height: 142
-            color: root.palette.backgroundLight
+            spacing: 0
 
             Rectangle {
-                x: 160
-                y: 53
-                width: 92
-                height: 76
-                color: root.palette.backgroundDark
-            }
-            KTRectangleButton {
-                id: liveViewButton
-                objectName: "liveViewButton"
-                x: 8
-                y: 8
-                width: 55
-                height: 30
-                buttonText: qsTr("LV")
-                toolTipText: qsTr("LIVE VIEW")
-                onClicked: root.toggleLiveView()
-            }
-            KTRectangleButton {
-                id: cameraListButton
-                objectName: "cameraListButton"
-                x: liveViewButton.x + liveViewButton.width + 10
-                y: 8
-                width: 70
-                height: 30
-                buttonText: qsTr("CAMERA")
-                toolTipText: qsTr("CAMERA LIST")
-                onClicked: root.toggleCameraList()
-            }
-            Column {
-                x: 170
-                y: 6
-                width: 50
-                Image { anchors.horizontalCenter: parent.horizontalCenter; source: "qrc:/images/main_picture.svg" }
-                Text {
-                    id: pictureAvailableText
-                    objectName: "pictureAvailableText"
-                    width: 50
-                    horizontalAlignment: Text.AlignHCenter
-                    color: "gray"
-                    font.family: utilities.getFontFamily()
-                    font.pixelSize: 12
-                    text: "-----"
+                id: topPanel
+                objectName: "topPanel"
+                width: 323
+                height: 142
+                color: root.palette.backgroundLight
+
+                Rectangle {
+                    x: 160
+                    y: 53
+                    width: 92
+                    height: 76
+                    color: root.palette.backgroundDark
                 }
-            }
-            Column {
-                x: 222
-                y: 6
-                width: 50
-                Image { anchors.horizontalCenter: parent.horizontalCenter; source: "qrc:/images/main_movie.svg" }
-                Text {
-                    id: movieAvailableText
-                    objectName: "movieAvailableText"
-                    width: 50
-                    horizontalAlignment: Text.AlignHCenter
-                    color: "gray"
-                    font.family: utilities.getFontFamily()
-                    font.pixelSize: 12
-                    text: "-----"
+                KTRectangleButton {
+                    id: liveViewButton
+                    objectName: "liveViewButton"
+                    x: 8
+                    y: 8
+                    width: 55
+                    height: 30
+                    buttonText: qsTr("LV")
+                    toolTipText: qsTr("LIVE VIEW")
+                    onClicked: root.toggleLiveView()
                 }
-            }
-            Image {
-                id: batteryImage
-                objectName: "batteryImage"
-                x: 276
-                y: 12
-                width: 40
-                height: 20
-                property int bar: -1
-                Canvas {
-                    id: batteryBar
-                    x: 3
-                    y: 2
-                    width: parent.width - 6
-                    height: parent.height - 6
-                    onPaint: {
-                        const ctx = getContext("2d")
-                        ctx.clearRect(0, 0, width, height)
-                        if (batteryImage.bar < 0)
-                            return
-                        const r = batteryImage.bar
-                        ctx.fillStyle = "#8d8e8f"
-                        ctx.fillRect(3 + r, 2, width - r, height)
+                KTRectangleButton {
+                    id: cameraListButton
+                    objectName: "cameraListButton"
+                    x: liveViewButton.x + liveViewButton.width + 10
+                    y: 8
+                    width: 70
+                    height: 30
+                    buttonText: qsTr("CAMERA")
+                    toolTipText: qsTr("CAMERA LIST")
+                    onClicked: root.toggleCameraList()
+                }
+                Column {
+                    x: 170
+                    y: 6
+                    width: 50
+                    Image { anchors.horizontalCenter: parent.horizontalCenter; source: "qrc:/images/main_picture.svg" }
+                    Text {
+                        id: pictureAvailableText
+                        objectName: "pictureAvailableText"
+                        width: 50
+                        horizontalAlignment: Text.AlignHCenter
+                        color: "gray"
+                        font.family: utilities.getFontFamily()
+                        font.pixelSize: 12
+                        text: "-----"
                     }
                 }
+                Column {
+                    x: 222
+                    y: 6
+                    width: 50
+                    Image { anchors.horizontalCenter: parent.horizontalCenter; source: "qrc:/images/main_movie.svg" }
+                    Text {
+                        id: movieAvailableText
+                        objectName: "movieAvailableText"
+                        width: 50
+                        horizontalAlignment: Text.AlignHCenter
+                        color: "gray"
+                        font.family: utilities.getFontFamily()
+                        font.pixelSize: 12
+                        text: "-----"
+                    }
+                }
+                Image {
+                    id: batteryImage
+                    objectName: "batteryImage"
+                    x: 276
+                    y: 12
+                    width: 40
+                    height: 20
+                    property int bar: -1
+                    Canvas {
+                        id: batteryBar
+                        x: 3
+                        y: 2
+                        width: parent.width - 6
+                        height: parent.height - 6
+                        onPaint: {
+                            const ctx = getContext("2d")
+                            ctx.clearRect(0, 0, width, height)
+                            if (batteryImage.bar < 0)
+                                return
+                            const r = batteryImage.bar
+                            ctx.fillStyle = "#8d8e8f"
+                            ctx.fillRect(3 + r, 2, width - r, height)
+                        }
+                    }
+                }
+                KTRoundButton {
+                    id: movieRecButton
+                    objectName: "movieRecButton"
+                    x: 38
+                    y: 61
+                    diameter: 60
+                    source: "qrc:/images/12_rec_off.svg"
+                    fillColor: "transparent"
+                    onPressed: captureControl.onMoviePressed()
+                    onPressAndHold: captureControl.onMoviePressAndHold()
+                    onReleased: (containsMouse) => captureControl.onMovieReleased(containsMouse)
+                    onClicked: captureControl.onMovieClicked()
+                }
+                Text {
+                    id: movieRecButtonText
+                    objectName: "movieRecButtonText"
+                    x: movieRecButton.x - 20
+                    y: movieRecButton.y + 60
+                    width: 100
+                    height: 20
+                    horizontalAlignment: Text.AlignHCenter
+                    color: "#c6c6c6"
+                    font.family: utilities.getFontFamily()
+                    font.pixelSize: 11
+                }
+                KTRoundButton {
+                    id: afButton
+                    objectName: "afButton"
+                    x: 122
+                    y: 53
+                    diameter: 76
+                    source: "qrc:/images/464_af_ae.svg"
+                    fillColor: "transparent"
+                    onPressed: captureControl.onAfPressed()
+                    onPressAndHold: captureControl.onAfPressAndHold()
+                    onReleased: (containsMouse) => captureControl.onAfReleased(containsMouse)
+                    onClicked: captureControl.onAfClicked()
+                }
+                Image {
+                    id: afButton_dot
+                    objectName: "afButton_dot"
+                    x: afButton.x + afButton.width / 2 - 5
+                    y: afButton.y + afButton.height - 2
+                    source: "qrc:/images/526_afae_point_normal.svg"
+                }
+                KTRoundButton {
+                    id: shutterButton
+                    objectName: "shutterButton"
+                    x: 214
+                    y: 53
+                    diameter: 76
+                    source: "qrc:/images/15_shutter.svg"
+                    fillColor: "transparent"
+                    onPressed: captureControl.onShutterPressed()
+                    onPressAndHold: captureControl.onShutterPressAndHold()
+                    onReleased: (containsMouse) => captureControl.onShutterReleased(containsMouse)
+                    onClicked: captureControl.onShutterClicked()
+                    onCanceled: captureControl.onShutterCanceled()
+                }
+                Image {
+                    id: shutterButton_dot
+                    objectName: "shutterButton_dot"
+                    x: shutterButton.x + shutterButton.width / 2 - 5
+                    y: shutterButton.y + shutterButton.height - 2
+                    source: "qrc:/images/530_shutter_point_normal.svg"
+                }
             }
-            KTRoundButton {
-                id: movieRecButton
-                objectName: "movieRecButton"
-                x: 38
-                y: 61
-                diameter: 60
-                source: "qrc:/images/12_rec_off.svg"
-                fillColor: "transparent"
-                onPressed: captureControl.onMoviePressed()
-                onPressAndHold: captureControl.onMoviePressAndHold()
-                onReleased: (containsMouse) => captureControl.onMovieReleased(containsMouse)
-                onClicked: captureControl.onMovieClicked()
-            }
-            Text {
-                id: movieRecButtonText
-                objectName: "movieRecButtonText"
-                x: movieRecButton.x - 20
-                y: movieRecButton.y + 60
-                width: 100
-                height: 20
-                horizontalAlignment: Text.AlignHCenter
-                color: "#c6c6c6"
-                font.family: utilities.getFontFamily()
-                font.pixelSize: 11
-            }
-            KTRoundButton {
-                id: afButton
-                objectName: "afButton"
-                x: 122
-                y: 53
-                diameter: 76
-                source: "qrc:/images/464_af_ae.svg"
-                fillColor: "transparent"
-                onPressed: captureControl.onAfPressed()
-                onPressAndHold: captureControl.onAfPressAndHold()
-                onReleased: (containsMouse) => captureControl.onAfReleased(containsMouse)
-                onClicked: captureControl.onAfClicked()
-            }
-            Image {
-                id: afButton_dot
-                objectName: "afButton_dot"
-                x: afButton.x + afButton.width / 2 - 5
-                y: afButton.y + afButton.height - 2
-                source: "qrc:/images/526_afae_point_normal.svg"
-            }
-            KTRoundButton {
-                id: shutterButton
-                objectName: "shutterButton"
-                x: 214
-                y: 53
-                diameter: 76
-                source: "qrc:/images/15_shutter.svg"
-                fillColor: "transparent"
-                onPressed: captureControl.onShutterPressed()
-                onPressAndHold: captureControl.onShutterPressAndHold()
-                onReleased: (containsMouse) => captureControl.onShutterReleased(containsMouse)
-                onClicked: captureControl.onShutterClicked()
-                onCanceled: captureControl.onShutterCanceled()
-            }
-            Image {
-                id: shutterButton_dot
-                objectName: "shutterButton_dot"
-                x: shutterButton.x + shutterButton.width / 2 - 5
-                y: shutterButton.y + shutterButton.height - 2
-                source: "qrc:/images/530_shutter_point_normal.svg"
-            }
-        }
 
-        Rectangle {
-            width: 323
-            height: 1
-            color: root.palette.backgroundDark
-        }
+            Rectangle {
+                width: 323
+                height: 1
+                color: root.palette.backgroundDark
+            }
 
-        Grid {
-            id: firstMainRec
-            objectName: "firstMainRec"
-            columns: 3
-            spacing: 1
-            width: 323
-            height: 155
+            Grid {
+                id: firstMainRec
+                objectName: "firstMainRec"
+                columns: 3
+                spacing: 1
+                width: 323
+                height: 155
 
-            KTOptionButton {
-                id: btnOptionRecordingMode
-                objectName: "btnOptionRecordingMode"
-                width: 107; height: 77
-                type: "optionWithImage"
-                labelText: qsTr("ShootingMode")
-                target: "recordingMode"
-                popupTitle: qsTr("ShootingMode")
-                popup: optionRecordingModeButtonPopup
-                componentsProvider: optionComponentsProvider
-                logCol: ktLog
-                logFile: "btnOptionRecordingMode"
+                KTOptionButton {
+                    id: btnOptionRecordingMode
+                    objectName: "btnOptionRecordingMode"
+                    width: 107; height: 77
+                    type: "optionWithImage"
+                    labelText: qsTr("ShootingMode")
+                    target: "recordingMode"
+                    popupTitle: qsTr("ShootingMode")
+                    popup: optionRecordingModeButtonPopup
+                    componentsProvider: optionComponentsProvider
+                    logCol: ktLog
+                    logFile: "btnOptionRecordingMode"
+                }
+                KTOptionButton {
+                    id: btnOptionAperture
+                    objectName: "btnOptionAperture"
+                    width: 107; height: 77
+                    type: "optionWithTextReal"
+                    fontPixelSize: 20
+                    labelText: qsTr("Aperture")
+                    target: "aperture"
+                    popupTitle: qsTr("Aperture")
+                    popup: optionButtonPopup
+                    keepPopupOpen: true
+                    componentsProvider: optionComponentsProvider
+                    logCol: ktLog
+                    logFile: "btnOptionAperture"
+                }
+                KTOptionButton {
+                    id: btnOptionShutterSpd
+                    objectName: "btnOptionShutterSpd"
+                    width: 107; height: 77
+                    type: "optionWithStyledSelectedText"
+                    fontPixelSize: 20
+                    labelText: qsTr("SS")
+                    target: "shutterSpeed"
+                    popupTitle: qsTr("SS")
+                    popup: optionButtonPopup
+                    keepPopupOpen: true
+                    componentsProvider: optionComponentsProvider
+                    logCol: ktLog
+                    logFile: "btnOptionShutterSpd"
+                }
+                KTOptionDriveModeButton {
+                    id: btnOptionDriveMode
+                    objectName: "btnOptionDriveMode"
+                    width: 107; height: 77
+                    type: "optionWithImage"
+                    labelText: qsTr("Drive Mode")
+                    target: "driveMode"
+                    popupTitle: qsTr("Drive Mode")
+                    keepPopupOpen: true
+                    driveModePopup: optionButtonDriveModePopup
+                    generalPopup: optionDriveModeButtonPopup
+                    selfTimerPopup: optionButtonSelfTimerPopup
+                    componentsProvider: optionComponentsProvider
+                    logCol: ktLog
+                    logFile: "btnOptionDriveMode"
+                }
+                KTOptionButton {
+                    id: btnOptionWhiteBalance
+                    objectName: "btnOptionWhiteBalance"
+                    width: 107; height: 77
+                    type: "optionWithImage"
+                    labelText: qsTr("WB")
+                    target: "whiteBalance"
+                    popupTitle: qsTr("WB")
+                    popup: optionButtonPopup
+                    componentsProvider: optionComponentsProvider
+                    logCol: ktLog
+                    logFile: "btnOptionWhiteBalance"
+                }
+                KTOptionButton {
+                    id: btnOptionIso
+                    objectName: "btnOptionIso"
+                    width: 107; height: 77
+                    type: "optionWithTextReal"
+                    fontPixelSize: 20
+                    labelText: qsTr("ISO")
+                    target: "iso"
+                    popupTitle: qsTr("ISO")
+                    popup: optionButtonPopup
+                    keepPopupOpen: true
+                    componentsProvider: optionComponentsProvider
+                    logCol: ktLog
+                    logFile: "btnOptionIso"
+                }
             }
-            KTOptionButton {
-                id: btnOptionAperture
-                objectName: "btnOptionAperture"
-                width: 107; height: 77
-                type: "optionWithTextReal"
-                fontPixelSize: 20
-                labelText: qsTr("Aperture")
-                target: "aperture"
-                popupTitle: qsTr("Aperture")
-                popup: optionButtonPopup
-                keepPopupOpen: true
-                componentsProvider: optionComponentsProvider
-                logCol: ktLog
-                logFile: "btnOptionAperture"
-            }
-            KTOptionButton {
-                id: btnOptionShutterSpd
-                objectName: "btnOptionShutterSpd"
-                width: 107; height: 77
-                type: "optionWithStyledSelectedText"
-                fontPixelSize: 20
-                labelText: qsTr("SS")
-                target: "shutterSpeed"
-                popupTitle: qsTr("SS")
-                popup: optionButtonPopup
-                keepPopupOpen: true
-                componentsProvider: optionComponentsProvider
-                logCol: ktLog
-                logFile: "btnOptionShutterSpd"
-            }
-            KTOptionDriveModeButton {
-                id: btnOptionDriveMode
-                objectName: "btnOptionDriveMode"
-                width: 107; height: 77
-                type: "optionWithImage"
-                labelText: qsTr("Drive Mode")
-                target: "driveMode"
-                popupTitle: qsTr("Drive Mode")
-                keepPopupOpen: true
-                driveModePopup: optionButtonDriveModePopup
-                generalPopup: optionDriveModeButtonPopup
-                selfTimerPopup: optionButtonSelfTimerPopup
-                componentsProvider: optionComponentsProvider
-                logCol: ktLog
-                logFile: "btnOptionDriveMode"
-            }
-            KTOptionButton {
-                id: btnOptionWhiteBalance
-                objectName: "btnOptionWhiteBalance"
-                width: 107; height: 77
-                type: "optionWithImage"
-                labelText: qsTr("WB")
-                target: "whiteBalance"
-                popupTitle: qsTr("WB")
-                popup: optionButtonPopup
-                componentsProvider: optionComponentsProvider
-                logCol: ktLog
-                logFile: "btnOptionWhiteBalance"
-            }
-            KTOptionButton {
-                id: btnOptionIso
-                objectName: "btnOptionIso"
-                width: 107; height: 77
-                type: "optionWithTextReal"
-                fontPixelSize: 20
-                labelText: qsTr("ISO")
-                target: "iso"
-                popupTitle: qsTr("ISO")
-                popup: optionButtonPopup
-                keepPopupOpen: true
-                componentsProvider: optionComponentsProvider
-                logCol: ktLog
-                logFile: "btnOptionIso"
-            }
-        }
 
-        Rectangle {
-            width: 323
-            height: 74
-            color: root.palette.backgroundDark
-            KTFlashSlider {
-                id: sliderExposure
-                objectName: "sliderExposure"
+            Rectangle {
                 width: 323
                 height: 74
-                optionText: qsTr("Exposure")
-                type: slider_type_exposure
-                windowType: slider_window_main
-                target: "exposureVal"
+                color: root.palette.backgroundDark
+                KTFlashSlider {
+                    id: sliderExposure
+                    objectName: "sliderExposure"
+                    width: 323
+                    height: 74
+                    optionText: qsTr("Exposure")
+                    type: slider_type_exposure
+                    windowType: slider_window_main
+                    target: "exposureVal"
+                }
+            }
+
+            Grid {
+                id: secMainRec
+                objectName: "secMainRec"
+                columns: 3
+                spacing: 1
+                width: 323
+                height: 233
+
+                KTOptionButton {
+                    id: pictureSizeButton
+                    objectName: "pictureSizeButton"
+                    width: 107; height: 77
+                    type: "optionWithStyledTextPictureSize"
+                    labelText: qsTr("Picture Size")
+                    target: "pictureSize"
+                    popupTitle: qsTr("Picture Size")
+                    popup: optionButtonPopup
+                    componentsProvider: optionComponentsProvider
+                    logCol: ktLog
+                    logFile: "pictureSizeButton"
+                }
+                KTOptionButton {
+                    id: btnOptionImgInfoQuality
+                    objectName: "btnOptionImgInfoQuality"
+                    width: 107; height: 77
+                    type: "optionWithImage"
+                    labelText: qsTr("Picture Quality")
+                    target: "imgInfoQuality"
+                    popupTitle: qsTr("Picture Quality")
+                    popup: optionButtonPopup
+                    componentsProvider: optionComponentsProvider
+                    logCol: ktLog
+                    logFile: "btnOptionImgInfoQuality"
+                }
+                KTOptionMovieQualityButton {
+                    id: movieConfigQualityButton
+                    objectName: "movieConfigQualityButton"
+                    width: 107; height: 77
+                    type: "optionDetailWithImagePopup"
+                    labelText: qsTr("Motion Picture Quality")
+                    target: "recMovie"
+                    popupTitle: qsTr("Motion Picture Quality")
+                    popup: movieQualityPopup
+                    keepPopupOpen: true
+                    isDetail: true
+                    componentsProvider: mqComponentsProvider
+                    onClicked: root.movieQualityClicked()
+                }
+                KTOptionButton {
+                    id: btnOptionFocusMode
+                    objectName: "btnOptionFocusMode"
+                    width: 107; height: 77
+                    type: "optionWithImage"
+                    labelText: qsTr("Focus Mode")
+                    target: "focusMode"
+                    popupTitle: qsTr("Focus Mode")
+                    popup: optionButtonPopup
+                    componentsProvider: optionComponentsProvider
+                    logCol: ktLog
+                    logFile: "btnOptionFocusMode"
+                }
+                KTOptionButton {
+                    id: btnOptionAutoFocusMode
+                    objectName: "btnOptionAutoFocusMode"
+                    width: 107; height: 77
+                    type: "optionWithImage"
+                    labelText: qsTr("AF Mode")
+                    target: "autoFocusMode"
+                    popupTitle: qsTr("AF Mode")
+                    popup: optionButtonPopup
+                    componentsProvider: optionComponentsProvider
+                    logCol: ktLog
+                    logFile: "btnOptionAutoFocusMode"
+                }
+                KTOptionButton {
+                    id: btnOptionPhotoStyle
+                    objectName: "btnOptionPhotoStyle"
+                    width: 107; height: 77
+                    type: "optionWithImagePopup"
+                    labelText: qsTr("Photo Style")
+                    target: "photoStyle"
+                    popupTitle: qsTr("Photo Style")
+                    keepPopupOpen: true
+                    componentsProvider: optionComponentsProvider
+                    logCol: ktLog
+                    logFile: "btnOptionPhotoStyle"
+                    onClicked: root.photoStyleClicked()
+                }
+                KTOptionButton {
+                    id: btnOptionMeteringMode
+                    objectName: "btnOptionMeteringMode"
+                    width: 107; height: 77
+                    type: "optionWithImage"
+                    labelText: qsTr("Metering Mode")
+                    target: "meteringMode"
+                    popupTitle: qsTr("Metering Mode")
+                    popup: optionButtonPopup
+                    componentsProvider: optionComponentsProvider
+                    logCol: ktLog
+                    logFile: "btnOptionMeteringMode"
+                }
+                KTOptionButton {
+                    id: btnOptionWBKSet
+                    objectName: "btnOptionWBKSet"
+                    width: 107; height: 77
+                    type: "optionWithStyledSelectedText"
+                    labelText: qsTr("WB Color Temp.")
+                    target: "whiteBalanceKSet"
+                    popupTitle: qsTr("WB Color Temp.")
+                    popup: optionButtonPopup
+                    componentsProvider: optionComponentsProvider
+                    logCol: ktLog
+                    logFile: "btnOptionWBKSet"
+                }
+                KTRectangleButton {
+                    id: btnWBAdjust
+                    objectName: "btnWBAdjust"
+                    width: 107; height: 77
+                    type: "optionWithStyledSelectedText"
+                    fillColor: root.palette.backgroundDark
+                    labelText: qsTr("WB Tuning")
+                    onClicked: root.openWindowPopup("KTMainWBPopup")
+                }
+            }
+
+            Rectangle {
+                width: 323
+                height: 40
+                color: root.palette.backgroundDark
+                KTRectangleButton {
+                    id: flashButton
+                    objectName: "flashButton"
+                    x: 2
+                    y: 2
+                    width: 158
+                    height: 36
+                    buttonText: qsTr("Flash")
+                    onClicked: root.toggleFlashView()
+                }
+                KTRectangleButton {
+                    id: settingButton
+                    objectName: "settingButton"
+                    x: 163
+                    y: 2
+                    width: 158
+                    height: 36
+                    buttonText: qsTr("Preferences")
+                    onClicked: root.togglePreferenceView()
+                }
             }
         }
 
-        Grid {
-            id: secMainRec
-            objectName: "secMainRec"
-            columns: 3
-            spacing: 1
+        KTAbstractButton {
+            id: windowsizebutton
+            objectName: "windowsizebutton"
+            anchors.bottom: parent.bottom
             width: 323
-            height: 233
-
-            KTOptionButton {
-                id: pictureSizeButton
-                objectName: "pictureSizeButton"
-                width: 107; height: 77
-                type: "optionWithStyledTextPictureSize"
-                labelText: qsTr("Picture Size")
-                target: "pictureSize"
-                popupTitle: qsTr("Picture Size")
-                popup: optionButtonPopup
-                componentsProvider: optionComponentsProvider
-                logCol: ktLog
-                logFile: "pictureSizeButton"
+            height: 19
+            source: root.compact ? "qrc:/images/button_expand.svg" : "qrc:/images/button_shrink.svg"
+            Rectangle {
+                z: -1
+                anchors.fill: parent
+                color: windowsizebutton.currentColor
             }
-            KTOptionButton {
-                id: btnOptionImgInfoQuality
-                objectName: "btnOptionImgInfoQuality"
-                width: 107; height: 77
-                type: "optionWithImage"
-                labelText: qsTr("Picture Quality")
-                target: "imgInfoQuality"
-                popupTitle: qsTr("Picture Quality")
-                popup: optionButtonPopup
-                componentsProvider: optionComponentsProvider
-                logCol: ktLog
-                logFile: "btnOptionImgInfoQuality"
+            MouseArea {
+                anchors.fill: parent
+                enabled: windowsizebutton.enabled
+                hoverEnabled: true
+                onEntered: windowsizebutton.mouseInside = true
+                onExited: windowsizebutton.mouseInside = false
+                onClicked: root.foldClicked()
             }
-            KTOptionMovieQualityButton {
-                id: movieConfigQualityButton
-                objectName: "movieConfigQualityButton"
-                width: 107; height: 77
-                type: "optionDetailWithImagePopup"
-                labelText: qsTr("Motion Picture Quality")
-                target: "recMovie"
-                popupTitle: qsTr("Motion Picture Quality")
-                popup: movieQualityPopup
-                keepPopupOpen: true
-                isDetail: true
-                componentsProvider: mqComponentsProvider
-                onClicked: root.movieQualityClicked()
-            }
-            KTOptionButton {
-                id: btnOptionFocusMode
-                objectName: "btnOptionFocusMode"
-                width: 107; height: 77
-                type: "optionWithImage"
-                labelText: qsTr("Focus Mode")
-                target: "focusMode"
-                popupTitle: qsTr("Focus Mode")
-                popup: optionButtonPopup
-                componentsProvider: optionComponentsProvider
-                logCol: ktLog
-                logFile: "btnOptionFocusMode"
-            }
-            KTOptionButton {
-                id: btnOptionAutoFocusMode
-                objectName: "btnOptionAutoFocusMode"
-                width: 107; height: 77
-                type: "optionWithImage"
-                labelText: qsTr("AF Mode")
-                target: "autoFocusMode"
-                popupTitle: qsTr("AF Mode")
-                popup: optionButtonPopup
-                componentsProvider: optionComponentsProvider
-                logCol: ktLog
-                logFile: "btnOptionAutoFocusMode"
-            }
-            KTOptionButton {
-                id: btnOptionPhotoStyle
-                objectName: "btnOptionPhotoStyle"
-                width: 107; height: 77
-                type: "optionWithImagePopup"
-                labelText: qsTr("Photo Style")
-                target: "photoStyle"
-                popupTitle: qsTr("Photo Style")
-                keepPopupOpen: true
-                componentsProvider: optionComponentsProvider
-                logCol: ktLog
-                logFile: "btnOptionPhotoStyle"
-                onClicked: root.photoStyleClicked()
-            }
-            KTOptionButton {
-                id: btnOptionMeteringMode
-                objectName: "btnOptionMeteringMode"
-                width: 107; height: 77
-                type: "optionWithImage"
-                labelText: qsTr("Metering Mode")
-                target: "meteringMode"
-                popupTitle: qsTr("Metering Mode")
-                popup: optionButtonPopup
-                componentsProvider: optionComponentsProvider
-                logCol: ktLog
-                logFile: "btnOptionMeteringMode"
-            }
-            KTOptionButton {
-                id: btnOptionWBKSet
-                objectName: "btnOptionWBKSet"
-                width: 107; height: 77
-                type: "optionWithStyledSelectedText"
-                labelText: qsTr("WB Color Temp.")
-                target: "whiteBalanceKSet"
-                popupTitle: qsTr("WB Color Temp.")
-                popup: optionButtonPopup
-                componentsProvider: optionComponentsProvider
-                logCol: ktLog
-                logFile: "btnOptionWBKSet"
-            }
-            KTRectangleButton {
-                id: btnWBAdjust
-                objectName: "btnWBAdjust"
-                width: 107; height: 77
-                type: "optionWithStyledSelectedText"
-                fillColor: root.palette.backgroundDark
-                labelText: qsTr("WB Tuning")
-                onClicked: root.openWindowPopup("KTMainWBPopup")
-            }
-        }
-
-        Rectangle {
-            width: 323
-            height: 40
-            color: root.palette.backgroundDark
-            KTRectangleButton {
-                id: flashButton
-                objectName: "flashButton"
-                x: 2
-                y: 2
-                width: 158
-                height: 36
-                buttonText: qsTr("Flash")
-                onClicked: root.toggleFlashView()
-            }
-            KTRectangleButton {
-                id: settingButton
-                objectName: "settingButton"
-                x: 163
-                y: 2
-                width: 158
-                height: 36
-                buttonText: qsTr("Preferences")
-                onClicked: root.togglePreferenceView()
-            }
-        }
-    }
-
-    KTAbstractButton {
-        id: windowsizebutton
-        objectName: "windowsizebutton"
-        anchors.bottom: parent.bottom
-        width: 323
-        height: 19
-        source: root.compact ? "qrc:/images/button_expand.svg" : "qrc:/images/button_shrink.svg"
-        Rectangle {
-            z: -1
-            anchors.fill: parent
-            color: windowsizebutton.currentColor
-        }
-        MouseArea {
-            anchors.fill: parent
-            enabled: windowsizebutton.enabled
-            hoverEnabled: true
-            onEntered: windowsizebutton.mouseInside = true
-            onExited: windowsizebutton.mouseInside = false
-            onClicked: root.foldClicked()
         }
     }
 
@@ -1370,13 +1387,11 @@ Window {
             return
         foldGoal = compact ? normalHeight : compactHeight
         windowsizebutton.enabled = false
+        animatedHeight = contentHeight
+        contentHeight = Qt.binding(function () { return root.animatedHeight })
         compact = !compact
         applicationSettings.windowSize = compact ? KT.ApplicationSettings.WindowShrinked
                                                  : KT.ApplicationSettings.WindowExpanded
-        minimumHeight = Math.min(compactHeight, height)
-        maximumHeight = normalHeight
-        height = Qt.binding(function () { return root.animatedHeight })
-        animatedHeight = compact ? normalHeight : compactHeight
         animation_timer.start()
     }
     property int animatedHeight: normalHeight
@@ -1390,11 +1405,9 @@ Window {
             if (root.animatedHeight !== root.foldGoal)
                 return
             stop()
-            root.height = Qt.binding(function () {
+            root.contentHeight = Qt.binding(function () {
                 return root.compact ? root.compactHeight : root.normalHeight
             })
-            root.minimumHeight = Qt.binding(function () { return root.height })
-            root.maximumHeight = Qt.binding(function () { return root.height })
             windowsizebutton.enabled = true
         }
     }

@@ -27,6 +27,8 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         onPressed: shade.popup.dismiss()
+        // Nor does the wheel scroll the window under it (its button would move off the popup).
+        onWheel: function (wheel) { wheel.accepted = true }
     }
 
     Connections {

@@ -8,10 +8,11 @@ import KT 1.0 as KT
 // always opens wholly on the screen it opens on, the window manager's frame included, and a
 // maximised one is maximised when it is first shown: the main object hides every window right
 // after creating it, which would turn a maximise asked for earlier into a plain window. A window
-// whose height its content fixes keeps that height: only a window the user can resize is cut
-// to the screen. A window that opens by itself during work (keepClearOf set) opens, when nothing
-// is stored, beside that window where the screen has room, so that it covers none of its
-// controls.
+// whose height its content fixes keeps that height where its screen has room for it; on a lower
+// screen it is as high as the screen offers (roomHeight) and its content scrolls, and the height
+// stored is its content's, never the cut one. A window that opens by itself during work
+// (keepClearOf set) opens, when nothing usable is stored (nothing, or a size its screen cuts),
+// where it covers none of those windows, or at least not the first, where the screen has room.
 QtObject {
     id: root
 
@@ -49,13 +50,33 @@ QtObject {
                                        || targetWindow === KT.ApplicationSettings.WinList_Preference
     // Their content sets their height too; the saver never sets it.
     readonly property bool fixedHeight: fixedWidth
+    // The height such a window's content takes (0: the window's height). It is what is stored:
+    // the window itself may be lower, cut to its screen.
+    property int contentHeight: 0
 
-    // The window to keep clear of when nothing is stored (the main window, for the preview).
+    // The window manager's frame as [left, top, right, bottom], as well as it is known: another
+    // shown window's before this one is first framed, its own after.
+    property var frame: [0, 0, 0, 0]
+    // The height the window's screen offers its content, below the frame's title bar.
+    readonly property int roomHeight: window && window.screen
+                                      ? screenArea(window.screen).height - frame[1] - frame[3]
+                                      : 1000000
+
+    // The windows to keep clear of when nothing usable is stored: one window or a list, the
+    // first above all (the main window with the release, for the preview), the others where the
+    // screen has room (live view).
     property var keepClearOf: null
-    // Narrower than this, a window beside another shows too little: it is centred instead.
+    // Narrower or lower than this, a window beside another shows too little: it is centred
+    // instead.
     readonly property int narrowestBeside: 292
-    // Nothing was stored: placed beside keepClearOf when first shown.
+    readonly property int lowestBeside: 219
+    // Nothing usable was stored: placed clear of keepClearOf when first shown.
     property bool placeWhenShown: false
+    // Not shown yet: a stored size its screen cuts is placed clear of keepClearOf as well.
+    property bool firstShow: true
+    // The size stored (or the default one), before any cut.
+    property int wantedWidth
+    property int wantedHeight
     // The place the saver gave the window, moved onto the screen once the window manager's frame
     // is known (at the first show), unless the window has been moved since.
     property int placedX
@@ -120,6 +141,15 @@ QtObject {
         return Math.max(area.y + f[1], Math.min(y, area.y + area.height - f[3] - h))
     }
 
+    // The height to keep for the window: its content's where the screen cut it.
+    function uncutHeight() {
+        return fixedHeight && contentHeight > 0 ? contentHeight : window.height
+    }
+    // The height a window whose content sets its height has on its screen.
+    function shownHeight() {
+        return Math.min(fixedHeight && contentHeight > 0 ? contentHeight : window.height, roomHeight)
+    }
+
     function place(x, y, w, h) {
         window.x = x
         window.y = y
@@ -129,7 +159,7 @@ QtObject {
         curX = prevX = window.x
         curY = prevY = window.y
         curWidth = prevWidth = window.width
-        curHeight = prevHeight = window.height
+        curHeight = prevHeight = uncutHeight()
         placedX = window.x
         placedY = window.y
     }
@@ -152,13 +182,16 @@ QtObject {
         }
         if (fixedWidth)
             w = defaultWidth
-        if (fixedHeight)
-            h = window.height > 0 ? window.height : defaultHeight
+        wantedWidth = w
+        wantedHeight = h
         // Centred on its screen, or kept wholly on the screen it was stored on.
         const screen = fallBack ? (window.screen ? window.screen : screenAt(0, 0)) : screenAt(x, y)
+        frame = frameOf(window)
+        if (fixedHeight)
+            h = window.height > 0 || contentHeight > 0 ? shownHeight() : defaultHeight
         if (screen) {
             const area = screenArea(screen)
-            const f = frameOf(window)
+            const f = frame
             if (!fixedWidth)
                 w = Math.min(w, area.width - f[0] - f[2])
             if (!fixedHeight)
@@ -181,56 +214,139 @@ QtObject {
         }
     }
 
-    // With nothing stored, beside keepClearOf (on the side with room for the window, else on the
-    // one with more room, narrowed), at its height; centred as restored when neither side has
-    // room. Called before the window is first shown.
+    // The shown windows of keepClearOf, as boxes with their frames.
+    function clearOfBoxes() {
+        const list = Array.isArray(keepClearOf) ? keepClearOf : [keepClearOf]
+        let boxes = []
+        for (let i = 0; i < list.length; ++i) {
+            const o = list[i]
+            if (!o || !o.visible || o === window)
+                continue
+            const fo = frameOf(o)
+            boxes.push({ left: o.x - fo[0], top: o.y - fo[1], right: o.x + o.width + fo[2],
+                         bottom: o.y + o.height + fo[3] })
+        }
+        return boxes
+    }
+
+    // The largest part of area that meets none of the boxes and holds a window of at least
+    // narrowestBeside x lowestBeside with frame f, as the framed window's room {left, top,
+    // right, bottom}, or null. Of equal ones the first found: beside the first box's right edge,
+    // then its left. The room is bounded by the edges of the area and of the boxes.
+    function clearRoom(area, boxes, outerW, outerH, f) {
+        const first = boxes[0]
+        const lefts = [first.right, area.x], rights = [first.left, area.x + area.width]
+        const tops = [area.y], bottoms = [area.y + area.height]
+        for (let i = 0; i < boxes.length; ++i) {
+            lefts.push(boxes[i].right)
+            rights.push(boxes[i].left)
+            tops.push(boxes[i].bottom)
+            bottoms.push(boxes[i].top)
+        }
+        let best = null, bestArea = 0
+        for (const l of lefts) for (const r of rights) for (const t of tops) for (const b of bottoms) {
+            if (l < area.x || r > area.x + area.width || t < area.y || b > area.y + area.height
+                    || r - l - f[0] - f[2] < narrowestBeside || b - t - f[1] - f[3] < lowestBeside)
+                continue
+            if (boxes.some(function (o) { return o.left < r && o.right > l && o.top < b && o.bottom > t }))
+                continue
+            const a = Math.min(outerW, r - l) * Math.min(outerH, b - t)
+            if (a > bestArea) {
+                best = { left: l, top: t, right: r, bottom: b }
+                bestArea = a
+            }
+        }
+        return best
+    }
+
+    // When nothing usable is stored: clear of the windows of keepClearOf (or, where the screen
+    // has no room for that, of the first), beside the first where the room touches it, level
+    // with its top as far as the room lets, as large as stored or asked for where the room
+    // holds that; centred as restored where not even the first can be kept clear of. Called
+    // before the window is first shown.
     function placeBeforeShow() {
-        if (!placeWhenShown)
+        if (!firstShow)
             return
+        firstShow = false
+        const nothingStored = placeWhenShown
         placeWhenShown = false
-        const other = keepClearOf
-        if (!other || !other.visible || isMaximised())
+        const boxes = clearOfBoxes()
+        if (boxes.length === 0 || isMaximised() || curMaximised)
             return
-        const screen = screenAt(other.x, other.y)
+        const screen = screenAt(boxes[0].left + 1, boxes[0].top + 1)
         if (!screen)
             return
         const area = screenArea(screen)
-        const f = frameOf(window), fo = frameOf(other)
-        const outer = f[0] + f[2]
-        const roomRight = area.x + area.width - (other.x + other.width + fo[2]) - outer
-        const roomLeft = other.x - fo[0] - area.x - outer
-        let w = window.width
-        let right
-        if (roomRight >= w)
-            right = true
-        else if (roomLeft >= w)
-            right = false
-        else if (Math.max(roomLeft, roomRight) >= narrowestBeside) {
-            right = roomRight >= roomLeft
-            w = Math.max(roomLeft, roomRight)
-        } else {
+        const f = frameOf(window)
+        frame = f
+        const outerW = wantedWidth + f[0] + f[2], outerH = wantedHeight + f[1] + f[3]
+        if (!nothingStored && outerW <= area.width && outerH <= area.height)
             return
-        }
-        const h = Math.min(window.height, area.height - f[1] - f[3])
-        const x = right ? other.x + other.width + fo[2] + f[0] : other.x - fo[0] - f[2] - w
-        place(x, fitY(other.y, h, area, f), w, h)
+        const room = clearRoom(area, boxes, outerW, outerH, f)
+                     || (boxes.length > 1 ? clearRoom(area, [boxes[0]], outerW, outerH, f) : null)
+        if (!room)
+            return
+        const w = Math.min(outerW, room.right - room.left)
+        const h = Math.min(outerH, room.bottom - room.top)
+        const first = boxes[0]
+        const left = room.left === first.right ? room.left
+                   : room.right === first.left ? room.right - w
+                   : room.left + Math.trunc((room.right - room.left - w) / 2)
+        const top = Math.max(room.top, Math.min(first.top, room.bottom - h))
+        place(left + f[0], top + f[1], w - f[0] - f[2], h - f[1] - f[3])
     }
 
-    // At the first show, once the window manager has framed the window: moved onto the screen
-    // with its frame, unless someone moved it meanwhile.
+    // At the first show, once the window manager has framed the window: cut to the screen with
+    // its frame (a window whose content sets its height follows its room) and moved onto it,
+    // unless someone moved it meanwhile. The window manager itself may have moved it by its
+    // frame, putting the frame where the window was asked to be.
     function fitFrameOnScreen() {
         checkFrame = false
-        if (isMaximised() || window.x !== placedX || window.y !== placedY)
+        const f = frameOf(window)
+        frame = f
+        const dx = window.x - placedX, dy = window.y - placedY
+        if (isMaximised() || dx < 0 || dx > f[0] || dy < 0 || dy > f[1])
             return
         const screen = screenAt(window.x, window.y)
         if (!screen)
             return
         const area = screenArea(screen)
+        const w = fixedWidth ? window.width : Math.min(window.width, area.width - f[0] - f[2])
+        const h = fixedHeight ? shownHeight() : Math.min(window.height, area.height - f[1] - f[3])
+        const x = fitX(window.x, w, area, f)
+        const y = fitY(window.y, h, area, f)
+        if (x !== window.x || y !== window.y || w !== window.width || h !== window.height)
+            place(x, y, w, h)
+    }
+
+    // Gives a window whose content sets its height the height h, of fixed size: its limits first,
+    // so that the window manager lets it grow. A window the user may resize, even for the steps
+    // of a fold, gets a taller frame (a resize handle) that would pass the screen's bottom.
+    function setFixedHeight(h) {
+        if (h > window.maximumHeight) {
+            window.maximumHeight = h
+            window.minimumHeight = h
+        } else {
+            window.minimumHeight = h
+            window.maximumHeight = h
+        }
+        window.height = h
+    }
+
+    // Moves the window up where it would pass its screen's bottom, frame included, at a height
+    // of h (a window about to grow), no higher than the screen's top. The program moved it, not
+    // the user: the place it was given moves along.
+    function keepInView(h) {
+        const screen = screenAt(window.x, window.y)
+        if (!screen)
+            return
+        const area = screenArea(screen)
         const f = frameOf(window)
-        const x = fitX(window.x, window.width, area, f)
-        const y = fitY(window.y, window.height, area, f)
-        if (x !== window.x || y !== window.y)
-            place(x, y, window.width, window.height)
+        const y = fitY(window.y, Math.min(h, area.height - f[1] - f[3]), area, f)
+        if (y === window.y)
+            return
+        placedY += y - window.y
+        window.y = y
     }
 
     function isMaximised() {
@@ -257,9 +373,9 @@ QtObject {
         case "width": prevWidth = curWidth; curWidth = window.width; break
         case "height":
             prevHeight = curHeight
-            curHeight = window.height
+            curHeight = uncutHeight()
             if (targetWindow === KT.ApplicationSettings.WinList_Main)
-                applicationSettings.setWinStateHeightForWindow(targetWindow, window.height)
+                applicationSettings.setWinStateHeightForWindow(targetWindow, curHeight)
             break
         }
     }
@@ -359,6 +475,8 @@ QtObject {
         function onHeightChanged() { root.changed("height") }
         function onVisibilityChanged() { root.visibilityChange(root.window.visibility) }
     }
+
+    onContentHeightChanged: if (window) changed("height")
 
     Component.onCompleted: restore()
 }

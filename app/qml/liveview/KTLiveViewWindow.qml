@@ -229,7 +229,10 @@ Window {
     width: 1103
     height: 669
     minimumWidth: controlItem.width + 320
-    minimumHeight: 669
+    // No higher than its screen offers: maximised on a lower screen, its foot (AF OFF, the
+    // multi-view buttons) stays on the screen, and the control panel scrolls.
+    readonly property int panelHeight: 669
+    minimumHeight: Math.min(panelHeight, windowStateSaver.roomHeight)
 
     function status() { return lvInfo ? lvInfo.videoImageStatus : 0 }
 
@@ -745,6 +748,7 @@ Window {
     }
 
     KTWindowStateSaver {
+        id: windowStateSaver
         window: root
         targetWindow: KT.ApplicationSettings.WinList_Live
         defaultWidth: 1103
@@ -1018,11 +1022,23 @@ Window {
         }
     }
 
+    // Where the window is lower than the panel's content (the histogram at its foot), the panel
+    // scrolls: this area over it takes the wheel and shows the bar, and the panel follows it.
+    KTScrollArea {
+        id: panelScroller
+        objectName: "panelScroller"
+        x: controlItem.x
+        width: controlItem.width
+        height: root.height
+        z: 1
+        visible: controlItem.visible
+        contentHeight: controlItem.height
+    }
     KTLiveViewControlItem {
         id: controlItem
         anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
+        y: -panelScroller.contentY
+        height: Math.max(root.height, root.panelHeight)
         visible: root.showControlPanel
         window: root
         adapter: root.adapter

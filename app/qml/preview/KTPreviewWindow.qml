@@ -20,7 +20,8 @@ Window {
     // Reasons for the mask (bits): 1 camera busy, 2 preferences open, 8 camera menu, 16 search.
     property int maskReasons: 0
 
-    // The window it opens beside when it has no place of its own yet (the main window).
+    // The windows it opens clear of when it has no usable place of its own (the main window,
+    // and live view where the screen has room).
     property alias keepClearOf: windowStateSaver.keepClearOf
 
     signal imageLoadCommpleted()

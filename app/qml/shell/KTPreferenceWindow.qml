@@ -53,12 +53,19 @@ Window {
     minimumHeight: height
     maximumHeight: height
     onMinimumHeightChanged: height = minimumHeight
+    // The height its rows take. The window is no higher than its screen offers; the rows scroll
+    // in what is left.
+    property int contentHeight: rowHeight * alwaysShownRows + rowSpacing * 12 + rowHeight
+    readonly property int roomHeight: windowStateSaver.roomHeight
+    onRoomHeightChanged: fitHeight()
 
     KTWindowStateSaver {
+        id: windowStateSaver
         window: root
         targetWindow: KT.ApplicationSettings.WinList_Preference
         defaultWidth: root.minimumWidth
         defaultHeight: root.minimumHeight
+        contentHeight: root.contentHeight
     }
 
     KTLogCollector {
@@ -79,16 +86,11 @@ Window {
     function refreshHeight() {
         const e = extraRows()
         const rows = alwaysShownRows + e
-        const h = rowHeight * rows + rowSpacing * (12 + e) + rowHeight
-        // The size limits first: a window does not grow past its old maximum.
-        if (h > maximumHeight) {
-            maximumHeight = h
-            minimumHeight = h
-        } else {
-            minimumHeight = h
-            maximumHeight = h
-        }
-        height = h
+        contentHeight = rowHeight * rows + rowSpacing * (12 + e) + rowHeight
+        fitHeight()
+    }
+    function fitHeight() {
+        windowStateSaver.setFixedHeight(Math.min(contentHeight, roomHeight))
     }
 
     function refreshRows() {
@@ -459,217 +461,224 @@ Window {
         width: root.width
         height: root.height
 
-        Column {
-            y: root.rowSpacing
-            width: root.width
-            spacing: root.rowSpacing
+        KTScrollArea {
+            id: scroller
+            objectName: "preferenceScroller"
+            anchors.fill: parent
+            contentHeight: root.contentHeight
 
-            PrefButton {
-                id: btnOptionStoLoc
-                objectName: "btnOptionStoLoc"
-                target: "storeLocationType"
-                labelText: qsTr("Storage Location")
-                enabled: root.cameraButtonsEnabled
-            }
-            PrefButton {
-                id: btnStoreFolderType
-                objectName: "btnStoreFolderType"
-                target: "storeFolderType"
-                labelText: qsTr("Storage Folder")
-            }
-            Row {
+            Column {
+                y: root.rowSpacing
                 width: root.width
-                height: root.rowHeight
-                KTTextField {
-                    id: folderField
-                    objectName: "folderField"
-                    width: root.width * 0.75
+                spacing: root.rowSpacing
+
+                PrefButton {
+                    id: btnOptionStoLoc
+                    objectName: "btnOptionStoLoc"
+                    target: "storeLocationType"
+                    labelText: qsTr("Storage Location")
+                    enabled: root.cameraButtonsEnabled
+                }
+                PrefButton {
+                    id: btnStoreFolderType
+                    objectName: "btnStoreFolderType"
+                    target: "storeFolderType"
+                    labelText: qsTr("Storage Folder")
+                }
+                Row {
+                    width: root.width
                     height: root.rowHeight
-                    readOnly: true
-                    enabled: btnStoreFolderType.value === KT.ApplicationSettings.StoFolderType_User
-                    placeholderText: qsTr("Storage Folder URL Placeholder")
+                    KTTextField {
+                        id: folderField
+                        objectName: "folderField"
+                        width: root.width * 0.75
+                        height: root.rowHeight
+                        readOnly: true
+                        enabled: btnStoreFolderType.value === KT.ApplicationSettings.StoFolderType_User
+                        placeholderText: qsTr("Storage Folder URL Placeholder")
+                    }
+                    KTRectangleButton {
+                        objectName: "browserButton"
+                        width: root.width * 0.25
+                        height: root.rowHeight
+                        type: "action_noBold"
+                        buttonText: qsTr("Browser")
+                        enabled: folderField.enabled
+                        onClicked: root.browse()
+                    }
+                }
+                PrefButton {
+                    id: btnStoreFolderDate
+                    objectName: "btnStoreFolderDate"
+                    target: "storeFolderDate"
+                    labelText: qsTr("Storage Folder Date")
+                }
+                PrefButton {
+                    id: btnStoreFolderCamera
+                    objectName: "btnStoreFolderCamera"
+                    target: "storeFolderCamera"
+                    labelText: qsTr("Storage Folder Camera")
+                    visible: false
+                    onValueChanged: root.refreshFileNameCamera()
+                }
+                PrefButton {
+                    id: btnFolderNameType
+                    objectName: "btnFolderNameType"
+                    target: "folderNameType"
+                    labelText: qsTr("Captured File Name")
+                }
+                FieldLine {
+                    label: qsTr("Captured File Prefix Character")
+                    KTTextField {
+                        id: prefixField
+                        objectName: "prefixField"
+                        anchors.fill: parent
+                        horizontalAlignment: TextInput.AlignRight
+                        enabled: root.userFileName
+                        maximumLength: 20
+                        validator: RegularExpressionValidator {
+                            regularExpression: /[^\x00-\x1f\x7f\\\/:*?"<>|]{1,20}/
+                        }
+                        FieldMask { shownText: prefixField.text }
+                    }
+                }
+                FieldLine {
+                    label: qsTr("Captured File Start Number")
+                    KTTextField {
+                        id: numberField
+                        objectName: "numberField"
+                        anchors.fill: parent
+                        horizontalAlignment: TextInput.AlignRight
+                        enabled: root.userFileName
+                        validator: IntValidator { bottom: 1; top: 9999 }
+                        FieldMask { shownText: numberField.text }
+                    }
+                }
+                PrefButton {
+                    id: btnStoreFileNameCamera
+                    objectName: "btnStoreFileNameCamera"
+                    target: "storeFileNameCamera"
+                    labelText: qsTr("Store File Name Camera")
+                    visible: false
+                }
+                PrefButton {
+                    id: btnRawTransfer
+                    objectName: "btnRawTransfer"
+                    target: "rawTransferType"
+                    labelText: qsTr("RAW TRANSFER")
+                }
+                PrefButton {
+                    id: btnHlgShooting
+                    objectName: "btnHlgShooting"
+                    target: "hlgShootingType"
+                    labelText: qsTr("HLG SHOOTING")
+                    visible: root.hlgRowsShown
+                    enabled: deviceAdapter.pscEnableHLG
+                }
+                PrefButton {
+                    id: btnHlgTransfer
+                    objectName: "btnHlgTransfer"
+                    target: "hlgTransferType"
+                    labelText: qsTr("HLG Transfer")
+                    visible: root.hlgRowsShown
+                    enabled: deviceAdapter.pscEnableHLG
+                }
+                PrefButton {
+                    id: btnDisplayReview
+                    objectName: "btnDisplayReview"
+                    target: "displayReviewType"
+                    labelText: qsTr("Auto Display Review Images")
+                }
+                PrefButton {
+                    id: btnTransConfirm
+                    objectName: "btnTransConfirm"
+                    target: "transConfirmDlgType"
+                    labelText: qsTr("Show Trans Confirm Dialog")
+                    visible: false
+                }
+                Row {
+                    objectName: "firmwareRow"
+                    visible: root.firmwareRowShown
+                    LabelButton {
+                        width: root.width * 0.75
+                        labelText: qsTr("Update F/W")
+                    }
+                    ActionButton {
+                        id: btnFirmware
+                        objectName: "btnFirmware"
+                        width: root.width * 0.25
+                        target: "firmwareUpdate"
+                        buttonText: qsTr("Start")
+                        onStartFirmwareUpdate: root.startFWUpdate()
+                    }
+                }
+                Row {
+                    objectName: "settingsRow"
+                    visible: root.settingsRowShown
+                    LabelButton {
+                        width: root.width * 0.5
+                        labelText: qsTr("Camera Setting")
+                    }
+                    ActionButton {
+                        id: btnSaveSetting
+                        objectName: "btnSaveSetting"
+                        width: root.width * 0.25
+                        target: "saveCameraSetting"
+                        buttonText: qsTr("Camera_setting_save")
+                    }
+                    ActionButton {
+                        id: btnRestoreSetting
+                        objectName: "btnRestoreSetting"
+                        width: root.width * 0.25
+                        target: "restoreCameraSetting"
+                        buttonText: qsTr("Camera_setting_restore")
+                    }
+                }
+                Row {
+                    objectName: "passwordRow"
+                    visible: root.passwordRowShown
+                    LabelButton {
+                        width: root.width * 0.75
+                        labelText: qsTr("Camera P/W")
+                    }
+                    ActionButton {
+                        id: btnPassword
+                        objectName: "btnPassword"
+                        width: root.width * 0.25
+                        target: "changePassword"
+                        buttonText: qsTr("Change")
+                    }
+                }
+                PrefButton {
+                    id: btnVersionCheck
+                    objectName: "btnVersionCheck"
+                    target: "versionCheckType"
+                    labelText: qsTr("Version Check at Startup")
                 }
                 KTRectangleButton {
-                    objectName: "browserButton"
-                    width: root.width * 0.25
+                    objectName: "versionButton"
+                    width: root.width
                     height: root.rowHeight
                     type: "action_noBold"
-                    buttonText: qsTr("Browser")
-                    enabled: folderField.enabled
-                    onClicked: root.browse()
+                    buttonText: qsTr("Version")
+                    onClicked: root.versionBox.visible = true
                 }
-            }
-            PrefButton {
-                id: btnStoreFolderDate
-                objectName: "btnStoreFolderDate"
-                target: "storeFolderDate"
-                labelText: qsTr("Storage Folder Date")
-            }
-            PrefButton {
-                id: btnStoreFolderCamera
-                objectName: "btnStoreFolderCamera"
-                target: "storeFolderCamera"
-                labelText: qsTr("Storage Folder Camera")
-                visible: false
-                onValueChanged: root.refreshFileNameCamera()
-            }
-            PrefButton {
-                id: btnFolderNameType
-                objectName: "btnFolderNameType"
-                target: "folderNameType"
-                labelText: qsTr("Captured File Name")
-            }
-            FieldLine {
-                label: qsTr("Captured File Prefix Character")
-                KTTextField {
-                    id: prefixField
-                    objectName: "prefixField"
-                    anchors.fill: parent
-                    horizontalAlignment: TextInput.AlignRight
-                    enabled: root.userFileName
-                    maximumLength: 20
-                    validator: RegularExpressionValidator {
-                        regularExpression: /[^\x00-\x1f\x7f\\\/:*?"<>|]{1,20}/
+                Row {
+                    spacing: root.rowSpacing
+                    KTRectangleButton {
+                        objectName: "saveButton"
+                        width: (root.width - root.rowSpacing) / 2
+                        height: root.rowHeight
+                        buttonText: qsTr("Save")
+                        onClicked: root.save()
                     }
-                    FieldMask { shownText: prefixField.text }
-                }
-            }
-            FieldLine {
-                label: qsTr("Captured File Start Number")
-                KTTextField {
-                    id: numberField
-                    objectName: "numberField"
-                    anchors.fill: parent
-                    horizontalAlignment: TextInput.AlignRight
-                    enabled: root.userFileName
-                    validator: IntValidator { bottom: 1; top: 9999 }
-                    FieldMask { shownText: numberField.text }
-                }
-            }
-            PrefButton {
-                id: btnStoreFileNameCamera
-                objectName: "btnStoreFileNameCamera"
-                target: "storeFileNameCamera"
-                labelText: qsTr("Store File Name Camera")
-                visible: false
-            }
-            PrefButton {
-                id: btnRawTransfer
-                objectName: "btnRawTransfer"
-                target: "rawTransferType"
-                labelText: qsTr("RAW TRANSFER")
-            }
-            PrefButton {
-                id: btnHlgShooting
-                objectName: "btnHlgShooting"
-                target: "hlgShootingType"
-                labelText: qsTr("HLG SHOOTING")
-                visible: root.hlgRowsShown
-                enabled: deviceAdapter.pscEnableHLG
-            }
-            PrefButton {
-                id: btnHlgTransfer
-                objectName: "btnHlgTransfer"
-                target: "hlgTransferType"
-                labelText: qsTr("HLG Transfer")
-                visible: root.hlgRowsShown
-                enabled: deviceAdapter.pscEnableHLG
-            }
-            PrefButton {
-                id: btnDisplayReview
-                objectName: "btnDisplayReview"
-                target: "displayReviewType"
-                labelText: qsTr("Auto Display Review Images")
-            }
-            PrefButton {
-                id: btnTransConfirm
-                objectName: "btnTransConfirm"
-                target: "transConfirmDlgType"
-                labelText: qsTr("Show Trans Confirm Dialog")
-                visible: false
-            }
-            Row {
-                objectName: "firmwareRow"
-                visible: root.firmwareRowShown
-                LabelButton {
-                    width: root.width * 0.75
-                    labelText: qsTr("Update F/W")
-                }
-                ActionButton {
-                    id: btnFirmware
-                    objectName: "btnFirmware"
-                    width: root.width * 0.25
-                    target: "firmwareUpdate"
-                    buttonText: qsTr("Start")
-                    onStartFirmwareUpdate: root.startFWUpdate()
-                }
-            }
-            Row {
-                objectName: "settingsRow"
-                visible: root.settingsRowShown
-                LabelButton {
-                    width: root.width * 0.5
-                    labelText: qsTr("Camera Setting")
-                }
-                ActionButton {
-                    id: btnSaveSetting
-                    objectName: "btnSaveSetting"
-                    width: root.width * 0.25
-                    target: "saveCameraSetting"
-                    buttonText: qsTr("Camera_setting_save")
-                }
-                ActionButton {
-                    id: btnRestoreSetting
-                    objectName: "btnRestoreSetting"
-                    width: root.width * 0.25
-                    target: "restoreCameraSetting"
-                    buttonText: qsTr("Camera_setting_restore")
-                }
-            }
-            Row {
-                objectName: "passwordRow"
-                visible: root.passwordRowShown
-                LabelButton {
-                    width: root.width * 0.75
-                    labelText: qsTr("Camera P/W")
-                }
-                ActionButton {
-                    id: btnPassword
-                    objectName: "btnPassword"
-                    width: root.width * 0.25
-                    target: "changePassword"
-                    buttonText: qsTr("Change")
-                }
-            }
-            PrefButton {
-                id: btnVersionCheck
-                objectName: "btnVersionCheck"
-                target: "versionCheckType"
-                labelText: qsTr("Version Check at Startup")
-            }
-            KTRectangleButton {
-                objectName: "versionButton"
-                width: root.width
-                height: root.rowHeight
-                type: "action_noBold"
-                buttonText: qsTr("Version")
-                onClicked: root.versionBox.visible = true
-            }
-            Row {
-                spacing: root.rowSpacing
-                KTRectangleButton {
-                    objectName: "saveButton"
-                    width: (root.width - root.rowSpacing) / 2
-                    height: root.rowHeight
-                    buttonText: qsTr("Save")
-                    onClicked: root.save()
-                }
-                KTRectangleButton {
-                    objectName: "cancelButton"
-                    width: (root.width - root.rowSpacing) / 2
-                    height: root.rowHeight
-                    buttonText: qsTr("Cancel")
-                    onClicked: root.cancel()
+                    KTRectangleButton {
+                        objectName: "cancelButton"
+                        width: (root.width - root.rowSpacing) / 2
+                        height: root.rowHeight
+                        buttonText: qsTr("Cancel")
+                        onClicked: root.cancel()
+                    }
                 }
             }
         }

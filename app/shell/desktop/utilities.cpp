@@ -388,13 +388,19 @@ QVariantList Utilities::windowFrameMargins(QWindow* window) const {
     };
     if (window != nullptr && window->isVisible() && !window->frameMargins().isNull())
         return asList(window->frameMargins());
+    const auto resizable = [](const QWindow* w) { return w->minimumSize() != w->maximumSize(); };
+    QMargins found;
     const QWindowList shown = QGuiApplication::topLevelWindows();
     for (QWindow* other : shown) {
-        if (other != window && other->isVisible() && other->type() != Qt::Popup
-                && other->type() != Qt::ToolTip && !other->frameMargins().isNull())
+        if (other == window || !other->isVisible() || other->type() == Qt::Popup
+                || other->type() == Qt::ToolTip || other->frameMargins().isNull())
+            continue;
+        if (window == nullptr || resizable(other) == resizable(window))
             return asList(other->frameMargins());
+        if (found.isNull())
+            found = other->frameMargins();
     }
-    return asList(QMargins());
+    return asList(found);
 }
 
 void Utilities::activateWindow() {

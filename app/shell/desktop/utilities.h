@@ -129,7 +129,8 @@ public:
     Q_INVOKABLE void activateWindow();
     // The window manager's frame around `window` as [left, top, right, bottom]: its own once it
     // has one, else that of another shown window of the program (a window not yet shown has
-    // none), else zeros.
+    // none), one the user can resize as well or not as `window` where there is one (a window
+    // manager frames a window of fixed size without a resize handle), else zeros.
     Q_INVOKABLE QVariantList windowFrameMargins(QWindow* window) const;
     Q_INVOKABLE void warningMessage(const QString& arg);
     Q_INVOKABLE void criticalMessage(const QString& title, const QString& arg);

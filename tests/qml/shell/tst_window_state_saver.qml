@@ -36,6 +36,7 @@ Item {
         id: scriptedWindow
         QtObject {
             id: scripted
+            property int target: KT.ApplicationSettings.WinList_Preview
             property int x
             property int y
             property int width
@@ -44,7 +45,7 @@ Item {
             property var screen: null
             property KTWindowStateSaver saver: KTWindowStateSaver {
                 window: scripted
-                targetWindow: KT.ApplicationSettings.WinList_Preview
+                targetWindow: scripted.target
                 defaultWidth: 584
                 defaultHeight: 463
             }
@@ -140,6 +141,33 @@ Item {
             const w = open({ target: KT.ApplicationSettings.WinList_Main })
             w.height = 420
             compare(applicationSettings.winStateHeightForWindow(KT.ApplicationSettings.WinList_Main), 420)
+        }
+
+        // A window whose content sets its height, lower than its content on a low screen, stores
+        // its content's height: the main window at once, the others when hidden.
+        function test_aCutHeightIsNeverStored_data() {
+            return [
+                { tag: "main", target: KT.ApplicationSettings.WinList_Main, content: 669 },
+                { tag: "flash", target: KT.ApplicationSettings.WinList_Flash, content: 696 },
+                { tag: "preferences", target: KT.ApplicationSettings.WinList_Preference, content: 612 }
+            ]
+        }
+        function test_aCutHeightIsNeverStored(data) {
+            store(data.target, 120, 130, 323, data.content, false)
+            const w = createTemporaryObject(scriptedWindow, top, { target: data.target })
+            w.width = 323
+            w.saver.contentHeight = data.content
+            w.height = 575
+            if (data.target === KT.ApplicationSettings.WinList_Main)
+                compare(applicationSettings.winStateHeightForWindow(data.target), data.content)
+            // The content shrinks below the screen's height and grows back past it: the window
+            // ends as low as before, the content as high.
+            w.saver.contentHeight = 500
+            w.height = 500
+            w.saver.contentHeight = data.content
+            w.height = 575
+            w.visibility = Window.Hidden
+            compare(applicationSettings.winStateHeightForWindow(data.target), data.content)
         }
 
         // The user moves the window, then maximises it: whichever the platform reports first,

@@ -5,8 +5,10 @@ import KT 1.0 as KT
 import "qrc:/qml/common"
 
 // Where the saver puts windows on the screen the runner is given (an offscreen screen of a
-// configured size, with the window manager's frames): wholly on it, frame and all; a window whose
-// height its content fixes keeps that height; the preview clear of the main window.
+// configured size and scale, with the window manager's frames): wholly on it, frame and all; a
+// window whose height its content fixes keeps that height where the screen holds it and is as
+// high as the screen offers where not, storing its content's height; the preview clear of the
+// main window, and of live view where there is room, also when its stored size is cut.
 Item {
     id: top
 
@@ -31,16 +33,18 @@ Item {
         }
     }
 
-    // The main window as the program bounds it: its content sets its height (669 unfolded).
+    // The main window as the program bounds it: its content sets its height (669 unfolded), no
+    // more than the screen offers.
     Component {
         id: mainWindow
         Window {
             id: main
             property alias saver: saver
+            property int contentHeight: 669
             width: 323
             minimumWidth: 323
             maximumWidth: 323
-            height: 669
+            height: Math.min(contentHeight, saver.roomHeight)
             minimumHeight: height
             maximumHeight: height
             KTWindowStateSaver {
@@ -49,6 +53,7 @@ Item {
                 targetWindow: KT.ApplicationSettings.WinList_Main
                 defaultWidth: 323
                 defaultHeight: main.height
+                contentHeight: main.contentHeight
             }
         }
     }
@@ -59,6 +64,11 @@ Item {
 
         readonly property int screenW: Screen.width
         readonly property int screenH: Screen.height
+        // Whole units of the screen at its scale (at 125 % the last of 1093 is not whole).
+        readonly property int wholeW: Math.floor(Math.round(screenW * Screen.devicePixelRatio)
+                                                 / Screen.devicePixelRatio)
+        readonly property int wholeH: Math.floor(Math.round(screenH * Screen.devicePixelRatio)
+                                                 / Screen.devicePixelRatio)
 
         function init() {
             for (let t = KT.ApplicationSettings.WinList_Main; t < KT.ApplicationSettings.WinList_Max; ++t)
@@ -90,8 +100,11 @@ Item {
 
         function verifyOnScreen(w, what) {
             const b = box(w)
-            verify(b[0] >= 0 && b[1] >= 0 && b[2] <= screenW && b[3] <= screenH,
-                   what + " not wholly on the " + screenW + "x" + screenH + " screen: " + b)
+            verify(b[0] >= 0 && b[1] >= 0 && b[2] <= wholeW && b[3] <= wholeH,
+                   what + " not wholly on the " + wholeW + "x" + wholeH + " screen: " + b)
+        }
+        function clearOf(a, b) {
+            return a[2] <= b[0] || a[0] >= b[2] || a[3] <= b[1] || a[1] >= b[3]
         }
 
         function test_sizedWindow_data() {
@@ -119,31 +132,43 @@ Item {
             }
         }
 
-        // The main window keeps its content's height on any screen and never stores another.
-        function test_mainKeepsItsHeight_data() {
+        // The main window keeps its content's height where the screen holds it with its frame,
+        // else it is as high as the screen offers (its content scrolls); either way wholly on the
+        // screen, and the height stored is its content's.
+        function test_mainFitsItsScreen_data() {
             return [
                 { tag: "nothing stored", stored: null },
                 { tag: "a cut height stored", stored: [100, 20, 323, 560] },
                 { tag: "stored off the bottom", stored: [100, screenH - 50, 323, 669] }
             ]
         }
-        function test_mainKeepsItsHeight(data) {
+        function test_mainFitsItsScreen(data) {
             const t = KT.ApplicationSettings.WinList_Main
             if (data.stored)
                 store(t, data.stored[0], data.stored[1], data.stored[2], data.stored[3])
             const w = shown(createTemporaryObject(mainWindow, top))
-            compare(w.height, 669)
             compare(w.width, 323)
+            verifyOnScreen(w, "the main window")
             const b = box(w)
-            verify(b[0] >= 0 && b[1] >= 0 && b[2] <= screenW, "main window off the screen: " + b)
-            // As low as its height lets it stand: wholly on a screen that holds it, else its top
-            // on the screen's top.
-            if (669 + b[1] + (b[3] - w.y - w.height) - w.y <= screenH)
-                verify(b[3] <= screenH, "main window runs off the bottom: " + b)
+            if (669 + b[3] - b[1] - w.height <= wholeH)
+                compare(w.height, 669)
             else
-                compare(b[1], 0)
+                compare(b[3] - b[1], wholeH, "as high as the screen")
             w.hide()
             tryVerify(function () { return applicationSettings.winStateHeightForWindow(t) === 669 })
+        }
+
+        // Live view stored on a screen larger than this one: cut to this screen, frame and all,
+        // by the time it is shown, also when it was restored before any window showed the
+        // window manager's frame (as at the program's start; this test's own window hidden).
+        function test_storedLargerThanTheScreenIsCutWithItsFrame() {
+            store(KT.ApplicationSettings.WinList_Live, 420, 120, 2600, 1500)
+            const own = top.Window.window
+            own.visible = false
+            const w = createTemporaryObject(sizedWindow, null,
+                                            { target: KT.ApplicationSettings.WinList_Live })
+            own.visible = true
+            verifyOnScreen(shown(w), "live view")
         }
 
         // The preview with nothing stored opens clear of the main window where the screen has
@@ -157,10 +182,50 @@ Item {
             shown(p)
             verifyOnScreen(p, "the preview")
             const a = box(p), b = box(main)
-            verify(a[2] <= b[0] || a[0] >= b[2] || a[3] <= b[1] || a[1] >= b[3],
-                   "the preview " + a + " covers the main window " + b)
+            verify(clearOf(a, b), "the preview " + a + " covers the main window " + b)
             verify(p.width >= 292 && p.width <= 584, "preview width " + p.width)
             compare(p.height, 463)
+        }
+
+        // A layout stored on a 3840x2160 screen: the main window where it was, live view shown
+        // again (centred, or cut to the screen), the preview's size cut. The preview opens clear
+        // of the main window (its release) and, where the screen has room, of live view too;
+        // every window wholly on the screen, frame included.
+        function test_previewClearOfTheReleaseAndTheLivePicture_data() {
+            return [
+                { tag: "nothing stored, live view beside the main window", live: null, preview: null },
+                { tag: "stored on a 3840x2160 screen", live: [420, 120, 2600, 1500],
+                  preview: [400, 150, 3200, 1900] }
+            ]
+        }
+        function test_previewClearOfTheReleaseAndTheLivePicture(data) {
+            store(KT.ApplicationSettings.WinList_Main, 60, 120, 323, 669)
+            if (data.live)
+                store(KT.ApplicationSettings.WinList_Live, data.live[0], data.live[1], data.live[2],
+                      data.live[3])
+            else
+                store(KT.ApplicationSettings.WinList_Live, 420, 60, 1103, 669)
+            if (data.preview)
+                store(KT.ApplicationSettings.WinList_Preview, data.preview[0], data.preview[1],
+                      data.preview[2], data.preview[3])
+            const main = shown(createTemporaryObject(mainWindow, top))
+            const live = shown(createTemporaryObject(sizedWindow, top,
+                                                     { target: KT.ApplicationSettings.WinList_Live,
+                                                       defaultW: 1103, defaultH: 669 }))
+            const p = createTemporaryObject(sizedWindow, top,
+                                            { target: KT.ApplicationSettings.WinList_Preview })
+            p.saver.keepClearOf = [main, live]
+            p.saver.placeBeforeShow()
+            shown(p)
+            for (const w of [main, live, p])
+                verifyOnScreen(w, w === p ? "the preview" : w === live ? "live view" : "the main window")
+            const a = box(p), m = box(main), l = box(live)
+            verify(clearOf(a, m), "the preview " + a + " covers the main window " + m)
+            // Room beside both: the screen right of live view, or left of the main window.
+            const room = Math.max(wholeW - l[2], m[0]) - 4
+            if (room >= 292 && l[0] >= m[0])
+                verify(clearOf(a, l), "the preview " + a + " covers live view " + l)
+            verify(p.width >= 292, "preview width " + p.width)
         }
 
         function test_storedPreviewStaysWhereStored() {
