@@ -1,6 +1,7 @@
 #include "liveview/object_copy.h"
 
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QStandardPaths>
 #include <QUrl>
@@ -345,6 +346,13 @@ void ObjectCopy::shutdown() {
     if (globalObjectCopy() == this)
         setGlobalObjectCopy(nullptr);
     closingFlag_ = true;
+    // The sweeper stops first, so that its wait runs beside the others'.
+    const QDeadlineTimer sweepDeadline(kSweepJoinMs);
+    {
+        QMutexLocker locker(&sweep_->mutex);
+        sweep_->stop = true;
+        sweep_->wake.wakeAll();
+    }
     {
         QMutexLocker locker(&entryMutex_);
         QDeadlineTimer deadline(kShutdownWaitMs);
@@ -355,29 +363,37 @@ void ObjectCopy::shutdown() {
     }
     for (Worker* w : {&objectAdd_, &movieSave_, &cutReady_, &cutData_, &cutStart_})
         stopWorker(*w);
+    bool ended = true;
     {
-        QMutexLocker locker(&sweepMutex_);
-        sweepStop_ = true;
-        sweepWake_.wakeAll();
+        QMutexLocker locker(&sweep_->mutex);
+        while (sweep_->running && ended)
+            ended = sweep_->wake.wait(&sweep_->mutex, sweepDeadline);
+        ended = !sweep_->running;
     }
-    if (sweeper_.joinable())
-        sweeper_.join();
+    // No sweep starts after the stop, so sweeper_ is this thread's alone now.
+    if (sweeper_.joinable()) {
+        if (ended)
+            sweeper_.join();
+        else
+            sweeper_.detach();  // still in a folder that does not answer
+    }
 }
 
 void ObjectCopy::keepSweeping() {
     if (reception::leftovers::count() == 0)
         return;
-    QMutexLocker locker(&sweepMutex_);
-    if (sweeping_ || sweepStop_)
+    QMutexLocker locker(&sweep_->mutex);
+    if (sweep_->running || sweep_->stop)
         return;
     if (sweeper_.joinable())
         sweeper_.join();  // an earlier sweep that ended: it no longer takes the mutex
-    sweeping_ = true;
-    sweeper_ = std::thread([this] {
-        QMutexLocker sweep(&sweepMutex_);
-        while (!sweepStop_) {
-            sweepWake_.wait(&sweepMutex_, kSweepIntervalMs);
-            if (sweepStop_)
+    sweep_->running = true;
+    // The thread has nothing of this object's: it may end after it.
+    sweeper_ = std::thread([state = sweep_] {
+        QMutexLocker sweep(&state->mutex);
+        while (!state->stop) {
+            state->wake.wait(&state->mutex, kSweepIntervalMs);
+            if (state->stop)
                 break;
             sweep.unlock();
             reception::leftovers::retry();
@@ -386,7 +402,8 @@ void ObjectCopy::keepSweeping() {
             if (!more)
                 break;
         }
-        sweeping_ = false;
+        state->running = false;
+        state->wake.wakeAll();
     });
 }
 
@@ -579,7 +596,7 @@ QString ObjectCopy::destinationFolder(const ReceptionCamera& camera) {
         path = QDir(path).filePath(
             reception::cameraName(camera.individualId, camera.modelName, camera.serial));
     QDir().mkpath(path);
-    // A ".part" an earlier failure left would hold its name in the checks that follow.
+    // A temporary file an earlier failure left there goes once the folder answers again.
     reception::leftovers::retry(path);
     return path;
 }
