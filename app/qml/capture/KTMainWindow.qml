@@ -171,8 +171,11 @@ Window {
         standardButtons: KT.StandardButton.Ok
         text: qsTr("confirm_message_14")
     }
+    // The copy failures hold every window until OK, as every message box does: the user learns
+    // that nothing is being saved before shooting on.
     property KT.MessageBox fileCopyFailedDlg: KT.MessageBox {
         objectName: "fileCopyFailedDlg"
+        modality: Qt.ApplicationModal
         title: "KARVO Zareru"
         icon: KT.StandardIcon.Warning
         standardButtons: KT.StandardButton.Ok
@@ -181,6 +184,7 @@ Window {
     // A received file that could not be saved: its name and why.
     property KT.MessageBox transferErrorDlg: KT.MessageBox {
         objectName: "transferErrorDlg"
+        modality: Qt.ApplicationModal
         title: "KARVO Zareru"
         icon: KT.StandardIcon.Warning
         standardButtons: KT.StandardButton.Ok
@@ -1572,9 +1576,6 @@ Window {
     }
 
     Component.onCompleted: {
-        // The copy failures are told without holding the other windows.
-        fileCopyFailedDlg.modality = Qt.NonModal
-        transferErrorDlg.modality = Qt.NonModal
         applicationSettings.logPermission = KT.ApplicationSettings.LogPer_Off
     }
 }
