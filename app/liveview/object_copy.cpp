@@ -1,7 +1,6 @@
 #include "liveview/object_copy.h"
 
 #include <QDate>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QStandardPaths>
 #include <QUrl>
@@ -347,12 +346,13 @@ void ObjectCopy::shutdown() {
         setGlobalObjectCopy(nullptr);
     closingFlag_ = true;
     // The sweeper stops first, so that its wait runs beside the others'.
-    const QDeadlineTimer sweepDeadline(kSweepJoinMs);
+    const auto sweepDeadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kSweepJoinMs);
     {
-        QMutexLocker locker(&sweep_->mutex);
+        std::lock_guard<std::mutex> lock(sweep_->mutex);
         sweep_->stop = true;
-        sweep_->wake.wakeAll();
     }
+    sweep_->wake.notify_all();
     {
         QMutexLocker locker(&entryMutex_);
         QDeadlineTimer deadline(kShutdownWaitMs);
@@ -363,12 +363,10 @@ void ObjectCopy::shutdown() {
     }
     for (Worker* w : {&objectAdd_, &movieSave_, &cutReady_, &cutData_, &cutStart_})
         stopWorker(*w);
-    bool ended = true;
+    bool ended = false;
     {
-        QMutexLocker locker(&sweep_->mutex);
-        while (sweep_->running && ended)
-            ended = sweep_->wake.wait(&sweep_->mutex, sweepDeadline);
-        ended = !sweep_->running;
+        std::unique_lock<std::mutex> lock(sweep_->mutex);
+        ended = sweep_->wake.wait_until(lock, sweepDeadline, [this] { return !sweep_->running; });
     }
     // No sweep starts after the stop, so sweeper_ is this thread's alone now.
     if (sweeper_.joinable()) {
@@ -382,7 +380,7 @@ void ObjectCopy::shutdown() {
 void ObjectCopy::keepSweeping() {
     if (reception::leftovers::count() == 0)
         return;
-    QMutexLocker locker(&sweep_->mutex);
+    std::lock_guard<std::mutex> lock(sweep_->mutex);
     if (sweep_->running || sweep_->stop)
         return;
     if (sweeper_.joinable())
@@ -390,20 +388,20 @@ void ObjectCopy::keepSweeping() {
     sweep_->running = true;
     // The thread has nothing of this object's: it may end after it.
     sweeper_ = std::thread([state = sweep_] {
-        QMutexLocker sweep(&state->mutex);
+        std::unique_lock<std::mutex> sweep(state->mutex);
         while (!state->stop) {
-            state->wake.wait(&state->mutex, kSweepIntervalMs);
-            if (state->stop)
+            if (state->wake.wait_for(sweep, std::chrono::milliseconds(kSweepIntervalMs),
+                                     [&] { return state->stop; }))
                 break;
             sweep.unlock();
             reception::leftovers::retry();
             const bool more = reception::leftovers::count() > 0;
-            sweep.relock();
+            sweep.lock();
             if (!more)
                 break;
         }
         state->running = false;
-        state->wake.wakeAll();
+        state->wake.notify_all();
     });
 }
 

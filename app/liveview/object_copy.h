@@ -19,8 +19,10 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "liveview/object_access.h"
@@ -390,8 +392,8 @@ private:
 
     // The sweeper's state, shared with its thread, which may outlive this object.
     struct SweepState {
-        QMutex mutex;         // leaf; guards the flags below and sweeper_ with wake
-        QWaitCondition wake;  // the stop, and the sweeper's end
+        std::mutex mutex;                // leaf; guards the flags below and sweeper_
+        std::condition_variable wake;    // the stop, and the sweeper's end
         bool stop = false;
         bool running = false;
     };

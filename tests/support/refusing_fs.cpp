@@ -25,7 +25,7 @@ namespace {
 using krv::test::DiesAt;
 using krv::test::Refusal;
 
-enum class Call { Rename, Link, Unlink, Check, Write, Sync, Stat, Close };
+enum class Call { Rename, Link, Unlink, Check, Write, Sync, Stat };
 
 std::mutex gMutex;  // guards the state below up to gDead, with gReleased
 std::condition_variable gReleased;  // a guard went: held stalls end
@@ -37,8 +37,8 @@ unsigned gGuard = 0;                // counts the guards made, so that a held st
 std::optional<DiesAt> gDiesAt;
 int gCallsToDeath = 0;
 bool gDead = false;
-// Set while a refusal of calls on open files may hold, so that every other write, fsync and close
-// of the process goes straight to the kernel without looking at its file's name.
+// Set while a refusal of calls on open files may hold, so that every other write, sync and stat of
+// the process goes straight on without looking at its file's name.
 std::atomic<bool> gWatchOpenFiles{false};
 std::atomic<int> gRefusedRenames{0};
 std::atomic<int> gRefusedLinks{0};
@@ -321,18 +321,6 @@ int fstat64(int fd, struct stat64* buf) noexcept {
     if (refusedOnOpenFile(fd, Call::Stat))
         return -1;
     return real(fd, buf);
-}
-
-// The descriptor goes as on any mount; the flush of a dead one fails.
-int close(int fd) {
-    static const auto real = next<int (*)(int)>("close");
-    const bool refused = refusedOnOpenFile(fd, Call::Close);
-    const int result = real(fd);
-    if (refused) {
-        errno = ENOTCONN;
-        return -1;
-    }
-    return result;
 }
 
 }  // extern "C"

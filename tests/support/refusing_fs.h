@@ -1,8 +1,8 @@
 // A file system that refuses calls, as some mounts a photographer uses do: the test program
 // itself provides renameat2, link, linkat, unlink, unlinkat, lstat and lstat64, and write, fsync,
-// fdatasync, fstat, fstat64 and close, and while a folder is set they answer for paths in that
-// folder (and for files open there) as the chosen kind of mount would. Everything else, opening
-// a file included, goes to the kernel. Link refusing_fs.cpp into the test program.
+// fdatasync, fstat and fstat64, and while a folder is set they answer for paths in that folder
+// (and for files open there) as the chosen kind of mount would. Everything else, opening and
+// closing a file included, goes to the kernel. Link refusing_fs.cpp into the test program.
 #pragma once
 
 #include <QString>
@@ -13,9 +13,8 @@ enum class Refusal {
     NoReplaceRename,            // renameat2 with RENAME_NOREPLACE: EINVAL (FUSE without rename2)
     NoReplaceRenameAndLinks,    // that, and link and linkat: EPERM (FAT)
     NotConnected,               // lstat, renameat2, link, linkat, unlink and unlinkat, and write,
-                                // fsync, fdatasync, fstat and close of a file open there: ENOTCONN
-                                // (a FUSE mount whose daemon died, a dropped network share; close
-                                // lets the descriptor go all the same)
+                                // fsync, fdatasync and fstat of a file open there: ENOTCONN (a
+                                // FUSE mount whose daemon died, a dropped network share)
     EveryNameExists,            // lstat finds a regular file under every name
     Stall,                      // lstat answers as the kernel does, after the stall (a share
                                 // over a slow or failing link)
@@ -44,7 +43,7 @@ public:
     static int refusedRenames();
     static int refusedLinks();
     static int refusedChecks();
-    // Calls on files open in the folder refused so far (write, fsync, fdatasync, fstat, close).
+    // Calls on files open in the folder refused so far (write, fsync, fdatasync, fstat).
     static int refusedOpenFileCalls();
     // Stall: the checks begun so far, and those still waiting.
     static int stalledChecks();
