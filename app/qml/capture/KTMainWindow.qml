@@ -171,11 +171,10 @@ Window {
         standardButtons: KT.StandardButton.Ok
         text: qsTr("confirm_message_14")
     }
-    // The copy failures hold every window until OK, as every message box does: the user learns
-    // that nothing is being saved before shooting on.
+    // The copy failures, like every message box, hold every window until OK (application-modal):
+    // the user learns that nothing is being saved before shooting on.
     property KT.MessageBox fileCopyFailedDlg: KT.MessageBox {
         objectName: "fileCopyFailedDlg"
-        modality: Qt.ApplicationModal
         title: "KARVO Zareru"
         icon: KT.StandardIcon.Warning
         standardButtons: KT.StandardButton.Ok
@@ -184,7 +183,6 @@ Window {
     // A received file that could not be saved: its name and why.
     property KT.MessageBox transferErrorDlg: KT.MessageBox {
         objectName: "transferErrorDlg"
-        modality: Qt.ApplicationModal
         title: "KARVO Zareru"
         icon: KT.StandardIcon.Warning
         standardButtons: KT.StandardButton.Ok
