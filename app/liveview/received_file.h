@@ -44,9 +44,9 @@ constexpr int kMaxNameSuffix = 9999;
 // free nor taken, and nothing can be saved there.
 enum class NameState { Free, Taken, Unanswered };
 
-// A name is taken while the file, or a ".part" of its name, exists in the folder: that is another
-// writer's file on its way there, which a plain rename may later put over it. The writer's own
-// temporary names (below) hold no name.
+// A name is taken while the file, or "<name>.part", exists in the folder: the latter is another
+// writer's file on its way there, which a plain rename may later put over it. The temporary names
+// of ReceivedFileWriter (below) hold no name.
 NameState nameState(const QString& folder, const QString& name);
 
 // The first name nameAt(k), k = first .. last, that is free. `state` Free: `name` is it;
