@@ -345,6 +345,14 @@ void ObjectCopy::shutdown() {
     if (globalObjectCopy() == this)
         setGlobalObjectCopy(nullptr);
     closingFlag_ = true;
+    // The sweeper stops first, so that its wait runs beside the others'.
+    const auto sweepDeadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kSweepJoinMs);
+    {
+        std::lock_guard<std::mutex> lock(sweep_->mutex);
+        sweep_->stop = true;
+    }
+    sweep_->wake.notify_all();
     {
         QMutexLocker locker(&entryMutex_);
         QDeadlineTimer deadline(kShutdownWaitMs);
@@ -355,38 +363,45 @@ void ObjectCopy::shutdown() {
     }
     for (Worker* w : {&objectAdd_, &movieSave_, &cutReady_, &cutData_, &cutStart_})
         stopWorker(*w);
+    bool ended = false;
     {
-        QMutexLocker locker(&sweepMutex_);
-        sweepStop_ = true;
-        sweepWake_.wakeAll();
+        std::unique_lock<std::mutex> lock(sweep_->mutex);
+        ended = sweep_->wake.wait_until(lock, sweepDeadline, [this] { return !sweep_->running; });
     }
-    if (sweeper_.joinable())
-        sweeper_.join();
+    // No sweep starts after the stop, so sweeper_ is this thread's alone now.
+    if (sweeper_.joinable()) {
+        if (ended)
+            sweeper_.join();
+        else
+            sweeper_.detach();  // still in a folder that does not answer
+    }
 }
 
 void ObjectCopy::keepSweeping() {
     if (reception::leftovers::count() == 0)
         return;
-    QMutexLocker locker(&sweepMutex_);
-    if (sweeping_ || sweepStop_)
+    std::lock_guard<std::mutex> lock(sweep_->mutex);
+    if (sweep_->running || sweep_->stop)
         return;
     if (sweeper_.joinable())
         sweeper_.join();  // an earlier sweep that ended: it no longer takes the mutex
-    sweeping_ = true;
-    sweeper_ = std::thread([this] {
-        QMutexLocker sweep(&sweepMutex_);
-        while (!sweepStop_) {
-            sweepWake_.wait(&sweepMutex_, kSweepIntervalMs);
-            if (sweepStop_)
+    sweep_->running = true;
+    // The thread has nothing of this object's: it may end after it.
+    sweeper_ = std::thread([state = sweep_] {
+        std::unique_lock<std::mutex> sweep(state->mutex);
+        while (!state->stop) {
+            if (state->wake.wait_for(sweep, std::chrono::milliseconds(kSweepIntervalMs),
+                                     [&] { return state->stop; }))
                 break;
             sweep.unlock();
             reception::leftovers::retry();
             const bool more = reception::leftovers::count() > 0;
-            sweep.relock();
+            sweep.lock();
             if (!more)
                 break;
         }
-        sweeping_ = false;
+        state->running = false;
+        state->wake.notify_all();
     });
 }
 
@@ -579,7 +594,7 @@ QString ObjectCopy::destinationFolder(const ReceptionCamera& camera) {
         path = QDir(path).filePath(
             reception::cameraName(camera.individualId, camera.modelName, camera.serial));
     QDir().mkpath(path);
-    // A ".part" an earlier failure left would hold its name in the checks that follow.
+    // A temporary file an earlier failure left there goes once the folder answers again.
     reception::leftovers::retry(path);
     return path;
 }

@@ -19,8 +19,10 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "liveview/object_access.h"
@@ -311,6 +313,10 @@ public:
     // kSweepIntervalMs on a thread of its own until it is gone or the program closes.
     void keepSweeping();
     static constexpr unsigned long kSweepIntervalMs = 2000;
+    // How long shut-down waits for a sweep under way. A sweep that takes longer is inside a
+    // folder that does not answer, which waiting would not make remove anything: it is left to
+    // end by itself, owning all it uses.
+    static constexpr unsigned long kSweepJoinMs = kSweepIntervalMs;
 
 public Q_SLOTS:
     void setObjectAddOffsetSizeValue(UINT64 value);
@@ -384,11 +390,15 @@ private:
     bool shutDown_ = false;
     std::atomic<bool> closingFlag_{false};
 
-    QMutex sweepMutex_;  // leaf; guards the sweeper's state with sweepWake_
-    QWaitCondition sweepWake_;
+    // The sweeper's state, shared with its thread, which may outlive this object.
+    struct SweepState {
+        std::mutex mutex;                // leaf; guards the flags below and sweeper_
+        std::condition_variable wake;    // the stop, and the sweeper's end
+        bool stop = false;
+        bool running = false;
+    };
+    const std::shared_ptr<SweepState> sweep_ = std::make_shared<SweepState>();
     std::thread sweeper_;
-    bool sweeping_ = false;
-    bool sweepStop_ = false;
 
     mutable QMutex callsMutex_;  // leaf; guards calls_
     QList<EntryCall> calls_;

@@ -2,13 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QList>
 #include <QMutex>
+#include <QRandomGenerator>
+#include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,88 +90,77 @@ Placed placeWithoutReplacing(const QByteArray& from, const QByteArray& to, int* 
     return Placed::Failed;
 }
 
-// FUSE file systems may number a file anew once their mount answers again; the time of its last
-// write stays, within the coarse clocks some of them keep.
-constexpr long long kModifiedSlackNs = 2'000'000'000;
-
-long long nanoseconds(const timespec& t) {
-    return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
-
-bool sameFile(const struct stat& st, const PartIdentity& id) {
-    if (!S_ISREG(st.st_mode) || uint64_t(st.st_size) != id.size)
-        return false;
-    if (uint64_t(st.st_dev) == id.device && uint64_t(st.st_ino) == id.inode)
-        return true;
-    return std::llabs(nanoseconds(st.st_mtim) - nanoseconds(id.modified)) <= kModifiedSlackNs;
-}
-
-struct Leftover {
-    QString path;
-    PartIdentity identity;
+// The leftovers of the process. Never freed: a sweep abandoned at shut-down may still be
+// inside a check of a folder that does not answer when the program ends.
+struct Leftovers {
+    QMutex mutex;  // leaf; guards paths
+    QStringList paths;
 };
 
-QMutex& leftoverMutex() {
-    static QMutex mutex;
-    return mutex;
+Leftovers& leftoverList() {
+    static Leftovers* const list = new Leftovers;
+    return *list;
 }
 
-// Guarded by leftoverMutex().
-QList<Leftover>& leftoverList() {
-    static QList<Leftover> list;
-    return list;
+// A temporary name no other writer can hold: the process and a random number (a folder shared
+// over the network may see the same process number from another computer), made exclusively.
+QString temporaryName(const QString& name) {
+    return name + u'.' + QString::number(qint64(::getpid())) + u'-' +
+           QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, u'0') +
+           QStringLiteral(".part");
 }
+
+// How often a temporary name is drawn again when one exists already.
+constexpr int kTemporaryNameTries = 8;
 
 }  // namespace
 
 namespace leftovers {
 
-void remember(const QString& path, const PartIdentity& identity) {
-    QMutexLocker locker(&leftoverMutex());
-    QList<Leftover>& list = leftoverList();
-    for (Leftover& l : list) {
-        if (l.path == path) {
-            l.identity = identity;
-            return;
-        }
-    }
-    list.append({path, identity});
+void remember(const QString& path) {
+    Leftovers& list = leftoverList();
+    QMutexLocker locker(&list.mutex);
+    if (!list.paths.contains(path))
+        list.paths.append(path);
 }
 
 void retry(const QString& folder) {
-    QList<Leftover> todo;
+    Leftovers& list = leftoverList();
+    QStringList todo;
     {
-        QMutexLocker locker(&leftoverMutex());
-        if (leftoverList().isEmpty())
+        QMutexLocker locker(&list.mutex);
+        if (list.paths.isEmpty())
             return;
-        todo = leftoverList();
+        todo = list.paths;
     }
     // A folder of its own: another one that hangs (a hard network mount) does not hold it up.
     if (!folder.isEmpty()) {
         const QString inside = QDir::cleanPath(folder) + u'/';
-        todo.removeIf([&](const Leftover& l) { return !l.path.startsWith(inside); });
+        todo.removeIf([&](const QString& path) { return !path.startsWith(inside); });
     }
     QStringList settled;
-    for (const Leftover& l : todo) {
-        const QByteArray path = encoded(l.path);
+    for (const QString& path : todo) {
+        // The name is the proof that the file is this process's: nothing else is asked of it.
+        const QByteArray encodedPath = encoded(path);
         struct stat st;
-        if (::lstat(path.constData(), &st) != 0) {
+        if (::lstat(encodedPath.constData(), &st) != 0) {
             if (errno == ENOENT)
-                settled.append(l.path);
+                settled.append(path);
             continue;  // the folder does not answer yet
         }
-        if (!sameFile(st, l.identity) || ::unlink(path.constData()) == 0 || errno == ENOENT)
-            settled.append(l.path);
+        if (!S_ISREG(st.st_mode) || ::unlink(encodedPath.constData()) == 0 || errno == ENOENT)
+            settled.append(path);
     }
     if (settled.isEmpty())
         return;
-    QMutexLocker locker(&leftoverMutex());
-    leftoverList().removeIf([&](const Leftover& l) { return settled.contains(l.path); });
+    QMutexLocker locker(&list.mutex);
+    list.paths.removeIf([&](const QString& path) { return settled.contains(path); });
 }
 
 int count() {
-    QMutexLocker locker(&leftoverMutex());
-    return int(leftoverList().size());
+    Leftovers& list = leftoverList();
+    QMutexLocker locker(&list.mutex);
+    return int(list.paths.size());
 }
 
 }  // namespace leftovers
@@ -271,7 +260,7 @@ bool ReceivedFileWriter::failed(int err) {
 
 bool ReceivedFileWriter::open(const QString& folder, const QString& name) {
     discard();
-    // A ".part" left by an earlier failure would hold its name.
+    // A temporary file an earlier failure left goes now that its folder may answer again.
     leftovers::retry(folder);
     error_ = TransferError_None;
     written_ = 0;
@@ -280,22 +269,26 @@ bool ReceivedFileWriter::open(const QString& folder, const QString& name) {
         const QString candidate = k == 0 ? name : suffixedName(name, k);
         int err = 0;
         const NameState state = pathState(QDir(folder).filePath(candidate), &err);
-        if (state == NameState::Taken)
-            continue;
         if (state == NameState::Unanswered)
             return failed(err);
-        const QString part = QDir(folder).filePath(candidate) + QStringLiteral(".part");
-        const int fd = ::open(encoded(part).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd >= 0) {
-            fd_ = fd;
-            name_ = candidate;
-            partPath_ = part;
-            noteIdentity();
-            return true;
+        if (state == NameState::Taken ||
+            pathState(QDir(folder).filePath(candidate) + QStringLiteral(".part"), &err) ==
+                NameState::Taken)
+            continue;
+        for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
+            const QString part = QDir(folder).filePath(temporaryName(candidate));
+            const int fd = ::open(encoded(part).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+            if (fd >= 0) {
+                fd_ = fd;
+                name_ = candidate;
+                partPath_ = part;
+                return true;
+            }
+            if (errno != EEXIST)
+                return failed(errno);
         }
-        if (errno != EEXIST)
-            return failed(errno);
+        return failed(EEXIST);
     }
     return failed(EEXIST);
 }
@@ -322,7 +315,6 @@ bool ReceivedFileWriter::commit() {
         return false;
     if (::fsync(fd_) != 0)
         return failed(errno);
-    noteIdentity();
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) {
@@ -335,8 +327,11 @@ bool ReceivedFileWriter::commit() {
     for (int k = 0; k <= kMaxNameSuffix; ++k) {
         const QString candidate = k == 0 ? name_ : suffixedName(name_, k);
         const QString target = QDir(folder_).filePath(candidate);
-        // Never replaces: a name that appeared meanwhile keeps its file.
+        // Never replaces: a name that appeared meanwhile keeps its file, and one that another
+        // writer's ".part" is on its way to is left to it.
         int err = 0;
+        if (pathState(target + QStringLiteral(".part"), &err) == NameState::Taken)
+            continue;
         const Placed placed = placeWithoutReplacing(encoded(partPath_), encoded(target), &err);
         if (placed == Placed::Done) {
             name_ = candidate;
@@ -361,28 +356,17 @@ bool ReceivedFileWriter::commit() {
 
 void ReceivedFileWriter::discard() {
     if (fd_ >= 0) {
-        noteIdentity();
         ::close(fd_);
         fd_ = -1;
     }
     removePart();
 }
 
-void ReceivedFileWriter::noteIdentity() {
-    struct stat st;
-    if (fd_ < 0 || ::fstat(fd_, &st) != 0)
-        return;  // the last one seen stands
-    identity_.device = uint64_t(st.st_dev);
-    identity_.inode = uint64_t(st.st_ino);
-    identity_.size = uint64_t(st.st_size);
-    identity_.modified = st.st_mtim;
-}
-
 void ReceivedFileWriter::removePart() {
     if (partPath_.isEmpty())
         return;
     if (::unlink(encoded(partPath_).constData()) != 0 && errno != ENOENT)
-        leftovers::remember(partPath_, identity_);
+        leftovers::remember(partPath_);
     partPath_.clear();
 }
 

@@ -1,12 +1,12 @@
 // Where received files go and how they get there: names from the camera reduced to one safe
 // file-name component, names that count as taken, and the one writer through which every
-// received file passes (a ".part" beside the target, renamed into place only when complete).
+// received file passes (a temporary ".part" beside the target, renamed into place only when
+// complete).
 #pragma once
 
 #include <QString>
 
 #include <cstdint>
-#include <ctime>
 #include <functional>
 
 namespace karvotether {
@@ -44,7 +44,9 @@ constexpr int kMaxNameSuffix = 9999;
 // free nor taken, and nothing can be saved there.
 enum class NameState { Free, Taken, Unanswered };
 
-// A name is taken while the file or its ".part" exists in the folder.
+// A name is taken while the file, or "<name>.part", exists in the folder: the latter is another
+// writer's file on its way there, which a plain rename may later put over it. The temporary names
+// of ReceivedFileWriter (below) hold no name.
 NameState nameState(const QString& folder, const QString& name);
 
 // The first name nameAt(k), k = first .. last, that is free. `state` Free: `name` is it;
@@ -59,34 +61,28 @@ FreeName firstFreeName(const QString& folder, int first, int last,
 // "stem_kk.ext" (kk two digits, more from 100) for k.
 QString suffixedName(const QString& name, int k);
 
-// A ".part" that could not be removed when its transfer failed (its folder did not answer then),
-// as it was last seen: removed later only while it is still that file.
-struct PartIdentity {
-    uint64_t device = 0;
-    uint64_t inode = 0;
-    uint64_t size = 0;
-    timespec modified{};
-};
-
-// The ".part" files of this process that are still to be removed. Only files remembered here are
-// ever removed: a ".part" of another program, or one that took the name since, stays.
+// The temporary files of this process that are still to be removed: each could not be removed
+// when its transfer failed (its folder did not answer then). Only files remembered here are ever
+// removed, and each by its name, which only its writer could have made (see ReceivedFileWriter):
+// a ".part" of another program stays whatever its name.
 namespace leftovers {
-void remember(const QString& path, const PartIdentity& identity);
+void remember(const QString& path);
 // Tries each remembered file again (those in `folder` only, when one is given): gone or
-// removed, it is forgotten; a folder that still does not answer keeps it; a file under the name
-// that is not ours any more is left and forgotten.
+// removed, it is forgotten; a folder that still does not answer keeps it.
 void retry(const QString& folder = QString());
 int count();
 }  // namespace leftovers
 
-// Receives one file. open() creates "<folder>/<name>.part" exclusively (a taken name gives way
-// to the next free suffix; a folder that does not answer is an error); append() writes and checks every byte; commit() flushes, syncs,
-// renames the ".part" to its name without replacing anything (a name taken meanwhile gives
-// way to the next free suffix) and syncs the folder. Where the file system refuses a no-replace
-// rename, a hard link takes its place, and where links are refused too, an exclusive create
-// claims the name before a plain rename. Any failure, and destruction before commit(), removes
-// the ".part"; a ".part" that cannot be removed then is remembered (leftovers). Not thread-safe;
-// one writer per file.
+// Receives one file. open() creates a temporary file "<name>.<pid>-<random>.part" beside the name
+// exclusively, so that its name is this writer's alone (a taken name gives way to the next free
+// suffix; a folder that does not answer is an error); append() writes and checks every byte;
+// commit() flushes, syncs, renames the temporary file to its name without replacing anything (a
+// name taken meanwhile gives way to the next free suffix) and syncs the folder. Where the file
+// system refuses a no-replace rename, a hard link takes its place, and where links are refused
+// too, an exclusive create claims the name before a plain rename. Any failure, and destruction
+// before commit(), removes the temporary file; one that cannot be removed then (a mount that
+// stopped answering refuses writes, syncs and stats of the open file as well) is remembered by
+// its name (leftovers). Not thread-safe; one writer per file.
 class ReceivedFileWriter {
 public:
     ReceivedFileWriter() = default;
@@ -108,12 +104,10 @@ public:
 
 private:
     bool failed(int err);
-    // Removes the ".part", or remembers it when its folder does not let it go.
+    // Removes the temporary file, or remembers it when its folder does not let it go.
     void removePart();
-    void noteIdentity();
 
     int fd_ = -1;
-    PartIdentity identity_;
     QString folder_;
     QString name_;
     QString partPath_;

@@ -651,7 +651,8 @@ TEST_F(MainE2E, ACutWhoseNamesCannotBeCheckedClosesItsProgressAndIsCancelled) {
     EXPECT_EQ(settings->fileNumber(), 41);
 }
 
-// RAW and JPEG of one shot into a folder that does not answer: the warning names both files.
+// RAW and JPEG of one shot into a folder that does not answer: the warning names both files, and
+// holds every window until OK, as its declaration says.
 TEST_F(MainE2E, ARawAndJpegThatCannotBeWrittenAreBothNamed) {
     define(kFileTarget, 1);
     define(kImageQuality, 4);  // RAW+JPEG
@@ -662,6 +663,7 @@ TEST_F(MainE2E, ARawAndJpegThatCannotBeWrittenAreBothNamed) {
     // The warning is read once both files were told, as the user sees it then.
     boxWatcher.stop();
     QString shown;
+    bool holdsTheWindows = false;
     QTimer looker;
     looker.setInterval(50);
     QObject::connect(&looker, &QTimer::timeout, [&] {
@@ -671,6 +673,8 @@ TEST_F(MainE2E, ARawAndJpegThatCannotBeWrittenAreBothNamed) {
             auto* box = qobject_cast<QMessageBox*>(w);
             if (box != nullptr && box->isVisible()) {
                 shown += box->text();
+                holdsTheWindows = QApplication::activeModalWidget() == box &&
+                                  box->windowModality() == Qt::ApplicationModal;
                 box->reject();
             }
         }
@@ -684,6 +688,13 @@ TEST_F(MainE2E, ARawAndJpegThatCannotBeWrittenAreBothNamed) {
     EXPECT_TRUE(shown.contains("P1000001.JPG")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("P1000001.RW2")) << shown.toStdString();
     EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
+    EXPECT_TRUE(holdsTheWindows);
+    // The copy failures say what they do.
+    for (const char* name : {"transferErrorDlg", "fileCopyFailedDlg"}) {
+        const QObject* box = mainWindow()->property(name).value<QObject*>();
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(box->property("modality").toInt(), int(Qt::ApplicationModal)) << name;
+    }
 }
 
 // The user records a movie from the window: the camera reports the running time while it

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -17,8 +18,12 @@
 
 #include <krvptpif.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "adapter/device_adapter.h"
 #include "adapter/state/device_adapter_data.h"
@@ -415,7 +420,8 @@ TEST_F(FileReception, AReleaseLandsWhereTheFileSystemRefusesTheNoReplaceRename) 
                 return !part.isEmpty();
             },
             20000));
-        const QString taken = part.chopped(5);
+        // "<name>.<writer>.part"
+        const QString taken = part.chopped(5).left(part.chopped(5).lastIndexOf('.'));
         QFile planted(QDir(folder.path()).filePath(taken));
         ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
         planted.write("the user's file");
@@ -510,44 +516,103 @@ TEST_F(FileReception, AFolderThatStopsAnsweringIsToldAndTheNextReleaseLands) {
     EXPECT_EQ(told.count(), 1);
 }
 
-// The folder stops answering while a movie comes: its ".part" cannot be removed then, and is
-// removed once the folder answers again (a ".part" of anyone else stays), so the next import of
-// that movie lands under the camera's name.
+// The folder stops answering while a movie comes, and refuses the writes, syncs and stats of
+// its open file as well, as a dead mount does: before the first byte, between two chunks, or
+// after the last one before the movie is in place. Its ".part" cannot be removed then; it goes
+// once the folder answers again, so that the next import of that movie lands under the camera's
+// name. Another program's ".part" stays.
 TEST_F(FileReception, AMovieCopyCutByItsFolderLeavesNoPartAndTheNextLandsUnderItsName) {
+    using krv::test::DiesAt;
     adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
-    QFile foreign(QDir(folder.path()).filePath("P1000099.MOV.part"));
-    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
-    foreign.write("another program's");
-    foreign.close();
-    QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
-    QSignalSpy offsets(objectCopy.get(), &ObjectCopy::objectAddOffsetSizeChanged);
-    delayEach(0x9112, 300);
-    importMovie("P1000500.MOV", (70u << 20) + 9);  // three chunks
-    ASSERT_TRUE(pumpUntil([&] { return offsets.count() >= 1; }, 20000)) << entries();
-    const QStringList parts{"P1000099.MOV.part", "P1000500.MOV.part"};
-    {
-        krv::test::RefusingFolder gone(folder.path(), krv::test::Refusal::NotConnected);
-        ASSERT_TRUE(pumpUntil([&] { return told.count() == 1; }, 20000)) << entries();
-        EXPECT_EQ(told.at(0).at(0).toInt(), int(ObjectCopy::TE_CannotWrite));
-        EXPECT_EQ(told.at(0).at(1).toString(), QStringLiteral("P1000500.MOV"));
-        pumpUntil([] { return false; }, 300);
-        EXPECT_EQ(files(), parts) << "the folder let the .part go while it did not answer";
-    }
-    camera->clearFaults();
-    EXPECT_TRUE(pumpUntil([&] { return files() == QStringList{"P1000099.MOV.part"}; }, 10000))
-        << files().join(",").toStdString();
+    const struct Case {
+        const char* what;
+        DiesAt when;
+    } cases[] = {
+        {"before the first byte", {DiesAt::Write, 1}},
+        {"between two chunks", {DiesAt::Write, 2}},
+        {"after the last chunk, before the rename", {DiesAt::Sync, 1}},
+    };
+    const QString theirs = QStringLiteral("P1000099.MOV.part");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyFolder();
+        QFile foreign(QDir(folder.path()).filePath(theirs));
+        ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+        foreign.write("another program's");
+        foreign.close();
+        QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
+        {
+            krv::test::RefusingFolder gone(folder.path(), c.when);
+            importMovie("P1000500.MOV", (70u << 20) + 9);  // three chunks
+            ASSERT_TRUE(pumpUntil([&] { return told.count() == 1; }, 20000)) << entries();
+            EXPECT_TRUE(krv::test::RefusingFolder::dead());
+            EXPECT_EQ(told.at(0).at(0).toInt(), int(ObjectCopy::TE_CannotWrite));
+            EXPECT_EQ(told.at(0).at(1).toString(), QStringLiteral("P1000500.MOV"));
+            pumpUntil([] { return false; }, 300);
+            const QStringList left = files();
+            EXPECT_TRUE(left.size() == 2 && left.contains(theirs) &&
+                        left.filter(QRegularExpression("^P1000500\\.MOV\\..*part$")).size() == 1)
+                << "the folder let the .part go while it did not answer: "
+                << left.join(",").toStdString();
+        }
+        EXPECT_TRUE(pumpUntil([&] { return files() == QStringList{theirs}; }, 10000))
+            << files().join(",").toStdString();
 
-    importMovie("P1000500.MOV");
-    ASSERT_TRUE(pumpUntil([&] { return files().size() == 2 && !files().contains("P1000500.MOV.part"); },
-                          20000))
-        << files().join(",").toStdString();
-    EXPECT_EQ(files(), (QStringList{"P1000099.MOV.part", "P1000500.MOV"}));
-    const auto movies = camera->api().objects().handles(0xFFFFFFFF, 0x300D);
-    ASSERT_FALSE(movies.empty());
-    const auto latest = camera->api().objects().find(movies.back());
-    ASSERT_TRUE(latest.has_value());
-    EXPECT_EQ(sha256OfFile(QDir(folder.path()).filePath("P1000500.MOV")), sha256OfObject(*latest));
-    EXPECT_EQ(told.count(), 1);
+        importMovie("P1000500.MOV");
+        ASSERT_TRUE(pumpUntil([&] { return files() == QStringList{theirs, "P1000500.MOV"}; },
+                              20000))
+            << files().join(",").toStdString();
+        const auto movies = camera->api().objects().handles(0xFFFFFFFF, 0x300D);
+        ASSERT_FALSE(movies.empty());
+        const auto latest = camera->api().objects().find(movies.back());
+        ASSERT_TRUE(latest.has_value());
+        EXPECT_EQ(sha256OfFile(QDir(folder.path()).filePath("P1000500.MOV")),
+                  sha256OfObject(*latest));
+        ASSERT_TRUE(foreign.open(QIODevice::ReadOnly));
+        EXPECT_EQ(foreign.readAll(), "another program's");
+        foreign.close();
+        EXPECT_EQ(told.count(), 1);
+    }
+}
+
+// The user quits while a ".part" waits for its folder, which has stopped answering at all (a
+// hard network mount): the quit does not wait for the folder; the check under way there is
+// left to end by itself.
+TEST_F(FileReception, AQuitWhileTheFolderStallsDoesNotWaitForIt) {
+    using krv::test::RefusingFolder;
+    adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
+    std::optional<RefusingFolder> folderState;
+    folderState.emplace(folder.path(), krv::test::DiesAt{krv::test::DiesAt::Write, 1});
+    importMovie("P1000600.MOV");
+    ASSERT_TRUE(pumpUntil([&] { return told.count() == 1; }, 20000)) << entries();
+    // Then every check there hangs until the test lets it go.
+    folderState.emplace(folder.path(), krv::test::Refusal::Stall, -1);
+    ASSERT_TRUE(pumpUntil([] { return RefusingFolder::checksStalling() > 0; }, 10000))
+        << "the .part was not tried again";
+
+    std::mutex mutex;
+    std::condition_variable quitEnded;
+    bool ended = false;
+    bool letGo = false;  // the folder had to answer for the quit to end
+    std::thread hangGuard([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!quitEnded.wait_for(lock, std::chrono::seconds(60), [&] { return ended; })) {
+            letGo = true;
+            folderState.reset();
+        }
+    });
+    objectCopy->shutdown();
+    objectCopy.reset();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ended = true;
+    }
+    quitEnded.notify_all();
+    hangGuard.join();
+    EXPECT_FALSE(letGo) << "the quit waited for the folder to answer";
+    EXPECT_GT(RefusingFolder::checksStalling(), 0) << "the check under way ended";
+    folderState.reset();
 }
 
 TEST_F(FileReception, ACameraOnlyJpegIsSkippedAndNotWritten) {

@@ -9,8 +9,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <map>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "liveview/object_access.h"
 #include "liveview/object_copy.h"
@@ -23,6 +27,29 @@ using namespace karvotether;
 using AS = ApplicationSettings;
 
 namespace {
+
+// The folder's files, as one text.
+std::string files(const QTemporaryDir& dir) {
+    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(u',').toStdString();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+// The one ".part" of `name` in the folder (empty when there is none or more).
+QString temporaryOf(const QTemporaryDir& dir, const QString& name) {
+    const QStringList found = QDir(dir.path()).entryList(
+        {name + QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
+    return found.size() == 1 ? found.first() : QString();
+}
 
 TEST(ReceptionNames, OutsideTextBecomesOneComponent) {
     struct Case {
@@ -109,27 +136,23 @@ TEST(ReceivedFile, CompleteFileAppearsOnlyOnCommit) {
         const int links = krv::test::RefusingFolder::refusedLinks();
         reception::ReceivedFileWriter writer;
         ASSERT_TRUE(writer.open(dir.path(), "IMG_0001.jpg"));
-        EXPECT_TRUE(QFile::exists(dir.filePath("IMG_0001.jpg.part")));
-        EXPECT_FALSE(QFile::exists(dir.filePath("IMG_0001.jpg")));
-        EXPECT_EQ(reception::nameState(dir.path(), "IMG_0001.jpg"), reception::NameState::Taken)
-            << "a pending .part holds it";
+        EXPECT_FALSE(temporaryOf(dir, "IMG_0001.jpg").isEmpty());
+        EXPECT_EQ(files(dir), temporaryOf(dir, "IMG_0001.jpg").toStdString());
         const QByteArray bytes("picture bytes");
         ASSERT_TRUE(writer.append(reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size()));
-        // A name taken meanwhile keeps its file; the new one gives way.
-        QFile other(dir.filePath("IMG_0001.jpg"));
-        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-        other.write("other");
-        other.close();
+        // A name taken meanwhile keeps its file, and one that another writer's ".part" is on its
+        // way to is left to it; the new file gives way to the next.
+        writeFile(dir.filePath("IMG_0001.jpg"), "other");
+        writeFile(dir.filePath("IMG_0001_01.jpg.part"), "another writer's");
         ASSERT_TRUE(writer.commit());
-        EXPECT_EQ(writer.fileName(), "IMG_0001_01.jpg");
+        EXPECT_EQ(writer.fileName().toStdString(), "IMG_0001_02.jpg");
         QFile mine(writer.finalPath());
         ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
         EXPECT_EQ(mine.readAll(), bytes);
         QFile kept(dir.filePath("IMG_0001.jpg"));
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), "other");
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                  (QStringList{"IMG_0001.jpg", "IMG_0001_01.jpg"}));
+        EXPECT_EQ(files(dir), "IMG_0001.jpg,IMG_0001_01.jpg.part,IMG_0001_02.jpg");
         // The refusals were met (two names tried), not gone round.
         const bool flagRefused = c.refusal.has_value();
         const bool linksRefused = c.refusal == krv::test::Refusal::NoReplaceRenameAndLinks;
@@ -152,38 +175,98 @@ TEST(ReceivedFile, DiscardedOrDestroyedWriterLeavesNothing) {
     EXPECT_FALSE(writer.commit());
 }
 
-// A ".part" the folder did not let go when its writer gave up is removed once the folder
-// answers, while it is still that file; a file someone put under its name since stays.
+// A mount that stops answering refuses the writes, syncs and stats of a file already open there
+// as well. Whenever it dies, the temporary file, which it does not let go then, goes once it
+// answers again, and the name is free for the next file. Another program's ".part" files stay:
+// one of that very name also holds the name.
 TEST(ReceivedFile, APartLeftByAFolderThatStoppedAnsweringGoesOnceItAnswers) {
+    using krv::test::DiesAt;
     struct Case {
         const char* what;
-        bool replaced;  // another file took the name meanwhile
-    } cases[] = {{"still ours", false}, {"someone else's now", true}};
+        DiesAt when;
+        bool theirsOfTheName;  // another program's "a.jpg.part" appears meanwhile
+    } cases[] = {
+        {"before the first byte", {DiesAt::Write, 1}, false},
+        {"between two writes", {DiesAt::Write, 2}, false},
+        {"after the last byte, at its sync", {DiesAt::Sync, 1}, false},
+        {"at the rename", {DiesAt::Rename, 1}, false},
+        {"between two writes, beside another program's a.jpg.part", {DiesAt::Write, 2}, true},
+    };
+    const QByteArray chunk(4096, 'x');
+    const auto append = [&](reception::ReceivedFileWriter& w) {
+        return w.append(reinterpret_cast<const uint8_t*>(chunk.constData()), uint64_t(chunk.size()));
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
-        const QString part = QDir(dir.path()).filePath("a.jpg.part");
+        writeFile(dir.filePath("b.jpg.part"), "another program's");
+        QString ours;
         {
             reception::ReceivedFileWriter writer;
             ASSERT_TRUE(writer.open(dir.path(), "a.jpg"));
-            writer.append(reinterpret_cast<const uint8_t*>("partial"), 7);
-            krv::test::RefusingFolder gone(dir.path(), krv::test::Refusal::NotConnected);
-            writer.discard();
-            EXPECT_TRUE(QFile::exists(part));
+            ours = temporaryOf(dir, "a.jpg");
+            krv::test::RefusingFolder gone(dir.path(), c.when);
+            EXPECT_FALSE(append(writer) && append(writer) && writer.commit());
+            EXPECT_TRUE(krv::test::RefusingFolder::dead());
+            EXPECT_EQ(writer.error(), TransferError_CannotWrite);
             reception::leftovers::retry();
-            EXPECT_TRUE(QFile::exists(part)) << "removed while the folder did not answer";
+            EXPECT_EQ(reception::leftovers::count(), 1);
         }
-        if (c.replaced) {
-            ASSERT_TRUE(QFile::remove(part));
-            QFile other(part);
-            ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-            other.write("another program's file");
-            other.close();
-        }
+        if (c.theirsOfTheName)
+            writeFile(dir.filePath("a.jpg.part"), "theirs");
+        QStringList theirs{"b.jpg.part"};
+        if (c.theirsOfTheName)
+            theirs.prepend("a.jpg.part");
+        QStringList left = theirs;
+        left.append(ours);
+        left.sort();
+        EXPECT_EQ(files(dir), left.join(u',').toStdString()) << "removed while the folder did not answer";
         reception::leftovers::retry(dir.path());
-        EXPECT_EQ(QFile::exists(part), c.replaced);
+        EXPECT_EQ(files(dir), theirs.join(u',').toStdString());
         EXPECT_EQ(reception::leftovers::count(), 0) << "still remembered";
+        EXPECT_EQ(readFile(dir.filePath("b.jpg.part")).toStdString(), "another program's");
+
+        reception::ReceivedFileWriter next;
+        ASSERT_TRUE(next.open(dir.path(), "a.jpg"));
+        ASSERT_TRUE(append(next) && next.commit());
+        EXPECT_EQ(next.fileName().toStdString(), c.theirsOfTheName ? "a_01.jpg" : "a.jpg");
+        if (c.theirsOfTheName) {
+            EXPECT_EQ(readFile(dir.filePath("a.jpg.part")).toStdString(), "theirs");
+        }
     }
+}
+
+// The fake mount as a dead one is: calls on a file open there fail too, and files elsewhere are
+// not concerned.
+TEST(RefusingFolder, ADeadFolderRefusesCallsOnFilesOpenThere) {
+    QTemporaryDir dir, elsewhere;
+    const auto openIn = [](const QTemporaryDir& d) {
+        return ::open(QFile::encodeName(d.filePath("f")).constData(), O_WRONLY | O_CREAT, 0644);
+    };
+    const int fd = openIn(dir);
+    const int other = openIn(elsewhere);
+    ASSERT_GE(fd, 0);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::write(fd, "x", 1), 1);
+    {
+        krv::test::RefusingFolder gone(dir.path(), krv::test::Refusal::NotConnected);
+        struct stat st;
+        errno = 0;
+        EXPECT_EQ(::write(fd, "x", 1), -1);
+        EXPECT_EQ(errno, ENOTCONN);
+        errno = 0;
+        EXPECT_EQ(::fsync(fd), -1);
+        EXPECT_EQ(errno, ENOTCONN);
+        errno = 0;
+        EXPECT_EQ(::fstat(fd, &st), -1);
+        EXPECT_EQ(errno, ENOTCONN);
+        EXPECT_EQ(::write(other, "x", 1), 1);
+        EXPECT_EQ(::fsync(other), 0);
+        EXPECT_EQ(::fstat(other, &st), 0);
+    }
+    EXPECT_EQ(::close(fd), 0);
+    EXPECT_EQ(::close(other), 0);
+    EXPECT_EQ(readFile(dir.filePath("f")).toStdString(), "x");
 }
 
 TEST(ReceivedFile, UnwritableFolderIsAnError) {

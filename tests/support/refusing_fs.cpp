@@ -5,8 +5,11 @@
 #include <atomic>
 #include <chrono>
 #include <cerrno>
+#include <climits>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <list>
 #include <mutex>
@@ -20,34 +23,58 @@
 
 namespace {
 
+using krv::test::DiesAt;
 using krv::test::Refusal;
 
-enum class Call { Rename, Link, Unlink, Check };
+enum class Call { Rename, Link, Unlink, Check, Write, Sync, Stat };
 
-std::mutex gMutex;  // guards gFolder, gRefusal, gStallMs and gHeld
-std::string gFolder;
+std::mutex gMutex;  // guards the state below up to gHeld, with gReleased
+std::condition_variable gReleased;  // a guard came or went, or a held check was let through
+std::string gFolder;                // with a trailing "/"; empty: nothing refused
+std::string gRealFolder;            // the same folder as the kernel names open files in it
 Refusal gRefusal = Refusal::NoReplaceRename;
 int gStallMs = 0;
+unsigned gGuard = 0;                // counts the guards made, so that a held stall sees its end
+std::optional<DiesAt> gDiesAt;
+int gCallsToDeath = 0;
+bool gDead = false;
 // Held: the waiting checks, longest-waiting first; each waits for its `through`.
 struct HeldCheck {
     std::string path;
     bool through = false;
 };
 std::list<HeldCheck*> gHeld;
-std::condition_variable gHeldChanged;
-unsigned gGuards = 0;  // guards made and gone: a change ends every hold
+// Set while a refusal of calls on open files may hold, so that every other write, sync and stat of
+// the process goes straight on without looking at its file's name.
+std::atomic<bool> gWatchOpenFiles{false};
 std::atomic<int> gRefusedRenames{0};
 std::atomic<int> gRefusedLinks{0};
 std::atomic<int> gRefusedChecks{0};
+std::atomic<int> gRefusedOpenFileCalls{0};
 std::atomic<int> gStalledChecks{0};
 std::atomic<int> gChecksStalling{0};
 
-// The refusal that holds for `call` on `path`, if any.
-std::optional<Refusal> refusal(const char* path, Call call) {
-    std::lock_guard<std::mutex> lock(gMutex);
-    if (gFolder.empty() || path == nullptr ||
-        std::strncmp(path, gFolder.c_str(), gFolder.size()) != 0)
-        return std::nullopt;
+bool inFolder(const char* path, const std::string& folder) {
+    return !folder.empty() && path != nullptr &&
+           std::strncmp(path, folder.c_str(), folder.size()) == 0;
+}
+
+// gMutex held. A folder that dies at a moment answers until the call that is that moment.
+bool deadNow(Call call) {
+    if (!gDiesAt)
+        return true;
+    if (gDead)
+        return true;
+    const bool counted = (gDiesAt->call == DiesAt::Write && call == Call::Write) ||
+                         (gDiesAt->call == DiesAt::Sync && call == Call::Sync) ||
+                         (gDiesAt->call == DiesAt::Rename && call == Call::Rename);
+    if (counted && ++gCallsToDeath >= gDiesAt->nth)
+        gDead = true;
+    return gDead;
+}
+
+// gMutex held: the refusal that holds for `call` in the folder, if any.
+std::optional<Refusal> refusalLocked(Call call) {
     switch (gRefusal) {
         case Refusal::NoReplaceRename:
             return call == Call::Rename ? std::optional(gRefusal) : std::nullopt;
@@ -55,13 +82,54 @@ std::optional<Refusal> refusal(const char* path, Call call) {
             return call == Call::Rename || call == Call::Link ? std::optional(gRefusal)
                                                               : std::nullopt;
         case Refusal::NotConnected:
-            return gRefusal;
+            return deadNow(call) ? std::optional(gRefusal) : std::nullopt;
         case Refusal::EveryNameExists:
         case Refusal::Stall:
         case Refusal::Held:
             return call == Call::Check ? std::optional(gRefusal) : std::nullopt;
     }
     return std::nullopt;
+}
+
+// The refusal that holds for `call` on `path`, if any.
+std::optional<Refusal> refusal(const char* path, Call call) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (!inFolder(path, gFolder))
+        return std::nullopt;
+    return refusalLocked(call);
+}
+
+// The refusal that holds for `call` on the open file `fd`, if any: by the name the kernel gives
+// the file (a file removed since keeps its folder).
+std::optional<Refusal> refusal(int fd, Call call) {
+    if (!gWatchOpenFiles.load() || fd < 0)
+        return std::nullopt;
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(link, target, sizeof target - 1);
+    if (n <= 0)
+        return std::nullopt;
+    target[n] = '\0';
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (!inFolder(target, gRealFolder))
+        return std::nullopt;
+    return refusalLocked(call);
+}
+
+// The definition this file stands in front of (the C library's, or a sanitizer's that wraps it).
+template <typename F>
+F next(const char* name) {
+    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
+}
+
+// Refuses `call` on the open file `fd` as a dead mount does: true with errno set.
+bool refusedOnOpenFile(int fd, Call call) {
+    if (!refusal(fd, call))
+        return false;
+    ++gRefusedOpenFileCalls;
+    errno = ENOTCONN;
+    return true;
 }
 
 // lstat's answer in the refusing folder: false when the call goes to the kernel.
@@ -74,23 +142,26 @@ bool refusedCheck(const char* path, Stat* buf, int* result) {
         std::unique_lock<std::mutex> lock(gMutex);
         HeldCheck check{path};
         gHeld.push_back(&check);
-        const unsigned guard = gGuards;
+        const unsigned guard = gGuard;
         // Bounded: a check the test never lets through (one of the main thread's, say) ends
         // the hold instead of the test.
-        gHeldChanged.wait_for(lock, std::chrono::seconds(30),
-                              [&] { return check.through || gGuards != guard; });
+        gReleased.wait_for(lock, std::chrono::seconds(30),
+                           [&] { return check.through || gGuard != guard; });
         gHeld.remove(&check);
         return false;  // then the kernel answers
     }
     if (*r == Refusal::Stall) {
-        int ms = 0;
-        {
-            std::lock_guard<std::mutex> lock(gMutex);
-            ms = gStallMs;
-        }
         ++gStalledChecks;
         ++gChecksStalling;
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        {
+            std::unique_lock<std::mutex> lock(gMutex);
+            const unsigned guard = gGuard;
+            const auto released = [&] { return gGuard != guard || gFolder.empty(); };
+            if (gStallMs < 0)
+                gReleased.wait(lock, released);
+            else
+                gReleased.wait_for(lock, std::chrono::milliseconds(gStallMs), released);
+        }
         --gChecksStalling;
         return false;  // then the kernel answers
     }
@@ -107,24 +178,53 @@ bool refusedCheck(const char* path, Stat* buf, int* result) {
     return true;
 }
 
+// gMutex held.
+void setFolder(const QString& folder, Refusal refusal, int stallMs, std::optional<DiesAt> when) {
+    const QByteArray path = QFile::encodeName(folder);
+    gFolder = path.toStdString() + "/";
+    char real[PATH_MAX];
+    gRealFolder = (::realpath(path.constData(), real) != nullptr ? std::string(real)
+                                                                  : path.toStdString()) +
+                  "/";
+    gRefusal = refusal;
+    gStallMs = stallMs;
+    gDiesAt = when;
+    gCallsToDeath = 0;
+    gDead = false;
+    ++gGuard;
+    gWatchOpenFiles = refusal == Refusal::NotConnected;
+}
+
 }  // namespace
 
 namespace krv::test {
 
 RefusingFolder::RefusingFolder(const QString& folder, Refusal refusal, int stallMs) {
-    std::lock_guard<std::mutex> lock(gMutex);
-    gFolder = QFile::encodeName(folder).toStdString() + "/";
-    gRefusal = refusal;
-    gStallMs = stallMs;
-    ++gGuards;
-    gHeldChanged.notify_all();
+    {
+        std::lock_guard<std::mutex> lock(gMutex);
+        setFolder(folder, refusal, stallMs, std::nullopt);
+    }
+    gReleased.notify_all();
+}
+
+RefusingFolder::RefusingFolder(const QString& folder, DiesAt when) {
+    {
+        std::lock_guard<std::mutex> lock(gMutex);
+        setFolder(folder, Refusal::NotConnected, 0, when);
+    }
+    gReleased.notify_all();
 }
 
 RefusingFolder::~RefusingFolder() {
-    std::lock_guard<std::mutex> lock(gMutex);
-    gFolder.clear();
-    ++gGuards;
-    gHeldChanged.notify_all();
+    {
+        std::lock_guard<std::mutex> lock(gMutex);
+        gFolder.clear();
+        gRealFolder.clear();
+        gDiesAt.reset();
+        gWatchOpenFiles = false;
+        ++gGuard;
+    }
+    gReleased.notify_all();
 }
 
 int RefusingFolder::refusedRenames() {
@@ -137,6 +237,10 @@ int RefusingFolder::refusedLinks() {
 
 int RefusingFolder::refusedChecks() {
     return gRefusedChecks.load();
+}
+
+int RefusingFolder::refusedOpenFileCalls() {
+    return gRefusedOpenFileCalls.load();
 }
 
 int RefusingFolder::stalledChecks() {
@@ -156,12 +260,19 @@ QString RefusingFolder::heldCheck() {
 }
 
 void RefusingFolder::letThrough() {
+    {
+        std::lock_guard<std::mutex> lock(gMutex);
+        if (gHeld.empty())
+            return;
+        gHeld.front()->through = true;
+        gHeld.pop_front();
+    }
+    gReleased.notify_all();
+}
+
+bool RefusingFolder::dead() {
     std::lock_guard<std::mutex> lock(gMutex);
-    if (gHeld.empty())
-        return;
-    gHeld.front()->through = true;
-    gHeld.pop_front();
-    gHeldChanged.notify_all();
+    return gDead;
 }
 
 }  // namespace krv::test
@@ -218,6 +329,43 @@ int lstat64(const char* path, struct stat64* buf) noexcept {
     if (refusedCheck(path, buf, &result))
         return result;
     return ::fstatat64(AT_FDCWD, path, buf, AT_SYMLINK_NOFOLLOW);
+}
+
+// Calls on files already open: a dead mount refuses them too (FUSE answers ENOTCONN once its
+// daemon is gone).
+ssize_t write(int fd, const void* buf, size_t count) {
+    static const auto real = next<ssize_t (*)(int, const void*, size_t)>("write");
+    if (refusedOnOpenFile(fd, Call::Write))
+        return -1;
+    return real(fd, buf, count);
+}
+
+int fsync(int fd) {
+    static const auto real = next<int (*)(int)>("fsync");
+    if (refusedOnOpenFile(fd, Call::Sync))
+        return -1;
+    return real(fd);
+}
+
+int fdatasync(int fd) {
+    static const auto real = next<int (*)(int)>("fdatasync");
+    if (refusedOnOpenFile(fd, Call::Sync))
+        return -1;
+    return real(fd);
+}
+
+int fstat(int fd, struct stat* buf) noexcept {
+    static const auto real = next<int (*)(int, struct stat*)>("fstat");
+    if (refusedOnOpenFile(fd, Call::Stat))
+        return -1;
+    return real(fd, buf);
+}
+
+int fstat64(int fd, struct stat64* buf) noexcept {
+    static const auto real = next<int (*)(int, struct stat64*)>("fstat64");
+    if (refusedOnOpenFile(fd, Call::Stat))
+        return -1;
+    return real(fd, buf);
 }
 
 }  // extern "C"

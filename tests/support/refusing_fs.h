@@ -1,7 +1,8 @@
 // A file system that refuses calls, as some mounts a photographer uses do: the test program
-// itself provides renameat2, link, linkat, unlink, unlinkat, lstat and lstat64, and while a
-// folder is set they answer for paths in that folder as the chosen kind of mount would.
-// Everything else goes to the kernel. Link refusing_fs.cpp into the test program.
+// itself provides renameat2, link, linkat, unlink, unlinkat, lstat and lstat64, and write, fsync,
+// fdatasync, fstat and fstat64, and while a folder is set they answer for paths in that folder
+// (and for files open there) as the chosen kind of mount would. Everything else, opening and
+// closing a file included, goes to the kernel. Link refusing_fs.cpp into the test program.
 #pragma once
 
 #include <QString>
@@ -11,8 +12,9 @@ namespace krv::test {
 enum class Refusal {
     NoReplaceRename,            // renameat2 with RENAME_NOREPLACE: EINVAL (FUSE without rename2)
     NoReplaceRenameAndLinks,    // that, and link and linkat: EPERM (FAT)
-    NotConnected,               // lstat, renameat2, link, linkat, unlink and unlinkat: ENOTCONN
-                                // (a FUSE mount whose daemon died, a dropped network share)
+    NotConnected,               // lstat, renameat2, link, linkat, unlink and unlinkat, and write,
+                                // fsync, fdatasync and fstat of a file open there: ENOTCONN (a
+                                // FUSE mount whose daemon died, a dropped network share)
     EveryNameExists,            // lstat finds a regular file under every name
     Stall,                      // lstat answers as the kernel does, after the stall (a share
                                 // over a slow or failing link)
@@ -21,10 +23,21 @@ enum class Refusal {
                                 // kernel does: a share that answers at the moment the test picks
 };
 
-// Refuses as `refusal` for paths under `folder` until the guard goes.
+// The moment a NotConnected folder stops answering: at the `nth` call of `call` in it (counted
+// from the guard on), which fails as every call after it does.
+struct DiesAt {
+    enum Call { Write, Sync, Rename };
+    Call call = Write;
+    int nth = 1;
+};
+
+// Refuses as `refusal` for paths under `folder` until the guard goes. A Stall of a negative
+// `stallMs` holds every check until the guard goes.
 class RefusingFolder {
 public:
     RefusingFolder(const QString& folder, Refusal refusal, int stallMs = 0);
+    // Answers as the kernel does until the moment `when`, then as NotConnected.
+    RefusingFolder(const QString& folder, DiesAt when);
     ~RefusingFolder();
     RefusingFolder(const RefusingFolder&) = delete;
     RefusingFolder& operator=(const RefusingFolder&) = delete;
@@ -33,6 +46,8 @@ public:
     static int refusedRenames();
     static int refusedLinks();
     static int refusedChecks();
+    // Calls on files open in the folder refused so far (write, fsync, fdatasync, fstat).
+    static int refusedOpenFileCalls();
     // Stall: the checks begun so far, and those still waiting.
     static int stalledChecks();
     static int checksStalling();
@@ -40,6 +55,8 @@ public:
     // none waits; and letting that check through.
     static QString heldCheck();
     static void letThrough();
+    // DiesAt: whether the moment has come.
+    static bool dead();
 };
 
 }  // namespace krv::test

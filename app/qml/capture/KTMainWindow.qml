@@ -180,6 +180,8 @@ Window {
         standardButtons: KT.StandardButton.Ok
         text: qsTr("confirm_message_14")
     }
+    // The copy failures, like every message box, hold every window until OK (application-modal):
+    // the user learns that nothing is being saved before shooting on.
     property KT.MessageBox fileCopyFailedDlg: KT.MessageBox {
         objectName: "fileCopyFailedDlg"
         title: "KARVO Zareru"
@@ -1585,9 +1587,6 @@ Window {
     }
 
     Component.onCompleted: {
-        // The copy failures are told without holding the other windows.
-        fileCopyFailedDlg.modality = Qt.NonModal
-        transferErrorDlg.modality = Qt.NonModal
         applicationSettings.logPermission = KT.ApplicationSettings.LogPer_Off
     }
 }
