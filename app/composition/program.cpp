@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QUrl>
@@ -53,6 +54,8 @@ Program::~Program() {
     clearBackEndPointers();
     if (translatorInstalled_)
         QCoreApplication::removeTranslator(&translator_);
+    if (qtTranslatorInstalled_)
+        QCoreApplication::removeTranslator(&qtTranslator_);
     objectCopy_.reset();
     previewImageInfo_.reset();
     versionData_.reset();
@@ -69,6 +72,12 @@ bool Program::start() {
 
     // A missing catalogue leaves the translation keys on screen; it stops nothing.
     language_ = selectUiLanguage(options_.arguments, QLocale::English, *utilities_);
+    // Installed first, so that the program's own catalogue is asked before it.
+    if (qtTranslator_.load(QLocale(language_), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qtTranslatorInstalled_ = QCoreApplication::installTranslator(&qtTranslator_);
+    else
+        qCWarning(lcShell) << "no Qt catalogue for" << language_;
     const QString folder = QStringLiteral(":/translations/");
     if (translator_.load(translationFileBaseName(folder, language_), folder, QString(), QString()))
         translatorInstalled_ = QCoreApplication::installTranslator(&translator_);

@@ -82,6 +82,10 @@ private:
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QTranslator translator_;
     bool translatorInstalled_ = false;
+    // Qt's own catalogue of the language: the framework's texts (the message boxes' standard
+    // buttons, the file choosers) follow the program's language.
+    QTranslator qtTranslator_;
+    bool qtTranslatorInstalled_ = false;
     // Made just before it is published.
     std::unique_ptr<LogTetherCollector> logCollector_;
 };

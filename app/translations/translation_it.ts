@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>MQD_POSSIBLE</source>
-        <translation>Disponibile</translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>MQD_HDMI_ONLY_POSSIBLE</source>

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QJSValue>
 #include <QPointer>
 #include <QSettings>
 #include <QTest>
@@ -81,6 +82,16 @@ bool ScreenRun::mouseClick(QQuickItem* item) {
     return true;
 }
 
+QQuickWindow* ScreenRun::mainPopup(const char* name) {
+    QObject* main = window("mainWindow");
+    if (main == nullptr)
+        return nullptr;
+    QVariant popups = main->property("windowPopups");
+    if (popups.canConvert<QJSValue>())
+        popups = popups.value<QJSValue>().toVariant();
+    return qobject_cast<QQuickWindow*>(popups.toMap().value(QLatin1String(name)).value<QObject*>());
+}
+
 QMessageBox* ScreenRun::box() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* b = qobject_cast<QMessageBox*>(w);
@@ -138,6 +149,12 @@ void ScreenRun::openLiveView() {
                    karvotether::LiveViewManager::VIS_Start &&
                sink != nullptr && sink->videoFrame().isValid() && video->sinkFrames() >= 3;
     });
+}
+
+void ScreenRun::recordMovie(int seconds) {
+    add("recording start", [this] { return click("movieRecButton"); });
+    add("recording time", [this, seconds] { return adapter->elapsedInMovieRec() >= seconds; });
+    add("recording stop", [this] { return click("movieRecButton"); });
 }
 
 void ScreenRun::waitPainted(const char* what, std::function<QQuickWindow*()> window, int frames,

@@ -32,6 +32,8 @@ namespace krv::test {
 inline constexpr uint32_t kRecordingMode = 0x02000082;
 inline constexpr uint16_t kCameraProgramAE = 0;
 inline constexpr uint32_t kImageQuality = 0x020000A2;
+inline constexpr uint32_t kFileTarget = 0x08000091;
+inline constexpr uint32_t kMovieFileFormat = 0x06000014;
 
 class ScreenRun;
 
@@ -87,6 +89,9 @@ public:
     static bool mouseClick(QQuickItem* item);
     // An enabled item (a popup's choice, ...) clicked the same way; false for null.
     static bool click(QQuickItem* item);
+    // A popup window of the main window's other documents (photo style, movie quality), by
+    // its document's name, or null.
+    QQuickWindow* mainPopup(const char* name);
     // The visible message box, or null.
     static QMessageBox* box();
     // The visible window of a QML document, by the document's name.
@@ -105,6 +110,9 @@ public:
     // Steps: the live-view window opened with the main window's button and frames of the
     // current camera reaching its sink.
     void openLiveView();
+    // Steps: a movie recorded with the main window's button, `seconds` long as the camera
+    // counts them.
+    void recordMovie(int seconds);
     // Steps: the window painted as waitPainted waits for it (from when `ready` holds), then saved.
     void savePainted(const char* what, std::function<QQuickWindow*()> window,
                      std::function<bool()> ready = {});

@@ -37,14 +37,7 @@ QVariant plain(QVariant v) {
     return v;
 }
 
-// A popup of the main window's other documents (photo style, movie quality), or null.
-QQuickWindow* mainPopup(ScreenRun& run, const char* name) {
-    QObject* main = run.window("mainWindow");
-    if (main == nullptr)
-        return nullptr;
-    return qobject_cast<QQuickWindow*>(
-        plain(main->property("windowPopups")).toMap().value(QLatin1String(name)).value<QObject*>());
-}
+QQuickWindow* mainPopup(ScreenRun& run, const char* name) { return run.mainPopup(name); }
 
 // The pointer off the windows (the main window stands at the top left, the others centred), so
 // that no row shows hovered.

@@ -13,9 +13,7 @@ namespace krv::test {
 
 namespace {
 
-constexpr uint32_t kFileTarget = 0x08000091;
 constexpr uint32_t kDriveMode = 0x02000081;
-constexpr uint32_t kMovieFileFormat = 0x06000014;
 
 using AS = karvotether::ApplicationSettings;
 
@@ -64,11 +62,7 @@ bool holdShutter(ScreenRun& run) {
 }
 
 // A movie recorded from the window, long enough for a few chunks (12 MiB a second).
-void recordMovie(ScreenRun& run) {
-    run.add("recording start", [&run] { return run.click("movieRecButton"); });
-    run.add("recording time", [&run] { return run.adapter->elapsedInMovieRec() >= 10; });
-    run.add("recording stop", [&run] { return run.click("movieRecButton"); });
-}
+void recordMovie(ScreenRun& run) { run.recordMovie(10); }
 
 }  // namespace
 

@@ -1,24 +1,35 @@
-// Texts that fit: the search list, then the main window, the flash window, the preferences
-// window and the live-view window of a camera with a flash unit and the option lists of the main,
-// flash, preferences and live-view windows,
-// each walked for a shown text that its place cuts (elided, wider or taller than its box, running
-// out of the window or out of a clipping parent), that breaks a word across lines, or that lies
-// across another text, in the language of the run. In the main, flash and preferences windows a
-// text that shrinks to fit stays readable (no smaller than 9 px), keeps 2 px off its button's
-// sides and clear of its icons. Each window is saved beside the scene's file (<file>_<window>.png, with a
-// list open <file>_<button>.png) for a look by eye; the run exits 1 when a text is cut and prints
-// each one.
+// Texts that fit, in the language of the run, over a camera with a flash unit. Two scenes, run
+// side by side: "texts" walks the search list, the main window, the flash window with its group
+// sliders, the preferences window with its version box and the live-view window with its tools'
+// popups; "texts_settings" the movie-quality window with its filter window, the photo-style
+// window, the white-balance tuning window, the camera list, the preview and the question that
+// imports a recorded movie. Each window and each list or popup its buttons open is walked for a
+// shown text that its place cuts (elided, wider or taller than its box, running out of the
+// window or out of a clipping parent), that breaks a word across lines, that lies across another
+// text, that is drawn smaller than 9 px, or that, shrunk to fit, crowds its button's sides or
+// icons; the tool tip of each control in sight is shown as a resting pointer shows it and must
+// lie wholly in its window. A message box's texts fit at 9 px or more and its standard buttons
+// read as Qt's own catalogue of the language has them. Each window is saved beside the scene's
+// file (<file>_<window>.png, with a list open <file>_<button>.png) for a look by eye; the run
+// exits 1 when a text is cut and prints each one.
+#include <QAbstractButton>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTextDocumentFragment>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -29,6 +40,10 @@ namespace krv::test {
 namespace {
 
 constexpr uint32_t kWirelessMode = 0x02000118;
+// No text is drawn smaller.
+constexpr qreal kFloorPixels = 9;
+
+using WindowOf = std::function<QQuickWindow*()>;
 
 // Whether the item is drawn: it and every parent visible and not transparent.
 bool drawn(const QQuickItem* item) {
@@ -48,16 +63,31 @@ QString placeOf(const QQuickItem* item) {
     return QStringLiteral("?");
 }
 
+// The item of a window by its path of object names ("rowA/btn3": btn3 inside rowA), or null.
+QQuickItem* itemAt(QQuickWindow* w, const char* path) {
+    QQuickItem* item = w != nullptr ? w->contentItem() : nullptr;
+    for (const QString& name : QString::fromLatin1(path).split(QLatin1Char('/')))
+        item = findQuickItem(item, name);
+    return item;
+}
+
+// The width a text's lines have: its own inside its paddings.
+qreal placeWidth(const QQuickItem* text) {
+    return text->width() - text->property("leftPadding").toReal() -
+           text->property("rightPadding").toReal();
+}
+
 // Why a shown text is cut, or an empty string when it is whole (or out of sight). `area` is the
 // window's content in scene coordinates.
 QString whyCut(const QQuickItem* text, const QRectF& area) {
     if (text->property("truncated").toBool())
         return QStringLiteral("elided");
-    const qreal width = text->width();
+    const qreal width = placeWidth(text);
     const qreal contentWidth = text->property("contentWidth").toReal();
     if (width > 0 && contentWidth > width + 1)
         return QStringLiteral("%1 px wide in a place of %2 px").arg(contentWidth).arg(width);
-    const qreal height = text->height();
+    const qreal height = text->height() - text->property("topPadding").toReal() -
+                         text->property("bottomPadding").toReal();
     const qreal contentHeight = text->property("contentHeight").toReal();
     if (height > 0 && text->property("wrapMode").toInt() != 0 && contentHeight > height + 1)
         return QStringLiteral("%1 px tall in a place of %2 px").arg(contentHeight).arg(height);
@@ -78,27 +108,19 @@ QString whyCut(const QQuickItem* text, const QRectF& area) {
     return {};
 }
 
-// The drawn glyphs' box of a text in scene coordinates: its lines' box, without the empty
-// band that a font's line height adds above and below, and without what a clipping parent hides
-// (a row scrolled under a list's title).
-QRectF inkOf(const QQuickItem* text) {
-    QRectF r = text->mapRectToScene(text->boundingRect());
-    const qreal band = r.height() * 0.12;
-    r.adjust(1, band, -1, -band);
-    for (const QQuickItem* up = text->parentItem(); up != nullptr; up = up->parentItem()) {
-        if (up->clip())
-            r &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
-    }
-    return r;
+// The pixel size a text is given (a point size as the screen draws it).
+int givenPixelSize(const QFont& font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
 }
 
-// The pixel size a text that shrinks to fit is drawn at (the item shows only the size it was
-// given): on one line the size whose advance comes nearest its laid-out width, else the size
+// The pixel size a text is drawn at. A text that shrinks to fit shows only the size it was
+// given: on one line the size whose advance comes nearest its laid-out width, else the size
 // whose line height, times its lines, comes nearest its laid-out height.
 qreal drawnPixelSize(const QQuickItem* text) {
     QFont font = text->property("font").value<QFont>();
-    const int given = font.pixelSize() > 0 ? font.pixelSize()
-                                           : qRound(QFontMetricsF(font).height() * 0.75);
+    const int given = givenPixelSize(font);
+    if (text->property("fontSizeMode").toInt() == 0)
+        return given;
     const QString shown = text->property("text").toString();
     const int lines = std::max(1, text->property("lineCount").toInt());
     const bool byWidth = lines == 1 && !shown.contains(QLatin1Char('<'));
@@ -123,34 +145,79 @@ qreal drawnPixelSize(const QQuickItem* text) {
 QRectF linesOf(const QQuickItem* text) {
     const qreal width = text->width();
     const qreal height = text->height();
-    const qreal cw = std::min(width, text->property("contentWidth").toReal());
-    const qreal ch = std::min(height, text->property("contentHeight").toReal());
+    qreal cw = std::min(width, text->property("contentWidth").toReal());
+    // A rich text lays its document out over the whole width: one line of it is as wide as its
+    // characters.
+    const QString shown = text->property("text").toString();
+    const bool styled = shown.contains(QLatin1Char('<')) ||
+                        text->property("textFormat").toInt() == Qt::RichText;
+    if (styled && text->property("lineCount").toInt() <= 1) {
+        QFont font = text->property("font").value<QFont>();
+        font.setPixelSize(int(drawnPixelSize(text)));
+        const QString plain = QTextDocumentFragment::fromHtml(shown).toPlainText();
+        cw = std::min(cw, QFontMetricsF(font).horizontalAdvance(plain));
+    }
+    // Inside its paddings.
+    const qreal left = text->property("leftPadding").toReal();
+    const qreal right = width - text->property("rightPadding").toReal();
+    const qreal top = text->property("topPadding").toReal();
+    const qreal bottom = height - text->property("bottomPadding").toReal();
+    cw = std::min(cw, right - left);
+    const qreal ch = std::min(bottom - top, text->property("contentHeight").toReal());
     const int h = text->property("effectiveHorizontalAlignment").toInt();
     const int v = text->property("verticalAlignment").toInt();
-    const qreal x = (h & Qt::AlignRight) ? width - cw : (h & Qt::AlignHCenter) ? (width - cw) / 2 : 0;
-    const qreal y = (v & Qt::AlignBottom) ? height - ch : (v & Qt::AlignVCenter) ? (height - ch) / 2 : 0;
+    const qreal x = (h & Qt::AlignRight) ? right - cw : (h & Qt::AlignHCenter) ? (left + right - cw) / 2 : left;
+    const qreal y = (v & Qt::AlignBottom) ? bottom - ch : (v & Qt::AlignVCenter) ? (top + bottom - ch) / 2 : top;
     return text->mapRectToScene(QRectF(x, y, cw, ch));
 }
 
-// Why a shown text that shrinks to fit is too small or crowds its button (the nearest parent
-// with an object name and a size: its cell), or an empty string.
+// The drawn glyphs' box of a text in scene coordinates: its lines' box, without the empty
+// band that a font's line height adds above and below, and without what a clipping parent hides
+// (a row scrolled under a list's title).
+QRectF inkOf(const QQuickItem* text) {
+    QRectF r = linesOf(text);
+    const qreal band = r.height() * 0.12;
+    r.adjust(1, band, -1, -band);
+    for (const QQuickItem* up = text->parentItem(); up != nullptr; up = up->parentItem()) {
+        if (up->clip())
+            r &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+    }
+    return r;
+}
+
+// Why a shown text is too small to read, or, shrunk to fit, crowds its button (the nearest
+// parent with an object name and a size: its cell), or an empty string.
 QString whyCramped(const QQuickItem* text) {
+    const qreal size = drawnPixelSize(text);
+    if (size < kFloorPixels)
+        return QStringLiteral("drawn at %1 px, below %2 px").arg(size).arg(kFloorPixels);
     if (text->property("fontSizeMode").toInt() == 0)
         return {};
     const QFont font = text->property("font").value<QFont>();
-    const qreal floor = std::min<qreal>(9, font.pixelSize() > 0 ? font.pixelSize() : 9);
-    const qreal size = drawnPixelSize(text);
-    if (size < floor)
-        return QStringLiteral("drawn at %1 px, below %2 px").arg(size).arg(floor);
     // A text that shrank fills its place, which must keep off its button's sides; at any
-    // size it keeps off the button's icons.
+    // size it keeps off the button's icons. A row that spaces its cells apart keeps them off
+    // each other; a text that is itself a cell of a row without spacing keeps off the side it
+    // grows towards.
     const QQuickItem* cell = text->parentItem();
     if (cell == nullptr || cell->width() <= 0)
         return {};
+    const auto spaced = [](const QQuickItem* row) {
+        return row != nullptr && row->inherits("QQuickBasePositioner") &&
+               row->property("spacing").toReal() >= 2;
+    };
+    bool leftSide = !spaced(cell->parentItem());
+    bool rightSide = leftSide;
+    const QQuickItem* place = cell;
+    if (cell->inherits("QQuickBasePositioner")) {
+        const int h = text->property("effectiveHorizontalAlignment").toInt();
+        leftSide = !spaced(cell) && !(h & Qt::AlignLeft);
+        rightSide = !spaced(cell) && !(h & Qt::AlignRight);
+        place = text;
+    }
     const QRectF lines = linesOf(text);
-    const QRectF box = cell->mapRectToScene(QRectF(0, 0, cell->width(), cell->height()));
-    if (size < font.pixelSize() &&
-        (lines.left() < box.left() + 2 - 0.5 || lines.right() > box.right() - 2 + 0.5))
+    const QRectF box = place->mapRectToScene(QRectF(0, 0, place->width(), place->height()));
+    if (size < givenPixelSize(font) && ((leftSide && lines.left() < box.left() + 2 - 0.5) ||
+                                        (rightSide && lines.right() > box.right() - 2 + 0.5)))
         return QStringLiteral("within 2 px of its button's side");
     // The icons beside it: their drawn part (an image keeps its aspect inside its item).
     for (const QQuickItem* sibling : cell->childItems()) {
@@ -186,15 +253,15 @@ QString whyWordBroken(const QQuickItem* text) {
     static const QRegularExpression breaks(QStringLiteral("\\s+|(?<=-)"));
     static const QRegularExpression cjk(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
     for (const QString& word : shown.split(breaks, Qt::SkipEmptyParts)) {
-        if (!word.contains(cjk) && metrics.horizontalAdvance(word) > text->width() + 1)
+        if (!word.contains(cjk) && metrics.horizontalAdvance(word) > placeWidth(text) + 1)
             return QStringLiteral("the word \"%1\" broken across lines").arg(word);
     }
     return {};
 }
 
-// Prints each shown text below `root` that its place cuts, or that lies across another shown
-// text, or (with `readable`) that shrinks too far or crowds its button; returns how many.
-int reportCutTexts(QQuickItem* root, const char* where, const QRectF& area, bool readable = false) {
+// Prints each shown text below `root` that its place cuts, that lies across another shown
+// text, that is too small or that crowds its button; returns how many.
+int reportCutTexts(QQuickItem* root, const QString& where, const QRectF& area) {
     int cuts = 0;
     std::vector<QQuickItem*> shown;
     std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
@@ -203,10 +270,10 @@ int reportCutTexts(QQuickItem* root, const char* where, const QRectF& area, bool
             QString why = whyCut(item, area);
             if (why.isEmpty())
                 why = whyWordBroken(item);
-            if (why.isEmpty() && readable)
+            if (why.isEmpty())
                 why = whyCramped(item);
             if (!why.isEmpty()) {
-                std::printf("cut text in %s at %s: \"%s\" (%s)\n", where,
+                std::printf("cut text in %s at %s: \"%s\" (%s)\n", qPrintable(where),
                             qPrintable(placeOf(item)),
                             qPrintable(item->property("text").toString()), qPrintable(why));
                 ++cuts;
@@ -221,12 +288,150 @@ int reportCutTexts(QQuickItem* root, const char* where, const QRectF& area, bool
         for (size_t j = i + 1; j < shown.size(); ++j) {
             if (!inkOf(shown[i]).intersects(inkOf(shown[j])))
                 continue;
-            std::printf("texts across each other in %s at %s and %s: \"%s\", \"%s\"\n", where,
-                        qPrintable(placeOf(shown[i])), qPrintable(placeOf(shown[j])),
+            std::printf("texts across each other in %s at %s and %s: \"%s\", \"%s\"\n",
+                        qPrintable(where), qPrintable(placeOf(shown[i])),
+                        qPrintable(placeOf(shown[j])),
                         qPrintable(shown[i]->property("text").toString()),
                         qPrintable(shown[j]->property("text").toString()));
             ++cuts;
         }
+    }
+    return cuts;
+}
+
+// Whether the pointer can rest on the item's middle: inside the window and every clipping
+// parent (a row scrolled out of its list cannot be pointed at).
+bool inSight(const QQuickItem* item, const QRectF& area) {
+    const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    if (!area.contains(middle))
+        return false;
+    for (const QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem()) {
+        if (up->clip() && !up->mapRectToScene(QRectF(0, 0, up->width(), up->height())).contains(middle))
+            return false;
+    }
+    return true;
+}
+
+// The tip that the owner's own loader made, or null.
+QQuickItem* tipOf(QQuickItem* owner) {
+    for (QQuickItem* child : owner->childItems()) {
+        if (child->objectName() == QLatin1String("toolTipLoader"))
+            return child->property("item").value<QQuickItem*>();
+    }
+    return nullptr;
+}
+
+// Shows the tool tip of each control in sight below `root` that has one, as the pointer resting
+// on the control's middle shows it (a button's hover, a list item's tip area), and prints each
+// tip that does not lie wholly in the window or whose text is too small; returns how many.
+int reportCutTips(QQuickItem* root, const QString& where, const QRectF& area) {
+    std::vector<QQuickItem*> owners;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->property("toolTipText").toString().isEmpty() && drawn(item) && inSight(item, area))
+            owners.push_back(item);
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(root);
+    int cuts = 0;
+    for (QQuickItem* owner : owners) {
+        const bool button = owner->property("toolTipDue").isValid();
+        if (button) {
+            owner->setProperty("mouseX", owner->width() / 2);
+            owner->setProperty("mouseY", owner->height() / 2);
+            owner->setProperty("toolTipDismissed", false);
+            owner->setProperty("mouseInside", true);
+            owner->setProperty("toolTipDue", true);
+        } else {
+            owner->setProperty("toolTipVisible", true);
+        }
+        const QString text = owner->property("toolTipText").toString();
+        QString why;
+        QQuickItem* tip = tipOf(owner);
+        QQuickItem* label = tip != nullptr ? findQuickItem(tip, QStringLiteral("tipText")) : nullptr;
+        if (label == nullptr) {
+            why = QStringLiteral("no tip shown");
+        } else {
+            const QRectF box = tip->mapRectToScene(QRectF(0, 0, tip->width(), tip->height()));
+            if (!area.adjusted(-1, -1, 1, 1).contains(box))
+                why = QStringLiteral("its tip runs out of the window");
+            else
+                why = whyCramped(label);
+        }
+        if (!why.isEmpty()) {
+            std::printf("cut tip in %s at %s: \"%s\" (%s)\n", qPrintable(where),
+                        qPrintable(placeOf(owner)), qPrintable(text), qPrintable(why));
+            ++cuts;
+        }
+        if (button)
+            owner->setProperty("mouseInside", false);
+        else
+            owner->setProperty("toolTipVisible", false);
+    }
+    return cuts;
+}
+
+// The standard buttons as Qt's own catalogue of each language writes them (shortcut marks left
+// out).
+const std::map<QString, std::map<int, QString>>& standardButtonWords() {
+    using B = QMessageBox;
+    static const std::map<QString, std::map<int, QString>> words = {
+        {"en", {{B::Yes, "Yes"}, {B::No, "No"}, {B::Ok, "OK"}, {B::Cancel, "Cancel"}}},
+        {"de", {{B::Yes, "Ja"}, {B::No, "Nein"}, {B::Ok, "OK"}, {B::Cancel, "Abbrechen"}}},
+        {"es", {{B::Yes, "Sí"}, {B::No, "No"}, {B::Ok, "Aceptar"}, {B::Cancel, "Cancelar"}}},
+        {"fr", {{B::Yes, "Oui"}, {B::No, "Non"}, {B::Ok, "OK"}, {B::Cancel, "Annuler"}}},
+        {"it", {{B::Yes, "Sì"}, {B::No, "No"}, {B::Ok, "OK"}, {B::Cancel, "Annulla"}}},
+        {"ru", {{B::Yes, "Да"}, {B::No, "Нет"}, {B::Ok, "OK"}, {B::Cancel, "Отмена"}}},
+        {"ja", {{B::Yes, "はい"}, {B::No, "いいえ"}, {B::Ok, "OK"}, {B::Cancel, "キャンセル"}}},
+        {"zh", {{B::Yes, "是"}, {B::No, "否"}, {B::Ok, "确定"}, {B::Cancel, "取消"}}},
+    };
+    return words;
+}
+
+// A button's text without its shortcut mark ("&Ja", "はい(&Y)").
+QString withoutShortcut(QString text) {
+    static const QRegularExpression mark(QStringLiteral("\\(&.\\)|&(?=.)"));
+    return text.remove(mark).trimmed();
+}
+
+// Prints each text of a message box that its place cuts or that is drawn below the floor, and
+// each standard button that does not read in `language`; returns how many.
+int reportCutBox(QMessageBox* box, const QString& where, const QString& language) {
+    int cuts = 0;
+    const auto report = [&](const QString& text, const QString& why) {
+        std::printf("cut text in %s: \"%s\" (%s)\n", qPrintable(where), qPrintable(text),
+                    qPrintable(why));
+        ++cuts;
+    };
+    for (QWidget* w : box->findChildren<QWidget*>()) {
+        auto* label = qobject_cast<QLabel*>(w);
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (!w->isVisible() || (label == nullptr && button == nullptr))
+            continue;
+        const QString text = label != nullptr ? label->text() : button->text();
+        if (text.trimmed().isEmpty())
+            continue;
+        const QSize needed = label != nullptr && label->wordWrap()
+                                 ? QSize(label->width(), label->heightForWidth(label->width()))
+                                 : w->sizeHint();
+        const int pixels = QFontInfo(w->font()).pixelSize();
+        if (needed.width() > w->width() + 1 || needed.height() > w->height() + 1)
+            report(text, QStringLiteral("needs %1x%2 px in a place of %3x%4 px")
+                             .arg(needed.width()).arg(needed.height()).arg(w->width()).arg(w->height()));
+        else if (!box->rect().contains(QRect(w->mapTo(box, QPoint(0, 0)), w->size())))
+            report(text, QStringLiteral("runs out of the box"));
+        else if (pixels < kFloorPixels)
+            report(text, QStringLiteral("drawn at %1 px, below %2 px").arg(pixels).arg(kFloorPixels));
+    }
+    const auto words = standardButtonWords().find(language);
+    for (QAbstractButton* button : box->buttons()) {
+        const int which = box->standardButton(button);
+        if (words == standardButtonWords().end() || words->second.count(which) == 0)
+            continue;
+        const QString wanted = words->second.at(which);
+        if (withoutShortcut(button->text()) != wanted)
+            report(button->text(), QStringLiteral("a standard button that reads \"%1\" in this language")
+                                       .arg(wanted));
     }
     return cuts;
 }
@@ -239,125 +444,309 @@ QString fileFor(const QString& file, const char* window) {
     return base + QLatin1Char('_') + QLatin1String(window) + QStringLiteral(".png");
 }
 
-// Steps: the window (the main object's property `name`) shown by `open`, painted, checked and
-// saved.
-void checkWindow(ScreenRun& run, const char* name, const char* label,
-                 std::function<void()> open = {}, bool readable = false) {
-    if (open) {
-        run.add(label, [&run, name, open] {
-            if (!run.visible(name))
-                open();
-            return run.visible(name);
-        });
-    }
-    run.waitPainted(label, [&run, name] { return run.quickWindow(name); });
-    run.add(label, [&run, name, label, readable] {
-        QQuickWindow* w = run.quickWindow(name);
+// The language of the run, as the program chose it.
+QString languageOf(ScreenRun& run) { return run.program->language(); }
+
+// Step: the window's texts and tips checked and the window saved.
+void checkShown(ScreenRun& run, WindowOf window, const char* label) {
+    run.add(label, [&run, window, label] {
+        QQuickWindow* w = window();
         const QRectF area(0, 0, w->width(), w->height());
         const QString where = QStringLiteral("the %1 window").arg(QLatin1String(label));
-        if (reportCutTexts(w->contentItem(), qPrintable(where), area, readable) > 0)
+        // Saved before its tips are shown.
+        const bool saved = w->grabWindow().save(fileFor(run.file, label));
+        if (reportCutTexts(w->contentItem(), where, area) + reportCutTips(w->contentItem(), where, area) > 0)
             run.exitCode = 1;
-        return w->grabWindow().save(fileFor(run.file, label));
+        return saved;
     });
 }
 
-// Steps: each button of the window opened in turn; the texts of the list it opens (one of
-// `popups`, grown) are checked like the window's and the window saved, then the list is
-// dismissed. A button that is disabled or opens no list (one value only) is passed over.
-void checkPopups(ScreenRun& run, const char* window, const char* label,
+// Steps: the window opened by `open` (when it is not up; again when it has not come within a
+// second, as a user clicks again), painted once `ready` holds, then checked and saved.
+void checkWindow(ScreenRun& run, WindowOf window, const char* label, std::function<void()> open = {},
+                 std::function<bool()> ready = {}) {
+    if (open) {
+        auto asked = std::make_shared<QElapsedTimer>();
+        run.add(label, [window, open, asked] {
+            const auto up = [window] {
+                QQuickWindow* w = window();
+                return w != nullptr && w->isVisible();
+            };
+            if (!up() && (!asked->isValid() || asked->elapsed() >= 1000)) {
+                open();
+                asked->start();
+            }
+            return up();
+        });
+    }
+    run.waitPainted(label, window, 3, std::move(ready));
+    checkShown(run, window, label);
+}
+
+// A window the main object holds by that property name.
+WindowOf held(ScreenRun& run, const char* name) {
+    return [&run, name] { return run.quickWindow(name); };
+}
+
+// A list or popup that has opened and stands still: shown, not growing, taking input.
+bool settled(const QQuickItem* popup) {
+    if (popup == nullptr || !popup->isVisible() || popup->property("growing").toBool())
+        return false;
+    const auto* frame = popup->property("frame").value<QQuickItem*>();
+    return frame == nullptr || frame->isEnabled();
+}
+
+// Steps: each button of the window (a path of object names) clicked in turn; the texts of the
+// list or popup it opens (one of `popups`), once it stands still and the window painted it, are
+// checked like the window's, the window saved, and the popup dismissed. A button that is
+// disabled or opens nothing within a second and a half (one value only) is passed over.
+void checkPopups(ScreenRun& run, WindowOf window, const char* label,
                  std::vector<const char*> buttons, std::vector<const char*> popups) {
     for (const char* button : buttons) {
-        auto opened = std::make_shared<bool>(false);
+        auto open = std::make_shared<QPointer<QQuickItem>>();
         auto clicked = std::make_shared<QElapsedTimer>();
-        run.add(button, [&run, window, button, opened, clicked] {
-            *opened = ScreenRun::click(run.itemOf(window, button));
-            clicked->start();
+        run.add(button, [window, button, open, clicked] {
+            *open = nullptr;
+            // The button's own clicked signal, or the mouse where a button has no such signal.
+            QQuickItem* item = itemAt(window(), button);
+            if (!ScreenRun::click(item) && !ScreenRun::mouseClick(item))
+                clicked->invalidate();
+            else
+                clicked->start();
             return true;
         });
-        run.add(button, [&run, window, label, button, popups, opened, clicked] {
-            if (!*opened)
+        run.add(button, [window, button, popups, open, clicked] {
+            if (!clicked->isValid())
                 return true;
-            QQuickItem* open = nullptr;
             for (const char* name : popups) {
-                QQuickItem* p = run.itemOf(window, name);
-                if (p != nullptr && p->isVisible() && !p->property("growing").toBool())
-                    open = p;
+                QQuickItem* p = itemAt(window(), name);
+                if (settled(p))
+                    *open = p;
             }
-            // A button that opens nothing within a second and a half is passed over; a grown
-            // list is laid out, and grabWindow renders it afresh.
-            if (open == nullptr)
-                return clicked->elapsed() >= 1500;
-            QQuickWindow* w = run.quickWindow(window);
+            return !open->isNull() || clicked->elapsed() >= 1500;
+        });
+        run.waitPainted(button, window);
+        run.add(button, [&run, window, label, button, open] {
+            if (open->isNull())
+                return true;
+            QQuickWindow* w = window();
+            const QRectF area(0, 0, w->width(), w->height());
             const QString where = QStringLiteral("the %1 window's %2 list").arg(label, button);
-            if (reportCutTexts(open, qPrintable(where), QRectF(0, 0, w->width(), w->height())) > 0)
+            const QString name = QString::fromLatin1(button).replace(QLatin1Char('/'), QLatin1Char('_'));
+            w->grabWindow().save(fileFor(run.file, qPrintable(name)));
+            if (reportCutTexts(*open, where, area) + reportCutTips(*open, where, area) > 0)
                 run.exitCode = 1;
-            w->grabWindow().save(fileFor(run.file, button));
-            QMetaObject::invokeMethod(open, "dismiss");
+            QMetaObject::invokeMethod(*open, "dismiss");
             return true;
         });
-        run.add("list dismissed", [&run, window, popups] {
-            for (const char* name : popups) {
-                QQuickItem* p = run.itemOf(window, name);
-                if (p != nullptr && p->isVisible())
-                    return false;
-            }
+        run.add("list dismissed", [open] { return open->isNull() || !(*open)->isVisible(); });
+    }
+}
+
+// Steps: the message box that the button opens (or that comes by itself, without one)
+// checked, saved, and answered with `answer`.
+void checkBox(ScreenRun& run, const char* label, std::function<QQuickItem*()> button,
+              QMessageBox::StandardButton answer) {
+    // Clicked from the event loop: a box runs a loop of its own, in which the next steps run.
+    if (button) {
+        run.add(label, [button] {
+            QQuickItem* b = button();
+            if (b == nullptr || !b->isEnabled())
+                return false;
+            QTimer::singleShot(0, b, [b] { ScreenRun::click(b); });
             return true;
         });
     }
+    run.add(label, [&run, label, answer] {
+        QMessageBox* b = ScreenRun::box();
+        if (b == nullptr || b->button(answer) == nullptr)
+            return false;
+        const QString where = QStringLiteral("the %1 box").arg(QLatin1String(label));
+        if (reportCutBox(b, where, languageOf(run)) > 0)
+            run.exitCode = 1;
+        b->grab().save(fileFor(run.file, label));
+        b->button(answer)->click();
+        return true;
+    });
+    run.add("box answered", [] { return ScreenRun::box() == nullptr; });
+}
+
+// The camera of both scenes: a flash unit in wireless mode (the flash window shows its wireless
+// part and group rows too), writing to the PC and its card, movies as MP4.
+Scene textScene() {
+    Scene s;
+    s.profile = "flash";
+    s.prepareCamera = [](sim::Camera& camera, size_t) {
+        defineSetting(camera, kWirelessMode, 2);
+        defineSetting(camera, kFileTarget, 2);
+        defineSetting(camera, kMovieFileFormat, 2);
+    };
+    s.listSteps = [](ScreenRun& run) {
+        run.add("pointer away", [] {
+            QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+            return true;
+        });
+    };
+    return s;
+}
+
+// The main window, the flash window with its group sliders, the preferences window with its
+// version box and the live-view window with its tools' popups, each with its lists.
+void mainWindowSteps(ScreenRun& run) {
+    checkWindow(run, held(run, "mainWindow"), "main");
+    checkPopups(run, held(run, "mainWindow"), "main",
+                {"btnOptionRecordingMode", "btnOptionAperture", "btnOptionShutterSpd",
+                 "btnOptionDriveMode", "btnOptionWhiteBalance", "btnOptionIso",
+                 "btnOptionImgInfoQuality", "btnOptionFocusMode", "btnOptionAutoFocusMode",
+                 "btnOptionMeteringMode", "btnOptionWBKSet"},
+                {"optionButtonPopup", "optionDriveModeButtonPopup",
+                 "optionRecordingModeButtonPopup", "optionButtonDriveModePopup"});
+    checkWindow(run, held(run, "flashWindow"), "flash", [&run] {
+        QMetaObject::invokeMethod(run.window("mainWindow"), "toggleFlashView");
+    });
+    checkPopups(run, held(run, "flashWindow"), "flash",
+                {"btnFlashDimmer", "btnFlashMode", "btnFlashSync", "btnExposureLink",
+                 "btnWirelessChannel", "btnWirelessFP", "btnWirelessComPower", "btn1"},
+                {"optionButtonPopup"});
+    // Each group's compensation and manual-output sliders.
+    checkPopups(run, held(run, "flashWindow"), "flash",
+                {"rowBuildIn/btn2", "rowBuildIn/btn3", "rowA/btn2", "rowA/btn3", "rowB/btn2",
+                 "rowB/btn3", "rowC/btn2", "rowC/btn3"},
+                {"sliderPopup"});
+    checkWindow(run, held(run, "preferenceWindow"), "preferences", [&run] {
+        QMetaObject::invokeMethod(run.window("mainWindow"), "togglePreferenceView");
+    });
+    checkPopups(run, held(run, "preferenceWindow"), "preferences",
+                {"btnOptionStoLoc", "btnStoreFolderType", "btnStoreFolderDate",
+                 "btnFolderNameType", "btnRawTransfer", "btnHlgShooting", "btnHlgTransfer",
+                 "btnDisplayReview", "btnVersionCheck"},
+                {"optionPopup"});
+    checkBox(run, "version", [&run] { return run.itemOf("preferenceWindow", "versionButton"); },
+             QMessageBox::Ok);
+    // The preferences window closed, as it masks the other windows while it is open.
+    run.add("preferences closed", [&run] {
+        return QMetaObject::invokeMethod(run.window("mainWindow"), "togglePreferenceView");
+    });
+    run.add("preferences closed", [&run] { return !run.visible("preferenceWindow"); });
+    // The live-view window with its panel's labels and option lists (the camera offers
+    // its live-view qualities, so the quality row shows too).
+    run.openLiveView();
+    checkWindow(run, held(run, "liveViewWindow"), "live_view");
+    checkPopups(run, held(run, "liveViewWindow"), "live_view",
+                {"imageQualityButton", "aspectRatioButton", "recPreviewModeButton"},
+                {"liveViewOptionPopup"});
+    // The grid's and the guide lines' settings (each shown once its tool is on) and the overlay
+    // photo's popup (the Overlay button opens it while no photo is chosen).
+    for (const char* tool : {"gridButton", "guidelineButton"}) {
+        run.add(tool, [&run, tool] {
+            // Clicked until it shows checked (a click may come before the panel takes it).
+            QQuickItem* button = run.itemOf("liveViewWindow", tool);
+            if (button == nullptr || button->property("checked").toBool())
+                return button != nullptr;
+            ScreenRun::mouseClick(button);
+            return false;
+        });
+    }
+    checkPopups(run, held(run, "liveViewWindow"), "live_view",
+                {"gridSettingButton", "guidelineSettingButton", "overlayButton"},
+                {"gridPopup", "guideLinePopup", "overlayPhotoPopup"});
+    run.add("scene's picture", [&run] {
+        return run.quickWindow("mainWindow")->grabWindow().save(run.file);
+    });
+}
+
+// Clicks the main window's button of that name.
+std::function<void()> clickMain(ScreenRun& run, const char* button) {
+    return [&run, button] { run.click(button); };
+}
+
+// The movie-quality window with its filter window and value lists, the photo-style window with
+// its lists (the style's rows at the top and at the end), the white-balance tuning window, the
+// camera list, the preview of a picture taken and the question that imports a recorded movie.
+void settingsWindowSteps(ScreenRun& run) {
+    const WindowOf quality = [&run] { return run.mainPopup("KTMainMovieQualityPopup"); };
+    const auto grown = [quality] { return !quality()->property("growing").toBool(); };
+    checkWindow(run, quality, "movie_quality", clickMain(run, "movieConfigQualityButton"), grown);
+    const WindowOf filter = [quality] {
+        QQuickWindow* mq = quality();
+        return mq != nullptr ? mq->property("filterPopup").value<QQuickWindow*>() : nullptr;
+    };
+    checkWindow(run, filter, "movie_filter", [quality] {
+        ScreenRun::click(quality()->property("filterButton").value<QQuickItem*>());
+    });
+    checkPopups(run, filter, "movie_filter",
+                {"filterFrameRate", "filterPixel", "filterCompression", "filterVFR", "filterHLG"},
+                {"filterDetailPopup"});
+    run.add("movie-quality windows closed", [quality, filter] {
+        QMetaObject::invokeMethod(quality(), "cancel");
+        return !filter()->isVisible() && !quality()->isVisible();
+    });
+
+    const WindowOf style = [&run] { return run.mainPopup("KTMainPhotoStylePopup"); };
+    checkWindow(run, style, "photo_style", clickMain(run, "btnOptionPhotoStyle"),
+                [style] { return !style()->property("growing").toBool(); });
+    checkPopups(run, style, "photo_style", {"styleButton"}, {"optionPopup"});
+    // The rows at the end of the style's list, with their lists.
+    run.add("photo-style list's end", [style] {
+        QObject* flickable = style()->property("flickable").value<QObject*>();
+        flickable->setProperty("contentY", std::max(0.0, flickable->property("contentHeight").toReal() -
+                                                          style()->property("areaHeight").toReal()));
+        return true;
+    });
+    checkWindow(run, style, "photo_style_end");
+    checkPopups(run, style, "photo_style", {"popupBtnComponent/btnOption"}, {"optionPopup"});
+    run.add("photo-style window closed", [style] {
+        QMetaObject::invokeMethod(style(), "cancel");
+        return !style()->isVisible();
+    });
+
+    const WindowOf wb = [] { return ScreenRun::dialog("KTMainWBPopup"); };
+    checkWindow(run, wb, "wb_tuning", clickMain(run, "btnWBAdjust"));
+    run.add("WB tuning window closed", [wb] {
+        if (QQuickWindow* w = wb())
+            QMetaObject::invokeMethod(w, "cancel");
+        return wb() == nullptr;
+    });
+
+    checkWindow(run, held(run, "cameraListWindow"), "camera_list", [&run] {
+        QMetaObject::invokeMethod(run.window("mainWindow"), "toggleCameraList");
+    });
+
+    // A picture taken: the preview window shows it.
+    run.add("shutter", [&run] { return run.click("shutterButton"); });
+    checkWindow(run, held(run, "previewWindow"), "preview", {}, [&run] {
+        return run.quickWindow("previewWindow")->property("imgStatus").toInt() == 1;
+    });
+
+    // A short movie recorded from the main window: the question whether to import it.
+    run.recordMovie(1);
+    checkBox(run, "import", {}, QMessageBox::No);
+    run.add("scene's picture", [&run] {
+        return run.quickWindow("mainWindow")->grabWindow().save(run.file);
+    });
 }
 
 }  // namespace
 
 void addTextScenes(SceneTable& table) {
-    Scene texts;
-    texts.profile = "flash";
-    // Wireless flash on: the flash window shows its wireless part and group rows too.
-    texts.prepareCamera = [](sim::Camera& camera, size_t) {
-        defineSetting(camera, kWirelessMode, 2);
+    Scene texts = textScene();
+    const auto pointerAway = texts.listSteps;
+    texts.listSteps = [pointerAway](ScreenRun& run) {
+        pointerAway(run);
+        checkWindow(run, held(run, "searchCameraListWindow"), "search_list");
     };
-    texts.listSteps = [](ScreenRun& run) {
-        run.add("pointer away", [] {
-            QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
-            return true;
-        });
-        checkWindow(run, "searchCameraListWindow", "search_list");
-    };
-    texts.steps = [](ScreenRun& run) {
-        checkWindow(run, "mainWindow", "main", {}, true);
-        checkPopups(run, "mainWindow", "main",
-                    {"btnOptionRecordingMode", "btnOptionAperture", "btnOptionShutterSpd",
-                     "btnOptionDriveMode", "btnOptionWhiteBalance", "btnOptionIso",
-                     "btnOptionImgInfoQuality", "btnOptionFocusMode", "btnOptionAutoFocusMode",
-                     "btnOptionPhotoStyle", "btnOptionMeteringMode", "btnOptionWBKSet"},
-                    {"optionButtonPopup", "optionDriveModeButtonPopup",
-                     "optionRecordingModeButtonPopup", "optionButtonDriveModePopup"});
-        checkWindow(run, "flashWindow", "flash", [&run] {
-            QMetaObject::invokeMethod(run.window("mainWindow"), "toggleFlashView");
-        }, true);
-        checkPopups(run, "flashWindow", "flash",
-                    {"btnFlashDimmer", "btnFlashMode", "btnFlashSync", "btnExposureLink",
-                     "btnWirelessChannel", "btnWirelessFP", "btnWirelessComPower", "btn1"},
-                    {"optionButtonPopup"});
-        checkWindow(run, "preferenceWindow", "preferences", [&run] {
-            QMetaObject::invokeMethod(run.window("mainWindow"), "togglePreferenceView");
-        }, true);
-        checkPopups(run, "preferenceWindow", "preferences",
-                    {"btnOptionStoLoc", "btnStoreFolderType", "btnStoreFolderDate",
-                     "btnFolderNameType", "btnRawTransfer", "btnHlgShooting", "btnHlgTransfer",
-                     "btnDisplayReview", "btnVersionCheck"},
-                    {"optionPopup"});
-        // The live-view window with its panel's labels and option lists (the camera offers
-        // its live-view qualities, so the quality row shows too).
-        run.openLiveView();
-        checkWindow(run, "liveViewWindow", "live_view");
-        checkPopups(run, "liveViewWindow", "live_view",
-                    {"imageQualityButton", "aspectRatioButton", "recPreviewModeButton"},
-                    {"liveViewOptionPopup"});
-        run.add("scene's picture", [&run] {
-            return run.quickWindow("mainWindow")->grabWindow().save(run.file);
-        });
-    };
+    texts.steps = mainWindowSteps;
     table[QStringLiteral("texts")] = texts;
+
+    // The movie's files land in a folder of the run's own; each recording asks first.
+    static QTemporaryDir folder;
+    Scene settings = textScene();
+    settings.prepareSettings = [](karvotether::ApplicationSettings& s) {
+        s.setStoreFolderUrl(folder.path());
+        s.setTransConfirmDlgType(karvotether::ApplicationSettings::ConfirmDlgType_ON);
+    };
+    settings.steps = settingsWindowSteps;
+    table[QStringLiteral("texts_settings")] = settings;
 }
 
 }  // namespace krv::test

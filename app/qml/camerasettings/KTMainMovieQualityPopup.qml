@@ -315,10 +315,13 @@ Window {
                 visible: shown
                 height: parent.height
                 type: KT.KTStyle.text_style_buttonTitle
-                elide: Text.ElideRight
-                // A text too long for its place first gets smaller, down to a readable floor.
-                fontSizeMode: Text.HorizontalFit
+                // As the rows' texts: a second line, else smaller down to a readable floor,
+                // clear of the next column.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                fontSizeMode: Text.Fit
                 minimumPixelSize: 9
+                rightPadding: 4
             }
             Name_ { width: 75; shown: root.shown.pixel; text: qsTr("Number of pixels") }
             Name_ { width: 65; shown: root.shown.fps; text: qsTr("fps") }

@@ -102,19 +102,25 @@ KTAbstractButton {
         color: root.textColor
         font.family: utilities.getFontFamily()
         font.pixelSize: 12
-        elide: Text.ElideRight
         // A text too long for its place first gets smaller, down to a readable floor; a label
-        // still too long at its normal size takes the cell's margins too.
+        // still too long at its normal size takes the cell's margins too. A filter item's label
+        // left of its value takes two lines of its row first, broken only between words (not
+        // elided then: a word longer than the line counts as not fitting).
         readonly property bool crowded: root.isPopupButton && !root.isPref
                                         && implicitWidth > root.width - 12
         // Above the quality's icon it ends where the icon starts (fonts with tall lines, as the
         // CJK ones, get a little smaller).
         readonly property bool aboveIcon: popupIcon.visible && popupIcon.status === Image.Ready
-        fontSizeMode: aboveIcon ? Text.Fit : Text.HorizontalFit
+        elide: root.isPref ? Text.ElideNone : Text.ElideRight
+        wrapMode: root.isPref ? Text.WordWrap : Text.NoWrap
+        maximumLineCount: 2
+        fontSizeMode: aboveIcon || root.isPref ? Text.Fit : Text.HorizontalFit
         minimumPixelSize: 9
+        verticalAlignment: root.isPref ? Text.AlignVCenter : Text.AlignTop
         x: root.isPopupButton ? (crowded ? 3 : 6) : 14
-        y: root.isPopupButton ? 6 : (root.height - height) / 2
-        height: aboveIcon ? Math.max(9, Math.min(implicitHeight, popupIcon.y - y)) : implicitHeight
+        y: root.isPopupButton ? 6 : 0
+        height: aboveIcon ? Math.max(9, Math.min(implicitHeight, popupIcon.y - y))
+                : root.isPref ? root.height : implicitHeight
         width: root.isPref ? root.width / 2 - 14 : root.width - 2 * x
     }
 
@@ -180,9 +186,12 @@ KTAbstractButton {
             height: parent.height
             type: KT.KTStyle.text_style_MovieQualityButton
             color: root.textColor
-            elide: Text.ElideRight
-            // A text too long for its place first gets smaller, down to a readable floor.
-            fontSizeMode: Text.HorizontalFit
+            // A text too long for its column takes a second line, else gets smaller, down to a
+            // readable floor; it breaks only between words (not elided: a word longer than the
+            // column then counts as not fitting).
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
             minimumPixelSize: 9
             rightPadding: 4
         }

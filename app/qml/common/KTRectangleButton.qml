@@ -227,11 +227,12 @@ KTAbstractButton {
         maximumLineCount: 2
         fontSizeMode: twoLines ? Text.Fit : Text.HorizontalFit
         minimumPixelSize: 9
+        // A centred text keeps 2 px off the button's sides, as a centred button text does.
         x: mode === "halfRight" || mode === "halfCentre" ? root.width / 2
-           : mode === "centre" ? 0 : 14
+           : mode === "centre" ? 2 : 14
         y: mode === "top10" ? 10 : belowLabel ? root.option_string_top_margin : 0
         width: mode === "halfRight" || mode === "halfCentre" ? root.width / 2 - 6
-               : mode === "centre" ? root.width : root.width - 28
+               : mode === "centre" ? root.width - 4 : root.width - 28
         height: mode === "top10" ? implicitHeight : root.height - y
         horizontalAlignment: mode === "right" ? Text.AlignRight
                              : mode === "centre" || mode === "halfCentre" ? Text.AlignHCenter

@@ -127,7 +127,8 @@ Item {
         }
         Item {
             id: nameArea
-            width: root.width - 30 - 35 - 25 - 30 - 20 - 24 - 4
+            // The All Cameras row's name takes the room of the cells it does not show.
+            width: root.width - 30 - 35 - 4 - (root.isCamera ? 25 + 30 + 20 + 24 : 0)
             height: root.height
             Text {
                 objectName: "nameText"
