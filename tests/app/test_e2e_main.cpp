@@ -779,6 +779,10 @@ TEST_F(MainE2E, AMovieRecordedWithThePcAsTargetIsImportedOnceTheUserAgrees) {
         << describeCameras();
     EXPECT_TRUE(answered.front().contains(qApp->translate("KTMainWindow", "confirm_message_2")))
         << answered.front().toStdString();
+    // The count stands apart from its label, not read as part of it ("Number of files1").
+    EXPECT_TRUE(answered.front().contains(
+        qApp->translate("KTMainWindow", "confirm_message_22") + QStringLiteral(": 1<br>")))
+        << answered.front().toStdString();
     const auto movie = theMovie();
     ASSERT_TRUE(movie.has_value());
     const QString name = QString::fromStdString(movie->fileName);
