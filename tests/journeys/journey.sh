@@ -1427,24 +1427,11 @@ clear_of() {
 # camera_objects: how many objects the camera holds.
 camera_objects() { sim objects 0 | grep -vcE '^(ok|error)'; }
 
-# Two releases as a user makes them: the shutter, the preview opening with the picture, the
-# shutter again where it is, no window brought forward. Each makes a picture on the camera. The
-# main window and the preview are saved under OUT_DIR for a look by eye.
-journey_release_twice() {
-  usb_sockets="$work/cam0.usb"
-  start_sim --usb-socket "$work/cam0.usb"
-  start_app
-  local main preview before release left top right bottom
-  main=$(connect)
-  # Its content fixes its height: on a screen lower than that it stands at the top, its top row
-  # (the shutter) on the screen.
-  read -r left top right bottom < <(frame_box "$main")
-  if [ $((bottom - top)) -le "${screen_size#*x}" ]; then
-    on_screen "$main" "the main window"
-  else
-    [ "$left" -ge 0 ] && [ "$top" -eq 0 ] && [ "$right" -le "${screen_size%x*}" ] ||
-      fail "the main window does not stand at the screen's top: from $left,$top to $right,$bottom"
-  fi
+# release_twice_clear_of_main: two shutter clicks on the main window, each making a picture on
+# the camera; the preview they open lies on the screen and clear of the main window (the screen
+# saved under OUT_DIR for a look by eye).
+release_twice_clear_of_main() {
+  local release before preview
   for release in 1 2; do
     before=$(camera_objects)
     click "$main" $MAIN_SHUTTER
@@ -1462,6 +1449,27 @@ journey_release_twice() {
   clear_of "$preview" "$main" "the preview"
   import -window root "$out/journey_${journey}.png" 2>/dev/null
   say "the screen saved as $out/journey_${journey}.png"
+}
+
+# Two releases as a user makes them: the shutter, the preview opening with the picture, the
+# shutter again where it is, no window brought forward. Each makes a picture on the camera. The
+# main window and the preview are saved under OUT_DIR for a look by eye.
+journey_release_twice() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main left top right bottom
+  main=$(connect)
+  # Its content fixes its height: on a screen lower than that it stands at the top, its top row
+  # (the shutter) on the screen.
+  read -r left top right bottom < <(frame_box "$main")
+  if [ $((bottom - top)) -le "${screen_size#*x}" ]; then
+    on_screen "$main" "the main window"
+  else
+    [ "$left" -ge 0 ] && [ "$top" -eq 0 ] && [ "$right" -le "${screen_size%x*}" ] ||
+      fail "the main window does not stand at the screen's top: from $left,$top to $right,$bottom"
+  fi
+  release_twice_clear_of_main
 }
 journey_release_twice_laptop() { journey_release_twice; }
 
@@ -1581,7 +1589,7 @@ INI
   usb_sockets="$work/cam0.usb"
   start_sim --usb-socket "$work/cam0.usb"
   start_app
-  local main lv preview before release
+  local main lv
   main=$(connect)
   lv=$(wait_window '^LIVE VIEW$' 20)
   # Framed and checked by the program some moments after it shows.
@@ -1590,22 +1598,7 @@ INI
   on_screen "$main" "the main window"
   # Live view came back over the main window.
   to_front "$main"
-  for release in 1 2; do
-    before=$(camera_objects)
-    click "$main" $MAIN_SHUTTER
-    within 30 eval '[ "$(camera_objects)" -gt "$before" ]' ||
-      fail "release $release made no picture on the camera"
-    say "release $release: a picture on the camera"
-    if [ $release = 1 ]; then
-      preview=$(wait_window "^$(title Preview)" 30)
-      wait_drawn "$preview"
-    fi
-  done
-  wait_drawn "$preview"
-  on_screen "$preview" "the preview"
-  clear_of "$preview" "$main" "the preview"
-  import -window root "$out/journey_${journey}.png" 2>/dev/null
-  say "the screen saved as $out/journey_${journey}.png"
+  release_twice_clear_of_main
 }
 
 journey_reach_small() { journey_reach_every_control; }
