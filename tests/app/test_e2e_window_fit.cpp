@@ -7,7 +7,6 @@
 // are the content's, never a cut one.
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTest>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -224,8 +223,7 @@ TEST_F(WindowFitE2E, EveryControlOfTheMainFlashAndPreferencesWindowsIsReached) {
         return;
     QQuickWindow* main = quickWindow("mainWindow");
     ASSERT_NE(main, nullptr);
-    // The window's first show is framed and checked some moments after it.
-    QTest::qWait(300);
+    ASSERT_TRUE(firstShowFitted("mainWindow"));
     expectOnScreen(main, "the main window");
     expectHeight(main, "mainScroller", kMainHeight);
     EXPECT_GE(expectEveryControlReached(main, "the main window"), 24u);
@@ -233,7 +231,7 @@ TEST_F(WindowFitE2E, EveryControlOfTheMainFlashAndPreferencesWindowsIsReached) {
     reachAndPress(main, "flashButton");
     ASSERT_TRUE(pumpUntil([&] { return visible("flashWindow"); }));
     QQuickWindow* flash = quickWindow("flashWindow");
-    QTest::qWait(300);
+    ASSERT_TRUE(firstShowFitted("flashWindow"));
     // Wireless on: the group rows and the test line below them.
     ASSERT_TRUE(krv::test::pressItem(krv::test::findQuickItem(flash->contentItem(),
                                                               QStringLiteral("wirelessButton"))));
@@ -241,7 +239,8 @@ TEST_F(WindowFitE2E, EveryControlOfTheMainFlashAndPreferencesWindowsIsReached) {
                           10000));
     ASSERT_TRUE(pumpUntil([&] { return !flash->property("animationTimer").value<QObject*>()
                                             ->property("running").toBool(); }));
-    QTest::qWait(200);
+    // The platform reports the last step's place and size in its own time.
+    pumpUntil([&] { return flash->screen()->availableGeometry().contains(flash->frameGeometry()); });
     expectOnScreen(flash, "the flash window");
     expectHeight(flash, "flashScroller", kFlashHeight);
     EXPECT_GE(expectEveryControlReached(flash, "the flash window"), 20u);
@@ -255,7 +254,7 @@ TEST_F(WindowFitE2E, EveryControlOfTheMainFlashAndPreferencesWindowsIsReached) {
     reachAndPress(main, "settingButton");
     ASSERT_TRUE(pumpUntil([&] { return visible("preferenceWindow"); }));
     QQuickWindow* preferences = quickWindow("preferenceWindow");
-    QTest::qWait(300);
+    ASSERT_TRUE(firstShowFitted("preferenceWindow"));
     expectOnScreen(preferences, "the preferences");
     expectHeight(preferences, "preferenceScroller", kPreferencesHeight);
     EXPECT_GE(expectEveryControlReached(preferences, "the preferences"), 20u);
