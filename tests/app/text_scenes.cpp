@@ -893,6 +893,15 @@ void mainWindowSteps(ScreenRun& run) {
     });
 }
 
+// Step: a dialog window (null once hidden) closed by its function `close`.
+void closeDialog(ScreenRun& run, const char* what, WindowOf dialog, const char* close) {
+    run.add(what, [dialog, close] {
+        if (QQuickWindow* w = dialog())
+            QMetaObject::invokeMethod(w, close);
+        return dialog() == nullptr;
+    });
+}
+
 // Clicks the main window's button of that name.
 std::function<void()> clickMain(ScreenRun& run, const char* button) {
     return [&run, button] { run.click(button); };
@@ -940,11 +949,7 @@ void settingsWindowSteps(ScreenRun& run) {
 
     const WindowOf wb = [] { return ScreenRun::dialog("KTMainWBPopup"); };
     checkWindow(run, wb, "wb_tuning", clickMain(run, "btnWBAdjust"));
-    run.add("WB tuning window closed", [wb] {
-        if (QQuickWindow* w = wb())
-            QMetaObject::invokeMethod(w, "cancel");
-        return wb() == nullptr;
-    });
+    closeDialog(run, "WB tuning window closed", wb, "cancel");
 
     checkWindow(run, held(run, "cameraListWindow"), "camera_list", [&run] {
         QMetaObject::invokeMethod(run.window("mainWindow"), "toggleCameraList");
@@ -971,11 +976,7 @@ void settingsWindowSteps(ScreenRun& run) {
     });
     const WindowOf cc = [] { return ScreenRun::dialog("KTCCPopup"); };
     checkWindow(run, cc, "creative_control", clickMain(run, "btnOptionRecordingMode"));
-    run.add("creative-control window closed", [cc] {
-        if (QQuickWindow* w = cc())
-            QMetaObject::invokeMethod(w, "dismiss");
-        return cc() == nullptr;
-    });
+    closeDialog(run, "creative-control window closed", cc, "dismiss");
     run.add("scene's picture", [&run] {
         return run.quickWindow("mainWindow")->grabWindow().save(run.file);
     });
