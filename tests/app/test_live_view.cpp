@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "liveview/image_providers.h"
@@ -142,28 +143,31 @@ public:
         std::lock_guard lock(mutex);
         cameras[uuid] = camera;
     }
-    int start(const QByteArray& uuid) override {
-        int holdMs = -1;
+    int start(const QByteArray& uuid, int* err) override {
+        std::optional<Refusing> refuse;
         {
             std::lock_guard lock(mutex);
             calls.push_back("start " + uuid.toStdString());
             const auto it = refusing.find(uuid);
             if (it != refusing.end())
-                holdMs = it->second;
+                refuse = it->second;
         }
         gate.pass(uuid);
-        if (holdMs < 0)
+        if (!refuse)
             return 1;
         const auto begin = std::chrono::steady_clock::now();
-        QThread::msleep(holdMs);
+        QThread::msleep(refuse->holdMs);
+        // As the library: the error only with the failure, after the wait.
+        *err = refuse->err;
         std::lock_guard lock(mutex);
         refused[uuid].push_back({begin, std::chrono::steady_clock::now()});
         return 0;
     }
-    // The camera refuses every start, each after holding it `holdMs`.
-    void refuseStarts(const QByteArray& uuid, int holdMs) {
+    // The camera refuses every start, each after holding it `holdMs`, with the library's error
+    // `err` (the camera answered busy, or not at all).
+    void refuseStarts(const QByteArray& uuid, int holdMs, int err) {
         std::lock_guard lock(mutex);
-        refusing[uuid] = holdMs;
+        refusing[uuid] = {holdMs, err};
         refused[uuid].clear();
     }
     struct Refusal {
@@ -220,7 +224,11 @@ public:
     std::map<QByteArray, Camera> cameras;
     std::map<QByteArray, int> fetches;
     std::vector<std::string> calls;
-    std::map<QByteArray, int> refusing;
+    struct Refusing {
+        int holdMs = 0;
+        int err = 0;
+    };
+    std::map<QByteArray, Refusing> refusing;
     std::map<QByteArray, std::vector<Refusal>> refused;
 };
 
@@ -532,17 +540,35 @@ TEST_F(LiveViewFake, StopAllStopsEveryCameraThatStreams) {
 }
 
 // A camera that refuses the live-view start (it gives no frames) is asked again, no sooner than a
-// pace after the last try and no sooner than ten times as long as that try held the camera's
-// lock: the lock the user's commands wait for is held by the tries for at most a tenth of the
-// time. The bounds are lower ones: a loaded machine asks later, not sooner.
+// pace after the last try. One that did not answer (a time-out) is asked no sooner than ten times
+// as long as that try held the camera's lock: the lock the user's commands wait for is held by
+// such tries for at most a tenth of the time. One that answered busy is there: it is asked again
+// within a few seconds however long the try held it (a LAN start that hears busy through all its
+// source-port queries holds the camera three seconds). The lower bounds are exact, as a loaded
+// machine asks later, not sooner; the upper one is the wait's bound, far below the thirty
+// seconds ten times a long busy try would give.
 TEST_F(LiveViewFake, ARefusedStartIsAskedAgainPacedByHowLongItHeldTheCamera) {
-    for (const int holdMs : {0, 250}) {
-        SCOPED_TRACE(holdMs);
-        cameras.refuseStarts("cam0", holdMs);
+    struct Case {
+        int holdMs;
+        int err;
+        qint64 minGapMs;  // before the clocks' rounding
+        int askedWithinMs;
+    };
+    const Case cases[] = {
+        {0, KRV_ERR_TIMEOUT, StartRetry::kPaceMs, 15000},
+        {400, KRV_ERR_TIMEOUT, StartRetry::kLockShare * 400, 15000},
+        {0, KRV_ERR_BUSY, StartRetry::kPaceMs, 15000},
+        {2000, KRV_ERR_BUSY, StartRetry::kAnsweredWithinMs, 10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "held " << c.holdMs << " ms, error " << c.err);
+        cameras.refuseStarts("cam0", c.holdMs, c.err);
         manager->setCameraTiles({tile("cam0")}, 6);
         manager->requestStart();
-        ASSERT_TRUE(pump([&] { return cameras.refusals("cam0").size() >= 2; }, 15000))
-            << "a refused start was not asked again";
+        ASSERT_TRUE(pump([&] { return !cameras.refusals("cam0").empty(); }, 15000));
+        ASSERT_TRUE(pump([&] { return cameras.count("start cam0") >= 2; }, c.askedWithinMs))
+            << "a refused start was not asked again within " << c.askedWithinMs << " ms";
+        ASSERT_TRUE(pump([&] { return cameras.refusals("cam0").size() >= 2; }, 15000));
         manager->stopAll();
         const auto tries = cameras.refusals("cam0");
         using std::chrono::duration_cast;
@@ -550,8 +576,9 @@ TEST_F(LiveViewFake, ARefusedStartIsAskedAgainPacedByHowLongItHeldTheCamera) {
         const qint64 held = duration_cast<milliseconds>(tries[0].end - tries[0].begin).count();
         const qint64 gap = duration_cast<milliseconds>(tries[1].begin - tries[0].end).count();
         // A few milliseconds are the clocks' rounding (ten of them in ten times the held time).
-        EXPECT_GE(gap, std::max(StartRetry::kPaceMs, StartRetry::kLockShare * held) - 20)
-            << "held " << held << " ms";
+        EXPECT_GE(gap, c.minGapMs - 20) << "held " << held << " ms";
+        std::lock_guard lock(cameras.mutex);
+        cameras.calls.clear();
     }
 }
 
