@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,6 +24,7 @@
 #include <cstdio>
 #include <jpeglib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -1093,6 +1097,95 @@ TEST(VideoAdapterSink, AWiderPictureLineThanTheFrameIsCutToTheFrame) {
                                   QImage::Format_ARGB32));
     adapter.slotTick();
     EXPECT_EQ(sink.videoFrame().toImage().pixel(7, 7), 0xFF00FF00u);
+}
+
+// The lines the application writes into its log with a text, while it lives.
+class SaidLines {
+public:
+    explicit SaidLines(const char* text) {
+        text_ = text;
+        count_ = 0;
+        previous_ = qInstallMessageHandler(&SaidLines::handle);
+    }
+    ~SaidLines() { qInstallMessageHandler(previous_); }
+    int count() const { return count_.load(); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.contains(QLatin1String(text_)))
+            ++count_;
+        if (previous_ != nullptr)
+            previous_(type, context, text);
+    }
+    static inline const char* text_ = nullptr;
+    static inline std::atomic<int> count_{0};
+    static inline QtMessageHandler previous_ = nullptr;
+};
+
+// The window that shows live view says in the log when it has presented a picture holding a
+// camera's frame (what the headless demo waits for before it saves live view): not for the
+// canvas of a start that has no picture yet, once however many pictures follow, and again when it
+// is shown anew.
+TEST(VideoAdapterSink, TheWindowSaysOnceWhenItPresentedACameraPicture) {
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport QtMultimedia\n"
+                      "Window { width: 160; height: 120\n"
+                      "  VideoOutput { objectName: \"output\"; anchors.fill: parent } }",
+                      QUrl());
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    ASSERT_TRUE(window) << qPrintable(component.errorString());
+    QObject* output = window->findChild<QObject*>("output");
+    ASSERT_NE(output, nullptr);
+    auto* sink = output->property("videoSink").value<QVideoSink*>();
+    ASSERT_NE(sink, nullptr);
+    std::atomic<int> presented{0};
+    QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(),
+                     [&presented] { ++presented; }, Qt::DirectConnection);
+    auto framesAfterNow = [&](int n) {
+        const int now = presented.load();
+        return pump([&] {
+            window->update();
+            return presented.load() >= now + n;
+        });
+    };
+
+    SaidLines said("live view shows a camera picture");
+    VideoAdapter adapter;
+    auto show = [&](const QImage& picture, const VideoFrameCounters& counters) {
+        ASSERT_TRUE(adapter.pushFrame(picture.constBits(), picture.sizeInBytes(), picture.width(),
+                                      picture.height(), int(picture.bytesPerLine()),
+                                      picture.format(), counters));
+        adapter.slotTick();
+    };
+    QImage black(64, 64, QImage::Format_ARGB32);
+    black.fill(Qt::black);
+    QImage green(64, 48, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        adapter.setVideoWindow(window.get());
+        adapter.setVideoSink(sink);
+        window->show();
+        show(black, {});
+        ASSERT_TRUE(framesAfterNow(3));
+        EXPECT_FALSE(adapter.cameraPicturePresented()) << "the canvas before any camera picture";
+        EXPECT_EQ(said.count(), showing - 1);
+
+        show(green, {{"cam0", 1}});
+        ASSERT_TRUE(pump([&] {
+            window->update();
+            return adapter.cameraPicturePresented();
+        }));
+        show(green, {{"cam0", 2}});
+        ASSERT_TRUE(framesAfterNow(3));
+        EXPECT_EQ(said.count(), showing) << "said once";
+
+        window->hide();
+        adapter.setVideoSink(nullptr);
+        adapter.setVideoWindow(nullptr);
+    }
 }
 
 // --- image providers ----------------------------------------------------------------------------
