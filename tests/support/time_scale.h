@@ -1,5 +1,15 @@
-// A case's own library time scale (the process's is KRVPTPIF_TIME_SCALE, read once), given back
-// when the case ends: a member of the fixture, made before SetUp and gone after TearDown.
+// The suite's time scale, which follows the machine, and a case's own library time scale.
+//
+// ctest gives every test process a nominal KRVPTPIF_TIME_SCALE (a twentieth of real time as a
+// rule), set for a machine that has a core for each busy thread. On a loaded machine the code
+// under test runs as many times slower as the machine is loaded over its cores, so the scale is
+// lowered as far: the machine's slowdown, its 1-minute load over its cores (at least 1), is read
+// once per run by the first test process, which sets KRVPTPIF_TIME_SCALE to the nominal scale
+// divided by it (at least 1) before the library or the simulator reads it (time_scale.cpp, linked
+// into every test program). Its children (simulator processes, the program, a case run in a
+// process of its own) inherit both, so that the library, the simulator and the tests' limits stay
+// in step. The scripts follow the same rule (time_scale.sh). KRV_TEST_SLOWDOWN=1 in the
+// environment keeps the nominal scales on any machine.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +17,13 @@
 #include "platform/clock.h"
 
 namespace krv::test {
+
+// How many times over its cores the machine was loaded when the run began (at least 1).
+double machineSlowdown();
+// A nominal time scale as the machine follows it: `nominal` over the slowdown, at least 1.
+uint32_t followingTheMachine(uint32_t nominal);
+// The process's nominal scale, before the machine was followed (the suite's, as ctest gave it).
+uint32_t nominalTimeScale();
 
 // The scale of a case whose library limits (a command's, a fetch's) are not what it tests: a
 // fourth of real time, which a loaded machine meets; real time under the thread sanitizer, whose
@@ -24,10 +41,13 @@ inline int stretchedMs(int ms) {
     return scale >= 20 ? ms : int(int64_t(ms) * 20 / scale);
 }
 
+// A case's own scale, nominal as the suite's is (followed as far as the machine is loaded),
+// given back when the case ends: a member of the fixture, made before SetUp and gone after
+// TearDown.
 class CaseTimeScale {
 public:
-    explicit CaseTimeScale(uint32_t scale) : before_(platform::timeScale()) {
-        platform::setTimeScale(scale);
+    explicit CaseTimeScale(uint32_t nominal) : before_(platform::timeScale()) {
+        platform::setTimeScale(followingTheMachine(nominal));
     }
     ~CaseTimeScale() { platform::setTimeScale(before_); }
     CaseTimeScale(const CaseTimeScale&) = delete;
