@@ -41,9 +41,12 @@
 #   stop_closes_session
 #                  live view shown; SIGTERM ends the program as Quit does: the camera sees its
 #                  session closed, and the next start shows live view again
-#   maximised_live_view
-#                  (a 1366x768 screen) live view maximised by the user, the program quit: the next
-#                  start shows it maximised, and quitting again keeps it so
+#   maximised_live_view, maximised_live_view_small, maximised_live_view_scaled
+#                  (1366x768, 1024x600, 1366x768 at 125 %) live view maximised by the user, the
+#                  program quit: the next start shows it maximised, its frame wholly on the
+#                  screen, and quitting again keeps it so
+#   unfold_low     (1024x600) the main window left folded low on the screen: unfolded, it moves up
+#                  to stand wholly on the screen, and the fold bar at its foot folds it again
 #   windows_on_screen
 #                  (a 1366x768 screen) every window opens wholly on the screen, the first time and
 #                  the next, the preview clear of the main window; the preview is saved under
@@ -134,9 +137,9 @@ trap 'exit 1' USR1
 ui_scale=100
 case $journey in
   windows_on_screen | maximised_live_view | release_twice_laptop) screen_size=1366x768 ;;
-  release_twice_scaled) screen_size=1366x768 ui_scale=125 ;;
+  release_twice_scaled | maximised_live_view_scaled) screen_size=1366x768 ui_scale=125 ;;
   release_twice) screen_size=1920x1080 ;;
-  release_twice_small | reach_small) screen_size=1024x600 ;;
+  release_twice_small | reach_small | maximised_live_view_small | unfold_low) screen_size=1024x600 ;;
   reach_scaled) screen_size=1366x768 ui_scale=125 ;;
   release_twice_stored_4k) screen_size=1366x768 ;;
   *) screen_size=1280x1000 ;;
@@ -1189,6 +1192,15 @@ journey_stop_closes_session() {
   app_ends 20
 }
 
+# framed_on_screen WINDOW: the window, frame and all, lies wholly on the screen (as on_screen,
+# but only answers).
+framed_on_screen() {
+  local left top right bottom sw sh
+  read -r left top right bottom < <(frame_box "$1")
+  IFS=x read -r sw sh <<<"$screen_size"
+  [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le "$sw" ] && [ "$bottom" -le "$sh" ]
+}
+
 journey_maximised_live_view() {
   usb_sockets="$work/cam0.usb"
   start_sim --usb-socket "$work/cam0.usb"
@@ -1199,6 +1211,7 @@ journey_maximised_live_view() {
   lv=$(wait_window '^LIVE VIEW$' 20)
   sleep 1
   maximise "$lv"
+  on_screen "$lv" "live view maximised"
   say "live view maximised; quitting"
   close_by_wm "$main"
   app_ends 20
@@ -1206,10 +1219,62 @@ journey_maximised_live_view() {
     restart_connected
     lv=$(wait_window '^LIVE VIEW$' 20)
     within 10 maximised "$lv" || fail "start $run: live view came back as a plain window"
-    say "start $run: live view comes back maximised"
+    # Maximised with its frame inside the screen: its foot (the panel's end, AF OFF) on it. The
+    # window manager may frame it some moments after it shows.
+    within 10 framed_on_screen "$lv"
+    on_screen "$lv" "start $run: live view maximised"
+    import -window root "$out/journey_${journey}_start$run.png" 2>/dev/null
+    say "start $run: live view comes back maximised (the screen saved under $out)"
     close_by_wm "$main"
     app_ends 20
   done
+}
+journey_maximised_live_view_small() { journey_maximised_live_view; }
+journey_maximised_live_view_scaled() { journey_maximised_live_view; }
+
+# The main window left folded low on the screen (stored so: folded, its top 300 down a 600-line
+# screen) and unfolded by its fold bar: it moves up as it grows, wholly on the screen; the fold
+# bar at its foot, scrolled into view, folds it again.
+journey_unfold_low() {
+  mkdir -p "$work/config/(KARVOTether x64)"
+  # Main, flash, live view, camera list, preview, preferences.
+  cat >"$work/config/(KARVOTether x64)/KARVOTether.ini" <<'INI'
+[General]
+WindowSize=1
+winStateX=300, 0, 0, 0, 0, 0
+winStateY=300, 0, 0, 0, 0, 0
+winStateWidth=323, 0, 0, 0, 0, 0
+winStateHeight=163, 0, 0, 0, 0, 0
+winStateMaximised=0, 0, 0, 0, 0, 0
+winStateVisible=0, 0, 0, 0, 0, 0
+INI
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main w h top
+  main=$(connect)
+  read -r w h < <(logical_size "$main")
+  [ "$h" = 163 ] || fail "the main window is $h high, not folded"
+  read -r _ top _ _ < <(frame_box "$main")
+  [ "$top" -ge $((250 * ui_scale / 100)) ] || fail "the folded main window stands at $top, not low"
+  on_screen "$main" "the folded main window"
+  click "$main" 161 154
+  unfolded() { [ "$(logical_size "$main" | cut -d' ' -f2)" -gt 500 ]; }
+  within 10 unfolded || fail "the fold bar did not unfold the main window"
+  # The last steps of the unfolding.
+  sleep 1
+  on_screen "$main" "the unfolded main window"
+  framed "$main" "$out/journey_${journey}_main.png"
+  import -window root "$out/journey_${journey}.png" 2>/dev/null
+  say "the screen saved as $out/journey_${journey}.png"
+  read -r w h < <(logical_size "$main")
+  scroll_down "$main" 140 20
+  click "$main" 161 $((h - 9))
+  folded() { [ "$(logical_size "$main" | cut -d' ' -f2)" = 163 ]; }
+  within 10 folded || fail "the fold bar at the unfolded main window's foot did not fold it"
+  say "the fold bar at its foot folds it again"
+  close_by_wm "$main"
+  app_ends 20
 }
 
 # all_windows_on_screen [again]: the live-view, camera-list, flash, preview and preferences
@@ -1693,7 +1758,8 @@ case $journey in
     stop_closes_session | maximised_live_view | windows_on_screen | release_twice | \
     release_twice_laptop | release_twice_small | release_twice_scaled | stop_keeps_place | \
     stop_twice_while_close_hangs | pin_choice | tips_and_slow_presses | reach_small | \
-    reach_scaled | release_twice_stored_4k) "journey_$journey" ;;
+    reach_scaled | release_twice_stored_4k | maximised_live_view_small | \
+    maximised_live_view_scaled | unfold_low) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
 esac
 say "PASS ($journey)"

@@ -403,7 +403,7 @@ QtObject {
         }
         if (visibility !== Window.Hidden) {
             placeBeforeShow()
-            if (checkFrame)
+            if (!frameTimer.running)
                 frameTimer.start()
         }
         maximiseGeometryPending = false
@@ -446,7 +446,9 @@ QtObject {
             follow(which)
     }
 
-    // The frame comes some moments after the window is mapped.
+    // The frame comes some moments after the window is mapped. Until then the room is reckoned
+    // with another window's frame, or none (at the start none is shown): a window restored
+    // maximised would keep a minimum height its framed screen has no room for.
     property Timer frameTimer: Timer {
         interval: 100
         repeat: true
@@ -457,7 +459,10 @@ QtObject {
             if (++ticks < 15 && f[1] === 0)
                 return
             stop()
-            root.fitFrameOnScreen()
+            if (root.checkFrame)
+                root.fitFrameOnScreen()
+            else
+                root.frame = f
         }
     }
 
