@@ -45,6 +45,10 @@
 #                  (1366x768, 1024x600, 1366x768 at 125 %) live view maximised by the user, the
 #                  program quit: the next start shows it maximised, its frame wholly on the
 #                  screen, and quitting again keeps it so
+#   sizes_after_small_screen
+#                  live view and the preview sized by the user on a large screen, a session on a
+#                  1024x600 screen (both cut to it), then one on 1920x1080: both come back at the
+#                  user's sizes (the screens saved under OUT_DIR for a look by eye)
 #   unfold_low     (1024x600) the main window left folded low on the screen: unfolded, it moves up
 #                  to stand wholly on the screen, and the fold bar at its foot folds it again
 #   windows_on_screen
@@ -139,7 +143,8 @@ case $journey in
   windows_on_screen | maximised_live_view | release_twice_laptop) screen_size=1366x768 ;;
   release_twice_scaled | maximised_live_view_scaled) screen_size=1366x768 ui_scale=125 ;;
   release_twice) screen_size=1920x1080 ;;
-  release_twice_small | reach_small | maximised_live_view_small | unfold_low) screen_size=1024x600 ;;
+  release_twice_small | reach_small | maximised_live_view_small | unfold_low | \
+    sizes_after_small_screen) screen_size=1024x600 ;;
   reach_scaled) screen_size=1366x768 ui_scale=125 ;;
   release_twice_stored_4k) screen_size=1366x768 ;;
   *) screen_size=1280x1000 ;;
@@ -150,7 +155,7 @@ screen_size=${JOURNEY_SCREEN:-$screen_size} ui_scale=${JOURNEY_SCALE:-$ui_scale}
 start_display() {
   # The server's display number is claimed machine-wide and it never resets (xvfb_claim.sh).
   # Its window manager is started again with a new server when it does not come up, up to three.
-  local attempt wm _
+  local attempt _
   for attempt in 1 2 3; do
     xvfb_start "${screen_size}x24" "$work/xvfb.log" 30 || fail "no display (see above)"
     pids+=($xvfb_pid)
@@ -170,6 +175,17 @@ start_display() {
     cat "$work/xvfb.log" "$work/openbox.log" >&2 2>/dev/null
   done
   fail "no display with a window manager after three attempts"
+}
+
+# another_screen SIZE: the display and its window manager ended (the program has quit), and a
+# display of SIZE started: the user's next session on another screen.
+another_screen() {
+  running "$wm" && kill -TERM "$wm" 2>/dev/null
+  wait "$wm" 2>/dev/null
+  running "$xvfb_pid" && kill -TERM "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null
+  screen_size=$1
+  start_display
 }
 
 # --- The simulated cameras -----------------------------------------------------------------
@@ -1553,10 +1569,14 @@ scroll_down() {
   sleep 0.5
 }
 
-# stored_height INDEX: the height stored for window INDEX (0 main, 1 flash, 5 preferences).
-stored_height() {
-  stored winStateHeight | sed 's/^[^=]*=//' | tr -d ' ' | cut -d, -f$(($1 + 1))
+# stored_at KEY INDEX: the value of window INDEX (0 main, 1 flash, 2 live view, 3 camera list,
+# 4 preview, 5 preferences) in the stored list KEY.
+stored_at() {
+  stored "$1" | sed 's/^[^=]*=//' | tr -d ' ' | cut -d, -f$(($2 + 1))
 }
+
+# stored_height INDEX: the height stored for window INDEX.
+stored_height() { stored_at winStateHeight "$1"; }
 
 # A screen lower than the main, flash and preferences windows (a LAN camera with a flash unit:
 # the preferences show the camera's password row, 612 high): each window stands wholly on the
@@ -1666,6 +1686,77 @@ INI
   release_twice_clear_of_main
 }
 
+# release_once: a click on the main window's shutter; prints the id of the preview it opens, once
+# drawn.
+release_once() {
+  local preview
+  click "$main" $MAIN_SHUTTER
+  preview=$(wait_window "^$(title Preview)" 30)
+  wait_drawn "$preview"
+  echo "$preview"
+}
+
+# sized WINDOW W H WHAT: the window is W x H in the program's units (the window manager may size
+# it some moments after it shows).
+sized() {
+  local window=$1 size="$2 $3"
+  size_is() { [ "$(logical_size "$window")" = "$size" ]; }
+  within 10 size_is || fail "$4 is $(logical_size "$1" | tr ' ' x), not $2x$3"
+  say "$4 is $2x$3"
+}
+
+# Live view and the preview sized by the user on a large screen (stored so), a session on a
+# 1024x600 screen, where both are cut to the screen (the preview to its room beside the main
+# window) and left so, then a session on the large screen again: both come back at the user's
+# sizes.
+journey_sizes_after_small_screen() {
+  mkdir -p "$work/config/(KARVOTether x64)"
+  # Main, flash, live view, camera list, preview, preferences.
+  cat >"$work/config/(KARVOTether x64)/KARVOTether.ini" <<'INI'
+[General]
+winStateX=60, 0, 420, 0, 400, 0
+winStateY=120, 0, 120, 0, 150, 0
+winStateWidth=323, 0, 1400, 0, 800, 0
+winStateHeight=669, 0, 900, 0, 640, 0
+winStateMaximised=0, 0, 0, 0, 0, 0
+winStateVisible=0, 0, 1, 0, 0, 0
+INI
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main lv preview w h
+  main=$(connect)
+  lv=$(wait_window '^LIVE VIEW$' 20)
+  within 10 framed_on_screen "$lv"
+  on_screen "$lv" "live view on the 1024x600 screen"
+  read -r w h < <(logical_size "$lv")
+  [ "$w" -lt 1400 ] && [ "$h" -lt 900 ] || fail "live view is ${w}x$h on 1024x600, not cut"
+  # Live view came back over the main window.
+  to_front "$main"
+  preview=$(release_once)
+  on_screen "$preview" "the preview on the 1024x600 screen"
+  clear_of "$preview" "$main" "the preview on the 1024x600 screen"
+  import -window root "$out/journey_${journey}_1024x600.png" 2>/dev/null
+  say "live view $(logical_size "$lv" | tr ' ' x), the preview $(logical_size "$preview" | tr ' ' x); quitting"
+  close_by_wm "$main"
+  app_ends 20
+  say "sizes stored: $(stored winStateWidth); $(stored winStateHeight)"
+
+  another_screen 1920x1080
+  restart_connected
+  lv=$(wait_window '^LIVE VIEW$' 20)
+  sized "$lv" 1400 900 "live view on the 1920x1080 screen"
+  on_screen "$lv" "live view on the 1920x1080 screen"
+  to_front "$main"
+  preview=$(release_once)
+  sized "$preview" 800 640 "the preview on the 1920x1080 screen"
+  on_screen "$preview" "the preview on the 1920x1080 screen"
+  import -window root "$out/journey_${journey}_1920x1080.png" 2>/dev/null
+  say "the screens saved under $out"
+  close_by_wm "$main"
+  app_ends 20
+}
+
 journey_reach_small() { journey_reach_every_control; }
 journey_reach_scaled() { journey_reach_every_control; }
 journey_release_twice_small() { journey_release_twice; }
@@ -1759,7 +1850,7 @@ case $journey in
     release_twice_laptop | release_twice_small | release_twice_scaled | stop_keeps_place | \
     stop_twice_while_close_hangs | pin_choice | tips_and_slow_presses | reach_small | \
     reach_scaled | release_twice_stored_4k | maximised_live_view_small | \
-    maximised_live_view_scaled | unfold_low) "journey_$journey" ;;
+    maximised_live_view_scaled | unfold_low | sizes_after_small_screen) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
 esac
 say "PASS ($journey)"

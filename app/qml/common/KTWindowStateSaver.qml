@@ -10,9 +10,11 @@ import KT 1.0 as KT
 // after creating it, which would turn a maximise asked for earlier into a plain window. A window
 // whose height its content fixes keeps that height where its screen has room for it; on a lower
 // screen it is as high as the screen offers (roomHeight) and its content scrolls, and the height
-// stored is its content's, never the cut one. A window that opens by itself during work
-// (keepClearOf set) opens, when nothing usable is stored (nothing, or a size its screen cuts),
-// where it covers none of those windows, or at least not the first, where the screen has room.
+// stored is its content's, never the cut one. Likewise a stored size (the user's) that a smaller
+// screen cuts is stored again as it was, until the user resizes the cut window. A window that
+// opens by itself during work (keepClearOf set) opens, when nothing usable is stored (nothing, or
+// a size its screen cuts), where it covers none of those windows, or at least not the first,
+// where the screen has room.
 QtObject {
     id: root
 
@@ -77,6 +79,11 @@ QtObject {
     // The size stored (or the default one), before any cut.
     property int wantedWidth
     property int wantedHeight
+    // The size the saver last gave the window, cut to its screen or its room where smaller than
+    // the wanted one. While the window keeps it, a stored size (the user's) is what is kept.
+    property int givenWidth
+    property int givenHeight
+    property bool sizeStored: false
     // The place the saver gave the window, moved onto the screen once the window manager's frame
     // is known (at the first show), unless the window has been moved since.
     property int placedX
@@ -141,9 +148,17 @@ QtObject {
         return Math.max(area.y + f[1], Math.min(y, area.y + area.height - f[3] - h))
     }
 
-    // The height to keep for the window: its content's where the screen cut it.
+    // The size to keep for the window: its content's height where the screen cut it; the
+    // stored size where the saver cut it and the user has not resized it since.
+    function uncutWidth() {
+        return sizeStored && window.width === givenWidth && givenWidth < wantedWidth
+                ? wantedWidth : window.width
+    }
     function uncutHeight() {
-        return fixedHeight && contentHeight > 0 ? contentHeight : window.height
+        if (fixedHeight)
+            return contentHeight > 0 ? contentHeight : window.height
+        return sizeStored && window.height === givenHeight && givenHeight < wantedHeight
+                ? wantedHeight : window.height
     }
     // The height a window whose content sets its height has on its screen.
     function shownHeight() {
@@ -156,9 +171,11 @@ QtObject {
         window.width = w
         if (!fixedHeight)
             window.height = h
+        givenWidth = window.width
+        givenHeight = window.height
         curX = prevX = window.x
         curY = prevY = window.y
-        curWidth = prevWidth = window.width
+        curWidth = prevWidth = uncutWidth()
         curHeight = prevHeight = uncutHeight()
         placedX = window.x
         placedY = window.y
@@ -184,6 +201,7 @@ QtObject {
             w = defaultWidth
         wantedWidth = w
         wantedHeight = h
+        sizeStored = !fallBack
         // Centred on its screen, or kept wholly on the screen it was stored on.
         const screen = fallBack ? (window.screen ? window.screen : screenAt(0, 0)) : screenAt(x, y)
         frame = frameOf(window)
@@ -370,7 +388,7 @@ QtObject {
         switch (which) {
         case "x": prevX = curX; curX = window.x; break
         case "y": prevY = curY; curY = window.y; break
-        case "width": prevWidth = curWidth; curWidth = window.width; break
+        case "width": prevWidth = curWidth; curWidth = uncutWidth(); break
         case "height":
             prevHeight = curHeight
             curHeight = uncutHeight()
@@ -405,6 +423,9 @@ QtObject {
             placeBeforeShow()
             if (!frameTimer.running)
                 frameTimer.start()
+        } else {
+            // Hidden before framed: learnt (and checked) at the next show.
+            frameTimer.stop()
         }
         maximiseGeometryPending = false
         if (maximiseWhenShown && visibility !== Window.Hidden) {
