@@ -333,6 +333,20 @@ TEST_F(WindowFitE2E, EveryControlOfTheMainFlashAndPreferencesWindowsIsReached) {
 // The main window left folded low on the screen (its top 300 down, stored so by the last run):
 // unfolded by its fold bar, it moves up as it grows, wholly on the screen at every step; the
 // fold bar at its foot folds it again.
+// Once the window's state saver has done its check of the window's first show (it framed and
+// fitted the window to the screen): its frame timer has run out.
+void waitForTheFirstShowFit(QQuickWindow* window) {
+    QObject* saver = nullptr;
+    for (QObject* o : window->findChildren<QObject*>()) {
+        if (o->metaObject()->indexOfProperty("frameTimer") >= 0
+                && o->property("window").value<QObject*>() == window)
+            saver = o;
+    }
+    ASSERT_NE(saver, nullptr) << "the window's state saver";
+    QObject* timer = saver->property("frameTimer").value<QObject*>();
+    ASSERT_TRUE(pumpUntil([&] { return !timer->property("running").toBool(); }));
+}
+
 class FoldedLowE2E : public WindowFitE2E {
 protected:
     void prepareSettings(ApplicationSettings& s) override {
@@ -350,8 +364,7 @@ TEST_F(FoldedLowE2E, TheMainWindowLeftFoldedLowUnfoldsOnTheScreen) {
         return;
     QQuickWindow* main = quickWindow("mainWindow");
     ASSERT_NE(main, nullptr);
-    // The window's first show is framed and checked some moments after it.
-    QTest::qWait(300);
+    waitForTheFirstShowFit(main);
     EXPECT_EQ(main->height(), 163);
     EXPECT_EQ(main->y(), 300);
     expectOnScreen(main, "the folded main window");

@@ -1275,10 +1275,13 @@ INI
   [ "$top" -ge $((250 * ui_scale / 100)) ] || fail "the folded main window stands at $top, not low"
   on_screen "$main" "the folded main window"
   click "$main" 161 154
-  unfolded() { [ "$(logical_size "$main" | cut -d' ' -f2)" -gt 500 ]; }
+  # Unfolded to its content's height, or as high as the screen offers.
+  unfolded() {
+    local l t r b sh=${screen_size#*x}
+    read -r l t r b < <(frame_box "$main")
+    [ "$(logical_size "$main" | cut -d' ' -f2)" = 669 ] || [ $((b - t)) -ge "$sh" ]
+  }
   within 10 unfolded || fail "the fold bar did not unfold the main window"
-  # The last steps of the unfolding.
-  sleep 1
   on_screen "$main" "the unfolded main window"
   framed "$main" "$out/journey_${journey}_main.png"
   import -window root "$out/journey_${journey}.png" 2>/dev/null
