@@ -1175,6 +1175,14 @@ maximise() {
   within 10 maximised "$1" || fail "the window did not maximise on a double click on its title"
 }
 
+# stored_windows LINE...: the program's settings as an earlier run left them, a key=value a line.
+# The window lists hold a value a window: main, flash, live view, camera list, preview,
+# preferences.
+stored_windows() {
+  mkdir -p "$work/config/(KARVOTether x64)"
+  { echo "[General]"; printf '%s\n' "$@"; } >"$work/config/(KARVOTether x64)/KARVOTether.ini"
+}
+
 # stored KEY: the application's stored list KEY (window states: one value per window).
 stored() {
   grep -h "^$1=" "$work"/config/*/*.ini "$work"/config/*.ini 2>/dev/null | head -n 1
@@ -1252,18 +1260,14 @@ journey_maximised_live_view_scaled() { journey_maximised_live_view; }
 # screen) and unfolded by its fold bar: it moves up as it grows, wholly on the screen; the fold
 # bar at its foot, scrolled into view, folds it again.
 journey_unfold_low() {
-  mkdir -p "$work/config/(KARVOTether x64)"
-  # Main, flash, live view, camera list, preview, preferences.
-  cat >"$work/config/(KARVOTether x64)/KARVOTether.ini" <<'INI'
-[General]
-WindowSize=1
-winStateX=300, 0, 0, 0, 0, 0
-winStateY=300, 0, 0, 0, 0, 0
-winStateWidth=323, 0, 0, 0, 0, 0
-winStateHeight=163, 0, 0, 0, 0, 0
-winStateMaximised=0, 0, 0, 0, 0, 0
-winStateVisible=0, 0, 0, 0, 0, 0
-INI
+  stored_windows \
+    "WindowSize=1" \
+    "winStateX=300, 0, 0, 0, 0, 0" \
+    "winStateY=300, 0, 0, 0, 0, 0" \
+    "winStateWidth=323, 0, 0, 0, 0, 0" \
+    "winStateHeight=163, 0, 0, 0, 0, 0" \
+    "winStateMaximised=0, 0, 0, 0, 0, 0" \
+    "winStateVisible=0, 0, 0, 0, 0, 0"
   usb_sockets="$work/cam0.usb"
   start_sim --usb-socket "$work/cam0.usb"
   start_app
@@ -1663,17 +1667,13 @@ journey_reach_every_control() {
 # window brought forward over live view first, as a user does) make two pictures, and the
 # preview, whose stored place is no use here, opens clear of the main window.
 journey_release_twice_stored_4k() {
-  mkdir -p "$work/config/(KARVOTether x64)"
-  # Main, flash, live view, camera list, preview, preferences.
-  cat >"$work/config/(KARVOTether x64)/KARVOTether.ini" <<'INI'
-[General]
-winStateX=60, 3300, 420, 3400, 400, 1700
-winStateY=120, 300, 120, 300, 150, 600
-winStateWidth=323, 323, 2600, 323, 3200, 323
-winStateHeight=669, 696, 1500, 400, 1900, 612
-winStateMaximised=0, 0, 0, 0, 0, 0
-winStateVisible=1, 0, 1, 0, 0, 0
-INI
+  stored_windows \
+    "winStateX=60, 3300, 420, 3400, 400, 1700" \
+    "winStateY=120, 300, 120, 300, 150, 600" \
+    "winStateWidth=323, 323, 2600, 323, 3200, 323" \
+    "winStateHeight=669, 696, 1500, 400, 1900, 612" \
+    "winStateMaximised=0, 0, 0, 0, 0, 0" \
+    "winStateVisible=1, 0, 1, 0, 0, 0"
   usb_sockets="$work/cam0.usb"
   start_sim --usb-socket "$work/cam0.usb"
   start_app
@@ -1713,17 +1713,13 @@ sized() {
 # window) and left so, then a session on the large screen again: both come back at the user's
 # sizes.
 journey_sizes_after_small_screen() {
-  mkdir -p "$work/config/(KARVOTether x64)"
-  # Main, flash, live view, camera list, preview, preferences.
-  cat >"$work/config/(KARVOTether x64)/KARVOTether.ini" <<'INI'
-[General]
-winStateX=60, 0, 420, 0, 400, 0
-winStateY=120, 0, 120, 0, 150, 0
-winStateWidth=323, 0, 1400, 0, 800, 0
-winStateHeight=669, 0, 900, 0, 640, 0
-winStateMaximised=0, 0, 0, 0, 0, 0
-winStateVisible=0, 0, 1, 0, 0, 0
-INI
+  stored_windows \
+    "winStateX=60, 0, 420, 0, 400, 0" \
+    "winStateY=120, 0, 120, 0, 150, 0" \
+    "winStateWidth=323, 0, 1400, 0, 800, 0" \
+    "winStateHeight=669, 0, 900, 0, 640, 0" \
+    "winStateMaximised=0, 0, 0, 0, 0, 0" \
+    "winStateVisible=0, 0, 1, 0, 0, 0"
   usb_sockets="$work/cam0.usb"
   start_sim --usb-socket "$work/cam0.usb"
   start_app
