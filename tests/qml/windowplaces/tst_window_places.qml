@@ -171,6 +171,24 @@ Item {
             verifyOnScreen(shown(w), "live view")
         }
 
+        // Live view restored maximised before any window showed the window manager's frame (as
+        // at the program's start; this test's own window hidden): once shown and framed, the room
+        // it reckons with (its minimum height) leaves its frame on the screen.
+        function test_restoredMaximisedLearnsItsFrame() {
+            const t = KT.ApplicationSettings.WinList_Live
+            store(t, 420, 120, 800, 500)
+            applicationSettings.setWinStateMaximisedForWindow(t, true)
+            const own = top.Window.window
+            own.visible = false
+            const w = createTemporaryObject(sizedWindow, null, { target: t })
+            own.visible = true
+            shown(w)
+            tryCompare(w, "visibility", Window.Maximized)
+            const f = utilities.windowFrameMargins(w)
+            verify(f[1] > 0, "framed")
+            tryCompare(w.saver, "roomHeight", wholeH - f[1] - f[3])
+        }
+
         // The preview with nothing stored opens clear of the main window where the screen has
         // room, wholly on the screen; a stored place stays as stored.
         function test_previewBesideTheMainWindow() {
