@@ -423,9 +423,6 @@ QtObject {
             placeBeforeShow()
             if (!frameTimer.running)
                 frameTimer.start()
-        } else {
-            // Hidden before framed: learnt (and checked) at the next show.
-            frameTimer.stop()
         }
         maximiseGeometryPending = false
         if (maximiseWhenShown && visibility !== Window.Hidden) {
@@ -482,7 +479,7 @@ QtObject {
             stop()
             if (root.checkFrame)
                 root.fitFrameOnScreen()
-            else
+            else if (root.window.visible)
                 root.frame = f
         }
     }
