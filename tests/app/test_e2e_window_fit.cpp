@@ -8,7 +8,6 @@
 // window of fixed size and on the screen at every step, also where it was left folded low.
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTest>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -267,8 +266,7 @@ TEST_F(WindowFitE2E, EveryControlOfTheMainFlashAndPreferencesWindowsIsReached) {
         return;
     QQuickWindow* main = quickWindow("mainWindow");
     ASSERT_NE(main, nullptr);
-    // The window's first show is framed and checked some moments after it.
-    QTest::qWait(300);
+    ASSERT_TRUE(firstShowFitted("mainWindow"));
     expectOnScreen(main, "the main window");
     expectHeight(main, "mainScroller", kMainHeight);
     EXPECT_GE(expectEveryControlReached(main, "the main window"), 24u);
@@ -276,7 +274,7 @@ TEST_F(WindowFitE2E, EveryControlOfTheMainFlashAndPreferencesWindowsIsReached) {
     reachAndPress(main, "flashButton");
     ASSERT_TRUE(pumpUntil([&] { return visible("flashWindow"); }));
     QQuickWindow* flash = quickWindow("flashWindow");
-    QTest::qWait(300);
+    ASSERT_TRUE(firstShowFitted("flashWindow"));
     // Wireless on: the group rows and the test line below them, the window growing in steps.
     {
         FoldSteps steps(flash, "the flash window growing");
@@ -286,9 +284,12 @@ TEST_F(WindowFitE2E, EveryControlOfTheMainFlashAndPreferencesWindowsIsReached) {
             [&] { return flash->property("contentHeight").toInt() == kFlashHeight; }, 10000));
         ASSERT_TRUE(pumpUntil([&] { return !flash->property("animationTimer").value<QObject*>()
                                                 ->property("running").toBool(); }));
+        // The platform reports the last step's place and size in its own time.
+        pumpUntil([&] {
+            return flash->screen()->availableGeometry().contains(flash->frameGeometry());
+        });
         steps.expectHeld(2);
     }
-    QTest::qWait(200);
     expectOnScreen(flash, "the flash window");
     expectHeight(flash, "flashScroller", kFlashHeight);
     EXPECT_GE(expectEveryControlReached(flash, "the flash window"), 20u);
@@ -302,7 +303,7 @@ TEST_F(WindowFitE2E, EveryControlOfTheMainFlashAndPreferencesWindowsIsReached) {
     reachAndPress(main, "settingButton");
     ASSERT_TRUE(pumpUntil([&] { return visible("preferenceWindow"); }));
     QQuickWindow* preferences = quickWindow("preferenceWindow");
-    QTest::qWait(300);
+    ASSERT_TRUE(firstShowFitted("preferenceWindow"));
     expectOnScreen(preferences, "the preferences");
     expectHeight(preferences, "preferenceScroller", kPreferencesHeight);
     EXPECT_GE(expectEveryControlReached(preferences, "the preferences"), 20u);
@@ -333,20 +334,6 @@ TEST_F(WindowFitE2E, EveryControlOfTheMainFlashAndPreferencesWindowsIsReached) {
 // The main window left folded low on the screen (its top 300 down, stored so by the last run):
 // unfolded by its fold bar, it moves up as it grows, wholly on the screen at every step; the
 // fold bar at its foot folds it again.
-// Once the window's state saver has done its check of the window's first show (it framed and
-// fitted the window to the screen): its frame timer has run out.
-void waitForTheFirstShowFit(QQuickWindow* window) {
-    QObject* saver = nullptr;
-    for (QObject* o : window->findChildren<QObject*>()) {
-        if (o->metaObject()->indexOfProperty("frameTimer") >= 0
-                && o->property("window").value<QObject*>() == window)
-            saver = o;
-    }
-    ASSERT_NE(saver, nullptr) << "the window's state saver";
-    QObject* timer = saver->property("frameTimer").value<QObject*>();
-    ASSERT_TRUE(pumpUntil([&] { return !timer->property("running").toBool(); }));
-}
-
 class FoldedLowE2E : public WindowFitE2E {
 protected:
     void prepareSettings(ApplicationSettings& s) override {
@@ -364,7 +351,7 @@ TEST_F(FoldedLowE2E, TheMainWindowLeftFoldedLowUnfoldsOnTheScreen) {
         return;
     QQuickWindow* main = quickWindow("mainWindow");
     ASSERT_NE(main, nullptr);
-    waitForTheFirstShowFit(main);
+    ASSERT_TRUE(firstShowFitted("mainWindow"));
     EXPECT_EQ(main->height(), 163);
     EXPECT_EQ(main->y(), 300);
     expectOnScreen(main, "the folded main window");

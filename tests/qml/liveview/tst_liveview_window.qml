@@ -277,13 +277,16 @@ Item {
             compare(fake.calls[fake.calls.length - 1].args[0], 5)
         }
 
+        // Timed from before the show, which starts the row's timer: a loaded machine may be
+        // late to notice the row go, never early.
         function test_icon_row_hides_after_two_seconds() {
+            const shownAt = Date.now()
             top.win.visible = true
             var row = child("iconRow")
             verify(row.visible)
-            wait(1500)
-            verify(row.visible)
-            tryVerify(function () { return !row.visible }, 1500)
+            tryVerify(function () { return !row.visible }, 30000)
+            const shownFor = Date.now() - shownAt
+            verify(shownFor >= 1950, "hidden after " + shownFor + " ms")
         }
 
         function test_movie_time() {
@@ -437,6 +440,12 @@ Item {
         function test_level_roll_line_in_both_scales(data) {
             fake.lvcShowLvControlItem = true
             win.visible = true
+            // Sized only once the saver has fitted the shown window to its screen, which would
+            // cut a larger size.
+            var saver = findChild(win, "windowStateSaver")
+            verify(saver, "the window's state saver")
+            tryVerify(function () { return !saver.firstShowFitPending }, 30000,
+                      "the saver's first-show fit")
             var level = findChild(win.contentItem, "levelIndicator")
             win.lv_level_indicator_on_off = true
             win.width = data.w + 212
