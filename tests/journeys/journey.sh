@@ -1235,6 +1235,9 @@ journey_maximised_live_view() {
   lv=$(wait_window '^LIVE VIEW$' 20)
   sleep 1
   maximise "$lv"
+  # Maximised before the window manager's frame of its first show was known, it is re-sized
+  # once it is.
+  within 10 framed_on_screen "$lv"
   on_screen "$lv" "live view maximised"
   say "live view maximised; quitting"
   close_by_wm "$main"
