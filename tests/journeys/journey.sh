@@ -1259,6 +1259,15 @@ journey_maximised_live_view() {
 journey_maximised_live_view_small() { journey_maximised_live_view; }
 journey_maximised_live_view_scaled() { journey_maximised_live_view; }
 
+# fold_by_its_bar: a click on the fold bar at the main window's ($main) foot folds it.
+fold_by_its_bar() {
+  local w h
+  read -r w h < <(logical_size "$main")
+  click "$main" 161 $((h - 9))
+  folded() { [ "$(logical_size "$main" | cut -d' ' -f2)" = 163 ]; }
+  within 10 folded || fail "the fold bar at the main window's foot did not fold it"
+}
+
 # The main window left folded low on the screen (stored so: folded, its top 300 down a 600-line
 # screen) and unfolded by its fold bar: it moves up as it grows, wholly on the screen; the fold
 # bar at its foot, scrolled into view, folds it again.
@@ -1293,11 +1302,8 @@ journey_unfold_low() {
   framed "$main" "$out/journey_${journey}_main.png"
   import -window root "$out/journey_${journey}.png" 2>/dev/null
   say "the screen saved as $out/journey_${journey}.png"
-  read -r w h < <(logical_size "$main")
   scroll_down "$main" 140 20
-  click "$main" 161 $((h - 9))
-  folded() { [ "$(logical_size "$main" | cut -d' ' -f2)" = 163 ]; }
-  within 10 folded || fail "the fold bar at the unfolded main window's foot did not fold it"
+  fold_by_its_bar
   say "the fold bar at its foot folds it again"
   close_by_wm "$main"
   app_ends 20
@@ -1653,10 +1659,7 @@ journey_reach_every_control() {
   window_gone "$prefs" 10 || fail "Cancel at the preferences' foot did not close them"
   say "the preferences' Cancel, scrolled into view, closed them"
 
-  read -r w h < <(logical_size "$main")
-  click "$main" 161 $((h - 9))
-  folded() { [ "$(logical_size "$main" | cut -d' ' -f2)" = 163 ]; }
-  within 10 folded || fail "the fold bar at the main window's foot did not fold it"
+  fold_by_its_bar
   say "the main window's fold bar, scrolled into view, folded it"
   close_by_wm "$main"
   app_ends 20
