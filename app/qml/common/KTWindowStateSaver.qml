@@ -10,9 +10,11 @@ import KT 1.0 as KT
 // after creating it, which would turn a maximise asked for earlier into a plain window. A window
 // whose height its content fixes keeps that height where its screen has room for it; on a lower
 // screen it is as high as the screen offers (roomHeight) and its content scrolls, and the height
-// stored is its content's, never the cut one. A window that opens by itself during work
-// (keepClearOf set) opens, when nothing usable is stored (nothing, or a size its screen cuts),
-// where it covers none of those windows, or at least not the first, where the screen has room.
+// stored is its content's, never the cut one. Likewise a stored size (the user's) that a smaller
+// screen cuts is stored again as it was, until the user resizes the cut window. A window that
+// opens by itself during work (keepClearOf set) opens, when nothing usable is stored (nothing, or
+// a size its screen cuts), where it covers none of those windows, or at least not the first,
+// where the screen has room.
 QtObject {
     id: root
     objectName: "windowStateSaver"
@@ -78,6 +80,11 @@ QtObject {
     // The size stored (or the default one), before any cut.
     property int wantedWidth
     property int wantedHeight
+    // The size the saver last gave the window, cut to its screen or its room where smaller than
+    // the wanted one. While the window keeps it, a stored size (the user's) is what is kept.
+    property int givenWidth
+    property int givenHeight
+    property bool sizeStored: false
     // The place the saver gave the window, moved onto the screen once the window manager's frame
     // is known (at the first show), unless the window has been moved since.
     property int placedX
@@ -145,9 +152,17 @@ QtObject {
         return Math.max(area.y + f[1], Math.min(y, area.y + area.height - f[3] - h))
     }
 
-    // The height to keep for the window: its content's where the screen cut it.
+    // The size to keep for the window: its content's height where the screen cut it; the
+    // stored size where the saver cut it and the user has not resized it since.
+    function uncutWidth() {
+        return sizeStored && window.width === givenWidth && givenWidth < wantedWidth
+                ? wantedWidth : window.width
+    }
     function uncutHeight() {
-        return fixedHeight && contentHeight > 0 ? contentHeight : window.height
+        if (fixedHeight)
+            return contentHeight > 0 ? contentHeight : window.height
+        return sizeStored && window.height === givenHeight && givenHeight < wantedHeight
+                ? wantedHeight : window.height
     }
     // The height a window whose content sets its height has on its screen.
     function shownHeight() {
@@ -160,9 +175,11 @@ QtObject {
         window.width = w
         if (!fixedHeight)
             window.height = h
+        givenWidth = window.width
+        givenHeight = window.height
         curX = prevX = window.x
         curY = prevY = window.y
-        curWidth = prevWidth = window.width
+        curWidth = prevWidth = uncutWidth()
         curHeight = prevHeight = uncutHeight()
         placedX = window.x
         placedY = window.y
@@ -188,6 +205,7 @@ QtObject {
             w = defaultWidth
         wantedWidth = w
         wantedHeight = h
+        sizeStored = !fallBack
         // Centred on its screen, or kept wholly on the screen it was stored on.
         const screen = fallBack ? (window.screen ? window.screen : screenAt(0, 0)) : screenAt(x, y)
         frame = frameOf(window)
@@ -374,7 +392,7 @@ QtObject {
         switch (which) {
         case "x": prevX = curX; curX = window.x; break
         case "y": prevY = curY; curY = window.y; break
-        case "width": prevWidth = curWidth; curWidth = window.width; break
+        case "width": prevWidth = curWidth; curWidth = uncutWidth(); break
         case "height":
             prevHeight = curHeight
             curHeight = uncutHeight()
@@ -407,7 +425,7 @@ QtObject {
         }
         if (visibility !== Window.Hidden) {
             placeBeforeShow()
-            if (checkFrame)
+            if (!frameTimer.running)
                 frameTimer.start()
         }
         maximiseGeometryPending = false
@@ -450,7 +468,9 @@ QtObject {
             follow(which)
     }
 
-    // The frame comes some moments after the window is mapped.
+    // The frame comes some moments after the window is mapped. Until then the room is reckoned
+    // with another window's frame, or none (at the start none is shown): a window restored
+    // maximised would keep a minimum height its framed screen has no room for.
     property Timer frameTimer: Timer {
         interval: 100
         repeat: true
@@ -461,7 +481,10 @@ QtObject {
             if (++ticks < 15 && f[1] === 0)
                 return
             stop()
-            root.fitFrameOnScreen()
+            if (root.checkFrame)
+                root.fitFrameOnScreen()
+            else if (root.window.visible)
+                root.frame = f
         }
     }
 
