@@ -2,7 +2,7 @@
 // program, so that its scale is decided before the library or the simulator reads it: they read
 // KRVPTPIF_TIME_SCALE once, at their first wait. The scripts' rule (time_scale.sh) is the same;
 // change both together.
-#include "support/time_scale.h"
+#include "support/slowdown.h"
 
 #include <unistd.h>
 

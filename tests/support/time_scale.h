@@ -15,15 +15,9 @@
 #include <cstdint>
 
 #include "platform/clock.h"
+#include "support/slowdown.h"
 
 namespace krv::test {
-
-// How many times over its cores the machine was loaded when the run began (at least 1).
-double machineSlowdown();
-// A nominal time scale as the machine follows it: `nominal` over the slowdown, at least 1.
-uint32_t followingTheMachine(uint32_t nominal);
-// The process's nominal scale, before the machine was followed (the suite's, as ctest gave it).
-uint32_t nominalTimeScale();
 
 // The scale of a case whose library limits (a command's, a fetch's) are not what it tests: a
 // fourth of real time, which a loaded machine meets; real time under the thread sanitizer, whose
