@@ -1690,9 +1690,10 @@ journey_release_twice_stored_4k() {
   local main lv
   main=$(connect)
   lv=$(wait_window '^LIVE VIEW$' 20)
-  # Framed and checked by the program some moments after it shows.
-  sleep 2
+  # Framed by the window manager and fitted by the program some moments after it shows.
+  within 10 framed_on_screen "$lv"
   on_screen "$lv" "live view"
+  within 10 framed_on_screen "$main"
   on_screen "$main" "the main window"
   # Live view came back over the main window.
   to_front "$main"

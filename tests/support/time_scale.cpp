@@ -15,8 +15,10 @@ namespace krv::test {
 namespace {
 
 constexpr const char* kScale = "KRVPTPIF_TIME_SCALE";
-// Set by the run's first test process: its children keep what it decided.
+// The machine's slowdown: read by the run's first test process, or given by the user.
 constexpr const char* kSlowdown = "KRV_TEST_SLOWDOWN";
+// The nominal scale, set with the followed one by the run's first test process: its children
+// keep what it decided.
 constexpr const char* kNominal = "KRV_TEST_NOMINAL_TIME_SCALE";
 
 // A scale as the library reads one (1 when unset or out of range).
@@ -28,9 +30,8 @@ uint32_t scaleOf(const char* text) {
     return end == text || value == 0 || value > 100000 ? 1 : uint32_t(value);
 }
 
-// The 1-minute load over the cores, as text with two decimals (the form the children read), at
-// least 1.
-std::string loadOverCores() {
+// The 1-minute load over the cores.
+double loadOverCores() {
     double load = 0;
     if (FILE* file = std::fopen("/proc/loadavg", "r")) {
         if (std::fscanf(file, "%lf", &load) != 1)
@@ -38,7 +39,11 @@ std::string loadOverCores() {
         std::fclose(file);
     }
     const long cores = ::sysconf(_SC_NPROCESSORS_ONLN);
-    const double slowdown = cores > 0 ? load / double(cores) : 1;
+    return cores > 0 ? load / double(cores) : 1;
+}
+
+// A slowdown as text with two decimals (the form the children read), at least 1.
+std::string slowdownText(double slowdown) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", slowdown > 1 ? slowdown : 1.0);
     return text;
@@ -55,21 +60,20 @@ uint32_t divided(uint32_t nominal, double slowdown) {
 }
 
 Decided decide() {
-    if (const char* inherited = std::getenv(kSlowdown); inherited != nullptr && *inherited != '\0') {
-        const double slowdown = std::strtod(inherited, nullptr);
-        const char* nominal = std::getenv(kNominal);
-        return {slowdown > 1 ? slowdown : 1.0,
-                nominal != nullptr ? scaleOf(nominal) : scaleOf(std::getenv(kScale))};
-    }
-    const std::string slowdown = loadOverCores();
-    const char* given = std::getenv(kScale);
-    const uint32_t nominal = scaleOf(given);
-    const Decided decided{std::strtod(slowdown.c_str(), nullptr), nominal};
-    ::setenv(kSlowdown, slowdown.c_str(), 1);
+    const char* given = std::getenv(kSlowdown);
+    const std::string text = slowdownText(given != nullptr && *given != '\0'
+                                              ? std::strtod(given, nullptr)
+                                              : loadOverCores());
+    const double slowdown = std::strtod(text.c_str(), nullptr);
+    if (const char* inherited = std::getenv(kNominal); inherited != nullptr)
+        return {slowdown, scaleOf(inherited)};
+    const char* scale = std::getenv(kScale);
+    const uint32_t nominal = scaleOf(scale);
+    ::setenv(kSlowdown, text.c_str(), 1);
     ::setenv(kNominal, std::to_string(nominal).c_str(), 1);
-    if (given != nullptr)
-        ::setenv(kScale, std::to_string(divided(nominal, decided.slowdown)).c_str(), 1);
-    return decided;
+    if (scale != nullptr)
+        ::setenv(kScale, std::to_string(divided(nominal, slowdown)).c_str(), 1);
+    return {slowdown, nominal};
 }
 
 const Decided& decided() {

@@ -8,10 +8,13 @@
 # stretched SECONDS: a bound of the script's own, in whole seconds, stretched as far as the
 # machine is loaded (what it waits for runs that many times slower).
 
-if [ -z "${KRV_TEST_SLOWDOWN:-}" ]; then
-  KRV_TEST_SLOWDOWN=$(awk -v cores="$(getconf _NPROCESSORS_ONLN)" \
-    '{ s = cores > 0 ? $1 / cores : 1; printf "%.2f", (s > 1 ? s : 1) }' /proc/loadavg 2>/dev/null)
-  KRV_TEST_SLOWDOWN=${KRV_TEST_SLOWDOWN:-1.00}
+# KRV_TEST_NOMINAL_TIME_SCALE is set with the followed scale: what follows keeps it.
+if [ -z "${KRV_TEST_NOMINAL_TIME_SCALE:-}" ]; then
+  if [ -z "${KRV_TEST_SLOWDOWN:-}" ]; then
+    KRV_TEST_SLOWDOWN=$(awk -v cores="$(getconf _NPROCESSORS_ONLN)" \
+      '{ print (cores > 0 ? $1 / cores : 1) }' /proc/loadavg 2>/dev/null)
+  fi
+  KRV_TEST_SLOWDOWN=$(awk -v s="${KRV_TEST_SLOWDOWN:-1}" 'BEGIN { printf "%.2f", (s + 0 > 1 ? s + 0 : 1) }')
   if [[ "${KRVPTPIF_TIME_SCALE:-}" =~ ^[1-9][0-9]*$ ]]; then
     KRV_TEST_NOMINAL_TIME_SCALE=$KRVPTPIF_TIME_SCALE
     KRVPTPIF_TIME_SCALE=$(awk -v n="$KRVPTPIF_TIME_SCALE" -v s="$KRV_TEST_SLOWDOWN" \
