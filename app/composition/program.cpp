@@ -106,6 +106,8 @@ bool Program::start() {
         qCCritical(lcShell, "the root document did not load");
         return false;
     }
+    // Temporary files an earlier run could not remove go once their folders answer.
+    objectCopy_->resumeLeftovers();
     KRV_func_api_DbgLog_Init();
     return true;
 }
@@ -130,6 +132,9 @@ void Program::shutDown() {
     if (shutDown_)
         return;
     shutDown_ = true;
+    // Whichever way the quit came, no window stays on screen, frozen, while the back end winds
+    // down.
+    utilities_->hideEveryWindow();
     // Also after the search ended: the network discovery outlives it, and the library refuses a
     // later search while it runs. The stop returns at once when nothing runs.
     deviceAdapter_->deviceSearch()->stopSearch();
