@@ -72,6 +72,11 @@
 #   stop_twice_while_close_hangs
 #                  SIGTERM while the camera does not answer CloseSession, then SIGTERM again: the
 #                  program is gone within 2 s of the second
+#   stop_during_held_import
+#                  a movie import whose save folder stops answering (a hard network mount: its
+#                  writes wait), then SIGTERM: every window is gone within 1 s and the program
+#                  within 10 s; the next start removes the import's temporary file (the screen
+#                  after the signal saved under OUT_DIR for a look by eye)
 #   screens        the main, flash and preferences windows with the window manager's frames,
 #                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
 #   pin_choice     a secure LAN camera connected (its certificate pinned) and the program quit;
@@ -1686,13 +1691,60 @@ journey_stop_twice_while_close_hangs() {
   say "gone $((($(date +%s%N) - sent) / 1000000)) ms after the second SIGTERM"
 }
 
+journey_stop_during_held_import() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  mkdir -p "$work/Pictures"
+  LD_PRELOAD="$bin/libhold_writes.so" KRV_HOLD_DIR="$work/Pictures" KRV_HOLD_FLAG="$work/hold" \
+    start_app
+  local main ask progress sent now shown
+  main=$(connect)
+  sim fault 0 0x9112 delay 1200 >/dev/null
+  say "recording a movie"
+  click "$main" $MAIN_MOVIE
+  sleep 4
+  click "$main" $MAIN_MOVIE
+  ask=$(wait_window "^KARVO Zareru\$" 30)
+  xdotool windowactivate --sync "$ask" 2>/dev/null
+  xdotool key --clearmodifiers Return
+  progress=$(wait_window_wide "^KARVO Zareru\$" 650 "import progress" 10)
+  within 30 eval 'ls "$work/Pictures" | grep -q "\.part\$"' || fail "the import wrote nothing"
+  touch "$work/hold"
+  say "the save folder holds every write; SIGTERM"
+  sleep 2
+  sent=$(date +%s%N)
+  kill -TERM "$app"
+  while :; do
+    shown=$(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null | head -n 1)
+    [ -z "$shown" ] && break
+    now=$(date +%s%N)
+    [ $(((now - sent) / 1000000)) -lt 1000 ] ||
+      fail "a window ($(xdotool getwindowname "$shown")) still shown 1 s after SIGTERM"
+    sleep 0.05
+  done
+  say "every window gone $((($(date +%s%N) - sent) / 1000000)) ms after SIGTERM"
+  import -window root "$out/journey_${journey}.png" 2>/dev/null
+  app_ends 10
+  say "the program ended $((($(date +%s%N) - sent) / 1000000)) ms after SIGTERM"
+  rm -f "$work/hold"
+  ls "$work/Pictures" | grep -q "\.part\$" || fail "the held import left no temporary file"
+  sim clear 0 >/dev/null
+  start_app
+  wait_search_list 60 >/dev/null
+  within 20 eval '! ls "$work/Pictures" | grep -q "\.part\$"' ||
+    fail "the next start left the temporary file: $(ls "$work/Pictures")"
+  say "the next start removed the temporary file"
+  kill -TERM "$app"
+  app_ends 15
+}
+
 start_display
 case $journey in
   quit | quit_from_search_list | quit_after_replug | stop_after_replug | quit_after_long_run | option_popups | window_popups | \
     panel_popups | one_press | dial_m | list_places | preview | screens | unplug_shown_camera | \
     stop_closes_session | maximised_live_view | windows_on_screen | release_twice | \
     release_twice_laptop | release_twice_small | release_twice_scaled | stop_keeps_place | \
-    stop_twice_while_close_hangs | pin_choice | tips_and_slow_presses | reach_small | \
+    stop_twice_while_close_hangs | stop_during_held_import | pin_choice | tips_and_slow_presses | reach_small | \
     reach_scaled | release_twice_stored_4k) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
 esac
