@@ -298,8 +298,10 @@ void Cut6K4KData::doWork() {
     if (!awayOnFolder([&] {
             written = writer.open(folder, name) && writer.append(buffer.get(), size) &&
                       writer.commit();
-        }))
+        })) {
+        discardOnFolder(writer);
         return;
+    }
     if (!written) {
         owner_->reportTransferError(writer.error(), name);
         return;

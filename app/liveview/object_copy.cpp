@@ -1,6 +1,7 @@
 #include "liveview/object_copy.h"
 
 #include <QDate>
+#include <QHash>
 #include <QDir>
 #include <QStandardPaths>
 #include <QUrl>
@@ -36,6 +37,39 @@ constexpr unsigned long kShutdownWaitMs = 30000;
 
 // The innermost pass of each thread.
 thread_local GatePass* tCurrentPass = nullptr;
+
+// The threads inside a call that a folder may hold, each with its depth. Never freed: a thread
+// left behind at the quit comes back into it after the program ended.
+struct FolderCalls {
+    QMutex mutex;  // leaf; guards depth
+    QHash<const QThread*, int> depth;
+};
+
+FolderCalls& folderCalls() {
+    static auto* const calls = new FolderCalls;
+    return *calls;
+}
+
+// The calling thread's stay in such a call.
+class InFolderCall {
+public:
+    InFolderCall() : thread_(QThread::currentThread()) {
+        FolderCalls& calls = folderCalls();
+        QMutexLocker locker(&calls.mutex);
+        ++calls.depth[thread_];
+    }
+    ~InFolderCall() {
+        FolderCalls& calls = folderCalls();
+        QMutexLocker locker(&calls.mutex);
+        if (--calls.depth[thread_] == 0)
+            calls.depth.remove(thread_);
+    }
+    InFolderCall(const InFolderCall&) = delete;
+    InFolderCall& operator=(const InFolderCall&) = delete;
+
+private:
+    const QThread* thread_;
+};
 
 struct KindRow {
     int kind;
@@ -115,6 +149,7 @@ GatePass* GatePass::current() {
 }
 
 bool awayOnFolder(const std::function<void()>& call) {
+    const InFolderCall inFolder;
     GatePass* pass = GatePass::current();
     if (pass == nullptr) {
         call();
@@ -126,6 +161,16 @@ bool awayOnFolder(const std::function<void()>& call) {
 bool leftBehind() {
     const GatePass* pass = GatePass::current();
     return pass != nullptr && !pass->inside();
+}
+
+bool heldByFolder(const QThread* thread) {
+    FolderCalls& calls = folderCalls();
+    QMutexLocker locker(&calls.mutex);
+    return thread != nullptr && calls.depth.contains(thread);
+}
+
+void discardOnFolder(reception::ReceivedFileWriter& writer) {
+    awayOnFolder([&] { writer.discard(); });
 }
 
 // --- workers -----------------------------------------------------------------------------------
@@ -318,8 +363,10 @@ void ObjectReqTransfer::receive(quint32 handle, quint32 kind, quint64 size, quin
             if (!awayOnFolder([&] {
                     written = writer.open(folder, name) && writer.append(buffer.get(), size) &&
                               writer.commit();
-                }))
+                })) {
+                discardOnFolder(writer);
                 return;
+            }
             if (written)
                 saved = writer.finalPath();
             else
@@ -544,10 +591,10 @@ QString ObjectCopy::receiveChunked(quint32 handle, quint64 size, const QString& 
     // Each call on the file runs away from the quit's count (a folder may hold it); a thread
     // left behind by the quit removes its temporary file and returns, touching nothing else.
     reception::ReceivedFileWriter writer;
-    const auto dropPart = [&] { awayOnFolder([&] { writer.discard(); }); };
+    const auto dropPart = [&] { discardOnFolder(writer); };
     bool done = false;
     if (!awayOnFolder([&] { done = writer.open(folder, name); })) {
-        writer.discard();
+        dropPart();
         return QString();
     }
     if (!done) {
@@ -571,7 +618,7 @@ QString ObjectCopy::receiveChunked(quint32 handle, quint64 size, const QString& 
             return QString();
         }
         if (!awayOnFolder([&] { done = writer.append(buffer.get(), length); })) {
-            writer.discard();
+            dropPart();
             return QString();
         }
         if (!done) {
@@ -590,7 +637,7 @@ QString ObjectCopy::receiveChunked(quint32 handle, quint64 size, const QString& 
             progress(offset);
     }
     if (!awayOnFolder([&] { done = writer.written() == size && writer.commit(); })) {
-        writer.discard();
+        dropPart();
         return QString();
     }
     if (!done) {

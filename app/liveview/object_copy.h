@@ -111,6 +111,13 @@ private:
 bool awayOnFolder(const std::function<void()>& call);
 // True when the calling thread's pass is out for good (the quit came while it was away).
 bool leftBehind();
+// Removes the writer's temporary file as such a call.
+void discardOnFolder(reception::ReceivedFileWriter& writer);
+// Whether `thread` is inside such a call now: a quit gives it no more than kFolderJoinMs, then
+// leaves it to end by itself (a folder that stopped answering may hold it for good).
+bool heldByFolder(const QThread* thread);
+// The bound of a quit's wait for a thread that a folder holds.
+constexpr unsigned long kFolderJoinMs = 2000;
 
 // A worker that can be interrupted: the flag lives under the worker's own mutex; the
 // interruption signal is connected directly, so the flag is set on the caller's thread while
@@ -378,7 +385,7 @@ public:
     // How long shut-down waits for a sweep under way. A sweep that takes longer is inside a
     // folder that does not answer, which waiting would not make remove anything: it is left to
     // end by itself, owning all it uses.
-    static constexpr unsigned long kSweepJoinMs = kSweepIntervalMs;
+    static constexpr unsigned long kSweepJoinMs = kFolderJoinMs;
 
 public Q_SLOTS:
     void setObjectAddOffsetSizeValue(UINT64 value);

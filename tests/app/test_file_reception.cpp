@@ -28,6 +28,7 @@
 #include <optional>
 #include <thread>
 
+#include "adapter/adapter_globals.h"
 #include "adapter/device_adapter.h"
 #include "adapter/state/device_adapter_data.h"
 #include "adapter/worker/device_adapter_callback.h"
@@ -44,6 +45,7 @@
 #include "support/adapter_sim.h"
 #include "support/object_hash.h"
 #include "support/refusing_fs.h"
+#include "app_back_end.h"
 
 using namespace karvotether;
 using krv::test::pumpUntil;
@@ -1267,5 +1269,99 @@ TEST_F(FileReception, DestroyedDuringARawTransfer) {
     settle(800);
     EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
 }
+
+// The program's own quit (Program, as main() runs it) while a save folder that stopped answering
+// (a hard network mount: every call there waits) holds a still on the camera's event worker.
+class QuitWithAStillHeld : public krv::test::UsbSim,
+                           protected krv::test::AppBackEnd,
+                           public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        UsbSim::SetUp();
+        camera = &serveCamera(krv::test::profileWithSerial("default", "RCV00002"));
+        startBackEnd([&](AS& s) {
+            s.setStoreFolderType(AS::StoFolderType_User);
+            s.setStoreFolderUrl(folder.path());
+            s.setStoreFolderDate(AS::StoFolderDate_Off);
+            s.setStoreFolderCamera(AS::StoFolderCamera_Off);
+        });
+        // What the program's start publishes to the camera's events.
+        setGlobalApplicationSettings(settings);
+        setGlobalDeviceAdapter(adapter);
+        setGlobalFlashAdapter(flash);
+        setGlobalObjectCopy(objectCopy);
+        krv::test::startEventWorker(*adapter);
+        uuid = krv::test::openConnected(*adapter, 0, connect(0), true);
+        ASSERT_FALSE(uuid.isEmpty());
+        KRV_func_api_Set_SendCommand_TimeOutVal_Config(60000, nullptr);
+    }
+    void TearDown() override {
+        KRV_func_api_Set_SendCommand_TimeOutVal_Config(krv::core::kDefaultFirstTimeLimitMs,
+                                                       nullptr);
+        program.reset();
+        UsbSim::TearDown();
+    }
+    void setSetting(uint32_t tag, uint64_t value) {
+        auto s = camera->api().settings().get(tag);
+        ASSERT_TRUE(s.has_value());
+        s->value = value;
+        camera->api().settings().define(*s);
+    }
+    QStringList files() const {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    QTemporaryDir folder;
+    krv::sim::Camera* camera = nullptr;
+    QString uuid;
+};
+
+// The quit ends within a few seconds, leaving the event worker to end by itself; once the folder
+// answers, the worker comes back, removes its temporary file and ends, through objects the quit
+// kept for it (a worker that came back into freed ones fails under the address sanitizer).
+TEST_P(QuitWithAStillHeld, TheQuitLeavesTheWorkerToEndByItself) {
+    using krv::test::DiesAt;
+    using krv::test::RefusingFolder;
+    const bool raw = GetParam();
+    adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    setSetting(kFileTarget, 1);
+    // A RAW comes in chunks and is held at its second; a JPEG comes whole and is held at once.
+    setSetting(kImageQuality, raw ? 3 : 0);
+    krv::sim::CameraInUse::ShotSizes sizes;
+    sizes.raw = 70u << 20;
+    camera->api().inUse().setShotSizes(sizes);
+    std::optional<RefusingFolder> held;
+    held.emplace(folder.path(), DiesAt{DiesAt::Write, raw ? 2 : 1, true});
+    KRV_STRUCT_REC_CTRL ctrl;
+    std::memset(&ctrl, 0, sizeof ctrl);
+    ctrl.code = 0x03000011;
+    ASSERT_EQ(KRV_func_api_Rec_Ctrl_Release(&ctrl, uuid.toUtf8().constData(), nullptr), 1);
+    ASSERT_TRUE(pumpUntil([] { return RefusingFolder::callsHanging() > 0; }, 30000))
+        << "the folder held nothing: " << files().join(",").toStdString();
+    // Left behind, the thread's object is never freed: it can be waited for.
+    QThread* const eventThread = adapter->callbackThread();
+    ASSERT_NE(eventThread, nullptr);
+
+    const auto began = std::chrono::steady_clock::now();
+    program->shutDown();
+    const auto took = std::chrono::steady_clock::now() - began;
+    EXPECT_LT(took, std::chrono::seconds(10))
+        << "the quit waited "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    ASSERT_GT(RefusingFolder::callsHanging(), 0) << "the held call ended";
+    ASSERT_FALSE(eventThread->isFinished());
+    program.reset();  // as main() ends
+
+    // The write comes back and its temporary file goes (a JPEG written whole lands instead).
+    held.reset();
+    EXPECT_TRUE(eventThread->wait(QDeadlineTimer(20000))) << "the event worker never ended";
+    const QStringList left = files();
+    EXPECT_TRUE(left.filter(QStringLiteral(".part")).isEmpty()) << left.join(",").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(RawAndJpeg, QuitWithAStillHeld, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Raw" : "Jpeg");
+                         });
 
 }  // namespace
