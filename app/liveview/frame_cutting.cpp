@@ -292,16 +292,10 @@ void Cut6K4KData::doWork() {
         owner_->reportTransferError(TransferError_CannotWrite, name);
         return;
     }
-    // Each step that fails removes the temporary file itself.
     reception::ReceivedFileWriter writer;
     bool written = false;
-    if (!awayOnFolder([&] {
-            written = writer.open(folder, name) && writer.append(buffer.get(), size) &&
-                      writer.commit();
-        })) {
-        discardOnFolder(writer);
+    if (!writeWholeOnFolder(writer, folder, name, buffer.get(), size, &written))
         return;
-    }
     if (!written) {
         owner_->reportTransferError(writer.error(), name);
         return;

@@ -100,7 +100,7 @@ QString fourDigits(int n) {
 // --- the quit's count ----------------------------------------------------------------------------
 
 bool ReceptionGate::enter() {
-    QMutexLocker locker(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     if (closing_.load())
         return false;
     ++inside_;
@@ -108,19 +108,15 @@ bool ReceptionGate::enter() {
 }
 
 void ReceptionGate::leave() {
-    QMutexLocker locker(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     if (--inside_ == 0)
-        left_.wakeAll();
+        left_.notify_all();
 }
 
-bool ReceptionGate::close(QDeadlineTimer deadline) {
-    QMutexLocker locker(&mutex_);
+bool ReceptionGate::close(std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lock(mutex_);
     closing_ = true;
-    while (inside_ > 0) {
-        if (!left_.wait(&mutex_, deadline))
-            return false;
-    }
-    return true;
+    return left_.wait_for(lock, limit, [&] { return inside_ == 0; });
 }
 
 GatePass::GatePass(std::shared_ptr<ReceptionGate> gate)
@@ -171,6 +167,17 @@ bool heldByFolder(const QThread* thread) {
 
 void discardOnFolder(reception::ReceivedFileWriter& writer) {
     awayOnFolder([&] { writer.discard(); });
+}
+
+bool writeWholeOnFolder(reception::ReceivedFileWriter& writer, const QString& folder,
+                        const QString& name, const uint8_t* data, quint64 size, bool* written) {
+    // Each step that fails removes the temporary file itself.
+    if (awayOnFolder([&] {
+            *written = writer.open(folder, name) && writer.append(data, size) && writer.commit();
+        }))
+        return true;
+    discardOnFolder(writer);
+    return false;
 }
 
 // --- workers -----------------------------------------------------------------------------------
@@ -357,16 +364,10 @@ void ObjectReqTransfer::receive(quint32 handle, quint32 kind, quint64 size, quin
         } else if (!camera.getObject(handle, buffer.get(), quint32(size), device_uuid)) {
             reason = owner_->failureReason(device_uuid);
         } else {
-            // Each step that fails removes the temporary file itself.
             reception::ReceivedFileWriter writer;
             bool written = false;
-            if (!awayOnFolder([&] {
-                    written = writer.open(folder, name) && writer.append(buffer.get(), size) &&
-                              writer.commit();
-                })) {
-                discardOnFolder(writer);
+            if (!writeWholeOnFolder(writer, folder, name, buffer.get(), size, &written))
                 return;
-            }
             if (written)
                 saved = writer.finalPath();
             else
@@ -473,7 +474,7 @@ void ObjectCopy::shutdown() {
     sweep_->wake.notify_all();
     // Every worker takes the closed gate as an interruption; a thread inside a camera call ends
     // within the call's limits, one that a folder holds is not counted.
-    gate_->close(QDeadlineTimer(kShutdownWaitMs));
+    gate_->close(std::chrono::milliseconds(kShutdownWaitMs));
     // What is left is idle or held by a folder: such a worker is given as long as the sweeper.
     const QDeadlineTimer joins(kSweepJoinMs);
     for (Worker* w : {&objectAdd_, &movieSave_, &cutReady_, &cutData_, &cutStart_})
@@ -549,8 +550,10 @@ void ObjectCopy::record(const char* entry, quint32 param, const QString& uuid) {
 }
 
 QList<ObjectCopy::EntryCall> ObjectCopy::calls() const {
+    // A list of its own: a shared one would be read by the caller while an entry point appends
+    // to its storage (the list's reference count alone does not order the two).
     QMutexLocker locker(&callsMutex_);
-    return calls_;
+    return QList<EntryCall>(calls_.cbegin(), calls_.cend());
 }
 
 void ObjectCopy::clearCalls() {

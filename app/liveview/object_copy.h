@@ -19,9 +19,9 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -69,13 +69,15 @@ public:
     bool enter();
     void leave();
     bool closing() const { return closing_.load(); }
-    // Closes the gate and waits for the threads counted in, at most until `deadline`; true when
-    // none is left in.
-    bool close(QDeadlineTimer deadline);
+    // Closes the gate and waits for the threads counted in, at most `limit`; true when none is
+    // left in.
+    bool close(std::chrono::milliseconds limit);
 
 private:
-    QMutex mutex_;  // leaf; guards inside_ and the closing itself
-    QWaitCondition left_;
+    // The standard library's, which the thread sanitizer sees through (Qt's wait condition
+    // releases its mutex inside Qt, where it does not).
+    std::mutex mutex_;  // leaf; guards inside_ and the closing itself
+    std::condition_variable left_;
     int inside_ = 0;
     std::atomic<bool> closing_{false};
 };
@@ -113,6 +115,11 @@ bool awayOnFolder(const std::function<void()>& call);
 bool leftBehind();
 // Removes the writer's temporary file as such a call.
 void discardOnFolder(reception::ReceivedFileWriter& writer);
+// Writes `size` bytes of `data` as `name` in `folder` with `writer`, in one such call; `written`
+// tells whether the file is in place (if not, its temporary file is gone). False when the quit
+// came meanwhile: the caller returns at once.
+bool writeWholeOnFolder(reception::ReceivedFileWriter& writer, const QString& folder,
+                        const QString& name, const uint8_t* data, quint64 size, bool* written);
 // Whether `thread` is inside such a call now: a quit gives it no more than kFolderJoinMs, then
 // leaves it to end by itself (a folder that stopped answering may hold it for good).
 bool heldByFolder(const QThread* thread);
