@@ -1,7 +1,8 @@
 /* LD_PRELOAD for journeys: a save folder that stops answering as a hard network mount does.
  * While the file named by KRV_HOLD_FLAG exists, every write, fsync and fdatasync of a file open
- * under the folder KRV_HOLD_DIR waits (it goes on once the flag is gone); everything else goes
- * straight to the C library. */
+ * under the folder KRV_HOLD_DIR waits (it goes on once the flag is gone), and a file named as the
+ * flag with ".held" added tells that a call waits; everything else goes straight to the C
+ * library. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <limits.h>
@@ -30,6 +31,13 @@ static void hold(int fd) {
     if (flag == NULL || !under_folder(fd))
         return;
     const struct timespec step = {0, 100 * 1000 * 1000};
+    if (access(flag, F_OK) != 0)
+        return;
+    char held[PATH_MAX];
+    snprintf(held, sizeof held, "%s.held", flag);
+    FILE* told = fopen(held, "w");
+    if (told != NULL)
+        fclose(told);
     while (access(flag, F_OK) == 0)
         nanosleep(&step, NULL);
 }

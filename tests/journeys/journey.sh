@@ -553,17 +553,11 @@ journey_stop_after_replug() {
   app_ends 20
 }
 
-# import_movie: a movie recorded on the main window's camera and imported, its progress shown
-# and moving until the import ends.
-import_movie() {
-  local ask progress
-  # Each part of the movie comes a little late (0.3 s at the journeys' time scale), so that its
-  # import lasts the seconds the progress is watched for on any machine: an idle one copies the
-  # whole movie in about two. Every camera is slowed, since the one the main window shows is
-  # whichever the search listed first.
-  local camera
-  for camera in 0 1 2; do sim fault $camera 0x9112 delay 1200 >/dev/null; done
-  say "recording a movie"
+# start_movie_import: a movie of 4 s recorded on the main window's camera ($main) and its import
+# agreed to; prints the import's progress window.
+start_movie_import() {
+  local ask
+  say "recording a movie" >&2
   click "$main" $MAIN_MOVIE
   sleep 4
   click "$main" $MAIN_MOVIE
@@ -571,7 +565,20 @@ import_movie() {
   ask=$(wait_window "^KARVO Zareru\$" 30)
   xdotool windowactivate --sync "$ask" 2>/dev/null
   xdotool key --clearmodifiers Return
-  progress=$(wait_window_wide "^KARVO Zareru\$" 650 "import progress" 10)
+  wait_window_wide "^KARVO Zareru\$" 650 "import progress" 10
+}
+
+# import_movie: a movie recorded on the main window's camera and imported, its progress shown
+# and moving until the import ends.
+import_movie() {
+  local progress
+  # Each part of the movie comes a little late (0.3 s at the journeys' time scale), so that its
+  # import lasts the seconds the progress is watched for on any machine: an idle one copies the
+  # whole movie in about two. Every camera is slowed, since the one the main window shows is
+  # whichever the search listed first.
+  local camera
+  for camera in 0 1 2; do sim fault $camera 0x9112 delay 1200 >/dev/null; done
+  progress=$(start_movie_import)
   sleep 0.5
   shot "$progress" "$work/progress1.png"
   sleep 1
@@ -1697,21 +1704,14 @@ journey_stop_during_held_import() {
   mkdir -p "$work/Pictures"
   LD_PRELOAD="$bin/libhold_writes.so" KRV_HOLD_DIR="$work/Pictures" KRV_HOLD_FLAG="$work/hold" \
     start_app
-  local main ask progress sent now shown
+  local main sent now shown
   main=$(connect)
   sim fault 0 0x9112 delay 1200 >/dev/null
-  say "recording a movie"
-  click "$main" $MAIN_MOVIE
-  sleep 4
-  click "$main" $MAIN_MOVIE
-  ask=$(wait_window "^KARVO Zareru\$" 30)
-  xdotool windowactivate --sync "$ask" 2>/dev/null
-  xdotool key --clearmodifiers Return
-  progress=$(wait_window_wide "^KARVO Zareru\$" 650 "import progress" 10)
+  start_movie_import >/dev/null
   within 30 eval 'ls "$work/Pictures" | grep -q "\.part\$"' || fail "the import wrote nothing"
   touch "$work/hold"
-  say "the save folder holds every write; SIGTERM"
-  sleep 2
+  within 30 test -e "$work/hold.held" || fail "no write of the import was held"
+  say "the save folder holds a write of the import; SIGTERM"
   sent=$(date +%s%N)
   kill -TERM "$app"
   while :; do
