@@ -76,7 +76,8 @@
 #                  a movie import whose save folder stops answering (a hard network mount: its
 #                  writes wait), then SIGTERM: every window is gone within 1 s and the program
 #                  within 10 s; the next start removes the import's temporary file (the screen
-#                  after the signal saved under OUT_DIR for a look by eye)
+#                  after the signal saved under OUT_DIR for a look by eye); then the same with
+#                  a still held on the camera's event worker
 #   screens        the main, flash and preferences windows with the window manager's frames,
 #                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
 #   pin_choice     a secure LAN camera connected (its certificate pinned) and the program quit;
@@ -1698,13 +1699,28 @@ journey_stop_twice_while_close_hangs() {
   say "gone $((($(date +%s%N) - sent) / 1000000)) ms after the second SIGTERM"
 }
 
+# windows_gone_after SENT_NS: every window of the program ($app) leaves the screen within 1 s of
+# SENT_NS (the time a signal went, in ns).
+windows_gone_after() {
+  local now shown
+  while :; do
+    shown=$(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null | head -n 1)
+    [ -z "$shown" ] && break
+    now=$(date +%s%N)
+    [ $(((now - $1) / 1000000)) -lt 1000 ] ||
+      fail "a window ($(xdotool getwindowname "$shown")) still shown 1 s after SIGTERM"
+    sleep 0.05
+  done
+  say "every window gone $((($(date +%s%N) - $1) / 1000000)) ms after SIGTERM"
+}
+
 journey_stop_during_held_import() {
   usb_sockets="$work/cam0.usb"
   start_sim --usb-socket "$work/cam0.usb"
   mkdir -p "$work/Pictures"
+  local main sent
   LD_PRELOAD="$bin/libhold_writes.so" KRV_HOLD_DIR="$work/Pictures" KRV_HOLD_FLAG="$work/hold" \
     start_app
-  local main sent now shown
   main=$(connect)
   sim fault 0 0x9112 delay 1200 >/dev/null
   start_movie_import >/dev/null
@@ -1714,28 +1730,31 @@ journey_stop_during_held_import() {
   say "the save folder holds a write of the import; SIGTERM"
   sent=$(date +%s%N)
   kill -TERM "$app"
-  while :; do
-    shown=$(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null | head -n 1)
-    [ -z "$shown" ] && break
-    now=$(date +%s%N)
-    [ $(((now - sent) / 1000000)) -lt 1000 ] ||
-      fail "a window ($(xdotool getwindowname "$shown")) still shown 1 s after SIGTERM"
-    sleep 0.05
-  done
-  say "every window gone $((($(date +%s%N) - sent) / 1000000)) ms after SIGTERM"
+  windows_gone_after "$sent"
   import -window root "$out/journey_${journey}.png" 2>/dev/null
   app_ends 10
   say "the program ended $((($(date +%s%N) - sent) / 1000000)) ms after SIGTERM"
-  rm -f "$work/hold"
+  rm -f "$work/hold" "$work/hold.held"
   ls "$work/Pictures" | grep -q "\.part\$" || fail "the held import left no temporary file"
   sim clear 0 >/dev/null
-  start_app
-  wait_search_list 60 >/dev/null
+  LD_PRELOAD="$bin/libhold_writes.so" KRV_HOLD_DIR="$work/Pictures" KRV_HOLD_FLAG="$work/hold" \
+    app_log=next start_app
+  main=$(connect)
   within 20 eval '! ls "$work/Pictures" | grep -q "\.part\$"' ||
     fail "the next start left the temporary file: $(ls "$work/Pictures")"
   say "the next start removed the temporary file"
+  # A still held the same way, on the camera's event worker: the quit does not wait for it either,
+  # and the program ends cleanly while the write still waits.
+  touch "$work/hold"
+  click "$main" $MAIN_SHUTTER
+  within 30 test -e "$work/hold.held" || fail "no write of the still was held"
+  say "the save folder holds a write of the still; SIGTERM"
+  sent=$(date +%s%N)
   kill -TERM "$app"
-  app_ends 15
+  windows_gone_after "$sent"
+  app_ends 10
+  say "the program ended $((($(date +%s%N) - sent) / 1000000)) ms after SIGTERM"
+  rm -f "$work/hold"
 }
 
 start_display
