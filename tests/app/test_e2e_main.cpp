@@ -714,11 +714,16 @@ TEST_F(MainE2E, ARawAndJpegThatCannotBeWrittenAreBothNamed) {
     ASSERT_TRUE(krv::test::pressItem(shutter));
     EXPECT_TRUE(pumpUntil([&] { return received(kRelease).size() > releases; }, 10000))
         << "the release button took no press once the box was gone";
-    // That shot cannot be written either: its warning comes once both its files were told.
-    EXPECT_TRUE(pumpUntil([&] { return told.count() >= 4 && !boxes.isEmpty(); }, 30000))
-        << "told " << told.count();
-    pumpUntil([] { return false; }, 300);
-    takeBoxes(QStringLiteral(".RW2"));
+    // That shot cannot be written either: each of its files is named, in one warning or in two
+    // (the first may be closed before the second file is told).
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            const QString all = boxes.join(u' ');
+            return all.contains("P1000002.JPG") && all.contains("P1000002.RW2");
+        },
+        30000))
+        << "told " << told.count() << "; boxes: " << boxes.join(" | ").toStdString();
+    takeBoxes(QStringLiteral("P1000002"));
 }
 
 // The user records a movie from the window: the camera reports the running time while it
