@@ -75,9 +75,9 @@
 #   stop_during_held_import
 #                  a movie import whose save folder stops answering (a hard network mount: its
 #                  writes wait), then SIGTERM: every window is gone within 1 s and the program
-#                  within 10 s; the next start removes the import's temporary file (the screen
-#                  after the signal saved under OUT_DIR for a look by eye); then the same with
-#                  a still held on the camera's event worker
+#                  within 10 s; the next start removes the import's temporary file; then the
+#                  same with a still held on the camera's event worker (the screens after the
+#                  signals saved under OUT_DIR for a look by eye)
 #   screens        the main, flash and preferences windows with the window manager's frames,
 #                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
 #   pin_choice     a secure LAN camera connected (its certificate pinned) and the program quit;
@@ -1699,26 +1699,35 @@ journey_stop_twice_while_close_hangs() {
   say "gone $((($(date +%s%N) - sent) / 1000000)) ms after the second SIGTERM"
 }
 
-# windows_gone_after SENT_NS: every window of the program ($app) leaves the screen within 1 s of
-# SENT_NS (the time a signal went, in ns).
-windows_gone_after() {
-  local now shown
+# stop_while_held WHAT: SIGTERM once the save folder holds a write of WHAT ("import", "still"):
+# every window of the program leaves the screen within 1 s (the screen is then saved under
+# OUT_DIR for a look by eye), the program ends within 10 s.
+stop_while_held() {
+  local sent now shown
+  within 30 test -e "$work/hold.held" || fail "no write of the $1 was held"
+  say "the save folder holds a write of the $1; SIGTERM"
+  sent=$(date +%s%N)
+  kill -TERM "$app"
   while :; do
     shown=$(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null | head -n 1)
     [ -z "$shown" ] && break
     now=$(date +%s%N)
-    [ $(((now - $1) / 1000000)) -lt 1000 ] ||
+    [ $(((now - sent) / 1000000)) -lt 1000 ] ||
       fail "a window ($(xdotool getwindowname "$shown")) still shown 1 s after SIGTERM"
     sleep 0.05
   done
-  say "every window gone $((($(date +%s%N) - $1) / 1000000)) ms after SIGTERM"
+  say "every window gone $((($(date +%s%N) - sent) / 1000000)) ms after SIGTERM"
+  import -window root "$out/journey_${journey}_$1.png" 2>/dev/null
+  app_ends 10
+  say "the program ended $((($(date +%s%N) - sent) / 1000000)) ms after SIGTERM"
+  rm -f "$work/hold.held"
 }
 
 journey_stop_during_held_import() {
   usb_sockets="$work/cam0.usb"
   start_sim --usb-socket "$work/cam0.usb"
   mkdir -p "$work/Pictures"
-  local main sent
+  local main
   LD_PRELOAD="$bin/libhold_writes.so" KRV_HOLD_DIR="$work/Pictures" KRV_HOLD_FLAG="$work/hold" \
     start_app
   main=$(connect)
@@ -1726,15 +1735,8 @@ journey_stop_during_held_import() {
   start_movie_import >/dev/null
   within 30 eval 'ls "$work/Pictures" | grep -q "\.part\$"' || fail "the import wrote nothing"
   touch "$work/hold"
-  within 30 test -e "$work/hold.held" || fail "no write of the import was held"
-  say "the save folder holds a write of the import; SIGTERM"
-  sent=$(date +%s%N)
-  kill -TERM "$app"
-  windows_gone_after "$sent"
-  import -window root "$out/journey_${journey}.png" 2>/dev/null
-  app_ends 10
-  say "the program ended $((($(date +%s%N) - sent) / 1000000)) ms after SIGTERM"
-  rm -f "$work/hold" "$work/hold.held"
+  stop_while_held import
+  rm -f "$work/hold"
   ls "$work/Pictures" | grep -q "\.part\$" || fail "the held import left no temporary file"
   sim clear 0 >/dev/null
   LD_PRELOAD="$bin/libhold_writes.so" KRV_HOLD_DIR="$work/Pictures" KRV_HOLD_FLAG="$work/hold" \
@@ -1747,13 +1749,7 @@ journey_stop_during_held_import() {
   # and the program ends cleanly while the write still waits.
   touch "$work/hold"
   click "$main" $MAIN_SHUTTER
-  within 30 test -e "$work/hold.held" || fail "no write of the still was held"
-  say "the save folder holds a write of the still; SIGTERM"
-  sent=$(date +%s%N)
-  kill -TERM "$app"
-  windows_gone_after "$sent"
-  app_ends 10
-  say "the program ended $((($(date +%s%N) - sent) / 1000000)) ms after SIGTERM"
+  stop_while_held still
   rm -f "$work/hold"
 }
 
