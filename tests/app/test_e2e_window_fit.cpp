@@ -1,16 +1,25 @@
-// The main, flash and preferences windows on the screen the test is given (an offscreen screen
-// of a configured size and scale, with window frames), from the root document down to a LAN
-// camera with a flash unit (the preferences show its password row: their tallest). Each window
-// stands wholly on the screen, frame included; every control in it is reached as a user reaches
-// it: the wheel turned over the window brings it into view, where a press lands on it. Where the
-// screen holds a window it keeps its content's height and does not scroll. The heights stored
-// are the content's, never a cut one.
+// The main, flash and preferences windows and live view on the screen the test is given (an
+// offscreen screen of a configured size and scale, with window frames), from the root document
+// down to a LAN camera with a flash unit (the preferences show its password row: their
+// tallest). Each window stands wholly on the screen, frame included; every control in it is
+// reached as a user reaches it: the wheel turned over the window brings it into view, where a
+// press lands on it, its right edge included (no scroll bar lies over it). Where the screen
+// holds a window it keeps its content's height and does not scroll. The heights stored are the
+// content's, never a cut one. Live view's popups open inside it and scroll where it is lower.
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -81,6 +90,12 @@ void pressables(QQuickItem* item, std::vector<QQuickItem*>& found) {
         pressables(child, found);
 }
 
+// Whether a press on the item stops there: a control's, or a scroll bar's (which moves the bar
+// instead of reaching the control under it).
+bool catchesPresses(const QQuickItem* item) {
+    return takesPresses(item) || item->inherits("QQuickScrollBar");
+}
+
 // The item a press at `scenePos` lands on, as Qt Quick delivers it: the children of an item
 // before the item, the later and higher ones first; hidden and disabled items and their children
 // take nothing.
@@ -97,7 +112,7 @@ QQuickItem* pressedAt(QQuickItem* item, QPointF scenePos) {
         if (QQuickItem* found = pressedAt(*it, scenePos))
             return found;
     }
-    if (inside && takesPresses(item))
+    if (inside && catchesPresses(item))
         return item;
     return nullptr;
 }
@@ -127,10 +142,13 @@ QRectF sceneRect(const QQuickItem* item) {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
-// The window with its frame lies wholly on the screen that offers it.
+// The window with its frame lies wholly on the screen that offers it. At a scale such as 125 %
+// the screen's last unit is not whole: the platform's maximised window takes it.
 void expectOnScreen(QQuickWindow* window, const char* what) {
     const QRect frame = window->frameGeometry();
-    const QRect screen = window->screen()->availableGeometry();
+    const qreal ratio = window->screen()->devicePixelRatio();
+    const int part = ratio != std::floor(ratio) && window->visibility() == QWindow::Maximized ? 1 : 0;
+    const QRect screen = window->screen()->availableGeometry().adjusted(0, 0, part, part);
     EXPECT_TRUE(screen.contains(frame)) << what << " with its frame at " << frame.x() << ","
                                         << frame.y() << " " << frame.width() << "x"
                                         << frame.height() << " on the screen " << screen.width()
@@ -146,31 +164,51 @@ std::string nameOf(const QQuickItem* item) {
            + item->metaObject()->className() + ")";
 }
 
-// Every control of the window, turned into view by the wheel where the window is lower than its
-// content, lies inside the window and on the screen, and a press at its middle lands on it (or a
-// part of it) where it is enabled. Returns how many controls there were.
-size_t expectEveryControlReached(QQuickWindow* window, const char* what) {
+// The part of `area` that shows in the window, in the window's scene.
+QRectF shownPart(QQuickWindow* window, const QQuickItem* area) {
+    return sceneRect(area).intersected(QRectF(0, 0, window->width(), window->height()));
+}
+
+// The wheel turned over `area` (a window's content, a panel, a popup) until the control's middle
+// shows in the part of it the window shows, as a user turns it: over that part, at the control's
+// side, next to the edge the control lies beyond.
+void bringIntoView(QQuickWindow* window, const QQuickItem* control, const QQuickItem* area) {
+    for (int turns = 0; turns < 40; ++turns) {
+        const QRectF shown = shownPart(window, area);
+        const QPointF middle = sceneRect(control).center();
+        const qreal x = std::clamp(middle.x(), shown.left() + 4, shown.right() - 12);
+        if (middle.y() >= shown.bottom())
+            wheel(window, QPointF(x, shown.bottom() - 4), -1);
+        else if (middle.y() < shown.top())
+            wheel(window, QPointF(x, shown.top() + 4), 1);
+        else
+            return;
+        QCoreApplication::processEvents();
+    }
+}
+
+// Every control below `area` (the window's whole content when null), turned into view by the
+// wheel where the area is lower than its content, lies inside the window and on the screen, and
+// a press at its middle, and at its right edge, lands on it (or a part of it) where it is
+// enabled: no scroll bar lies over it. Returns how many controls there were.
+size_t expectEveryControlReached(QQuickWindow* window, const char* what,
+                                 const QQuickItem* area = nullptr) {
     QQuickItem* root = window->contentItem();
+    if (area == nullptr)
+        area = root;
     std::vector<QQuickItem*> controls;
-    pressables(root, controls);
+    pressables(const_cast<QQuickItem*>(area), controls);
     size_t reached = 0;
     for (QQuickItem* control : controls) {
+        // What spans the whole area only keeps presses off what lies under it (a popup's own
+        // shield, its shade).
+        if (sceneRect(control).contains(shownPart(window, area)))
+            continue;
         const std::string name = nameOf(control);
-        for (int turns = 0; turns < 40; ++turns) {
-            const QRectF r = sceneRect(control);
-            const QPointF over(window->width() / 2.0, 4);
-            if (r.center().y() >= window->height())
-                wheel(window, over, -1);
-            else if (r.center().y() < 0)
-                wheel(window, over, 1);
-            else
-                break;
-            QCoreApplication::processEvents();
-        }
+        bringIntoView(window, control, area);
         const QRectF r = sceneRect(control);
         const QPointF middle = r.center();
-        if (middle.y() < 0 || middle.y() >= window->height() || middle.x() < 0
-                || middle.x() >= window->width()) {
+        if (!shownPart(window, area).contains(middle)) {
             ADD_FAILURE() << what << ": " << name << " (middle at " << middle.x() << ","
                           << middle.y() << ") never comes into the " << window->width() << "x"
                           << window->height() << " window";
@@ -183,23 +221,51 @@ size_t expectEveryControlReached(QQuickWindow* window, const char* what) {
         ++reached;
         if (!control->isEnabled())
             continue;
-        QQuickItem* hit = pressedAt(root, middle);
-        EXPECT_TRUE(hit != nullptr && controlOf(hit) == controlOf(control))
-            << what << ": a press on " << name << " at " << middle.x() << "," << middle.y()
-            << " lands on " << (hit ? nameOf(hit) : std::string("nothing"));
+        for (const QPointF at : {middle, QPointF(r.right() - 1, middle.y())}) {
+            QQuickItem* hit = pressedAt(root, at);
+            EXPECT_TRUE(hit != nullptr && controlOf(hit) == controlOf(control))
+                << what << ": a press on " << name << " at " << at.x() << "," << at.y()
+                << " lands on " << (hit ? nameOf(hit) : std::string("nothing"));
+        }
     }
     return reached;
 }
 
-// The control of that name, brought into view by the wheel and pressed as a user presses it.
-void reachAndPress(QQuickWindow* window, const char* name) {
-    QQuickItem* control = krv::test::findQuickItem(window->contentItem(), QString::fromLatin1(name));
+// The window draws its next frame: a control shown since the last one has its place (its row
+// lays it out then), where a user sees it.
+void nextFrame(QQuickWindow* window) {
+    QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+    window->update();
+    EXPECT_TRUE(drawn.wait(5000)) << "the window drew no frame";
+}
+
+// The control of that name below `area` (the window's content when null), brought into view by
+// the wheel and pressed as a user presses it.
+void reachAndPress(QQuickWindow* window, const char* name, const QQuickItem* area = nullptr) {
+    nextFrame(window);
+    if (area == nullptr)
+        area = window->contentItem();
+    QQuickItem* control = krv::test::findQuickItem(const_cast<QQuickItem*>(area),
+                                                   QString::fromLatin1(name));
     ASSERT_NE(control, nullptr) << name;
-    for (int turns = 0; turns < 40 && sceneRect(control).bottom() > window->height(); ++turns) {
-        wheel(window, QPointF(window->width() / 2.0, 4), -1);
-        QCoreApplication::processEvents();
-    }
+    bringIntoView(window, control, area);
+    ASSERT_TRUE(shownPart(window, area).contains(sceneRect(control).center()))
+        << name << " never comes into view";
     ASSERT_TRUE(krv::test::pressItem(control)) << name;
+}
+
+// Typed into the window's focused field, one key a character.
+void typeText(QQuickWindow* window, const QString& text) {
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+// The popup lies wholly inside its window.
+void expectInsideWindow(QQuickWindow* window, const QQuickItem* popup, const char* what) {
+    const QRectF r = sceneRect(popup);
+    EXPECT_TRUE(QRectF(0, 0, window->width(), window->height()).contains(r))
+        << what << " at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
+        << " passes the " << window->width() << "x" << window->height() << " window";
 }
 
 // Where the screen holds the window with its frame, the window has its content's height and
@@ -277,6 +343,106 @@ TEST_F(WindowFitE2E, EveryControlOfTheMainFlashAndPreferencesWindowsIsReached) {
     EXPECT_EQ(settings->winStateHeightForWindow(ApplicationSettings::WinList_Flash), kFlashHeight);
     EXPECT_EQ(settings->winStateHeightForWindow(ApplicationSettings::WinList_Preference),
               kPreferencesHeight);
+}
+
+// Live view maximised on this screen: its panel, turned by the wheel to its foot with the
+// histogram on (its tallest), has every control reached, none under its scroll bar, and a press
+// on a list button at its foot opens the list inside the window. The guide-line and overlay
+// popups open inside the window, every control of theirs reached; the lowest ones take a press:
+// Thickness and Color, and the overlay's OK confirms a picture's scaling.
+TEST_F(WindowFitE2E, LiveViewsPanelAndPopupsAreReachedMaximised) {
+    connectAll();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    QQuickWindow* main = quickWindow("mainWindow");
+    ASSERT_NE(main, nullptr);
+    reachAndPress(main, "liveViewButton");
+    ASSERT_TRUE(pumpUntil([&] { return visible("liveViewWindow"); }));
+    QQuickWindow* live = quickWindow("liveViewWindow");
+    QTest::qWait(300);
+    live->showMaximized();
+    ASSERT_TRUE(pumpUntil([&] { return live->visibility() == QWindow::Maximized; }));
+    QTest::qWait(300);
+    expectOnScreen(live, "live view maximised");
+
+    QQuickItem* panel = krv::test::findQuickItem(live->contentItem(),
+                                                 QStringLiteral("liveViewControlItem"));
+    ASSERT_NE(panel, nullptr);
+    reachAndPress(live, "histogramButton", panel);
+    ASSERT_TRUE(pumpUntil([&] { return live->property("lv_histogram_indicator_on_off").toBool(); }));
+    EXPECT_GE(expectEveryControlReached(live, "live view's panel", panel), 20u);
+    // The list button at the panel's foot.
+    reachAndPress(live, "recPreviewModeButton", panel);
+    QQuickItem* list = krv::test::findQuickItem(live->contentItem(),
+                                                QStringLiteral("liveViewOptionPopup"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return list->isVisible() && !list->property("growing").toBool(); }))
+        << "Monitor Preview at the panel's foot opened no list";
+    QQuickItem* listFrame = krv::test::findQuickItem(list, QStringLiteral("popupFrame"));
+    expectInsideWindow(live, listFrame, "the Monitor Preview list");
+    expectEveryControlReached(live, "the Monitor Preview list", listFrame);
+    QTest::keyClick(live, Qt::Key_Escape);
+    ASSERT_TRUE(pumpUntil([&] { return !list->isVisible(); }));
+
+    // The guide lines' popup: Thickness and Color at its foot.
+    reachAndPress(live, "guidelineButton", panel);
+    reachAndPress(live, "guidelineSettingButton", panel);
+    QQuickItem* guide = krv::test::findQuickItem(live->contentItem(), QStringLiteral("guideLinePopup"));
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return guide->isVisible(); }));
+    expectInsideWindow(live, guide, "the guide-line popup");
+    EXPECT_GE(expectEveryControlReached(live, "the guide-line popup", guide), 20u);
+    const int thickness = live->property("lvGuideLine_thickness").toInt();
+    reachAndPress(live, thickness < 10 ? "guideThicknessUp" : "guideThicknessDown", guide);
+    EXPECT_NE(live->property("lvGuideLine_thickness").toInt(), thickness)
+        << "Thickness at the guide-line popup's foot took no press";
+    reachAndPress(live, "guideColor", guide);
+    QColorDialog* colours = nullptr;
+    EXPECT_TRUE(pumpUntil([&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<QColorDialog*>(w); d != nullptr && d->isVisible())
+                colours = d;
+        }
+        return colours != nullptr;
+    })) << "Color at the guide-line popup's foot opened no colour dialog";
+    if (colours != nullptr) {
+        auto* buttons = colours->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        buttons->button(QDialogButtonBox::Cancel)->click();
+        ASSERT_TRUE(pumpUntil([&] { return !colours->isVisible(); }));
+    }
+    // Its close button, at its top again.
+    reachAndPress(live, "guideLinePopupClose", guide);
+    ASSERT_TRUE(pumpUntil([&] { return !guide->isVisible(); }));
+
+    // The overlay photo's popup, opened by its tool with no picture yet: a picture typed in and
+    // opened, its scaling typed, OK at the popup's foot confirms it.
+    QTemporaryDir pictures;
+    const QString picture = pictures.filePath(QStringLiteral("overlay.jpg"));
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(picture));
+    reachAndPress(live, "overlayButton", panel);
+    QQuickItem* overlay = krv::test::findQuickItem(live->contentItem(),
+                                                   QStringLiteral("overlayPhotoPopup"));
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return overlay->isVisible(); }));
+    expectInsideWindow(live, overlay, "the overlay popup");
+    EXPECT_GE(expectEveryControlReached(live, "the overlay popup", overlay), 10u);
+    reachAndPress(live, "overlayFileField", overlay);
+    typeText(live, picture);
+    reachAndPress(live, "overlayOpen", overlay);
+    ASSERT_TRUE(pumpUntil([&] { return live->property("lvOverlayPhotoOldPaintedWidth").toDouble() > 0; }))
+        << "the typed picture did not open";
+    reachAndPress(live, "overlayFieldScaling", overlay);
+    QTest::keyClick(live, Qt::Key_A, Qt::ControlModifier);
+    typeText(live, QStringLiteral("150"));
+    QTest::keyClick(live, Qt::Key_Return);
+    ASSERT_TRUE(pumpUntil([&] { return live->property("lvOverlayPhotoScaling").toDouble() == 150; }));
+    reachAndPress(live, "overlayOK", overlay);
+    EXPECT_TRUE(pumpUntil([&] { return !overlay->isVisible(); })) << "OK did not close the popup";
+    EXPECT_TRUE(live->property("lvOverlayPhotoFlagSubmit").toBool()) << "OK confirmed nothing";
+    EXPECT_EQ(live->property("lvOverlayPhotoSavedScaling").toDouble(), 150);
 }
 
 }  // namespace

@@ -237,7 +237,7 @@ Window {
         id: windowStateSaver
         window: root
         targetWindow: KT.ApplicationSettings.WinList_Main
-        defaultWidth: 323
+        defaultWidth: root.minimumWidth
         defaultHeight: root.height
         contentHeight: root.contentHeight
     }
@@ -263,6 +263,7 @@ Window {
         objectName: "mainScroller"
         anchors.fill: parent
         contentHeight: root.contentHeight
+        windowContentWidth: 323
 
         Column {
             id: content

@@ -1,18 +1,25 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Templates as T
 
 // The content of a window whose screen may offer less height than the content takes: where the
 // window is lower, the content scrolls, by the wheel and by the scroll bar at the right edge;
 // where it fits, nothing moves and no bar shows. The content is not dragged: a drag would take
-// a held press (the shutter's) away from its button.
+// a held press (the shutter's) away from its button. The bar stands in a strip of its own
+// beside the content, never over a control: a press there would move the bar instead.
 Flickable {
     id: root
 
     readonly property bool cut: contentHeight > height
     // Pixels per wheel notch.
     property int wheelStep: 60
+    // The width of the bar's strip at the right edge while the content scrolls, else 0.
+    readonly property int strip: cut ? bar.width : 0
+    // A window as wide as its content (its width fixed): the content's width. The window is
+    // that wide, and the strip wider while the content scrolls.
+    property int windowContentWidth: 0
 
-    contentWidth: width
+    contentWidth: width - strip
     interactive: false
     boundsBehavior: Flickable.StopAtBounds
 
@@ -27,6 +34,25 @@ Flickable {
     onHeightChanged: keepInBounds()
     onContentHeightChanged: keepInBounds()
 
+    // The window of fixed width takes the strip beside its content: its limits first, so that
+    // the window manager lets it grow.
+    readonly property int windowWidth: windowContentWidth + strip
+    function fitWindowWidth() {
+        const w = root.Window.window
+        if (w === null || windowContentWidth <= 0)
+            return
+        if (windowWidth > w.maximumWidth) {
+            w.maximumWidth = windowWidth
+            w.minimumWidth = windowWidth
+        } else {
+            w.minimumWidth = windowWidth
+            w.maximumWidth = windowWidth
+        }
+        w.width = windowWidth
+    }
+    onWindowWidthChanged: fitWindowWidth()
+    Component.onCompleted: fitWindowWidth()
+
     WheelHandler {
         enabled: root.cut
         acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
@@ -38,7 +64,9 @@ Flickable {
         }
     }
 
-    T.ScrollBar.vertical: KTScrollBar {
+    T.ScrollBar.vertical: bar
+    KTScrollBar {
+        id: bar
         objectName: "windowScrollBar"
         visible: root.cut
         policy: T.ScrollBar.AlwaysOn

@@ -430,7 +430,7 @@ Item {
         // nearer the groove than 160 pixels, and on a large one it reaches past 999 pixels.
         function test_level_roll_line_in_both_scales_data() {
             return [
-                { tag: "small picture: from 160 s", w: 891, h: 594 },
+                { tag: "small picture: from 160 s", w: 891, h: 669 },
                 { tag: "large picture: to 999 s", w: 3000, h: 2000 },
             ]
         }
@@ -439,8 +439,10 @@ Item {
             win.visible = true
             var level = findChild(win.contentItem, "levelIndicator")
             win.lv_level_indicator_on_off = true
-            win.width = data.w + 212
+            // The picture takes what the panel leaves (with its scroll bar's strip where the
+            // window is lower than the panel).
             win.height = data.h
+            win.width = data.w + win.panelWidth
             level.width = data.w
             level.height = data.h
             var groove = findChild(level, "levelGroove")
