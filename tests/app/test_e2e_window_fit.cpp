@@ -19,6 +19,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -131,9 +132,14 @@ const QQuickItem* controlOf(const QQuickItem* item) {
 }
 
 // One notch of the wheel over `at` of the window, down (negative) or up.
+// Its time stamp lies a hand's turn after the last one's: a list that glides takes its speed
+// from the time between notches.
 void wheel(QQuickWindow* window, QPointF at, int notches) {
+    static ulong stamp = 0;
+    stamp += 100;
     QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    event.setTimestamp(stamp);
     QCoreApplication::sendEvent(window, &event);
 }
 
@@ -164,26 +170,44 @@ std::string nameOf(const QQuickItem* item) {
            + item->metaObject()->className() + ")";
 }
 
-// The part of `area` that shows in the window, in the window's scene.
-QRectF shownPart(QQuickWindow* window, const QQuickItem* area) {
-    return sceneRect(area).intersected(QRectF(0, 0, window->width(), window->height()));
+// The part of the item that shows in its window, in the window's scene: inside the window and
+// inside every clipping item above it (a scrolled list's rows outside its view do not show).
+QRectF shownPart(QQuickWindow* window, const QQuickItem* item) {
+    QRectF shown = sceneRect(item).intersected(QRectF(0, 0, window->width(), window->height()));
+    for (const QQuickItem* above = item->parentItem(); above != nullptr; above = above->parentItem()) {
+        if (above->clip())
+            shown = shown.intersected(sceneRect(above));
+    }
+    return shown;
 }
 
-// The wheel turned over `area` (a window's content, a panel, a popup) until the control's middle
-// shows in the part of it the window shows, as a user turns it: over that part, at the control's
-// side, next to the edge the control lies beyond.
+// Whether the control's middle shows.
+bool inView(QQuickWindow* window, const QQuickItem* control) {
+    return shownPart(window, control).contains(sceneRect(control).center());
+}
+
+// The wheel turned as a user turns it until the control's middle shows: over what scrolls it
+// (the list or window content it lies in, else `area`: a panel that a scroll area over it
+// scrolls), at the control's side, next to the edge the control lies beyond. A list that glides
+// after a turn is let come to rest.
 void bringIntoView(QQuickWindow* window, const QQuickItem* control, const QQuickItem* area) {
-    for (int turns = 0; turns < 40; ++turns) {
-        const QRectF shown = shownPart(window, area);
+    const QQuickItem* scroller = control->parentItem();
+    while (scroller != nullptr && !scroller->inherits("QQuickFlickable"))
+        scroller = scroller->parentItem();
+    if (scroller == nullptr)
+        scroller = area;
+    for (int turns = 0; turns < 60 && !inView(window, control); ++turns) {
+        const QRectF over = shownPart(window, scroller);
         const QPointF middle = sceneRect(control).center();
-        const qreal x = std::clamp(middle.x(), shown.left() + 4, shown.right() - 12);
-        if (middle.y() >= shown.bottom())
-            wheel(window, QPointF(x, shown.bottom() - 4), -1);
-        else if (middle.y() < shown.top())
-            wheel(window, QPointF(x, shown.top() + 4), 1);
+        const qreal x = std::clamp(middle.x(), over.left() + 4, over.right() - 12);
+        if (middle.y() >= over.bottom())
+            wheel(window, QPointF(x, over.bottom() - 4), -1);
+        else if (middle.y() < over.top())
+            wheel(window, QPointF(x, over.top() + 4), 1);
         else
             return;
         QCoreApplication::processEvents();
+        pumpUntil([&] { return !scroller->property("moving").toBool(); }, 3000);
     }
 }
 
@@ -208,7 +232,7 @@ size_t expectEveryControlReached(QQuickWindow* window, const char* what,
         bringIntoView(window, control, area);
         const QRectF r = sceneRect(control);
         const QPointF middle = r.center();
-        if (!shownPart(window, area).contains(middle)) {
+        if (!inView(window, control)) {
             ADD_FAILURE() << what << ": " << name << " (middle at " << middle.x() << ","
                           << middle.y() << ") never comes into the " << window->width() << "x"
                           << window->height() << " window";
@@ -221,7 +245,11 @@ size_t expectEveryControlReached(QQuickWindow* window, const char* what,
         ++reached;
         if (!control->isEnabled())
             continue;
-        for (const QPointF at : {middle, QPointF(r.right() - 1, middle.y())}) {
+        // Its right edge as it shows: within the control it belongs to (a slider's end tick
+        // takes presses half a step beyond the slider) and the list's view that shows it.
+        const qreal right = std::min({r.right(), sceneRect(controlOf(control)).right(),
+                                      shownPart(window, control).right()});
+        for (const QPointF at : {middle, QPointF(right - 1, middle.y())}) {
             QQuickItem* hit = pressedAt(root, at);
             EXPECT_TRUE(hit != nullptr && controlOf(hit) == controlOf(control))
                 << what << ": a press on " << name << " at " << at.x() << "," << at.y()
@@ -239,18 +267,27 @@ void nextFrame(QQuickWindow* window) {
     EXPECT_TRUE(drawn.wait(5000)) << "the window drew no frame";
 }
 
-// The control of that name below `area` (the window's content when null), brought into view by
+// The item below `item` at the path of object names "row/button" (or one name), or null.
+QQuickItem* findPath(const QQuickItem* item, const char* path) {
+    QQuickItem* found = const_cast<QQuickItem*>(item);
+    for (const QString& name : QString::fromLatin1(path).split(QLatin1Char('/'))) {
+        found = krv::test::findQuickItem(found, name);
+        if (found == nullptr)
+            return nullptr;
+    }
+    return found;
+}
+
+// The control at that path below `area` (the window's content when null), brought into view by
 // the wheel and pressed as a user presses it.
 void reachAndPress(QQuickWindow* window, const char* name, const QQuickItem* area = nullptr) {
     nextFrame(window);
     if (area == nullptr)
         area = window->contentItem();
-    QQuickItem* control = krv::test::findQuickItem(const_cast<QQuickItem*>(area),
-                                                   QString::fromLatin1(name));
+    QQuickItem* control = findPath(area, name);
     ASSERT_NE(control, nullptr) << name;
     bringIntoView(window, control, area);
-    ASSERT_TRUE(shownPart(window, area).contains(sceneRect(control).center()))
-        << name << " never comes into view";
+    ASSERT_TRUE(inView(window, control)) << name << " never comes into view";
     ASSERT_TRUE(krv::test::pressItem(control)) << name;
 }
 
@@ -282,6 +319,83 @@ void expectHeight(QQuickWindow* window, const char* scrollerName, int contentHei
                                                     QString::fromLatin1(scrollerName));
     ASSERT_NE(scroller, nullptr) << scrollerName;
     EXPECT_EQ(scroller->property("cut").toBool(), !fits) << scrollerName;
+}
+
+// The list an option cell opened in its window (its frame), or the window it opened.
+struct Opened {
+    QQuickItem* frame = nullptr;
+    QQuickWindow* window = nullptr;
+};
+Opened openedSince(QQuickWindow* window, const QList<QWindow*>& before) {
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (w->isVisible() && !before.contains(w) && qobject_cast<QQuickWindow*>(w) != nullptr)
+            return {nullptr, qobject_cast<QQuickWindow*>(w)};
+    }
+    for (const char* name : {"popupFrame", "sliderPopupFrame"}) {
+        std::vector<QQuickItem*> shown;
+        std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            if (item->objectName() == QLatin1String(name))
+                shown.push_back(item);
+            for (QQuickItem* child : item->childItems())
+                find(child);
+        };
+        find(window->contentItem());
+        if (!shown.empty())
+            return {shown.front(), nullptr};
+    }
+    return {};
+}
+
+// Each enabled cell of `cells` opens its list there or its window, on this screen as on any:
+// the list wholly inside its window, the window wholly on the screen, each with every control
+// reached; a press beside the list, or Escape in the window, closes it.
+void expectEveryListReached(QQuickWindow* window, const char* what,
+                            std::initializer_list<const char*> cells) {
+    for (const char* cell : cells) {
+        QQuickItem* control = findPath(window->contentItem(), cell);
+        if (control == nullptr || !control->isVisible() || !control->isEnabled())
+            continue;
+        const QList<QWindow*> before = [] {
+            QList<QWindow*> shown;
+            for (QWindow* w : QGuiApplication::topLevelWindows()) {
+                if (w->isVisible())
+                    shown.append(w);
+            }
+            return shown;
+        }();
+        reachAndPress(window, cell);
+        Opened opened;
+        if (!pumpUntil([&] { return (opened = openedSince(window, before)).frame != nullptr
+                                    || opened.window != nullptr; }, 5000)) {
+            ADD_FAILURE() << what << ": " << cell << " opened nothing";
+            continue;
+        }
+        const std::string name = std::string(what) + "'s " + cell + " list";
+        if (opened.frame != nullptr) {
+            QQuickItem* popup = opened.frame->parentItem();
+            pumpUntil([&] { return !popup->property("growing").toBool(); });
+            nextFrame(window);
+            expectInsideWindow(window, opened.frame, name.c_str());
+            expectEveryControlReached(window, name.c_str(), opened.frame);
+            // A press beside it, in the window's corner it does not cover.
+            const QRectF r = sceneRect(opened.frame);
+            const QPoint beside = r.contains(QPointF(2, 2)) ? QPoint(window->width() - 2, window->height() - 2)
+                                                            : QPoint(2, 2);
+            krv::test::pressAt(window, beside);
+            EXPECT_TRUE(pumpUntil([&] { return !opened.frame->isVisible(); }))
+                << "a press beside " << name << " left it open";
+        } else {
+            QQuickWindow* w = opened.window;
+            pumpUntil([&] { return !w->property("growing").toBool(); });
+            nextFrame(w);
+            expectOnScreen(w, name.c_str());
+            expectEveryControlReached(w, name.c_str());
+            QTest::keyClick(w, Qt::Key_Escape);
+            EXPECT_TRUE(pumpUntil([&] { return !w->isVisible(); })) << "Escape left " << name << " open";
+        }
+    }
 }
 
 TEST_F(WindowFitE2E, EveryControlOfTheMainFlashAndPreferencesWindowsIsReached) {
@@ -443,6 +557,51 @@ TEST_F(WindowFitE2E, LiveViewsPanelAndPopupsAreReachedMaximised) {
     EXPECT_TRUE(pumpUntil([&] { return !overlay->isVisible(); })) << "OK did not close the popup";
     EXPECT_TRUE(live->property("lvOverlayPhotoFlagSubmit").toBool()) << "OK confirmed nothing";
     EXPECT_EQ(live->property("lvOverlayPhotoSavedScaling").toDouble(), 150);
+}
+
+// Every list and window that the cells of the main, flash and preferences windows open is
+// reached on this screen: the movie-quality window too, whose eight rows took 624 lines.
+TEST_F(WindowFitE2E, EveryListOfTheMainFlashAndPreferencesWindowsIsReached) {
+    connectAll();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    QQuickWindow* main = quickWindow("mainWindow");
+    ASSERT_NE(main, nullptr);
+    QTest::qWait(300);
+    expectEveryListReached(main, "the main window",
+                           {"btnOptionRecordingMode", "btnOptionAperture", "btnOptionShutterSpd",
+                            "btnOptionDriveMode", "btnOptionWhiteBalance", "btnOptionIso",
+                            "pictureSizeButton", "btnOptionImgInfoQuality", "movieConfigQualityButton",
+                            "btnOptionFocusMode", "btnOptionAutoFocusMode", "btnOptionPhotoStyle",
+                            "btnOptionMeteringMode", "btnOptionWBKSet", "btnWBAdjust"});
+
+    reachAndPress(main, "flashButton");
+    ASSERT_TRUE(pumpUntil([&] { return visible("flashWindow"); }));
+    QQuickWindow* flash = quickWindow("flashWindow");
+    QTest::qWait(300);
+    ASSERT_TRUE(krv::test::pressItem(krv::test::findQuickItem(flash->contentItem(),
+                                                              QStringLiteral("wirelessButton"))));
+    ASSERT_TRUE(pumpUntil([&] { return flash->property("contentHeight").toInt() == kFlashHeight; },
+                          10000));
+    ASSERT_TRUE(pumpUntil([&] { return !flash->property("animationTimer").value<QObject*>()
+                                            ->property("running").toBool(); }));
+    expectEveryListReached(flash, "the flash window",
+                           {"btnFlashDimmer", "btnFlashMode", "btnFlashSync", "btnExposureLink",
+                            "btnWirelessChannel", "btnWirelessFP", "btnWirelessComPower",
+                            "rowBuildIn/btn1", "rowBuildIn/btn2", "rowBuildIn/btn3", "rowC/btn1",
+                            "rowC/btn2", "rowC/btn3"});
+    flash->close();
+    ASSERT_TRUE(pumpUntil([&] { return !visible("flashWindow"); }));
+
+    reachAndPress(main, "settingButton");
+    ASSERT_TRUE(pumpUntil([&] { return visible("preferenceWindow"); }));
+    QQuickWindow* preferences = quickWindow("preferenceWindow");
+    QTest::qWait(300);
+    expectEveryListReached(preferences, "the preferences",
+                           {"btnOptionStoLoc", "btnStoreFolderType", "btnStoreFolderDate",
+                            "btnStoreFolderCamera", "btnFolderNameType", "btnStoreFileNameCamera",
+                            "btnRawTransfer", "btnHlgShooting", "btnHlgTransfer", "btnDisplayReview",
+                            "btnTransConfirm"});
 }
 
 }  // namespace
