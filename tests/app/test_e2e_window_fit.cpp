@@ -305,6 +305,20 @@ void expectInsideWindow(QQuickWindow* window, const QQuickItem* popup, const cha
         << " passes the " << window->width() << "x" << window->height() << " window";
 }
 
+// The scroll bar of a window's scroll area stands down the window's right edge, beside the
+// content, and a press on it takes the bar.
+void expectBarAtTheEdge(QQuickWindow* window, QQuickItem* scroller) {
+    QQuickItem* bar = krv::test::findQuickItem(scroller, QStringLiteral("windowScrollBar"));
+    ASSERT_NE(bar, nullptr);
+    const QRectF r = sceneRect(bar);
+    EXPECT_TRUE(bar->isVisible() && r.right() == window->width() && r.top() == 0
+                && r.bottom() == window->height())
+        << scroller->objectName().toStdString() << "'s bar at " << r.x() << "," << r.y() << " "
+        << r.width() << "x" << r.height() << " in the " << window->width() << "x"
+        << window->height() << " window";
+    EXPECT_EQ(pressedAt(window->contentItem(), r.center()), bar);
+}
+
 // Where the screen holds the window with its frame, the window has its content's height and
 // does not scroll; where it does not, the window is lower and its content scrolls.
 void expectHeight(QQuickWindow* window, const char* scrollerName, int contentHeight) {
@@ -319,6 +333,8 @@ void expectHeight(QQuickWindow* window, const char* scrollerName, int contentHei
                                                     QString::fromLatin1(scrollerName));
     ASSERT_NE(scroller, nullptr) << scrollerName;
     EXPECT_EQ(scroller->property("cut").toBool(), !fits) << scrollerName;
+    if (!fits)
+        expectBarAtTheEdge(window, scroller);
 }
 
 // The list an option cell opened in its window (its frame), or the window it opened.
@@ -482,6 +498,11 @@ TEST_F(WindowFitE2E, LiveViewsPanelAndPopupsAreReachedMaximised) {
     QQuickItem* panel = krv::test::findQuickItem(live->contentItem(),
                                                  QStringLiteral("liveViewControlItem"));
     ASSERT_NE(panel, nullptr);
+    QQuickItem* panelScroller = krv::test::findQuickItem(live->contentItem(),
+                                                         QStringLiteral("panelScroller"));
+    ASSERT_NE(panelScroller, nullptr);
+    if (panelScroller->property("cut").toBool())
+        expectBarAtTheEdge(live, panelScroller);
     reachAndPress(live, "histogramButton", panel);
     ASSERT_TRUE(pumpUntil([&] { return live->property("lv_histogram_indicator_on_off").toBool(); }));
     EXPECT_GE(expectEveryControlReached(live, "live view's panel", panel), 20u);

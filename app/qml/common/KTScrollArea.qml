@@ -16,10 +16,14 @@ Flickable {
     // The width of the bar's strip at the right edge while the content scrolls, else 0.
     readonly property int strip: cut ? bar.width : 0
     // A window as wide as its content (its width fixed): the content's width. The window is
-    // that wide, and the strip wider while the content scrolls.
+    // that wide, and the strip wider where its height (fixed too: its limits) is lower than the
+    // content. The limits are read, not the height the platform reports: that comes later and
+    // may carry an older place of the window, which a resize would then give it back.
     property int windowContentWidth: 0
+    readonly property bool windowCut: windowContentWidth > 0 && root.Window.window !== null
+                                      && contentHeight > root.Window.window.maximumHeight
 
-    contentWidth: width - strip
+    contentWidth: windowContentWidth > 0 ? windowContentWidth : width - strip
     interactive: false
     boundsBehavior: Flickable.StopAtBounds
 
@@ -36,7 +40,7 @@ Flickable {
 
     // The window of fixed width takes the strip beside its content: its limits first, so that
     // the window manager lets it grow.
-    readonly property int windowWidth: windowContentWidth + strip
+    readonly property int windowWidth: windowContentWidth + (windowCut ? bar.width : 0)
     function fitWindowWidth() {
         const w = root.Window.window
         if (w === null || windowContentWidth <= 0)
@@ -64,8 +68,7 @@ Flickable {
         }
     }
 
-    T.ScrollBar.vertical: bar
-    KTScrollBar {
+    T.ScrollBar.vertical: KTScrollBar {
         id: bar
         objectName: "windowScrollBar"
         visible: root.cut
