@@ -9,9 +9,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,8 +19,8 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +69,14 @@ protected:
         return std::count_if(history.begin(), history.end(),
                              [](const auto& op) { return op.code == kOtherControl; });
     }
+
+    // The camera connected and the main window shown and framed.
+    void connectToTheMainWindow(QQuickWindow*& main);
+    // The window of that name, opened by the main window's button, shown and framed.
+    void open(QQuickWindow* main, const char* button, const char* name, QQuickWindow*& window);
+    // The flash window, opened by the button at the main window's foot, with wireless on (the
+    // group rows and the test line below them) and grown to show them.
+    void openFlashWirelessOn(QQuickWindow* main, QQuickWindow*& flash);
 
     std::shared_ptr<krv::sim::Camera> camera;
     std::unique_ptr<krv::sim::LanCarrier> carrier;
@@ -153,7 +161,8 @@ QRectF sceneRect(const QQuickItem* item) {
 void expectOnScreen(QQuickWindow* window, const char* what) {
     const QRect frame = window->frameGeometry();
     const qreal ratio = window->screen()->devicePixelRatio();
-    const int part = ratio != std::floor(ratio) && window->visibility() == QWindow::Maximized ? 1 : 0;
+    const bool maximised = window->visibility() == QWindow::Maximized;
+    const int part = maximised && ratio != std::floor(ratio) ? 1 : 0;
     const QRect screen = window->screen()->availableGeometry().adjusted(0, 0, part, part);
     EXPECT_TRUE(screen.contains(frame)) << what << " with its frame at " << frame.x() << ","
                                         << frame.y() << " " << frame.width() << "x"
@@ -174,7 +183,8 @@ std::string nameOf(const QQuickItem* item) {
 // inside every clipping item above it (a scrolled list's rows outside its view do not show).
 QRectF shownPart(QQuickWindow* window, const QQuickItem* item) {
     QRectF shown = sceneRect(item).intersected(QRectF(0, 0, window->width(), window->height()));
-    for (const QQuickItem* above = item->parentItem(); above != nullptr; above = above->parentItem()) {
+    for (const QQuickItem* above = item->parentItem(); above != nullptr;
+         above = above->parentItem()) {
         if (above->clip())
             shown = shown.intersected(sceneRect(above));
     }
@@ -397,8 +407,9 @@ void expectEveryListReached(QQuickWindow* window, const char* what,
             expectEveryControlReached(window, name.c_str(), opened.frame);
             // A press beside it, in the window's corner it does not cover.
             const QRectF r = sceneRect(opened.frame);
-            const QPoint beside = r.contains(QPointF(2, 2)) ? QPoint(window->width() - 2, window->height() - 2)
-                                                            : QPoint(2, 2);
+            const QPoint beside = r.contains(QPointF(2, 2))
+                                      ? QPoint(window->width() - 2, window->height() - 2)
+                                      : QPoint(2, 2);
             krv::test::pressAt(window, beside);
             EXPECT_TRUE(pumpUntil([&] { return !opened.frame->isVisible(); }))
                 << "a press beside " << name << " left it open";
@@ -409,38 +420,79 @@ void expectEveryListReached(QQuickWindow* window, const char* what,
             expectOnScreen(w, name.c_str());
             expectEveryControlReached(w, name.c_str());
             QTest::keyClick(w, Qt::Key_Escape);
-            EXPECT_TRUE(pumpUntil([&] { return !w->isVisible(); })) << "Escape left " << name << " open";
+            EXPECT_TRUE(pumpUntil([&] { return !w->isVisible(); }))
+                << "Escape left " << name << " open";
         }
     }
 }
 
-TEST_F(WindowFitE2E, EveryControlOfTheMainFlashAndPreferencesWindowsIsReached) {
+// The window wholly on the screen at its content's height where the screen holds it (else
+// lower and scrolling), with at least `controls` controls, each reached, and the list or window
+// each of its `cells` opens reached.
+void expectWindowReached(QQuickWindow* window, const char* what, const char* scroller,
+                         int contentHeight, size_t controls,
+                         std::initializer_list<const char*> cells) {
+    expectOnScreen(window, what);
+    expectHeight(window, scroller, contentHeight);
+    EXPECT_GE(expectEveryControlReached(window, what), controls);
+    expectEveryListReached(window, what, cells);
+}
+
+void WindowFitE2E::connectToTheMainWindow(QQuickWindow*& main) {
     connectAll();
     if (IsSkipped() || HasFatalFailure())
         return;
-    QQuickWindow* main = quickWindow("mainWindow");
+    main = quickWindow("mainWindow");
     ASSERT_NE(main, nullptr);
     // The window's first show is framed and checked some moments after it.
     QTest::qWait(300);
-    expectOnScreen(main, "the main window");
-    expectHeight(main, "mainScroller", kMainHeight);
-    EXPECT_GE(expectEveryControlReached(main, "the main window"), 24u);
+}
 
-    reachAndPress(main, "flashButton");
-    ASSERT_TRUE(pumpUntil([&] { return visible("flashWindow"); }));
-    QQuickWindow* flash = quickWindow("flashWindow");
+void WindowFitE2E::open(QQuickWindow* main, const char* button, const char* name,
+                        QQuickWindow*& window) {
+    reachAndPress(main, button);
+    ASSERT_TRUE(pumpUntil([&] { return visible(name); })) << button << " opened no " << name;
+    window = quickWindow(name);
+    // The window's first show is framed and checked some moments after it.
     QTest::qWait(300);
-    // Wireless on: the group rows and the test line below them.
+}
+
+void WindowFitE2E::openFlashWirelessOn(QQuickWindow* main, QQuickWindow*& flash) {
+    open(main, "flashButton", "flashWindow", flash);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(krv::test::pressItem(krv::test::findQuickItem(flash->contentItem(),
                                                               QStringLiteral("wirelessButton"))));
     ASSERT_TRUE(pumpUntil([&] { return flash->property("contentHeight").toInt() == kFlashHeight; },
                           10000));
     ASSERT_TRUE(pumpUntil([&] { return !flash->property("animationTimer").value<QObject*>()
                                             ->property("running").toBool(); }));
+}
+
+// Every control of the main, flash and preferences windows is reached, and every list and window
+// their cells open: the movie-quality window too, whose eight rows took 624 lines.
+TEST_F(WindowFitE2E, EveryControlAndListOfTheMainFlashAndPreferencesWindowsIsReached) {
+    QQuickWindow* main = nullptr;
+    connectToTheMainWindow(main);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    expectWindowReached(main, "the main window", "mainScroller", kMainHeight, 24,
+                        {"btnOptionRecordingMode", "btnOptionAperture", "btnOptionShutterSpd",
+                         "btnOptionDriveMode", "btnOptionWhiteBalance", "btnOptionIso",
+                         "pictureSizeButton", "btnOptionImgInfoQuality", "movieConfigQualityButton",
+                         "btnOptionFocusMode", "btnOptionAutoFocusMode", "btnOptionPhotoStyle",
+                         "btnOptionMeteringMode", "btnOptionWBKSet", "btnWBAdjust"});
+
+    QQuickWindow* flash = nullptr;
+    openFlashWirelessOn(main, flash);
+    if (HasFatalFailure())
+        return;
     QTest::qWait(200);
-    expectOnScreen(flash, "the flash window");
-    expectHeight(flash, "flashScroller", kFlashHeight);
-    EXPECT_GE(expectEveryControlReached(flash, "the flash window"), 20u);
+    expectWindowReached(flash, "the flash window", "flashScroller", kFlashHeight, 20,
+                        {"btnFlashDimmer", "btnFlashMode", "btnFlashSync", "btnExposureLink",
+                         "btnWirelessChannel", "btnWirelessFP", "btnWirelessComPower",
+                         "rowBuildIn/btn1", "rowBuildIn/btn2", "rowBuildIn/btn3", "rowC/btn1",
+                         "rowC/btn2", "rowC/btn3"});
     const size_t before = flashTests();
     reachAndPress(flash, "testButton");
     EXPECT_TRUE(pumpUntil([&] { return flashTests() > before; }))
@@ -448,13 +500,16 @@ TEST_F(WindowFitE2E, EveryControlOfTheMainFlashAndPreferencesWindowsIsReached) {
     flash->close();
     ASSERT_TRUE(pumpUntil([&] { return !visible("flashWindow"); }));
 
-    reachAndPress(main, "settingButton");
-    ASSERT_TRUE(pumpUntil([&] { return visible("preferenceWindow"); }));
-    QQuickWindow* preferences = quickWindow("preferenceWindow");
-    QTest::qWait(300);
-    expectOnScreen(preferences, "the preferences");
-    expectHeight(preferences, "preferenceScroller", kPreferencesHeight);
-    EXPECT_GE(expectEveryControlReached(preferences, "the preferences"), 20u);
+    QQuickWindow* preferences = nullptr;
+    open(main, "settingButton", "preferenceWindow", preferences);
+    if (HasFatalFailure())
+        return;
+    expectWindowReached(preferences, "the preferences", "preferenceScroller", kPreferencesHeight,
+                        20,
+                        {"btnOptionStoLoc", "btnStoreFolderType", "btnStoreFolderDate",
+                         "btnStoreFolderCamera", "btnFolderNameType", "btnStoreFileNameCamera",
+                         "btnRawTransfer", "btnHlgShooting", "btnHlgTransfer", "btnDisplayReview",
+                         "btnTransConfirm"});
     reachAndPress(preferences, "cancelButton");
     EXPECT_TRUE(pumpUntil([&] { return !visible("preferenceWindow"); }))
         << "Cancel at the preferences' foot did not close them";
@@ -481,15 +536,14 @@ TEST_F(WindowFitE2E, EveryControlOfTheMainFlashAndPreferencesWindowsIsReached) {
 // popups open inside the window, every control of theirs reached; the lowest ones take a press:
 // Thickness and Color, and the overlay's OK confirms a picture's scaling.
 TEST_F(WindowFitE2E, LiveViewsPanelAndPopupsAreReachedMaximised) {
-    connectAll();
+    QQuickWindow* main = nullptr;
+    connectToTheMainWindow(main);
     if (IsSkipped() || HasFatalFailure())
         return;
-    QQuickWindow* main = quickWindow("mainWindow");
-    ASSERT_NE(main, nullptr);
-    reachAndPress(main, "liveViewButton");
-    ASSERT_TRUE(pumpUntil([&] { return visible("liveViewWindow"); }));
-    QQuickWindow* live = quickWindow("liveViewWindow");
-    QTest::qWait(300);
+    QQuickWindow* live = nullptr;
+    open(main, "liveViewButton", "liveViewWindow", live);
+    if (HasFatalFailure())
+        return;
     live->showMaximized();
     ASSERT_TRUE(pumpUntil([&] { return live->visibility() == QWindow::Maximized; }));
     QTest::qWait(300);
@@ -504,7 +558,8 @@ TEST_F(WindowFitE2E, LiveViewsPanelAndPopupsAreReachedMaximised) {
     if (panelScroller->property("cut").toBool())
         expectBarAtTheEdge(live, panelScroller);
     reachAndPress(live, "histogramButton", panel);
-    ASSERT_TRUE(pumpUntil([&] { return live->property("lv_histogram_indicator_on_off").toBool(); }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return live->property("lv_histogram_indicator_on_off").toBool(); }));
     EXPECT_GE(expectEveryControlReached(live, "live view's panel", panel), 20u);
     // The list button at the panel's foot.
     reachAndPress(live, "recPreviewModeButton", panel);
@@ -522,7 +577,8 @@ TEST_F(WindowFitE2E, LiveViewsPanelAndPopupsAreReachedMaximised) {
     // The guide lines' popup: Thickness and Color at its foot.
     reachAndPress(live, "guidelineButton", panel);
     reachAndPress(live, "guidelineSettingButton", panel);
-    QQuickItem* guide = krv::test::findQuickItem(live->contentItem(), QStringLiteral("guideLinePopup"));
+    QQuickItem* guide =
+        krv::test::findQuickItem(live->contentItem(), QStringLiteral("guideLinePopup"));
     ASSERT_NE(guide, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return guide->isVisible(); }));
     expectInsideWindow(live, guide, "the guide-line popup");
@@ -567,62 +623,19 @@ TEST_F(WindowFitE2E, LiveViewsPanelAndPopupsAreReachedMaximised) {
     reachAndPress(live, "overlayFileField", overlay);
     typeText(live, picture);
     reachAndPress(live, "overlayOpen", overlay);
-    ASSERT_TRUE(pumpUntil([&] { return live->property("lvOverlayPhotoOldPaintedWidth").toDouble() > 0; }))
+    ASSERT_TRUE(pumpUntil(
+        [&] { return live->property("lvOverlayPhotoOldPaintedWidth").toDouble() > 0; }))
         << "the typed picture did not open";
     reachAndPress(live, "overlayFieldScaling", overlay);
     QTest::keyClick(live, Qt::Key_A, Qt::ControlModifier);
     typeText(live, QStringLiteral("150"));
     QTest::keyClick(live, Qt::Key_Return);
-    ASSERT_TRUE(pumpUntil([&] { return live->property("lvOverlayPhotoScaling").toDouble() == 150; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return live->property("lvOverlayPhotoScaling").toDouble() == 150; }));
     reachAndPress(live, "overlayOK", overlay);
     EXPECT_TRUE(pumpUntil([&] { return !overlay->isVisible(); })) << "OK did not close the popup";
     EXPECT_TRUE(live->property("lvOverlayPhotoFlagSubmit").toBool()) << "OK confirmed nothing";
     EXPECT_EQ(live->property("lvOverlayPhotoSavedScaling").toDouble(), 150);
-}
-
-// Every list and window that the cells of the main, flash and preferences windows open is
-// reached on this screen: the movie-quality window too, whose eight rows took 624 lines.
-TEST_F(WindowFitE2E, EveryListOfTheMainFlashAndPreferencesWindowsIsReached) {
-    connectAll();
-    if (IsSkipped() || HasFatalFailure())
-        return;
-    QQuickWindow* main = quickWindow("mainWindow");
-    ASSERT_NE(main, nullptr);
-    QTest::qWait(300);
-    expectEveryListReached(main, "the main window",
-                           {"btnOptionRecordingMode", "btnOptionAperture", "btnOptionShutterSpd",
-                            "btnOptionDriveMode", "btnOptionWhiteBalance", "btnOptionIso",
-                            "pictureSizeButton", "btnOptionImgInfoQuality", "movieConfigQualityButton",
-                            "btnOptionFocusMode", "btnOptionAutoFocusMode", "btnOptionPhotoStyle",
-                            "btnOptionMeteringMode", "btnOptionWBKSet", "btnWBAdjust"});
-
-    reachAndPress(main, "flashButton");
-    ASSERT_TRUE(pumpUntil([&] { return visible("flashWindow"); }));
-    QQuickWindow* flash = quickWindow("flashWindow");
-    QTest::qWait(300);
-    ASSERT_TRUE(krv::test::pressItem(krv::test::findQuickItem(flash->contentItem(),
-                                                              QStringLiteral("wirelessButton"))));
-    ASSERT_TRUE(pumpUntil([&] { return flash->property("contentHeight").toInt() == kFlashHeight; },
-                          10000));
-    ASSERT_TRUE(pumpUntil([&] { return !flash->property("animationTimer").value<QObject*>()
-                                            ->property("running").toBool(); }));
-    expectEveryListReached(flash, "the flash window",
-                           {"btnFlashDimmer", "btnFlashMode", "btnFlashSync", "btnExposureLink",
-                            "btnWirelessChannel", "btnWirelessFP", "btnWirelessComPower",
-                            "rowBuildIn/btn1", "rowBuildIn/btn2", "rowBuildIn/btn3", "rowC/btn1",
-                            "rowC/btn2", "rowC/btn3"});
-    flash->close();
-    ASSERT_TRUE(pumpUntil([&] { return !visible("flashWindow"); }));
-
-    reachAndPress(main, "settingButton");
-    ASSERT_TRUE(pumpUntil([&] { return visible("preferenceWindow"); }));
-    QQuickWindow* preferences = quickWindow("preferenceWindow");
-    QTest::qWait(300);
-    expectEveryListReached(preferences, "the preferences",
-                           {"btnOptionStoLoc", "btnStoreFolderType", "btnStoreFolderDate",
-                            "btnStoreFolderCamera", "btnFolderNameType", "btnStoreFileNameCamera",
-                            "btnRawTransfer", "btnHlgShooting", "btnHlgTransfer", "btnDisplayReview",
-                            "btnTransConfirm"});
 }
 
 }  // namespace
