@@ -444,8 +444,7 @@ void WindowFitE2E::connectToTheMainWindow(QQuickWindow*& main) {
         return;
     main = quickWindow("mainWindow");
     ASSERT_NE(main, nullptr);
-    // The window's first show is framed and checked some moments after it.
-    QTest::qWait(300);
+    ASSERT_TRUE(firstShowFitted("mainWindow"));
 }
 
 void WindowFitE2E::open(QQuickWindow* main, const char* button, const char* name,
@@ -453,8 +452,7 @@ void WindowFitE2E::open(QQuickWindow* main, const char* button, const char* name
     reachAndPress(main, button);
     ASSERT_TRUE(pumpUntil([&] { return visible(name); })) << button << " opened no " << name;
     window = quickWindow(name);
-    // The window's first show is framed and checked some moments after it.
-    QTest::qWait(300);
+    ASSERT_TRUE(firstShowFitted(name));
 }
 
 void WindowFitE2E::openFlashWirelessOn(QQuickWindow* main, QQuickWindow*& flash) {
@@ -487,7 +485,8 @@ TEST_F(WindowFitE2E, EveryControlAndListOfTheMainFlashAndPreferencesWindowsIsRea
     openFlashWirelessOn(main, flash);
     if (HasFatalFailure())
         return;
-    QTest::qWait(200);
+    // The platform reports the last step's place and size in its own time.
+    pumpUntil([&] { return flash->screen()->availableGeometry().contains(flash->frameGeometry()); });
     expectWindowReached(flash, "the flash window", "flashScroller", kFlashHeight, 20,
                         {"btnFlashDimmer", "btnFlashMode", "btnFlashSync", "btnExposureLink",
                          "btnWirelessChannel", "btnWirelessFP", "btnWirelessComPower",
@@ -545,8 +544,11 @@ TEST_F(WindowFitE2E, LiveViewsPanelAndPopupsAreReachedMaximised) {
     if (HasFatalFailure())
         return;
     live->showMaximized();
-    ASSERT_TRUE(pumpUntil([&] { return live->visibility() == QWindow::Maximized; }));
-    QTest::qWait(300);
+    // The platform reports the maximised size in its own time.
+    ASSERT_TRUE(pumpUntil([&] {
+        return live->visibility() == QWindow::Maximized
+               && live->frameGeometry().width() >= live->screen()->availableGeometry().width();
+    }));
     expectOnScreen(live, "live view maximised");
 
     QQuickItem* panel = krv::test::findQuickItem(live->contentItem(),

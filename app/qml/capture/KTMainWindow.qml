@@ -1250,7 +1250,7 @@ Window {
         const h = deviceAdapter.hdmiSdiStatus
         movieRecButtonText.text = h === KT.Utilities.HDMI_SDI_Status_HDMI_ON ? qsTr("HDMI")
                                 : h === KT.Utilities.HDMI_SDI_Status_SDI_ON ? qsTr("SDI")
-                                : h === KT.Utilities.HDMI_SDI_Status_HDMI_SDI_ON ? qsTr("HDMI") + " / " + qsTr("SDI") : ""
+                                : h === KT.Utilities.HDMI_SDI_Status_HDMI_SDI_ON ? qsTr("HDMI / SDI") : ""
         captureControl.updateMovieRecButtonViewStatus(false, true)
     }
 
@@ -1373,10 +1373,11 @@ Window {
             if (content === key)
                 continue
             const date = deviceAdapter.setup_info_error_date_time(i)
-            cameraErrorDlg.text = "<HTML>" + qsTr("Error Info") + "<br> <br>" + qsTr("Error Camera") + ": "
-                                  + Logic.htmlEscaped(individualId) + "<br>" + qsTr("Error Date-time") + ": "
-                                  + date + "<br>" + qsTr("Error Code") + ": " + code + "<br>"
-                                  + qsTr("Error Content") + ": " + content + "</HTML>"
+            cameraErrorDlg.text = "<HTML>" + qsTr("Error Info") + "<br> <br>"
+                                  + KT.KTStyle.labelled(qsTr("Error Camera"), Logic.htmlEscaped(individualId)) + "<br>"
+                                  + KT.KTStyle.labelled(qsTr("Error Date-time"), date) + "<br>"
+                                  + KT.KTStyle.labelled(qsTr("Error Code"), code) + "<br>"
+                                  + KT.KTStyle.labelled(qsTr("Error Content"), content) + "</HTML>"
             showBox(cameraErrorDlg)
             if (deviceAdapter.isCamerasConnected === false)
                 break

@@ -15,6 +15,7 @@ import KT 1.0 as KT
 // where it covers none of those windows, or at least not the first, where the screen has room.
 QtObject {
     id: root
+    objectName: "windowStateSaver"
 
     property var window
     property int targetWindow: KT.ApplicationSettings.WinList_Unknown
@@ -82,6 +83,9 @@ QtObject {
     property int placedX
     property int placedY
     property bool checkFrame: false
+    // The first show's fit to the screen is still to come: it may yet cut or move the window.
+    // Whoever sizes or places a shown window itself waits for it first.
+    readonly property bool firstShowFitPending: checkFrame
     readonly property bool debounce: utilities.isMac()
 
     // A screen's size in window units, rounded down: at a scale such as 125 % the platform

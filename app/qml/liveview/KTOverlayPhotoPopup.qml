@@ -233,11 +233,18 @@ KTLvPopupFrame {
         color: area.pressed ? "#6a6b6e" : "#525356"
         border.color: "#292b2d"
         opacity: enabled ? 1 : 0.5
+        // A text too wide for its button gets smaller, down to 9 px, 3 px off its sides.
         Text {
             id: label
             anchors.centerIn: parent
+            width: parent.width - 6
+            height: parent.height
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             color: "#ffffff"
             font.pixelSize: 11
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
         }
         MouseArea { id: area; anchors.fill: parent; onClicked: parent.clicked() }
     }
@@ -259,15 +266,25 @@ KTLvPopupFrame {
             Item {
                 width: parent.width
                 height: 39
+                // A title too long for its line takes a second one, else gets smaller, down to
+                // 9 px; it stays clear of the close button.
                 Text {
+                    objectName: "overlayTitle"
                     x: 10
-                    anchors.verticalCenter: parent.verticalCenter
+                    width: overlayClose.x - x - 4
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
                     text: qsTr("Overlay")
                     color: "#c6c6c6"
                     font.pixelSize: 13
                     font.bold: true
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 9
                 }
                 KTLvStepButton {
+                    id: overlayClose
                     objectName: "overlayPopupClose"
                     x: 184
                     y: 10

@@ -277,13 +277,16 @@ Item {
             compare(fake.calls[fake.calls.length - 1].args[0], 5)
         }
 
+        // Timed from before the show, which starts the row's timer: a loaded machine may be
+        // late to notice the row go, never early.
         function test_icon_row_hides_after_two_seconds() {
+            const shownAt = Date.now()
             top.win.visible = true
             var row = child("iconRow")
             verify(row.visible)
-            wait(1500)
-            verify(row.visible)
-            tryVerify(function () { return !row.visible }, 1500)
+            tryVerify(function () { return !row.visible }, 30000)
+            const shownFor = Date.now() - shownAt
+            verify(shownFor >= 1950, "hidden after " + shownFor + " ms")
         }
 
         function test_movie_time() {
@@ -430,13 +433,19 @@ Item {
         // nearer the groove than 160 pixels, and on a large one it reaches past 999 pixels.
         function test_level_roll_line_in_both_scales_data() {
             return [
-                { tag: "small picture: from 160 s", w: 891, h: 669 },
+                { tag: "small picture: from 160 s", w: 891, h: 594 },
                 { tag: "large picture: to 999 s", w: 3000, h: 2000 },
             ]
         }
         function test_level_roll_line_in_both_scales(data) {
             fake.lvcShowLvControlItem = true
             win.visible = true
+            // Sized only once the saver has fitted the shown window to its screen, which would
+            // cut a larger size.
+            var saver = findChild(win, "windowStateSaver")
+            verify(saver, "the window's state saver")
+            tryVerify(function () { return !saver.firstShowFitPending }, 30000,
+                      "the saver's first-show fit")
             var level = findChild(win.contentItem, "levelIndicator")
             win.lv_level_indicator_on_off = true
             // The picture takes what the panel leaves (with its scroll bar's strip where the

@@ -93,8 +93,8 @@ Item {
         function shown(w) {
             w.show()
             tryVerify(function () { return utilities.windowFrameMargins(w)[1] > 0 })
-            // The saver's own check of the frame at the first show.
-            wait(500)
+            tryVerify(function () { return !w.saver.firstShowFitPending }, 30000,
+                      "the saver's first-show fit")
             return w
         }
 
