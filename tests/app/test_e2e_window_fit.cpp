@@ -544,10 +544,12 @@ TEST_F(WindowFitE2E, LiveViewsPanelAndPopupsAreReachedMaximised) {
     if (HasFatalFailure())
         return;
     live->showMaximized();
-    // The platform reports the maximised size in its own time.
+    // The platform reports the maximised size in its own time, and the window's items take it.
     ASSERT_TRUE(pumpUntil([&] {
         return live->visibility() == QWindow::Maximized
-               && live->frameGeometry().width() >= live->screen()->availableGeometry().width();
+               && live->frameGeometry().width() >= live->screen()->availableGeometry().width()
+               && live->contentItem()->width() == live->width()
+               && live->contentItem()->height() == live->height();
     }));
     expectOnScreen(live, "live view maximised");
 
