@@ -531,7 +531,7 @@ TEST_F(WindowFitE2E, EveryControlAndListOfTheMainFlashAndPreferencesWindowsIsRea
 
 // Live view maximised on this screen: its panel, turned by the wheel to its foot with the
 // histogram on (its tallest), has every control reached, none under its scroll bar, and a press
-// on a list button at its foot opens the list inside the window. The guide-line and overlay
+// on a list button at its foot opens the list inside the window. The grid, guide-line and overlay
 // popups open inside the window, every control of theirs reached; the lowest ones take a press:
 // Thickness and Color, and the overlay's OK confirms a picture's scaling.
 TEST_F(WindowFitE2E, LiveViewsPanelAndPopupsAreReachedMaximised) {
@@ -577,6 +577,21 @@ TEST_F(WindowFitE2E, LiveViewsPanelAndPopupsAreReachedMaximised) {
     expectEveryControlReached(live, "the Monitor Preview list", listFrame);
     QTest::keyClick(live, Qt::Key_Escape);
     ASSERT_TRUE(pumpUntil([&] { return !list->isVisible(); }));
+
+    // The grid's popup with its custom rows (its tallest).
+    reachAndPress(live, "gridButton", panel);
+    reachAndPress(live, "gridSettingButton", panel);
+    QQuickItem* grid = krv::test::findQuickItem(live->contentItem(), QStringLiteral("gridPopup"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return grid->isVisible(); }));
+    if (!live->property("lvGDraw_custom_on_off").toBool())
+        reachAndPress(live, "gridCustomize", grid);
+    ASSERT_TRUE(pumpUntil([&] { return live->property("lvGDraw_custom_on_off").toBool(); }));
+    nextFrame(live);
+    expectInsideWindow(live, grid, "the grid popup");
+    EXPECT_GE(expectEveryControlReached(live, "the grid popup", grid), 10u);
+    reachAndPress(live, "gridPopupClose", grid);
+    ASSERT_TRUE(pumpUntil([&] { return !grid->isVisible(); }));
 
     // The guide lines' popup: Thickness and Color at its foot.
     reachAndPress(live, "guidelineButton", panel);
