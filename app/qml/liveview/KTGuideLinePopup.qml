@@ -218,13 +218,18 @@ KTLvPopupFrame {
                                 on: root.value(modelData.on) === true
                                 onToggled: root.put(modelData.on, !on, modelData.tags[0], "Ver" + modelData.n + "Check")
                             }
+                            // Within its half of the row (the popup's view clips beyond it):
+                            // a line too wide gets smaller, down to 9 px.
                             Text {
                                 x: 28
                                 y: 4
+                                width: half.width - x - 2
                                 text: modelData.n === 1 ? qsTr("Holizon 1") : qsTr("Holizon 2")
-                                textFormat: Text.RichText
+                                textFormat: Text.StyledText
                                 color: "#c6c6c6"
                                 font.pixelSize: 11
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 9
                             }
                             KTLvStepButton {
                                 objectName: "guideVer" + modelData.n + "Up"

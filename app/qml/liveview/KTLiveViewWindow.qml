@@ -1027,7 +1027,7 @@ Window {
     KTScrollArea {
         id: panelScroller
         objectName: "panelScroller"
-        x: root.width - width
+        anchors.right: parent.right
         width: root.panelWidth
         height: root.height
         z: 1
@@ -1036,7 +1036,8 @@ Window {
     }
     KTLiveViewControlItem {
         id: controlItem
-        x: root.width - root.panelWidth
+        anchors.right: parent.right
+        anchors.rightMargin: panelScroller.strip
         y: -panelScroller.contentY
         height: Math.max(root.height, root.panelHeight)
         visible: root.showControlPanel
