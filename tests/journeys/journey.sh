@@ -81,6 +81,9 @@
 #                  program is gone within 2 s of the second
 #   screens        the main, flash and preferences windows with the window manager's frames,
 #                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
+#   late_window_manager
+#                  (1024x600) the window manager comes up seconds after the main window showed:
+#                  once framed, the main window lies wholly on the screen
 #   pin_choice     a secure LAN camera connected (its certificate pinned) and the program quit;
 #                  at the next start a second host shows the camera's serial with another
 #                  certificate: of the two rows only the camera's is checked, and Start connects
@@ -144,13 +147,32 @@ case $journey in
   release_twice_scaled | maximised_live_view_scaled) screen_size=1366x768 ui_scale=125 ;;
   release_twice) screen_size=1920x1080 ;;
   release_twice_small | reach_small | maximised_live_view_small | unfold_low | \
-    sizes_after_small_screen) screen_size=1024x600 ;;
+    sizes_after_small_screen | late_window_manager) screen_size=1024x600 ;;
   reach_scaled) screen_size=1366x768 ui_scale=125 ;;
   release_twice_stored_4k) screen_size=1366x768 ;;
   *) screen_size=1280x1000 ;;
 esac
 # A look at any journey on another screen: JOURNEY_SCREEN=1024x600 JOURNEY_SCALE=125.
 screen_size=${JOURNEY_SCREEN:-$screen_size} ui_scale=${JOURNEY_SCALE:-$ui_scale}
+
+# start_wm: openbox on the display; returns 1 when it does not come up within 30 s.
+start_wm() {
+  setpriv --pdeathsig KILL openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+  wm=$!
+  pids+=($wm)
+  for _ in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    running "$xvfb_pid" && running "$wm" || break
+    sleep 0.1
+  done
+  return 1
+}
+
+# stop_wm: the window manager ends; the display stays.
+stop_wm() {
+  running "$wm" && kill -TERM "$wm" 2>/dev/null
+  wait "$wm" 2>/dev/null
+}
 
 start_display() {
   # The server's display number is claimed machine-wide and it never resets (xvfb_claim.sh).
@@ -160,14 +182,7 @@ start_display() {
     xvfb_start "${screen_size}x24" "$work/xvfb.log" 30 || fail "no display (see above)"
     pids+=($xvfb_pid)
     export DISPLAY=:$xvfb_display
-    setpriv --pdeathsig KILL openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    wm=$!
-    pids+=($wm)
-    for _ in $(seq 300); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return
-      running "$xvfb_pid" && running "$wm" || break
-      sleep 0.1
-    done
+    start_wm && return
     running "$wm" && kill -TERM "$wm" 2>/dev/null
     running "$xvfb_pid" && kill -TERM "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" 2>/dev/null
@@ -1271,6 +1286,36 @@ fold_by_its_bar() {
 # The main window left folded low on the screen (stored so: folded, its top 300 down a 600-line
 # screen) and unfolded by its fold bar: it moves up as it grows, wholly on the screen; the fold
 # bar at its foot, scrolled into view, folds it again.
+# A window manager that frames the windows only seconds after the program showed them (that of
+# a loaded machine, or one started after the program): the main window, which the program fitted
+# unframed to the 1024x600 screen, is fitted again once framed, and lies wholly on the screen.
+journey_late_window_manager() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  stop_wm
+  start_app
+  local main
+  main=$(connect)
+  # The program fits a window that no frame came to 1.5 s after its show; the window manager
+  # comes after that.
+  sleep 2
+  start_wm || fail "the window manager did not come up"
+  say "the window manager frames the windows now"
+  framed_by_wm() { xprop -id "$main" _NET_FRAME_EXTENTS 2>/dev/null | grep -q "= "; }
+  within 10 framed_by_wm || fail "the window manager did not frame the main window"
+  # Fitted again some moments after the frame came.
+  fitted() {
+    local l t r b sw sh
+    read -r l t r b < <(frame_box "$main")
+    IFS=x read -r sw sh <<<"$screen_size"
+    [ "$l" -ge 0 ] && [ "$t" -ge 0 ] && [ "$r" -le "$sw" ] && [ "$b" -le "$sh" ]
+  }
+  within 10 fitted
+  on_screen "$main" "the main window, framed late"
+  import -window root "$out/journey_${journey}.png" 2>/dev/null
+  say "the screen saved as $out/journey_${journey}.png"
+}
+
 journey_unfold_low() {
   stored_windows \
     "WindowSize=1" \
@@ -1855,7 +1900,8 @@ case $journey in
     release_twice_laptop | release_twice_small | release_twice_scaled | stop_keeps_place | \
     stop_twice_while_close_hangs | pin_choice | tips_and_slow_presses | reach_small | \
     reach_scaled | release_twice_stored_4k | maximised_live_view_small | \
-    maximised_live_view_scaled | unfold_low | sizes_after_small_screen) "journey_$journey" ;;
+    maximised_live_view_scaled | unfold_low | sizes_after_small_screen | \
+    late_window_manager) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
 esac
 say "PASS ($journey)"
