@@ -51,6 +51,9 @@ DeviceAdapter::DeviceAdapter(QObject* parent)
 }
 
 DeviceAdapter::~DeviceAdapter() {
+    // A password dialog reports to this adapter: it goes with it, so that nothing typed or
+    // closed there reaches an adapter that is gone. Deleted, it sends nothing.
+    delete passwordDialog_.data();
     shutdownWorkers();
     liveViewManager_.stopAll();
     videoSource_.stop();

@@ -5,7 +5,9 @@
 // reached as a user reaches it: the wheel turned over the window brings it into view, where a
 // press lands on it, its right edge included (no scroll bar lies over it). Where the screen
 // holds a window it keeps its content's height and does not scroll. The heights stored are the
-// content's, never a cut one. Live view's popups open inside it and scroll where it is lower.
+// content's, never a cut one. Live view's popups open inside it and scroll where it is lower. A
+// fold (and the flash window's wireless line) keeps the window of fixed size and on the screen at
+// every step, also where it was left folded low.
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -347,6 +349,48 @@ void expectHeight(QQuickWindow* window, const char* scrollerName, int contentHei
         expectBarAtTheEdge(window, scroller);
 }
 
+// The steps of a window's fold (or of the flash window's wireless line), each noted as the
+// window's height changes: at every step the window is of fixed size (its limits equal its
+// height) and stands with its frame on the screen.
+class FoldSteps {
+public:
+    FoldSteps(QQuickWindow* window, const char* what) : window_(window), what_(what) {
+        connection_ = QObject::connect(window, &QWindow::heightChanged, [this] { note(); });
+    }
+    ~FoldSteps() { QObject::disconnect(connection_); }
+    FoldSteps(const FoldSteps&) = delete;
+    FoldSteps& operator=(const FoldSteps&) = delete;
+
+    // At least `least` steps were taken, each held.
+    void expectHeld(size_t least) const {
+        EXPECT_GE(steps_, least) << what_ << ": the heights " << heights_;
+        EXPECT_TRUE(faults_.empty()) << what_ << ":" << faults_;
+    }
+
+private:
+    void note() {
+        ++steps_;
+        const int h = window_->height();
+        heights_ += " " + std::to_string(h);
+        if (window_->minimumHeight() != h || window_->maximumHeight() != h)
+            faults_ += "\n  at the height " + std::to_string(h) + " the limits are "
+                       + std::to_string(window_->minimumHeight()) + " to "
+                       + std::to_string(window_->maximumHeight());
+        const QRect frame = window_->frameGeometry();
+        if (!window_->screen()->availableGeometry().contains(frame))
+            faults_ += "\n  at the height " + std::to_string(h) + " the frame runs from "
+                       + std::to_string(frame.top()) + " to " + std::to_string(frame.bottom() + 1)
+                       + ", off the screen";
+    }
+
+    QQuickWindow* window_;
+    const char* what_;
+    QMetaObject::Connection connection_;
+    size_t steps_ = 0;
+    std::string heights_;
+    std::string faults_;
+};
+
 // The list an option cell opened in its window (its frame), or the window it opened.
 struct Opened {
     QQuickItem* frame = nullptr;
@@ -459,12 +503,17 @@ void WindowFitE2E::openFlashWirelessOn(QQuickWindow* main, QQuickWindow*& flash)
     open(main, "flashButton", "flashWindow", flash);
     if (HasFatalFailure())
         return;
+    // Wireless on: the group rows and the test line below them, the window growing in steps.
+    FoldSteps steps(flash, "the flash window growing");
     ASSERT_TRUE(krv::test::pressItem(krv::test::findQuickItem(flash->contentItem(),
                                                               QStringLiteral("wirelessButton"))));
     ASSERT_TRUE(pumpUntil([&] { return flash->property("contentHeight").toInt() == kFlashHeight; },
                           10000));
     ASSERT_TRUE(pumpUntil([&] { return !flash->property("animationTimer").value<QObject*>()
                                             ->property("running").toBool(); }));
+    // The platform reports the last step's place and size in its own time.
+    pumpUntil([&] { return flash->screen()->availableGeometry().contains(flash->frameGeometry()); });
+    steps.expectHeld(2);
 }
 
 // Every control of the main, flash and preferences windows is reached, and every list and window
@@ -485,8 +534,6 @@ TEST_F(WindowFitE2E, EveryControlAndListOfTheMainFlashAndPreferencesWindowsIsRea
     openFlashWirelessOn(main, flash);
     if (HasFatalFailure())
         return;
-    // The platform reports the last step's place and size in its own time.
-    pumpUntil([&] { return flash->screen()->availableGeometry().contains(flash->frameGeometry()); });
     expectWindowReached(flash, "the flash window", "flashScroller", kFlashHeight, 20,
                         {"btnFlashDimmer", "btnFlashMode", "btnFlashSync", "btnExposureLink",
                          "btnWirelessChannel", "btnWirelessFP", "btnWirelessComPower",
@@ -520,9 +567,13 @@ TEST_F(WindowFitE2E, EveryControlAndListOfTheMainFlashAndPreferencesWindowsIsRea
     const int frame = main->frameGeometry().height() - main->height();
     EXPECT_LE(live->minimumHeight() + frame, main->screen()->availableGeometry().height());
 
-    // The fold bar at the main window's foot.
-    reachAndPress(main, "windowsizebutton");
-    EXPECT_TRUE(pumpUntil([&] { return main->height() == 163; }));
+    // The fold bar at the main window's foot: the window folds in steps.
+    {
+        FoldSteps steps(main, "the main window folding");
+        reachAndPress(main, "windowsizebutton");
+        EXPECT_TRUE(pumpUntil([&] { return main->height() == 163; }));
+        steps.expectHeld(3);
+    }
 
     EXPECT_EQ(settings->winStateHeightForWindow(ApplicationSettings::WinList_Flash), kFlashHeight);
     EXPECT_EQ(settings->winStateHeightForWindow(ApplicationSettings::WinList_Preference),
@@ -655,6 +706,51 @@ TEST_F(WindowFitE2E, LiveViewsPanelAndPopupsAreReachedMaximised) {
     EXPECT_TRUE(pumpUntil([&] { return !overlay->isVisible(); })) << "OK did not close the popup";
     EXPECT_TRUE(live->property("lvOverlayPhotoFlagSubmit").toBool()) << "OK confirmed nothing";
     EXPECT_EQ(live->property("lvOverlayPhotoSavedScaling").toDouble(), 150);
+}
+
+// The main window left folded low on the screen (its top 300 down, stored so by the last run):
+// unfolded by its fold bar, it moves up as it grows, wholly on the screen at every step; the
+// fold bar at its foot folds it again.
+class FoldedLowE2E : public WindowFitE2E {
+protected:
+    void prepareSettings(ApplicationSettings& s) override {
+        s.setWindowSize(ApplicationSettings::WindowShrinked);
+        s.setWinStateXForWindow(ApplicationSettings::WinList_Main, 300);
+        s.setWinStateYForWindow(ApplicationSettings::WinList_Main, 300);
+        s.setWinStateWidthForWindow(ApplicationSettings::WinList_Main, 323);
+        s.setWinStateHeightForWindow(ApplicationSettings::WinList_Main, 163);
+    }
+};
+
+TEST_F(FoldedLowE2E, TheMainWindowLeftFoldedLowUnfoldsOnTheScreen) {
+    connectAll();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    QQuickWindow* main = quickWindow("mainWindow");
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(firstShowFitted("mainWindow"));
+    EXPECT_EQ(main->height(), 163);
+    EXPECT_EQ(main->y(), 300);
+    expectOnScreen(main, "the folded main window");
+    {
+        FoldSteps steps(main, "the main window unfolding");
+        reachAndPress(main, "windowsizebutton");
+        ASSERT_TRUE(pumpUntil([&] {
+            return main->property("contentHeight").toInt() == kMainHeight
+                   && !main->findChild<QObject*>(QStringLiteral("animation_timer"))
+                           ->property("running").toBool();
+        }));
+        steps.expectHeld(3);
+    }
+    expectOnScreen(main, "the unfolded main window");
+    expectHeight(main, "mainScroller", kMainHeight);
+    {
+        FoldSteps steps(main, "the main window folding");
+        reachAndPress(main, "windowsizebutton");
+        EXPECT_TRUE(pumpUntil([&] { return main->height() == 163; }));
+        steps.expectHeld(3);
+    }
+    expectOnScreen(main, "the folded main window");
 }
 
 }  // namespace

@@ -80,11 +80,15 @@ Window {
     // than its screen offers; the content scrolls in what is left.
     property int contentHeight: compact ? compactHeight : normalHeight
     readonly property int shownHeight: Math.min(contentHeight, windowStateSaver.roomHeight)
-    // Of fixed size at every step of a fold too.
+    // Of fixed size at every step of a fold too. Unfolding where it was left folded low, it moves
+    // up as it grows, so that all of it (the fold bar too) stays on the screen.
     height: normalHeight
     minimumHeight: normalHeight
     maximumHeight: normalHeight
-    onShownHeightChanged: windowStateSaver.setFixedHeight(shownHeight)
+    onShownHeightChanged: {
+        windowStateSaver.keepInView(shownHeight)
+        windowStateSaver.setFixedHeight(shownHeight)
+    }
     QtObject {
         Component.onCompleted: windowStateSaver.setFixedHeight(root.shownHeight)
     }

@@ -624,6 +624,7 @@ Window {
         var video = adapter ? adapter.videoSource : null
         if (visible) {
             if (video) {
+                video.videoWindow = root
                 video.videoSink = imageLV.videoSink
                 video.setVideoOutVisibleStatus(true)
             }
@@ -640,6 +641,7 @@ Window {
                 controlItem.updateBtnEnable()
             if (video) {
                 video.videoSink = null
+                video.videoWindow = null
                 video.setVideoOutVisibleStatus(false)
             }
         }

@@ -11,6 +11,7 @@ Item {
     QtObject {
         id: fakeVideo
         property var videoSink: null
+        property var videoWindow: null
         property bool visibleStatus: false
         signal paintSizeChanged(real x, real y, real w, real h)
         function setVideoOutVisibleStatus(v) { visibleStatus = v }
@@ -188,9 +189,11 @@ Item {
             top.win.visible = true
             tryCompare(fakeVideo, "visibleStatus", true)
             verify(fakeVideo.videoSink !== null)
+            compare(fakeVideo.videoWindow, top.win, "the window that presents the pictures")
             top.win.visible = false
             tryCompare(fakeVideo, "visibleStatus", false)
             compare(fakeVideo.videoSink, null)
+            compare(fakeVideo.videoWindow, null)
         }
 
         function test_multi_view_hide_stops_show_starts() {
