@@ -67,8 +67,10 @@
 #                  and preferences windows, lower than their content there, stand wholly on the
 #                  screen, scrolled by the wheel; the controls at their feet (Flash, Preferences,
 #                  the fold bar, Test Emission, Cancel) each take a click; live view maximised
-#                  keeps its foot on the screen; the heights stored are the content's (the
-#                  windows saved under OUT_DIR for a look by eye)
+#                  keeps its foot on the screen, its guide lines' and overlay photo's popups
+#                  inside it, Thickness, Color and the overlay's OK each taking a click; the
+#                  heights stored are the content's (the windows saved under OUT_DIR for a look
+#                  by eye)
 #   release_twice_stored_4k
 #                  (1366x768) windows stored on a 3840x2160 screen, live view among them: every
 #                  window comes back wholly on the screen; two releases make two pictures, the
@@ -1636,6 +1638,78 @@ stored_at() {
   stored "$1" | sed 's/^[^=]*=//' | tr -d ' ' | cut -d, -f$(($2 + 1))
 }
 
+# panel_brightness: the mean brightness (0-1000) of live view's tool buttons ($lv, its panel at
+# $panel_x), which the window's mask dims while one of its tools' popups is open.
+panel_brightness() {
+  shot "$lv" "$work/panel.png"
+  convert "$work/panel.png" -colorspace Gray \
+    -crop $((200 * ui_scale / 100))x$((230 * ui_scale / 100))+$(((panel_x + 6) * ui_scale / 100))+$((6 * ui_scale / 100)) \
+    +repage -format "%[fx:int(1000*mean)]" info:
+}
+panel_dimmed() { [ "$(panel_brightness)" -lt $((panel_rest * 7 / 10)) ]; }
+panel_clear() { [ "$(panel_brightness)" -ge $((panel_rest * 9 / 10)) ]; }
+
+# popup_place HEIGHT Y: where live view ($lv, $w x $h) shows a tool's popup of that height asked
+# at Y, beside the panel: "x y width height" (no higher than the window, with the bar's strip
+# where it scrolls).
+popup_place() {
+  local ph=$(($1 < h ? $1 : h)) pw=212
+  [ "$1" -gt "$h" ] && pw=220
+  local py=$(($2 < h - ph ? $2 : h - ph))
+  echo $((panel_x - pw)) $((py < 0 ? 0 : py)) $pw $ph
+}
+
+# Live view maximised ($lv): the guide lines' and the overlay photo's popups open inside it; the
+# wheel over each brings its foot into view, where Thickness, Color and OK each take a click (a
+# picture typed in and opened first, its scaling typed). The popups are saved under OUT_DIR for a
+# look by eye.
+live_view_popups_reached() {
+  local w h x y pw ph
+  read -r w h < <(logical_size "$lv")
+  panel_x=$((w - 212))
+  [ "$h" -lt 669 ] && panel_x=$((w - 220))
+  xdotool mousemove --window "$lv" $((20 * ui_scale / 100)) $((20 * ui_scale / 100))
+  sleep 0.5
+  panel_rest=$(panel_brightness)
+
+  click "$lv" $((panel_x + 88)) 188
+  sleep 1
+  click "$lv" $((panel_x + 193)) 188
+  within $LIST_WAIT panel_dimmed || fail "the guide lines' settings opened no popup"
+  read -r x y pw ph < <(popup_place 532 120)
+  scroll_down "$lv" $((x + 100)) $((y + 60))
+  framed "$lv" "$out/journey_${journey}_guide_lines.png"
+  click "$lv" $((x + 187)) $((y + ph - 55))
+  local colours
+  click "$lv" $((x + 100)) $((y + ph - 16))
+  colours=$(wait_window '^Please choose a color$' 20)
+  say "the guide lines' Thickness and Color, at the popup's foot, took their clicks"
+  xdotool key --window "$colours" Escape
+  window_gone "$colours" 10 || fail "Escape did not close the colour dialog"
+  # The window manager gives live view the focus back.
+  within 10 eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$lv" ]' ||
+    fail "live view did not take the focus back from the colour dialog"
+  click "$lv" 40 40
+  within $LIST_WAIT panel_clear || fail "a click beside the guide lines' popup did not close it"
+
+  convert -size 320x240 xc:'#00c0c0' "$work/overlay.jpg"
+  click "$lv" $((panel_x + 88)) 216
+  within $LIST_WAIT panel_dimmed || fail "the Overlay tool opened no popup"
+  read -r x y pw ph < <(popup_place 480 180)
+  click "$lv" $((x + 73)) $((y + 78))
+  xdotool type --delay 20 "$work/overlay.jpg"
+  click "$lv" $((x + 174)) $((y + 106))
+  click "$lv" $((x + 172)) $((y + 251))
+  xdotool key ctrl+a
+  xdotool type --delay 20 150
+  xdotool key Return
+  scroll_down "$lv" $((x + 100)) $((y + 60))
+  framed "$lv" "$out/journey_${journey}_overlay.png"
+  click "$lv" $((x + 55)) $((y + ph - 20))
+  within $LIST_WAIT panel_clear || fail "OK at the overlay popup's foot did not close it"
+  say "the overlay popup's OK, at its foot, took its click"
+}
+
 # stored_height INDEX: the height stored for window INDEX.
 stored_height() { stored_at winStateHeight "$1"; }
 
@@ -1663,6 +1737,7 @@ journey_reach_every_control() {
   sleep 1
   on_screen "$lv" "live view maximised"
   import -window root "$out/journey_${journey}_liveview.png" 2>/dev/null
+  live_view_popups_reached
   close_by_wm "$lv"
   window_gone "$lv" 10 || fail "live view did not close"
 
@@ -1711,6 +1786,8 @@ journey_reach_every_control() {
   [ "$(stored_height 0)" = 163 ] && [ "$(stored_height 1)" = 696 ] &&
     [ "$(stored_height 5)" = 612 ] || fail "heights stored: $(stored winStateHeight)"
   say "heights stored: $(stored winStateHeight)"
+  [ "$(stored gLineThickness)" = "gLineThickness=3" ] ||
+    fail "the guide lines' Thickness stored: $(stored gLineThickness)"
 }
 # Windows stored on a 3840x2160 screen, opened on a 1366x768 one: the main window where it was
 # (moved onto the screen), live view shown again and cut to the whole screen, the preview's size
