@@ -69,6 +69,9 @@ DeviceAdapter::DeviceAdapter(QObject* parent)
 }
 
 DeviceAdapter::~DeviceAdapter() {
+    // A password dialog reports to this adapter: it goes with it, so that nothing typed or
+    // closed there reaches an adapter that is gone. Deleted, it sends nothing.
+    delete passwordDialog_.data();
     shutdownWorkers();
     if (eventWorkerStillRuns())
         qCCritical(lcConnection, "the adapter goes while its event worker may still run in it");

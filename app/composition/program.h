@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "shell/startup/whole_words_translator.h"
+
 class QQmlApplicationEngine;
 
 namespace karvotether {
@@ -80,7 +82,8 @@ private:
     std::unique_ptr<PreviewImageInfo> previewImageInfo_;
     std::unique_ptr<ObjectCopy> objectCopy_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
-    QTranslator translator_;
+    // The program's catalogue: its Chinese and Japanese words stay whole where a line breaks.
+    WholeWordsTranslator translator_;
     bool translatorInstalled_ = false;
     // Qt's own catalogue of the language: the framework's texts (the message boxes' standard
     // buttons, the file choosers) follow the program's language.

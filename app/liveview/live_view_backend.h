@@ -16,8 +16,9 @@ class LiveViewBackend {
 public:
     virtual ~LiveViewBackend() = default;
 
-    // Start or stop live view on the camera; the result is the library's (1 success).
-    virtual int start(const QByteArray& uuid) = 0;
+    // Start or stop live view on the camera; the result is the library's (1 success), and so is
+    // a failed start's `err` (whether the camera answered).
+    virtual int start(const QByteArray& uuid, int* err) = 0;
     virtual int stop(const QByteArray& uuid) = 0;
 
     // The newest frame, as KRV_func_api_Get_LiveView_data: each size is in/out (the room on
@@ -31,8 +32,8 @@ public:
 // Over the library's exports (USB or LAN by the camera's connection type).
 class LibraryLiveViewBackend : public LiveViewBackend {
 public:
-    int start(const QByteArray& uuid) override {
-        return KRV_func_api_Ctrl_LiveView_Start(uuid.constData(), nullptr);
+    int start(const QByteArray& uuid, int* err) override {
+        return KRV_func_api_Ctrl_LiveView_Start(uuid.constData(), err);
     }
     int stop(const QByteArray& uuid) override {
         return KRV_func_api_Ctrl_LiveView_Stop(uuid.constData(), nullptr);

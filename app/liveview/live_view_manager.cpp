@@ -568,9 +568,10 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
     QElapsedTimer since;
     since.start();
     for (FetchItem& item : items) {
-        const qint64 held = item.paused ? -1 : refusedStarts_.heldMs(item.deviceUuid);
-        if (held >= 0)
-            item.retry = StartRetry(held, since.elapsed());
+        if (item.paused)
+            continue;
+        if (const auto refusal = refusedStarts_.refusal(item.deviceUuid))
+            item.retry = StartRetry(*refusal, since.elapsed());
     }
     while (!fetchStop_.load()) {
         QElapsedTimer clock;
@@ -615,7 +616,7 @@ void LiveViewManager::fetchLoop(std::vector<FetchItem> items) {
             if (item.retry.pending()) {
                 // The camera streams after all.
                 item.retry.frameCame();
-                refusedStarts_.note(item.deviceUuid, false, 0);
+                refusedStarts_.note(item.deviceUuid, std::nullopt);
             }
             QRectF rel(0, 0, 0, 0);
             if (adapter != nullptr &&
@@ -675,9 +676,9 @@ bool LiveViewManager::askStartAgain(FetchItem& item, const QElapsedTimer& clock)
         return false;
     // One camera call like a frame request: a stop waits for no more than that.
     if (turn == StartRetry::Turn::Ask &&
-        item.retry.ask(item.deviceMutex.get(), [&] { return backend_->start(item.deviceUuid); },
-                       clock))
-        refusedStarts_.note(item.deviceUuid, item.retry.pending(), item.retry.heldMs());
+        item.retry.ask(item.deviceMutex.get(),
+                       [&](int* err) { return backend_->start(item.deviceUuid, err); }, clock))
+        refusedStarts_.note(item.deviceUuid, item.retry.refusal());
     return true;
 }
 
@@ -811,6 +812,7 @@ void LiveViewManager::controlCameras(const QList<LiveViewTile>& tiles, int comma
 
 void LiveViewManager::liveViewCtrlThread(int command, LiveViewTile tile) {
     int result = 0;
+    int err = 0;
     qint64 heldMs = 0;
     {
         std::unique_lock<QMutex> device;
@@ -819,14 +821,17 @@ void LiveViewManager::liveViewCtrlThread(int command, LiveViewTile tile) {
         QElapsedTimer held;
         held.start();
         if (command == LvCmd_Start)
-            result = backend_->start(tile.deviceUuid);
+            result = backend_->start(tile.deviceUuid, &err);
         else
             backend_->stop(tile.deviceUuid);
         heldMs = held.elapsed();
     }
     // A refused start is asked again by the fetch thread, paced by how long this one held the
-    // camera; a stopped camera needs none.
-    refusedStarts_.note(tile.deviceUuid, command == LvCmd_Start && result != 1, heldMs);
+    // camera and whether the camera answered; a stopped camera needs none.
+    std::optional<StartRefusal> refusal;
+    if (command == LvCmd_Start && result != 1)
+        refusal = StartRefusal{heldMs, StartRefusal::answeredBy(err)};
+    refusedStarts_.note(tile.deviceUuid, refusal);
     sleepMs(controlPauseMs_.load());
 }
 

@@ -1,28 +1,40 @@
 #include "liveview/start_retry.h"
 
+#include <krvptpif.h>
+
 #include <algorithm>
 #include <mutex>
 
 namespace karvotether {
 
-void RefusedStarts::note(const QByteArray& uuid, bool refused, qint64 heldMs) {
+bool StartRefusal::answeredBy(int libraryError) {
+    return libraryError == KRV_ERR_BUSY || libraryError == KRV_ERR_MALFORMED_REPLY;
+}
+
+void RefusedStarts::note(const QByteArray& uuid, std::optional<StartRefusal> refusal) {
     QMutexLocker locker(&mutex_);
-    if (refused)
-        held_.insert(uuid, heldMs);
+    if (refusal)
+        refused_.insert(uuid, *refusal);
     else
-        held_.remove(uuid);
+        refused_.remove(uuid);
 }
 
-qint64 RefusedStarts::heldMs(const QByteArray& uuid) const {
+std::optional<StartRefusal> RefusedStarts::refusal(const QByteArray& uuid) const {
     QMutexLocker locker(&mutex_);
-    return held_.value(uuid, -1);
+    const auto it = refused_.constFind(uuid);
+    if (it == refused_.constEnd())
+        return std::nullopt;
+    return *it;
 }
 
-StartRetry::StartRetry(qint64 heldMs, qint64 nowMs)
-    : pending_(true), dueAtMs_(nextTryMs(nowMs, heldMs)), heldMs_(heldMs) {}
+StartRetry::StartRetry(const StartRefusal& refusal, qint64 nowMs)
+    : pending_(true), dueAtMs_(nextTryMs(nowMs, refusal)), refusal_(refusal) {}
 
-qint64 StartRetry::nextTryMs(qint64 endMs, qint64 heldMs) {
-    return endMs + std::max(kPaceMs, kLockShare * std::max<qint64>(heldMs, 0));
+qint64 StartRetry::nextTryMs(qint64 endMs, const StartRefusal& refusal) {
+    qint64 pause = kLockShare * std::max<qint64>(refusal.heldMs, 0);
+    if (refusal.answered)
+        pause = std::min(pause, kAnsweredWithinMs);
+    return endMs + std::max(kPaceMs, pause);
 }
 
 StartRetry::Turn StartRetry::turn(qint64 nowMs) const {
@@ -31,7 +43,7 @@ StartRetry::Turn StartRetry::turn(qint64 nowMs) const {
     return nowMs - letGoAtMs_ < kGiveWayMs ? Turn::LeaveAlone : Turn::Ask;
 }
 
-bool StartRetry::ask(QMutex* device, const std::function<int()>& start,
+bool StartRetry::ask(QMutex* device, const std::function<int(int* err)>& start,
                      const QElapsedTimer& clock) {
     std::unique_lock<QMutex> lock;
     if (device != nullptr) {
@@ -43,15 +55,22 @@ bool StartRetry::ask(QMutex* device, const std::function<int()>& start,
         }
     }
     const qint64 began = clock.elapsed();
-    const int result = start();
+    int err = 0;
+    const int result = start(&err);
     if (lock.owns_lock())
         lock.unlock();
     const qint64 end = clock.elapsed();
-    heldMs_ = end - began;
+    refusal_ = StartRefusal{end - began, StartRefusal::answeredBy(err)};
     pending_ = result != 1;
-    dueAtMs_ = nextTryMs(end, heldMs_);
+    dueAtMs_ = nextTryMs(end, refusal_);
     letGoAtMs_ = end;
     return true;
+}
+
+std::optional<StartRefusal> StartRetry::refusal() const {
+    if (!pending_)
+        return std::nullopt;
+    return refusal_;
 }
 
 }  // namespace karvotether

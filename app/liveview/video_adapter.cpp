@@ -1,5 +1,6 @@
 #include "liveview/video_adapter.h"
 
+#include <QLoggingCategory>
 #include <QThread>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
@@ -9,12 +10,17 @@
 
 namespace karvotether {
 
+namespace {
+Q_LOGGING_CATEGORY(lcLiveView, "karvotether.liveview")
+}
+
 VideoAdapter::VideoAdapter(QObject* parent) : QObject(parent) {
     timer_.setInterval(33);
     connect(&timer_, &QTimer::timeout, this, &VideoAdapter::slotTick, Qt::QueuedConnection);
 }
 
 VideoAdapter::~VideoAdapter() {
+    setVideoWindow(nullptr);
     timer_.stop();
     QMutexLocker locker(&frameMutex_);
     sink_ = nullptr;
@@ -54,6 +60,36 @@ void VideoAdapter::setVideoSink(QVideoSink* sink) {
         emit videoSinkChanged();
         startTimer();
     }
+}
+
+void VideoAdapter::setVideoWindow(QQuickWindow* window) {
+    if (window_ == window)
+        return;
+    QObject::disconnect(synced_);
+    QObject::disconnect(swapped_);
+    window_ = window;
+    // Each showing says it anew.
+    presentation_ = std::make_shared<Presentation>();
+    if (window != nullptr) {
+        // Both on the render thread: a synchronisation runs while the GUI thread waits, so the
+        // one after the tick that gave the picture takes it into the window's next frame.
+        auto p = presentation_;
+        synced_ = connect(
+            window, &QQuickWindow::afterSynchronizing, window,
+            [p] {
+                if (p->given.load())
+                    p->synced = true;
+            },
+            Qt::DirectConnection);
+        swapped_ = connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [p] {
+                if (p->synced.load() && !p->said.exchange(true))
+                    qCInfo(lcLiveView, "live view shows a camera picture");
+            },
+            Qt::DirectConnection);
+    }
+    emit videoWindowChanged();
 }
 
 bool VideoAdapter::pushFrame(const uchar* bytes, qsizetype size, int width, int height,
@@ -196,8 +232,12 @@ void VideoAdapter::slotTick() {
     }
     ++sinkFrames_;
     QVideoSink* sink = sink_.data();
+    const bool cameraPicture = std::any_of(tickCounters_.cbegin(), tickCounters_.cend(),
+                                           [](quint64 drawn) { return drawn > 0; });
     locker.unlock();
     sink->setVideoFrame(frame);
+    if (cameraPicture)
+        presentation_->given = true;
 }
 
 }  // namespace karvotether

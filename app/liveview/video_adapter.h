@@ -5,8 +5,13 @@
 // when it changed. Pictures given as bytes (pushFrame) are kept as a copy instead. Published as
 // deviceAdapter.videoSource (type VideoAdapter).
 //
+// The window the sink's pictures show in (videoWindow) tells when they reach the screen: the
+// first frame it presents after the sink got a picture holding a camera's frame is said once per
+// showing in the log ("live view shows a camera picture"), which a look from outside the
+// program (the headless demo's screenshot) waits for.
+//
 // Threads: pushFrame, pictureChanged, forgetSource and setPaintRect on any thread; slotTick, the
-// sink and the visibility on the GUI thread. The timer is started and stopped on the GUI thread
+// sink, the window and the visibility on the GUI thread. The timer is started and stopped on the GUI thread
 // only. Lock order: frameMutex_ -> the source's own lock (taken in readPicture, at the tick): a
 // source never calls the adapter while it holds its lock.
 #pragma once
@@ -18,6 +23,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QRectF>
 #include <QTimer>
 #include <QVideoFrame>
@@ -25,6 +31,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -46,6 +53,8 @@ class VideoAdapter : public QObject {
     QML_NAMED_ELEMENT(VideoAdapter)
     QML_UNCREATABLE("Uncreatable")
     Q_PROPERTY(QVideoSink* videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
+    Q_PROPERTY(QQuickWindow* videoWindow READ videoWindow WRITE setVideoWindow NOTIFY
+                   videoWindowChanged)
 
 public:
     using FrameCounters = VideoFrameCounters;
@@ -55,6 +64,9 @@ public:
 
     QVideoSink* videoSink() const;
     void setVideoSink(QVideoSink* sink);
+    // The window that shows the sink's pictures; null while none does.
+    QQuickWindow* videoWindow() const { return window_.data(); }
+    void setVideoWindow(QQuickWindow* window);
 
     // Keeps a copy of the picture for the next tick; false without a sink or bytes. `counters`
     // holds, per camera, how many of its frames were drawn into this picture.
@@ -80,19 +92,33 @@ public:
     // Ticks whose picture held a newer frame of the camera than the tick before.
     quint64 displayedFrames(const QByteArray& uuid) const;
     void resetStats();
+    // Whether the window presented a camera picture since it was given.
+    bool cameraPicturePresented() const { return presentation_->said.load(); }
 
 public Q_SLOTS:
     void slotTick();
 
 Q_SIGNALS:
     void videoSinkChanged();
+    void videoWindowChanged();
     void paintSizeChanged(double offsetX, double offsetY, double w, double h);
 
 private:
+    // How far the window got with the first camera picture; shared with the window's
+    // connections, which run on its render thread and may outlive a change of window.
+    struct Presentation {
+        std::atomic<bool> given{false};   // the sink holds a picture with a camera's frame
+        std::atomic<bool> synced{false};  // a frame of the window took it over
+        std::atomic<bool> said{false};    // and that frame was presented
+    };
+
     void startTimer();
     void stopTimer();
 
     QTimer timer_;
+    QPointer<QQuickWindow> window_;  // GUI thread
+    std::shared_ptr<Presentation> presentation_ = std::make_shared<Presentation>();
+    QMetaObject::Connection synced_, swapped_;
     mutable QMutex frameMutex_;  // everything below, and the sink during a hand-over
     QPointer<QVideoSink> sink_;
     std::atomic<bool> visible_{false};

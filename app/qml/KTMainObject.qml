@@ -485,14 +485,20 @@ Item {
         quitApp()
     }
 
+    // A label of the connection error box and its value, with the spaced colon the box has in
+    // English ("Camera : X"); each language joins them as it writes.
+    function spacedLabel(label, value) {
+        return qsTr("%1 : %2").arg(label).arg(value)
+    }
+
     // The connection error box: what failed, on which camera, with which code; mode 1 adds the
     // hints on the clocks (a certificate not valid at the PC's time), mode 2 says that another
     // program is using the camera.
     function notifyConnectErrorMessage(mode, cameraName, errCode) {
         const code = ("00000000" + (errCode >>> 0).toString(16).toUpperCase()).slice(-8)
         let lines = [qsTr("Connect error_msg1"), "",
-                     qsTr("Connect error_msg2") + " : " + cameraName,
-                     qsTr("Connect error_msg3") + " : " + "0x" + code + "\r\n"]
+                     spacedLabel(qsTr("Connect error_msg2"), cameraName),
+                     spacedLabel(qsTr("Connect error_msg3"), "0x" + code) + "\r\n"]
         if (mode === 1) {
             lines = lines.concat(["", qsTr("Connect error_msg4"), qsTr("Connect error_msg4_1"),
                                   qsTr("Connect error_msg4_2"), qsTr("Connect error_msg4_3")])

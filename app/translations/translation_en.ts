@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>KTCCPopup</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>KTCameraListButton2</name>
     <message>
         <source>All Cameras</source>
@@ -203,6 +214,13 @@
     <message>
         <source>Color</source>
         <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>KTLabels</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -683,6 +701,10 @@
     <message>
         <source>Connect error_msg5</source>
         <translation>Another program is using the camera. Close it (or unmount the camera in the file manager) and connect again.</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1491,6 +1513,10 @@
     <message>
         <source>Error Content</source>
         <translation>Error content</translation>
+    </message>
+    <message>
+        <source>HDMI / SDI</source>
+        <translation>HDMI / SDI</translation>
     </message>
 </context>
 <context>

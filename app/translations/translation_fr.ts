@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>KTCCPopup</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>KTCameraListButton2</name>
     <message>
         <source>All Cameras</source>
@@ -203,6 +214,13 @@
     <message>
         <source>Color</source>
         <translation>Couleur</translation>
+    </message>
+</context>
+<context>
+    <name>KTLabels</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -683,6 +701,10 @@
     <message>
         <source>Connect error_msg5</source>
         <translation>Un autre programme utilise l&apos;appareil photo. Fermez-le (ou démontez l&apos;appareil dans le gestionnaire de fichiers) et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1491,6 +1513,10 @@
     <message>
         <source>Error Content</source>
         <translation>Contenu de l&apos;erreur</translation>
+    </message>
+    <message>
+        <source>HDMI / SDI</source>
+        <translation>HDMI / SDI</translation>
     </message>
 </context>
 <context>

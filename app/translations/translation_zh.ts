@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>KTCCPopup</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KTCameraListButton2</name>
     <message>
         <source>All Cameras</source>
@@ -203,6 +214,13 @@
     <message>
         <source>Color</source>
         <translation>颜色</translation>
+    </message>
+</context>
+<context>
+    <name>KTLabels</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -683,6 +701,10 @@
     <message>
         <source>Connect error_msg5</source>
         <translation>另一个程序正在使用相机。请关闭该程序（或在文件管理器中卸载相机）后重新连接。</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -1491,6 +1513,10 @@
     <message>
         <source>Error Content</source>
         <translation>错误内容</translation>
+    </message>
+    <message>
+        <source>HDMI / SDI</source>
+        <translation>HDMI / SDI</translation>
     </message>
 </context>
 <context>

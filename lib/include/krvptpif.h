@@ -54,7 +54,8 @@ typedef enum KrvErrorCode {
     KRV_ERR_NO_BUFFER = 0x40006,            /* command buffer could not be allocated */
     KRV_ERR_SESSION_OPEN = 0x40007,         /* session open answered with an unexpected code */
     KRV_ERR_NO_WORKER = 0x40008,            /* command worker thread could not be created */
-    KRV_ERR_TIMEOUT = 0x40009,              /* first USB time limit passed, or device removed */
+    KRV_ERR_TIMEOUT = 0x40009,              /* first USB time limit passed, or device removed;
+                                               a LAN camera gave no answer */
     KRV_ERR_COMMAND_FAILED = 0x4000B,       /* USB command failed finally */
     KRV_ERR_SESSION_ALREADY_OPEN = 0x41000, /* a session is already open */
     KRV_ERR_SESSION_UNSUPPORTED = 0x41002,  /* the camera does not support the session open */
@@ -1745,7 +1746,10 @@ KRVPTPIF_API uint8_t KRV_func_api_Mnt_Set_UsbMode(uint32_t mode, const char* dev
  * information record, the posture and the roll/pitch pair (roll in the low half). Each size
  * is in/out: on entry the room the caller has (76, 2 and 4 bytes at least), on return the
  * size of what was written, 0 for what the frame did not carry. The image length is 0
- * whenever no image is delivered. No new frame: 0 with 0x40004. */
+ * whenever no image is delivered. No new frame: 0 with 0x40004. A start that fails tells
+ * in `err` whether the camera answered: over USB the command's time-out codes when it did not
+ * (0 when it answered with a refusal); over the LAN 0x40004 when it answered busy, 0x40003
+ * when it answered otherwise, 0x40009 when it gave no answer. */
 KRVPTPIF_API uint8_t KRV_func_api_Ctrl_LiveView_Start(const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Ctrl_LiveView_Stop(const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Get_LiveView_data(KRV_STRUCT_LIVEVIEW_INFO* info,

@@ -54,11 +54,15 @@ bool parseReplyBody(std::string_view reply, CamReplyDocument* document) {
 
 }  // namespace
 
-bool Krv_lib_ptpip_Check_Result_Ok(std::string_view reply) {
+std::string Krv_lib_ptpip_Result_Text(std::string_view reply) {
     CamReplyDocument document;
     if (!parseReplyBody(reply, &document))
-        return false;
-    return Krv_lib_ptpip_Compare_NoCase(document.lastChildText("result"), "ok") == 0;
+        return {};
+    return document.lastChildText("result");
+}
+
+bool Krv_lib_ptpip_Check_Result_Ok(std::string_view reply) {
+    return Krv_lib_ptpip_Compare_NoCase(Krv_lib_ptpip_Result_Text(reply), "ok") == 0;
 }
 
 bool Krv_lib_ptpip_Parse_Lv_Src_Port(std::string_view reply, int32_t* port) {

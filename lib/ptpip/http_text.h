@@ -15,6 +15,8 @@ namespace krv::ptpip {
 std::string Krv_lib_ptpip_Get_Http_Date(std::string_view reply);
 // The text after the first "\r\n\r\n"; empty when there is none.
 std::string Krv_lib_ptpip_Get_Http_Body(std::string_view reply);
+// The text of the body's last child element "result"; empty when the body does not parse.
+std::string Krv_lib_ptpip_Result_Text(std::string_view reply);
 // True when the body parses and its last child element "result" reads "ok" (ignoring case).
 bool Krv_lib_ptpip_Check_Result_Ok(std::string_view reply);
 // Result "ok" with a non-empty srcport: *port = its value, true. Result "err_busy": *port = 0,

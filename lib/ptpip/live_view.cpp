@@ -10,6 +10,7 @@
 
 #include "core/debug_log.h"
 #include "core/device_records.h"
+#include "core/errors.h"
 #include "core/library_state.h"
 #include "platform/byte_order.h"
 #include "platform/clock.h"
@@ -58,6 +59,17 @@ std::shared_ptr<LiveViewRecord> takeRecord(LanDevice& device) {
 std::shared_ptr<LiveViewRecord> recordOf(LanDevice& device) {
     std::lock_guard lock(device.liveViewMutex);
     return device.liveView;
+}
+
+// Why a cam.cgi request of the live view failed, from what came back: "err_busy", another
+// answer, or none at all (nothing within the exchange's limits, or the connection refused or
+// closed without a word).
+uint32_t refusalOf(const std::string& reply) {
+    if (reply.empty())
+        return KRV_ERR_TIMEOUT;
+    return Krv_lib_ptpip_Compare_NoCase(Krv_lib_ptpip_Result_Text(reply), "err_busy") == 0
+               ? KRV_ERR_BUSY
+               : KRV_ERR_MALFORMED_REPLY;
 }
 
 // A cam.cgi exchange of the live view: 0 sent and answered "ok" (with `examine` false: sent
@@ -310,21 +322,37 @@ std::shared_ptr<LiveViewRecord> liveViewOf(const char* device_uuid) {
     return device ? recordOf(*device) : nullptr;
 }
 
+namespace {
+
+// A request that is answered "ok" or not; `refusal` as in the header.
+int requestOk(const PtpipSocketParams& camera, const std::string& query, const std::string& host,
+              uint32_t* refusal) {
+    std::string reply;
+    if (camCgi(camera, query, host, 0, &reply) == 0)
+        return 0;
+    if (refusal != nullptr)
+        *refusal = refusalOf(reply);
+    return kFailed;
+}
+
+}  // namespace
+
 int Krv_lib_ptpip_Send_Camcmd(const PtpipSocketParams& camera, const std::string& host,
-                              const char* value) {
-    return camCgi(camera, std::string("mode=camcmd&value=") + value, host, 0);
+                              const char* value, uint32_t* refusal) {
+    return requestOk(camera, std::string("mode=camcmd&value=") + value, host, refusal);
 }
 
 int Krv_lib_ptpip_Send_Start_Stream(const PtpipSocketParams& camera, const std::string& host,
-                                    uint16_t port) {
-    return camCgi(camera, "mode=startstream&value=" + std::to_string(port), host, 0);
+                                    uint16_t port, uint32_t* refusal) {
+    return requestOk(camera, "mode=startstream&value=" + std::to_string(port), host, refusal);
 }
 
 int Krv_lib_ptpip_Get_Lv_Src_Port(const PtpipSocketParams& camera, const std::string& host,
-                                  int32_t* port) {
+                                  int32_t* port, uint32_t* refusal) {
     *port = 0;
+    std::string reply;
     for (int attempt = 0; attempt < kSourcePortTries; ++attempt) {
-        std::string reply;
+        reply.clear();
         camCgi(camera, "mode=getlvsrcport", host, 0, &reply);
         int32_t value = 0;
         if (Krv_lib_ptpip_Parse_Lv_Src_Port(reply, &value) && value != 0) {
@@ -333,6 +361,8 @@ int Krv_lib_ptpip_Get_Lv_Src_Port(const PtpipSocketParams& camera, const std::st
         }
         platform::sleepMs(kSourcePortPauseMs);  // "err_busy" comes as port 0
     }
+    if (refusal != nullptr)
+        *refusal = refusalOf(reply);
     return kFailed;
 }
 
@@ -384,22 +414,27 @@ uint32_t startLiveView(LanDevice& device) {
     Krv_lib_dbg_Printf("[DEBUG]:socket port: %d\n", int(localPort));
 
     const PtpipSocketParams& cgi = device.camCgiParams;
+    // The export's error says why the camera did not start: whoever asks again tells a camera
+    // that answered busy from one that did not answer at all.
+    uint32_t refusal = 0;
     auto fail = [&](const char* line, bool streaming) {
         Krv_lib_dbg_Printf("%s", line);
+        if (refusal != 0)
+            krv::core::setError(refusal);
         if (streaming)
             camCgi(cgi, "mode=stopstream", device.ip, krv::core::ptpipCommandTimeoutMs());
         Krv_lib_ptpip_Socket_Close(&record->socket);
         return kFailed;
     };
     Krv_lib_dbg_Printf("[TIMER]:Start cammode: %d\n", int(krv::platform::tickCount()));
-    if (Krv_lib_ptpip_Send_Camcmd(cgi, device.ip, "recmode") != 0)
+    if (Krv_lib_ptpip_Send_Camcmd(cgi, device.ip, "recmode", &refusal) != 0)
         return fail("[ERROR]:rec mode error\n", false);
     Krv_lib_dbg_Printf("[TIMER]:Start startstream: %d\n", int(krv::platform::tickCount()));
-    if (Krv_lib_ptpip_Send_Start_Stream(cgi, device.ip, localPort) != 0)
+    if (Krv_lib_ptpip_Send_Start_Stream(cgi, device.ip, localPort, &refusal) != 0)
         return fail("[ERROR]:start stream error\n", true);
     Krv_lib_dbg_Printf("[TIMER]:Start getlvsrcport: %d\n", int(krv::platform::tickCount()));
     int32_t sourcePort = 0;
-    if (Krv_lib_ptpip_Get_Lv_Src_Port(cgi, device.ip, &sourcePort) != 0)
+    if (Krv_lib_ptpip_Get_Lv_Src_Port(cgi, device.ip, &sourcePort, &refusal) != 0)
         return fail("[ERROR]:Get src port error\n", true);
     Krv_lib_dbg_Printf("[DEBUG]:camera port: %d\n", int(sourcePort));
     record->sourcePort = uint16_t(sourcePort);

@@ -133,14 +133,17 @@ void stopLiveViewOnClose(const char* device_uuid);
 // The camera's live view for tests: null when none runs.
 std::shared_ptr<LiveViewRecord> liveViewOf(const char* device_uuid);
 
-// cam.cgi requests of the live view: 0 when the camera answered "ok", else 1.
+// cam.cgi requests of the live view: 0 when the camera answered "ok", else 1 with *refusal
+// (when given) saying why: KRV_ERR_BUSY the camera answered "err_busy", KRV_ERR_MALFORMED_REPLY
+// it answered something else, KRV_ERR_TIMEOUT it gave no answer.
 int Krv_lib_ptpip_Send_Camcmd(const PtpipSocketParams& camera, const std::string& host,
-                              const char* value);
+                              const char* value, uint32_t* refusal = nullptr);
 int Krv_lib_ptpip_Send_Start_Stream(const PtpipSocketParams& camera, const std::string& host,
-                                    uint16_t port);
-// Asks for the camera's source port up to 30 times, 100 ms apart; 0 with *port, else 1.
+                                    uint16_t port, uint32_t* refusal = nullptr);
+// Asks for the camera's source port up to 30 times, 100 ms apart; 0 with *port, else 1 with
+// *refusal (when given) as above, for the last try.
 int Krv_lib_ptpip_Get_Lv_Src_Port(const PtpipSocketParams& camera, const std::string& host,
-                                  int32_t* port);
+                                  int32_t* port, uint32_t* refusal = nullptr);
 
 }  // namespace krv::ptpip
 

@@ -324,7 +324,11 @@ void LanCameraServer::serve(int fd, bool tls) {
         closeConnection(fd);
         return;
     }
-    if (tls && handshakesRefused_) {
+    int refusals = nextHandshakesRefused_.load();
+    while (tls && refusals > 0 &&
+           !nextHandshakesRefused_.compare_exchange_weak(refusals, refusals - 1)) {
+    }
+    if (tls && (handshakesRefused_ || refusals > 0)) {
         closeConnection(fd);
         return;
     }

@@ -86,6 +86,8 @@ public:
     // TLS connections closed before the handshake, as by a camera too busy to answer on 443;
     // plain HTTP goes on.
     void setHandshakesRefused(bool refused) { handshakesRefused_ = refused; }
+    // The next `count` TLS connections closed so, as by a camera busy for a moment.
+    void refuseNextHandshakes(int count) { nextHandshakesRefused_ = count; }
     void setSplitReplies(bool split) { splitReplies_ = split; }
     // Replies go out one byte every `ms` real milliseconds (0: at once), as from a server
     // that is slow or means to hold its client.
@@ -132,6 +134,7 @@ private:
 
     std::atomic<bool> silent_{false};
     std::atomic<bool> handshakesRefused_{false};
+    std::atomic<int> nextHandshakesRefused_{0};
     std::atomic<bool> splitReplies_{false};
     std::atomic<int> byteIntervalMs_{0};
     std::atomic<bool> stopping_{false};

@@ -143,8 +143,12 @@ void LiveViewStreamer::setFaults(const LiveViewStreamFaults& faults) {
 std::optional<CgiReply> LiveViewStreamer::handle(const CgiRequest& request) {
     LiveViewSource& source = camera_->api().inUse().liveView();
     const std::string value = request.value("value").value_or("");
-    if (request.mode == "camcmd" && value == "recmode")
+    if (request.mode == "camcmd" && value == "recmode") {
+        std::lock_guard lock(mutex_);
+        if (faults_.silentRecmode)
+            return CgiReply{CgiReply::Kind::Silent, {}};
         return CgiReply{CgiReply::Kind::Answer, camCgiReply("<result>ok</result>")};
+    }
     if (request.mode == "startstream") {
         announcedPort_ = uint32_t(std::strtoul(value.c_str(), nullptr, 10));
         streaming_ = true;

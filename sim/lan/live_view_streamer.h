@@ -4,10 +4,10 @@
 // ({32-byte head, the 224-byte information block on a frame's first datagram, JPEG bytes}),
 // plain UDP, or one DTLS record per datagram for a secure camera.
 //
-// Faults: "err_busy" answers to the source-port query, datagrams sent in reverse order, one
-// lost, and datagrams the client must drop (a wrong kind, a length field past the datagram, an
-// offset near 2^32 or past 1 MiB, a frame of 1 MiB, a frame from another address), and a
-// stopstream that is ignored.
+// Faults: "err_busy" answers to the source-port query, no answer to "recmode", datagrams sent
+// in reverse order, one lost, and datagrams the client must drop (a wrong kind, a length field
+// past the datagram, an offset near 2^32 or past 1 MiB, a frame of 1 MiB, a frame from another
+// address), and a stopstream that is ignored.
 #pragma once
 
 #include <netinet/in.h>
@@ -38,6 +38,7 @@ std::vector<uint8_t> liveViewInfoBlock(const LiveViewFrame& frame);
 
 struct LiveViewStreamFaults {
     uint32_t busyAnswers = 0;      // "err_busy" to this many source-port queries
+    bool silentRecmode = false;    // "camcmd recmode" is taken and never answered
     bool reverseOrder = false;     // each frame's datagrams last to first
     bool loseOne = false;          // the next frame of several datagrams loses its second
     bool foreignDatagrams = false; // before each frame, datagrams the client must ignore

@@ -23,6 +23,7 @@
 #include "shell/settings/application_settings.h"
 #include "shell/usagelog/log_tether_collector.h"
 #include "shell/versioncheck/version_data.h"
+#include "support/pump_until.h"
 #include "support/quick_items.h"
 
 namespace krv::test {
@@ -90,6 +91,16 @@ struct AppBackEnd {
         return main != nullptr ? main->property(name).value<QObject*>() : nullptr;
     }
     QQuickWindow* quickWindow(const char* name) { return qobject_cast<QQuickWindow*>(window(name)); }
+    // Waits until the window's first show has been fitted to its screen: until then its state
+    // saver may still cut or move it.
+    bool firstShowFitted(const char* name, int ms = 30000) {
+        QObject* w = window(name);
+        QObject* saver = w != nullptr ? w->findChild<QObject*>(QStringLiteral("windowStateSaver"))
+                                      : nullptr;
+        return saver != nullptr && pumpUntil([saver] {
+                   return !saver->property("firstShowFitPending").toBool();
+               }, ms);
+    }
     bool visible(const char* name) {
         QObject* w = window(name);
         return w != nullptr && w->property("visible").toBool();

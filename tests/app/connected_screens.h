@@ -31,6 +31,7 @@ namespace krv::test {
 // Camera codes that several files of scenes set.
 inline constexpr uint32_t kRecordingMode = 0x02000082;
 inline constexpr uint16_t kCameraProgramAE = 0;
+inline constexpr uint16_t kCameraCreativeControl = 4;
 inline constexpr uint32_t kImageQuality = 0x020000A2;
 inline constexpr uint32_t kFileTarget = 0x08000091;
 inline constexpr uint32_t kMovieFileFormat = 0x06000014;

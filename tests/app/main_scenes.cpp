@@ -24,7 +24,6 @@ namespace krv::test {
 
 namespace {
 
-constexpr uint16_t kCameraCreativeControl = 4;
 constexpr uint16_t kCameraCustom1 = 8;
 constexpr uint32_t kWhiteBalance = 0x02000051;
 constexpr uint16_t kCameraDaylight = 4;

@@ -808,9 +808,12 @@ TEST_F(MainE2E, AMovieRecordedWithThePcAsTargetIsImportedOnceTheUserAgrees) {
         << describeCameras();
     EXPECT_TRUE(answered.front().contains(qApp->translate("KTMainWindow", "confirm_message_2")))
         << answered.front().toStdString();
-    // The count stands apart from its label, not read as part of it ("Number of files1").
+    // The count stands apart from its label, not read as part of it ("Number of files1"), as
+    // the catalogue joins a label and its value.
     EXPECT_TRUE(answered.front().contains(
-        qApp->translate("KTMainWindow", "confirm_message_22") + QStringLiteral(": 1<br>")))
+        qApp->translate("KTLabels", "%1: %2")
+            .arg(qApp->translate("KTMainWindow", "confirm_message_22"), QStringLiteral("1")) +
+        QStringLiteral("<br>")))
         << answered.front().toStdString();
     const auto movie = theMovie();
     ASSERT_TRUE(movie.has_value());

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <memory>
 #include <mutex>
@@ -75,6 +76,15 @@ protected:
         setGlobalObjectCopy(objectCopy.get());
     }
     void TearDown() override {
+        closeAdapter();
+        KRV_func_api_Finish();
+        for (auto& camera : cameras)
+            camera->stop();
+    }
+    // The adapter's end, as the program's shut-down and exit make it; once.
+    void closeAdapter() {
+        if (!adapter)
+            return;
         adapter->deviceSearch()->joinThreads();
         adapter->shutdownWorkers();
         setGlobalObjectCopy(nullptr);
@@ -83,9 +93,6 @@ protected:
         adapter.reset();
         flash.reset();
         objectCopy.reset();
-        KRV_func_api_Finish();
-        for (auto& camera : cameras)
-            camera->stop();
     }
 
     // A camera of the default profile on the harness's next camera address.
@@ -198,10 +205,17 @@ protected:
     }
     // Every camera's connection drops; true once the adapter is unconnected.
     // The one listed camera, secure and never paired, found and paired with the password the
-    // user types into the dialog its first Start opens.
-    void pairTheCamera(const QString& serial, const std::string& password) {
+    // user types into the dialog its first Start opens. `beforeStart` runs once the discovery
+    // has ended.
+    void pairTheCamera(const QString& serial, const std::string& password,
+                       const std::function<void()>& beforeStart = {}) {
         ASSERT_EQ(searchLan(1).size(), 1);
-        adapter->deviceSearch()->stopSearch();
+        DeviceSearch* search = adapter->deviceSearch();
+        search->stopSearch();
+        if (beforeStart) {
+            ASSERT_TRUE(pumpUntil([&] { return !search->lanSearchRunning(); }, 30000));
+            beforeStart();
+        }
         EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False);
         PasswordInput* dialog = passwordDialog();
         ASSERT_NE(dialog, nullptr);
@@ -443,6 +457,24 @@ TEST_F(LanConnect, AfterALossTheNextSearchListsOnlyItsOwnFinds) {
     }
 }
 
+// The program ends while a camera's password dialog is open: the dialog goes with the adapter it
+// reports to. Left on screen, what the user typed or closed there would reach an adapter that is
+// gone.
+TEST_F(LanConnect, APasswordDialogOpenAtTheEndGoesWithTheAdapter) {
+    KRV_LAN_NAMESPACE(ns);
+    serveCamera(ns, "KVPWOPEN", "024B520000B5", {false, std::optional<std::string>(), {}});
+    startAdapter(ns);
+    ASSERT_EQ(searchLan(1).size(), 1);
+    adapter->deviceSearch()->stopSearch();
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_False);
+    QPointer<PasswordInput> dialog = passwordDialog();
+    ASSERT_FALSE(dialog.isNull());
+    closeAdapter();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull()) << "the dialog outlived its adapter";
+    delete dialog.data();  // a removal sends it nothing: the cases after this one never meet it
+}
+
 // While twelve cameras are connected no further one is taken: the password requests that
 // arrive are dropped instead of opening a dialog.
 TEST_F(LanConnect, TwelveConnectedCamerasDropThePendingPasswordRequests) {
@@ -660,6 +692,9 @@ TEST_F(LanConnect, HostsClaimingAPairedCamerasSerialGetNoneOfItsSecrets) {
 
 // A paired secure camera that comes back plain at its own address and name is listed again, as
 // not authorised; a Start gives it no saved password in the clear, and asks the user instead.
+// Its certificate could not be fetched again at the first Start (busy for a moment, as when the
+// fetch's limit passes on a loaded machine): it is pinned with what it showed when it was found,
+// which the connection verified.
 TEST_F(LanConnect, ASecureCameraBackPlainIsListedButGetsNoSavedPassword) {
     KRV_LAN_NAMESPACE(ns);
     const std::string password = "Plain123";
@@ -667,9 +702,12 @@ TEST_F(LanConnect, ASecureCameraBackPlainIsListedButGetsNoSavedPassword) {
     krv::sim::LanCarrier& camera =
         serveCamera(ns, "KVBACKPLAIN", mac, {true, std::optional<std::string>(password), ""});
     startAdapter(ns);
-    pairTheCamera("KVBACKPLAIN", password);
+    pairTheCamera("KVBACKPLAIN", password, [&] { camera.web().refuseNextHandshakes(1); });
     if (HasFatalFailure())
         return;
+    EXPECT_EQ(fileText(adapter->certificateFolder() + QStringLiteral("/KVBACKPLAIN.cer")),
+              QString::fromStdString(camera.web().certificate().pinnedPem))
+        << "pinned at its pairing";
     ASSERT_TRUE(dropAll());
     // Found again secure after the loss cleared its entry: the library holds a secure entry.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,11 +24,13 @@
 #include <cstdio>
 #include <jpeglib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "liveview/image_providers.h"
@@ -142,28 +147,31 @@ public:
         std::lock_guard lock(mutex);
         cameras[uuid] = camera;
     }
-    int start(const QByteArray& uuid) override {
-        int holdMs = -1;
+    int start(const QByteArray& uuid, int* err) override {
+        std::optional<Refusing> refuse;
         {
             std::lock_guard lock(mutex);
             calls.push_back("start " + uuid.toStdString());
             const auto it = refusing.find(uuid);
             if (it != refusing.end())
-                holdMs = it->second;
+                refuse = it->second;
         }
         gate.pass(uuid);
-        if (holdMs < 0)
+        if (!refuse)
             return 1;
         const auto begin = std::chrono::steady_clock::now();
-        QThread::msleep(holdMs);
+        QThread::msleep(refuse->holdMs);
+        // As the library: the error only with the failure, after the wait.
+        *err = refuse->err;
         std::lock_guard lock(mutex);
         refused[uuid].push_back({begin, std::chrono::steady_clock::now()});
         return 0;
     }
-    // The camera refuses every start, each after holding it `holdMs`.
-    void refuseStarts(const QByteArray& uuid, int holdMs) {
+    // The camera refuses every start, each after holding it `holdMs`, with the library's error
+    // `err` (the camera answered busy, or not at all).
+    void refuseStarts(const QByteArray& uuid, int holdMs, int err) {
         std::lock_guard lock(mutex);
-        refusing[uuid] = holdMs;
+        refusing[uuid] = {holdMs, err};
         refused[uuid].clear();
     }
     struct Refusal {
@@ -220,7 +228,11 @@ public:
     std::map<QByteArray, Camera> cameras;
     std::map<QByteArray, int> fetches;
     std::vector<std::string> calls;
-    std::map<QByteArray, int> refusing;
+    struct Refusing {
+        int holdMs = 0;
+        int err = 0;
+    };
+    std::map<QByteArray, Refusing> refusing;
     std::map<QByteArray, std::vector<Refusal>> refused;
 };
 
@@ -532,17 +544,35 @@ TEST_F(LiveViewFake, StopAllStopsEveryCameraThatStreams) {
 }
 
 // A camera that refuses the live-view start (it gives no frames) is asked again, no sooner than a
-// pace after the last try and no sooner than ten times as long as that try held the camera's
-// lock: the lock the user's commands wait for is held by the tries for at most a tenth of the
-// time. The bounds are lower ones: a loaded machine asks later, not sooner.
+// pace after the last try. One that did not answer (a time-out) is asked no sooner than ten times
+// as long as that try held the camera's lock: the lock the user's commands wait for is held by
+// such tries for at most a tenth of the time. One that answered busy is there: it is asked again
+// within a few seconds however long the try held it (a LAN start that hears busy through all its
+// source-port queries holds the camera three seconds). The lower bounds are exact, as a loaded
+// machine asks later, not sooner; the upper one is the wait's bound, far below the thirty
+// seconds ten times a long busy try would give.
 TEST_F(LiveViewFake, ARefusedStartIsAskedAgainPacedByHowLongItHeldTheCamera) {
-    for (const int holdMs : {0, 250}) {
-        SCOPED_TRACE(holdMs);
-        cameras.refuseStarts("cam0", holdMs);
+    struct Case {
+        int holdMs;
+        int err;
+        qint64 minGapMs;  // before the clocks' rounding
+        int askedWithinMs;
+    };
+    const Case cases[] = {
+        {0, KRV_ERR_TIMEOUT, StartRetry::kPaceMs, 15000},
+        {400, KRV_ERR_TIMEOUT, StartRetry::kLockShare * 400, 15000},
+        {0, KRV_ERR_BUSY, StartRetry::kPaceMs, 15000},
+        {2000, KRV_ERR_BUSY, StartRetry::kAnsweredWithinMs, 10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "held " << c.holdMs << " ms, error " << c.err);
+        cameras.refuseStarts("cam0", c.holdMs, c.err);
         manager->setCameraTiles({tile("cam0")}, 6);
         manager->requestStart();
-        ASSERT_TRUE(pump([&] { return cameras.refusals("cam0").size() >= 2; }, 15000))
-            << "a refused start was not asked again";
+        ASSERT_TRUE(pump([&] { return !cameras.refusals("cam0").empty(); }, 15000));
+        ASSERT_TRUE(pump([&] { return cameras.count("start cam0") >= 2; }, c.askedWithinMs))
+            << "a refused start was not asked again within " << c.askedWithinMs << " ms";
+        ASSERT_TRUE(pump([&] { return cameras.refusals("cam0").size() >= 2; }, 15000));
         manager->stopAll();
         const auto tries = cameras.refusals("cam0");
         using std::chrono::duration_cast;
@@ -550,8 +580,9 @@ TEST_F(LiveViewFake, ARefusedStartIsAskedAgainPacedByHowLongItHeldTheCamera) {
         const qint64 held = duration_cast<milliseconds>(tries[0].end - tries[0].begin).count();
         const qint64 gap = duration_cast<milliseconds>(tries[1].begin - tries[0].end).count();
         // A few milliseconds are the clocks' rounding (ten of them in ten times the held time).
-        EXPECT_GE(gap, std::max(StartRetry::kPaceMs, StartRetry::kLockShare * held) - 20)
-            << "held " << held << " ms";
+        EXPECT_GE(gap, c.minGapMs - 20) << "held " << held << " ms";
+        std::lock_guard lock(cameras.mutex);
+        cameras.calls.clear();
     }
 }
 
@@ -1066,6 +1097,95 @@ TEST(VideoAdapterSink, AWiderPictureLineThanTheFrameIsCutToTheFrame) {
                                   QImage::Format_ARGB32));
     adapter.slotTick();
     EXPECT_EQ(sink.videoFrame().toImage().pixel(7, 7), 0xFF00FF00u);
+}
+
+// The lines the application writes into its log with a text, while it lives.
+class SaidLines {
+public:
+    explicit SaidLines(const char* text) {
+        text_ = text;
+        count_ = 0;
+        previous_ = qInstallMessageHandler(&SaidLines::handle);
+    }
+    ~SaidLines() { qInstallMessageHandler(previous_); }
+    int count() const { return count_.load(); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.contains(QLatin1String(text_)))
+            ++count_;
+        if (previous_ != nullptr)
+            previous_(type, context, text);
+    }
+    static inline const char* text_ = nullptr;
+    static inline std::atomic<int> count_{0};
+    static inline QtMessageHandler previous_ = nullptr;
+};
+
+// The window that shows live view says in the log when it has presented a picture holding a
+// camera's frame (what the headless demo waits for before it saves live view): not for the
+// canvas of a start that has no picture yet, once however many pictures follow, and again when it
+// is shown anew.
+TEST(VideoAdapterSink, TheWindowSaysOnceWhenItPresentedACameraPicture) {
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport QtMultimedia\n"
+                      "Window { width: 160; height: 120\n"
+                      "  VideoOutput { objectName: \"output\"; anchors.fill: parent } }",
+                      QUrl());
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    ASSERT_TRUE(window) << qPrintable(component.errorString());
+    QObject* output = window->findChild<QObject*>("output");
+    ASSERT_NE(output, nullptr);
+    auto* sink = output->property("videoSink").value<QVideoSink*>();
+    ASSERT_NE(sink, nullptr);
+    std::atomic<int> presented{0};
+    QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(),
+                     [&presented] { ++presented; }, Qt::DirectConnection);
+    auto framesAfterNow = [&](int n) {
+        const int now = presented.load();
+        return pump([&] {
+            window->update();
+            return presented.load() >= now + n;
+        });
+    };
+
+    SaidLines said("live view shows a camera picture");
+    VideoAdapter adapter;
+    auto show = [&](const QImage& picture, const VideoFrameCounters& counters) {
+        ASSERT_TRUE(adapter.pushFrame(picture.constBits(), picture.sizeInBytes(), picture.width(),
+                                      picture.height(), int(picture.bytesPerLine()),
+                                      picture.format(), counters));
+        adapter.slotTick();
+    };
+    QImage black(64, 64, QImage::Format_ARGB32);
+    black.fill(Qt::black);
+    QImage green(64, 48, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        adapter.setVideoWindow(window.get());
+        adapter.setVideoSink(sink);
+        window->show();
+        show(black, {});
+        ASSERT_TRUE(framesAfterNow(3));
+        EXPECT_FALSE(adapter.cameraPicturePresented()) << "the canvas before any camera picture";
+        EXPECT_EQ(said.count(), showing - 1);
+
+        show(green, {{"cam0", 1}});
+        ASSERT_TRUE(pump([&] {
+            window->update();
+            return adapter.cameraPicturePresented();
+        }));
+        show(green, {{"cam0", 2}});
+        ASSERT_TRUE(framesAfterNow(3));
+        EXPECT_EQ(said.count(), showing) << "said once";
+
+        window->hide();
+        adapter.setVideoSink(nullptr);
+        adapter.setVideoWindow(nullptr);
+    }
 }
 
 // --- image providers ----------------------------------------------------------------------------

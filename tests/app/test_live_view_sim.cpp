@@ -67,9 +67,9 @@ qint64 msBetween(const krv::sim::Operation& first, const krv::sim::Operation& la
 // The library's exports; a start of the camera held waits until released.
 class HeldStarts : public LibraryLiveViewBackend {
 public:
-    int start(const QByteArray& uuid) override {
+    int start(const QByteArray& uuid, int* err) override {
         gate.pass(uuid);
-        return LibraryLiveViewBackend::start(uuid);
+        return LibraryLiveViewBackend::start(uuid, err);
     }
     krv::test::StartGate gate;
 };

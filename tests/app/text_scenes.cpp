@@ -2,19 +2,23 @@
 // side by side: "texts" walks the search list, the main window, the flash window with its group
 // sliders, the preferences window with its version box and the live-view window with its tools'
 // popups; "texts_settings" the movie-quality window with its filter window, the photo-style
-// window, the white-balance tuning window, the camera list, the preview and the question that
-// imports a recorded movie. Each window and each list or popup its buttons open is walked for a
-// shown text that its place cuts (elided, wider or taller than its box, running out of the
-// window or out of a clipping parent), that breaks a word across lines, that lies across another
-// text, that is drawn smaller than 9 px, or that, shrunk to fit, crowds its button's sides or
-// icons; the tool tip of each control in sight is shown as a resting pointer shows it and must
-// lie wholly in its window. A message box's texts fit at 9 px or more and its standard buttons
-// read as Qt's own catalogue of the language has them. Each window is saved beside the scene's
-// file (<file>_<window>.png, with a list open <file>_<button>.png) for a look by eye; the run
-// exits 1 when a text is cut and prints each one.
+// window, the white-balance tuning window, the camera list, the preview, the question that
+// imports a recorded movie and the creative-control window. Each window and each list or popup
+// its buttons open is walked for a shown text that its place cuts (elided, wider or taller than
+// its box, running out of the window or out of a clipping parent), that breaks a word across
+// lines (the words as ICU's dictionary finds them, Chinese and Japanese too), that lies across
+// another text, under an icon or a control beside it, or off its own button's face (within 2 px
+// of its sides), that is drawn smaller than 9 px, that reads English where the language's
+// catalogue has its own text, or that, shrunk to fit, crowds its button's sides or icons; the
+// tool tip of each control in sight is shown as a resting pointer shows it and must lie wholly in
+// its window. A message box's texts fit at 9 px or more and its standard buttons read as Qt's own
+// catalogue of the language has them. Each window is saved beside the scene's file
+// (<file>_<window>.png, with a list open <file>_<button>.png) for a look by eye; the run exits 1
+// when a text is cut and prints each one.
 #include <QAbstractButton>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -23,8 +27,15 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QTextDocumentFragment>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <QXmlStreamReader>
+
+#include <unicode/brkiter.h>
 
 #include <algorithm>
 #include <cmath>
@@ -236,42 +247,268 @@ QString whyCramped(const QQuickItem* text) {
     return {};
 }
 
-// Why a shown text that wraps breaks a word across its lines (a word wider than its place at
-// the size it is drawn at, which a wrap "anywhere" splits), or an empty string.
-QString whyWordBroken(const QQuickItem* text) {
+// The text without the word joiners that the program's catalogue puts inside Chinese and
+// Japanese words, and for each of its positions the position in the text as shown.
+struct Unjoined {
+    QString text;
+    std::vector<int> shownAt;
+};
+Unjoined unjoined(const QString& shown) {
+    Unjoined u;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (shown[i] == QChar(0x2060))
+            continue;
+        u.text.append(shown[i]);
+        u.shownAt.push_back(i);
+    }
+    u.shownAt.push_back(int(shown.size()));
+    return u;
+}
+
+// The word of `text` (joiners left out) around position `at`, as ICU's word iterator of the
+// run's language finds it, or an empty string when a word starts at `at`.
+QString wordBrokenAt(const QString& text, int at, const QString& language) {
+    const Unjoined u = unjoined(text);
+    const auto position = std::lower_bound(u.shownAt.begin(), u.shownAt.end(), at);
+    const int p = int(position - u.shownAt.begin());
+    UErrorCode error = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> words(
+        icu::BreakIterator::createWordInstance(icu::Locale(language.toLatin1().constData()), error));
+    if (U_FAILURE(error) || p <= 0 || p >= u.text.size())
+        return {};
+    const icu::UnicodeString chars(false, reinterpret_cast<const UChar*>(u.text.utf16()),
+                                   int32_t(u.text.size()));
+    words->setText(chars);
+    if (words->isBoundary(p))
+        return {};
+    const int from = words->preceding(p);
+    const int to = words->following(p);
+    return u.text.mid(from, to - from);
+}
+
+// Why a shown text that wraps breaks a word across its lines, or an empty string. A line may
+// end only between words: at a space, after a hyphen or a dash, and in Chinese and Japanese
+// between the words the dictionary finds (a narrow place broke 対応 between its kanji). The
+// lines are laid out as the item lays them out: its font at the size it is drawn at, over the
+// width of its place, by its wrap mode; a word wider than its place breaks too.
+QString whyWordBroken(const QQuickItem* text, const QString& language) {
     if (text->property("wrapMode").toInt() == 0 || text->property("lineCount").toInt() < 2)
         return {};
     QFont font = text->property("font").value<QFont>();
     if (text->property("fontSizeMode").toInt() != 0)
         font.setPixelSize(int(drawnPixelSize(text)));
     const QFontMetricsF metrics(font);
-    QString shown = text->property("text").toString();
-    shown.replace(QRegularExpression(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption),
+    const QString shown = text->property("text").toString();
+    QString plain = shown;
+    plain.replace(QRegularExpression(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption),
                   QStringLiteral(" "));
-    shown.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    // A line may end after a hyphen, and between any two characters of Chinese and Japanese.
+    plain.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
     static const QRegularExpression breaks(QStringLiteral("\\s+|(?<=-)"));
     static const QRegularExpression cjk(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
-    for (const QString& word : shown.split(breaks, Qt::SkipEmptyParts)) {
+    for (const QString& word : plain.split(breaks, Qt::SkipEmptyParts)) {
         if (!word.contains(cjk) && metrics.horizontalAdvance(word) > placeWidth(text) + 1)
             return QStringLiteral("the word \"%1\" broken across lines").arg(word);
+    }
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setDefaultFont(font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapMode(text->property("wrapMode").toInt()));
+    document.setDefaultTextOption(option);
+    const bool styled = Qt::mightBeRichText(shown) || text->property("textFormat").toInt() == Qt::RichText;
+    if (styled)
+        document.setHtml(shown);
+    else
+        document.setPlainText(shown);
+    document.setTextWidth(placeWidth(text));
+    (void)document.size();  // lays the lines out
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            const QString word = wordBrokenAt(block.text(), layout->lineAt(i).textStart(), language);
+            if (!word.isEmpty())
+                return QStringLiteral("the word \"%1\" broken across lines").arg(word);
+        }
     }
     return {};
 }
 
+// An item that takes a click: a button of any kind, not a bare mouse area (whose item is the
+// button).
+bool isButton(const QQuickItem* item) {
+    if (item->inherits("QQuickMouseArea"))
+        return false;
+    const QMetaObject* meta = item->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() == QMetaMethod::Signal && method.name() == "clicked")
+            return true;
+    }
+    return false;
+}
+
+// A control: a button, or a field that takes typing.
+bool isControl(const QQuickItem* item) {
+    return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit") || isButton(item);
+}
+
+// The part of an item that the window shows: inside every clipping parent.
+QRectF shownBox(const QQuickItem* item, const QRectF& box) {
+    QRectF r = item->mapRectToScene(box);
+    for (const QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem()) {
+        if (up->clip())
+            r &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+    }
+    return r;
+}
+
+// An icon or a control that a text must keep clear of.
+struct Neighbour {
+    const QQuickItem* item;
+    QRectF box;  // scene coordinates, what the window shows of it
+    bool icon;
+};
+
+// The icons (the drawn part of an image: it keeps its aspect inside its item) and the controls
+// drawn below `root`.
+std::vector<Neighbour> neighboursOf(QQuickItem* root) {
+    std::vector<Neighbour> found;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (drawn(item) && item->width() > 0 && item->height() > 0) {
+            if (item->inherits("QQuickImage")) {
+                const qreal pw = item->property("paintedWidth").toReal();
+                const qreal ph = item->property("paintedHeight").toReal();
+                if (pw > 0 && ph > 0) {
+                    found.push_back({item, shownBox(item, QRectF((item->width() - pw) / 2,
+                                                                 (item->height() - ph) / 2, pw, ph)),
+                                     true});
+                }
+            } else if (isControl(item)) {
+                found.push_back({item, shownBox(item, QRectF(0, 0, item->width(), item->height())), false});
+            }
+        }
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(root);
+    return found;
+}
+
+bool isAncestor(const QQuickItem* up, const QQuickItem* item) {
+    for (const QQuickItem* i = item->parentItem(); i != nullptr; i = i->parentItem()) {
+        if (i == up)
+            return true;
+    }
+    return false;
+}
+
+// Why a shown text lies under an icon or a control beside it (the close button over a long
+// title), or off its own button's face: a text of a button keeps 2 px inside its sides and
+// within its height. A picture that a text lies wholly on is its background, not an icon.
+QString whyUnderNeighbour(const QQuickItem* text, const std::vector<Neighbour>& neighbours) {
+    const QRectF ink = inkOf(text);
+    if (ink.isEmpty())
+        return {};
+    for (const Neighbour& n : neighbours) {
+        if (n.item == text || isAncestor(n.item, text) || !ink.intersects(n.box))
+            continue;
+        if (n.icon && n.box.contains(ink))
+            continue;
+        return QStringLiteral("under the %1 %2").arg(n.icon ? QStringLiteral("icon") : QStringLiteral("control"),
+                                                    placeOf(n.item));
+    }
+    for (const QQuickItem* up = text->parentItem(); up != nullptr; up = up->parentItem()) {
+        if (!isButton(up))
+            continue;
+        const QRectF face = up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+        const QRectF lines = linesOf(text);
+        if (lines.left() < face.left() + 2 - 0.5 || lines.right() > face.right() - 2 + 0.5)
+            return QStringLiteral("within 2 px of its button's side (%1 px wide on a face of %2 px)")
+                .arg(lines.width()).arg(face.width());
+        if (ink.top() < face.top() - 0.5 || ink.bottom() > face.bottom() + 0.5)
+            return QStringLiteral("out of its button's height");
+        break;
+    }
+    return {};
+}
+
+// The texts of the language's catalogue, and the English texts that it writes otherwise:
+// a shown text among the second and not among the first was never translated.
+struct Catalogue {
+    QSet<QString> own;
+    QSet<QString> english;
+};
+const Catalogue& catalogueOf(const QString& language) {
+    static std::map<QString, Catalogue> read;
+    auto known = read.find(language);
+    if (known != read.end())
+        return known->second;
+    // (context, source) -> translation, of one catalogue.
+    const auto texts = [](const QString& name) {
+        std::map<std::pair<QString, QString>, QString> out;
+        QFile file(QStringLiteral(KT_TRANSLATIONS_DIR "/translation_%1.ts").arg(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return out;
+        QXmlStreamReader xml(&file);
+        QString context;
+        QString source;
+        while (!xml.atEnd()) {
+            if (!xml.readNextStartElement())
+                continue;
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (xml.name() == QLatin1String("translation"))
+                out[{context, source}] = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+        return out;
+    };
+    Catalogue c;
+    const auto own = texts(language);
+    const auto english = texts(QStringLiteral("en"));
+    for (const auto& [key, text] : own)
+        c.own.insert(text.trimmed());
+    for (const auto& [key, text] : english) {
+        const auto mine = own.find(key);
+        if (mine != own.end() && mine->second.trimmed() != text.trimmed())
+            c.english.insert(text.trimmed());
+    }
+    for (const QString& text : c.own)
+        c.english.remove(text);
+    return read.emplace(language, std::move(c)).first->second;
+}
+
+// Why a shown text reads English where the language's catalogue has its own text.
+QString whyEnglish(const QQuickItem* text, const QString& language) {
+    if (language == QLatin1String("en"))
+        return {};
+    QString shown = text->property("text").toString();
+    shown.remove(QChar(0x2060));
+    if (catalogueOf(language).english.contains(shown.trimmed()))
+        return QStringLiteral("English, untranslated");
+    return {};
+}
+
 // Prints each shown text below `root` that its place cuts, that lies across another shown
-// text, that is too small or that crowds its button; returns how many.
-int reportCutTexts(QQuickItem* root, const QString& where, const QRectF& area) {
+// text, under an icon or a control, that is too small, that crowds its button or that reads
+// English in another language; returns how many.
+int reportCutTexts(QQuickItem* root, const QString& where, const QRectF& area, const QString& language) {
     int cuts = 0;
     std::vector<QQuickItem*> shown;
+    const std::vector<Neighbour> neighbours = neighboursOf(root);
     std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
         if (item->inherits("QQuickText") && drawn(item) &&
             !item->property("text").toString().trimmed().isEmpty()) {
             QString why = whyCut(item, area);
             if (why.isEmpty())
-                why = whyWordBroken(item);
+                why = whyWordBroken(item, language);
             if (why.isEmpty())
                 why = whyCramped(item);
+            if (why.isEmpty())
+                why = whyUnderNeighbour(item, neighbours);
+            if (why.isEmpty())
+                why = whyEnglish(item, language);
             if (!why.isEmpty()) {
                 std::printf("cut text in %s at %s: \"%s\" (%s)\n", qPrintable(where),
                             qPrintable(placeOf(item)),
@@ -455,7 +692,8 @@ void checkShown(ScreenRun& run, WindowOf window, const char* label) {
         const QString where = QStringLiteral("the %1 window").arg(QLatin1String(label));
         // Saved before its tips are shown.
         const bool saved = w->grabWindow().save(fileFor(run.file, label));
-        if (reportCutTexts(w->contentItem(), where, area) + reportCutTips(w->contentItem(), where, area) > 0)
+        if (reportCutTexts(w->contentItem(), where, area, languageOf(run)) +
+                reportCutTips(w->contentItem(), where, area) > 0)
             run.exitCode = 1;
         return saved;
     });
@@ -534,7 +772,7 @@ void checkPopups(ScreenRun& run, WindowOf window, const char* label,
             const QString where = QStringLiteral("the %1 window's %2 list").arg(label, button);
             const QString name = QString::fromLatin1(button).replace(QLatin1Char('/'), QLatin1Char('_'));
             w->grabWindow().save(fileFor(run.file, qPrintable(name)));
-            if (reportCutTexts(*open, where, area) + reportCutTips(*open, where, area) > 0)
+            if (reportCutTexts(*open, where, area, languageOf(run)) + reportCutTips(*open, where, area) > 0)
                 run.exitCode = 1;
             QMetaObject::invokeMethod(*open, "dismiss");
             return true;
@@ -655,6 +893,15 @@ void mainWindowSteps(ScreenRun& run) {
     });
 }
 
+// Step: a dialog window (null once hidden) closed by its function `close`.
+void closeDialog(ScreenRun& run, const char* what, WindowOf dialog, const char* close) {
+    run.add(what, [dialog, close] {
+        if (QQuickWindow* w = dialog())
+            QMetaObject::invokeMethod(w, close);
+        return dialog() == nullptr;
+    });
+}
+
 // Clicks the main window's button of that name.
 std::function<void()> clickMain(ScreenRun& run, const char* button) {
     return [&run, button] { run.click(button); };
@@ -702,11 +949,7 @@ void settingsWindowSteps(ScreenRun& run) {
 
     const WindowOf wb = [] { return ScreenRun::dialog("KTMainWBPopup"); };
     checkWindow(run, wb, "wb_tuning", clickMain(run, "btnWBAdjust"));
-    run.add("WB tuning window closed", [wb] {
-        if (QQuickWindow* w = wb())
-            QMetaObject::invokeMethod(w, "cancel");
-        return wb() == nullptr;
-    });
+    closeDialog(run, "WB tuning window closed", wb, "cancel");
 
     checkWindow(run, held(run, "cameraListWindow"), "camera_list", [&run] {
         QMetaObject::invokeMethod(run.window("mainWindow"), "toggleCameraList");
@@ -721,6 +964,19 @@ void settingsWindowSteps(ScreenRun& run) {
     // A short movie recorded from the main window: the question whether to import it.
     run.recordMovie(1);
     checkBox(run, "import", {}, QMessageBox::No);
+
+    // The camera's dial turned to creative control: the mode button opens the creative-control
+    // window, with its filters, the chosen one's name and OK and Cancel.
+    run.add("dial on creative control", [&run] {
+        return run.camera().api().dial(run.camera(), kRecordingMode, kCameraCreativeControl);
+    });
+    run.add("creative control shown", [&run] {
+        return run.adapter->property("recordingMode").toInt() ==
+               karvotether::Utilities::RM_CreativeControl;
+    });
+    const WindowOf cc = [] { return ScreenRun::dialog("KTCCPopup"); };
+    checkWindow(run, cc, "creative_control", clickMain(run, "btnOptionRecordingMode"));
+    closeDialog(run, "creative-control window closed", cc, "dismiss");
     run.add("scene's picture", [&run] {
         return run.quickWindow("mainWindow")->grabWindow().save(run.file);
     });

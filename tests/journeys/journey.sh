@@ -41,9 +41,16 @@
 #   stop_closes_session
 #                  live view shown; SIGTERM ends the program as Quit does: the camera sees its
 #                  session closed, and the next start shows live view again
-#   maximised_live_view
-#                  (a 1366x768 screen) live view maximised by the user, the program quit: the next
-#                  start shows it maximised, and quitting again keeps it so
+#   maximised_live_view, maximised_live_view_small, maximised_live_view_scaled
+#                  (1366x768, 1024x600, 1366x768 at 125 %) live view maximised by the user, the
+#                  program quit: the next start shows it maximised, its frame wholly on the
+#                  screen, and quitting again keeps it so
+#   sizes_after_small_screen
+#                  live view and the preview sized by the user on a large screen, a session on a
+#                  1024x600 screen (both cut to it), then one on 1920x1080: both come back at the
+#                  user's sizes (the screens saved under OUT_DIR for a look by eye)
+#   unfold_low     (1024x600) the main window left folded low on the screen: unfolded, it moves up
+#                  to stand wholly on the screen, and the fold bar at its foot folds it again
 #   windows_on_screen
 #                  (a 1366x768 screen) every window opens wholly on the screen, the first time and
 #                  the next, the preview clear of the main window; the preview is saved under
@@ -60,8 +67,10 @@
 #                  and preferences windows, lower than their content there, stand wholly on the
 #                  screen, scrolled by the wheel; the controls at their feet (Flash, Preferences,
 #                  the fold bar, Test Emission, Cancel) each take a click; live view maximised
-#                  keeps its foot on the screen; the heights stored are the content's (the
-#                  windows saved under OUT_DIR for a look by eye)
+#                  keeps its foot on the screen, its guide lines' and overlay photo's popups
+#                  inside it, Thickness, Color and the overlay's OK each taking a click; the
+#                  heights stored are the content's (the windows saved under OUT_DIR for a look
+#                  by eye)
 #   release_twice_stored_4k
 #                  (1366x768) windows stored on a 3840x2160 screen, live view among them: every
 #                  window comes back wholly on the screen; two releases make two pictures, the
@@ -80,6 +89,9 @@
 #                  signals saved under OUT_DIR for a look by eye)
 #   screens        the main, flash and preferences windows with the window manager's frames,
 #                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
+#   late_window_manager
+#                  (1024x600) the window manager comes up seconds after the main window showed:
+#                  once framed, the main window lies wholly on the screen
 #   pin_choice     a secure LAN camera connected (its certificate pinned) and the program quit;
 #                  at the next start a second host shows the camera's serial with another
 #                  certificate: of the two rows only the camera's is checked, and Start connects
@@ -140,9 +152,10 @@ trap 'exit 1' USR1
 ui_scale=100
 case $journey in
   windows_on_screen | maximised_live_view | release_twice_laptop) screen_size=1366x768 ;;
-  release_twice_scaled) screen_size=1366x768 ui_scale=125 ;;
+  release_twice_scaled | maximised_live_view_scaled) screen_size=1366x768 ui_scale=125 ;;
   release_twice) screen_size=1920x1080 ;;
-  release_twice_small | reach_small) screen_size=1024x600 ;;
+  release_twice_small | reach_small | maximised_live_view_small | unfold_low | \
+    sizes_after_small_screen | late_window_manager) screen_size=1024x600 ;;
   reach_scaled) screen_size=1366x768 ui_scale=125 ;;
   release_twice_stored_4k) screen_size=1366x768 ;;
   *) screen_size=1280x1000 ;;
@@ -150,22 +163,34 @@ esac
 # A look at any journey on another screen: JOURNEY_SCREEN=1024x600 JOURNEY_SCALE=125.
 screen_size=${JOURNEY_SCREEN:-$screen_size} ui_scale=${JOURNEY_SCALE:-$ui_scale}
 
+# start_wm: openbox on the display; returns 1 when it does not come up within 30 s.
+start_wm() {
+  setpriv --pdeathsig KILL openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+  wm=$!
+  pids+=($wm)
+  for _ in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    running "$xvfb_pid" && running "$wm" || break
+    sleep 0.1
+  done
+  return 1
+}
+
+# stop_wm: the window manager ends; the display stays.
+stop_wm() {
+  running "$wm" && kill -TERM "$wm" 2>/dev/null
+  wait "$wm" 2>/dev/null
+}
+
 start_display() {
   # The server's display number is claimed machine-wide and it never resets (xvfb_claim.sh).
   # Its window manager is started again with a new server when it does not come up, up to three.
-  local attempt wm _
+  local attempt _
   for attempt in 1 2 3; do
     xvfb_start "${screen_size}x24" "$work/xvfb.log" 30 || fail "no display (see above)"
     pids+=($xvfb_pid)
     export DISPLAY=:$xvfb_display
-    setpriv --pdeathsig KILL openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    wm=$!
-    pids+=($wm)
-    for _ in $(seq 300); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return
-      running "$xvfb_pid" && running "$wm" || break
-      sleep 0.1
-    done
+    start_wm && return
     running "$wm" && kill -TERM "$wm" 2>/dev/null
     running "$xvfb_pid" && kill -TERM "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" 2>/dev/null
@@ -173,6 +198,17 @@ start_display() {
     cat "$work/xvfb.log" "$work/openbox.log" >&2 2>/dev/null
   done
   fail "no display with a window manager after three attempts"
+}
+
+# another_screen SIZE: the display and its window manager ended (the program has quit), and a
+# display of SIZE started: the user's next session on another screen.
+another_screen() {
+  running "$wm" && kill -TERM "$wm" 2>/dev/null
+  wait "$wm" 2>/dev/null
+  running "$xvfb_pid" && kill -TERM "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null
+  screen_size=$1
+  start_display
 }
 
 # --- The simulated cameras -----------------------------------------------------------------
@@ -1169,6 +1205,14 @@ maximise() {
   within 10 maximised "$1" || fail "the window did not maximise on a double click on its title"
 }
 
+# stored_windows LINE...: the program's settings as an earlier run left them, a key=value a line.
+# The window lists hold a value a window: main, flash, live view, camera list, preview,
+# preferences.
+stored_windows() {
+  mkdir -p "$work/config/(KARVOTether x64)"
+  { echo "[General]"; printf '%s\n' "$@"; } >"$work/config/(KARVOTether x64)/KARVOTether.ini"
+}
+
 # stored KEY: the application's stored list KEY (window states: one value per window).
 stored() {
   grep -h "^$1=" "$work"/config/*/*.ini "$work"/config/*.ini 2>/dev/null | head -n 1
@@ -1202,6 +1246,15 @@ journey_stop_closes_session() {
   app_ends 20
 }
 
+# framed_on_screen WINDOW: the window, frame and all, lies wholly on the screen (as on_screen,
+# but only answers).
+framed_on_screen() {
+  local left top right bottom sw sh
+  read -r left top right bottom < <(frame_box "$1")
+  IFS=x read -r sw sh <<<"$screen_size"
+  [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le "$sw" ] && [ "$bottom" -le "$sh" ]
+}
+
 journey_maximised_live_view() {
   usb_sockets="$work/cam0.usb"
   start_sim --usb-socket "$work/cam0.usb"
@@ -1212,6 +1265,10 @@ journey_maximised_live_view() {
   lv=$(wait_window '^LIVE VIEW$' 20)
   sleep 1
   maximise "$lv"
+  # Maximised before the window manager's frame of its first show was known, it is re-sized
+  # once it is.
+  within 10 framed_on_screen "$lv"
+  on_screen "$lv" "live view maximised"
   say "live view maximised; quitting"
   close_by_wm "$main"
   app_ends 20
@@ -1219,10 +1276,97 @@ journey_maximised_live_view() {
     restart_connected
     lv=$(wait_window '^LIVE VIEW$' 20)
     within 10 maximised "$lv" || fail "start $run: live view came back as a plain window"
-    say "start $run: live view comes back maximised"
+    # Maximised with its frame inside the screen: its foot (the panel's end, AF OFF) on it. The
+    # window manager may frame it some moments after it shows.
+    within 10 framed_on_screen "$lv"
+    on_screen "$lv" "start $run: live view maximised"
+    import -window root "$out/journey_${journey}_start$run.png" 2>/dev/null
+    say "start $run: live view comes back maximised (the screen saved under $out)"
     close_by_wm "$main"
     app_ends 20
   done
+}
+journey_maximised_live_view_small() { journey_maximised_live_view; }
+journey_maximised_live_view_scaled() { journey_maximised_live_view; }
+
+# fold_by_its_bar: a click on the fold bar at the main window's ($main) foot folds it.
+fold_by_its_bar() {
+  local w h
+  read -r w h < <(logical_size "$main")
+  click "$main" 161 $((h - 9))
+  folded() { [ "$(logical_size "$main" | cut -d' ' -f2)" = 163 ]; }
+  within 10 folded || fail "the fold bar at the main window's foot did not fold it"
+}
+
+# The main window left folded low on the screen (stored so: folded, its top 300 down a 600-line
+# screen) and unfolded by its fold bar: it moves up as it grows, wholly on the screen; the fold
+# bar at its foot, scrolled into view, folds it again.
+# A window manager that frames the windows only seconds after the program showed them (that of
+# a loaded machine, or one started after the program): the main window, which the program fitted
+# unframed to the 1024x600 screen, is fitted again once framed, and lies wholly on the screen.
+journey_late_window_manager() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  stop_wm
+  start_app
+  local main
+  main=$(connect)
+  # The program fits a window that no frame came to 1.5 s after its show; the window manager
+  # comes after that.
+  sleep 2
+  start_wm || fail "the window manager did not come up"
+  say "the window manager frames the windows now"
+  framed_by_wm() { xprop -id "$main" _NET_FRAME_EXTENTS 2>/dev/null | grep -q "= "; }
+  within 10 framed_by_wm || fail "the window manager did not frame the main window"
+  # Fitted again some moments after the frame came.
+  fitted() {
+    local l t r b sw sh
+    read -r l t r b < <(frame_box "$main")
+    IFS=x read -r sw sh <<<"$screen_size"
+    [ "$l" -ge 0 ] && [ "$t" -ge 0 ] && [ "$r" -le "$sw" ] && [ "$b" -le "$sh" ]
+  }
+  within 10 fitted
+  on_screen "$main" "the main window, framed late"
+  import -window root "$out/journey_${journey}.png" 2>/dev/null
+  say "the screen saved as $out/journey_${journey}.png"
+}
+
+journey_unfold_low() {
+  stored_windows \
+    "WindowSize=1" \
+    "winStateX=300, 0, 0, 0, 0, 0" \
+    "winStateY=300, 0, 0, 0, 0, 0" \
+    "winStateWidth=323, 0, 0, 0, 0, 0" \
+    "winStateHeight=163, 0, 0, 0, 0, 0" \
+    "winStateMaximised=0, 0, 0, 0, 0, 0" \
+    "winStateVisible=0, 0, 0, 0, 0, 0"
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main w h top
+  main=$(connect)
+  read -r w h < <(logical_size "$main")
+  [ "$h" = 163 ] || fail "the main window is $h high, not folded"
+  read -r _ top _ _ < <(frame_box "$main")
+  [ "$top" -ge $((250 * ui_scale / 100)) ] || fail "the folded main window stands at $top, not low"
+  on_screen "$main" "the folded main window"
+  click "$main" 161 154
+  # Unfolded to its content's height, or as high as the screen offers.
+  unfolded() {
+    local l t r b sh=${screen_size#*x}
+    read -r l t r b < <(frame_box "$main")
+    [ "$(logical_size "$main" | cut -d' ' -f2)" = 669 ] || [ $((b - t)) -ge "$sh" ]
+  }
+  within 10 unfolded || fail "the fold bar did not unfold the main window"
+  on_screen "$main" "the unfolded main window"
+  framed "$main" "$out/journey_${journey}_main.png"
+  import -window root "$out/journey_${journey}.png" 2>/dev/null
+  say "the screen saved as $out/journey_${journey}.png"
+  scroll_down "$main" 140 20
+  fold_by_its_bar
+  say "the fold bar at its foot folds it again"
+  close_by_wm "$main"
+  app_ends 20
 }
 
 # all_windows_on_screen [again]: the live-view, camera-list, flash, preview and preferences
@@ -1501,10 +1645,86 @@ scroll_down() {
   sleep 0.5
 }
 
-# stored_height INDEX: the height stored for window INDEX (0 main, 1 flash, 5 preferences).
-stored_height() {
-  stored winStateHeight | sed 's/^[^=]*=//' | tr -d ' ' | cut -d, -f$(($1 + 1))
+# stored_at KEY INDEX: the value of window INDEX (0 main, 1 flash, 2 live view, 3 camera list,
+# 4 preview, 5 preferences) in the stored list KEY.
+stored_at() {
+  stored "$1" | sed 's/^[^=]*=//' | tr -d ' ' | cut -d, -f$(($2 + 1))
 }
+
+# panel_brightness: the mean brightness (0-1000) of live view's tool buttons ($lv, its panel at
+# $panel_x), which the window's mask dims while one of its tools' popups is open.
+panel_brightness() {
+  shot "$lv" "$work/panel.png"
+  convert "$work/panel.png" -colorspace Gray \
+    -crop $((200 * ui_scale / 100))x$((230 * ui_scale / 100))+$(((panel_x + 6) * ui_scale / 100))+$((6 * ui_scale / 100)) \
+    +repage -format "%[fx:int(1000*mean)]" info:
+}
+panel_dimmed() { [ "$(panel_brightness)" -lt $((panel_rest * 7 / 10)) ]; }
+panel_clear() { [ "$(panel_brightness)" -ge $((panel_rest * 9 / 10)) ]; }
+
+# popup_place HEIGHT Y: where live view ($lv, $w x $h) shows a tool's popup of that height asked
+# at Y, beside the panel: "x y width height" (no higher than the window, with the bar's strip
+# where it scrolls).
+popup_place() {
+  local ph=$(($1 < h ? $1 : h)) pw=212
+  [ "$1" -gt "$h" ] && pw=220
+  local py=$(($2 < h - ph ? $2 : h - ph))
+  echo $((panel_x - pw)) $((py < 0 ? 0 : py)) $pw $ph
+}
+
+# Live view maximised ($lv): the guide lines' and the overlay photo's popups open inside it; the
+# wheel over each brings its foot into view, where Thickness, Color and OK each take a click (a
+# picture typed in and opened first, its scaling typed). The popups are saved under OUT_DIR for a
+# look by eye.
+live_view_popups_reached() {
+  local w h x y pw ph
+  read -r w h < <(logical_size "$lv")
+  panel_x=$((w - 212))
+  [ "$h" -lt 669 ] && panel_x=$((w - 220))
+  xdotool mousemove --window "$lv" $((20 * ui_scale / 100)) $((20 * ui_scale / 100))
+  sleep 0.5
+  panel_rest=$(panel_brightness)
+
+  click "$lv" $((panel_x + 88)) 188
+  sleep 1
+  click "$lv" $((panel_x + 193)) 188
+  within $LIST_WAIT panel_dimmed || fail "the guide lines' settings opened no popup"
+  read -r x y pw ph < <(popup_place 532 120)
+  scroll_down "$lv" $((x + 100)) $((y + 60))
+  framed "$lv" "$out/journey_${journey}_guide_lines.png"
+  click "$lv" $((x + 187)) $((y + ph - 55))
+  local colours
+  click "$lv" $((x + 100)) $((y + ph - 16))
+  colours=$(wait_window '^Please choose a color$' 20)
+  say "the guide lines' Thickness and Color, at the popup's foot, took their clicks"
+  xdotool key --window "$colours" Escape
+  window_gone "$colours" 10 || fail "Escape did not close the colour dialog"
+  # The window manager gives live view the focus back.
+  within 10 eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$lv" ]' ||
+    fail "live view did not take the focus back from the colour dialog"
+  click "$lv" 40 40
+  within $LIST_WAIT panel_clear || fail "a click beside the guide lines' popup did not close it"
+
+  convert -size 320x240 xc:'#00c0c0' "$work/overlay.jpg"
+  click "$lv" $((panel_x + 88)) 216
+  within $LIST_WAIT panel_dimmed || fail "the Overlay tool opened no popup"
+  read -r x y pw ph < <(popup_place 480 180)
+  click "$lv" $((x + 73)) $((y + 78))
+  xdotool type --delay 20 "$work/overlay.jpg"
+  click "$lv" $((x + 174)) $((y + 106))
+  click "$lv" $((x + 172)) $((y + 251))
+  xdotool key ctrl+a
+  xdotool type --delay 20 150
+  xdotool key Return
+  scroll_down "$lv" $((x + 100)) $((y + 60))
+  framed "$lv" "$out/journey_${journey}_overlay.png"
+  click "$lv" $((x + 55)) $((y + ph - 20))
+  within $LIST_WAIT panel_clear || fail "OK at the overlay popup's foot did not close it"
+  say "the overlay popup's OK, at its foot, took its click"
+}
+
+# stored_height INDEX: the height stored for window INDEX.
+stored_height() { stored_at winStateHeight "$1"; }
 
 # A screen lower than the main, flash and preferences windows (a LAN camera with a flash unit:
 # the preferences show the camera's password row, 612 high): each window stands wholly on the
@@ -1530,6 +1750,7 @@ journey_reach_every_control() {
   sleep 1
   on_screen "$lv" "live view maximised"
   import -window root "$out/journey_${journey}_liveview.png" 2>/dev/null
+  live_view_popups_reached
   close_by_wm "$lv"
   window_gone "$lv" 10 || fail "live view did not close"
 
@@ -1571,16 +1792,15 @@ journey_reach_every_control() {
   window_gone "$prefs" 10 || fail "Cancel at the preferences' foot did not close them"
   say "the preferences' Cancel, scrolled into view, closed them"
 
-  read -r w h < <(logical_size "$main")
-  click "$main" 161 $((h - 9))
-  folded() { [ "$(logical_size "$main" | cut -d' ' -f2)" = 163 ]; }
-  within 10 folded || fail "the fold bar at the main window's foot did not fold it"
+  fold_by_its_bar
   say "the main window's fold bar, scrolled into view, folded it"
   close_by_wm "$main"
   app_ends 20
   [ "$(stored_height 0)" = 163 ] && [ "$(stored_height 1)" = 696 ] &&
     [ "$(stored_height 5)" = 612 ] || fail "heights stored: $(stored winStateHeight)"
   say "heights stored: $(stored winStateHeight)"
+  [ "$(stored gLineThickness)" = "gLineThickness=3" ] ||
+    fail "the guide lines' Thickness stored: $(stored gLineThickness)"
 }
 # Windows stored on a 3840x2160 screen, opened on a 1366x768 one: the main window where it was
 # (moved onto the screen), live view shown again and cut to the whole screen, the preview's size
@@ -1588,17 +1808,13 @@ journey_reach_every_control() {
 # window brought forward over live view first, as a user does) make two pictures, and the
 # preview, whose stored place is no use here, opens clear of the main window.
 journey_release_twice_stored_4k() {
-  mkdir -p "$work/config/(KARVOTether x64)"
-  # Main, flash, live view, camera list, preview, preferences.
-  cat >"$work/config/(KARVOTether x64)/KARVOTether.ini" <<'INI'
-[General]
-winStateX=60, 3300, 420, 3400, 400, 1700
-winStateY=120, 300, 120, 300, 150, 600
-winStateWidth=323, 323, 2600, 323, 3200, 323
-winStateHeight=669, 696, 1500, 400, 1900, 612
-winStateMaximised=0, 0, 0, 0, 0, 0
-winStateVisible=1, 0, 1, 0, 0, 0
-INI
+  stored_windows \
+    "winStateX=60, 3300, 420, 3400, 400, 1700" \
+    "winStateY=120, 300, 120, 300, 150, 600" \
+    "winStateWidth=323, 323, 2600, 323, 3200, 323" \
+    "winStateHeight=669, 696, 1500, 400, 1900, 612" \
+    "winStateMaximised=0, 0, 0, 0, 0, 0" \
+    "winStateVisible=1, 0, 1, 0, 0, 0"
   usb_sockets="$work/cam0.usb"
   start_sim --usb-socket "$work/cam0.usb"
   start_app
@@ -1612,6 +1828,73 @@ INI
   # Live view came back over the main window.
   to_front "$main"
   release_twice_clear_of_main
+}
+
+# release_once: a click on the main window's shutter; prints the id of the preview it opens, once
+# drawn.
+release_once() {
+  local preview
+  click "$main" $MAIN_SHUTTER
+  preview=$(wait_window "^$(title Preview)" 30)
+  wait_drawn "$preview"
+  echo "$preview"
+}
+
+# sized WINDOW W H WHAT: the window is W x H in the program's units (the window manager may size
+# it some moments after it shows).
+sized() {
+  local window=$1 size="$2 $3"
+  size_is() { [ "$(logical_size "$window")" = "$size" ]; }
+  within 10 size_is || fail "$4 is $(logical_size "$1" | tr ' ' x), not $2x$3"
+  say "$4 is $2x$3"
+}
+
+# Live view and the preview sized by the user on a large screen (stored so), a session on a
+# 1024x600 screen, where both are cut to the screen (the preview to its room beside the main
+# window) and left so, then a session on the large screen again: both come back at the user's
+# sizes.
+journey_sizes_after_small_screen() {
+  stored_windows \
+    "winStateX=60, 0, 420, 0, 400, 0" \
+    "winStateY=120, 0, 120, 0, 150, 0" \
+    "winStateWidth=323, 0, 1400, 0, 800, 0" \
+    "winStateHeight=669, 0, 900, 0, 640, 0" \
+    "winStateMaximised=0, 0, 0, 0, 0, 0" \
+    "winStateVisible=0, 0, 1, 0, 0, 0"
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main lv preview w h
+  main=$(connect)
+  lv=$(wait_window '^LIVE VIEW$' 20)
+  within 10 framed_on_screen "$lv"
+  on_screen "$lv" "live view on the 1024x600 screen"
+  read -r w h < <(logical_size "$lv")
+  [ "$w" -lt 1400 ] && [ "$h" -lt 900 ] || fail "live view is ${w}x$h on 1024x600, not cut"
+  # Live view came back over the main window.
+  to_front "$main"
+  preview=$(release_once)
+  on_screen "$preview" "the preview on the 1024x600 screen"
+  clear_of "$preview" "$main" "the preview on the 1024x600 screen"
+  import -window root "$out/journey_${journey}_1024x600.png" 2>/dev/null
+  say "live view $(logical_size "$lv" | tr ' ' x), the preview $(logical_size "$preview" | tr ' ' x); quitting"
+  close_by_wm "$main"
+  app_ends 20
+  say "sizes stored: $(stored winStateWidth); $(stored winStateHeight)"
+
+  another_screen 1920x1080
+  restart_connected
+  lv=$(wait_window '^LIVE VIEW$' 20)
+  sized "$lv" 1400 900 "live view on the 1920x1080 screen"
+  on_screen "$lv" "live view on the 1920x1080 screen"
+  to_front "$main"
+  preview=$(release_once)
+  sized "$preview" 800 640 "the preview on the 1920x1080 screen"
+  on_screen "$preview" "the preview on the 1920x1080 screen"
+  import -window root "$out/journey_${journey}_1920x1080.png" 2>/dev/null
+  say "the screens saved under $out"
+  close_by_wm "$main"
+  app_ends 20
 }
 
 journey_reach_small() { journey_reach_every_control; }
@@ -1759,8 +2042,10 @@ case $journey in
     panel_popups | one_press | dial_m | list_places | preview | screens | unplug_shown_camera | \
     stop_closes_session | maximised_live_view | windows_on_screen | release_twice | \
     release_twice_laptop | release_twice_small | release_twice_scaled | stop_keeps_place | \
-    stop_twice_while_close_hangs | stop_during_held_import | pin_choice | tips_and_slow_presses | reach_small | \
-    reach_scaled | release_twice_stored_4k) "journey_$journey" ;;
+    stop_twice_while_close_hangs | stop_during_held_import | pin_choice | tips_and_slow_presses | \
+    reach_small | reach_scaled | release_twice_stored_4k | maximised_live_view_small | \
+    maximised_live_view_scaled | unfold_low | sizes_after_small_screen | \
+    late_window_manager) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
 esac
 say "PASS ($journey)"

@@ -8,27 +8,40 @@ addr=${KRV_LAN_CAMERA_ADDRS%% *}
 [ -n "${KRV_LAN_NETNS:-}" ] && [ -n "$addr" ] || { echo "not inside the LAN namespace"; exit 1; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+
+# Seconds a wait for the simulator may take: a start makes the camera's key and certificate,
+# which a loaded machine or a sanitizer's build stretches over seconds. The bound follows the
+# suite's time scale (KRVPTPIF_TIME_SCALE, a twentieth as a rule): a smaller one, where the code
+# runs slower, stretches it as far.
+scale=${KRVPTPIF_TIME_SCALE:-20}
+[[ "$scale" =~ ^[1-9][0-9]*$ ]] || scale=20
+bound() { echo $(( scale >= 20 ? $1 : ($1 * 20 + scale - 1) / scale )); }
+# Waits for the simulator's ready line; false when the bound passed first.
+ready() {
+  local end=$((SECONDS + $(bound 20)))
+  until grep -q "ready" "$out/log"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.05
+  done
+}
+
 "$bin" --lan "$addr" --secure >"$out/log" 2>&1 &
 pid=$!
-for _ in $(seq 1 100); do
-  grep -q "ready" "$out/log" && break
-  sleep 0.05
-done
-grep -q "ready" "$out/log" || { echo "no ready line"; cat "$out/log"; kill -9 $pid; exit 1; }
+ready || { echo "no ready line"; cat "$out/log"; kill -9 $pid; exit 1; }
 
 fail() { echo "FAIL: $1"; cat "$out/log"; kill -TERM $pid; exit 1; }
 
 # Plain HTTP: one reply with a DATE header and the cam.cgi body, then the camera closes.
 exec 3<>"/dev/tcp/$addr/80" || fail "connect to $addr:80"
 printf 'GET /cam.cgi?mode=getstate HTTP/1.1\r\nHOST: %s\r\nCONNECTION: Close\r\nUSER-AGENT: Apache-HttpClient\r\n\r\n' "$addr" >&3
-timeout 5 cat <&3 >"$out/http" || fail "no reply on port 80"
+timeout "$(bound 10)" cat <&3 >"$out/http" || fail "no reply on port 80"
 exec 3<&-
 grep -q "^DATE: " "$out/http" || fail "no DATE header"
 grep -q "<result>ok</result>" "$out/http" || fail "no ok result"
 
 # HTTPS: the same over TLS, with the camera's self-signed certificate.
 printf 'GET /PTPRemote/Server0/ddd HTTP/1.1\r\nHOST: %s:443\r\nCONNECTION: Close\r\n\r\n' "$addr" |
-  timeout 10 openssl s_client -connect "$addr:443" -quiet -ign_eof >"$out/https" 2>"$out/tls" ||
+  timeout "$(bound 10)" openssl s_client -connect "$addr:443" -quiet -ign_eof >"$out/https" 2>"$out/tls" ||
   true
 grep -q "<serialNumber>" "$out/https" || { cat "$out/tls"; fail "no description over HTTPS"; }
 grep -q "<vemo:X_CamCapability>2<" "$out/https" || fail "secure flag not announced"
@@ -40,11 +53,12 @@ wait $pid || fail "exit code"
 fingerprint() {
   "$bin" --lan "$addr" --secure --state "$out/state" >"$out/log" 2>&1 &
   pid=$!
-  for _ in $(seq 1 100); do
-    grep -q "ready" "$out/log" && break
-    sleep 0.05
-  done
-  timeout 10 openssl s_client -connect "$addr:443" </dev/null 2>/dev/null |
+  if ! ready; then
+    echo "no ready line" >&2
+    kill -9 $pid
+    return 1
+  fi
+  timeout "$(bound 10)" openssl s_client -connect "$addr:443" </dev/null 2>/dev/null |
     openssl x509 -noout -fingerprint -sha256
   kill -TERM $pid
   wait $pid

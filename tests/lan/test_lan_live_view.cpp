@@ -108,21 +108,31 @@ TEST_F(LanLiveView, ASecureStreamDeliversDecodableFramesForTenSeconds) {
     wholeStream(true, std::chrono::seconds(10));
 }
 
+// The source-port query is asked again while the camera answers busy, thirty times in all; a
+// start that fails says whether the camera answered (busy) or gave no answer at all.
 TEST_F(LanLiveView, BusySourcePortAnswersAreRetriedThirtyTimes) {
     const std::string uuid = connectOne();
     ASSERT_FALSE(uuid.empty());
     struct Case {
         uint32_t busy;
+        bool silentRecmode;
         uint8_t started;
         int queries;
-    } cases[] = {{3, 1, 4}, {30, 0, 30}, {0, 1, 1}};
+        int err;
+    } cases[] = {{3, false, 1, 4, 0},
+                 {30, false, 0, 30, KRV_ERR_BUSY},
+                 {0, true, 0, 0, KRV_ERR_TIMEOUT},
+                 {0, false, 1, 1, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.busy);
+        SCOPED_TRACE(testing::Message() << c.busy << " busy, recmode silent " << c.silentRecmode);
         sim::LiveViewStreamFaults faults;
         faults.busyAnswers = c.busy;
+        faults.silentRecmode = c.silentRecmode;
         streamer().setFaults(faults);
         const int before = streamer().sourcePortQueries();
-        EXPECT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), nullptr), c.started);
+        int err = -1;
+        EXPECT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), &err), c.started);
+        EXPECT_EQ(err, c.err);
         EXPECT_EQ(streamer().sourcePortQueries() - before, c.queries);
         if (c.started == 1) {
             EXPECT_TRUE(test::waitFrame(uuid.c_str()));

@@ -257,13 +257,22 @@ bool DeviceAdapter::connectLanDevices(int* errCode, bool added) {
             continue;
         }
         if (c.tls) {
-            const Ternary fetched =
-                offGuiThread([&] { return adp_KRV_func_api_ptpip_UpdateCer(int(c.record.index)); });
+            offGuiThread([&] { return adp_KRV_func_api_ptpip_UpdateCer(int(c.record.index)); });
             // The pin of a paired camera is never replaced by what the camera shows now: the
             // library verifies the camera against it. A camera never paired is paired now with
-            // what this host shows, the host the user chose.
-            QString pin;
-            if (fetched == Ternary_True && !pinned && saveDeviceCertificate(c.record, &pin)) {
+            // what this host shows, the host the user chose; where it could not be fetched
+            // again just now (a camera busy for a moment, a loaded PC), with what it showed
+            // when it was found. The connection verifies the host against the pin either way,
+            // and a camera connected unpinned would later give its saved password to any host
+            // answering plain under its serial.
+            if (!pinned) {
+                QString pin;
+                if (!saveDeviceCertificate(c.record, &pin)) {
+                    storeCertificateName(c.serial, QString());
+                    Q_EMIT notifyConnectErrorMessage(0, c.notice, 0);
+                    letEventsThrough(10);
+                    continue;
+                }
                 QMutexLocker paths(&d_->certificatePathMutex);
                 adp_KRV_func_api_ptpip_SetCerFilePath(int(c.record.index), pin);
             }

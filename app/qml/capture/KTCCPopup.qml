@@ -141,7 +141,7 @@ Window {
         y: root.height - root.footerHeight
         width: root.width / 2 - 3
         height: root.footerHeight - 2
-        buttonText: "OK"
+        buttonText: qsTr("OK")
         onClicked: root.accept()
     }
     KTRectangleButton {
@@ -150,7 +150,7 @@ Window {
         y: root.height - root.footerHeight
         width: root.width / 2 - 3
         height: root.footerHeight - 2
-        buttonText: "Cancel"
+        buttonText: qsTr("Cancel")
         onClicked: root.dismiss()
     }
 }

@@ -177,12 +177,19 @@ Window {
         width: (column.width - 2 * 2) / 3
         height: root.buttonHeight
         color: area.pressed ? root.pressed : (area.containsMouse ? root.hovered : root.backgroundLight)
+        // A text too wide for its button gets smaller, down to 9 px, 3 px off its sides.
         Text {
             anchors.centerIn: parent
+            width: parent.width - 6
+            height: parent.height
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             text: button.label
             color: root.foregroundLight
             font.family: utilities.getFontFamily()
             font.pixelSize: 14
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
         }
         MouseArea {
             id: area

@@ -80,11 +80,15 @@ Window {
     // than its screen offers; the content scrolls in what is left.
     property int contentHeight: compact ? compactHeight : normalHeight
     readonly property int shownHeight: Math.min(contentHeight, windowStateSaver.roomHeight)
-    // Of fixed size at every step of a fold too.
+    // Of fixed size at every step of a fold too. Unfolding where it was left folded low, it moves
+    // up as it grows, so that all of it (the fold bar too) stays on the screen.
     height: normalHeight
     minimumHeight: normalHeight
     maximumHeight: normalHeight
-    onShownHeightChanged: windowStateSaver.setFixedHeight(shownHeight)
+    onShownHeightChanged: {
+        windowStateSaver.keepInView(shownHeight)
+        windowStateSaver.setFixedHeight(shownHeight)
+    }
     QtObject {
         Component.onCompleted: windowStateSaver.setFixedHeight(root.shownHeight)
     }
@@ -237,7 +241,7 @@ Window {
         id: windowStateSaver
         window: root
         targetWindow: KT.ApplicationSettings.WinList_Main
-        defaultWidth: 323
+        defaultWidth: root.minimumWidth
         defaultHeight: root.height
         contentHeight: root.contentHeight
     }
@@ -263,6 +267,7 @@ Window {
         objectName: "mainScroller"
         anchors.fill: parent
         contentHeight: root.contentHeight
+        windowContentWidth: 323
 
         Column {
             id: content
@@ -1249,7 +1254,7 @@ Window {
         const h = deviceAdapter.hdmiSdiStatus
         movieRecButtonText.text = h === KT.Utilities.HDMI_SDI_Status_HDMI_ON ? qsTr("HDMI")
                                 : h === KT.Utilities.HDMI_SDI_Status_SDI_ON ? qsTr("SDI")
-                                : h === KT.Utilities.HDMI_SDI_Status_HDMI_SDI_ON ? qsTr("HDMI") + " / " + qsTr("SDI") : ""
+                                : h === KT.Utilities.HDMI_SDI_Status_HDMI_SDI_ON ? qsTr("HDMI / SDI") : ""
         captureControl.updateMovieRecButtonViewStatus(false, true)
     }
 
@@ -1372,10 +1377,11 @@ Window {
             if (content === key)
                 continue
             const date = deviceAdapter.setup_info_error_date_time(i)
-            cameraErrorDlg.text = "<HTML>" + qsTr("Error Info") + "<br> <br>" + qsTr("Error Camera") + ": "
-                                  + Logic.htmlEscaped(individualId) + "<br>" + qsTr("Error Date-time") + ": "
-                                  + date + "<br>" + qsTr("Error Code") + ": " + code + "<br>"
-                                  + qsTr("Error Content") + ": " + content + "</HTML>"
+            cameraErrorDlg.text = "<HTML>" + qsTr("Error Info") + "<br> <br>"
+                                  + KT.KTStyle.labelled(qsTr("Error Camera"), Logic.htmlEscaped(individualId)) + "<br>"
+                                  + KT.KTStyle.labelled(qsTr("Error Date-time"), date) + "<br>"
+                                  + KT.KTStyle.labelled(qsTr("Error Code"), code) + "<br>"
+                                  + KT.KTStyle.labelled(qsTr("Error Content"), content) + "</HTML>"
             showBox(cameraErrorDlg)
             if (deviceAdapter.isCamerasConnected === false)
                 break

@@ -149,8 +149,9 @@ Item {
 
     function movieConfirmText() {
         return "<HTML><font style='font-size: 11px;'>" + tr("confirm_message_1") + "<br>"
-               + tr("confirm_message_2") + "<br>" + tr("confirm_message_22")
-               + ": " + oc("objectCopysCount") + "<br>" + tr("confirm_message_3")
+               + tr("confirm_message_2") + "<br>"
+               + KT.KTStyle.labelled(tr("confirm_message_22"), oc("objectCopysCount")) + "<br>"
+               + tr("confirm_message_3")
                + sizeMB(oc("totalObjectCopysSizeString")) + mb() + "<br>"
                + tr("confirm_message_5") + "<br>" + tr("confirm_message_6") + "</font></HTML>"
     }

@@ -137,6 +137,12 @@ QtObject {
         return style !== undefined ? style : textStyles.other
     }
 
+    // A translated label and its value as the language joins them: "Camera: X" in English,
+    // "Caméra : X" in French. The C++ dialogs join theirs with the same catalogue text.
+    function labelled(label, value) {
+        return qsTranslate("KTLabels", "%1: %2").arg(label).arg(value)
+    }
+
     // KTRectangleButton layouts by type. Fonts are [pixel size, bold, family] with family ""
     // for the UI font, "Tahoma", or "default"; -1 as size takes the button's `fontPixelSize`
     // (21 when that is -1).

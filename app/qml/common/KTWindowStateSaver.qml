@@ -10,11 +10,14 @@ import KT 1.0 as KT
 // after creating it, which would turn a maximise asked for earlier into a plain window. A window
 // whose height its content fixes keeps that height where its screen has room for it; on a lower
 // screen it is as high as the screen offers (roomHeight) and its content scrolls, and the height
-// stored is its content's, never the cut one. A window that opens by itself during work
-// (keepClearOf set) opens, when nothing usable is stored (nothing, or a size its screen cuts),
-// where it covers none of those windows, or at least not the first, where the screen has room.
+// stored is its content's, never the cut one. Likewise a stored size (the user's) that a smaller
+// screen cuts is stored again as it was, until the user resizes the cut window. A window that
+// opens by itself during work (keepClearOf set) opens, when nothing usable is stored (nothing, or
+// a size its screen cuts), where it covers none of those windows, or at least not the first,
+// where the screen has room.
 QtObject {
     id: root
+    objectName: "windowStateSaver"
 
     property var window
     property int targetWindow: KT.ApplicationSettings.WinList_Unknown
@@ -77,11 +80,19 @@ QtObject {
     // The size stored (or the default one), before any cut.
     property int wantedWidth
     property int wantedHeight
+    // The size the saver last gave the window, cut to its screen or its room where smaller than
+    // the wanted one. While the window keeps it, a stored size (the user's) is what is kept.
+    property int givenWidth
+    property int givenHeight
+    property bool sizeStored: false
     // The place the saver gave the window, moved onto the screen once the window manager's frame
     // is known (at the first show), unless the window has been moved since.
     property int placedX
     property int placedY
     property bool checkFrame: false
+    // The first show's fit to the screen is still to come: it may yet cut or move the window.
+    // Whoever sizes or places a shown window itself waits for it first.
+    readonly property bool firstShowFitPending: checkFrame
     readonly property bool debounce: utilities.isMac()
 
     // A screen's size in window units, rounded down: at a scale such as 125 % the platform
@@ -141,9 +152,17 @@ QtObject {
         return Math.max(area.y + f[1], Math.min(y, area.y + area.height - f[3] - h))
     }
 
-    // The height to keep for the window: its content's where the screen cut it.
+    // The size to keep for the window: its content's height where the screen cut it; the
+    // stored size where the saver cut it and the user has not resized it since.
+    function uncutWidth() {
+        return sizeStored && window.width === givenWidth && givenWidth < wantedWidth
+                ? wantedWidth : window.width
+    }
     function uncutHeight() {
-        return fixedHeight && contentHeight > 0 ? contentHeight : window.height
+        if (fixedHeight)
+            return contentHeight > 0 ? contentHeight : window.height
+        return sizeStored && window.height === givenHeight && givenHeight < wantedHeight
+                ? wantedHeight : window.height
     }
     // The height a window whose content sets its height has on its screen.
     function shownHeight() {
@@ -156,9 +175,11 @@ QtObject {
         window.width = w
         if (!fixedHeight)
             window.height = h
+        givenWidth = window.width
+        givenHeight = window.height
         curX = prevX = window.x
         curY = prevY = window.y
-        curWidth = prevWidth = window.width
+        curWidth = prevWidth = uncutWidth()
         curHeight = prevHeight = uncutHeight()
         placedX = window.x
         placedY = window.y
@@ -184,6 +205,7 @@ QtObject {
             w = defaultWidth
         wantedWidth = w
         wantedHeight = h
+        sizeStored = !fallBack
         // Centred on its screen, or kept wholly on the screen it was stored on.
         const screen = fallBack ? (window.screen ? window.screen : screenAt(0, 0)) : screenAt(x, y)
         frame = frameOf(window)
@@ -370,7 +392,7 @@ QtObject {
         switch (which) {
         case "x": prevX = curX; curX = window.x; break
         case "y": prevY = curY; curY = window.y; break
-        case "width": prevWidth = curWidth; curWidth = window.width; break
+        case "width": prevWidth = curWidth; curWidth = uncutWidth(); break
         case "height":
             prevHeight = curHeight
             curHeight = uncutHeight()
@@ -403,7 +425,7 @@ QtObject {
         }
         if (visibility !== Window.Hidden) {
             placeBeforeShow()
-            if (checkFrame)
+            if (!frameTimer.running)
                 frameTimer.start()
         }
         maximiseGeometryPending = false
@@ -446,18 +468,37 @@ QtObject {
             follow(which)
     }
 
-    // The frame comes some moments after the window is mapped.
+    // The frame comes some moments after the window is mapped. Until then the room is reckoned
+    // with another window's frame, or none (at the start none is shown): a window restored
+    // maximised would keep a minimum height its framed screen has no room for. Where no frame
+    // has come after 15 ticks, the first show is fitted as it is (a platform without frames);
+    // a window manager that frames the window later still (on a loaded machine, or started
+    // after the program) has it fitted again then, while it shows, for up to lastTick ticks.
     property Timer frameTimer: Timer {
         interval: 100
         repeat: true
+        readonly property int lastTick: 600
         property int ticks: 0
-        onRunningChanged: if (running) ticks = 0
+        // Fitted before it was framed: fitted again once it is.
+        property bool fitAgain: false
+        onRunningChanged: if (running) { ticks = 0; fitAgain = false }
         onTriggered: {
             const f = root.frameOf(root.window)
-            if (++ticks < 15 && f[1] === 0)
+            ++ticks
+            if (f[1] === 0) {
+                if (ticks === 15 && root.checkFrame) {
+                    root.fitFrameOnScreen()
+                    fitAgain = true
+                }
+                if (ticks >= lastTick || !root.window.visible)
+                    stop()
                 return
+            }
             stop()
-            root.fitFrameOnScreen()
+            if (root.checkFrame || fitAgain)
+                root.fitFrameOnScreen()
+            else if (root.window.visible)
+                root.frame = f
         }
     }
 

@@ -27,6 +27,12 @@ QString brToNewline(QString text) {
     return text.replace(QStringLiteral("<br />"), QStringLiteral("\n"));
 }
 
+// A label and its value as the language joins them ("Camera: X", French "Caméra : X"); the
+// windows join theirs with the same catalogue text (KTStyle.labelled).
+QString labelled(const QString& label, const QString& value) {
+    return QCoreApplication::translate("KTLabels", "%1: %2").arg(label, value);
+}
+
 }  // namespace
 
 PasswordInput::PasswordInput(int mode, int devIndex, int errType, const QString& cameraName,
@@ -56,15 +62,14 @@ PasswordInput::PasswordInput(int mode, int devIndex, int errType, const QString&
     QString request = enterWording ? tr("Enter Password Message") : tr("Set Password Message");
     if (m_mode == Mode_ReplacePin)
         request = tr("Other Certificate Message");
-    auto* message = new QLabel(request + "<br>[" + tr("Camera Id") + ": " +
-                               m_cameraName.toHtmlEscaped() + "]");
+    auto* message = new QLabel(request + "<br>[" + labelled(tr("Camera Id"), m_cameraName.toHtmlEscaped()) + "]");
     message->setObjectName(QStringLiteral("requestLabel"));
     message->setWordWrap(m_mode == Mode_ReplacePin);
     grid->addWidget(message, 0, 0);
 
     QString rules;
     if (m_mode == Mode_Change)
-        rules = tr("Character Type") + ": " + tr("CharacterType description") + "<br>";
+        rules = labelled(tr("Character Type"), tr("CharacterType description")) + "<br>";
     else if (m_errType != PWE_PW_AUTH)
         rules = tr("Condition Info") + "<br>" + ruleLines();
     auto* rulesLabel = new QLabel(rules);
@@ -146,8 +151,8 @@ bool PasswordInput::meetsRule(const QString& password) {
 }
 
 QString PasswordInput::ruleLines() const {
-    return tr("Number Character") + ": " + tr("NumberCharacter description") + "<br>" +
-           tr("Character Type") + ": " + tr("CharacterType description") + "<br>";
+    return labelled(tr("Number Character"), tr("NumberCharacter description")) + "<br>" +
+           labelled(tr("Character Type"), tr("CharacterType description")) + "<br>";
 }
 
 QString PasswordInput::scramble(const QString& text, ulong key) const {
@@ -205,9 +210,11 @@ void PasswordInput::okChangeMode() {
 
     switch (m_checkResult) {
         case Check_Rules:
-            showCheckFailure(tr("error_newpw_wrong_condition") + "\n" + tr("Number Character") +
-                             ": " + tr("NumberCharacter description") + "\n" +
-                             tr("Character Type") + ": " + tr("CharacterType description") + "\n");
+            showCheckFailure(tr("error_newpw_wrong_condition") + "\n" +
+                             labelled(tr("Number Character"), tr("NumberCharacter description")) +
+                             "\n" +
+                             labelled(tr("Character Type"), tr("CharacterType description")) +
+                             "\n");
             return;
         case Check_Incorrect:
             showCheckFailure(tr("error_pw_incorrect"));
@@ -241,9 +248,10 @@ void PasswordInput::okEnterMode() {
     if ((m_errType == PWE_PW_UNSET && !meetsRule(m_password)) ||
         !scrambler::passwordFits(m_password)) {
         m_checkResult = Check_Rules;
-        showCheckFailure(tr("Condition Info") + "\n" + tr("Number Character") + ": " +
-                         tr("NumberCharacter description") + "\n" + tr("Character Type") + ": " +
-                         tr("CharacterType description") + "\n");
+        showCheckFailure(tr("Condition Info") + "\n" +
+                         labelled(tr("Number Character"), tr("NumberCharacter description")) +
+                         "\n" +
+                         labelled(tr("Character Type"), tr("CharacterType description")) + "\n");
         return;
     }
     m_checkResult = Check_Passed;

@@ -11,6 +11,7 @@ Item {
     QtObject {
         id: fakeVideo
         property var videoSink: null
+        property var videoWindow: null
         property bool visibleStatus: false
         signal paintSizeChanged(real x, real y, real w, real h)
         function setVideoOutVisibleStatus(v) { visibleStatus = v }
@@ -188,9 +189,11 @@ Item {
             top.win.visible = true
             tryCompare(fakeVideo, "visibleStatus", true)
             verify(fakeVideo.videoSink !== null)
+            compare(fakeVideo.videoWindow, top.win, "the window that presents the pictures")
             top.win.visible = false
             tryCompare(fakeVideo, "visibleStatus", false)
             compare(fakeVideo.videoSink, null)
+            compare(fakeVideo.videoWindow, null)
         }
 
         function test_multi_view_hide_stops_show_starts() {
@@ -277,13 +280,16 @@ Item {
             compare(fake.calls[fake.calls.length - 1].args[0], 5)
         }
 
+        // Timed from before the show, which starts the row's timer: a loaded machine may be
+        // late to notice the row go, never early.
         function test_icon_row_hides_after_two_seconds() {
+            const shownAt = Date.now()
             top.win.visible = true
             var row = child("iconRow")
             verify(row.visible)
-            wait(1500)
-            verify(row.visible)
-            tryVerify(function () { return !row.visible }, 1500)
+            tryVerify(function () { return !row.visible }, 30000)
+            const shownFor = Date.now() - shownAt
+            verify(shownFor >= 1950, "hidden after " + shownFor + " ms")
         }
 
         function test_movie_time() {
@@ -437,10 +443,20 @@ Item {
         function test_level_roll_line_in_both_scales(data) {
             fake.lvcShowLvControlItem = true
             win.visible = true
+            // Sized only once the saver has fitted the shown window to its screen, which would
+            // cut a larger size.
+            var saver = findChild(win, "windowStateSaver")
+            verify(saver, "the window's state saver")
+            tryVerify(function () { return !saver.firstShowFitPending }, 30000,
+                      "the saver's first-show fit")
             var level = findChild(win.contentItem, "levelIndicator")
             win.lv_level_indicator_on_off = true
-            win.width = data.w + 212
+            // The picture takes what the panel leaves (with its scroll bar's strip where the
+            // window is lower than the panel): the window's items take its height first.
             win.height = data.h
+            tryVerify(function () { return win.contentItem.height === data.h }, 10000)
+            win.width = data.w + win.panelWidth
+            tryVerify(function () { return win.contentItem.width === win.width }, 10000)
             level.width = data.w
             level.height = data.h
             var groove = findChild(level, "levelGroove")

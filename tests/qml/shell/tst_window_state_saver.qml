@@ -123,6 +123,8 @@ Item {
         function test_followsAndStoresWhenHidden() {
             const w = open({ target: KT.ApplicationSettings.WinList_Preview })
             w.show()
+            // Placed by the test once the saver's own fit of the first show is done.
+            tryVerify(function () { return !w.saver.firstShowFitPending }, 30000)
             w.x = 140
             w.width = 720
             tryCompare(w.saver, "curX", 140)

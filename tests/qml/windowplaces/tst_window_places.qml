@@ -93,8 +93,8 @@ Item {
         function shown(w) {
             w.show()
             tryVerify(function () { return utilities.windowFrameMargins(w)[1] > 0 })
-            // The saver's own check of the frame at the first show.
-            wait(500)
+            tryVerify(function () { return !w.saver.firstShowFitPending }, 30000,
+                      "the saver's first-show fit")
             return w
         }
 
@@ -171,6 +171,24 @@ Item {
             verifyOnScreen(shown(w), "live view")
         }
 
+        // Live view restored maximised before any window showed the window manager's frame (as
+        // at the program's start; this test's own window hidden): once shown and framed, the room
+        // it reckons with (its minimum height) leaves its frame on the screen.
+        function test_restoredMaximisedLearnsItsFrame() {
+            const t = KT.ApplicationSettings.WinList_Live
+            store(t, 420, 120, 800, 500)
+            applicationSettings.setWinStateMaximisedForWindow(t, true)
+            const own = top.Window.window
+            own.visible = false
+            const w = createTemporaryObject(sizedWindow, null, { target: t })
+            own.visible = true
+            shown(w)
+            tryCompare(w, "visibility", Window.Maximized)
+            const f = utilities.windowFrameMargins(w)
+            verify(f[1] > 0, "framed")
+            tryCompare(w.saver, "roomHeight", wholeH - f[1] - f[3])
+        }
+
         // The preview with nothing stored opens clear of the main window where the screen has
         // room, wholly on the screen; a stored place stays as stored.
         function test_previewBesideTheMainWindow() {
@@ -226,6 +244,50 @@ Item {
             if (room >= 292 && l[0] >= m[0])
                 verify(clearOf(a, l), "the preview " + a + " covers live view " + l)
             verify(p.width >= 292, "preview width " + p.width)
+        }
+
+        // A size the user gave on a larger screen, cut to this one (live view to the screen, the
+        // preview to its room beside the main window): stored again as the user gave it while
+        // the cut window is left as it is; once the user resizes it, the new size is stored.
+        function test_theUsersSizeSurvivesACut_data() {
+            const live = KT.ApplicationSettings.WinList_Live
+            const preview = KT.ApplicationSettings.WinList_Preview
+            return [
+                { tag: "live view left as cut", target: live, stored: [420, 120, 2600, 1500],
+                  resized: null },
+                { tag: "live view resized by the user", target: live, stored: [420, 120, 2600, 1500],
+                  resized: [700, 500] },
+                { tag: "the preview left as cut beside the main window", target: preview,
+                  stored: [400, 150, 1600, 1200], resized: null },
+                { tag: "the preview resized by the user", target: preview,
+                  stored: [400, 150, 1600, 1200], resized: [300, 250] }
+            ]
+        }
+        function test_theUsersSizeSurvivesACut(data) {
+            const t = data.target
+            store(t, data.stored[0], data.stored[1], data.stored[2], data.stored[3])
+            const w = createTemporaryObject(sizedWindow, top, { target: t })
+            if (t === KT.ApplicationSettings.WinList_Preview) {
+                w.saver.keepClearOf = shown(createTemporaryObject(mainWindow, top))
+                w.saver.placeBeforeShow()
+            }
+            shown(w)
+            verifyOnScreen(w, data.tag)
+            verify(w.width < data.stored[2] && w.height < data.stored[3],
+                   "not cut: " + w.width + "x" + w.height)
+            if (data.resized) {
+                w.width = data.resized[0]
+                w.height = data.resized[1]
+                tryCompare(w.saver, "curWidth", data.resized[0])
+                tryCompare(w.saver, "curHeight", data.resized[1])
+            }
+            // What the hide stores, not what was stored before.
+            store(t, 0, 0, 0, 0)
+            w.hide()
+            tryVerify(function () { return applicationSettings.winStateWidthForWindow(t) !== 0 })
+            const expected = data.resized ? data.resized : [data.stored[2], data.stored[3]]
+            compare([applicationSettings.winStateWidthForWindow(t),
+                     applicationSettings.winStateHeightForWindow(t)], expected)
         }
 
         function test_storedPreviewStaysWhereStored() {
