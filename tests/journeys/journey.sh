@@ -81,6 +81,12 @@
 #   stop_twice_while_close_hangs
 #                  SIGTERM while the camera does not answer CloseSession, then SIGTERM again: the
 #                  program is gone within 2 s of the second
+#   stop_during_held_import
+#                  a movie import whose save folder stops answering (a hard network mount: its
+#                  writes wait), then SIGTERM: every window is gone within 1 s and the program
+#                  within 10 s; the next start removes the import's temporary file; then the
+#                  same with a still held on the camera's event worker (the screens after the
+#                  signals saved under OUT_DIR for a look by eye)
 #   screens        the main, flash and preferences windows with the window manager's frames,
 #                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
 #   late_window_manager
@@ -584,17 +590,11 @@ journey_stop_after_replug() {
   app_ends 20
 }
 
-# import_movie: a movie recorded on the main window's camera and imported, its progress shown
-# and moving until the import ends.
-import_movie() {
-  local ask progress
-  # Each part of the movie comes a little late (0.3 s at the journeys' time scale), so that its
-  # import lasts the seconds the progress is watched for on any machine: an idle one copies the
-  # whole movie in about two. Every camera is slowed, since the one the main window shows is
-  # whichever the search listed first.
-  local camera
-  for camera in 0 1 2; do sim fault $camera 0x9112 delay 1200 >/dev/null; done
-  say "recording a movie"
+# start_movie_import: a movie of 4 s recorded on the main window's camera ($main) and its import
+# agreed to; prints the import's progress window.
+start_movie_import() {
+  local ask
+  say "recording a movie" >&2
   click "$main" $MAIN_MOVIE
   sleep 4
   click "$main" $MAIN_MOVIE
@@ -602,7 +602,20 @@ import_movie() {
   ask=$(wait_window "^KARVO Zareru\$" 30)
   xdotool windowactivate --sync "$ask" 2>/dev/null
   xdotool key --clearmodifiers Return
-  progress=$(wait_window_wide "^KARVO Zareru\$" 650 "import progress" 10)
+  wait_window_wide "^KARVO Zareru\$" 650 "import progress" 10
+}
+
+# import_movie: a movie recorded on the main window's camera and imported, its progress shown
+# and moving until the import ends.
+import_movie() {
+  local progress
+  # Each part of the movie comes a little late (0.3 s at the journeys' time scale), so that its
+  # import lasts the seconds the progress is watched for on any machine: an idle one copies the
+  # whole movie in about two. Every camera is slowed, since the one the main window shows is
+  # whichever the search listed first.
+  local camera
+  for camera in 0 1 2; do sim fault $camera 0x9112 delay 1200 >/dev/null; done
+  progress=$(start_movie_import)
   sleep 0.5
   shot "$progress" "$work/progress1.png"
   sleep 1
@@ -1969,14 +1982,68 @@ journey_stop_twice_while_close_hangs() {
   say "gone $((($(date +%s%N) - sent) / 1000000)) ms after the second SIGTERM"
 }
 
+# stop_while_held WHAT: SIGTERM once the save folder holds a write of WHAT ("import", "still"):
+# every window of the program leaves the screen within 1 s (the screen is then saved under
+# OUT_DIR for a look by eye), the program ends within 10 s.
+stop_while_held() {
+  local sent now shown
+  within 30 test -e "$work/hold.held" || fail "no write of the $1 was held"
+  say "the save folder holds a write of the $1; SIGTERM"
+  sent=$(date +%s%N)
+  kill -TERM "$app"
+  while :; do
+    shown=$(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null | head -n 1)
+    [ -z "$shown" ] && break
+    now=$(date +%s%N)
+    [ $(((now - sent) / 1000000)) -lt 1000 ] ||
+      fail "a window ($(xdotool getwindowname "$shown")) still shown 1 s after SIGTERM"
+    sleep 0.05
+  done
+  say "every window gone $((($(date +%s%N) - sent) / 1000000)) ms after SIGTERM"
+  import -window root "$out/journey_${journey}_$1.png" 2>/dev/null
+  app_ends 10
+  say "the program ended $((($(date +%s%N) - sent) / 1000000)) ms after SIGTERM"
+  rm -f "$work/hold.held"
+}
+
+journey_stop_during_held_import() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  mkdir -p "$work/Pictures"
+  local main
+  LD_PRELOAD="$bin/libhold_writes.so" KRV_HOLD_DIR="$work/Pictures" KRV_HOLD_FLAG="$work/hold" \
+    start_app
+  main=$(connect)
+  sim fault 0 0x9112 delay 1200 >/dev/null
+  start_movie_import >/dev/null
+  within 30 eval 'ls "$work/Pictures" | grep -q "\.part\$"' || fail "the import wrote nothing"
+  touch "$work/hold"
+  stop_while_held import
+  rm -f "$work/hold"
+  ls "$work/Pictures" | grep -q "\.part\$" || fail "the held import left no temporary file"
+  sim clear 0 >/dev/null
+  LD_PRELOAD="$bin/libhold_writes.so" KRV_HOLD_DIR="$work/Pictures" KRV_HOLD_FLAG="$work/hold" \
+    app_log=next start_app
+  main=$(connect)
+  within 20 eval '! ls "$work/Pictures" | grep -q "\.part\$"' ||
+    fail "the next start left the temporary file: $(ls "$work/Pictures")"
+  say "the next start removed the temporary file"
+  # A still held the same way, on the camera's event worker: the quit does not wait for it either,
+  # and the program ends cleanly while the write still waits.
+  touch "$work/hold"
+  click "$main" $MAIN_SHUTTER
+  stop_while_held still
+  rm -f "$work/hold"
+}
+
 start_display
 case $journey in
   quit | quit_from_search_list | quit_after_replug | stop_after_replug | quit_after_long_run | option_popups | window_popups | \
     panel_popups | one_press | dial_m | list_places | preview | screens | unplug_shown_camera | \
     stop_closes_session | maximised_live_view | windows_on_screen | release_twice | \
     release_twice_laptop | release_twice_small | release_twice_scaled | stop_keeps_place | \
-    stop_twice_while_close_hangs | pin_choice | tips_and_slow_presses | reach_small | \
-    reach_scaled | release_twice_stored_4k | maximised_live_view_small | \
+    stop_twice_while_close_hangs | stop_during_held_import | pin_choice | tips_and_slow_presses | \
+    reach_small | reach_scaled | release_twice_stored_4k | maximised_live_view_small | \
     maximised_live_view_scaled | unfold_low | sizes_after_small_screen | \
     late_window_manager) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
