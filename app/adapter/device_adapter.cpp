@@ -4,12 +4,14 @@
 
 #include <QDeadlineTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
 #include "adapter/state/connection_log.h"
 #include "adapter/state/device_adapter_data.h"
 #include "adapter/worker/device_adapter_callback.h"
+#include "liveview/object_copy.h"
 #include "shell/dialogs/password_input.h"
 
 namespace karvotether {
@@ -19,6 +21,22 @@ namespace {
 // The bound of every wait of the destruction: long enough for a command that is running to run
 // into the library's own time limits.
 constexpr int kJoinLimitMs = 20000;
+// How often the wait for the event worker looks whether a folder holds it.
+constexpr int kJoinSliceMs = 20;
+
+// Waits until the event worker's loop has ended: at most kJoinLimitMs, and no more than
+// kFolderJoinMs once a save folder is seen to hold its thread (a hard network mount that
+// stopped answering may hold it for good; reception's part returns as soon as it answers).
+bool waitForEventWorker(DeviceAdapterCallback& worker, const QThread* thread) {
+    QDeadlineTimer limit(kJoinLimitMs);
+    while (!worker.waitForWorkEnd(kJoinSliceMs)) {
+        if (heldByFolder(thread))
+            limit = std::min(limit, QDeadlineTimer(kFolderJoinMs));
+        if (limit.hasExpired())
+            return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -55,6 +73,8 @@ DeviceAdapter::~DeviceAdapter() {
     // closed there reaches an adapter that is gone. Deleted, it sends nothing.
     delete passwordDialog_.data();
     shutdownWorkers();
+    if (eventWorkerStillRuns())
+        qCCritical(lcConnection, "the adapter goes while its event worker may still run in it");
     liveViewManager_.stopAll();
     videoSource_.stop();
     {
@@ -76,9 +96,11 @@ void DeviceAdapter::shutdownWorkers() {
     // The event worker: stopped for good, then waited for; doWork unregisters the callbacks
     // before it returns.
     DeviceAdapterCallback* worker = callbackWorker_.load();
+    bool workerEnded = true;
     if (worker != nullptr) {
         worker->requestFinalStop();
-        if (!worker->waitForWorkEnd(kJoinLimitMs))
+        workerEnded = waitForEventWorker(*worker, callbackThread_);
+        if (!workerEnded)
             qCCritical(lcConnection, "the event worker did not stop in time");
     }
     // A callback already inside finishes before the state goes.
@@ -92,14 +114,22 @@ void DeviceAdapter::shutdownWorkers() {
         found.worker.join();
     if (callbackThread_ != nullptr) {
         callbackThread_->quit();
-        if (callbackThread_->wait(QDeadlineTimer(kJoinLimitMs))) {
+        if (workerEnded && callbackThread_->wait(QDeadlineTimer(kJoinLimitMs))) {
             delete callbackThread_;  // the worker went with the thread's end (deleteLater)
         } else {
+            // It ends by itself once its call returns (the worker goes with it, deleteLater); the
+            // thread's object is kept, and so must this object be (eventWorkerLeftBehind()).
             qCCritical(lcConnection, "the event worker's thread did not end; it is left behind");
+            leftBehindThread_ = callbackThread_;
         }
         callbackThread_ = nullptr;
         callbackWorker_ = nullptr;
     }
+}
+
+bool DeviceAdapter::eventWorkerStillRuns() const {
+    const QThread* thread = leftBehindThread_.load();
+    return thread != nullptr && !thread->isFinished();
 }
 
 bool DeviceAdapter::event(QEvent* event) {

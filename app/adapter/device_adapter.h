@@ -336,8 +336,15 @@ public:
     }
     // Stops and joins the adapter's threads (the event worker, the found-device worker) and waits
     // until no library callback is inside; bounded. main() calls it before any back-end object
-    // goes, the destructor calls it again (it does nothing the second time).
+    // goes, the destructor calls it again (it does nothing the second time). An event worker that
+    // a save folder holds (inside file reception, see heldByFolder()) is given kFolderJoinMs,
+    // then left to end by itself, as is one that did not end within the bound at all.
     void shutdownWorkers();
+    // True once shutdownWorkers() left the event worker running: it may still come back into
+    // this object and file reception, which must then stay for the rest of the process.
+    bool eventWorkerLeftBehind() const { return leftBehindThread_.load() != nullptr; }
+    // The event worker left behind still runs (its thread has not ended).
+    bool eventWorkerStillRuns() const;
     QThread* callbackThread() const {
         return callbackThread_;
     }
@@ -1702,6 +1709,8 @@ private:
     QMutex libraryMutex_;  // camera-independent library calls; after a camera's mutex
     std::atomic<DeviceAdapterCallback*> callbackWorker_{nullptr};
     QThread* callbackThread_ = nullptr;
+    // The event worker's thread once it was left behind; never freed.
+    std::atomic<QThread*> leftBehindThread_{nullptr};
     QPointer<PasswordInput> passwordDialog_;
     std::atomic<bool> connectBusy_{false};  // connectEnableDevice or searchAddedDevice runs
     QPointer<CustomDialog> customDialog_;

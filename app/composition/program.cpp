@@ -7,6 +7,9 @@
 #include <QQmlApplicationEngine>
 #include <QUrl>
 
+#include <memory>
+#include <vector>
+
 #include <krvptpif.h>
 
 #include "adapter/device_adapter.h"
@@ -45,6 +48,18 @@ Program::Program(Options options) : options_(std::move(options)) {
     engine_ = std::make_unique<QQmlApplicationEngine>();
 }
 
+namespace {
+
+// An object a thread left behind at the quit may still come back into: never destroyed (and
+// reachable, for the leak checker).
+template <typename T>
+void keepForTheProcess(std::unique_ptr<T>& object) {
+    static auto* const kept = new std::vector<QObject*>;
+    kept->push_back(object.release());
+}
+
+}  // namespace
+
 Program::~Program() {
     shutDown();
     // The engine's documents go before the objects they bind to, and the pointers published to
@@ -56,11 +71,22 @@ Program::~Program() {
         QCoreApplication::removeTranslator(&translator_);
     if (qtTranslatorInstalled_)
         QCoreApplication::removeTranslator(&qtTranslator_);
+    // The camera's event worker was left running (a save folder that stopped answering holds it
+    // inside file reception): it comes back through both once its call returns.
+    const bool workerLeftBehind = deviceAdapter_->eventWorkerLeftBehind();
+    if (workerLeftBehind)
+        keepForTheProcess(objectCopy_);
     objectCopy_.reset();
     previewImageInfo_.reset();
     versionData_.reset();
     utilities_.reset();
     flashAdapter_.reset();
+    if (workerLeftBehind) {
+        // What its destructor would stop besides.
+        deviceAdapter_->liveViewManager()->stopAll();
+        deviceAdapter_->videoSource()->stop();
+        keepForTheProcess(deviceAdapter_);
+    }
     deviceAdapter_.reset();
     applicationSettings_.reset();
     power_.reset();
@@ -106,6 +132,8 @@ bool Program::start() {
         qCCritical(lcShell, "the root document did not load");
         return false;
     }
+    // Temporary files an earlier run could not remove go once their folders answer.
+    objectCopy_->resumeLeftovers();
     KRV_func_api_DbgLog_Init();
     return true;
 }
@@ -130,6 +158,9 @@ void Program::shutDown() {
     if (shutDown_)
         return;
     shutDown_ = true;
+    // Whichever way the quit came, no window stays on screen, frozen, while the back end winds
+    // down.
+    utilities_->hideEveryWindow();
     // Also after the search ended: the network discovery outlives it, and the library refuses a
     // later search while it runs. The stop returns at once when nothing runs.
     deviceAdapter_->deviceSearch()->stopSearch();

@@ -20,36 +20,37 @@ QString frameName(const QString& base, int k) {
 
 }  // namespace
 
-uint8_t* ObjectCopy::cutFrameBuffer() {
+std::shared_ptr<uint8_t[]> ObjectCopy::cutFrameBuffer() {
     QMutexLocker locker(&startMutex_);
     if (!cutFrameBuffer_)
         cutFrameBuffer_.reset(new (std::nothrow) uint8_t[kCutFrameBufferSize]);
-    return cutFrameBuffer_.get();
+    return cutFrameBuffer_;
 }
 
 void ObjectCopy::on4K6KReady(quint32 param) {
     record("on4K6KReady", param);
-    if (!enter())
+    GatePass pass(gate_);
+    if (!pass.inside())
         return;
     Cut6K4KReady* worker = ensureWorker<Cut6K4KReady>(cutReady_, "Cut6K4KReady");
     QMetaObject::invokeMethod(worker, &Cut6K4KReady::doWork, Qt::QueuedConnection);
     Q_EMIT operateCut6K4KReady();
-    leave();
 }
 
 void ObjectCopy::on4K6KFrameData(quint32 param) {
     record("on4K6KFrameData", param);
-    if (!enter())
+    GatePass pass(gate_);
+    if (!pass.inside())
         return;
     Cut6K4KData* worker = ensureWorker<Cut6K4KData>(cutData_, "Cut6K4KData");
     QMetaObject::invokeMethod(worker, &Cut6K4KData::doWork, Qt::QueuedConnection);
     Q_EMIT operateCut6K4KData();
-    leave();
 }
 
 void ObjectCopy::on4K6KStop(quint32 param) {
     record("on4K6KStop", param);
-    if (!enter())
+    GatePass pass(gate_);
+    if (!pass.inside())
         return;
     const int state = d_.cut6K4KState.load();
     if (state == CT6K4K_Start) {
@@ -63,7 +64,6 @@ void ObjectCopy::on4K6KStop(quint32 param) {
         QMetaObject::invokeMethod(
             this, [this] { Q_EMIT cut6K4KStateChanged(CT6K4K_Cancel); }, Qt::QueuedConnection);
     }
-    leave();
 }
 
 void ObjectCopy::setCut6K4KState(int value) {
@@ -106,6 +106,9 @@ void ObjectCopy::setCut6K4KStateValue(int value) {
 }
 
 void Cut6K4KReady::doWork() {
+    GatePass pass(gate_);
+    if (!pass.inside())
+        return;
     quint32 count = 0;
     if (!owner_->access().eventTag(&count, kFrameCountTag))
         return;
@@ -137,7 +140,7 @@ bool Cut6K4KStart::abandoned(quint64 generation) const {
 }
 
 bool Cut6K4KStart::abandonedLocked(quint64 generation) const {
-    return interruptRequested_ || generation != generation_ || owner_->closing();
+    return interruptRequested_ || generation != generation_ || gate_->closing();
 }
 
 void Cut6K4KStart::giveUp(quint64 generation) {
@@ -159,6 +162,9 @@ void Cut6K4KStart::giveUp(quint64 generation) {
 }
 
 void Cut6K4KStart::start6K4K(quint64 generation) {
+    GatePass pass(gate_);
+    if (!pass.inside())
+        return;
     ApplicationSettings* s = owner_->settings();
     if (s == nullptr)
         return;
@@ -168,7 +174,7 @@ void Cut6K4KStart::start6K4K(quint64 generation) {
     const int n = s->fileNumber() + 1;
     const int frames = std::clamp(d.cut6K4KDataNum.load(), 0, kMaxCutFrames);
     const QString folder = owner_->destinationFolder(cam);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || leftBehind())
         return;
     QString prefix = reception::safeComponent(s->folderNamePrefix());
     if (prefix.isEmpty())
@@ -194,7 +200,9 @@ void Cut6K4KStart::start6K4K(quint64 generation) {
             // On a slow folder each check can take seconds: a stop is looked for before each.
             if (abandoned(generation))
                 return;
-            const reception::NameState state = reception::nameState(folder, frameName(base, k));
+            reception::NameState state = reception::NameState::Unanswered;
+            if (!awayOnFolder([&] { state = reception::nameState(folder, frameName(base, k)); }))
+                return;
             if (state == reception::NameState::Unanswered) {
                 owner_->reportTransferError(TransferError_CannotWrite, frameName(base, k));
                 giveUp(generation);
@@ -245,6 +253,9 @@ void Cut6K4KStart::RequestInterruption() {
 }
 
 void Cut6K4KData::doWork() {
+    GatePass pass(gate_);
+    if (!pass.inside())
+        return;
     ObjectCopyData& d = owner_->data();
     QString folder, base;
     {
@@ -254,21 +265,26 @@ void Cut6K4KData::doWork() {
     }
     if (folder.isEmpty())
         return;
-    reception::leftovers::retry(folder);
     // The frames of this cut already saved lie above the window's start: the search may pass
     // all of them, and a few names the user holds besides.
     const int from = std::max(d.cutNextIndex.load(), 1);
-    const reception::FreeName free = reception::firstFreeName(
-        folder, from, from + kMaxCutFrames + reception::kMaxNameSuffix,
-        [&](int k) { return frameName(base, k); });
+    reception::FreeName free;
+    if (!awayOnFolder([&] {
+            reception::leftovers::retry(folder);
+            free = reception::firstFreeName(folder, from,
+                                            from + kMaxCutFrames + reception::kMaxNameSuffix,
+                                            [&](int k) { return frameName(base, k); });
+        }))
+        return;
     const QString name = free.name;
-    uint8_t* buffer = owner_->cutFrameBuffer();
+    // Held by this frame's write as well: a folder may hold the write past ObjectCopy's end.
+    const std::shared_ptr<uint8_t[]> buffer = owner_->cutFrameBuffer();
     quint32 size = kCutFrameBufferSize;
     if (buffer == nullptr) {
         owner_->reportTransferError(TransferError_TooLarge, name);
         return;
     }
-    if (!owner_->access().streamFrame(buffer, &size) || size > kCutFrameBufferSize)
+    if (!owner_->access().streamFrame(buffer.get(), &size) || size > kCutFrameBufferSize)
         return;  // the progress stays; the user stops the cutting
     // A frame without a name is still read above, so that the cutting goes on and the frames
     // after it land once the folder answers again.
@@ -277,7 +293,10 @@ void Cut6K4KData::doWork() {
         return;
     }
     reception::ReceivedFileWriter writer;
-    if (!writer.open(folder, name) || !writer.append(buffer, size) || !writer.commit()) {
+    bool written = false;
+    if (!writeWholeOnFolder(writer, folder, name, buffer.get(), size, &written))
+        return;
+    if (!written) {
         owner_->reportTransferError(writer.error(), name);
         return;
     }

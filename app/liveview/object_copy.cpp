@@ -1,6 +1,7 @@
 #include "liveview/object_copy.h"
 
 #include <QDate>
+#include <QHash>
 #include <QDir>
 #include <QStandardPaths>
 #include <QUrl>
@@ -30,8 +31,45 @@ constexpr quint32 kAssocMain = 0;
 constexpr quint32 kAssocSub = 1;
 // A still's offsets are 32-bit.
 constexpr quint64 kStillLimit = quint64(1) << 32;
-// How long shut-down waits for a call inside an entry point, and for a worker thread.
+// How long shut-down waits for the threads at work in reception (a camera call ends within its
+// own limits; a thread a folder holds is not waited for).
 constexpr unsigned long kShutdownWaitMs = 30000;
+
+// The innermost pass of each thread.
+thread_local GatePass* tCurrentPass = nullptr;
+
+// The threads inside a call that a folder may hold, each with its depth. Never freed: a thread
+// left behind at the quit comes back into it after the program ended.
+struct FolderCalls {
+    QMutex mutex;  // leaf; guards depth
+    QHash<const QThread*, int> depth;
+};
+
+FolderCalls& folderCalls() {
+    static auto* const calls = new FolderCalls;
+    return *calls;
+}
+
+// The calling thread's stay in such a call.
+class InFolderCall {
+public:
+    InFolderCall() : thread_(QThread::currentThread()) {
+        FolderCalls& calls = folderCalls();
+        QMutexLocker locker(&calls.mutex);
+        ++calls.depth[thread_];
+    }
+    ~InFolderCall() {
+        FolderCalls& calls = folderCalls();
+        QMutexLocker locker(&calls.mutex);
+        if (--calls.depth[thread_] == 0)
+            calls.depth.remove(thread_);
+    }
+    InFolderCall(const InFolderCall&) = delete;
+    InFolderCall& operator=(const InFolderCall&) = delete;
+
+private:
+    const QThread* thread_;
+};
 
 struct KindRow {
     int kind;
@@ -59,11 +97,96 @@ QString fourDigits(int n) {
 
 }  // namespace
 
+// --- the quit's count ----------------------------------------------------------------------------
+
+bool ReceptionGate::enter() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (closing_.load())
+        return false;
+    ++inside_;
+    return true;
+}
+
+void ReceptionGate::leave() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (--inside_ == 0)
+        left_.notify_all();
+}
+
+bool ReceptionGate::close(std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    closing_ = true;
+    return left_.wait_for(lock, limit, [&] { return inside_ == 0; });
+}
+
+GatePass::GatePass(std::shared_ptr<ReceptionGate> gate)
+    : gate_(std::move(gate)), outer_(tCurrentPass), inside_(gate_->enter()) {
+    tCurrentPass = this;
+}
+
+GatePass::~GatePass() {
+    if (inside_)
+        gate_->leave();
+    tCurrentPass = outer_;
+}
+
+bool GatePass::away(const std::function<void()>& call) {
+    if (inside_) {
+        gate_->leave();
+        inside_ = false;
+    }
+    call();
+    inside_ = gate_->enter();
+    return inside_;
+}
+
+GatePass* GatePass::current() {
+    return tCurrentPass;
+}
+
+bool awayOnFolder(const std::function<void()>& call) {
+    const InFolderCall inFolder;
+    GatePass* pass = GatePass::current();
+    if (pass == nullptr) {
+        call();
+        return true;
+    }
+    return pass->away(call);
+}
+
+bool leftBehind() {
+    const GatePass* pass = GatePass::current();
+    return pass != nullptr && !pass->inside();
+}
+
+bool heldByFolder(const QThread* thread) {
+    FolderCalls& calls = folderCalls();
+    QMutexLocker locker(&calls.mutex);
+    return thread != nullptr && calls.depth.contains(thread);
+}
+
+void discardOnFolder(reception::ReceivedFileWriter& writer) {
+    awayOnFolder([&] { writer.discard(); });
+}
+
+bool writeWholeOnFolder(reception::ReceivedFileWriter& writer, const QString& folder,
+                        const QString& name, const uint8_t* data, quint64 size, bool* written) {
+    // Each step that fails removes the temporary file itself.
+    if (awayOnFolder([&] {
+            *written = writer.open(folder, name) && writer.append(data, size) && writer.commit();
+        }))
+        return true;
+    discardOnFolder(writer);
+    return false;
+}
+
 // --- workers -----------------------------------------------------------------------------------
+
+InterruptibleWorker::InterruptibleWorker(ObjectCopy* owner) : owner_(owner), gate_(owner->gate()) {}
 
 bool InterruptibleWorker::interruptionRequested() const {
     QMutexLocker locker(&mutex_);
-    return interruptRequested_ || owner_->closing();
+    return interruptRequested_ || gate_->closing();
 }
 
 void InterruptibleWorker::clearInterruption() {
@@ -108,8 +231,10 @@ void ObjectAdd::doWork() {
 }
 
 void ObjectAdd::saveMovie(quint32 handle) {
-    if (!owner_->closing())
-        clearInterruption();
+    GatePass pass(gate_);
+    if (!pass.inside())
+        return;
+    clearInterruption();
     ObjectAccess& camera = owner_->access();
     ObjectCopyData& d = owner_->data();
     quint32 kind = 0;
@@ -121,6 +246,8 @@ void ObjectAdd::saveMovie(quint32 handle) {
     }
     if (!owner_->buildDestinationPath(int(kind), handle, false, QString(), &name, &folder,
                                       &path)) {
+        if (leftBehind())
+            return;
         camera.fileName(handle, &name, QString());
         owner_->reportTransferError(TransferError_CannotWrite, name);
         return;
@@ -142,6 +269,8 @@ void ObjectAdd::saveMovie(quint32 handle) {
                 Qt::QueuedConnection);
         },
         &reason);
+    if (leftBehind())
+        return;
     if (saved.isEmpty() && reason != TransferError_None)
         owner_->reportTransferError(reason, name);
     else if (saved.isEmpty())
@@ -192,7 +321,7 @@ bool ObjectReqTransfer::goesToPc(int maskBit, quint32 handle, const QString& dev
 void ObjectReqTransfer::receive(quint32 handle, quint32 kind, quint64 size, quint32 assocType,
                                 const QString& device_uuid) {
     ObjectAccess& camera = owner_->access();
-    if (kind != kKindJpeg && !owner_->closing())
+    if (kind != kKindJpeg && !gate_->closing())
         clearInterruption();
     quint32 d = 0;
     if (!camera.associatDesc(handle, &d, device_uuid))
@@ -212,6 +341,8 @@ void ObjectReqTransfer::receive(quint32 handle, quint32 kind, quint64 size, quin
     QString name, folder, path;
     if (!owner_->buildDestinationPath(int(kind), handle, newNumber, device_uuid, &name, &folder,
                                       &path)) {
+        if (leftBehind())
+            return;
         QString cameraName;
         camera.fileName(handle, &cameraName, device_uuid);
         owner_->reportTransferError(TransferError_CannotWrite, cameraName);
@@ -234,7 +365,10 @@ void ObjectReqTransfer::receive(quint32 handle, quint32 kind, quint64 size, quin
             reason = owner_->failureReason(device_uuid);
         } else {
             reception::ReceivedFileWriter writer;
-            if (writer.open(folder, name) && writer.append(buffer.get(), size) && writer.commit())
+            bool written = false;
+            if (!writeWholeOnFolder(writer, folder, name, buffer.get(), size, &written))
+                return;
+            if (written)
                 saved = writer.finalPath();
             else
                 reason = writer.error();
@@ -243,6 +377,8 @@ void ObjectReqTransfer::receive(quint32 handle, quint32 kind, quint64 size, quin
         saved = owner_->receiveChunked(
             handle, size, device_uuid, false, folder, name, [this] { return interruptionRequested(); },
             nullptr, &reason);
+        if (leftBehind())
+            return;
     }
     if (saved.isEmpty()) {
         if (reason != TransferError_None)
@@ -306,28 +442,17 @@ ApplicationSettings* ObjectCopy::settings() const {
     return settings_ != nullptr ? settings_ : globalApplicationSettings();
 }
 
-bool ObjectCopy::enter() {
-    QMutexLocker locker(&entryMutex_);
-    if (closing_)
-        return false;
-    ++inside_;
-    return true;
-}
-
-void ObjectCopy::leave() {
-    QMutexLocker locker(&entryMutex_);
-    if (--inside_ == 0)
-        entryDone_.wakeAll();
-}
-
-void ObjectCopy::stopWorker(Worker& w) {
+void ObjectCopy::stopWorker(Worker& w, QDeadlineTimer deadline) {
     if (!w.thread)
         return;
     w.thread->quit();
-    if (!w.thread->wait(kShutdownWaitMs)) {
-        // Still inside a camera call: leave it its objects rather than free them under it.
-        (void)w.thread.release();
-        (void)w.object.release();
+    if (!w.thread->wait(deadline)) {
+        // Held by a folder (or still inside a camera call): left to end by itself with its
+        // objects, which only it uses from now on (see GatePass), and which are never freed.
+        static QMutex leftMutex;
+        static auto* const left = new std::vector<Worker>;
+        QMutexLocker locker(&leftMutex);
+        left->push_back(std::move(w));
         return;
     }
     w.object.reset();
@@ -335,16 +460,10 @@ void ObjectCopy::stopWorker(Worker& w) {
 }
 
 void ObjectCopy::shutdown() {
-    {
-        QMutexLocker locker(&entryMutex_);
-        if (shutDown_)
-            return;
-        shutDown_ = true;
-        closing_ = true;
-    }
+    if (shutDown_.exchange(true))
+        return;
     if (globalObjectCopy() == this)
         setGlobalObjectCopy(nullptr);
-    closingFlag_ = true;
     // The sweeper stops first, so that its wait runs beside the others'.
     const auto sweepDeadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(kSweepJoinMs);
@@ -353,16 +472,13 @@ void ObjectCopy::shutdown() {
         sweep_->stop = true;
     }
     sweep_->wake.notify_all();
-    {
-        QMutexLocker locker(&entryMutex_);
-        QDeadlineTimer deadline(kShutdownWaitMs);
-        while (inside_ > 0) {
-            if (!entryDone_.wait(&entryMutex_, deadline))
-                break;
-        }
-    }
+    // Every worker takes the closed gate as an interruption; a thread inside a camera call ends
+    // within the call's limits, one that a folder holds is not counted.
+    gate_->close(std::chrono::milliseconds(kShutdownWaitMs));
+    // What is left is idle or held by a folder: such a worker is given as long as the sweeper.
+    const QDeadlineTimer joins(kSweepJoinMs);
     for (Worker* w : {&objectAdd_, &movieSave_, &cutReady_, &cutData_, &cutStart_})
-        stopWorker(*w);
+        stopWorker(*w, joins);
     bool ended = false;
     {
         std::unique_lock<std::mutex> lock(sweep_->mutex);
@@ -375,6 +491,23 @@ void ObjectCopy::shutdown() {
         else
             sweeper_.detach();  // still in a folder that does not answer
     }
+    // What could not be removed, and what a held worker still writes, goes in a later run.
+    if (ApplicationSettings* s = settings()) {
+        s->setLeftoverPartFiles(reception::leftovers::outstanding());
+        s->sync();
+    }
+}
+
+void ObjectCopy::resumeLeftovers() {
+    ApplicationSettings* s = settings();
+    if (s == nullptr)
+        return;
+    const QStringList paths = s->leftoverPartFiles();
+    for (const QString& path : paths) {
+        if (reception::leftovers::writerMade(path))
+            reception::leftovers::remember(path);
+    }
+    keepSweeping();
 }
 
 void ObjectCopy::keepSweeping() {
@@ -417,8 +550,10 @@ void ObjectCopy::record(const char* entry, quint32 param, const QString& uuid) {
 }
 
 QList<ObjectCopy::EntryCall> ObjectCopy::calls() const {
+    // A list of its own: a shared one would be read by the caller while an entry point appends
+    // to its storage (the list's reference count alone does not order the two).
     QMutexLocker locker(&callsMutex_);
-    return calls_;
+    return QList<EntryCall>(calls_.cbegin(), calls_.cend());
 }
 
 void ObjectCopy::clearCalls() {
@@ -456,15 +591,25 @@ QString ObjectCopy::receiveChunked(quint32 handle, quint64 size, const QString& 
         *reason = TransferError_TooLarge;
         return QString();
     }
+    // Each call on the file runs away from the quit's count (a folder may hold it); a thread
+    // left behind by the quit removes its temporary file and returns, touching nothing else.
     reception::ReceivedFileWriter writer;
-    if (!writer.open(folder, name)) {
+    const auto dropPart = [&] { discardOnFolder(writer); };
+    bool done = false;
+    if (!awayOnFolder([&] { done = writer.open(folder, name); })) {
+        dropPart();
+        return QString();
+    }
+    if (!done) {
         *reason = writer.error();
         return QString();
     }
     quint64 offset = 0;
     while (offset < size) {
-        if (stop && stop())
+        if (stop && stop()) {
+            dropPart();
             return QString();
+        }
         const quint32 length = quint32(std::min<quint64>(size - offset, TransferChunkSize));
         const bool ok = wide ? access_->getPartialEx(handle, buffer.get(), offset, length, uuid)
                              : access_->getPartial(handle, buffer.get(), quint32(offset), length,
@@ -472,23 +617,35 @@ QString ObjectCopy::receiveChunked(quint32 handle, quint64 size, const QString& 
         if (!ok) {
             currentHandle_ = handle;
             *reason = failureReason(uuid);
+            dropPart();
             return QString();
         }
-        if (!writer.append(buffer.get(), length)) {
+        if (!awayOnFolder([&] { done = writer.append(buffer.get(), length); })) {
+            dropPart();
+            return QString();
+        }
+        if (!done) {
             *reason = writer.error();
             return QString();
         }
         offset += length;
-        if (stop && stop())
+        if (stop && stop()) {
+            dropPart();
             return QString();
+        }
         // The end is told once the file is in place under its name (flushed and renamed, which
         // can take seconds for a movie): the progress window closes on it, and the user goes
         // looking for the file.
         if (progress && offset < size)
             progress(offset);
     }
-    if (writer.written() != size || !writer.commit()) {
+    if (!awayOnFolder([&] { done = writer.written() == size && writer.commit(); })) {
+        dropPart();
+        return QString();
+    }
+    if (!done) {
         *reason = writer.error() != TransferError_None ? writer.error() : TransferError_CannotWrite;
+        dropPart();
         return QString();
     }
     if (progress && size > 0)
@@ -500,7 +657,8 @@ QString ObjectCopy::receiveChunked(quint32 handle, quint64 size, const QString& 
 
 void ObjectCopy::onObjectAdded(quint32 handle) {
     record("onObjectAdded", handle);
-    if (!enter())
+    GatePass pass(gate_);
+    if (!pass.inside())
         return;
     ObjectAdd* worker = ensureWorker<ObjectAdd>(objectAdd_, "ObjectAdd");
     currentHandle_ = handle;
@@ -522,22 +680,23 @@ void ObjectCopy::onObjectAdded(quint32 handle) {
         QMetaObject::invokeMethod(worker, &ObjectAdd::doWork, Qt::QueuedConnection);
         Q_EMIT operateObjectAdd();
     }
-    leave();
 }
 
 void ObjectCopy::onObjectTransferRequested(quint32 handle, const QString& device_uuid) {
     record("onObjectTransferRequested", handle, device_uuid);
-    if (!enter())
+    GatePass pass(gate_);
+    if (!pass.inside())
         return;
     transferStill(handle, device_uuid);
-    leave();
 }
 
 void ObjectCopy::transferStill(quint32 handle, const QString& uuid) {
+    std::shared_ptr<ObjectReqTransfer> routines;
     {
         QMutexLocker locker(&startMutex_);
         if (!reqTransfer_)
-            reqTransfer_ = std::make_unique<ObjectReqTransfer>(this);
+            reqTransfer_ = std::make_shared<ObjectReqTransfer>(this);
+        routines = reqTransfer_;
     }
     currentHandle_ = handle;
     quint32 assoc = 0, kind = 0;
@@ -550,16 +709,16 @@ void ObjectCopy::transferStill(quint32 handle, const QString& uuid) {
         return;
     switch (kind) {
         case kKindJpeg:
-            reqTransfer_->transferJpegObject(handle, kind, size, assoc, uuid);
+            routines->transferJpegObject(handle, kind, size, assoc, uuid);
             break;
         case kKindRaw:
-            reqTransfer_->transferRawObject(handle, kind, size, assoc, uuid);
+            routines->transferRawObject(handle, kind, size, assoc, uuid);
             break;
         case kKindHsp:
-            reqTransfer_->transferHspObject(handle, kind, size, assoc, uuid);
+            routines->transferHspObject(handle, kind, size, assoc, uuid);
             break;
         default:
-            reqTransfer_->transferHeifObject(handle, kind, size, assoc, uuid);
+            routines->transferHeifObject(handle, kind, size, assoc, uuid);
             break;
     }
 }
@@ -593,9 +752,12 @@ QString ObjectCopy::destinationFolder(const ReceptionCamera& camera) {
     if (s->storeFolderCamera() == AS::StoFolderCamera_On)
         path = QDir(path).filePath(
             reception::cameraName(camera.individualId, camera.modelName, camera.serial));
-    QDir().mkpath(path);
     // A temporary file an earlier failure left there goes once the folder answers again.
-    reception::leftovers::retry(path);
+    if (!awayOnFolder([&] {
+            QDir().mkpath(path);
+            reception::leftovers::retry(path);
+        }))
+        return QString();
     return path;
 }
 
@@ -644,8 +806,9 @@ bool ObjectCopy::buildDestinationPath(int kind, quint32 handle, bool newNumber,
         QString candidate = reception::safeFileName(cameraFile, extension);
         if (cameraInName)
             candidate = cameraName + u'_' + candidate;
-        const reception::NameState state = reception::nameState(folder, candidate);
-        if (state == reception::NameState::Unanswered)
+        reception::NameState state = reception::NameState::Unanswered;
+        if (!awayOnFolder([&] { state = reception::nameState(folder, candidate); }) ||
+            state == reception::NameState::Unanswered)
             return false;
         if (state == reception::NameState::Free) {
             if (!cardless)
@@ -672,13 +835,24 @@ bool ObjectCopy::buildDestinationPath(int kind, quint32 handle, bool newNumber,
                 s->setFileNumber(n == 9999 ? 0 : n);
             }
             const QString plain = base + fourDigits(n) + extension;
-            free = reception::firstFreeName(folder, 0, reception::kMaxNameSuffix, [&](int k) {
-                return k == 0 ? plain : reception::suffixedName(plain, k);
-            });
+            if (!awayOnFolder([&] {
+                    free = reception::firstFreeName(folder, 0, reception::kMaxNameSuffix,
+                                                    [&](int k) {
+                                                        return k == 0 ? plain
+                                                                      : reception::suffixedName(
+                                                                            plain, k);
+                                                    });
+                }))
+                return false;
         } else {
-            free = reception::firstFreeName(folder, 1, reception::kMaxNameSuffix, [&](int k) {
-                return base + u'_' + QString::number(k).rightJustified(2, u'0') + extension;
-            });
+            if (!awayOnFolder([&] {
+                    free = reception::firstFreeName(
+                        folder, 1, reception::kMaxNameSuffix, [&](int k) {
+                            return base + u'_' + QString::number(k).rightJustified(2, u'0') +
+                                   extension;
+                        });
+                }))
+                return false;
         }
         // A folder that does not answer, or where every name is taken, takes no file.
         if (free.state != reception::NameState::Free)

@@ -8,17 +8,20 @@
 // Threads: the entry points run on the adapter's event worker; the QML members on the GUI
 // thread; each worker object on its own QThread, created on first use and owned by ObjectCopy
 // alone (no deleteLater). Lock order: startMutex_ before any worker's mutex; cutMutex_ is a leaf.
+// Every thread in reception's code is counted by a ReceptionGate, except while it waits on a
+// folder: the quit waits for the first kind only (see GatePass).
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -58,13 +61,78 @@ struct ObjectCopyData {
     std::atomic<int> cutNextIndex{0};
 };
 
+// Counts the threads at work in reception's code, for the quit. Shared by ObjectCopy, its workers
+// and every pass, so that a thread left behind at the quit still finds it.
+class ReceptionGate {
+public:
+    // Counts the calling thread in; false once the gate is closed.
+    bool enter();
+    void leave();
+    bool closing() const { return closing_.load(); }
+    // Closes the gate and waits for the threads counted in, at most `limit`; true when none is
+    // left in.
+    bool close(std::chrono::milliseconds limit);
+
+private:
+    // The standard library's, which the thread sanitizer sees through (Qt's wait condition
+    // releases its mutex inside Qt, where it does not).
+    std::mutex mutex_;  // leaf; guards inside_ and the closing itself
+    std::condition_variable left_;
+    int inside_ = 0;
+    std::atomic<bool> closing_{false};
+};
+
+// One thread's stay in reception's code (an entry point, a worker's task), counted by the gate
+// for as long as it lives. A call that a folder may hold (a write, a name check, a removal) runs
+// through awayOnFolder(): the thread is out of the count meanwhile, so that the quit never waits
+// for a folder that stopped answering (a hard network mount). A thread that comes back after the
+// quit closed the gate stays out (leftBehind()): its code returns at once and touches nothing but
+// what it owns (its locals, its writer, the gate), since ObjectCopy, the settings and the camera
+// adapter may be gone.
+class GatePass {
+public:
+    explicit GatePass(std::shared_ptr<ReceptionGate> gate);
+    ~GatePass();
+    GatePass(const GatePass&) = delete;
+    GatePass& operator=(const GatePass&) = delete;
+    // False: the quit came; return at once.
+    bool inside() const { return inside_; }
+    // Runs `call` out of the count; false when the thread could not come back in.
+    bool away(const std::function<void()>& call);
+    // The innermost pass of the calling thread, or null.
+    static GatePass* current();
+
+private:
+    std::shared_ptr<ReceptionGate> gate_;
+    GatePass* outer_;
+    bool inside_;
+};
+
+// Runs `call`, which a folder may hold, out of the calling thread's pass (if it has one); false
+// when the quit came meanwhile: the caller returns at once, touching only what it owns.
+bool awayOnFolder(const std::function<void()>& call);
+// True when the calling thread's pass is out for good (the quit came while it was away).
+bool leftBehind();
+// Removes the writer's temporary file as such a call.
+void discardOnFolder(reception::ReceivedFileWriter& writer);
+// Writes `size` bytes of `data` as `name` in `folder` with `writer`, in one such call; `written`
+// tells whether the file is in place (if not, its temporary file is gone). False when the quit
+// came meanwhile: the caller returns at once.
+bool writeWholeOnFolder(reception::ReceivedFileWriter& writer, const QString& folder,
+                        const QString& name, const uint8_t* data, quint64 size, bool* written);
+// Whether `thread` is inside such a call now: a quit gives it no more than kFolderJoinMs, then
+// leaves it to end by itself (a folder that stopped answering may hold it for good).
+bool heldByFolder(const QThread* thread);
+// The bound of a quit's wait for a thread that a folder holds.
+constexpr unsigned long kFolderJoinMs = 2000;
+
 // A worker that can be interrupted: the flag lives under the worker's own mutex; the
 // interruption signal is connected directly, so the flag is set on the caller's thread while
 // the worker loops, and the worker tests it before each chunk.
 class InterruptibleWorker : public QObject {
     Q_OBJECT
 public:
-    explicit InterruptibleWorker(ObjectCopy* owner) : owner_(owner) {}
+    explicit InterruptibleWorker(ObjectCopy* owner);
     bool interruptionRequested() const;
     void clearInterruption();
 
@@ -72,7 +140,9 @@ public Q_SLOTS:
     virtual void RequestInterruption();
 
 protected:
+    // Used only while the worker's thread is counted in by the gate (see GatePass).
     ObjectCopy* owner_;
+    const std::shared_ptr<ReceptionGate> gate_;
     mutable QMutex mutex_;  // guards interruptRequested_ (and a subclass's queue)
     bool interruptRequested_ = false;
 };
@@ -235,9 +305,14 @@ public:
 
     // Stops reception before the adapter's worker goes: the process-wide pointer is cleared
     // when it is this object, every worker (and a still transfer on the event worker) is
-    // interrupted, calls still inside the entry points are waited for (bounded), the worker
-    // threads quit and are joined. Idempotent; the destructor calls it.
+    // interrupted, the threads at work in reception are waited for (bounded; not one held by a
+    // folder), the worker threads quit and are joined within kSweepJoinMs (one held by a folder
+    // is left to end by itself), and the temporary files that could not be removed are written
+    // to the settings for the next run. Idempotent; the destructor calls it.
     void shutdown();
+    // Takes up the temporary files an earlier run could not remove (from the settings): each
+    // goes, by its own name, once its folder answers.
+    void resumeLeftovers();
 
     // Entry points (the adapter's event worker).
     void onObjectAdded(quint32 handle);
@@ -305,10 +380,11 @@ public:
                            TransferErrorReason* reason);
     // Why the camera stopped answering: lost when it is no longer reachable.
     TransferErrorReason failureReason(const QString& uuid);
-    // The 4K/6K frame buffer (one per ObjectCopy).
-    uint8_t* cutFrameBuffer();
+    // The 4K/6K frame buffer (one per ObjectCopy; shared with a write that a folder holds).
+    std::shared_ptr<uint8_t[]> cutFrameBuffer();
     // True from shutdown() on: every worker takes it as an interruption.
-    bool closing() const { return closingFlag_.load(); }
+    bool closing() const { return gate_->closing(); }
+    const std::shared_ptr<ReceptionGate>& gate() const { return gate_; }
     // While a failed transfer's ".part" could not be removed, it is tried again every
     // kSweepIntervalMs on a thread of its own until it is gone or the program closes.
     void keepSweeping();
@@ -316,7 +392,7 @@ public:
     // How long shut-down waits for a sweep under way. A sweep that takes longer is inside a
     // folder that does not answer, which waiting would not make remove anything: it is left to
     // end by itself, owning all it uses.
-    static constexpr unsigned long kSweepJoinMs = kSweepIntervalMs;
+    static constexpr unsigned long kSweepJoinMs = kFolderJoinMs;
 
 public Q_SLOTS:
     void setObjectAddOffsetSizeValue(UINT64 value);
@@ -359,10 +435,8 @@ private:
     };
     template <typename T>
     T* ensureWorker(Worker& w, const char* name);
-    void stopWorker(Worker& w);
+    void stopWorker(Worker& w, QDeadlineTimer deadline);
     void record(const char* entry, quint32 param, const QString& uuid = QString());
-    bool enter();
-    void leave();
     void transferStill(quint32 handle, const QString& uuid);
     int newFileNumber(bool numbered, int n);
 
@@ -377,18 +451,15 @@ private:
     Worker cutReady_;
     Worker cutData_;
     Worker cutStart_;
-    std::unique_ptr<ObjectReqTransfer> reqTransfer_;
+    // Shared with a still transfer under way, which a folder may hold past this object's end.
+    std::shared_ptr<ObjectReqTransfer> reqTransfer_;
     QList<quint32> objectCopyHandles_;
     QList<quint64> objectCopySizes_;
     int objectCopyIndex_ = 0;
-    std::unique_ptr<uint8_t[]> cutFrameBuffer_;
+    std::shared_ptr<uint8_t[]> cutFrameBuffer_;
 
-    QMutex entryMutex_;  // leaf; guards inside_ and closing_ with entryDone_
-    QWaitCondition entryDone_;
-    int inside_ = 0;
-    bool closing_ = false;
-    bool shutDown_ = false;
-    std::atomic<bool> closingFlag_{false};
+    const std::shared_ptr<ReceptionGate> gate_ = std::make_shared<ReceptionGate>();
+    std::atomic<bool> shutDown_{false};
 
     // The sweeper's state, shared with its thread, which may outlive this object.
     struct SweepState {

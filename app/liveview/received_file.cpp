@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -93,8 +94,9 @@ Placed placeWithoutReplacing(const QByteArray& from, const QByteArray& to, int* 
 // The leftovers of the process. Never freed: a sweep abandoned at shut-down may still be
 // inside a check of a folder that does not answer when the program ends.
 struct Leftovers {
-    QMutex mutex;  // leaf; guards paths
+    QMutex mutex;  // leaf; guards paths and open
     QStringList paths;
+    QStringList open;  // the temporary files of the writers at work
 };
 
 Leftovers& leftoverList() {
@@ -162,6 +164,39 @@ int count() {
     QMutexLocker locker(&list.mutex);
     return int(list.paths.size());
 }
+
+bool writerMade(const QString& path) {
+    static const QRegularExpression form(QStringLiteral("^/.*/[^/]+\\.[0-9]+-[0-9a-f]{8}\\.part$"));
+    return form.match(path).hasMatch() && QDir::cleanPath(path) == path;
+}
+
+QStringList outstanding() {
+    Leftovers& list = leftoverList();
+    QMutexLocker locker(&list.mutex);
+    QStringList all = list.paths;
+    for (const QString& path : list.open) {
+        if (!all.contains(path))
+            all.append(path);
+    }
+    return all;
+}
+
+namespace {
+
+// The writers' temporary files while they stand.
+void opened(const QString& path) {
+    Leftovers& list = leftoverList();
+    QMutexLocker locker(&list.mutex);
+    list.open.append(path);
+}
+
+void closed(const QString& path) {
+    Leftovers& list = leftoverList();
+    QMutexLocker locker(&list.mutex);
+    list.open.removeOne(path);
+}
+
+}  // namespace
 
 }  // namespace leftovers
 
@@ -283,6 +318,7 @@ bool ReceivedFileWriter::open(const QString& folder, const QString& name) {
                 fd_ = fd;
                 name_ = candidate;
                 partPath_ = part;
+                leftovers::opened(part);
                 return true;
             }
             if (errno != EEXIST)
@@ -335,6 +371,7 @@ bool ReceivedFileWriter::commit() {
         const Placed placed = placeWithoutReplacing(encoded(partPath_), encoded(target), &err);
         if (placed == Placed::Done) {
             name_ = candidate;
+            leftovers::closed(partPath_);
             partPath_.clear();
             const int dir = ::open(encoded(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             if (dir >= 0) {
@@ -367,6 +404,7 @@ void ReceivedFileWriter::removePart() {
         return;
     if (::unlink(encoded(partPath_).constData()) != 0 && errno != ENOENT)
         leftovers::remember(partPath_);
+    leftovers::closed(partPath_);
     partPath_.clear();
 }
 

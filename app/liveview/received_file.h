@@ -61,16 +61,22 @@ FreeName firstFreeName(const QString& folder, int first, int last,
 // "stem_kk.ext" (kk two digits, more from 100) for k.
 QString suffixedName(const QString& name, int k);
 
-// The temporary files of this process that are still to be removed: each could not be removed
-// when its transfer failed (its folder did not answer then). Only files remembered here are ever
-// removed, and each by its name, which only its writer could have made (see ReceivedFileWriter):
-// a ".part" of another program stays whatever its name.
+// The temporary files of this process, or of an earlier run, that are still to be removed: each
+// could not be removed when its transfer failed (its folder did not answer then). Only files
+// remembered here are ever removed, and each by its name, which only its writer could have made
+// (see ReceivedFileWriter): a ".part" of another program stays whatever its name.
 namespace leftovers {
 void remember(const QString& path);
 // Tries each remembered file again (those in `folder` only, when one is given): gone or
 // removed, it is forgotten; a folder that still does not answer keeps it.
 void retry(const QString& folder = QString());
 int count();
+// Whether `path` names a temporary file as a writer makes it ("<name>.<pid>-<8 hex>.part"): only
+// such a name is taken up from an earlier run.
+bool writerMade(const QString& path);
+// What a later run is to remove: the files remembered, and the temporary files of writers still
+// at work (a write that a folder holds at the quit leaves its file behind).
+QStringList outstanding();
 }  // namespace leftovers
 
 // Receives one file. open() creates a temporary file "<name>.<pid>-<random>.part" beside the name

@@ -342,19 +342,11 @@ Item {
     }
 
     // The main window's closing sequence; hideLiveView hides the live-view window instead of
-    // closing it.
+    // closing it. A quit stores the windows' visibility and hides every window first: none stays
+    // on screen, frozen, while the camera's session and the back end wind down.
     function closingSequence(hideLiveView) {
         const W = KT.ApplicationSettings
         const quitting = !disconnectFlg
-        attempt("live view", function () { if (liveViewWindow) liveViewWindow.liveviewForceClose() })
-        if (quitting) {
-            attempt("search", function () { deviceAdapter.deviceSearch.stopSearch() })
-            attempt("callbacks", function () {
-                deviceAdapter.stopCallbackThread()
-                flashAdapter.stopCallbackThread()
-            })
-            attempt("session", function () { deviceAdapter.adp_KRV_func_api_CloseSession() })
-        }
         // The main window's own visibility is not stored. Only a connected session (the main
         // window shows) has a layout to keep: a failed connection, whose windows are all
         // hidden, leaves the stored one for the next connection.
@@ -368,6 +360,17 @@ Item {
                 applicationSettings.setWinStateVisibleForWindow(stored[i][1],
                                                                  window !== null && window.visible)
             })
+        }
+        if (quitting)
+            hideEveryWindow()
+        attempt("live view", function () { if (liveViewWindow) liveViewWindow.liveviewForceClose() })
+        if (quitting) {
+            attempt("search", function () { deviceAdapter.deviceSearch.stopSearch() })
+            attempt("callbacks", function () {
+                deviceAdapter.stopCallbackThread()
+                flashAdapter.stopCallbackThread()
+            })
+            attempt("session", function () { deviceAdapter.adp_KRV_func_api_CloseSession() })
         }
         if (liveViewWindow && liveViewWindow.visible) {
             if (hideLiveView)
@@ -394,6 +397,12 @@ Item {
         disconnectFlg = false
     }
 
+    // Every window of the program (the dialogs and boxes the windows opened too) leaves the
+    // screen at once, each window's place stored by its saver as it hides.
+    function hideEveryWindow() {
+        attempt("hide windows", function () { utilities.hideEveryWindow() })
+    }
+
     // The user closed the main window: whatever happened before (a disconnection handled while a
     // dialog waited, a step that failed), this close ends the application.
     function mainWindowClosing(close) {
@@ -408,6 +417,7 @@ Item {
     // Quitting from the connect window or the search list: the library's session and the
     // library itself end before the event loop.
     function quitFromSearch() {
+        hideEveryWindow()
         if (!disconnectFlg) {
             attempt("search", function () { deviceAdapter.deviceSearch.stopSearch() })
             attempt("callbacks", function () {

@@ -14,8 +14,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -28,10 +31,12 @@
 #include "model/camera_in_use.h"
 #include "model/object_store.h"
 #include "shell/startup/command_line.h"
+#include "shell/startup/quit_on_signal.h"
 #include "support/camsim_process.h"
 #include "support/file_chooser.h"
 #include "support/object_hash.h"
 #include "support/refusing_fs.h"
+#include "support/user_press.h"
 #include "usb/usb_carrier.h"
 
 using namespace karvotether;
@@ -652,7 +657,8 @@ TEST_F(MainE2E, ACutWhoseNamesCannotBeCheckedClosesItsProgressAndIsCancelled) {
 }
 
 // RAW and JPEG of one shot into a folder that does not answer: the warning names both files, and
-// holds every window until OK, as its declaration says.
+// holds every window until OK: a press on the release button does nothing while it is up, and
+// releases again once it is gone.
 TEST_F(MainE2E, ARawAndJpegThatCannotBeWrittenAreBothNamed) {
     define(kFileTarget, 1);
     define(kImageQuality, 4);  // RAW+JPEG
@@ -660,41 +666,64 @@ TEST_F(MainE2E, ARawAndJpegThatCannotBeWrittenAreBothNamed) {
         return;
     krv::test::RefusingFolder gone(folder.path(), krv::test::Refusal::NotConnected);
     QSignalSpy told(objectCopy, &ObjectCopy::transferErrorNotify);
-    // The warning is read once both files were told, as the user sees it then.
+    // The warning is read once both files were told, as the user sees it then; the box runs its
+    // own loop, so the user's steps while it is up run from a timer.
     boxWatcher.stop();
+    QQuickItem* shutter = mainItem("shutterButton");
     QString shown;
-    bool holdsTheWindows = false;
+    size_t releases = 0;
+    size_t releasesUnderTheBox = 0;
+    int ticksSincePress = -1;
     QTimer looker;
     looker.setInterval(50);
     QObject::connect(&looker, &QTimer::timeout, [&] {
         if (told.count() < 2)
             return;
+        QMessageBox* warning = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(w);
-            if (box != nullptr && box->isVisible()) {
-                shown += box->text();
-                holdsTheWindows = QApplication::activeModalWidget() == box &&
-                                  box->windowModality() == Qt::ApplicationModal;
-                box->reject();
-            }
+            if (box != nullptr && box->isVisible())
+                warning = box;
         }
+        if (warning == nullptr)
+            return;
+        if (ticksSincePress < 0) {
+            // The user presses the release button beside the box.
+            shown = warning->text();
+            releases = received(kRelease).size();
+            krv::test::pressItem(shutter);
+            ticksSincePress = 0;
+            return;
+        }
+        releasesUnderTheBox = received(kRelease).size() - releases;
+        if (releasesUnderTheBox == 0 && ++ticksSincePress < 30)
+            return;  // 1.5 s for a release to go out
+        looker.stop();
+        warning->reject();
     });
     looker.start();
-    click(mainItem("shutterButton"));
-    const bool seen = pumpUntil([&] { return !shown.isEmpty(); }, 30000);
+    ASSERT_TRUE(krv::test::pressItem(shutter));
+    const bool seen = pumpUntil([&] { return !looker.isActive(); }, 30000);
     looker.stop();
     boxWatcher.start();
     ASSERT_TRUE(seen) << "told " << told.count();
     EXPECT_TRUE(shown.contains("P1000001.JPG")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("P1000001.RW2")) << shown.toStdString();
     EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
-    EXPECT_TRUE(holdsTheWindows);
-    // The copy failures say what they do.
-    for (const char* name : {"transferErrorDlg", "fileCopyFailedDlg"}) {
-        const QObject* box = mainWindow()->property(name).value<QObject*>();
-        ASSERT_NE(box, nullptr) << name;
-        EXPECT_EQ(box->property("modality").toInt(), int(Qt::ApplicationModal)) << name;
-    }
+    EXPECT_EQ(releasesUnderTheBox, 0u) << "a release went out under the box";
+    ASSERT_TRUE(krv::test::pressItem(shutter));
+    EXPECT_TRUE(pumpUntil([&] { return received(kRelease).size() > releases; }, 10000))
+        << "the release button took no press once the box was gone";
+    // That shot cannot be written either: each of its files is named, in one warning or in two
+    // (the first may be closed before the second file is told).
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            const QString all = boxes.join(u' ');
+            return all.contains("P1000002.JPG") && all.contains("P1000002.RW2");
+        },
+        30000))
+        << "told " << told.count() << "; boxes: " << boxes.join(" | ").toStdString();
+    takeBoxes(QStringLiteral("P1000002"));
 }
 
 // The user records a movie from the window: the camera reports the running time while it
@@ -926,6 +955,53 @@ TEST_F(MainE2E, AMovieImportCutByItsFolderLeavesNoPartOnceTheFolderAnswers) {
         << files().join(",").toStdString();
     QObject* import = importFlow();
     EXPECT_TRUE(pumpUntil([&] { return !import->property("isCopying").toBool(); }, 10000));
+}
+
+// A stop signal (a logout) while a movie's import is held by its folder (a hard network mount,
+// where every call waits): every window, the main window and the import's progress among them,
+// leaves the screen as the quit starts, before the back end winds down; and the back end's end
+// does not wait for the folder.
+TEST_F(MainE2E, AStopSignalDuringAHeldImportHidesEveryWindowAtOnce) {
+    using krv::test::RefusingFolder;
+    const QString name = aSlowMovieImport();
+    if (name.isEmpty())
+        return;
+    std::optional<RefusingFolder> held;
+    held.emplace(folder.path(), krv::test::DiesAt{krv::test::DiesAt::Write, 1, true});
+    ASSERT_TRUE(pumpUntil([] { return RefusingFolder::callsHanging() > 0; }, 30000))
+        << "the import wrote nothing more";
+    const auto shownWindows = [] {
+        QStringList shown;
+        for (QWindow* w : QGuiApplication::topLevelWindows()) {
+            if (w->isVisible())
+                shown.append(w->title().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                  : w->title());
+        }
+        return shown;
+    };
+    ASSERT_GE(shownWindows().size(), 2) << "the main window and the progress";
+    QStringList shownAtQuit{QStringLiteral("(no quit)")};
+    QObject atQuit;
+    QObject::connect(engine, &QQmlEngine::quit, &atQuit, [&] { shownAtQuit = shownWindows(); });
+
+    {
+        QuitOnSignal stopSignals;
+        stopSignals.setQuitSequence([this] { return program->quitAsTheUserDoes(); });
+        ::kill(::getpid(), SIGTERM);
+        ASSERT_TRUE(pumpUntil([&] { return quits > 0; }, 30000)) << "the quit never ended";
+    }
+    EXPECT_TRUE(shownAtQuit.isEmpty())
+        << "still on screen when the back end began to wind down: "
+        << shownAtQuit.join(", ").toStdString();
+
+    // What main() does once the event loop ended.
+    const auto began = std::chrono::steady_clock::now();
+    program->shutDown();
+    const auto took = std::chrono::steady_clock::now() - began;
+    EXPECT_LT(took, std::chrono::seconds(10))
+        << "the back end's end took "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    held.reset();
 }
 
 TEST_F(MainE2E, ACameraLostDuringATransferLeavesAWarningAndNoFile) {

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSettings>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,6 +28,7 @@
 #include <optional>
 #include <thread>
 
+#include "adapter/adapter_globals.h"
 #include "adapter/device_adapter.h"
 #include "adapter/state/device_adapter_data.h"
 #include "adapter/worker/device_adapter_callback.h"
@@ -41,6 +45,7 @@
 #include "support/adapter_sim.h"
 #include "support/object_hash.h"
 #include "support/refusing_fs.h"
+#include "app_back_end.h"
 
 using namespace karvotether;
 using krv::test::pumpUntil;
@@ -58,16 +63,7 @@ class FileReception : public krv::test::AdapterSim {
 protected:
     void SetUp() override {
         AdapterSim::SetUp();
-        settings = std::make_unique<AS>();
-        setGlobalApplicationSettings(settings.get());
-        settings->setStoreFolderType(AS::StoFolderType_User);
-        settings->setStoreFolderUrl(folder.path());
-        settings->setStoreFolderDate(AS::StoFolderDate_Off);
-        settings->setStoreFolderCamera(AS::StoFolderCamera_Off);
-        settings->setStoreFileNameCamera(AS::StoFileNameCamera_Off);
-        settings->setFolderNameType(AS::FolNameType_Default);
-        settings->setFolderNamePrefix("");
-        settings->setFileNumber(0);
+        useSettings(folder.path());
         camera = &addProfileCamera("default", "RCV00001");
         startWorker();
         uuid = connectCamera(0, true);
@@ -84,6 +80,21 @@ protected:
         AdapterSim::TearDown();
         setGlobalApplicationSettings(nullptr);
         settings.reset();
+    }
+
+    // Fresh settings (from the settings file of the moment) that store into `into` under the
+    // camera's names.
+    void useSettings(const QString& into) {
+        settings = std::make_unique<AS>();
+        setGlobalApplicationSettings(settings.get());
+        settings->setStoreFolderType(AS::StoFolderType_User);
+        settings->setStoreFolderUrl(into);
+        settings->setStoreFolderDate(AS::StoFolderDate_Off);
+        settings->setStoreFolderCamera(AS::StoFolderCamera_Off);
+        settings->setStoreFileNameCamera(AS::StoFileNameCamera_Off);
+        settings->setFolderNameType(AS::FolNameType_Default);
+        settings->setFolderNamePrefix("");
+        settings->setFileNumber(0);
     }
 
     void setSetting(uint32_t tag, uint64_t value) {
@@ -615,6 +626,138 @@ TEST_F(FileReception, AQuitWhileTheFolderStallsDoesNotWaitForIt) {
     folderState.reset();
 }
 
+// The folder stops answering at all in the middle of a file (a hard network mount: every call
+// there waits) and the user quits: the quit ends within a few seconds, leaving the held write to
+// end by itself; the held file is written down for the next run; once the folder answers again,
+// the write comes back and removes its file, touching nothing of the reception that went.
+TEST_F(FileReception, AQuitWhileAWriteIsHeldByItsFolderEndsAtOnce) {
+    using krv::test::DiesAt;
+    using krv::test::RefusingFolder;
+    adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    const struct Case {
+        const char* what;
+        DiesAt when;
+        bool movie;
+    } cases[] = {
+        {"a movie between two chunks", {DiesAt::Write, 2, true}, true},
+        {"a movie after its last chunk", {DiesAt::Sync, 1, true}, true},
+        {"a RAW on the camera's event worker", {DiesAt::Write, 2, true}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyFolder();
+        if (!objectCopy)
+            objectCopy = std::make_unique<ObjectCopy>(nullptr, settings.get());
+        setGlobalObjectCopy(objectCopy.get());
+        std::optional<RefusingFolder> held;
+        held.emplace(folder.path(), c.when);
+        if (c.movie) {
+            importMovie("P1000700.MOV", (70u << 20) + 9);  // three chunks
+        } else {
+            krv::sim::CameraInUse::ShotSizes sizes;
+            sizes.raw = 70u << 20;
+            camera->api().inUse().setShotSizes(sizes);
+            setSetting(kFileTarget, 1);
+            setSetting(kImageQuality, 3);
+            ASSERT_TRUE(release());
+        }
+        ASSERT_TRUE(pumpUntil([] { return RefusingFolder::callsHanging() > 0; }, 30000))
+            << "the folder held nothing; " << entries();
+        const QStringList part = files();
+        ASSERT_EQ(part.size(), 1) << part.join(",").toStdString();
+
+        const auto began = std::chrono::steady_clock::now();
+        objectCopy->shutdown();
+        const auto took = std::chrono::steady_clock::now() - began;
+        objectCopy.reset();
+        EXPECT_LT(took, std::chrono::seconds(5))
+            << "the quit waited "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+        EXPECT_GT(RefusingFolder::callsHanging(), 0) << "the held call ended";
+        EXPECT_TRUE(settings->leftoverPartFiles().contains(
+            QDir(folder.path()).filePath(part.front())))
+            << settings->leftoverPartFiles().join(",").toStdString();
+
+        // The write comes back and removes its file (after the last chunk's sync, the movie may
+        // land whole instead).
+        held.reset();
+        EXPECT_TRUE(pumpUntil([&] { return complete(0); }, 10000))
+            << files().join(",").toStdString();
+        settle();
+        camera->api().inUse().setShotSizes({});
+    }
+}
+
+// A run quits while a file's folder does not answer (its ".part" cannot be removed, and so stays
+// when the program ends). The next run removes it, by its name, once the folder answers, and
+// nothing else: not another program's ".part" of the same form, nor a file the settings name
+// that no writer of ours made.
+TEST_F(FileReception, DISABLED_EarlierRunLeavesItsPartBehind) {
+    const QString there = qEnvironmentVariable("KRV_EARLIER_RUN_FOLDER");
+    if (there.isEmpty())
+        GTEST_SKIP() << "the earlier run of ALeftoverOfAnEarlierRunGoesOnceItsFolderAnswers";
+    // The settings file the next run reads.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       qEnvironmentVariable("KRV_EARLIER_RUN_CONFIG"));
+    useSettings(there);
+    adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
+    krv::test::RefusingFolder gone(there, krv::test::DiesAt{krv::test::DiesAt::Write, 2});
+    importMovie("P1000800.MOV", (70u << 20) + 9);
+    ASSERT_TRUE(pumpUntil([&] { return told.count() == 1; }, 20000)) << entries();
+    objectCopy->shutdown();  // the quit, with the folder still dead
+}
+
+TEST_F(FileReception, ALeftoverOfAnEarlierRunGoesOnceItsFolderAnswers) {
+    const QDir dir(folder.path());
+    const QString theirs = dir.filePath(QStringLiteral("P1000801.MOV.4242-0badf00d.part"));
+    const QString named = dir.filePath(QStringLiteral("P1000802.MOV"));
+    for (const QString& path : {theirs, named}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not ours");
+    }
+    QProcess earlier;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KRV_EARLIER_RUN_FOLDER"), folder.path());
+    env.insert(QStringLiteral("KRV_EARLIER_RUN_CONFIG"), qEnvironmentVariable("XDG_CONFIG_HOME"));
+    earlier.setProcessEnvironment(env);
+    earlier.setProcessChannelMode(QProcess::ForwardedChannels);
+    earlier.start(QStringLiteral("/proc/self/exe"),
+                  {QStringLiteral("--gtest_also_run_disabled_tests"),
+                   QStringLiteral("--gtest_filter=FileReception.DISABLED_EarlierRunLeavesItsPartBehind")});
+    ASSERT_TRUE(earlier.waitForFinished(120000));
+    ASSERT_EQ(earlier.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(earlier.exitCode(), 0);
+    const QStringList left =
+        files().filter(QRegularExpression(QStringLiteral("^P1000800\\.MOV\\..*part$")));
+    ASSERT_EQ(left.size(), 1) << "the earlier run left no part: " << files().join(",").toStdString();
+    const QString part = dir.filePath(left.front());
+
+    // This run starts while the folder still does not answer: the file stays, tried again.
+    settings->sync();  // what the earlier run wrote
+    ASSERT_EQ(settings->leftoverPartFiles(), QStringList{part});
+    // A file no writer of ours made, written there by hand, is never taken up.
+    settings->setLeftoverPartFiles({part, named});
+    std::optional<krv::test::RefusingFolder> dead;
+    dead.emplace(folder.path(), krv::test::Refusal::NotConnected);
+    const int checks = krv::test::RefusingFolder::refusedChecks();
+    objectCopy->resumeLeftovers();
+    ASSERT_TRUE(pumpUntil([&] { return krv::test::RefusingFolder::refusedChecks() > checks; },
+                          10000))
+        << "the leftover was not tried";
+    EXPECT_TRUE(QFileInfo::exists(part));
+    dead.reset();
+    EXPECT_TRUE(pumpUntil([&] { return !QFileInfo::exists(part); }, 10000));
+    EXPECT_TRUE(QFileInfo::exists(theirs));
+    EXPECT_TRUE(QFileInfo::exists(named));
+
+    // Gone, it is no longer written down for the run after.
+    objectCopy->shutdown();
+    EXPECT_TRUE(settings->leftoverPartFiles().isEmpty())
+        << settings->leftoverPartFiles().join(",").toStdString();
+}
+
 TEST_F(FileReception, ACameraOnlyJpegIsSkippedAndNotWritten) {
     setSetting(kFileTarget, 0);
     const uint32_t h = camera->api().objects().addPicture(4096, 0x3801, "P1000009.JPG");
@@ -1126,5 +1269,99 @@ TEST_F(FileReception, DestroyedDuringARawTransfer) {
     settle(800);
     EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
 }
+
+// The program's own quit (Program, as main() runs it) while a save folder that stopped answering
+// (a hard network mount: every call there waits) holds a still on the camera's event worker.
+class QuitWithAStillHeld : public krv::test::UsbSim,
+                           protected krv::test::AppBackEnd,
+                           public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        UsbSim::SetUp();
+        camera = &serveCamera(krv::test::profileWithSerial("default", "RCV00002"));
+        startBackEnd([&](AS& s) {
+            s.setStoreFolderType(AS::StoFolderType_User);
+            s.setStoreFolderUrl(folder.path());
+            s.setStoreFolderDate(AS::StoFolderDate_Off);
+            s.setStoreFolderCamera(AS::StoFolderCamera_Off);
+        });
+        // What the program's start publishes to the camera's events.
+        setGlobalApplicationSettings(settings);
+        setGlobalDeviceAdapter(adapter);
+        setGlobalFlashAdapter(flash);
+        setGlobalObjectCopy(objectCopy);
+        krv::test::startEventWorker(*adapter);
+        uuid = krv::test::openConnected(*adapter, 0, connect(0), true);
+        ASSERT_FALSE(uuid.isEmpty());
+        KRV_func_api_Set_SendCommand_TimeOutVal_Config(60000, nullptr);
+    }
+    void TearDown() override {
+        KRV_func_api_Set_SendCommand_TimeOutVal_Config(krv::core::kDefaultFirstTimeLimitMs,
+                                                       nullptr);
+        program.reset();
+        UsbSim::TearDown();
+    }
+    void setSetting(uint32_t tag, uint64_t value) {
+        auto s = camera->api().settings().get(tag);
+        ASSERT_TRUE(s.has_value());
+        s->value = value;
+        camera->api().settings().define(*s);
+    }
+    QStringList files() const {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    QTemporaryDir folder;
+    krv::sim::Camera* camera = nullptr;
+    QString uuid;
+};
+
+// The quit ends within a few seconds, leaving the event worker to end by itself; once the folder
+// answers, the worker comes back, removes its temporary file and ends, through objects the quit
+// kept for it (a worker that came back into freed ones fails under the address sanitizer).
+TEST_P(QuitWithAStillHeld, TheQuitLeavesTheWorkerToEndByItself) {
+    using krv::test::DiesAt;
+    using krv::test::RefusingFolder;
+    const bool raw = GetParam();
+    adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    setSetting(kFileTarget, 1);
+    // A RAW comes in chunks and is held at its second; a JPEG comes whole and is held at once.
+    setSetting(kImageQuality, raw ? 3 : 0);
+    krv::sim::CameraInUse::ShotSizes sizes;
+    sizes.raw = 70u << 20;
+    camera->api().inUse().setShotSizes(sizes);
+    std::optional<RefusingFolder> held;
+    held.emplace(folder.path(), DiesAt{DiesAt::Write, raw ? 2 : 1, true});
+    KRV_STRUCT_REC_CTRL ctrl;
+    std::memset(&ctrl, 0, sizeof ctrl);
+    ctrl.code = 0x03000011;
+    ASSERT_EQ(KRV_func_api_Rec_Ctrl_Release(&ctrl, uuid.toUtf8().constData(), nullptr), 1);
+    ASSERT_TRUE(pumpUntil([] { return RefusingFolder::callsHanging() > 0; }, 30000))
+        << "the folder held nothing: " << files().join(",").toStdString();
+    // Left behind, the thread's object is never freed: it can be waited for.
+    QThread* const eventThread = adapter->callbackThread();
+    ASSERT_NE(eventThread, nullptr);
+
+    const auto began = std::chrono::steady_clock::now();
+    program->shutDown();
+    const auto took = std::chrono::steady_clock::now() - began;
+    EXPECT_LT(took, std::chrono::seconds(10))
+        << "the quit waited "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    ASSERT_GT(RefusingFolder::callsHanging(), 0) << "the held call ended";
+    ASSERT_FALSE(eventThread->isFinished());
+    program.reset();  // as main() ends
+
+    // The write comes back and its temporary file goes (a JPEG written whole lands instead).
+    held.reset();
+    EXPECT_TRUE(eventThread->wait(QDeadlineTimer(20000))) << "the event worker never ended";
+    const QStringList left = files();
+    EXPECT_TRUE(left.filter(QStringLiteral(".part")).isEmpty()) << left.join(",").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(RawAndJpeg, QuitWithAStillHeld, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Raw" : "Jpeg");
+                         });
 
 }  // namespace

@@ -67,8 +67,10 @@
 #                  and preferences windows, lower than their content there, stand wholly on the
 #                  screen, scrolled by the wheel; the controls at their feet (Flash, Preferences,
 #                  the fold bar, Test Emission, Cancel) each take a click; live view maximised
-#                  keeps its foot on the screen; the heights stored are the content's (the
-#                  windows saved under OUT_DIR for a look by eye)
+#                  keeps its foot on the screen, its guide lines' and overlay photo's popups
+#                  inside it, Thickness, Color and the overlay's OK each taking a click; the
+#                  heights stored are the content's (the windows saved under OUT_DIR for a look
+#                  by eye)
 #   release_twice_stored_4k
 #                  (1366x768) windows stored on a 3840x2160 screen, live view among them: every
 #                  window comes back wholly on the screen; two releases make two pictures, the
@@ -79,8 +81,17 @@
 #   stop_twice_while_close_hangs
 #                  SIGTERM while the camera does not answer CloseSession, then SIGTERM again: the
 #                  program is gone within 2 s of the second
+#   stop_during_held_import
+#                  a movie import whose save folder stops answering (a hard network mount: its
+#                  writes wait), then SIGTERM: every window is gone within 1 s and the program
+#                  within 10 s; the next start removes the import's temporary file; then the
+#                  same with a still held on the camera's event worker (the screens after the
+#                  signals saved under OUT_DIR for a look by eye)
 #   screens        the main, flash and preferences windows with the window manager's frames,
 #                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
+#   late_window_manager
+#                  (1024x600) the window manager comes up seconds after the main window showed:
+#                  once framed, the main window lies wholly on the screen
 #   pin_choice     a secure LAN camera connected (its certificate pinned) and the program quit;
 #                  at the next start a second host shows the camera's serial with another
 #                  certificate: of the two rows only the camera's is checked, and Start connects
@@ -148,13 +159,32 @@ case $journey in
   release_twice_scaled | maximised_live_view_scaled) screen_size=1366x768 ui_scale=125 ;;
   release_twice) screen_size=1920x1080 ;;
   release_twice_small | reach_small | maximised_live_view_small | unfold_low | \
-    sizes_after_small_screen) screen_size=1024x600 ;;
+    sizes_after_small_screen | late_window_manager) screen_size=1024x600 ;;
   reach_scaled) screen_size=1366x768 ui_scale=125 ;;
   release_twice_stored_4k) screen_size=1366x768 ;;
   *) screen_size=1280x1000 ;;
 esac
 # A look at any journey on another screen: JOURNEY_SCREEN=1024x600 JOURNEY_SCALE=125.
 screen_size=${JOURNEY_SCREEN:-$screen_size} ui_scale=${JOURNEY_SCALE:-$ui_scale}
+
+# start_wm: openbox on the display; returns 1 when it does not come up within 30 s.
+start_wm() {
+  setpriv --pdeathsig KILL openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+  wm=$!
+  pids+=($wm)
+  for _ in $(seq $(($(stretched 30) * 10))); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    running "$xvfb_pid" && running "$wm" || break
+    sleep 0.1
+  done
+  return 1
+}
+
+# stop_wm: the window manager ends; the display stays.
+stop_wm() {
+  running "$wm" && kill -TERM "$wm" 2>/dev/null
+  wait "$wm" 2>/dev/null
+}
 
 start_display() {
   # The server's display number is claimed machine-wide and it never resets (xvfb_claim.sh).
@@ -164,14 +194,7 @@ start_display() {
     xvfb_start "${screen_size}x24" "$work/xvfb.log" "$(stretched 30)" || fail "no display (see above)"
     pids+=($xvfb_pid)
     export DISPLAY=:$xvfb_display
-    setpriv --pdeathsig KILL openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    wm=$!
-    pids+=($wm)
-    for _ in $(seq $(($(stretched 30) * 10))); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return
-      running "$xvfb_pid" && running "$wm" || break
-      sleep 0.1
-    done
+    start_wm && return
     running "$wm" && kill -TERM "$wm" 2>/dev/null
     running "$xvfb_pid" && kill -TERM "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" 2>/dev/null
@@ -571,17 +594,11 @@ journey_stop_after_replug() {
   app_ends 20
 }
 
-# import_movie: a movie recorded on the main window's camera and imported, its progress shown
-# and moving until the import ends.
-import_movie() {
-  local ask progress
-  # Each part of the movie comes a little late (0.3 s at the journeys' time scale), so that its
-  # import lasts the seconds the progress is watched for on any machine: an idle one copies the
-  # whole movie in about two. Every camera is slowed, since the one the main window shows is
-  # whichever the search listed first.
-  local camera
-  for camera in 0 1 2; do sim fault $camera 0x9112 delay 1200 >/dev/null; done
-  say "recording a movie"
+# start_movie_import: a movie of 4 s recorded on the main window's camera ($main) and its import
+# agreed to; prints the import's progress window.
+start_movie_import() {
+  local ask
+  say "recording a movie" >&2
   click "$main" $MAIN_MOVIE
   sleep 4
   click "$main" $MAIN_MOVIE
@@ -589,7 +606,20 @@ import_movie() {
   ask=$(wait_window "^KARVO Zareru\$" 30)
   xdotool windowactivate --sync "$ask" 2>/dev/null
   xdotool key --clearmodifiers Return
-  progress=$(wait_window_wide "^KARVO Zareru\$" 650 "import progress" 10)
+  wait_window_wide "^KARVO Zareru\$" 650 "import progress" 10
+}
+
+# import_movie: a movie recorded on the main window's camera and imported, its progress shown
+# and moving until the import ends.
+import_movie() {
+  local progress
+  # Each part of the movie comes a little late (0.3 s at the journeys' time scale), so that its
+  # import lasts the seconds the progress is watched for on any machine: an idle one copies the
+  # whole movie in about two. Every camera is slowed, since the one the main window shows is
+  # whichever the search listed first.
+  local camera
+  for camera in 0 1 2; do sim fault $camera 0x9112 delay 1200 >/dev/null; done
+  progress=$(start_movie_import)
   sleep 0.5
   shot "$progress" "$work/progress1.png"
   sleep 1
@@ -1275,6 +1305,36 @@ fold_by_its_bar() {
 # The main window left folded low on the screen (stored so: folded, its top 300 down a 600-line
 # screen) and unfolded by its fold bar: it moves up as it grows, wholly on the screen; the fold
 # bar at its foot, scrolled into view, folds it again.
+# A window manager that frames the windows only seconds after the program showed them (that of
+# a loaded machine, or one started after the program): the main window, which the program fitted
+# unframed to the 1024x600 screen, is fitted again once framed, and lies wholly on the screen.
+journey_late_window_manager() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  stop_wm
+  start_app
+  local main
+  main=$(connect)
+  # The program fits a window that no frame came to 1.5 s after its show; the window manager
+  # comes after that.
+  sleep 2
+  start_wm || fail "the window manager did not come up"
+  say "the window manager frames the windows now"
+  framed_by_wm() { xprop -id "$main" _NET_FRAME_EXTENTS 2>/dev/null | grep -q "= "; }
+  within 10 framed_by_wm || fail "the window manager did not frame the main window"
+  # Fitted again some moments after the frame came.
+  fitted() {
+    local l t r b sw sh
+    read -r l t r b < <(frame_box "$main")
+    IFS=x read -r sw sh <<<"$screen_size"
+    [ "$l" -ge 0 ] && [ "$t" -ge 0 ] && [ "$r" -le "$sw" ] && [ "$b" -le "$sh" ]
+  }
+  within 10 fitted
+  on_screen "$main" "the main window, framed late"
+  import -window root "$out/journey_${journey}.png" 2>/dev/null
+  say "the screen saved as $out/journey_${journey}.png"
+}
+
 journey_unfold_low() {
   stored_windows \
     "WindowSize=1" \
@@ -1595,6 +1655,78 @@ stored_at() {
   stored "$1" | sed 's/^[^=]*=//' | tr -d ' ' | cut -d, -f$(($2 + 1))
 }
 
+# panel_brightness: the mean brightness (0-1000) of live view's tool buttons ($lv, its panel at
+# $panel_x), which the window's mask dims while one of its tools' popups is open.
+panel_brightness() {
+  shot "$lv" "$work/panel.png"
+  convert "$work/panel.png" -colorspace Gray \
+    -crop $((200 * ui_scale / 100))x$((230 * ui_scale / 100))+$(((panel_x + 6) * ui_scale / 100))+$((6 * ui_scale / 100)) \
+    +repage -format "%[fx:int(1000*mean)]" info:
+}
+panel_dimmed() { [ "$(panel_brightness)" -lt $((panel_rest * 7 / 10)) ]; }
+panel_clear() { [ "$(panel_brightness)" -ge $((panel_rest * 9 / 10)) ]; }
+
+# popup_place HEIGHT Y: where live view ($lv, $w x $h) shows a tool's popup of that height asked
+# at Y, beside the panel: "x y width height" (no higher than the window, with the bar's strip
+# where it scrolls).
+popup_place() {
+  local ph=$(($1 < h ? $1 : h)) pw=212
+  [ "$1" -gt "$h" ] && pw=220
+  local py=$(($2 < h - ph ? $2 : h - ph))
+  echo $((panel_x - pw)) $((py < 0 ? 0 : py)) $pw $ph
+}
+
+# Live view maximised ($lv): the guide lines' and the overlay photo's popups open inside it; the
+# wheel over each brings its foot into view, where Thickness, Color and OK each take a click (a
+# picture typed in and opened first, its scaling typed). The popups are saved under OUT_DIR for a
+# look by eye.
+live_view_popups_reached() {
+  local w h x y pw ph
+  read -r w h < <(logical_size "$lv")
+  panel_x=$((w - 212))
+  [ "$h" -lt 669 ] && panel_x=$((w - 220))
+  xdotool mousemove --window "$lv" $((20 * ui_scale / 100)) $((20 * ui_scale / 100))
+  sleep 0.5
+  panel_rest=$(panel_brightness)
+
+  click "$lv" $((panel_x + 88)) 188
+  sleep 1
+  click "$lv" $((panel_x + 193)) 188
+  within $LIST_WAIT panel_dimmed || fail "the guide lines' settings opened no popup"
+  read -r x y pw ph < <(popup_place 532 120)
+  scroll_down "$lv" $((x + 100)) $((y + 60))
+  framed "$lv" "$out/journey_${journey}_guide_lines.png"
+  click "$lv" $((x + 187)) $((y + ph - 55))
+  local colours
+  click "$lv" $((x + 100)) $((y + ph - 16))
+  colours=$(wait_window '^Please choose a color$' 20)
+  say "the guide lines' Thickness and Color, at the popup's foot, took their clicks"
+  xdotool key --window "$colours" Escape
+  window_gone "$colours" 10 || fail "Escape did not close the colour dialog"
+  # The window manager gives live view the focus back.
+  within 10 eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$lv" ]' ||
+    fail "live view did not take the focus back from the colour dialog"
+  click "$lv" 40 40
+  within $LIST_WAIT panel_clear || fail "a click beside the guide lines' popup did not close it"
+
+  convert -size 320x240 xc:'#00c0c0' "$work/overlay.jpg"
+  click "$lv" $((panel_x + 88)) 216
+  within $LIST_WAIT panel_dimmed || fail "the Overlay tool opened no popup"
+  read -r x y pw ph < <(popup_place 480 180)
+  click "$lv" $((x + 73)) $((y + 78))
+  xdotool type --delay 20 "$work/overlay.jpg"
+  click "$lv" $((x + 174)) $((y + 106))
+  click "$lv" $((x + 172)) $((y + 251))
+  xdotool key ctrl+a
+  xdotool type --delay 20 150
+  xdotool key Return
+  scroll_down "$lv" $((x + 100)) $((y + 60))
+  framed "$lv" "$out/journey_${journey}_overlay.png"
+  click "$lv" $((x + 55)) $((y + ph - 20))
+  within $LIST_WAIT panel_clear || fail "OK at the overlay popup's foot did not close it"
+  say "the overlay popup's OK, at its foot, took its click"
+}
+
 # stored_height INDEX: the height stored for window INDEX.
 stored_height() { stored_at winStateHeight "$1"; }
 
@@ -1622,6 +1754,7 @@ journey_reach_every_control() {
   sleep 1
   on_screen "$lv" "live view maximised"
   import -window root "$out/journey_${journey}_liveview.png" 2>/dev/null
+  live_view_popups_reached
   close_by_wm "$lv"
   window_gone "$lv" 10 || fail "live view did not close"
 
@@ -1670,6 +1803,8 @@ journey_reach_every_control() {
   [ "$(stored_height 0)" = 163 ] && [ "$(stored_height 1)" = 696 ] &&
     [ "$(stored_height 5)" = 612 ] || fail "heights stored: $(stored winStateHeight)"
   say "heights stored: $(stored winStateHeight)"
+  [ "$(stored gLineThickness)" = "gLineThickness=3" ] ||
+    fail "the guide lines' Thickness stored: $(stored gLineThickness)"
 }
 # Windows stored on a 3840x2160 screen, opened on a 1366x768 one: the main window where it was
 # (moved onto the screen), live view shown again and cut to the whole screen, the preview's size
@@ -1852,15 +1987,72 @@ journey_stop_twice_while_close_hangs() {
   say "gone $((($(date +%s%N) - sent) / 1000000)) ms after the second SIGTERM"
 }
 
+# stop_while_held WHAT: SIGTERM once the save folder holds a write of WHAT ("import", "still"):
+# every window of the program leaves the screen within 1 s (the screen is then saved under
+# OUT_DIR for a look by eye), the program ends within 10 s.
+stop_while_held() {
+  local sent now shown bound
+  within 30 test -e "$work/hold.held" || fail "no write of the $1 was held"
+  say "the save folder holds a write of the $1; SIGTERM"
+  # A second, as far as a loaded machine stretches it.
+  bound=$(stretched 1000)
+  sent=$(date +%s%N)
+  kill -TERM "$app"
+  while :; do
+    shown=$(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null | head -n 1)
+    [ -z "$shown" ] && break
+    now=$(date +%s%N)
+    [ $(((now - sent) / 1000000)) -lt "$bound" ] ||
+      fail "a window ($(xdotool getwindowname "$shown")) still shown $bound ms after SIGTERM"
+    sleep 0.05
+  done
+  say "every window gone $((($(date +%s%N) - sent) / 1000000)) ms after SIGTERM"
+  import -window root "$out/journey_${journey}_$1.png" 2>/dev/null
+  app_ends 10
+  say "the program ended $((($(date +%s%N) - sent) / 1000000)) ms after SIGTERM"
+  rm -f "$work/hold.held"
+}
+
+journey_stop_during_held_import() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  mkdir -p "$work/Pictures"
+  local main
+  LD_PRELOAD="$bin/libhold_writes.so" KRV_HOLD_DIR="$work/Pictures" KRV_HOLD_FLAG="$work/hold" \
+    start_app
+  main=$(connect)
+  sim fault 0 0x9112 delay 1200 >/dev/null
+  start_movie_import >/dev/null
+  within 30 eval 'ls "$work/Pictures" | grep -q "\.part\$"' || fail "the import wrote nothing"
+  touch "$work/hold"
+  stop_while_held import
+  rm -f "$work/hold"
+  ls "$work/Pictures" | grep -q "\.part\$" || fail "the held import left no temporary file"
+  sim clear 0 >/dev/null
+  LD_PRELOAD="$bin/libhold_writes.so" KRV_HOLD_DIR="$work/Pictures" KRV_HOLD_FLAG="$work/hold" \
+    app_log=next start_app
+  main=$(connect)
+  within 20 eval '! ls "$work/Pictures" | grep -q "\.part\$"' ||
+    fail "the next start left the temporary file: $(ls "$work/Pictures")"
+  say "the next start removed the temporary file"
+  # A still held the same way, on the camera's event worker: the quit does not wait for it either,
+  # and the program ends cleanly while the write still waits.
+  touch "$work/hold"
+  click "$main" $MAIN_SHUTTER
+  stop_while_held still
+  rm -f "$work/hold"
+}
+
 start_display
 case $journey in
   quit | quit_from_search_list | quit_after_replug | stop_after_replug | quit_after_long_run | option_popups | window_popups | \
     panel_popups | one_press | dial_m | list_places | preview | screens | unplug_shown_camera | \
     stop_closes_session | maximised_live_view | windows_on_screen | release_twice | \
     release_twice_laptop | release_twice_small | release_twice_scaled | stop_keeps_place | \
-    stop_twice_while_close_hangs | pin_choice | tips_and_slow_presses | reach_small | \
-    reach_scaled | release_twice_stored_4k | maximised_live_view_small | \
-    maximised_live_view_scaled | unfold_low | sizes_after_small_screen) "journey_$journey" ;;
+    stop_twice_while_close_hangs | stop_during_held_import | pin_choice | tips_and_slow_presses | \
+    reach_small | reach_scaled | release_twice_stored_4k | maximised_live_view_small | \
+    maximised_live_view_scaled | unfold_low | sizes_after_small_screen | \
+    late_window_manager) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
 esac
 say "PASS ($journey)"

@@ -93,6 +93,51 @@ private:
     QStringList names_;
 };
 
+// A built-in profile ("power_saving", "no_power_saving", "default") with its own serial number
+// and `edit` applied to its "inUse" settings.
+inline sim::CameraProfile profileWithSerial(const std::string& profileName,
+                                            const std::string& serial,
+                                            const std::function<void(nlohmann::json&)>& edit = {}) {
+    sim::CameraProfile profile = sim::loadProfile(sim::builtinProfilePath(profileName));
+    profile.identity.serial = serial;
+    profile.document["identity"]["serial"] = serial;
+    if (edit)
+        edit(profile.document["inUse"]);
+    return profile;
+}
+
+// The camera the library connected as entry `index` (`uuid8`, "" when it failed): its session
+// opened and registered with `adapter` as a connected camera, as the connect paths do; its
+// device_uuid ("" on failure).
+inline QString openConnected(karvotether::DeviceAdapter& adapter, uint32_t index,
+                             const std::string& uuid8, bool makeCurrent) {
+    if (uuid8.empty())
+        return QString();
+    const QString uuid = QString::fromStdString(uuid8);
+    adapter.deviceMutexFor(uuid);
+    if (adapter.adp_KRV_func_api_OpenSession(uuid) != karvotether::DeviceAdapter::Ternary_True)
+        return QString();
+    karvotether::CameraRecord record;
+    adapter.collectDeviceInfo(int(index), QStringLiteral("usb:%1").arg(index), uuid, false,
+                              &record);
+    adapter.insertConnectedCamera(uuid, record);
+    if (makeCurrent) {
+        std::lock_guard<QRecursiveMutex> map(adapter.data().cameraMapMutex);
+        adapter.setCurrentCamera(uuid);
+    }
+    return uuid;
+}
+
+// The adapter's event worker, started as the start-up chain starts it.
+inline void startEventWorker(karvotether::DeviceAdapter& adapter) {
+    ASSERT_EQ(adapter.adp_KRV_func_api_Reg_NotifyCallback(),
+              karvotether::DeviceAdapter::Ternary_True);
+    ASSERT_TRUE(pumpUntil([&] {
+        auto* worker = adapter.callbackWorker();
+        return worker != nullptr && worker->isWorking();
+    }));
+}
+
 class AdapterSim : public UsbSim {
 protected:
     void SetUp() override {
@@ -122,33 +167,13 @@ protected:
     // at once.
     sim::Camera& addProfileCamera(const std::string& profileName, const std::string& serial,
                                   const std::function<void(nlohmann::json&)>& edit = {}) {
-        sim::CameraProfile profile = sim::loadProfile(sim::builtinProfilePath(profileName));
-        profile.identity.serial = serial;
-        profile.document["identity"]["serial"] = serial;
-        if (edit)
-            edit(profile.document["inUse"]);
-        return serveCamera(profile);
+        return serveCamera(profileWithSerial(profileName, serial, edit));
     }
 
     // Connects entry `index` of the USB device table, opens its session and registers it with
     // the adapter as a connected camera; its device_uuid ("" on failure).
     QString connectCamera(uint32_t index, bool makeCurrent = false) {
-        const std::string uuid8 = connect(index);
-        if (uuid8.empty())
-            return QString();
-        const QString uuid = QString::fromStdString(uuid8);
-        adapter->deviceMutexFor(uuid);
-        if (adapter->adp_KRV_func_api_OpenSession(uuid) != karvotether::DeviceAdapter::Ternary_True)
-            return QString();
-        karvotether::CameraRecord record;
-        adapter->collectDeviceInfo(int(index), QStringLiteral("usb:%1").arg(index), uuid, false,
-                                   &record);
-        adapter->insertConnectedCamera(uuid, record);
-        if (makeCurrent) {
-            std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);
-            adapter->setCurrentCamera(uuid);
-        }
-        return uuid;
+        return openConnected(*adapter, index, connect(index), makeCurrent);
     }
 
     // The worker started and the first two cameras connected, the first current: the second's
@@ -161,14 +186,7 @@ protected:
     }
 
     // The adapter's worker, started as the start-up chain starts it.
-    void startWorker() {
-        ASSERT_EQ(adapter->adp_KRV_func_api_Reg_NotifyCallback(),
-                  karvotether::DeviceAdapter::Ternary_True);
-        ASSERT_TRUE(pumpUntil([&] {
-            auto* worker = adapter->callbackWorker();
-            return worker != nullptr && worker->isWorking();
-        }));
-    }
+    void startWorker() { startEventWorker(*adapter); }
 
     std::unique_ptr<karvotether::DeviceAdapter> adapter;
     std::unique_ptr<karvotether::FlashAdapter> flash;

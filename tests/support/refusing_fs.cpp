@@ -53,6 +53,19 @@ std::atomic<int> gRefusedChecks{0};
 std::atomic<int> gRefusedOpenFileCalls{0};
 std::atomic<int> gStalledChecks{0};
 std::atomic<int> gChecksStalling{0};
+std::atomic<int> gCallsHanging{0};
+
+// gMutex held by `lock`: a hanging folder holds the call until its guard goes. True when it did
+// (the call then goes to the kernel).
+bool hangHere(std::unique_lock<std::mutex>& lock) {
+    if (!gDiesAt || !gDiesAt->hangs)
+        return false;
+    const unsigned guard = gGuard;
+    ++gCallsHanging;
+    gReleased.wait(lock, [&] { return gGuard != guard; });
+    --gCallsHanging;
+    return true;
+}
 
 bool inFolder(const char* path, const std::string& folder) {
     return !folder.empty() && path != nullptr &&
@@ -93,10 +106,13 @@ std::optional<Refusal> refusalLocked(Call call) {
 
 // The refusal that holds for `call` on `path`, if any.
 std::optional<Refusal> refusal(const char* path, Call call) {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::unique_lock<std::mutex> lock(gMutex);
     if (!inFolder(path, gFolder))
         return std::nullopt;
-    return refusalLocked(call);
+    const std::optional<Refusal> r = refusalLocked(call);
+    if (r && hangHere(lock))
+        return std::nullopt;
+    return r;
 }
 
 // The refusal that holds for `call` on the open file `fd`, if any: by the name the kernel gives
@@ -111,10 +127,13 @@ std::optional<Refusal> refusal(int fd, Call call) {
     if (n <= 0)
         return std::nullopt;
     target[n] = '\0';
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::unique_lock<std::mutex> lock(gMutex);
     if (!inFolder(target, gRealFolder))
         return std::nullopt;
-    return refusalLocked(call);
+    const std::optional<Refusal> r = refusalLocked(call);
+    if (r && hangHere(lock))
+        return std::nullopt;
+    return r;
 }
 
 // The definition this file stands in front of (the C library's, or a sanitizer's that wraps it).
@@ -273,6 +292,10 @@ void RefusingFolder::letThrough() {
 bool RefusingFolder::dead() {
     std::lock_guard<std::mutex> lock(gMutex);
     return gDead;
+}
+
+int RefusingFolder::callsHanging() {
+    return gCallsHanging.load();
 }
 
 }  // namespace krv::test

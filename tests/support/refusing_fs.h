@@ -24,11 +24,14 @@ enum class Refusal {
 };
 
 // The moment a NotConnected folder stops answering: at the `nth` call of `call` in it (counted
-// from the guard on), which fails as every call after it does.
+// from the guard on), which fails as every call after it does. A folder that `hangs` (a hard
+// network mount) fails nothing: from that call on every refused call waits until the guard goes,
+// then answers as the kernel does.
 struct DiesAt {
     enum Call { Write, Sync, Rename };
     Call call = Write;
     int nth = 1;
+    bool hangs = false;
 };
 
 // Refuses as `refusal` for paths under `folder` until the guard goes. A Stall of a negative
@@ -57,6 +60,8 @@ public:
     static void letThrough();
     // DiesAt: whether the moment has come.
     static bool dead();
+    // DiesAt with `hangs`: the calls waiting in the folder now.
+    static int callsHanging();
 };
 
 }  // namespace krv::test

@@ -280,7 +280,7 @@ Window {
         id: windowStateSaver
         window: root
         targetWindow: KT.ApplicationSettings.WinList_Flash
-        defaultWidth: Logic.windowWidth
+        defaultWidth: root.minimumWidth
         defaultHeight: root.minimumHeight
         contentHeight: root.contentHeight
     }
@@ -292,6 +292,7 @@ Window {
         objectName: "flashScroller"
         anchors.fill: parent
         contentHeight: root.contentHeight
+        windowContentWidth: Logic.windowWidth
 
         Column {
             id: content

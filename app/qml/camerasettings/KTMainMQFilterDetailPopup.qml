@@ -61,8 +61,9 @@ Item {
             w = Math.max(w, made[i].width)
             h += made[i].height
         }
-        frame.width = w + 2 * borderWidth
         goalHeight = Math.min(h + 2 * borderWidth, filterPopupHeight, height)
+        // Where the rows scroll, their bar stands in a strip of its own beside them.
+        frame.width = w + 2 * borderWidth + (h + 2 * borderWidth > goalHeight ? scrollBar.width : 0)
         frame.x = Math.max(0, Math.min(x, width - frame.width))
         frame.y = Math.max(0, Math.min(y, height - goalHeight))
         frame.height = 2 * borderWidth
@@ -133,6 +134,7 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             T.ScrollBar.vertical: KTScrollBar {
+                id: scrollBar
                 visible: column.height > flickable.height
             }
             Column {

@@ -31,6 +31,8 @@ Window {
     property int goalHeight: 0
     readonly property bool growing: growTimer.running
     readonly property int borderWidth: 2
+    // The rows shown at once: eight, fewer where the screen it opens on is lower.
+    property int shownRows: Logic.maxVisibleRows
     readonly property alias filterPopup: filterPopup
     readonly property alias filterButton: filterButton
     readonly property alias rowColumn: rowColumn
@@ -41,7 +43,7 @@ Window {
     modality: Qt.NonModal
     color: "black"
     width: Logic.windowWidth(shown)
-    height: Logic.windowHeight(objects.length, borderWidth)
+    height: Logic.windowHeight(objects.length, borderWidth, shownRows)
 
     KTMainMQComponentsProvider { id: ownProvider }
 
@@ -174,21 +176,20 @@ Window {
     }
 
     // Centred on (x, y) inside the available desktop of the screen at (vX, vY), or on the
-    // screen; then the growth.
+    // screen, and no higher than that; then the growth.
     function showAt(x, y, vX, vY) {
-        const full = Logic.windowHeight(objects.length, borderWidth)
-        let pos
-        if (x === undefined || y === undefined || (x === 0 && y === 0 && !vX && !vY)) {
-            pos = Logic.place(undefined, undefined, width, full,
-                              { x: 0, y: 0, width: Screen.desktopAvailableWidth, height: Screen.desktopAvailableHeight })
-        } else {
-            const px = vX === undefined ? x : vX
-            const py = vY === undefined ? y : vY
-            pos = Logic.place(x, y, width, full,
-                              { x: utilities.availableDesktopX(px, py), y: utilities.availableDesktopY(px, py),
-                                width: utilities.availableDesktopWidth(px, py),
-                                height: utilities.availableDesktopHeight(px, py) })
-        }
+        const centred = x === undefined || y === undefined || (x === 0 && y === 0 && !vX && !vY)
+        const px = vX === undefined ? x : vX
+        const py = vY === undefined ? y : vY
+        const area = centred
+                ? { x: 0, y: 0, width: Screen.desktopAvailableWidth, height: Screen.desktopAvailableHeight }
+                : { x: utilities.availableDesktopX(px, py), y: utilities.availableDesktopY(px, py),
+                    width: utilities.availableDesktopWidth(px, py),
+                    height: utilities.availableDesktopHeight(px, py) }
+        shownRows = Logic.rowsThatFit(area.height, borderWidth)
+        const full = Logic.windowHeight(objects.length, borderWidth, shownRows)
+        const pos = centred ? Logic.place(undefined, undefined, width, full, area)
+                            : Logic.place(x, y, width, full, area)
         root.x = pos.x
         root.y = pos.y
         goalHeight = full

@@ -33,6 +33,10 @@ Window {
     readonly property int headerTitleHeight: 36
     readonly property int headerButtonHeight: 50
     readonly property int areaWidth: 400
+    // Where the rows scroll, their bar stands in a strip of its own beside them (a press on a
+    // row's edge would move the bar): the window is as much wider.
+    readonly property bool rowsScroll: flickable.contentHeight > areaHeight
+    readonly property int barStrip: rowsScroll ? scrollBar.width : 0
     readonly property int rowHeight: 77
     readonly property int shownRows: 6
     readonly property int areaHeight: shownRows * rowHeight + (shownRows - 1)
@@ -295,7 +299,7 @@ Window {
     Rectangle {
         id: frame
         objectName: "frame"
-        width: root.areaWidth + 2 * root.borderWidth
+        width: root.areaWidth + root.barStrip + 2 * root.borderWidth
         height: 2 * root.borderWidth + root.headerTitleHeight + root.headerButtonHeight + root.areaHeight
                 + root.barHeight
         color: root.lines
@@ -306,7 +310,7 @@ Window {
             objectName: "headerBar"
             x: root.borderWidth
             y: root.borderWidth
-            width: root.areaWidth
+            width: root.areaWidth + root.barStrip
             height: root.headerTitleHeight
             color: root.backgroundDark
             Text {
@@ -328,7 +332,7 @@ Window {
             objectName: "styleButton"
             x: root.borderWidth
             y: root.borderWidth + root.headerTitleHeight
-            width: root.areaWidth
+            width: root.areaWidth + root.barStrip
             height: root.headerButtonHeight
             type: "optionWithImageAndText"
             target: "photoStyle"
@@ -344,7 +348,7 @@ Window {
             objectName: "contentFlickable"
             x: root.borderWidth
             y: root.borderWidth + root.headerTitleHeight + root.headerButtonHeight
-            width: root.areaWidth
+            width: root.areaWidth + root.barStrip
             height: root.areaHeight
             contentWidth: root.areaWidth
             boundsBehavior: Flickable.StopAtBounds
@@ -357,8 +361,9 @@ Window {
                     root.savedContentY = contentY
             }
             T.ScrollBar.vertical: KTScrollBar {
+                id: scrollBar
                 objectName: "scrollBar"
-                visible: flickable.contentHeight > root.areaHeight
+                visible: root.rowsScroll
             }
             ColumnLayout {
                 id: column
@@ -374,7 +379,7 @@ Window {
             spacing: 2
             KTRectangleButton {
                 objectName: "okButton"
-                width: root.areaWidth / 2 - 1
+                width: (root.areaWidth + root.barStrip) / 2 - 1
                 height: root.barHeight
                 type: "action"
                 buttonText: qsTr("Ok")
@@ -382,7 +387,7 @@ Window {
             }
             KTRectangleButton {
                 objectName: "cancelButton"
-                width: root.areaWidth / 2 - 1
+                width: (root.areaWidth + root.barStrip) / 2 - 1
                 height: root.barHeight
                 type: "action"
                 buttonText: qsTr("Cancel")

@@ -37,12 +37,19 @@ function windowWidth(shown) {
     return w
 }
 
-// The height of the list part and of the whole window for `rows` listed qualities.
-function listHeight(rows) {
-    return Math.min(rows, maxVisibleRows) * rowHeight
+// The height of the list part and of the whole window for `rows` listed qualities, of which at
+// most `shownRows` show at once (eight where it is not given); the list scrolls the others.
+function listHeight(rows, shownRows) {
+    return Math.min(rows, shownRows === undefined ? maxVisibleRows : shownRows) * rowHeight
 }
-function windowHeight(rows, border) {
-    return headerHeight + namesHeight + listHeight(rows) + 2 * border
+function windowHeight(rows, border, shownRows) {
+    return headerHeight + namesHeight + listHeight(rows, shownRows) + 2 * border
+}
+// The rows shown at once in a window no higher than `room`: eight, fewer where the screen is
+// lower, at least one.
+function rowsThatFit(room, border) {
+    const rows = Math.floor((room - headerHeight - namesHeight - 2 * border) / rowHeight)
+    return Math.max(1, Math.min(maxVisibleRows, rows))
 }
 
 // Whether a quality is listed. `entry` holds sq, sd and cfexpress; `sqOnly` is true when the

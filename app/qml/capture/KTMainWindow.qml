@@ -241,7 +241,7 @@ Window {
         id: windowStateSaver
         window: root
         targetWindow: KT.ApplicationSettings.WinList_Main
-        defaultWidth: 323
+        defaultWidth: root.minimumWidth
         defaultHeight: root.height
         contentHeight: root.contentHeight
     }
@@ -267,6 +267,7 @@ Window {
         objectName: "mainScroller"
         anchors.fill: parent
         contentHeight: root.contentHeight
+        windowContentWidth: 323
 
         Column {
             id: content

@@ -470,18 +470,32 @@ QtObject {
 
     // The frame comes some moments after the window is mapped. Until then the room is reckoned
     // with another window's frame, or none (at the start none is shown): a window restored
-    // maximised would keep a minimum height its framed screen has no room for.
+    // maximised would keep a minimum height its framed screen has no room for. Where no frame
+    // has come after 15 ticks, the first show is fitted as it is (a platform without frames);
+    // a window manager that frames the window later still (on a loaded machine, or started
+    // after the program) has it fitted again then, while it shows, for up to lastTick ticks.
     property Timer frameTimer: Timer {
         interval: 100
         repeat: true
+        readonly property int lastTick: 600
         property int ticks: 0
-        onRunningChanged: if (running) ticks = 0
+        // Fitted before it was framed: fitted again once it is.
+        property bool fitAgain: false
+        onRunningChanged: if (running) { ticks = 0; fitAgain = false }
         onTriggered: {
             const f = root.frameOf(root.window)
-            if (++ticks < 15 && f[1] === 0)
+            ++ticks
+            if (f[1] === 0) {
+                if (ticks === 15 && root.checkFrame) {
+                    root.fitFrameOnScreen()
+                    fitAgain = true
+                }
+                if (ticks >= lastTick || !root.window.visible)
+                    stop()
                 return
+            }
             stop()
-            if (root.checkFrame)
+            if (root.checkFrame || fitAgain)
                 root.fitFrameOnScreen()
             else if (root.window.visible)
                 root.frame = f

@@ -327,11 +327,17 @@ Window {
         contentHeight: rowColumn.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        T.ScrollBar.vertical: KTScrollBar {}
+        // Where the rows scroll, their bar stands in a strip of its own beside them (a press on
+        // a row's arrows would move the bar).
+        readonly property bool scrolls: contentHeight > height
+        T.ScrollBar.vertical: KTScrollBar {
+            id: rowBar
+            visible: rowArea.scrolls
+        }
 
         Column {
             id: rowColumn
-            width: rowArea.width
+            width: rowArea.width - (rowArea.scrolls ? rowBar.width : 0)
             spacing: 1
 
             Repeater {

@@ -118,11 +118,16 @@ Window {
             height: parent.height - 2 * root.rowHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            T.ScrollBar.vertical: KTScrollBar {}
+            // Where the rows scroll, their bar stands in a strip of its own beside them.
+            readonly property bool scrolls: contentHeight > height
+            T.ScrollBar.vertical: KTScrollBar {
+                id: rowBar
+                visible: cameraRows.scrolls
+            }
             delegate: KTSearchCameraListItem {
                 required property var modelData
                 required property int index
-                width: ListView.view.width
+                width: ListView.view.width - (cameraRows.scrolls ? rowBar.width : 0)
                 objectInfo: modelData
                 itemIndex: index
                 onEnableDeviceChanged: root.updateChecks()

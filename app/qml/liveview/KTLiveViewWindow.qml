@@ -396,9 +396,7 @@ Window {
             overlayPhotoPopup.dismiss()
         if (!open)
             return
-        // Beside the panel, not over it: its tool buttons stay in sight under the panel's mask.
-        popup.x = controlItem.x - popup.width
-        popup.y = y
+        popup.placeY = y
         popup.visible = true
     }
     // A camera in power saving with its tether mode off takes no commands: the panel is off and
@@ -763,7 +761,7 @@ Window {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: root.showControlPanel ? parent.width - controlItem.width : parent.width
+        width: root.showControlPanel ? parent.width - root.panelWidth : parent.width
         color: "#808080"
         clip: true
 
@@ -1025,12 +1023,14 @@ Window {
     }
 
     // Where the window is lower than the panel's content (the histogram at its foot), the panel
-    // scrolls: this area over it takes the wheel and shows the bar, and the panel follows it.
+    // scrolls: this area over it takes the wheel and shows the bar, and the panel follows it. The
+    // bar stands in a strip of its own at the window's edge, the panel left of it.
+    readonly property int panelWidth: controlItem.width + panelScroller.strip
     KTScrollArea {
         id: panelScroller
         objectName: "panelScroller"
-        x: controlItem.x
-        width: controlItem.width
+        anchors.right: parent.right
+        width: root.panelWidth
         height: root.height
         z: 1
         visible: controlItem.visible
@@ -1039,6 +1039,7 @@ Window {
     KTLiveViewControlItem {
         id: controlItem
         anchors.right: parent.right
+        anchors.rightMargin: panelScroller.strip
         y: -panelScroller.contentY
         height: Math.max(root.height, root.panelHeight)
         visible: root.showControlPanel
@@ -1086,7 +1087,7 @@ Window {
     Rectangle {
         objectName: "popupMask"
         x: controlItem.x
-        width: controlItem.width
+        width: root.panelWidth
         height: root.height
         z: 20
         color: "black"
@@ -1094,17 +1095,20 @@ Window {
         visible: controlItem.visible && (gridPopup.visible || guideLinePopup.visible || overlayPhotoPopup.visible)
         MouseArea { anchors.fill: parent; hoverEnabled: true }
     }
+    // Beside the panel, not over it: its tool buttons stay in sight under the panel's mask.
     KTGridPopup {
         id: gridPopup
+        x: controlItem.x - width
         window: root
-        z: 30
     }
     KTGuideLinePopup {
         id: guideLinePopup
+        x: controlItem.x - width
         window: root
     }
     KTOverlayPhotoPopup {
         id: overlayPhotoPopup
+        x: controlItem.x - width
         window: root
         frame: overlayFrame
         onVisibleChanged: root.updateAfFrameVisible()
@@ -1121,7 +1125,7 @@ Window {
         opacity: 0.5
         x: onlyPanel ? controlItem.x : 0
         y: 0
-        width: onlyPanel ? controlItem.width : coverPanel ? root.width : imageView.width
+        width: onlyPanel ? root.panelWidth : coverPanel ? root.width : imageView.width
         height: root.height
         z: 100
         MouseArea { anchors.fill: parent; hoverEnabled: true }

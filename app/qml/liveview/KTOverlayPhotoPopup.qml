@@ -8,7 +8,7 @@ import "KTLiveViewUsage.js" as Usage
 // rotation relative to the live picture and transparency; Reset, OK and Cancel. The values
 // live in the window; OK and Reset confirm them, Cancel returns to the last confirmed ones
 // (or to the start values before the first confirmation).
-Rectangle {
+KTLvPopupFrame {
     id: root
     objectName: "overlayPhotoPopup"
 
@@ -25,13 +25,8 @@ Rectangle {
     property alias sliderRatio: ratioSlider
     property alias fileField: fileInput
 
-    width: 212
-    height: 480
-    z: 30
-    color: "#000000"
-    border.color: "#d8d8d8"
-    border.width: 1
-    visible: false
+    rowsHeight: column.height
+    barStrip: scroller.strip
 
     KTLogCollector { id: usageLog; logWindowName: "KTOverlayPhotoPopup" }
     function usage(tag, control) {
@@ -254,271 +249,281 @@ Rectangle {
         MouseArea { id: area; anchors.fill: parent; onClicked: parent.clicked() }
     }
 
-    Column {
+    // Lower than its rows where the window is, the popup scrolls them.
+    KTScrollArea {
+        id: scroller
+        objectName: "overlayScroller"
         x: 1
         y: 1
         width: parent.width - 2
+        height: parent.height - 2
+        clip: true
+        contentHeight: column.height
+        Column {
+            id: column
+            width: 210
 
-        Item {
-            width: parent.width
-            height: 39
-            // A title too long for its line takes a second one, else gets smaller, down to 9 px;
-            // it stays clear of the close button.
-            Text {
-                objectName: "overlayTitle"
-                x: 10
-                width: overlayClose.x - x - 4
-                height: parent.height
-                verticalAlignment: Text.AlignVCenter
-                text: qsTr("Overlay")
-                color: "#c6c6c6"
-                font.pixelSize: 13
-                font.bold: true
-                wrapMode: Text.WordWrap
-                maximumLineCount: 2
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 9
-            }
-            KTLvStepButton {
-                id: overlayClose
-                objectName: "overlayPopupClose"
-                x: 184
-                y: 10
-                width: 20
-                color: "transparent"
-                source: "qrc:/images/exitbutton.svg"
-                onClicked: {
-                    root.usage(Usage.RTScr_Usage_LiveView_OverlayPhotoClose, "Close")
-                    root.closeUnconfirmed()
+            Item {
+                width: parent.width
+                height: 39
+                // A title too long for its line takes a second one, else gets smaller, down to
+                // 9 px; it stays clear of the close button.
+                Text {
+                    objectName: "overlayTitle"
+                    x: 10
+                    width: overlayClose.x - x - 4
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTr("Overlay")
+                    color: "#c6c6c6"
+                    font.pixelSize: 13
+                    font.bold: true
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 9
+                }
+                KTLvStepButton {
+                    id: overlayClose
+                    objectName: "overlayPopupClose"
+                    x: 184
+                    y: 10
+                    width: 20
+                    color: "transparent"
+                    source: "qrc:/images/exitbutton.svg"
+                    onClicked: {
+                        root.usage(Usage.RTScr_Usage_LiveView_OverlayPhotoClose, "Close")
+                        root.closeUnconfirmed()
+                    }
                 }
             }
-        }
-        Rectangle {
-            width: parent.width
-            height: 84
-            color: "#000000"
-            border.color: "#202022"
-            Label { x: 8; y: 6; text: qsTr("Image File") }
             Rectangle {
-                x: 6
-                y: 26
-                width: Math.round((parent.width - 12) * 2 / 3)
-                height: 24
-                color: "#1e1e1e"
-                border.color: "#525256"
-                TextInput {
-                    id: fileInput
-                    objectName: "overlayFileField"
-                    anchors.fill: parent
-                    anchors.margins: 4
-                    verticalAlignment: TextInput.AlignVCenter
-                    color: "#ffffff"
-                    font.pixelSize: 10
-                    clip: true
-                    selectByMouse: true
-                    text: root.window ? root.window.lvOverSelectedFile : ""
-                    onTextEdited: if (root.window) root.window.lvOverSelectedFile = text
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: fileInput.text === ""
-                        text: qsTr("Select a file")
-                        color: "#7a7a7a"
+                width: parent.width
+                height: 84
+                color: "#000000"
+                border.color: "#202022"
+                Label { x: 8; y: 6; text: qsTr("Image File") }
+                Rectangle {
+                    x: 6
+                    y: 26
+                    width: Math.round((parent.width - 12) * 2 / 3)
+                    height: 24
+                    color: "#1e1e1e"
+                    border.color: "#525256"
+                    TextInput {
+                        id: fileInput
+                        objectName: "overlayFileField"
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        verticalAlignment: TextInput.AlignVCenter
+                        color: "#ffffff"
                         font.pixelSize: 10
-                    }
-                }
-            }
-            FlatButton {
-                objectName: "overlayBrowser"
-                x: parent.width - width - 6
-                y: 26
-                width: Math.round((parent.width - 12) / 3) - 5
-                text: qsTr("Browser")
-                onClicked: root.browse()
-            }
-            FlatButton {
-                objectName: "overlayOpen"
-                x: parent.width - width - 6
-                y: 54
-                width: Math.round((parent.width - 12) / 3) - 5
-                text: qsTr("Open")
-                enabled: fileInput.text !== ""
-                onClicked: root.openFile()
-            }
-        }
-        Rectangle {
-            width: parent.width
-            height: 84
-            color: "#000000"
-            border.color: "#202022"
-            Label { x: 8; y: 6; text: qsTr("Postion") }
-            Label { x: 8; y: 30; text: "X" }
-            KTLvPopupSlider {
-                id: sliderX
-                objectName: "overlaySliderX"
-                x: 24
-                y: 28
-                width: 104
-                from: -1000
-                to: 1000
-                filled: false
-                onMoved: function (v) { root.setPosUnits("x", v) }
-            }
-            NumberField {
-                id: fieldX
-                objectName: "overlayFieldX"
-                x: parent.width - width - 8
-                y: 26
-                low: -9999.9
-                high: 9999.9
-                onAccepted: function (u) { root.setPosUnits("x", u) }
-            }
-            Label { x: 8; y: 58; text: "Y" }
-            KTLvPopupSlider {
-                id: sliderY
-                objectName: "overlaySliderY"
-                x: 24
-                y: 56
-                width: 104
-                from: -1000
-                to: 1000
-                filled: false
-                onMoved: function (v) { root.setPosUnits("y", v) }
-            }
-            NumberField {
-                id: fieldY
-                objectName: "overlayFieldY"
-                x: parent.width - width - 8
-                y: 54
-                onAccepted: function (u) { root.setPosUnits("y", u) }
-            }
-        }
-        Rectangle {
-            width: parent.width
-            height: 65
-            color: "#000000"
-            border.color: "#202022"
-            Label { x: 8; y: 6; text: qsTr("Scaling(25 - 200%)") }
-            KTLvPopupSlider {
-                id: sliderScale
-                objectName: "overlaySliderScaling"
-                x: 10
-                y: 34
-                width: 118
-                from: 25
-                to: 200
-                value: root.window ? root.window.lvOverlayPhotoScaling : 100
-                onMoved: function (v) { root.setScaling(v) }
-            }
-            NumberField {
-                objectName: "overlayFieldScaling"
-                x: parent.width - width - 8
-                y: 32
-                decimals: 0
-                low: 25
-                high: 200
-                units: root.window ? Math.round(root.window.lvOverlayPhotoScaling) : 100
-                onAccepted: function (u) { root.setScaling(Math.round(u)) }
-            }
-        }
-        Rectangle {
-            width: parent.width
-            height: 65
-            color: "#000000"
-            border.color: "#202022"
-            Label { x: 8; y: 6; text: qsTr("Rotation(-180 - 180°)") }
-            KTLvPopupSlider {
-                id: sliderRotation
-                objectName: "overlaySliderRotation"
-                x: 10
-                y: 34
-                width: 118
-                from: -180
-                to: 180
-                filled: false
-                onMoved: function (v) { root.setRotationSlider(v) }
-            }
-            NumberField {
-                id: fieldRotation
-                objectName: "overlayFieldRotation"
-                x: parent.width - width - 8
-                y: 32
-                low: -180
-                high: 180
-                onAccepted: function (u) { root.setRotationSlider(u) }
-            }
-        }
-        Rectangle {
-            width: parent.width
-            height: 65
-            color: "#000000"
-            border.color: "#202022"
-            Label { x: 8; y: 6; text: qsTr("Ratio(0 - 100%)") }
-            // Opacity 1.0 at the left to 0.0 at the right.
-            KTLvPopupSlider {
-                id: ratioSlider
-                objectName: "overlaySliderRatio"
-                x: 10
-                y: 34
-                width: 118
-                from: 0
-                to: 1
-                stepSize: 0.01
-                reversed: true
-                value: root.window ? root.window.lvOverlayPhotoAspectRatio : 0.5
-                onMoved: function (v) { root.setOpacity(v) }
-            }
-            NumberField {
-                objectName: "overlayFieldRatio"
-                x: parent.width - width - 8
-                y: 32
-                decimals: 0
-                low: 0
-                high: 100
-                units: root.window ? Math.round((1 - root.window.lvOverlayPhotoAspectRatio) * 100) : 50
-                onAccepted: function (u) { root.setOpacity((100 - Math.round(u)) / 100) }
-            }
-        }
-        Rectangle {
-            width: parent.width
-            height: 38
-            color: "#000000"
-            border.color: "#202022"
-            FlatButton {
-                objectName: "overlayReset"
-                anchors.centerIn: parent
-                width: parent.width - 16
-                text: qsTr("Reset setting")
-                onClicked: {
-                    root.usage(Usage.RTScr_Usage_LiveView_OverlayPhotoReset, "Reset")
-                    root.reset()
-                }
-            }
-        }
-        Item {
-            width: parent.width
-            height: 38
-            Row {
-                anchors.centerIn: parent
-                spacing: 4
-                FlatButton {
-                    objectName: "overlayOK"
-                    width: 99
-                    text: qsTr("OK")
-                    onClicked: {
-                        root.usage(Usage.RTScr_Usage_LiveView_OverlayPhotoSetSetting, "OK")
-                        if (root.window) root.window.submitValueOverlaySetting()
-                        root.dismiss()
+                        clip: true
+                        selectByMouse: true
+                        text: root.window ? root.window.lvOverSelectedFile : ""
+                        onTextEdited: if (root.window) root.window.lvOverSelectedFile = text
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: fileInput.text === ""
+                            text: qsTr("Select a file")
+                            color: "#7a7a7a"
+                            font.pixelSize: 10
+                        }
                     }
                 }
                 FlatButton {
-                    objectName: "overlayCancel"
-                    width: 99
-                    text: qsTr("Cancel")
+                    objectName: "overlayBrowser"
+                    x: parent.width - width - 6
+                    y: 26
+                    width: Math.round((parent.width - 12) / 3) - 5
+                    text: qsTr("Browser")
+                    onClicked: root.browse()
+                }
+                FlatButton {
+                    objectName: "overlayOpen"
+                    x: parent.width - width - 6
+                    y: 54
+                    width: Math.round((parent.width - 12) / 3) - 5
+                    text: qsTr("Open")
+                    enabled: fileInput.text !== ""
+                    onClicked: root.openFile()
+                }
+            }
+            Rectangle {
+                width: parent.width
+                height: 84
+                color: "#000000"
+                border.color: "#202022"
+                Label { x: 8; y: 6; text: qsTr("Postion") }
+                Label { x: 8; y: 30; text: "X" }
+                KTLvPopupSlider {
+                    id: sliderX
+                    objectName: "overlaySliderX"
+                    x: 24
+                    y: 28
+                    width: 104
+                    from: -1000
+                    to: 1000
+                    filled: false
+                    onMoved: function (v) { root.setPosUnits("x", v) }
+                }
+                NumberField {
+                    id: fieldX
+                    objectName: "overlayFieldX"
+                    x: parent.width - width - 8
+                    y: 26
+                    low: -9999.9
+                    high: 9999.9
+                    onAccepted: function (u) { root.setPosUnits("x", u) }
+                }
+                Label { x: 8; y: 58; text: "Y" }
+                KTLvPopupSlider {
+                    id: sliderY
+                    objectName: "overlaySliderY"
+                    x: 24
+                    y: 56
+                    width: 104
+                    from: -1000
+                    to: 1000
+                    filled: false
+                    onMoved: function (v) { root.setPosUnits("y", v) }
+                }
+                NumberField {
+                    id: fieldY
+                    objectName: "overlayFieldY"
+                    x: parent.width - width - 8
+                    y: 54
+                    onAccepted: function (u) { root.setPosUnits("y", u) }
+                }
+            }
+            Rectangle {
+                width: parent.width
+                height: 65
+                color: "#000000"
+                border.color: "#202022"
+                Label { x: 8; y: 6; text: qsTr("Scaling(25 - 200%)") }
+                KTLvPopupSlider {
+                    id: sliderScale
+                    objectName: "overlaySliderScaling"
+                    x: 10
+                    y: 34
+                    width: 118
+                    from: 25
+                    to: 200
+                    value: root.window ? root.window.lvOverlayPhotoScaling : 100
+                    onMoved: function (v) { root.setScaling(v) }
+                }
+                NumberField {
+                    objectName: "overlayFieldScaling"
+                    x: parent.width - width - 8
+                    y: 32
+                    decimals: 0
+                    low: 25
+                    high: 200
+                    units: root.window ? Math.round(root.window.lvOverlayPhotoScaling) : 100
+                    onAccepted: function (u) { root.setScaling(Math.round(u)) }
+                }
+            }
+            Rectangle {
+                width: parent.width
+                height: 65
+                color: "#000000"
+                border.color: "#202022"
+                Label { x: 8; y: 6; text: qsTr("Rotation(-180 - 180°)") }
+                KTLvPopupSlider {
+                    id: sliderRotation
+                    objectName: "overlaySliderRotation"
+                    x: 10
+                    y: 34
+                    width: 118
+                    from: -180
+                    to: 180
+                    filled: false
+                    onMoved: function (v) { root.setRotationSlider(v) }
+                }
+                NumberField {
+                    id: fieldRotation
+                    objectName: "overlayFieldRotation"
+                    x: parent.width - width - 8
+                    y: 32
+                    low: -180
+                    high: 180
+                    onAccepted: function (u) { root.setRotationSlider(u) }
+                }
+            }
+            Rectangle {
+                width: parent.width
+                height: 65
+                color: "#000000"
+                border.color: "#202022"
+                Label { x: 8; y: 6; text: qsTr("Ratio(0 - 100%)") }
+                // Opacity 1.0 at the left to 0.0 at the right.
+                KTLvPopupSlider {
+                    id: ratioSlider
+                    objectName: "overlaySliderRatio"
+                    x: 10
+                    y: 34
+                    width: 118
+                    from: 0
+                    to: 1
+                    stepSize: 0.01
+                    reversed: true
+                    value: root.window ? root.window.lvOverlayPhotoAspectRatio : 0.5
+                    onMoved: function (v) { root.setOpacity(v) }
+                }
+                NumberField {
+                    objectName: "overlayFieldRatio"
+                    x: parent.width - width - 8
+                    y: 32
+                    decimals: 0
+                    low: 0
+                    high: 100
+                    units: root.window ? Math.round((1 - root.window.lvOverlayPhotoAspectRatio) * 100) : 50
+                    onAccepted: function (u) { root.setOpacity((100 - Math.round(u)) / 100) }
+                }
+            }
+            Rectangle {
+                width: parent.width
+                height: 38
+                color: "#000000"
+                border.color: "#202022"
+                FlatButton {
+                    objectName: "overlayReset"
+                    anchors.centerIn: parent
+                    width: parent.width - 16
+                    text: qsTr("Reset setting")
                     onClicked: {
-                        root.usage(Usage.RTScr_Usage_LiveView_OverlayPhotoCancel, "Cancel")
-                        root.cancelSettingOverlay()
-                        root.dismiss()
-                        if (root.window) root.window.updateCursorScale()
+                        root.usage(Usage.RTScr_Usage_LiveView_OverlayPhotoReset, "Reset")
+                        root.reset()
+                    }
+                }
+            }
+            Item {
+                width: parent.width
+                height: 38
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 4
+                    FlatButton {
+                        objectName: "overlayOK"
+                        width: 99
+                        text: qsTr("OK")
+                        onClicked: {
+                            root.usage(Usage.RTScr_Usage_LiveView_OverlayPhotoSetSetting, "OK")
+                            if (root.window) root.window.submitValueOverlaySetting()
+                            root.dismiss()
+                        }
+                    }
+                    FlatButton {
+                        objectName: "overlayCancel"
+                        width: 99
+                        text: qsTr("Cancel")
+                        onClicked: {
+                            root.usage(Usage.RTScr_Usage_LiveView_OverlayPhotoCancel, "Cancel")
+                            root.cancelSettingOverlay()
+                            root.dismiss()
+                            if (root.window) root.window.updateCursorScale()
+                        }
                     }
                 }
             }

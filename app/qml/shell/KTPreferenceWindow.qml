@@ -383,7 +383,7 @@ Window {
     }
 
     component PrefButton: KTPreferenceOptionButton {
-        width: root.width
+        width: root.oneColumnWidth
         height: root.rowHeight
         type: "optionWithTextPref"
         rootParent: content
@@ -410,7 +410,7 @@ Window {
     component FieldLine: Item {
         property alias label: lineLabel.text
         default property alias field: fieldSlot.data
-        width: root.width
+        width: root.oneColumnWidth
         height: root.rowHeight
         Rectangle {
             anchors.fill: parent
@@ -466,10 +466,11 @@ Window {
             objectName: "preferenceScroller"
             anchors.fill: parent
             contentHeight: root.contentHeight
+            windowContentWidth: root.oneColumnWidth
 
             Column {
                 y: root.rowSpacing
-                width: root.width
+                width: root.oneColumnWidth
                 spacing: root.rowSpacing
 
                 PrefButton {
@@ -486,12 +487,12 @@ Window {
                     labelText: qsTr("Storage Folder")
                 }
                 Row {
-                    width: root.width
+                    width: root.oneColumnWidth
                     height: root.rowHeight
                     KTTextField {
                         id: folderField
                         objectName: "folderField"
-                        width: root.width * 0.75
+                        width: root.oneColumnWidth * 0.75
                         height: root.rowHeight
                         readOnly: true
                         enabled: btnStoreFolderType.value === KT.ApplicationSettings.StoFolderType_User
@@ -499,7 +500,7 @@ Window {
                     }
                     KTRectangleButton {
                         objectName: "browserButton"
-                        width: root.width * 0.25
+                        width: root.oneColumnWidth * 0.25
                         height: root.rowHeight
                         type: "action_noBold"
                         buttonText: qsTr("Browser")
@@ -600,13 +601,13 @@ Window {
                     objectName: "firmwareRow"
                     visible: root.firmwareRowShown
                     LabelButton {
-                        width: root.width * 0.75
+                        width: root.oneColumnWidth * 0.75
                         labelText: qsTr("Update F/W")
                     }
                     ActionButton {
                         id: btnFirmware
                         objectName: "btnFirmware"
-                        width: root.width * 0.25
+                        width: root.oneColumnWidth * 0.25
                         target: "firmwareUpdate"
                         buttonText: qsTr("Start")
                         onStartFirmwareUpdate: root.startFWUpdate()
@@ -616,20 +617,20 @@ Window {
                     objectName: "settingsRow"
                     visible: root.settingsRowShown
                     LabelButton {
-                        width: root.width * 0.5
+                        width: root.oneColumnWidth * 0.5
                         labelText: qsTr("Camera Setting")
                     }
                     ActionButton {
                         id: btnSaveSetting
                         objectName: "btnSaveSetting"
-                        width: root.width * 0.25
+                        width: root.oneColumnWidth * 0.25
                         target: "saveCameraSetting"
                         buttonText: qsTr("Camera_setting_save")
                     }
                     ActionButton {
                         id: btnRestoreSetting
                         objectName: "btnRestoreSetting"
-                        width: root.width * 0.25
+                        width: root.oneColumnWidth * 0.25
                         target: "restoreCameraSetting"
                         buttonText: qsTr("Camera_setting_restore")
                     }
@@ -638,13 +639,13 @@ Window {
                     objectName: "passwordRow"
                     visible: root.passwordRowShown
                     LabelButton {
-                        width: root.width * 0.75
+                        width: root.oneColumnWidth * 0.75
                         labelText: qsTr("Camera P/W")
                     }
                     ActionButton {
                         id: btnPassword
                         objectName: "btnPassword"
-                        width: root.width * 0.25
+                        width: root.oneColumnWidth * 0.25
                         target: "changePassword"
                         buttonText: qsTr("Change")
                     }
@@ -657,7 +658,7 @@ Window {
                 }
                 KTRectangleButton {
                     objectName: "versionButton"
-                    width: root.width
+                    width: root.oneColumnWidth
                     height: root.rowHeight
                     type: "action_noBold"
                     buttonText: qsTr("Version")
@@ -667,14 +668,14 @@ Window {
                     spacing: root.rowSpacing
                     KTRectangleButton {
                         objectName: "saveButton"
-                        width: (root.width - root.rowSpacing) / 2
+                        width: (root.oneColumnWidth - root.rowSpacing) / 2
                         height: root.rowHeight
                         buttonText: qsTr("Save")
                         onClicked: root.save()
                     }
                     KTRectangleButton {
                         objectName: "cancelButton"
-                        width: (root.width - root.rowSpacing) / 2
+                        width: (root.oneColumnWidth - root.rowSpacing) / 2
                         height: root.rowHeight
                         buttonText: qsTr("Cancel")
                         onClicked: root.cancel()

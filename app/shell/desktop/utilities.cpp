@@ -29,6 +29,19 @@ using tables::toCameraValue;
 
 Utilities::Utilities(QObject* parent) : CameraValues(parent) {}
 
+void Utilities::hideEveryWindow() {
+    // Widgets first (the boxes), through their own hide; then the QML windows.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            widget->hide();
+    }
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible())
+            window->hide();
+    }
+    QGuiApplication::sync();
+}
+
 Utilities::~Utilities() = default;
 
 // --- conversions -------------------------------------------------------------------------

@@ -31,6 +31,9 @@ public:
     ~Utilities() override;
 
     // Conversions from a user-interface index to the camera's value (camera_value_tables.h).
+    // Hides every window of the program at once and tells the window system now, so that none
+    // stays on screen, frozen, while a quit winds down (a camera or a folder may hold it).
+    Q_INVOKABLE void hideEveryWindow();
     Q_INVOKABLE quint32 enumRecordingModeToVal(int eVal);
     Q_INVOKABLE quint32 enumDriveModeToVal(int eVal);
     Q_INVOKABLE quint32 enumCreativeControlFilterToVal(int eVal);

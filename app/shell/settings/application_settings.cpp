@@ -142,6 +142,22 @@ void ApplicationSettings::sync() {
     settings_.sync();
 }
 
+namespace {
+const QString kLeftoverPartFilesKey = QStringLiteral("receptionLeftovers");
+}
+
+QStringList ApplicationSettings::leftoverPartFiles() const {
+    return readRaw(kLeftoverPartFilesKey, QVariant()).toStringList();
+}
+
+void ApplicationSettings::setLeftoverPartFiles(const QStringList& paths) {
+    QMutexLocker lock(&mutex_);
+    if (paths.isEmpty())
+        settings_.remove(kLeftoverPartFilesKey);
+    else
+        settings_.setValue(kLeftoverPartFilesKey, paths);
+}
+
 void ApplicationSettings::writeRaw(const QString& key, const QVariant& value) {
     QMutexLocker lock(&mutex_);
     settings_.setValue(key, value);

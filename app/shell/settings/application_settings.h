@@ -375,6 +375,10 @@ public:
     Q_INVOKABLE void setWinStateVisibleForWindow(WindowList winType, bool value);
     // Writes what is pending to the file now: a process killed later keeps it.
     void sync();
+    // The temporary files of received files that a run could not remove (their folder did not
+    // answer), by full path, for the next run to remove; empty when none (the key goes).
+    QStringList leftoverPartFiles() const;
+    void setLeftoverPartFiles(const QStringList& paths);
 
     // The pending per-camera storage locations; nothing reaches the store or the cameras
     // until setStoreLocationType(). Slot indexes outside 0..11 are ignored; the used-slot

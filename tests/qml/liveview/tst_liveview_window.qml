@@ -451,8 +451,12 @@ Item {
                       "the saver's first-show fit")
             var level = findChild(win.contentItem, "levelIndicator")
             win.lv_level_indicator_on_off = true
-            win.width = data.w + 212
+            // The picture takes what the panel leaves (with its scroll bar's strip where the
+            // window is lower than the panel): the window's items take its height first.
             win.height = data.h
+            tryVerify(function () { return win.contentItem.height === data.h }, 10000)
+            win.width = data.w + win.panelWidth
+            tryVerify(function () { return win.contentItem.width === win.width }, 10000)
             level.width = data.w
             level.height = data.h
             var groove = findChild(level, "levelGroove")

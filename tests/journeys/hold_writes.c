@@ -1,0 +1,67 @@
+/* LD_PRELOAD for journeys: a save folder that stops answering as a hard network mount does.
+ * While the file named by KRV_HOLD_FLAG exists, every write, fsync and fdatasync of a file open
+ * under the folder KRV_HOLD_DIR waits (it goes on once the flag is gone), and a file named as the
+ * flag with ".held" added tells that a call waits; everything else goes straight to the C
+ * library. */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <limits.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+static int under_folder(int fd) {
+    const char* folder = getenv("KRV_HOLD_DIR");
+    if (folder == NULL || *folder == '\0' || fd < 0)
+        return 0;
+    char link[64];
+    char target[PATH_MAX];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(link, target, sizeof target - 1);
+    if (n <= 0)
+        return 0;
+    target[n] = '\0';
+    return strncmp(target, folder, strlen(folder)) == 0;
+}
+
+static void hold(int fd) {
+    const char* flag = getenv("KRV_HOLD_FLAG");
+    if (flag == NULL || !under_folder(fd))
+        return;
+    const struct timespec step = {0, 100 * 1000 * 1000};
+    if (access(flag, F_OK) != 0)
+        return;
+    char held[PATH_MAX];
+    snprintf(held, sizeof held, "%s.held", flag);
+    FILE* told = fopen(held, "w");
+    if (told != NULL)
+        fclose(told);
+    while (access(flag, F_OK) == 0)
+        nanosleep(&step, NULL);
+}
+
+ssize_t write(int fd, const void* buf, size_t count) {
+    static ssize_t (*real)(int, const void*, size_t);
+    if (real == NULL)
+        real = (ssize_t(*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
+    hold(fd);
+    return real(fd, buf, count);
+}
+
+int fsync(int fd) {
+    static int (*real)(int);
+    if (real == NULL)
+        real = (int (*)(int))dlsym(RTLD_NEXT, "fsync");
+    hold(fd);
+    return real(fd);
+}
+
+int fdatasync(int fd) {
+    static int (*real)(int);
+    if (real == NULL)
+        real = (int (*)(int))dlsym(RTLD_NEXT, "fdatasync");
+    hold(fd);
+    return real(fd);
+}
