@@ -98,6 +98,10 @@
 #                  it with no password dialog and no box (the list saved under OUT_DIR)
 set -u
 . "$(dirname "$0")/../support/xvfb_claim.sh"
+# The time scale (KRVPTPIF_TIME_SCALE, which the program and the simulator read) follows the
+# machine's load, and so do the bounds of the waits below: each is given in seconds for an idle
+# machine and stretched as far as the machine is loaded over its cores (stretched).
+. "$(dirname "$0")/../support/time_scale.sh"
 bin=$1 out=$2 journey=$3
 # The application's language (-lang); window titles are looked up in its catalogue.
 lang=${JOURNEY_LANG:-en}
@@ -168,7 +172,7 @@ start_wm() {
   setpriv --pdeathsig KILL openbox --sm-disable >>"$work/openbox.log" 2>&1 &
   wm=$!
   pids+=($wm)
-  for _ in $(seq 300); do
+  for _ in $(seq $(($(stretched 30) * 10))); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
     running "$xvfb_pid" && running "$wm" || break
     sleep 0.1
@@ -187,7 +191,7 @@ start_display() {
   # Its window manager is started again with a new server when it does not come up, up to three.
   local attempt _
   for attempt in 1 2 3; do
-    xvfb_start "${screen_size}x24" "$work/xvfb.log" 30 || fail "no display (see above)"
+    xvfb_start "${screen_size}x24" "$work/xvfb.log" "$(stretched 30)" || fail "no display (see above)"
     pids+=($xvfb_pid)
     export DISPLAY=:$xvfb_display
     start_wm && return
@@ -224,7 +228,7 @@ start_sim() {
   for arg in "$@"; do
     case $arg in --usb-socket | --lan) expected=$((expected + 1)) ;; esac
   done
-  for _ in $(seq 100); do
+  for _ in $(seq $(($(stretched 10) * 10))); do
     [ "$(grep -c ' ready$' "$work/sim.log")" -ge "$expected" ] && return
     sleep 0.1
   done
@@ -236,7 +240,7 @@ sim() {
   local before
   before=$(wc -l <"$work/sim.log")
   echo "$*" >&7
-  for _ in $(seq 50); do
+  for _ in $(seq $(($(stretched 5) * 10))); do
     if tail -n +$((before + 1)) "$work/sim.log" | grep -qE '^(ok|error)'; then
       tail -n +$((before + 1)) "$work/sim.log"
       return
@@ -270,7 +274,7 @@ title() {
 
 # wait_window TITLE_REGEX [SECONDS]: prints the id of the first shown window whose title matches.
 wait_window() {
-  local deadline=$((SECONDS + ${2:-30})) id
+  local deadline=$((SECONDS + $(stretched ${2:-30}))) id
   while [ $SECONDS -lt $deadline ]; do
     for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
       echo "$id"
@@ -279,12 +283,12 @@ wait_window() {
     kill -0 "$app" 2>/dev/null || fail "the application ended while waiting for \"$1\""
     sleep 0.2
   done
-  fail "no window \"$1\" within ${2:-30} s"
+  fail "no window \"$1\" within $(stretched ${2:-30}) s"
 }
 
 # window_gone ID [SECONDS]
 window_gone() {
-  local deadline=$((SECONDS + ${2:-10}))
+  local deadline=$((SECONDS + $(stretched ${2:-10})))
   while [ $SECONDS -lt $deadline ]; do
     xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable" || return 0
     sleep 0.1
@@ -312,7 +316,7 @@ to_front() {
 # has the focus, so that it never closes another window.
 close_by_wm() {
   local _
-  for _ in $(seq 10); do
+  for _ in $(seq $(($(stretched 5) * 2))); do
     xdotool windowactivate --sync "$1" 2>/dev/null
     if [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; then
       xdotool key --clearmodifiers alt+F4
@@ -325,7 +329,7 @@ close_by_wm() {
 
 # app_ends SECONDS: the process ends within the time, with exit code 0.
 app_ends() {
-  local deadline=$((SECONDS + $1))
+  local deadline=$((SECONDS + $(stretched $1)))
   while [ $SECONDS -lt $deadline ]; do
     if ! kill -0 "$app" 2>/dev/null; then
       wait "$app"
@@ -338,19 +342,19 @@ app_ends() {
   local shown
   shown=$(xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do
             xdotool getwindowname "$w"; done | tr '\n' ',')
-  fail "the application still runs $1 s after the close (windows shown: ${shown:-none})"
+  fail "the application still runs $(stretched $1) s after the close (windows shown: ${shown:-none})"
 }
 
 # wait_window_wide TITLE_REGEX WIDTH WHAT [SECONDS]: prints the id of the shown window of that
 # title and width (windows that share a title differ in width).
 wait_window_wide() {
-  find_window_wide "$@" || fail "no $3 within ${4:-60} s"
+  find_window_wide "$@" || fail "no $3 within $(stretched ${4:-60}) s"
 }
 
 # find_window_wide TITLE WIDTH WHAT [SECONDS]: as wait_window_wide, but a window that does not
 # come only returns 1.
 find_window_wide() {
-  local deadline=$((SECONDS + ${4:-60})) id
+  local deadline=$((SECONDS + $(stretched ${4:-60}))) id
   while [ $SECONDS -lt $deadline ]; do
     for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
       if [ "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}')" = "$2" ]; then
@@ -400,11 +404,11 @@ changed_pixels() {
 # differs A B [REGION]: whether two pictures differ (by more than a few pixels).
 differs() { [ "$(changed_pixels "$@")" -gt 20 ]; }
 
-# within SECONDS COMMAND...: whether COMMAND succeeds within SECONDS, tried every fifth of a
-# second. A state a click leads to is waited for, not assumed after a fixed pause: a loaded
-# machine can take seconds to draw it.
+# within SECONDS COMMAND...: whether COMMAND succeeds within SECONDS (stretched), tried every
+# fifth of a second. A state a click leads to is waited for, not assumed after a fixed pause: a
+# loaded machine can take seconds to draw it.
 within() {
-  local end=$(($(date +%s%N) + $1 * 1000000000))
+  local end=$(($(date +%s%N) + $(stretched $1) * 1000000000))
   shift
   until "$@"; do
     [ "$(date +%s%N)" -lt $end ] || return 1
@@ -572,7 +576,7 @@ journey_quit_after_replug() {
   app_log=second start_app
   second=$app
   app=$first
-  for _ in $(seq 100); do
+  for _ in $(seq $(($(stretched 10) * 10))); do
     kill -0 "$second" 2>/dev/null || { wait "$second"; code=$?; break; }
     sleep 0.1
   done
@@ -1821,9 +1825,10 @@ journey_release_twice_stored_4k() {
   local main lv
   main=$(connect)
   lv=$(wait_window '^LIVE VIEW$' 20)
-  # Framed and checked by the program some moments after it shows.
-  sleep 2
+  # Framed by the window manager and fitted by the program some moments after it shows.
+  within 10 framed_on_screen "$lv"
   on_screen "$lv" "live view"
+  within 10 framed_on_screen "$main"
   on_screen "$main" "the main window"
   # Live view came back over the main window.
   to_front "$main"
@@ -1986,17 +1991,19 @@ journey_stop_twice_while_close_hangs() {
 # every window of the program leaves the screen within 1 s (the screen is then saved under
 # OUT_DIR for a look by eye), the program ends within 10 s.
 stop_while_held() {
-  local sent now shown
+  local sent now shown bound
   within 30 test -e "$work/hold.held" || fail "no write of the $1 was held"
   say "the save folder holds a write of the $1; SIGTERM"
+  # A second, as far as a loaded machine stretches it.
+  bound=$(stretched 1000)
   sent=$(date +%s%N)
   kill -TERM "$app"
   while :; do
     shown=$(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null | head -n 1)
     [ -z "$shown" ] && break
     now=$(date +%s%N)
-    [ $(((now - sent) / 1000000)) -lt 1000 ] ||
-      fail "a window ($(xdotool getwindowname "$shown")) still shown 1 s after SIGTERM"
+    [ $(((now - sent) / 1000000)) -lt "$bound" ] ||
+      fail "a window ($(xdotool getwindowname "$shown")) still shown $bound ms after SIGTERM"
     sleep 0.05
   done
   say "every window gone $((($(date +%s%N) - sent) / 1000000)) ms after SIGTERM"

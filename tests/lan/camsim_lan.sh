@@ -11,8 +11,9 @@ trap 'rm -rf "$out"' EXIT
 
 # Seconds a wait for the simulator may take: a start makes the camera's key and certificate,
 # which a loaded machine or a sanitizer's build stretches over seconds. The bound follows the
-# suite's time scale (KRVPTPIF_TIME_SCALE, a twentieth as a rule): a smaller one, where the code
-# runs slower, stretches it as far.
+# suite's time scale (KRVPTPIF_TIME_SCALE, a twentieth as a rule, lowered on a loaded machine by
+# time_scale.sh): a smaller one, where the code runs slower, stretches it as far.
+. "$(dirname "$0")/../support/time_scale.sh"
 scale=${KRVPTPIF_TIME_SCALE:-20}
 [[ "$scale" =~ ^[1-9][0-9]*$ ]] || scale=20
 bound() { echo $(( scale >= 20 ? $1 : ($1 * 20 + scale - 1) / scale )); }

@@ -29,10 +29,11 @@ struct KeepAliveCommands : test::UsbSim {
 class LanKeepAlive : public test::NetworkTest {
 protected:
     size_t stateRequests() { return cameras[0]->cgi().stateRequests().size(); }
+    // Requests come a keep-alive pause (library time) apart: the bound follows the scale.
     bool waitForStateRequests(size_t n) {
-        for (int i = 0; i < 1000 && stateRequests() < n; ++i) {
+        const auto end = Clock::now() + std::chrono::milliseconds(test::stretchedMs(5000));
+        while (stateRequests() < n && Clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
         return stateRequests() >= n;
     }
 };
@@ -83,7 +84,8 @@ TEST_F(LanKeepAliveCount, EachAnswerIsLoggedOnce) {
     // machine reached Finish after the fourth request had gone out, and Finish ends a request
     // in flight before its answer is read).
     const char* answered = "Receive keep alive response1\n";
-    for (int i = 0; i < 3000 && log.count(answered) < 3; ++i)
+    const auto end = Clock::now() + std::chrono::milliseconds(test::stretchedMs(15000));
+    while (log.count(answered) < 3 && Clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_GE(log.count(answered), 3u);
     EXPECT_EQ(KRV_func_api_Finish(), 1);

@@ -312,7 +312,7 @@ TEST_F(Firmware, AnEarlierResultNeverFailsTheNextUpdate) {
 
 // The waits take 300000 library milliseconds at least: library time runs 2.5 times faster
 // than in the other tests (50 times real time, 6 s; less under a sanitizer, where the tests'
-// scale is lower). Faster still and the connection's own bounded steps (10000 library ms)
+// scale is lower, and on a loaded machine). Faster still and the connection's own bounded steps (10000 library ms)
 // become too short for a loaded machine: the camera was not connected at all.
 class FirmwareTimeout : public Firmware {
 protected:
@@ -321,7 +321,7 @@ protected:
         commandLimitMs_ = 3000000;
         Firmware::SetUp();
     }
-    CaseTimeScale scale_{krv::platform::timeScale() * 5 / 2};
+    CaseTimeScale scale_{krv::test::nominalTimeScale() * 5 / 2};
 };
 
 TEST_F(FirmwareTimeout, NoReadyEvent) {

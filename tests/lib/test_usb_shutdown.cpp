@@ -114,7 +114,7 @@ protected:
 };
 
 TEST_F(UsbShutdownStray, NoStrayReportAfterFinish) {
-    ASSERT_EQ(krv::platform::timeScale(), 4u);
+    ASSERT_EQ(krv::platform::timeScale(), krv::test::followingTheMachine(4));
     addCamera("SN-A");
     const std::string uuid = connectCamera(0);
     ASSERT_FALSE(uuid.empty());
@@ -138,7 +138,7 @@ protected:
 };
 
 TEST_F(UsbShutdownFrozen, FinishWithFrozenCamerasTakesOneLimit) {
-    ASSERT_EQ(krv::platform::timeScale(), 5u);
+    ASSERT_EQ(krv::platform::timeScale(), krv::test::followingTheMachine(5));
     constexpr size_t kCameras = 3;
     for (size_t i = 0; i < kCameras; ++i) {
         addCamera("SN-" + std::to_string(i));

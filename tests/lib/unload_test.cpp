@@ -15,6 +15,7 @@
 #include "krvptpif.h"
 #include "model/camera.h"
 #include "support/temp_dir.h"
+#include "support/time_scale.h"
 #include "usb/usb_carrier.h"
 
 // The library keeps its process-wide records for the life of the process on purpose (threads
@@ -44,9 +45,9 @@ uint32_t timeScale() {
 }  // namespace
 
 TEST(Unload, AfterFinishNothingOfTheLibraryRuns) {
-    // The stray report waits 4000 library milliseconds, a second here: Finish comes well
-    // within it however loaded the machine.
-    setenv("KRVPTPIF_TIME_SCALE", "4", 1);
+    // The stray report waits 4000 library milliseconds, a second here (more on a loaded
+    // machine): Finish comes well within it.
+    setenv("KRVPTPIF_TIME_SCALE", std::to_string(krv::test::followingTheMachine(4)).c_str(), 1);
     krv::test::TempDir dir;
     krv::sim::CameraProfile profile;
     profile.identity.usbProductId = 0x2382;

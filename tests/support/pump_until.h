@@ -7,11 +7,15 @@
 
 #include <functional>
 
+#include "support/slowdown.h"
+
 namespace krv::test {
 
-// Lets the GUI thread's events run until `done` or `ms` of real time passed.
+// Lets the GUI thread's events run until `done` or `ms` of real time passed: `ms` as on an idle
+// machine, stretched as far as the machine is loaded (what the test waits for runs that many
+// times slower, the library's and the simulator's time too).
 inline bool pumpUntil(const std::function<bool()>& done, int ms = 5000) {
-    QDeadlineTimer deadline(ms);
+    QDeadlineTimer deadline(slowedMs(ms));
     while (!done()) {
         if (deadline.hasExpired())
             return false;

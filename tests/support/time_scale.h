@@ -1,10 +1,21 @@
-// A case's own library time scale (the process's is KRVPTPIF_TIME_SCALE, read once), given back
-// when the case ends: a member of the fixture, made before SetUp and gone after TearDown.
+// The suite's time scale, which follows the machine, and a case's own library time scale.
+//
+// ctest gives every test process a nominal KRVPTPIF_TIME_SCALE (a twentieth of real time as a
+// rule), set for a machine that has a core for each busy thread. On a loaded machine the code
+// under test runs as many times slower as the machine is loaded over its cores, so the scale is
+// lowered as far: the machine's slowdown, its 1-minute load over its cores (at least 1), is read
+// once per run by the first test process, which sets KRVPTPIF_TIME_SCALE to the nominal scale
+// divided by it (at least 1) before the library or the simulator reads it (time_scale.cpp, linked
+// into every test program). Its children (simulator processes, the program, a case run in a
+// process of its own) inherit both, so that the library, the simulator and the tests' limits stay
+// in step. The scripts follow the same rule (time_scale.sh). KRV_TEST_SLOWDOWN=1 in the
+// environment keeps the nominal scales on any machine.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/clock.h"
+#include "support/slowdown.h"
 
 namespace krv::test {
 
@@ -24,10 +35,13 @@ inline int stretchedMs(int ms) {
     return scale >= 20 ? ms : int(int64_t(ms) * 20 / scale);
 }
 
+// A case's own scale, nominal as the suite's is (followed as far as the machine is loaded),
+// given back when the case ends: a member of the fixture, made before SetUp and gone after
+// TearDown.
 class CaseTimeScale {
 public:
-    explicit CaseTimeScale(uint32_t scale) : before_(platform::timeScale()) {
-        platform::setTimeScale(scale);
+    explicit CaseTimeScale(uint32_t nominal) : before_(platform::timeScale()) {
+        platform::setTimeScale(followingTheMachine(nominal));
     }
     ~CaseTimeScale() { platform::setTimeScale(before_); }
     CaseTimeScale(const CaseTimeScale&) = delete;
