@@ -573,6 +573,8 @@ QtObject {
         function availableDesktopHeight(x, y) { return real.availableDesktopHeight(x, y) }
         function windowFrameMargins(window) { return real.windowFrameMargins(window) }
         function preferenceWindowActive() { call("preferenceWindowActive", arguments) }
+        // Recorded only: the real one would hide the test's own window too.
+        function hideEveryWindow() { call("hideEveryWindow", arguments) }
         function movieQualityWindowVisibleChanged(flg) { call("movieQualityWindowVisibleChanged", arguments) }
         function selectFolder() { return call("selectFolder", arguments, "") }
         function selectFolderFrom(folder) { return call("selectFolderFrom", arguments, "") }

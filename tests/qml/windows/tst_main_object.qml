@@ -179,8 +179,9 @@ Item {
             } else {
                 compare(root.connectWindow.visible, false)
                 compare(root.searchCameraListWindow.visible, false)
-                compare(fakes.names(), ["stopSearch", "stopCallbackThread", "stopCallbackThread",
-                                        "adp_KRV_func_api_CloseSession", "adp_KRV_func_api_Finish"])
+                compare(fakes.names(), ["hideEveryWindow", "stopSearch", "stopCallbackThread",
+                                        "stopCallbackThread", "adp_KRV_func_api_CloseSession",
+                                        "adp_KRV_func_api_Finish"])
                 compare(quits.count, 1)
                 // The connect window no longer opens the search list.
                 root.connectWindow.searchCompleted(false)
@@ -342,11 +343,12 @@ Item {
             connect(root)
             applicationSettings.logPermission = data.permission
             root.mainWindow.close()
-            compare(fakes.names(), ["stopSearch", "stopCallbackThread", "stopCallbackThread",
-                                    "adp_KRV_func_api_CloseSession", "adp_KRV_func_api_Finish"])
-            compare(fakes.calls[1].target, "deviceAdapter")
-            compare(fakes.calls[2].target, "flashAdapter")
-            compare(fakes.calls[3].args, [])
+            compare(fakes.names(), ["hideEveryWindow", "stopSearch", "stopCallbackThread",
+                                    "stopCallbackThread", "adp_KRV_func_api_CloseSession",
+                                    "adp_KRV_func_api_Finish"])
+            compare(fakes.calls[2].target, "deviceAdapter")
+            compare(fakes.calls[3].target, "flashAdapter")
+            compare(fakes.calls[4].args, [])
             compare(quits.count, 1)
             compare(root.disconnectFlg, false)
             compare(applicationSettings.winStateVisibleForWindow(win.WinList_Live), true)
