@@ -1701,7 +1701,12 @@ live_view_popups_reached() {
   click "$lv" $((x + 100)) $((y + ph - 16))
   colours=$(wait_window '^Please choose a color$' 20)
   say "the guide lines' Thickness and Color, at the popup's foot, took their clicks"
-  xdotool key --window "$colours" Escape
+  # A key sent with --window goes to a window that may close before the release arrives:
+  # xdotool then dies on the X error and leaves Escape held, repeating into live view. Type it
+  # as the user does, to the dialog once it has the focus.
+  within 10 eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$colours" ]' ||
+    fail "the colour dialog did not take the focus"
+  xdotool key Escape
   window_gone "$colours" 10 || fail "Escape did not close the colour dialog"
   # The window manager gives live view the focus back.
   within 10 eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$lv" ]' ||
