@@ -312,13 +312,16 @@ to_front() {
   xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowraise "$1"
 }
 
+# has_focus WINDOW: whether WINDOW is the active one, the one typed keys go to.
+has_focus() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
 # close_by_wm WINDOW: the window manager's close (Alt+F4 in openbox), given only once the window
 # has the focus, so that it never closes another window.
 close_by_wm() {
   local _
   for _ in $(seq $(($(stretched 5) * 2))); do
     xdotool windowactivate --sync "$1" 2>/dev/null
-    if [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; then
+    if has_focus "$1"; then
       xdotool key --clearmodifiers alt+F4
       return
     fi
@@ -1704,12 +1707,12 @@ live_view_popups_reached() {
   # A key sent with --window goes to a window that may close before the release arrives:
   # xdotool then dies on the X error and leaves Escape held, repeating into live view. Type it
   # as the user does, to the dialog once it has the focus.
-  within 10 eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$colours" ]' ||
+  within 10 has_focus "$colours" ||
     fail "the colour dialog did not take the focus"
   xdotool key Escape
   window_gone "$colours" 10 || fail "Escape did not close the colour dialog"
   # The window manager gives live view the focus back.
-  within 10 eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$lv" ]' ||
+  within 10 has_focus "$lv" ||
     fail "live view did not take the focus back from the colour dialog"
   click "$lv" 40 40
   within $LIST_WAIT panel_clear || fail "a click beside the guide lines' popup did not close it"
