@@ -1535,10 +1535,9 @@ client_origin() {
 
 # search_list_shown: the search list is on the screen now.
 search_list_shown() {
-  local id
+  local id width=$((600 * ui_scale / 100))
   for id in $(xdotool search --onlyvisible --name '^CAMERA$' 2>/dev/null); do
-    [ "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}')" = $((600 * ui_scale / 100)) ] &&
-      return 0
+    [ "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}')" = "$width" ] && return 0
   done
   return 1
 }
