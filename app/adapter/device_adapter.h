@@ -611,6 +611,8 @@ public:
     Q_INVOKABLE Ternary adp_KRV_func_api_SelectPnPDevice();
     bool connectLanDevices(int* errCode, bool added);
     bool connectLanDevice(const PtpipDeviceInfo& record, int* errCode);
+    // How many cameras are connected now (any thread).
+    int connectedCameraCount() const;
     Q_INVOKABLE Ternary adp_KRV_func_api_Search_and_Connect_DEVICE_TYPE_REMOTE_STD(
         bool trylock = false);
     Q_INVOKABLE Ternary adp_KRV_func_api_GetSetupInfoError(const QString& device_uuid);

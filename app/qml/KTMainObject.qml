@@ -297,12 +297,19 @@ Item {
             disconnectCompleted()
     }
 
-    // The connect window's search end: a foreground search shows the search list.
+    // The connect window's search end: a foreground search shows the search list, unless it
+    // searched for a first connection and a camera connected meanwhile (a password answered
+    // while the search ran): over the connected main window its list would only offer to
+    // connect what is connected. An add search's list is meant for that window.
     function searchCompleted(backgroundSearch) {
-        if (!backgroundSearch && searchCameraListWindow) {
-            searchCameraListWindow.visible = true
-            console.info(connectionLog, "search list shown")
+        if (backgroundSearch || !searchCameraListWindow)
+            return
+        if (mainWindow && mainWindow.visible && !deviceAdapter.deviceSearch.addSearchMode) {
+            console.info(connectionLog, "search list left out: a camera is connected")
+            return
         }
+        searchCameraListWindow.visible = true
+        console.info(connectionLog, "search list shown")
     }
 
     // After the last camera is gone or a connection failed: store and hide the windows, search

@@ -457,6 +457,31 @@ TEST_F(LanConnect, AfterALossTheNextSearchListsOnlyItsOwnFinds) {
     }
 }
 
+// A Start that finds its checked camera connected already (the list of a search that ended
+// after the pairing's password had connected it) keeps the session: the camera's data is read
+// again and the session goes on. An error would take the windows back to the search with the
+// camera still connected, where every later Start would find it connected and fail again.
+TEST_F(LanConnect, AStartWithItsCameraConnectedAlreadyKeepsTheSession) {
+    KRV_LAN_NAMESPACE(ns);
+    serveCamera(ns, "KVSTARTAGAIN", "024B520000B6",
+                {true, std::optional<std::string>("Secret123"), {}});
+    startAdapter(ns);
+    pairTheCamera("KVSTARTAGAIN", "Secret123");
+    ASSERT_EQ(adapter->camConnectStatus(), CameraValues::CamConnectSts_Success);
+
+    // The next search lists the connected camera, checked.
+    const auto list = searchLan(1);
+    ASSERT_EQ(list.size(), 1);
+    adapter->deviceSearch()->stopSearch();
+    ASSERT_TRUE(list[0]->enable());
+    EXPECT_EQ(adapter->connectEnableDevice(), DeviceAdapter::Ternary_True);
+    ASSERT_TRUE(waitForConnectEnd());
+    EXPECT_EQ(adapter->camConnectStatus(), CameraValues::CamConnectSts_Success);
+    EXPECT_TRUE(adapter->isCamerasConnected());
+    EXPECT_EQ(connectedSerials(), QStringList{"KVSTARTAGAIN"});
+    EXPECT_EQ(passwordDialog(300), nullptr);
+}
+
 // The program ends while a camera's password dialog is open: the dialog goes with the adapter it
 // reports to. Left on screen, what the user typed or closed there would reach an adapter that is
 // gone.

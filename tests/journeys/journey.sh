@@ -96,6 +96,12 @@
 #                  at the next start a second host shows the camera's serial with another
 #                  certificate: of the two rows only the camera's is checked, and Start connects
 #                  it with no password dialog and no box (the list saved under OUT_DIR)
+#   update_during_pairing
+#                  (the PC with several addresses) a secure LAN camera with a password, paired the
+#                  first time: while its password dialog waits, a press 20 px below the dialog's
+#                  OK lands where the search list's Update is; the password and OK connect the
+#                  camera: no search list comes up over the main window, and a release makes a
+#                  picture (the screen saved under OUT_DIR for a look by eye)
 set -u
 . "$(dirname "$0")/../support/xvfb_claim.sh"
 # The time scale (KRVPTPIF_TIME_SCALE, which the program and the simulator read) follows the
@@ -1504,6 +1510,107 @@ journey_pin_choice() {
   app_ends 20
 }
 
+# password_dialog: prints the id of the shown password dialog (titled as the connect window,
+# which is 400 wide); returns 1 while none is shown.
+password_dialog() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$(title 'KARVO Zareru')\$" 2>/dev/null); do
+    if [ "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}')" != 400 ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# The password dialog: its field, and OK (right-aligned in its button row, beside Cancel).
+PASSWORD_FIELD="238 101"
+PASSWORD_OK="328 190"
+
+# client_origin WINDOW: where the window's own area begins on the screen.
+client_origin() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+    END {print x, y}'
+}
+
+# search_list_shown: the search list is on the screen now.
+search_list_shown() {
+  local id width=$((600 * ui_scale / 100))
+  for id in $(xdotool search --onlyvisible --name '^CAMERA$' 2>/dev/null); do
+    [ "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}')" = "$width" ] && return 0
+  done
+  return 1
+}
+
+# count_lines TEXT: how many lines of the program's log hold TEXT.
+count_lines() { grep -cF "$1" "$work/app.log"; }
+
+# searches_answered: every search the program started has ended and the main object has
+# answered its end (shown its list or left it out).
+searches_answered() {
+  [ "$(count_lines 'search started')" -eq \
+    $(($(count_lines 'search list shown') + $(count_lines 'search list left out'))) ]
+}
+
+journey_update_during_pairing() {
+  local addrs=(${KRV_LAN_CAMERA_ADDRS:-}) list dialog main x y lx ly ux uy before
+  [ ${#addrs[@]} -ge 1 ] || fail "a camera address needed (run inside the LAN namespace)"
+  # The PC's side with several addresses, as Wi-Fi, Ethernet and bridges give it: the library
+  # searches from each, and its discovery ends only when the last of those searches has.
+  [ -n "${KRV_LAN_EXTRA_LOCAL_ADDRS:-}" ] ||
+    fail "several local addresses needed (KRV_LAN_MORE_LOCAL_ADDRS)"
+  usb_sockets=""
+  start_sim --lan "${addrs[0]}" --secure
+  sim password 0 Secret123 >/dev/null
+  start_app
+  list=$(wait_search_list 60)
+  click "$list" $SEARCH_START
+  within 60 password_dialog >/dev/null || fail "no password dialog within 60 s after Start"
+  dialog=$(password_dialog)
+  wait_drawn "$dialog"
+  say "the password dialog waits over the search list"
+  # A press that misses OK by 20 px below its lower edge. Where the dialog stands over the list,
+  # that is the list's Update: the press lands there, the dialog not raised first.
+  read -r x y < <(client_origin "$dialog")
+  read -r lx ly < <(client_origin "$list")
+  read -r ux uy <<<"$SEARCH_UPDATE"
+  local px=$((x + ${PASSWORD_OK% *})) py=$((y + ${PASSWORD_OK#* } + 13 + 20))
+  [ $((px - lx - ux)) -ge -50 ] && [ $((px - lx - ux)) -le 50 ] &&
+    [ $((py - ly - uy)) -ge -15 ] && [ $((py - ly - uy)) -le 15 ] ||
+    fail "the press below OK ($px,$py) is not on the list's Update ($((lx + ux)),$((ly + uy)))"
+  import -window root "$out/journey_${journey}_dialog.png" 2>/dev/null
+  xdotool mousemove "$px" "$py" click 1
+  say "a press just below OK, on the list's Update"
+  # The user brings the dialog forward by its title (whatever else came up over it), types the
+  # password into its field and presses OK.
+  read -r x y _ < <(frame_box "$dialog")
+  xdotool mousemove $((x + 30)) $((y + 8)) click 1
+  click "$dialog" $PASSWORD_FIELD
+  xdotool type --delay 50 Secret123
+  click "$dialog" $PASSWORD_OK
+  main=$(wait_window "$MAIN_TITLE" 60)
+  say "the camera connected: main window \"$(xdotool getwindowname "$main")\""
+  # Every search the program ran has ended and had its answer: none leaves a list over the
+  # connected main window.
+  within 60 searches_answered ||
+    fail "a search still runs 60 s after the connection ($(count_lines 'search started') started)"
+  if [ "$(count_lines 'search list shown')" -ne 1 ] || search_list_shown; then
+    fail "a search list came up over the connected main window"
+  fi
+  # The dialog held the list back: the press below OK started no search.
+  [ "$(count_lines 'search started')" -eq 1 ] ||
+    fail "the press below OK started a search while the password dialog waited"
+  import -window root "$out/journey_${journey}.png" 2>/dev/null
+  say "no search list over the main window (the screen saved as $out/journey_${journey}.png)"
+  # The session works: a release makes a picture on the camera.
+  before=$(camera_objects)
+  click "$main" $MAIN_SHUTTER
+  within 30 eval '[ "$(camera_objects)" -gt "$before" ]' || fail "the release made no picture"
+  say "a release: a picture on the camera"
+  close_by_wm "$main"
+  app_ends 20
+}
+
 # A press on a shown tool tip reaches the control under it: the pointer rests near the top of the
 # drive-mode cell until the cell's tip shows below it, then moves down onto the tip, over the
 # cell's middle, and clicks there; the drive list opens. A slow press clicks: each button of the
@@ -2060,7 +2167,7 @@ case $journey in
     stop_twice_while_close_hangs | stop_during_held_import | pin_choice | tips_and_slow_presses | \
     reach_small | reach_scaled | release_twice_stored_4k | maximised_live_view_small | \
     maximised_live_view_scaled | unfold_low | sizes_after_small_screen | \
-    late_window_manager) "journey_$journey" ;;
+    late_window_manager | update_during_pairing) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
 esac
 say "PASS ($journey)"

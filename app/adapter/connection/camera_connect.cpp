@@ -47,6 +47,7 @@ Ternary DeviceAdapter::connectEnableDevice() {
     if (!busy.acquired())
         return Ternary_False;
     setCamConnectStatus(CamConnectSts_Connecting);
+    const int connectedBefore = connectedCameraCount();
     // The automatic search lists USB and LAN cameras side by side: the checked USB cameras are
     // connected first, all at once, then the LAN cameras one by one, each with the library on
     // its transport. Checked cameras of one transport connect on theirs, whichever transport the
@@ -90,6 +91,16 @@ Ternary DeviceAdapter::connectEnableDevice() {
     const bool passwordsPending = lan && ptpip_enhance_security_get_number_of_error() > 0;
     if (passwordsPending)
         QCoreApplication::postEvent(this, new QEvent(QEvent::Type(1000)));
+    // Cameras connected before this Start (a list that came up over a session, a session whose
+    // data could not be read) stay connected whatever it added: the session goes on with them.
+    // An error would take the windows back to the search while they stay connected, and every
+    // later Start would find them connected, connect nothing and fail again. A checked camera
+    // that did not connect has had its notice.
+    if (result != Ternary_True && !passwordsPending && connectedBefore > 0 &&
+        connectedCameraCount() > 0) {
+        qCInfo(lcConnection) << "nothing new connected: the session goes on with its cameras";
+        result = Ternary_True;
+    }
     if (result == Ternary_True) {
         setIsCamerasConnected(true);
         deviceSearch_.startGetConnectInitData();
@@ -97,6 +108,11 @@ Ternary DeviceAdapter::connectEnableDevice() {
         setCamConnectStatus(CamConnectSts_Error);
     }
     return result;
+}
+
+int DeviceAdapter::connectedCameraCount() const {
+    std::lock_guard<QRecursiveMutex> map(d_->cameraMapMutex);
+    return int(d_->connectedCameras.size());
 }
 
 std::vector<std::u16string> DeviceAdapter::fillDeviceTableFromCheckedItems() {

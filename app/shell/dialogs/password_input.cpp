@@ -116,7 +116,13 @@ PasswordInput::PasswordInput(int mode, int devIndex, int errType, const QString&
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     setWindowTitle(tr("KARVO Zareru"));
-    setWindowModality(Qt::WindowModal);
+    // The dialog has no parent window: window-modal would hold back nothing. A password asked
+    // for a connection holds back every window of the program until it is answered: a press
+    // on the search list meanwhile (its Update may lie just below OK) would start a search that
+    // cannot list the camera, whose finds wait for this password, and that covers the dialog
+    // with the connect window until the camera connects. A change is asked for a connected
+    // camera and leaves the other windows as they are.
+    setWindowModality(m_mode == Mode_Change ? Qt::WindowModal : Qt::ApplicationModal);
 }
 
 PasswordInput::~PasswordInput() = default;

@@ -316,20 +316,41 @@ Item {
             compare(fakes.names("deviceSearch"), data.expected)
         }
 
+        // A foreground search shows its list at its end, but a search for a first connection
+        // that ends over the connected main window (a camera connected while it ran) leaves it
+        // out; an add search's list is for that window, and a session whose data could not be
+        // read has no main window to cover.
         function test_searchCompletedShowsTheList_data() {
             return [
                 { tag: "foreground", background: false, shown: true },
-                { tag: "background", background: true, shown: false }
+                { tag: "background", background: true, shown: false },
+                { tag: "first connection, a camera connected meanwhile", background: false,
+                  session: "connected", shown: false },
+                { tag: "add search over the session", background: false, session: "connected",
+                  add: true, shown: true },
+                { tag: "a camera whose data could not be read", background: false,
+                  session: "failed", shown: true }
             ]
         }
         function test_searchCompletedShowsTheList(data) {
             const root = makeRoot()
+            if (data.session === "connected") {
+                connect(root)
+            } else if (data.session === "failed") {
+                deviceAdapter.isCamerasConnected = true
+                deviceAdapter.camConnectStatus = sts.CamConnectSts_GetData
+                deviceAdapter.camConnectStatus = sts.CamConnectSts_Error
+            }
+            compare(root.mainWindow.visible, data.session === "connected")
+            deviceAdapter.deviceSearch.addSearchMode = data.add === true
             deviceAdapter.deviceSearch.backgroundSearch = data.background
             deviceAdapter.deviceSearch.devSearchStatus = KT.DeviceSearch.DEVSEARCH_STATUS_Searching
-            compare(root.connectWindow.visible, true)
+            // An add search keeps the connect window away.
+            compare(root.connectWindow.visible, data.add !== true)
             deviceAdapter.deviceSearch.devSearchStatus = KT.DeviceSearch.DEVSEARCH_STATUS_Stop
             compare(root.connectWindow.visible, false)
             compare(root.searchCameraListWindow.visible, data.shown)
+            compare(root.mainWindow.visible, data.session === "connected")
         }
 
         function test_mainWindowCloseQuits_data() {
