@@ -2061,21 +2061,25 @@ journey_stop_during_held_import() {
   rm -f "$work/hold"
 }
 
-# returned WINDOW BOX: the window manager no longer shows the window maximised, and its frame no
-# longer lies where it lay maximised (BOX, as frame_box gave it).
-returned() { ! maximised "$1" && [ "$(frame_box "$1")" != "$2" ]; }
+# framing WINDOW: where the window's frame lies and how wide each of its sides is.
+framing() { echo "$(frame_box "$1") $(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null)"; }
+
+# returned WINDOW FRAMING: the window manager no longer shows the window maximised, and has framed
+# it anew: its frame lies elsewhere or has other sides (a resize handle) than FRAMING, as framing
+# gave it while maximised.
+returned() { ! maximised "$1" && [ "$(framing "$1")" != "$2" ]; }
 
 # unmaximise WINDOW: a double click on its title bar, as a user returns a maximised window to its
 # size; the window manager's frame and place come with it.
 unmaximise() {
-  local x y top box
-  box=$(frame_box "$1")
+  local x y top before
+  before=$(framing "$1")
   read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4}
     /Absolute upper-left Y/ {y = $4} END {print x, y}')
   top=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | cut -d, -f3 | tr -d ' ')
   xdotool windowactivate --sync "$1" 2>/dev/null
   xdotool mousemove --sync $((x + 200)) $((y - ${top:-20} / 2)) click --repeat 2 --delay 100 1
-  within 10 returned "$1" "$box" ||
+  within 10 returned "$1" "$before" ||
     fail "the window did not return to its size on a double click on its title"
 }
 
@@ -2093,11 +2097,27 @@ journey_unmaximise_live_view() {
   click "$main" $MAIN_LV
   lv=$(wait_window '^LIVE VIEW$' 20)
   within 10 framed_on_screen "$lv"
+  # The smallest size live view asks of the window manager, followed from here until it has
+  # returned from maximised: never so high that its normal frame would pass the screen.
+  local normal spy sh=${screen_size#*x}
+  normal=$(xprop -id "$lv" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
+  [ -n "$normal" ] || fail "live view has no frame"
+  xprop -spy -id "$lv" WM_NORMAL_HINTS >"$work/hints.log" 2>/dev/null &
+  spy=$!
+  pids+=($spy)
+  within 10 grep -q "minimum size" "$work/hints.log" || fail "live view's size hints were not read"
   maximise "$lv"
   within 10 framed_on_screen "$lv"
   unmaximise "$lv"
   within 10 framed_on_screen "$lv"
   on_screen "$lv" "live view returned to its size"
+  kill "$spy"
+  local top bottom asked
+  read -r _ _ top bottom <<<"$normal"
+  asked=$(sed -n 's/.*minimum size: [0-9]* by \([0-9]*\).*/\1/p' "$work/hints.log" | sort -n | tail -n 1)
+  [ $((asked + top + bottom)) -le "$sh" ] ||
+    fail "live view asked for a height of $asked, which its frame ($normal) passes the screen with"
+  say "live view asked for a height of at most $asked (its frame $normal)"
   maximise "$lv"
   within 10 framed_on_screen "$lv"
   say "live view maximised; quitting"
