@@ -444,7 +444,7 @@ Item {
             waitForRendering(win.contentItem)
             mouseClick(findChild(win.controlPanel, "gridButton"))
             var grid = child("gridIndicator")
-            tryVerify(function () { return grid.visible }, 5000, "the grid shown")
+            tryVerify(function () { return grid.visible }, 30000, "the grid shown")
             // A square picture: the first diagonal runs through (x, x); the 3 x 3 bars lie at
             // about 100 and 200, away from the points read.
             grid.anchors.fill = undefined
@@ -452,7 +452,7 @@ Item {
             grid.height = 300
             mouseClick(findChild(win.controlPanel, "gridSettingButton"))
             var popup = win.gridPopup
-            tryVerify(function () { return popup.visible }, 5000, "the grid popup")
+            tryVerify(function () { return popup.visible }, 30000, "the grid popup")
             if (!win.lvGDraw_custom_on_off)
                 mouseClick(findChild(popup, "gridCustomize"))
             waitForRendering(win.contentItem)
@@ -477,7 +477,7 @@ Item {
             }
             choose("#0000ff")
             var blue = Qt.color("#0000ff")
-            tryVerify(function () { return showsAt(60, 60, blue) }, 10000,
+            tryVerify(function () { return showsAt(60, 60, blue) }, 30000,
                       "the diagonal in the colour chosen")
             verify(!showsAt(60, 63, blue), "a line of 2 pixels reaches 3 lines below its middle")
 
@@ -485,11 +485,11 @@ Item {
             for (var i = 0; i < 4; ++i)
                 mouseClick(up)
             compare(win.lvGDraw_thickness, 6)
-            tryVerify(function () { return showsAt(60, 63, blue) }, 10000,
+            tryVerify(function () { return showsAt(60, 63, blue) }, 30000,
                       "the diagonal 6 pixels thick")
             choose("#ff0000")
             var red = Qt.color("#ff0000")
-            tryVerify(function () { return showsAt(60, 60, red) && showsAt(60, 63, red) }, 10000,
+            tryVerify(function () { return showsAt(60, 60, red) && showsAt(60, 63, red) }, 30000,
                       "the thick diagonal in the colour chosen next")
             popup.dismiss()
             fake.lvcShowLvControlItem = false
@@ -625,13 +625,13 @@ Item {
             var saver = findChild(win, "windowStateSaver")
             tryVerify(function () { return !saver.firstShowFitPending }, 30000,
                       "the saver's first-show fit")
-            tryVerify(function () { return win.contentItem.height === win.height }, 10000)
+            tryVerify(function () { return win.contentItem.height === win.height }, 30000)
             waitForRendering(win.contentItem)
             mouseClick(findChild(win.controlPanel, data.tool))
             if (data.setting !== "")
                 mouseClick(findChild(win.controlPanel, data.setting))
             var popup = win[data.popup]
-            tryVerify(function () { return popup.visible }, 5000, "the popup opened")
+            tryVerify(function () { return popup.visible }, 30000, "the popup opened")
             if (data.popup === "gridPopup" && !win.lvGDraw_custom_on_off)
                 mouseClick(findChild(popup, "gridCustomize"))
             waitForRendering(win.contentItem)

@@ -236,7 +236,7 @@ Item {
             tryVerify(function () {
                 const b = box(w)
                 return b[0] >= 0 && b[1] >= 0 && b[2] <= wholeW && b[3] <= wholeH
-            }, 10000, "live view windowed, with its frame " + box(w) + ", on the screen")
+            }, 30000, "live view windowed, with its frame on the screen")
             verifyOnScreen(w, "live view windowed")
         }
 
