@@ -762,8 +762,8 @@ protected:
     void prepareSettings(ApplicationSettings& s) override {
         const int right = QGuiApplication::primaryScreen()->availableGeometry().width();
         s.setWindowSize(ApplicationSettings::WindowShrinked);
-        for (const auto [window, height] : {std::pair{ApplicationSettings::WinList_Main, 163},
-                                            std::pair{ApplicationSettings::WinList_Flash, 271}}) {
+        for (const auto& [window, height] : {std::pair{ApplicationSettings::WinList_Main, 163},
+                                             std::pair{ApplicationSettings::WinList_Flash, 271}}) {
             s.setWinStateXForWindow(window, right - 323);
             s.setWinStateYForWindow(window, 60);
             s.setWinStateWidthForWindow(window, 323);
