@@ -7,14 +7,19 @@
 // (the camera shoots a live composite), liveview_composite_message (its first message, which
 // hides the grid switched on), liveview_streaming_mask (the camera starts streaming),
 // liveview_grid_popup, liveview_guideline_popup and liveview_overlay_photo (the panel's popups),
-// liveview_grid20 (a custom grid of 20 lines of 5 pixels), liveview_menu_icon (the camera's
+// liveview_grid20 (a custom grid of 20 lines of 5 pixels), liveview_grid_diagonals (the 2 x 2
+// grid's diagonals made thicker and green while they show), liveview_menu_icon (the camera's
 // menu with the "live view only" icon clicked twice),
 // liveview_mf_zoom (a camera in MF with the panel's MF Zoom checked), liveview_quality_popup (the
 // live-view qualities the camera offers), liveview_guideline_drag (a guide line held by the
 // mouse) and liveview_tether_off (a camera in power saving with its tether mode off).
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -435,6 +440,44 @@ void addLiveViewScenes(SceneTable& table) {
         saveLiveView(run);
     };
     table[QStringLiteral("liveview_grid20")] = grid20;
+
+    // The 2 x 2 grid with its diagonals, then, while they show, thicker and in another colour
+    // chosen in the colour dialog: the diagonals follow the bars.
+    Scene gridDiagonals = liveViewScene(1);
+    gridDiagonals.steps = [](ScreenRun& run) {
+        run.openLiveView();
+        press(run, "grid button", "gridButton");
+        shown(run, "grid", "gridIndicator");
+        press(run, "grid settings", "gridSettingButton");
+        press(run, "2 x 2 with the diagonals", "grid2x2");
+        press(run, "customize", "gridCustomize");
+        for (const char* what : {"thicker", "thicker again", "thicker once more"})
+            press(run, what, "gridThckUp");
+        press(run, "colour", "gridColor");
+        run.add("a colour chosen in the dialog", [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QColorDialog*>(w);
+                if (dialog == nullptr || !dialog->isVisible())
+                    continue;
+                dialog->setCurrentColor(QColor(0x40, 0xff, 0x40));
+                auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                if (buttons == nullptr || buttons->button(QDialogButtonBox::Ok) == nullptr)
+                    return false;
+                buttons->button(QDialogButtonBox::Ok)->click();
+                return true;
+            }
+            return false;
+        });
+        run.add("the grid in that colour", [&run] {
+            QObject* w = run.window("liveViewWindow");
+            return w->property("lvGDraw_color").toString() == QLatin1String("#40ff40")
+                   && w->property("lvGDraw_thickness").toInt() == 5
+                   && w->property("lvGDraw_Diagonal_on_off").toBool();
+        });
+        press(run, "popup closed", "gridPopupClose");
+        saveLiveView(run);
+    };
+    table[QStringLiteral("liveview_grid_diagonals")] = gridDiagonals;
 
     // The camera shows its menu and the "live view only" icon is clicked twice: the panel is
     // back, the AF frame stays off the camera's menu.

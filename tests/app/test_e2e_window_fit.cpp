@@ -753,4 +753,51 @@ TEST_F(FoldedLowE2E, TheMainWindowLeftFoldedLowUnfoldsOnTheScreen) {
     expectOnScreen(main, "the folded main window");
 }
 
+// The main and flash windows left at the screen's right edge (stored so by the last run, the
+// main window folded, both a little past the edge, which the program fits): the main window
+// unfolded by its fold bar, and the flash window with wireless on, each take their scroll bar's
+// strip where the screen is lower than their content, and stand wholly on the screen.
+class AtTheRightEdgeE2E : public WindowFitE2E {
+protected:
+    void prepareSettings(ApplicationSettings& s) override {
+        const int right = QGuiApplication::primaryScreen()->availableGeometry().width();
+        s.setWindowSize(ApplicationSettings::WindowShrinked);
+        for (const auto& [window, height] : {std::pair{ApplicationSettings::WinList_Main, 163},
+                                             std::pair{ApplicationSettings::WinList_Flash, 271}}) {
+            s.setWinStateXForWindow(window, right - 323);
+            s.setWinStateYForWindow(window, 60);
+            s.setWinStateWidthForWindow(window, 323);
+            s.setWinStateHeightForWindow(window, height);
+        }
+    }
+};
+
+TEST_F(AtTheRightEdgeE2E, TheMainAndFlashWindowsTakeTheirStripOnTheScreen) {
+    connectAll();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    QQuickWindow* main = quickWindow("mainWindow");
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(firstShowFitted("mainWindow"));
+    EXPECT_EQ(main->height(), 163);
+    const QRect screen = main->screen()->availableGeometry();
+    EXPECT_GE(main->frameGeometry().right(), screen.right() - 4) << "not at the right edge";
+    expectOnScreen(main, "the folded main window");
+    reachAndPress(main, "windowsizebutton");
+    ASSERT_TRUE(pumpUntil([&] {
+        return main->property("contentHeight").toInt() == kMainHeight
+               && !main->findChild<QObject*>(QStringLiteral("animation_timer"))
+                       ->property("running").toBool();
+    }));
+    expectOnScreen(main, "the unfolded main window");
+    expectHeight(main, "mainScroller", kMainHeight);
+
+    QQuickWindow* flash = nullptr;
+    openFlashWirelessOn(main, flash);
+    if (HasFatalFailure())
+        return;
+    expectOnScreen(flash, "the flash window with wireless on");
+    expectHeight(flash, "flashScroller", kFlashHeight);
+}
+
 }  // namespace

@@ -92,6 +92,14 @@
 #   late_window_manager
 #                  (1024x600) the window manager comes up seconds after the main window showed:
 #                  once framed, the main window lies wholly on the screen
+#   unmaximise_live_view_small, unmaximise_live_view_scaled
+#                  (1024x600, 1366x768 at 125 %) live view maximised by the user and returned to its
+#                  size: wholly on the screen; quit maximised, started again (maximised) and
+#                  returned to its size: wholly on the screen again, and so at the next start
+#   unfold_at_right_edge
+#                  (1024x600) the main and flash windows left at the screen's right edge: the main
+#                  window unfolded, and the flash window with wireless on, each takes its scroll
+#                  bar's strip and stands wholly on the screen (saved under OUT_DIR for a look)
 #   pin_choice     a secure LAN camera connected (its certificate pinned) and the program quit;
 #                  at the next start a second host shows the camera's serial with another
 #                  certificate: of the two rows only the camera's is checked, and Start connects
@@ -168,6 +176,8 @@ case $journey in
     sizes_after_small_screen | late_window_manager) screen_size=1024x600 ;;
   reach_scaled) screen_size=1366x768 ui_scale=125 ;;
   release_twice_stored_4k) screen_size=1366x768 ;;
+  unmaximise_live_view_small | unfold_at_right_edge) screen_size=1024x600 ;;
+  unmaximise_live_view_scaled) screen_size=1366x768 ui_scale=125 ;;
   *) screen_size=1280x1000 ;;
 esac
 # A look at any journey on another screen: JOURNEY_SCREEN=1024x600 JOURNEY_SCALE=125.
@@ -2158,6 +2168,147 @@ journey_stop_during_held_import() {
   rm -f "$work/hold"
 }
 
+# framing WINDOW: where the window's frame lies and how wide each of its sides is.
+framing() { echo "$(frame_box "$1") $(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null)"; }
+
+# returned WINDOW FRAMING: the window manager no longer shows the window maximised, and has framed
+# it anew: its frame lies elsewhere or has other sides (a resize handle) than FRAMING, as framing
+# gave it while maximised.
+returned() { ! maximised "$1" && [ "$(framing "$1")" != "$2" ]; }
+
+# unmaximise WINDOW: a double click on its title bar, as a user returns a maximised window to its
+# size; the window manager's frame and place come with it.
+unmaximise() {
+  local x y top before
+  before=$(framing "$1")
+  read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4}
+    /Absolute upper-left Y/ {y = $4} END {print x, y}')
+  top=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | cut -d, -f3 | tr -d ' ')
+  xdotool windowactivate --sync "$1" 2>/dev/null
+  xdotool mousemove --sync $((x + 200)) $((y - ${top:-20} / 2)) click --repeat 2 --delay 100 1
+  within 10 returned "$1" "$before" ||
+    fail "the window did not return to its size on a double click on its title"
+}
+
+# Live view maximised by the user and returned to its size, on a screen lower than live view's
+# panel: the window manager draws no resize handle on a maximised window, and the window returns
+# wholly on the screen, handle and all. Quit maximised, it comes back maximised; returned to its
+# size it stands wholly on the screen again (its normal size was given before any frame was
+# known), and so it comes back at the next start.
+journey_unmaximise_live_view() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main lv
+  main=$(connect)
+  click "$main" $MAIN_LV
+  lv=$(wait_window '^LIVE VIEW$' 20)
+  within 10 framed_on_screen "$lv"
+  # The smallest size live view asks of the window manager, followed from here until it has
+  # returned from maximised: never so high that its normal frame would pass the screen.
+  local normal spy sh=${screen_size#*x}
+  normal=$(xprop -id "$lv" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
+  [ -n "$normal" ] || fail "live view has no frame"
+  xprop -spy -id "$lv" WM_NORMAL_HINTS >"$work/hints.log" 2>/dev/null &
+  spy=$!
+  pids+=($spy)
+  within 10 grep -q "minimum size" "$work/hints.log" || fail "live view's size hints were not read"
+  maximise "$lv"
+  within 10 framed_on_screen "$lv"
+  unmaximise "$lv"
+  within 10 framed_on_screen "$lv"
+  on_screen "$lv" "live view returned to its size"
+  kill "$spy"
+  local top bottom asked
+  read -r _ _ top bottom <<<"$normal"
+  asked=$(sed -n 's/.*minimum size: [0-9]* by \([0-9]*\).*/\1/p' "$work/hints.log" | sort -n | tail -n 1)
+  [ $((asked + top + bottom)) -le "$sh" ] ||
+    fail "live view asked for a height of $asked, which its frame ($normal) passes the screen with"
+  say "live view asked for a height of at most $asked (its frame $normal)"
+  maximise "$lv"
+  within 10 framed_on_screen "$lv"
+  say "live view maximised; quitting"
+  close_by_wm "$main"
+  app_ends 20
+  restart_connected
+  lv=$(wait_window '^LIVE VIEW$' 20)
+  within 10 maximised "$lv" || fail "live view came back as a plain window"
+  within 10 framed_on_screen "$lv"
+  unmaximise "$lv"
+  within 10 framed_on_screen "$lv"
+  on_screen "$lv" "live view returned to its size after a start maximised"
+  import -window root "$out/journey_${journey}.png" 2>/dev/null
+  say "the screen saved as $out/journey_${journey}.png; quitting"
+  close_by_wm "$main"
+  app_ends 20
+  say "stored: $(stored winStateY), $(stored winStateHeight)"
+  restart_connected
+  lv=$(wait_window '^LIVE VIEW$' 20)
+  within 10 framed_on_screen "$lv"
+  on_screen "$lv" "live view at the next start"
+  ! maximised "$lv" || fail "live view came back maximised"
+  close_by_wm "$main"
+  app_ends 20
+}
+journey_unmaximise_live_view_small() { journey_unmaximise_live_view; }
+journey_unmaximise_live_view_scaled() { journey_unmaximise_live_view; }
+
+# The main and flash windows left at the screen's right edge (stored so: the main window folded,
+# both a little past the edge, which the program fits). The main window unfolded by its fold bar
+# is lower than its content on this screen and takes its scroll bar's strip; the flash window
+# with wireless on likewise: each moves left by the strip, wholly on the screen.
+journey_unfold_at_right_edge() {
+  local sw=${screen_size%x*}
+  stored_windows \
+    "WindowSize=1" \
+    "winStateX=$((sw - 323)), $((sw - 323)), 0, 0, 0, 0" \
+    "winStateY=100, 60, 0, 0, 0, 0" \
+    "winStateWidth=323, 323, 0, 0, 0, 0" \
+    "winStateHeight=163, 271, 0, 0, 0, 0" \
+    "winStateMaximised=0, 0, 0, 0, 0, 0" \
+    "winStateVisible=0, 0, 0, 0, 0, 0"
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main flash w h right
+  main=$(connect)
+  within 10 framed_on_screen "$main"
+  read -r w h < <(logical_size "$main")
+  [ "$h" = 163 ] || fail "the main window is $h high, not folded"
+  read -r _ _ right _ < <(frame_box "$main")
+  [ "$right" -ge $((sw - 4)) ] || fail "the folded main window ends at $right, not at the right edge"
+  on_screen "$main" "the folded main window at the right edge"
+  click "$main" 161 154
+  unfolded() {
+    local l t r b sh=${screen_size#*x}
+    read -r l t r b < <(frame_box "$main")
+    [ $((b - t)) -ge "$sh" ] || [ "$(logical_size "$main" | cut -d' ' -f2)" = 669 ]
+  }
+  within 10 unfolded || fail "the fold bar did not unfold the main window"
+  read -r w h < <(logical_size "$main")
+  [ "$w" -gt 323 ] || fail "the unfolded main window is $w wide, without its scroll bar's strip"
+  within 10 framed_on_screen "$main"
+  on_screen "$main" "the unfolded main window"
+  framed "$main" "$out/journey_${journey}_main.png"
+
+  scroll_down "$main" 140 20
+  click "$main" 81 $((h - 45))
+  flash=$(wait_window "^$(title Flash)\$" 20)
+  within 10 framed_on_screen "$flash"
+  click "$flash" 161 251
+  grown() { [ "$(logical_size "$flash" | cut -d' ' -f2)" -gt 271 ]; }
+  within 10 grown || fail "the flash window did not grow with wireless on"
+  wide() { [ "$(logical_size "$flash" | cut -d' ' -f1)" -gt 323 ]; }
+  within 10 wide || fail "the flash window took no scroll bar's strip with wireless on"
+  within 10 framed_on_screen "$flash"
+  on_screen "$flash" "the flash window with wireless on"
+  framed "$flash" "$out/journey_${journey}_flash.png"
+  import -window root "$out/journey_${journey}.png" 2>/dev/null
+  say "the windows saved under $out"
+  close_by_wm "$main"
+  app_ends 20
+}
+
 start_display
 case $journey in
   quit | quit_from_search_list | quit_after_replug | stop_after_replug | quit_after_long_run | option_popups | window_popups | \
@@ -2168,6 +2319,7 @@ case $journey in
     reach_small | reach_scaled | release_twice_stored_4k | maximised_live_view_small | \
     maximised_live_view_scaled | unfold_low | sizes_after_small_screen | \
     late_window_manager | update_during_pairing) "journey_$journey" ;;
+  unmaximise_live_view_small | unmaximise_live_view_scaled | unfold_at_right_edge) "journey_$journey" ;;
   *) fail "unknown journey $journey" ;;
 esac
 say "PASS ($journey)"

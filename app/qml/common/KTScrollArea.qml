@@ -39,7 +39,8 @@ Flickable {
     onContentHeightChanged: keepInBounds()
 
     // The window of fixed width takes the strip beside its content: its limits first, so that
-    // the window manager lets it grow.
+    // the window manager lets it grow (and the window's saver, which follows the maximum width,
+    // moves it left first where it would pass its screen).
     readonly property int windowWidth: windowContentWidth + (windowCut ? bar.width : 0)
     function fitWindowWidth() {
         const w = root.Window.window

@@ -58,8 +58,11 @@ QtObject {
     property int contentHeight: 0
 
     // The window manager's frame as [left, top, right, bottom], as well as it is known: another
-    // shown window's before this one is first framed, its own after.
+    // shown window's before this one is first framed, its own after. It is the frame of the
+    // window windowed: a maximised window's frame may lack parts of it (a window manager may
+    // draw no resize handle there), and is taken only while the normal one is not known.
     property var frame: [0, 0, 0, 0]
+    property bool normalFrameKnown: false
     // The height the window's screen offers its content, below the frame's title bar.
     readonly property int roomHeight: window && window.screen
                                       ? screenArea(window.screen).height - frame[1] - frame[3]
@@ -129,6 +132,17 @@ QtObject {
                 return s
         }
         return window.screen ? window.screen : (screens.length > 0 ? screens[0] : null)
+    }
+
+    // Takes the window's own frame f as its frame, where it is the normal one or none is known.
+    function learnFrame(f) {
+        if (isMaximised()) {
+            if (!normalFrameKnown)
+                frame = f
+            return
+        }
+        frame = f
+        normalFrameKnown = f[1] > 0
     }
 
     // The window manager's frame as [left, top, right, bottom] (zeros where there is none).
@@ -325,7 +339,7 @@ QtObject {
     function fitFrameOnScreen() {
         checkFrame = false
         const f = frameOf(window)
-        frame = f
+        learnFrame(f)
         const dx = window.x - placedX, dy = window.y - placedY
         if (isMaximised() || dx < 0 || dx > f[0] || dy < 0 || dy > f[1])
             return
@@ -335,6 +349,25 @@ QtObject {
         const area = screenArea(screen)
         const w = fixedWidth ? window.width : Math.min(window.width, area.width - f[0] - f[2])
         const h = fixedHeight ? shownHeight() : Math.min(window.height, area.height - f[1] - f[3])
+        const x = fitX(window.x, w, area, f)
+        const y = fitY(window.y, h, area, f)
+        if (x !== window.x || y !== window.y || w !== window.width || h !== window.height)
+            place(x, y, w, h)
+    }
+
+    // Back from maximised: a window the user sizes, cut to its screen with its frame f and moved
+    // onto it. The normal size it returns to may pass the screen: it was given before the frame
+    // was known (a window restored maximised, whose room was then the whole screen), or for the
+    // room a maximised frame leaves. The room follows the frame first, so that its limits let
+    // the window be cut.
+    function fitWindowedOnScreen(f) {
+        learnFrame(f)
+        const screen = screenAt(window.x, window.y)
+        if (!screen)
+            return
+        const area = screenArea(screen)
+        const w = Math.min(window.width, area.width - f[0] - f[2])
+        const h = Math.min(window.height, area.height - f[1] - f[3])
         const x = fitX(window.x, w, area, f)
         const y = fitY(window.y, h, area, f)
         if (x !== window.x || y !== window.y || w !== window.width || h !== window.height)
@@ -369,6 +402,22 @@ QtObject {
             return
         placedY += y - window.y
         window.y = y
+    }
+
+    // Moves the window left where it would pass its screen's right edge, frame included, at a
+    // width of w (a window of fixed width about to take its scroll bar's strip), no further than
+    // the screen's left edge. As keepInView, the place it was given moves along.
+    function keepInViewAcross(w) {
+        if (!window.visible || isMaximised())
+            return
+        const screen = screenAt(window.x, window.y)
+        if (!screen)
+            return
+        const x = fitX(window.x, w, screenArea(screen), frameOf(window))
+        if (x === window.x)
+            return
+        placedX += x - window.x
+        window.x = x
     }
 
     function isMaximised() {
@@ -455,6 +504,8 @@ QtObject {
             if (curHeight === window.height)
                 curHeight = prevHeight
         } else if (visibility === Window.Windowed) {
+            if (curMaximised && !fixedWidth)
+                windowedTimer.restart()
             curMaximised = false
         } else if (visibility === Window.Hidden) {
             store()
@@ -498,7 +549,31 @@ QtObject {
             if (root.checkFrame || fitAgain)
                 root.fitFrameOnScreen()
             else if (root.window.visible)
-                root.frame = f
+                root.learnFrame(f)
+        }
+    }
+
+    // Back from maximised, the window manager gives the window its normal place and size and its
+    // normal frame, each in its own time after the window reads windowed. For lastTick ticks the
+    // window is fitted to its screen with the frame it has, wherever it passes the screen.
+    property Timer windowedTimer: Timer {
+        interval: 100
+        repeat: true
+        readonly property int lastTick: 15
+        property int ticks: 0
+        onRunningChanged: if (running) ticks = 0
+        onTriggered: {
+            ++ticks
+            if (!root.window.visible || root.isMaximised()) {
+                stop()
+                return
+            }
+            const f = root.frameOf(root.window)
+            // Not framed yet, or on a platform without frames: fitted without one at the end.
+            if (f[1] > 0 || ticks >= lastTick)
+                root.fitWindowedOnScreen(f)
+            if (ticks >= lastTick)
+                stop()
         }
     }
 
@@ -515,6 +590,12 @@ QtObject {
         function onWidthChanged() { root.changed("width") }
         function onHeightChanged() { root.changed("height") }
         function onVisibilityChanged() { root.visibilityChange(root.window.visibility) }
+        // A window of fixed width takes its scroll bar's strip where it is cut: its limits grow
+        // before its width (KTScrollArea), and it moves left first where it would pass the screen.
+        function onMaximumWidthChanged() {
+            if (root.fixedWidth)
+                root.keepInViewAcross(root.window.maximumWidth)
+        }
     }
 
     onContentHeightChanged: if (window) changed("height")

@@ -34,14 +34,18 @@ Item {
             color: root.lineColor
         }
     }
+    // The diagonals are painted, not bound: every input of the painting asks for a new one.
     Canvas {
+        objectName: "gridDiagonals"
         anchors.fill: parent
         visible: root.diagonalOn
+        readonly property color strokeColor: root.lineColor
+        readonly property int strokeWidth: root.thickness
         onPaint: {
             var ctx = getContext("2d")
             ctx.reset()
-            ctx.strokeStyle = root.lineColor
-            ctx.lineWidth = root.thickness
+            ctx.strokeStyle = strokeColor
+            ctx.lineWidth = strokeWidth
             ctx.beginPath()
             ctx.moveTo(0, 0)
             ctx.lineTo(width, height)
@@ -52,5 +56,7 @@ Item {
         onWidthChanged: requestPaint()
         onHeightChanged: requestPaint()
         onVisibleChanged: requestPaint()
+        onStrokeColorChanged: requestPaint()
+        onStrokeWidthChanged: requestPaint()
     }
 }

@@ -365,6 +365,9 @@ Item {
             fakeSettings.gridVerNum = 2
             fakeSettings.gridThickness = 2
             fakeSettings.gridDiagonal = false
+            fakeSettings.gridColor = "#808080"
+            fakeSettings.lvGridIndicator = false
+            fakeSettings.lvGLineIndicator = false
             fakeSettings.gridCustom = false
             fakeSettings.grid3x3 = true
             fakeSettings.grid2x2Diagonal = false
@@ -429,6 +432,67 @@ Item {
             }
             compare(across, data.n, "vertical bars inside")
             compare(down, data.n, "horizontal bars inside")
+        }
+
+        // The diagonals are drawn in the grid's colour and thickness, also when these change
+        // while the diagonals show: the popup's thickness buttons and its colour dialog change
+        // them, and a point of the first diagonal, and one beside it that only a thicker line
+        // covers, take the new colour.
+        function test_grid_diagonals_follow_colour_and_thickness() {
+            fake.lvcShowLvControlItem = true
+            win.visible = true
+            waitForRendering(win.contentItem)
+            mouseClick(findChild(win.controlPanel, "gridButton"))
+            var grid = child("gridIndicator")
+            tryVerify(function () { return grid.visible }, 30000, "the grid shown")
+            // A square picture: the first diagonal runs through (x, x); the 3 x 3 bars lie at
+            // about 100 and 200, away from the points read.
+            grid.anchors.fill = undefined
+            grid.width = 300
+            grid.height = 300
+            mouseClick(findChild(win.controlPanel, "gridSettingButton"))
+            var popup = win.gridPopup
+            tryVerify(function () { return popup.visible }, 30000, "the grid popup")
+            if (!win.lvGDraw_custom_on_off)
+                mouseClick(findChild(popup, "gridCustomize"))
+            waitForRendering(win.contentItem)
+            mouseClick(findChild(popup, "gridDiagonal"))
+            verify(win.lvGDraw_Diagonal_on_off, "the diagonals on")
+
+            // The grid is grabbed over the picture (grey where no frame has come), and the
+            // canvas paints in its own time: grabbed again until the point shows the colour.
+            function showsAt(x, y, colour) {
+                var c = grabImage(grid).pixel(x, y)
+                return c !== undefined && Math.abs(c.r - colour.r) < 0.1
+                        && Math.abs(c.g - colour.g) < 0.1 && Math.abs(c.b - colour.b) < 0.1
+            }
+            // The user's choice in the colour dialog, accepted.
+            function choose(colour) {
+                mouseClick(findChild(popup, "gridColor"))
+                var dialog = popup.colorDialog
+                verify(dialog, "the colour dialog")
+                dialog.currentColor = colour
+                dialog.accept()
+                compare(win.lvGDraw_color, colour)
+            }
+            choose("#0000ff")
+            var blue = Qt.color("#0000ff")
+            tryVerify(function () { return showsAt(60, 60, blue) }, 30000,
+                      "the diagonal in the colour chosen")
+            verify(!showsAt(60, 63, blue), "a line of 2 pixels reaches 3 lines below its middle")
+
+            var up = findChild(popup, "gridThckUp")
+            for (var i = 0; i < 4; ++i)
+                mouseClick(up)
+            compare(win.lvGDraw_thickness, 6)
+            tryVerify(function () { return showsAt(60, 63, blue) }, 30000,
+                      "the diagonal 6 pixels thick")
+            choose("#ff0000")
+            var red = Qt.color("#ff0000")
+            tryVerify(function () { return showsAt(60, 60, red) && showsAt(60, 63, red) }, 30000,
+                      "the thick diagonal in the colour chosen next")
+            popup.dismiss()
+            fake.lvcShowLvControlItem = false
         }
 
         // The roll line, level, is drawn from 160 pixels out and from 160 s out (s the groove's
@@ -539,6 +603,65 @@ Item {
             win.showPopup(win.gridPopup, 120)
             win.lv_grid_indicator_on_off = false
             verify(!win.gridPopup.visible)
+        }
+
+        // Each tool's popup, opened from the panel, reaches its lowest control: where the window
+        // (as high as its screen offers) is lower than the popup's rows, the popup is as high as
+        // the window and that control lies below its foot until the wheel over the popup brings
+        // it into the window; a click there takes. The suite's screen that is lower than the
+        // popups (1024x440) runs this case.
+        function test_popups_reach_their_lowest_controls_data() {
+            return [
+                { tag: "grid: the diagonals' check", tool: "gridButton", setting: "gridSettingButton",
+                  popup: "gridPopup", scroller: "gridScroller", control: "gridDiagonal" },
+                { tag: "guide lines: Color", tool: "guidelineButton", setting: "guidelineSettingButton",
+                  popup: "guideLinePopup", scroller: "guideLineScroller", control: "guideColor" },
+                { tag: "overlay photo: Cancel", tool: "overlayButton", setting: "",
+                  popup: "overlayPhotoPopup", scroller: "overlayScroller", control: "overlayCancel" },
+            ]
+        }
+        function test_popups_reach_their_lowest_controls(data) {
+            win.visible = true
+            var saver = findChild(win, "windowStateSaver")
+            tryVerify(function () { return !saver.firstShowFitPending }, 30000,
+                      "the saver's first-show fit")
+            tryVerify(function () { return win.contentItem.height === win.height }, 30000)
+            waitForRendering(win.contentItem)
+            mouseClick(findChild(win.controlPanel, data.tool))
+            if (data.setting !== "")
+                mouseClick(findChild(win.controlPanel, data.setting))
+            var popup = win[data.popup]
+            tryVerify(function () { return popup.visible }, 30000, "the popup opened")
+            if (data.popup === "gridPopup" && !win.lvGDraw_custom_on_off)
+                mouseClick(findChild(popup, "gridCustomize"))
+            waitForRendering(win.contentItem)
+            var scroller = findChild(popup, data.scroller)
+            var control = findChild(popup, data.control)
+            verify(scroller && control, data.scroller + ", " + data.control)
+            // The control's middle shows: inside the popup's scrolled view and the window.
+            function inView() {
+                var inScroller = control.mapToItem(scroller, control.width / 2, control.height / 2)
+                var inWindow = control.mapToItem(win.contentItem, control.width / 2, control.height / 2)
+                return inScroller.y >= 0 && inScroller.y < scroller.height
+                        && inWindow.y >= 0 && inWindow.y < win.height
+            }
+            var cut = popup.rowsHeight + 2 > win.height
+            if (cut) {
+                compare(popup.height, win.height, "as high as the window")
+                verify(!inView(), "below the popup's foot before the wheel turns")
+                for (var turns = 0; turns < 20 && !inView(); ++turns)
+                    mouseWheel(popup, popup.width / 2, popup.height / 2, 0, -120)
+            }
+            verify(inView(), data.control + " in the window")
+            var diagonals = win.lvGDraw_Diagonal_on_off
+            mouseClick(control)
+            if (data.control === "gridDiagonal")
+                compare(win.lvGDraw_Diagonal_on_off, !diagonals, "the diagonals switched")
+            else if (data.control === "guideColor")
+                verify(popup.colorDialog, "the colour dialog opened")
+            else
+                verify(!popup.visible, "Cancel closed the popup")
+            popup.dismiss()
         }
 
         // The settings popups close as the option lists do: a press beside them, on the picture

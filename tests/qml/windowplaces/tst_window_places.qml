@@ -33,6 +33,27 @@ Item {
         }
     }
 
+    // Live view as the program bounds it: no lower than its panel (669) where its screen offers
+    // that room, else as high as the screen offers.
+    Component {
+        id: liveWindow
+        Window {
+            id: live
+            property alias saver: saver
+            width: 1103
+            height: 669
+            minimumWidth: 532
+            minimumHeight: Math.min(669, saver.roomHeight)
+            KTWindowStateSaver {
+                id: saver
+                window: live
+                targetWindow: KT.ApplicationSettings.WinList_Live
+                defaultWidth: 1103
+                defaultHeight: 669
+            }
+        }
+    }
+
     // The main window as the program bounds it: its content sets its height (669 unfolded), no
     // more than the screen offers.
     Component {
@@ -187,6 +208,36 @@ Item {
             const f = utilities.windowFrameMargins(w)
             verify(f[1] > 0, "framed")
             tryCompare(w.saver, "roomHeight", wholeH - f[1] - f[3])
+        }
+
+        // Live view restored maximised before any window showed the window manager's frame (as
+        // at the program's start), then un-maximised by the user: back at its normal size, which
+        // was given for a room without the frame, it is cut to its screen with its frame.
+        function test_restoredMaximisedWindowedStaysOnScreen_data() {
+            return [
+                { tag: "stored as high as the screen", stored: [100, 30, 532, screenH] },
+                { tag: "stored lower than the screen", stored: [420, 120, 800, 500] }
+            ]
+        }
+        function test_restoredMaximisedWindowedStaysOnScreen(data) {
+            const t = KT.ApplicationSettings.WinList_Live
+            store(t, data.stored[0], data.stored[1], data.stored[2], data.stored[3])
+            applicationSettings.setWinStateMaximisedForWindow(t, true)
+            const own = top.Window.window
+            own.visible = false
+            const w = createTemporaryObject(liveWindow, null)
+            own.visible = true
+            shown(w)
+            tryCompare(w, "visibility", Window.Maximized)
+            const f = utilities.windowFrameMargins(w)
+            tryCompare(w.saver, "roomHeight", wholeH - f[1] - f[3])
+            w.showNormal()
+            tryCompare(w, "visibility", Window.Windowed)
+            tryVerify(function () {
+                const b = box(w)
+                return b[0] >= 0 && b[1] >= 0 && b[2] <= wholeW && b[3] <= wholeH
+            }, 30000, "live view windowed, with its frame on the screen")
+            verifyOnScreen(w, "live view windowed")
         }
 
         // The preview with nothing stored opens clear of the main window where the screen has
