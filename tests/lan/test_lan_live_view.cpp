@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -187,15 +188,16 @@ TEST_F(LanLiveView, CommandsPassAStartWhileTheCameraAnswersItBusy) {
     ctrl.code = 0x03000011;
     const auto given = std::chrono::steady_clock::now();
     EXPECT_EQ(KRV_func_api_Rec_Ctrl_Release(&ctrl, uuid.c_str(), nullptr), 1);
-    const auto answered = std::chrono::steady_clock::now();
-    EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(answered - given).count(),
+    EXPECT_FALSE(ended) << "the start ended before the command: nothing passed it";
+    std::optional<std::chrono::steady_clock::time_point> reached;
+    for (const auto& op : cameras[0]->camera().history()) {
+        if (!reached && op.code == 0x9404 && !op.params.empty() && op.params[0] == 0x03000011)
+            reached = op.receivedAt;
+    }
+    ASSERT_TRUE(reached) << "the command never reached the camera";
+    EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(*reached - given).count(),
               1000)
         << "the command waited for the start";
-    EXPECT_FALSE(ended) << "the start ended before the command: nothing passed it";
-    bool reached = false;
-    for (const auto& op : cameras[0]->camera().history())
-        reached = reached || (op.code == 0x9404 && !op.params.empty() && op.params[0] == 0x03000011);
-    EXPECT_TRUE(reached);
 
     const int before = streamer().sourcePortQueries();
     EXPECT_TRUE(asked(before + 1)) << "the start stopped asking";
