@@ -1,7 +1,8 @@
 // What live view needs of the camera-control library, per camera by its uuid: start, stop and
 // fetch the newest frame. The manager reaches the library only through this interface, so that
 // unit tests can give it a fake camera. Implementations are called from the manager's control
-// and fetch threads, for different cameras at once; the caller holds the camera's device mutex.
+// and fetch threads, for different cameras at once; the caller holds the camera's device mutex,
+// except around the start of a LAN camera (LiveViewTile::lan), which lets commands pass.
 #pragma once
 
 #include <QByteArray>

@@ -481,6 +481,7 @@ void LiveViewManager::layoutTiles(bool skipStart) {
             FetchItem item;
             item.deviceUuid = t.deviceUuid;
             item.deviceMutex = t.mutex;
+            item.lan = t.lan;
             item.x = c.rect.x();
             item.y = c.rect.y();
             item.w = c.rect.width();
@@ -676,7 +677,7 @@ bool LiveViewManager::askStartAgain(FetchItem& item, const QElapsedTimer& clock)
         return false;
     // One camera call like a frame request: a stop waits for no more than that.
     if (turn == StartRetry::Turn::Ask &&
-        item.retry.ask(item.deviceMutex.get(),
+        item.retry.ask(item.deviceMutex.get(), item.lan,
                        [&](int* err) { return backend_->start(item.deviceUuid, err); }, clock))
         refusedStarts_.note(item.deviceUuid, item.retry.refusal());
     return true;
@@ -814,9 +815,12 @@ void LiveViewManager::liveViewCtrlThread(int command, LiveViewTile tile) {
     int result = 0;
     int err = 0;
     qint64 heldMs = 0;
+    // A LAN camera's start lets the user's commands pass between its exchanges
+    // (LiveViewTile::lan): the camera's lock is not held across it.
+    const bool commandsPass = command == LvCmd_Start && tile.lan;
     {
         std::unique_lock<QMutex> device;
-        if (tile.mutex)
+        if (tile.mutex && !commandsPass)
             device = std::unique_lock<QMutex>(*tile.mutex);
         QElapsedTimer held;
         held.start();
@@ -830,7 +834,7 @@ void LiveViewManager::liveViewCtrlThread(int command, LiveViewTile tile) {
     // camera and whether the camera answered; a stopped camera needs none.
     std::optional<StartRefusal> refusal;
     if (command == LvCmd_Start && result != 1)
-        refusal = StartRefusal{heldMs, StartRefusal::answeredBy(err)};
+        refusal = StartRefusal{heldMs, StartRefusal::answeredBy(err), commandsPass};
     refusedStarts_.note(tile.deviceUuid, refusal);
     sleepMs(controlPauseMs_.load());
 }

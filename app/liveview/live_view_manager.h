@@ -11,7 +11,9 @@
 // mutex (in a control thread); tileListMutex_ -> rectMutex_. The fetch threads hold a device
 // mutex only around the library call (a frame request, or the retry of a refused start, which
 // takes it only when it is free), and canvasMutex_, rectMutex_, frameInfoMutex_, statsMutex_
-// and the refused starts' lock one at a time. The adapter's tick takes canvasMutex_ under the
+// and the refused starts' lock one at a time. A LAN camera's start, from a control or a fetch
+// thread, is sent without its device mutex: the library holds the camera's own command lock
+// around each exchange of the start, and the user's commands pass between them. The adapter's tick takes canvasMutex_ under the
 // adapter's own lock, so nothing calls the adapter while it holds canvasMutex_.
 // commandQueueMutex_ is released before selectionMutex_ is taken. The callers must not hold a
 // camera's device mutex when they call the manager.
@@ -173,6 +175,7 @@ private:
     struct FetchItem {
         QByteArray deviceUuid;
         std::shared_ptr<QMutex> deviceMutex;
+        bool lan = false;  // its start is sent without deviceMutex held (LiveViewTile::lan)
         int x = 0, y = 0, w = 0, h = 0;
         bool paused = false;
         bool pausedDrawn = false;  // a paused tile is drawn once: it does not change

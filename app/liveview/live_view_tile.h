@@ -14,6 +14,10 @@ struct LiveViewTile {
     QByteArray deviceUuid;  // the device_uuid as 8-bit text
     int devIndex = -1;
     std::shared_ptr<QMutex> mutex;  // the camera's command lock, shared with DeviceMutexMap
+    // Connected over the LAN: its live-view start takes the library's command lock around each
+    // of its exchanges and lets the camera's commands pass between them, so live view sends it
+    // without holding `mutex` across it.
+    bool lan = false;
     bool paused = false;
     int status = 0;  // camera status, 16 bits used
     int tetherModeStatus = 0;

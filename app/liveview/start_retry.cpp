@@ -33,7 +33,7 @@ StartRetry::StartRetry(const StartRefusal& refusal, qint64 nowMs)
 qint64 StartRetry::nextTryMs(qint64 endMs, const StartRefusal& refusal) {
     qint64 pause = kLockShare * std::max<qint64>(refusal.heldMs, 0);
     if (refusal.answered)
-        pause = std::min(pause, kAnsweredWithinMs);
+        pause = refusal.commandsPassed ? kPaceMs : std::min(pause, kAnsweredWithinMs);
     return endMs + std::max(kPaceMs, pause);
 }
 
@@ -43,8 +43,8 @@ StartRetry::Turn StartRetry::turn(qint64 nowMs) const {
     return nowMs - letGoAtMs_ < kGiveWayMs ? Turn::LeaveAlone : Turn::Ask;
 }
 
-bool StartRetry::ask(QMutex* device, const std::function<int(int* err)>& start,
-                     const QElapsedTimer& clock) {
+bool StartRetry::ask(QMutex* device, bool commandsPass,
+                     const std::function<int(int* err)>& start, const QElapsedTimer& clock) {
     std::unique_lock<QMutex> lock;
     if (device != nullptr) {
         lock = std::unique_lock<QMutex>(*device, std::try_to_lock);
@@ -53,6 +53,8 @@ bool StartRetry::ask(QMutex* device, const std::function<int(int* err)>& start,
             dueAtMs_ = clock.elapsed() + kPaceMs;
             return false;
         }
+        if (commandsPass)
+            lock.unlock();
     }
     const qint64 began = clock.elapsed();
     int err = 0;
@@ -60,7 +62,7 @@ bool StartRetry::ask(QMutex* device, const std::function<int(int* err)>& start,
     if (lock.owns_lock())
         lock.unlock();
     const qint64 end = clock.elapsed();
-    refusal_ = StartRefusal{end - began, StartRefusal::answeredBy(err)};
+    refusal_ = StartRefusal{end - began, StartRefusal::answeredBy(err), commandsPass};
     pending_ = result != 1;
     dueAtMs_ = nextTryMs(end, refusal_);
     letGoAtMs_ = end;

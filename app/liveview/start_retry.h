@@ -10,8 +10,14 @@
 //   camera for at most a tenth of the time, and a camera that stays silent for the command's ten
 //   seconds is asked again after a hundred, not after one (a command given while that try waits
 //   still waits with it). A camera that answered (busy, or a refusal) is there and soon takes
-//   a start: a LAN camera's start asks for its stream port thirty times over three seconds
-//   while it answers busy, and is asked again no later than three seconds after, not thirty;
+//   a start: it is asked again no later than three seconds after;
+// - of a LAN camera is sent without the camera's lock held across it: while the camera answers
+//   busy its start asks for the stream port thirty times over three seconds (more over a slow
+//   link), and the library takes the camera's command lock only around each question, so the
+//   user's commands pass in between, each after one question at most. Such a try that the
+//   camera answered is asked again a second after, so that live view comes soon after the
+//   camera stops answering busy; one it did not answer may have held the library's lock all
+//   along (an unanswered exchange holds it for its time-out) and is paced as above;
 // - goes only while nobody holds the camera's lock, and only after its fetch thread has left the
 //   camera alone for a moment, so that a command that waited for the lock when the thread let go
 //   of it has taken it (the lock is not fair: a waiter woken by the unlock may be overtaken).
@@ -27,10 +33,12 @@
 
 namespace karvotether {
 
-// A failed start: how long it held the camera, and whether the camera answered it.
+// A failed start: how long it took, whether the camera answered it, and whether commands
+// could pass it (it held the camera only around each of its exchanges: a LAN camera's).
 struct StartRefusal {
     qint64 heldMs = 0;
     bool answered = false;
+    bool commandsPassed = false;
 
     // The library's error of a failed start says the camera answered, busy or with a refusal
     // (a LAN camera). Any other error, a time-out above all, counts as no answer; so does a USB
@@ -80,10 +88,11 @@ public:
     // The camera streams after all.
     void frameCame() { pending_ = false; }
 
-    // Sends the start with `start` (the library's result, 1 success, and its error) under
-    // `device` when nobody holds it (a null `device`: without a lock); when somebody does, puts
-    // the try off by a pace. True when the start was sent.
-    bool ask(QMutex* device, const std::function<int(int* err)>& start,
+    // Sends the start with `start` (the library's result, 1 success, and its error) when nobody
+    // holds `device` (a null `device`: no lock), under it unless `commandsPass` (a LAN camera:
+    // the lock is let go before the start is sent); when somebody holds it, puts the try off
+    // by a pace. True when the start was sent.
+    bool ask(QMutex* device, bool commandsPass, const std::function<int(int* err)>& start,
              const QElapsedTimer& clock);
     // The last try's refusal; nothing when it succeeded or none was sent.
     std::optional<StartRefusal> refusal() const;

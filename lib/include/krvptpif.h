@@ -1749,7 +1749,10 @@ KRVPTPIF_API uint8_t KRV_func_api_Mnt_Set_UsbMode(uint32_t mode, const char* dev
  * whenever no image is delivered. No new frame: 0 with 0x40004. A start that fails tells
  * in `err` whether the camera answered: over USB the command's time-out codes when it did not
  * (0 when it answered with a refusal); over the LAN 0x40004 when it answered busy, 0x40003
- * when it answered otherwise, 0x40009 when it gave no answer. */
+ * when it answered otherwise, 0x40009 when it gave no answer. A LAN start asks the camera for
+ * its stream port up to 30 times, 100 ms apart, while it answers busy; other calls for the
+ * camera pass between those questions, and a stop, a close or the camera's loss meanwhile
+ * ends the start (0, with no error of its own). */
 KRVPTPIF_API uint8_t KRV_func_api_Ctrl_LiveView_Start(const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Ctrl_LiveView_Stop(const char* device_uuid, int* err);
 KRVPTPIF_API uint8_t KRV_func_api_Get_LiveView_data(KRV_STRUCT_LIVEVIEW_INFO* info,

@@ -348,7 +348,8 @@ int Krv_lib_ptpip_Send_Start_Stream(const PtpipSocketParams& camera, const std::
 }
 
 int Krv_lib_ptpip_Get_Lv_Src_Port(const PtpipSocketParams& camera, const std::string& host,
-                                  int32_t* port, uint32_t* refusal) {
+                                  int32_t* port, uint32_t* refusal,
+                                  const std::function<bool(uint32_t ms)>& pause) {
     *port = 0;
     std::string reply;
     for (int attempt = 0; attempt < kSourcePortTries; ++attempt) {
@@ -359,7 +360,12 @@ int Krv_lib_ptpip_Get_Lv_Src_Port(const PtpipSocketParams& camera, const std::st
             *port = value;
             return 0;
         }
-        platform::sleepMs(kSourcePortPauseMs);  // "err_busy" comes as port 0
+        // "err_busy" comes as port 0.
+        if (!pause) {
+            platform::sleepMs(kSourcePortPauseMs);
+        } else if (!pause(kSourcePortPauseMs)) {
+            return kFailed;
+        }
     }
     if (refusal != nullptr)
         *refusal = refusalOf(reply);
@@ -382,11 +388,17 @@ uint32_t underCommandLock(const char* device_uuid, Body&& body) {
     return body();
 }
 
-// The start after the checks: everything it made is released when it fails, and the camera is
-// told to stop streaming once it was told to start.
-uint32_t startLiveView(LanDevice& device) {
-    auto record = std::make_shared<LiveViewRecord>();
-    record->uuid = device.uuid;
+// The start after the checks, its record already the camera's: a stop, a close, a loss or
+// Finish that comes while it starts finds the record and ends the start. It holds the camera's
+// command lock (`guard`, of `lock`) around each of its exchanges but not across the pauses
+// between its source-port queries: a camera that answers them busy keeps the start asking for
+// three seconds, longer over a slow link, and the camera's commands pass in between. What it
+// made goes when it fails, and a camera told to start streaming is told to stop, unless the
+// start was ended by whoever took the record (a stop already told it, a lost camera hears
+// nothing).
+uint32_t startLiveView(LanDevice& device, const std::shared_ptr<LiveViewRecord>& record,
+                       const std::shared_ptr<std::mutex>& lock,
+                       std::unique_lock<std::mutex>& guard) {
     std::snprintf(record->params.ip, sizeof record->params.ip, "%s", device.ip.c_str());
     record->params.port = 0;
     record->params.socketType = kSocketDatagram;
@@ -395,10 +407,33 @@ uint32_t startLiveView(LanDevice& device) {
     record->params.caFile = device.commandParams.caFile;
     record->cameraAddress = device.address;
 
-    if (Krv_lib_ptpip_Socket_Open_Local(&device.info, &record->params, &record->socket) != 0) {
-        Krv_lib_dbg_Printf("[ERROR]:create socket error\n");
+    // Under the lock: the record is still this start's, and the camera still connected.
+    auto ended = [&] {
+        return record->stop || device.closing ||
+               krv::core::networkLockOf(device.uuid.c_str()) != lock;
+    };
+    const PtpipSocketParams& cgi = device.camCgiParams;
+    // The export's error says why the camera did not start: whoever asks again tells a camera
+    // that answered busy from one that did not answer at all.
+    uint32_t refusal = 0;
+    auto fail = [&](const char* line, bool streaming) {
+        Krv_lib_dbg_Printf("%s", line);
+        const bool mine = !ended();
+        if (refusal != 0 && mine)
+            krv::core::setError(refusal);
+        if (streaming && mine)
+            camCgi(cgi, "mode=stopstream", device.ip, krv::core::ptpipCommandTimeoutMs());
+        {
+            std::lock_guard records(device.liveViewMutex);
+            if (device.liveView == record)
+                device.liveView.reset();
+        }
+        Krv_lib_ptpip_Socket_Close(&record->socket);
         return kFailed;
-    }
+    };
+
+    if (Krv_lib_ptpip_Socket_Open_Local(&device.info, &record->params, &record->socket) != 0)
+        return fail("[ERROR]:create socket error\n", false);
     const bool secure = record->params.secure != 0;
     const uint16_t localPort =
         secure ? (record->socket.dtls && record->socket.dtls->socket() >= 0
@@ -413,19 +448,6 @@ uint32_t startLiveView(LanDevice& device) {
                            .c_str());
     Krv_lib_dbg_Printf("[DEBUG]:socket port: %d\n", int(localPort));
 
-    const PtpipSocketParams& cgi = device.camCgiParams;
-    // The export's error says why the camera did not start: whoever asks again tells a camera
-    // that answered busy from one that did not answer at all.
-    uint32_t refusal = 0;
-    auto fail = [&](const char* line, bool streaming) {
-        Krv_lib_dbg_Printf("%s", line);
-        if (refusal != 0)
-            krv::core::setError(refusal);
-        if (streaming)
-            camCgi(cgi, "mode=stopstream", device.ip, krv::core::ptpipCommandTimeoutMs());
-        Krv_lib_ptpip_Socket_Close(&record->socket);
-        return kFailed;
-    };
     Krv_lib_dbg_Printf("[TIMER]:Start cammode: %d\n", int(krv::platform::tickCount()));
     if (Krv_lib_ptpip_Send_Camcmd(cgi, device.ip, "recmode", &refusal) != 0)
         return fail("[ERROR]:rec mode error\n", false);
@@ -434,20 +456,29 @@ uint32_t startLiveView(LanDevice& device) {
         return fail("[ERROR]:start stream error\n", true);
     Krv_lib_dbg_Printf("[TIMER]:Start getlvsrcport: %d\n", int(krv::platform::tickCount()));
     int32_t sourcePort = 0;
-    if (Krv_lib_ptpip_Get_Lv_Src_Port(cgi, device.ip, &sourcePort, &refusal) != 0)
+    auto giveWay = [&](uint32_t ms) {
+        guard.unlock();
+        krv::platform::sleepMs(ms);
+        guard.lock();
+        return !ended();
+    };
+    if (Krv_lib_ptpip_Get_Lv_Src_Port(cgi, device.ip, &sourcePort, &refusal, giveWay) != 0)
         return fail("[ERROR]:Get src port error\n", true);
     Krv_lib_dbg_Printf("[DEBUG]:camera port: %d\n", int(sourcePort));
     record->sourcePort = uint16_t(sourcePort);
 
+    bool taken = false;
     {
-        std::lock_guard lock(device.liveViewMutex);
-        device.liveView = record;
+        // Started while the record is the camera's: a free that takes it later waits for the
+        // thread, one that took it before leaves nothing to start.
+        std::lock_guard records(device.liveViewMutex);
+        taken = device.liveView != record || record->stop;
+        if (!taken &&
+            record->thread.start([record] { Krv_lib_ptpip_Thread_Liveview_Recv_proc(record); }))
+            return 0;
     }
-    if (!record->thread.start([record] { Krv_lib_ptpip_Thread_Liveview_Recv_proc(record); })) {
-        takeRecord(device);
-        return fail("[ERROR]:live view thread error\n", true);
-    }
-    return 0;
+    return taken ? fail("[ERROR]:live view start ended\n", false)
+                 : fail("[ERROR]:live view thread error\n", true);
 }
 
 }  // namespace
@@ -455,12 +486,23 @@ uint32_t startLiveView(LanDevice& device) {
 uint32_t Krv_lib_ptpip_Start_Liveview_Req(const char* device_uuid) {
     Krv_lib_dbg_Printf("pSelectedDevInfo uuid:%s Krv_lib_ptpip_Start_Liveview_Req\n",
                        device_uuid != nullptr ? device_uuid : "(null)");
-    return underCommandLock(device_uuid, [&]() -> uint32_t {
-        const LanDevicePtr device = Krv_lib_ptpip_Find_Lan_Device(device_uuid);
-        if (!device || recordOf(*device))
+    const std::shared_ptr<std::mutex> lock = krv::core::networkLockOf(device_uuid);
+    if (!lock)
+        return kNoCamera;
+    std::unique_lock guard(*lock);
+    const LanDevicePtr device = Krv_lib_ptpip_Find_Lan_Device(device_uuid);
+    if (!device)
+        return kFailed;
+    auto record = std::make_shared<LiveViewRecord>();
+    record->uuid = device->uuid;
+    {
+        // A second start meets this one's record and does nothing.
+        std::lock_guard records(device->liveViewMutex);
+        if (device->liveView)
             return kFailed;
-        return startLiveView(*device);
-    });
+        device->liveView = record;
+    }
+    return startLiveView(*device, record, lock, guard);
 }
 
 uint32_t Krv_lib_ptpip_Stop_Liveview_Req(const char* device_uuid) {

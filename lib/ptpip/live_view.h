@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -141,14 +142,17 @@ int Krv_lib_ptpip_Send_Camcmd(const PtpipSocketParams& camera, const std::string
 int Krv_lib_ptpip_Send_Start_Stream(const PtpipSocketParams& camera, const std::string& host,
                                     uint16_t port, uint32_t* refusal = nullptr);
 // Asks for the camera's source port up to 30 times, 100 ms apart; 0 with *port, else 1 with
-// *refusal (when given) as above, for the last try.
+// *refusal (when given) as above, for the last try. `pause`, when given, makes the wait between
+// two tries itself, and ends the asking (1, no refusal) when it returns false.
 int Krv_lib_ptpip_Get_Lv_Src_Port(const PtpipSocketParams& camera, const std::string& host,
-                                  int32_t* port, uint32_t* refusal = nullptr);
+                                  int32_t* port, uint32_t* refusal = nullptr,
+                                  const std::function<bool(uint32_t ms)>& pause = {});
 
 }  // namespace krv::ptpip
 
 // The transport's live-view entry points (core/transport_hooks.h), run under the camera's
-// command lock.
+// command lock; the start lets it go between its source-port queries, so that commands to the
+// camera pass while it answers them busy.
 uint32_t Krv_lib_ptpip_Start_Liveview_Req(const char* device_uuid);
 uint32_t Krv_lib_ptpip_Stop_Liveview_Req(const char* device_uuid);
 uint32_t Krv_lib_ptpip_Get_Liveview_Data(const krv::core::LiveViewOutputs& out,

@@ -144,6 +144,7 @@ std::optional<CgiReply> LiveViewStreamer::handle(const CgiRequest& request) {
     LiveViewSource& source = camera_->api().inUse().liveView();
     const std::string value = request.value("value").value_or("");
     if (request.mode == "camcmd" && value == "recmode") {
+        ++recmodeRequests_;
         std::lock_guard lock(mutex_);
         if (faults_.silentRecmode)
             return CgiReply{CgiReply::Kind::Silent, {}};
@@ -161,7 +162,9 @@ std::optional<CgiReply> LiveViewStreamer::handle(const CgiRequest& request) {
             std::lock_guard lock(mutex_);
             if (faults_.busyAnswers > 0) {
                 --faults_.busyAnswers;
-                return CgiReply{CgiReply::Kind::Answer, camCgiReply("<result>err_busy</result>")};
+                return CgiReply{CgiReply::Kind::Answer,
+                                camCgiReply("<result>" + faults_.busyResult + "</result>"),
+                                int(faults_.busyDelayMs)};
             }
         }
         return CgiReply{CgiReply::Kind::Answer,

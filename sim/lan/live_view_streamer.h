@@ -4,7 +4,8 @@
 // ({32-byte head, the 224-byte information block on a frame's first datagram, JPEG bytes}),
 // plain UDP, or one DTLS record per datagram for a secure camera.
 //
-// Faults: "err_busy" answers to the source-port query, no answer to "recmode", datagrams sent
+// Faults: "err_busy" answers to the source-port query (or another refusal, and either of them
+// late, as over a slow link), no answer to "recmode", datagrams sent
 // in reverse order, one lost, and datagrams the client must drop (a wrong kind, a length field
 // past the datagram, an offset near 2^32 or past 1 MiB, a frame of 1 MiB, a frame from another
 // address), and a stopstream that is ignored.
@@ -38,6 +39,8 @@ std::vector<uint8_t> liveViewInfoBlock(const LiveViewFrame& frame);
 
 struct LiveViewStreamFaults {
     uint32_t busyAnswers = 0;      // "err_busy" to this many source-port queries
+    std::string busyResult = "err_busy";  // what those answers say: another text refuses otherwise
+    uint32_t busyDelayMs = 0;      // each of those answers this late (a slow link)
     bool silentRecmode = false;    // "camcmd recmode" is taken and never answered
     bool reverseOrder = false;     // each frame's datagrams last to first
     bool loseOne = false;          // the next frame of several datagrams loses its second
@@ -69,8 +72,9 @@ public:
     uint16_t sourcePort() const { return port_; }
     DtlsPeer* dtls() { return dtls_.get(); }
 
-    // What the client did: source-port queries answered, "test" greetings, the port named in
-    // startstream, frames sent.
+    // What the client did: "recmode" requests (each start sends one), source-port queries
+    // answered, "test" greetings, the port named in startstream, frames sent.
+    int recmodeRequests() const { return recmodeRequests_; }
     int sourcePortQueries() const { return sourcePortQueries_; }
     int greetings() const { return greetings_; }
     uint32_t announcedPort() const { return announcedPort_; }
@@ -97,6 +101,7 @@ private:
     std::atomic<bool> stopping_{false};
     std::atomic<bool> online_{true};
     std::atomic<bool> streaming_{false};  // between startstream and stopstream
+    std::atomic<int> recmodeRequests_{0};
     std::atomic<int> sourcePortQueries_{0};
     std::atomic<int> greetings_{0};
     std::atomic<uint32_t> announcedPort_{0};

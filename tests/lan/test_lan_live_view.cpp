@@ -2,8 +2,10 @@
 // as the application fetches them, the stop, and what close, loss and Finish do to it.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -109,7 +111,8 @@ TEST_F(LanLiveView, ASecureStreamDeliversDecodableFramesForTenSeconds) {
 }
 
 // The source-port query is asked again while the camera answers busy, thirty times in all; a
-// start that fails says whether the camera answered (busy) or gave no answer at all.
+// start that fails says whether the camera answered busy, answered otherwise, or gave no answer
+// at all.
 TEST_F(LanLiveView, BusySourcePortAnswersAreRetriedThirtyTimes) {
     const std::string uuid = connectOne();
     ASSERT_FALSE(uuid.empty());
@@ -119,14 +122,18 @@ TEST_F(LanLiveView, BusySourcePortAnswersAreRetriedThirtyTimes) {
         uint8_t started;
         int queries;
         int err;
+        const char* result = "err_busy";  // what the refused queries are answered
     } cases[] = {{3, false, 1, 4, 0},
                  {30, false, 0, 30, KRV_ERR_BUSY},
+                 {30, false, 0, 30, KRV_ERR_MALFORMED_REPLY, "err_reject"},
                  {0, true, 0, 0, KRV_ERR_TIMEOUT},
                  {0, false, 1, 1, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.busy << " busy, recmode silent " << c.silentRecmode);
+        SCOPED_TRACE(testing::Message() << c.busy << " " << c.result << ", recmode silent "
+                                        << c.silentRecmode);
         sim::LiveViewStreamFaults faults;
         faults.busyAnswers = c.busy;
+        faults.busyResult = c.result;
         faults.silentRecmode = c.silentRecmode;
         streamer().setFaults(faults);
         const int before = streamer().sourcePortQueries();
@@ -143,6 +150,69 @@ TEST_F(LanLiveView, BusySourcePortAnswersAreRetriedThirtyTimes) {
             EXPECT_FALSE(streamer().streaming());
         }
     }
+}
+
+// While the camera answers the start's source-port queries busy over a slow link (each answer
+// 300 ms late: thirty of them take ten seconds and more), a command to the camera passes
+// between two of them, within a second, and the start goes on asking. A stop given meanwhile
+// ends the start at its next question: nothing of it is left and the camera was told to stop.
+TEST_F(LanLiveView, CommandsPassAStartWhileTheCameraAnswersItBusy) {
+    const std::string uuid = connectOne();
+    ASSERT_FALSE(uuid.empty());
+    sim::LiveViewStreamFaults faults;
+    faults.busyAnswers = 1000;
+    faults.busyDelayMs = 300;
+    streamer().setFaults(faults);
+    std::atomic<bool> ended{false};
+    std::atomic<int> started{-1}, startErr{-1};
+    std::thread start([&] {
+        int err = 0;
+        started = KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), &err);
+        startErr = err;
+        ended = true;
+    });
+    // Until the camera was asked `queries` questions in all (false when the start ended first).
+    const auto asked = [&](int queries) {
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(test::slowedMs(20000));
+        while (streamer().sourcePortQueries() < queries && !ended &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return streamer().sourcePortQueries() >= queries;
+    };
+    ASSERT_TRUE(asked(2)) << "the start never asked for the stream port";
+
+    cameras[0]->camera().clearHistory();
+    KRV_STRUCT_REC_CTRL ctrl;
+    std::memset(&ctrl, 0, sizeof ctrl);
+    ctrl.code = 0x03000011;
+    const auto given = std::chrono::steady_clock::now();
+    EXPECT_EQ(KRV_func_api_Rec_Ctrl_Release(&ctrl, uuid.c_str(), nullptr), 1);
+    EXPECT_FALSE(ended) << "the start ended before the command: nothing passed it";
+    std::optional<std::chrono::steady_clock::time_point> reached;
+    for (const auto& op : cameras[0]->camera().history()) {
+        if (!reached && op.code == 0x9404 && !op.params.empty() && op.params[0] == 0x03000011)
+            reached = op.receivedAt;
+    }
+    ASSERT_TRUE(reached) << "the command never reached the camera";
+    EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(*reached - given).count(),
+              1000)
+        << "the command waited for the start";
+
+    const int before = streamer().sourcePortQueries();
+    EXPECT_TRUE(asked(before + 1)) << "the start stopped asking";
+    EXPECT_EQ(KRV_func_api_Ctrl_LiveView_Stop(uuid.c_str(), nullptr), 1);
+    start.join();
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(startErr, 0) << "a start ended by a stop says nothing of the camera";
+    EXPECT_LT(streamer().sourcePortQueries(), 30) << "the start asked on after the stop";
+    EXPECT_FALSE(ptpip::liveViewOf(uuid.c_str()));
+    EXPECT_FALSE(streamer().streaming());
+
+    streamer().setFaults({});
+    ASSERT_EQ(KRV_func_api_Ctrl_LiveView_Start(uuid.c_str(), nullptr), 1);
+    EXPECT_TRUE(test::waitFrame(uuid.c_str()));
+    EXPECT_EQ(KRV_func_api_Ctrl_LiveView_Stop(uuid.c_str(), nullptr), 1);
 }
 
 TEST_F(LanLiveView, DatagramsThatDoNotBelongNeverReachTheCaller) {

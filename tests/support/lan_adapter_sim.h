@@ -103,6 +103,7 @@ inline ::testing::AssertionResult adoptLanCamera(karvotether::DeviceAdapter& ada
         return ::testing::AssertionFailure() << "the session did not open";
     karvotether::CameraRecord record;
     adapter.collectDeviceInfo(int(camera.index), camera.uuid, camera.uuid, false, &record);
+    record.lanFoundIndex = int(camera.index);
     adapter.insertConnectedCamera(camera.uuid, record);
     {
         std::lock_guard<QRecursiveMutex> map(adapter.data().cameraMapMutex);

@@ -374,6 +374,7 @@ bool DeviceAdapter::describeConnectedCamera(const QString& device_uuid, LiveView
     tile->deviceUuid = device_uuid.toLatin1();
     tile->devIndex = it->devIndex;
     tile->mutex = deviceMutex(device_uuid);
+    tile->lan = it->lanFoundIndex >= 0;
     tile->status = it->cameraStatus;
     tile->tetherModeStatus = int(it->tetherModeStatus);
     // Recording others, playing, processing, streaming or streaming while recording: paused.
