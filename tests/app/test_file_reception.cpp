@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QPointer>
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QRegularExpression>
@@ -23,6 +25,8 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -38,6 +42,7 @@
 #include "liveview/liveview_globals.h"
 #include "liveview/object_copy.h"
 #include "liveview/preview_image_info.h"
+#include "liveview/received_file.h"
 #include "model/camera_in_use.h"
 #include "model/object_store.h"
 #include "shell/globals.h"
@@ -688,74 +693,235 @@ TEST_F(FileReception, AQuitWhileAWriteIsHeldByItsFolderEndsAtOnce) {
     }
 }
 
-// A run quits while a file's folder does not answer (its ".part" cannot be removed, and so stays
-// when the program ends). The next run removes it, by its name, once the folder answers, and
-// nothing else: not another program's ".part" of the same form, nor a file the settings name
-// that no writer of ours made.
-TEST_F(FileReception, DISABLED_EarlierRunLeavesItsPartBehind) {
+// Earlier runs of the program, each a process of its own (children of the tests below, which read
+// what they leave: the files in their folder and the settings' list). KRV_EARLIER_RUN_CONFIG names
+// the settings folder they share with the test, KRV_EARLIER_RUN_FOLDER their save folder.
+//   KRV_EARLIER_RUN=write   a movie comes while its folder stops answering (a dead mount): its
+//                           ".part" cannot be removed, and the run quits so
+//   KRV_EARLIER_RUN=create  the folder holds the exclusive create of the movie's ".part" (a hard
+//                           network mount whose server made the file and whose answer does not
+//                           come), and the program ends while it waits
+//   KRV_EARLIER_RUN=start   the program starts, takes up what the runs before it left, tries each
+//                           once, and quits
+TEST_F(FileReception, DISABLED_EarlierRun) {
+    using krv::test::DiesAt;
+    using krv::test::RefusingFolder;
     const QString there = qEnvironmentVariable("KRV_EARLIER_RUN_FOLDER");
     if (there.isEmpty())
-        GTEST_SKIP() << "the earlier run of ALeftoverOfAnEarlierRunGoesOnceItsFolderAnswers";
-    // The settings file the next run reads.
+        GTEST_SKIP() << "an earlier run of a test below";
+    // The settings file of the runs.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                        qEnvironmentVariable("KRV_EARLIER_RUN_CONFIG"));
     useSettings(there);
     adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    const QString what = qEnvironmentVariable("KRV_EARLIER_RUN");
+    if (what == QLatin1String("start")) {
+        objectCopy->resumeLeftovers();
+        ASSERT_TRUE(pumpUntil([] { return reception::leftovers::waiting() == 0; }, 20000))
+            << "the leftovers were not tried";
+        objectCopy->shutdown();
+        return;
+    }
     QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
-    krv::test::RefusingFolder gone(there, krv::test::DiesAt{krv::test::DiesAt::Write, 2});
+    if (what == QLatin1String("create")) {
+        // Never let go: the process ends with the create waiting.
+        new RefusingFolder(there, DiesAt{DiesAt::Create, 1, true});
+        importMovie("P1000800.MOV", (70u << 20) + 9);
+        ASSERT_TRUE(pumpUntil([] { return RefusingFolder::callsHanging() > 0; }, 20000))
+            << entries();
+        objectCopy->shutdown();  // the quit
+        std::fflush(nullptr);
+        std::_Exit(HasFailure() ? 1 : 0);
+    }
+    ASSERT_EQ(what, QStringLiteral("write"));
+    RefusingFolder gone(there, DiesAt{DiesAt::Write, 2});
     importMovie("P1000800.MOV", (70u << 20) + 9);
     ASSERT_TRUE(pumpUntil([&] { return told.count() == 1; }, 20000)) << entries();
     objectCopy->shutdown();  // the quit, with the folder still dead
 }
 
-TEST_F(FileReception, ALeftoverOfAnEarlierRunGoesOnceItsFolderAnswers) {
-    const QDir dir(folder.path());
-    const QString theirs = dir.filePath(QStringLiteral("P1000801.MOV.4242-0badf00d.part"));
-    const QString named = dir.filePath(QStringLiteral("P1000802.MOV"));
-    for (const QString& path : {theirs, named}) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("not ours");
-    }
+// Runs an earlier run (above) into `folder`; false when it failed.
+bool runEarlier(const char* what, const QString& folder) {
     QProcess earlier;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("KRV_EARLIER_RUN_FOLDER"), folder.path());
+    env.insert(QStringLiteral("KRV_EARLIER_RUN"), QString::fromLatin1(what));
+    env.insert(QStringLiteral("KRV_EARLIER_RUN_FOLDER"), folder);
     env.insert(QStringLiteral("KRV_EARLIER_RUN_CONFIG"), qEnvironmentVariable("XDG_CONFIG_HOME"));
     earlier.setProcessEnvironment(env);
     earlier.setProcessChannelMode(QProcess::ForwardedChannels);
     earlier.start(QStringLiteral("/proc/self/exe"),
                   {QStringLiteral("--gtest_also_run_disabled_tests"),
-                   QStringLiteral("--gtest_filter=FileReception.DISABLED_EarlierRunLeavesItsPartBehind")});
-    ASSERT_TRUE(earlier.waitForFinished(120000));
-    ASSERT_EQ(earlier.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(earlier.exitCode(), 0);
-    const QStringList left =
-        files().filter(QRegularExpression(QStringLiteral("^P1000800\\.MOV\\..*part$")));
-    ASSERT_EQ(left.size(), 1) << "the earlier run left no part: " << files().join(",").toStdString();
-    const QString part = dir.filePath(left.front());
+                   QStringLiteral("--gtest_filter=FileReception.DISABLED_EarlierRun")});
+    return earlier.waitForFinished(krv::test::slowedMs(120000)) &&
+           earlier.exitStatus() == QProcess::NormalExit &&
+           earlier.exitCode() == 0;
+}
 
-    // This run starts while the folder still does not answer: the file stays, tried again.
-    settings->sync();  // what the earlier run wrote
-    ASSERT_EQ(settings->leftoverPartFiles(), QStringList{part});
-    // A file no writer of ours made, written there by hand, is never taken up.
-    settings->setLeftoverPartFiles({part, named});
-    std::optional<krv::test::RefusingFolder> dead;
-    dead.emplace(folder.path(), krv::test::Refusal::NotConnected);
-    const int checks = krv::test::RefusingFolder::refusedChecks();
+// The files the settings' list names.
+QStringList listed(AS& settings) {
+    settings.sync();  // what other runs wrote
+    QStringList paths;
+    for (const QString& entry : settings.leftoverPartFiles())
+        paths.append(reception::leftovers::storedPath(entry));
+    return paths;
+}
+
+// A run quits while a file's folder does not answer or holds its create, so that its ".part"
+// stays when the program ends; the quit lists it in the settings. A later run removes it, by its
+// name, once its folder answers: also when the folder's path was gone at a start in between (an
+// unmounted share, an unplugged disk). Nothing else goes: not another program's ".part" of the
+// same form, nor a file the list names that no writer of ours made.
+TEST_F(FileReception, ALeftoverOfAnEarlierRunGoesOnceItsFolderAnswers) {
+    const struct Case {
+        const char* what;
+        const char* earlier;     // how the earlier run left its file (KRV_EARLIER_RUN)
+        bool absentAtNextStart;  // a start in between finds the folder's path gone
+        bool deadAtThisStart;    // this start finds the folder not answering; then it answers
+    } cases[] = {
+        {"its folder does not answer at the start, then answers", "write", false, true},
+        {"its folder is absent at the next start and back at the one after", "write", true, false},
+        {"its create held at the quit", "create", false, false},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QDir dir(QDir(folder.path()).filePath(QStringLiteral("run%1").arg(++row)));
+        ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
+        const QString theirs = dir.filePath(QStringLiteral("P1000801.MOV.4242-0badf00d.part"));
+        const QString named = dir.filePath(QStringLiteral("P1000802.MOV"));
+        for (const QString& path : {theirs, named}) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("not ours");
+        }
+        ASSERT_TRUE(runEarlier(c.earlier, dir.path()));
+        const QStringList left = dir.entryList({QStringLiteral("P1000800.MOV.*part")},
+                                               QDir::Files | QDir::Hidden);
+        ASSERT_EQ(left.size(), 1) << "the earlier run left no part: "
+                                  << dir.entryList(QDir::Files).join(",").toStdString();
+        const QString part = dir.filePath(left.front());
+        EXPECT_TRUE(listed(*settings).contains(part))
+            << "not listed: " << settings->leftoverPartFiles().join(",").toStdString();
+
+        if (c.absentAtNextStart) {
+            const QString away = dir.path() + QStringLiteral("-away");
+            ASSERT_TRUE(QDir().rename(dir.path(), away));
+            const bool started = runEarlier("start", dir.path());
+            ASSERT_TRUE(QDir().rename(away, dir.path()));
+            ASSERT_TRUE(started);
+            EXPECT_TRUE(QFileInfo::exists(part));
+            EXPECT_TRUE(listed(*settings).contains(part))
+                << "forgotten while its folder was absent: "
+                << settings->leftoverPartFiles().join(",").toStdString();
+        }
+
+        // A file no writer of ours made, written there by hand, is never taken up.
+        settings->setLeftoverPartFiles(settings->leftoverPartFiles() << named);
+        if (!objectCopy) {
+            objectCopy = std::make_unique<ObjectCopy>(nullptr, settings.get());
+            setGlobalObjectCopy(objectCopy.get());
+        }
+        std::optional<krv::test::RefusingFolder> dead;
+        if (c.deadAtThisStart)
+            dead.emplace(dir.path(), krv::test::Refusal::NotConnected);
+        const int checks = krv::test::RefusingFolder::refusedChecks();
+        objectCopy->resumeLeftovers();  // as the program's start
+        if (dead) {
+            ASSERT_TRUE(pumpUntil(
+                [&] { return krv::test::RefusingFolder::refusedChecks() > checks; }, 10000))
+                << "the leftover was not tried";
+            EXPECT_TRUE(QFileInfo::exists(part));
+            dead.reset();
+        }
+        EXPECT_TRUE(pumpUntil([&] { return !QFileInfo::exists(part); }, 10000));
+
+        // The quit waits for the sweep under way; by then it has tried every file it took up.
+        objectCopy->shutdown();
+        objectCopy.reset();
+        EXPECT_TRUE(QFileInfo::exists(theirs));
+        EXPECT_TRUE(QFileInfo::exists(named));
+        // Gone, it is no longer listed for the run after; nor is the file no writer made.
+        const QStringList after = listed(*settings);
+        EXPECT_FALSE(after.contains(part) || after.contains(named)) << after.join(",").toStdString();
+    }
+}
+
+// The list of leftovers stays bounded: a file whose folder has been missing for more than 90 days
+// (a folder deleted for good looks like a share that is not mounted) is given up, and the list
+// keeps the newest 200 files, this run's among them.
+TEST_F(FileReception, TheListOfLeftoversStaysBounded) {
+    using krv::test::DiesAt;
+    const QDate today = QDate::currentDate();
+    const QDir gone(QDir(folder.path()).filePath(QStringLiteral("unmounted")));
+    const auto entry = [&](int daysAgo, int k) {
+        return today.addDays(-daysAgo).toString(Qt::ISODate) + u' ' +
+               gone.filePath(QStringLiteral("P10%1.MOV.4242-0badf%2.part")
+                                 .arg(k, 5, 10, QLatin1Char('0'))
+                                 .arg(k, 3, 16, QLatin1Char('0')));
+    };
+    const QString older = entry(reception::leftovers::kMissingFolderDays + 1, 1);
+    const QString recent = entry(reception::leftovers::kMissingFolderDays - 1, 2);
+    settings->setLeftoverPartFiles({older, recent});
     objectCopy->resumeLeftovers();
-    ASSERT_TRUE(pumpUntil([&] { return krv::test::RefusingFolder::refusedChecks() > checks; },
-                          10000))
-        << "the leftover was not tried";
-    EXPECT_TRUE(QFileInfo::exists(part));
-    dead.reset();
-    EXPECT_TRUE(pumpUntil([&] { return !QFileInfo::exists(part); }, 10000));
-    EXPECT_TRUE(QFileInfo::exists(theirs));
-    EXPECT_TRUE(QFileInfo::exists(named));
-
-    // Gone, it is no longer written down for the run after.
+    ASSERT_TRUE(pumpUntil([] { return reception::leftovers::waiting() == 0; }, 20000))
+        << "the leftovers were not tried";
     objectCopy->shutdown();
-    EXPECT_TRUE(settings->leftoverPartFiles().isEmpty())
-        << settings->leftoverPartFiles().join(",").toStdString();
+    const QStringList kept = settings->leftoverPartFiles();
+    EXPECT_TRUE(kept.contains(recent) && !kept.contains(older)) << kept.join(",").toStdString();
+    EXPECT_FALSE(listed(*settings).contains(reception::leftovers::storedPath(older)));
+
+    // A full list, and a file of this run's own that its dead folder keeps.
+    QStringList full;
+    for (int k = 0; k < reception::leftovers::kMaxStored; ++k)
+        full.append(entry(0, 100 + k));
+    settings->setLeftoverPartFiles(full);
+    objectCopy = std::make_unique<ObjectCopy>(nullptr, settings.get());
+    setGlobalObjectCopy(objectCopy.get());
+    adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
+    krv::test::RefusingFolder dead(folder.path(), DiesAt{DiesAt::Write, 2});
+    importMovie("P1000810.MOV", (70u << 20) + 9);
+    ASSERT_TRUE(pumpUntil([&] { return told.count() == 1; }, 20000)) << entries();
+    const QStringList parts = files().filter(QStringLiteral("P1000810.MOV."));
+    ASSERT_EQ(parts.size(), 1) << files().join(",").toStdString();
+    objectCopy->shutdown();
+    const QStringList stored = settings->leftoverPartFiles();
+    EXPECT_EQ(stored.size(), reception::leftovers::kMaxStored);
+    EXPECT_FALSE(stored.contains(full.front())) << "the oldest stays";
+    EXPECT_TRUE(stored.contains(full.back()));
+    EXPECT_TRUE(stored.contains(QDir(folder.path()).filePath(parts.front())));
+}
+
+// Two runs of the program share one settings file (the same user on two computers with a roaming
+// home), and each quits while a file of its own stays in a folder that does not answer: neither
+// run's quit loses the other's file from the list.
+TEST_F(FileReception, TwoRunsSharingTheSettingsFileKeepEachOthersLeftovers) {
+    using krv::test::DiesAt;
+    const QDir dir(folder.path());
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("mine")) && dir.mkpath(QStringLiteral("theirs")));
+    settings->setStoreFolderUrl(dir.filePath(QStringLiteral("mine")));
+    adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
+    krv::test::RefusingFolder dead(dir.filePath(QStringLiteral("mine")), DiesAt{DiesAt::Write, 2});
+    importMovie("P1000820.MOV", (70u << 20) + 9);
+    ASSERT_TRUE(pumpUntil([&] { return told.count() == 1; }, 20000)) << entries();
+    const QStringList mine = QDir(dir.filePath(QStringLiteral("mine")))
+                                 .entryList({QStringLiteral("P1000820.MOV.*part")},
+                                            QDir::Files | QDir::Hidden);
+    ASSERT_EQ(mine.size(), 1);
+
+    // The other run quits first, then this one.
+    ASSERT_TRUE(runEarlier("write", dir.filePath(QStringLiteral("theirs"))));
+    const QStringList theirs = QDir(dir.filePath(QStringLiteral("theirs")))
+                                   .entryList({QStringLiteral("P1000800.MOV.*part")},
+                                              QDir::Files | QDir::Hidden);
+    ASSERT_EQ(theirs.size(), 1);
+    objectCopy->shutdown();
+    const QStringList both = listed(*settings);
+    EXPECT_TRUE(both.contains(QDir(dir.filePath(QStringLiteral("theirs"))).filePath(theirs.front())))
+        << "the other run's file was lost: " << both.join(",").toStdString();
+    EXPECT_TRUE(both.contains(QDir(dir.filePath(QStringLiteral("mine"))).filePath(mine.front())))
+        << both.join(",").toStdString();
 }
 
 TEST_F(FileReception, ACameraOnlyJpegIsSkippedAndNotWritten) {
@@ -1270,11 +1436,9 @@ TEST_F(FileReception, DestroyedDuringARawTransfer) {
     EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
 }
 
-// The program's own quit (Program, as main() runs it) while a save folder that stopped answering
-// (a hard network mount: every call there waits) holds a still on the camera's event worker.
-class QuitWithAStillHeld : public krv::test::UsbSim,
-                           protected krv::test::AppBackEnd,
-                           public testing::WithParamInterface<bool> {
+// The program as main() runs it (Program, without its windows) with a camera connected: for its
+// own quit while a thread of file reception is held.
+class ProgramWithACamera : public krv::test::UsbSim, protected krv::test::AppBackEnd {
 protected:
     void SetUp() override {
         UsbSim::SetUp();
@@ -1315,6 +1479,10 @@ protected:
     krv::sim::Camera* camera = nullptr;
     QString uuid;
 };
+
+// The program's own quit while a save folder that stopped answering (a hard network mount: every
+// call there waits) holds a still on the camera's event worker.
+class QuitWithAStillHeld : public ProgramWithACamera, public testing::WithParamInterface<bool> {};
 
 // The quit ends within a few seconds, leaving the event worker to end by itself; once the folder
 // answers, the worker comes back, removes its temporary file and ends, through objects the quit
@@ -1363,5 +1531,125 @@ INSTANTIATE_TEST_SUITE_P(RawAndJpeg, QuitWithAStillHeld, testing::Values(true, f
                          [](const testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "Raw" : "Jpeg");
                          });
+
+// The thread of file reception that the camera keeps waiting at the quit.
+enum class WaitingWorker { MovieImport, CutStart, StillTransfer };
+
+const char* nameOf(WaitingWorker worker) {
+    switch (worker) {
+        case WaitingWorker::MovieImport:
+            return "MovieImport";
+        case WaitingWorker::CutStart:
+            return "CutStart";
+        case WaitingWorker::StillTransfer:
+            return "StillTransfer";
+    }
+    return "";
+}
+
+void PrintTo(WaitingWorker worker, std::ostream* out) {
+    *out << nameOf(worker);
+}
+
+class QuitWithAWorkerInACameraCall : public ProgramWithACamera,
+                                     public testing::WithParamInterface<WaitingWorker> {};
+
+// The camera stops answering while a worker of file reception waits for it: the movie import
+// for a chunk, the 4K/6K cut for its start, the camera's event worker for a chunk of a still; and
+// the user quits. The quit waits for the camera as long as it may, then ends without it, and what
+// the worker comes back into (reception, the camera adapter, the settings) stays for the rest of
+// the process. Once the camera is unplugged, the call fails and the worker ends through them (a
+// worker that came back into freed ones fails under the address sanitizer).
+TEST_P(QuitWithAWorkerInACameraCall, WhatTheWorkerComesBackIntoStays) {
+    constexpr uint32_t kCutStart = 0x030000B1;
+    adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    setSetting(kFileTarget, 1);
+    // The library waits for the camera far beyond the quit's wait.
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(600000, nullptr);
+    krv::sim::Fault silent;
+    silent.kind = krv::sim::Fault::Kind::Hang;
+    QSignalSpy told(objectCopy, &ObjectCopy::transferErrorNotify);
+    uint16_t waitedFor = 0;
+    switch (GetParam()) {
+        case WaitingWorker::MovieImport: {
+            waitedFor = 0x9112;
+            camera->injectFault(waitedFor, silent);
+            krv::sim::CameraObject movie;
+            movie.format = 0x300D;
+            movie.size = (70u << 20) + 9;
+            movie.fileName = "P1000900.MOV";
+            const uint32_t h = camera->api().objects().addObject(movie, 3);
+            QSignalSpy offered(objectCopy, &ObjectCopy::objectAddStateChanged);
+            camera->emitEvent(0xC108, {h});
+            ASSERT_TRUE(pumpUntil([&] { return offered.count() >= 1; }, 10000));
+            // The main window's part once the user agrees.
+            objectCopy->clearObjectCopys();
+            objectCopy->pushObjectCopys();
+            objectCopy->beginCopying();
+            objectCopy->setObjectCopyToCurrent();
+            objectCopy->setObjectAddState(ObjectCopy::OAS_Movie_Confirm);
+            objectCopy->setObjectAddState(ObjectCopy::OAS_Movie_Start);
+            break;
+        }
+        case WaitingWorker::CutStart: {
+            waitedFor = 0x9416;
+            silent.param = kCutStart;
+            camera->injectFault(waitedFor, silent);
+            camera->api().startCutting(*camera, 5);
+            ASSERT_TRUE(pumpUntil(
+                [&] { return objectCopy->cut6K4KState() == ObjectCopy::CT6K4K_Confirm; }, 10000));
+            objectCopy->setCut6K4KState(ObjectCopy::CT6K4K_Start);  // the user's yes
+            break;
+        }
+        case WaitingWorker::StillTransfer: {
+            waitedFor = 0x101B;
+            camera->injectFault(waitedFor, silent);
+            krv::sim::CameraInUse::ShotSizes sizes;
+            sizes.raw = 70u << 20;
+            camera->api().inUse().setShotSizes(sizes);
+            setSetting(kImageQuality, 3);
+            KRV_STRUCT_REC_CTRL ctrl;
+            std::memset(&ctrl, 0, sizeof ctrl);
+            ctrl.code = 0x03000011;
+            ASSERT_EQ(KRV_func_api_Rec_Ctrl_Release(&ctrl, uuid.toUtf8().constData(), nullptr), 1);
+            break;
+        }
+    }
+    const auto waiting = [&] {
+        for (const auto& op : camera->history()) {
+            if (op.code == waitedFor && (silent.param == 0 || (!op.params.empty() &&
+                                                              op.params[0] == silent.param)))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(pumpUntil(waiting, 30000)) << "the worker never called the camera";
+
+    const QPointer<ObjectCopy> reception(objectCopy);
+    const QPointer<DeviceAdapter> cameraAdapter(adapter);
+    const QPointer<AS> keptSettings(settings);
+    program->shutDown();
+    program.reset();  // as main() ends
+    ASSERT_FALSE(reception.isNull()) << "reception went while a worker waited in it";
+    ASSERT_FALSE(cameraAdapter.isNull()) << "the camera adapter went while a worker waited in it";
+    ASSERT_FALSE(keptSettings.isNull()) << "the settings went while a worker waited on them";
+
+    // The camera goes: the call fails, and the worker ends, telling (the cut) or removing its
+    // temporary file (the movie, the still).
+    camera->unplug(0);
+    if (GetParam() == WaitingWorker::CutStart) {
+        EXPECT_TRUE(pumpUntil([&] { return told.count() == 1; }, 20000));
+    } else {
+        EXPECT_TRUE(pumpUntil([&] { return files().filter(QStringLiteral(".part")).isEmpty(); },
+                              20000))
+            << files().join(",").toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Workers, QuitWithAWorkerInACameraCall,
+    testing::Values(WaitingWorker::MovieImport, WaitingWorker::CutStart,
+                    WaitingWorker::StillTransfer),
+    [](const testing::TestParamInfo<WaitingWorker>& info) { return std::string(nameOf(info.param)); });
 
 }  // namespace
