@@ -395,7 +395,7 @@ public:
     const std::shared_ptr<ReceptionGate>& gate() const { return gate_; }
     // While a failed transfer's ".part" could not be removed because its folder does not
     // answer, it is tried again every kSweepIntervalMs on a thread of its own until it is gone,
-    // its folder is found missing, or the program closes.
+    // its folder is found missing or empty, or the program closes.
     void keepSweeping();
     static constexpr unsigned long kSweepIntervalMs = 2000;
     // How long shut-down waits for a sweep under way. A sweep that takes longer is inside a

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,7 +102,7 @@ Placed placeWithoutReplacing(const QByteArray& from, const QByteArray& to, int* 
 // One file to remove.
 struct Leftover {
     QString path;
-    QDate missingSince;   // the first try that found its folder missing; invalid: none did
+    QDate missingSince;   // the first try that found its folder missing or empty; invalid: none
     bool takenUp = false;  // from an earlier run's list
     bool waiting = true;   // not tried yet, or its folder did not answer at the last try
 };
@@ -123,7 +125,23 @@ qsizetype indexOf(const QList<Leftover>& files, const QString& path) {
 }
 
 // What one try of a leftover found.
-enum class Tried { Settled, FolderMissing, NoAnswer };
+enum class Tried { Settled, FolderAway, NoAnswer };
+
+// Whether the folder holds nothing, as the mount point of a share that is not mounted does.
+bool holdsNothing(const QByteArray& folder) {
+    DIR* dir = ::opendir(folder.constData());
+    if (dir == nullptr)
+        return false;
+    bool empty = true;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+            empty = false;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return empty;
+}
 
 Tried tryRemoving(const QString& path) {
     // The name is the proof that the file is this process's: nothing else is asked of it.
@@ -136,12 +154,14 @@ Tried tryRemoving(const QString& path) {
     }
     if (errno != ENOENT && errno != ENOTDIR)
         return Tried::NoAnswer;
-    // Not there. Gone for good only when its folder answers that it is there itself; the folder
-    // is followed through a link (a link to a share that is not mounted leads nowhere).
+    // Not there. Gone for good only when its folder answers that it is there itself, with files
+    // of its own; the folder is followed through a link (a link to a share that is not mounted
+    // leads nowhere).
     const int slash = path.lastIndexOf(u'/');
-    if (::stat(encoded(path.left(std::max(slash, 1))).constData(), &st) == 0)
-        return Tried::Settled;
-    return errno == ENOENT || errno == ENOTDIR ? Tried::FolderMissing : Tried::NoAnswer;
+    const QByteArray folder = encoded(path.left(std::max(slash, 1)));
+    if (::stat(folder.constData(), &st) == 0)
+        return S_ISDIR(st.st_mode) && holdsNothing(folder) ? Tried::FolderAway : Tried::Settled;
+    return errno == ENOENT || errno == ENOTDIR ? Tried::FolderAway : Tried::NoAnswer;
 }
 
 QString storedEntry(const Leftover& file) {
@@ -215,10 +235,10 @@ void retry(const QString& folder) {
             continue;  // settled by another try meanwhile
         Leftover& file = list.files[at];
         bool settled = found.at(i) == Tried::Settled;
-        if (found.at(i) == Tried::FolderMissing) {
+        if (found.at(i) == Tried::FolderAway) {
             if (file.waiting)
-                qCInfo(lcReception) << "the folder of a temporary file to remove is missing:"
-                                    << file.path;
+                qCInfo(lcReception)
+                    << "the folder of a temporary file to remove is missing or empty:" << file.path;
             if (!file.missingSince.isValid())
                 file.missingSince = today;
             settled = file.missingSince.daysTo(today) > kMissingFolderDays;

@@ -68,13 +68,15 @@ QString suffixedName(const QString& name, int k);
 // (see ReceivedFileWriter): a ".part" of another program stays whatever its name.
 //
 // A file is forgotten once its folder says it is gone: the file is not there while the folder
-// is. A folder that is not there itself (an unmounted share, an unplugged disk: the folder's
-// path is gone) keeps the file on the list, to be removed when the folder comes back; but only
-// for kMissingFolderDays from the first try that found it missing, since a folder deleted for
-// good on a disk that is there looks the same.
+// is, with other files. A folder that is not there (an unmounted share, an unplugged disk: the
+// folder's path is gone), or that holds nothing (the mount point of a share that is not
+// mounted), keeps the file on the list, to be removed when the folder comes back; but only for
+// kMissingFolderDays from the first try that found it so, since a folder deleted for good on a
+// disk that is there looks the same.
 //
 // Between runs the list lives in the settings ("receptionLeftovers"), one entry per file: its
-// path, or, once its folder was found missing, that day ("yyyy-MM-dd") and a space before it.
+// path, or, once its folder was found missing or empty, that day ("yyyy-MM-dd") and a space
+// before it.
 // Several instances may share the settings file (a roaming home): each adds and removes only
 // its own entries (merged()), and the list holds at most kMaxStored entries.
 namespace leftovers {
@@ -83,13 +85,13 @@ constexpr int kMaxStored = 200;
 
 void remember(const QString& path);
 // Tries each remembered file again (those in `folder` only, when one is given): gone, removed,
-// or its folder missing for too long, it is forgotten; a folder that does not answer, or is
-// missing, keeps it.
+// or its folder missing or empty for too long, it is forgotten; a folder that does not answer,
+// or is missing or empty, keeps it.
 void retry(const QString& folder = QString());
 int count();
 // The files remembered whose folder did not answer at the last try, or that were not tried yet:
-// what keeps a sweep going. One whose folder was missing waits for the next start, or for a
-// file that goes into that folder.
+// what keeps a sweep going. One whose folder was missing or empty waits for the next start, or
+// for a file that goes into that folder.
 int waiting();
 // Whether `path` names a temporary file as a writer makes it ("<name>.<pid>-<8 hex>.part"): only
 // such a name is taken up from an earlier run.
@@ -102,7 +104,8 @@ void takeUp(const QStringList& stored);
 // this process's own changes: what it removed or forgot goes; what it remembered, and the
 // temporary files of its writers at work (a write or a create that a folder holds at the quit
 // leaves its file behind), is added; the entries it took up get the day their folder was first
-// found missing. Another instance's entries stay as they are; entries not of a writer's form go.
+// found missing or empty. Another instance's entries stay as they are; entries not of a writer's
+// form go.
 QStringList merged(const QStringList& stored);
 }  // namespace leftovers
 

@@ -766,19 +766,24 @@ QStringList listed(AS& settings) {
 
 // A run quits while a file's folder does not answer or holds its create, so that its ".part"
 // stays when the program ends; the quit lists it in the settings. A later run removes it, by its
-// name, once its folder answers: also when the folder's path was gone at a start in between (an
-// unmounted share, an unplugged disk). Nothing else goes: not another program's ".part" of the
-// same form, nor a file the list names that no writer of ours made.
+// name, once its folder answers: also when a start in between found the folder's path gone (an
+// unmounted share, an unplugged disk) or the folder empty (the mount point of a share that is
+// not mounted). Nothing else goes: not another program's ".part" of the same form, nor a file the
+// list names that no writer of ours made.
 TEST_F(FileReception, ALeftoverOfAnEarlierRunGoesOnceItsFolderAnswers) {
+    enum class Between { Nothing, FolderGone, FolderEmpty };  // at a start in between
     const struct Case {
         const char* what;
-        const char* earlier;     // how the earlier run left its file (KRV_EARLIER_RUN)
-        bool absentAtNextStart;  // a start in between finds the folder's path gone
-        bool deadAtThisStart;    // this start finds the folder not answering; then it answers
+        const char* earlier;  // how the earlier run left its file (KRV_EARLIER_RUN)
+        Between between;
+        bool deadAtThisStart;  // this start finds the folder not answering; then it answers
     } cases[] = {
-        {"its folder does not answer at the start, then answers", "write", false, true},
-        {"its folder is absent at the next start and back at the one after", "write", true, false},
-        {"its create held at the quit", "create", false, false},
+        {"its folder does not answer at the start, then answers", "write", Between::Nothing, true},
+        {"its folder is absent at the next start and back at the one after", "write",
+         Between::FolderGone, false},
+        {"its folder is empty at the next start and back at the one after", "write",
+         Between::FolderEmpty, false},
+        {"its create held at the quit", "create", Between::Nothing, false},
     };
     int row = 0;
     for (const Case& c : cases) {
@@ -801,15 +806,21 @@ TEST_F(FileReception, ALeftoverOfAnEarlierRunGoesOnceItsFolderAnswers) {
         EXPECT_TRUE(listed(*settings).contains(part))
             << "not listed: " << settings->leftoverPartFiles().join(",").toStdString();
 
-        if (c.absentAtNextStart) {
+        if (c.between != Between::Nothing) {
             const QString away = dir.path() + QStringLiteral("-away");
             ASSERT_TRUE(QDir().rename(dir.path(), away));
+            if (c.between == Between::FolderEmpty) {
+                ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
+            }
             const bool started = runEarlier("start", dir.path());
+            if (c.between == Between::FolderEmpty) {
+                ASSERT_TRUE(QDir().rmdir(dir.path()));
+            }
             ASSERT_TRUE(QDir().rename(away, dir.path()));
             ASSERT_TRUE(started);
             EXPECT_TRUE(QFileInfo::exists(part));
             EXPECT_TRUE(listed(*settings).contains(part))
-                << "forgotten while its folder was absent: "
+                << "forgotten while its folder was away: "
                 << settings->leftoverPartFiles().join(",").toStdString();
         }
 

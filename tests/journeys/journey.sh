@@ -2042,7 +2042,7 @@ journey_stop_during_held_import() {
   # listed for the start after, when the folder is back.
   mv "$work/Pictures" "$work/Pictures.unmounted"
   app_log=absent start_app
-  within 30 grep -q "the folder of a temporary file to remove is missing" "$work/absent.log" ||
+  within 30 grep -q "the folder of a temporary file to remove is missing or empty" "$work/absent.log" ||
     fail "the next start did not try the temporary file"
   kill -TERM "$app"
   app_ends 10
