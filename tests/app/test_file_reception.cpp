@@ -896,7 +896,7 @@ TEST_F(FileReception, TheListOfLeftoversStaysBounded) {
     objectCopy->shutdown();
     const QStringList stored = settings->leftoverPartFiles();
     EXPECT_EQ(stored.size(), reception::leftovers::kMaxStored);
-    EXPECT_FALSE(stored.contains(full.front())) << "the oldest stays";
+    EXPECT_FALSE(stored.contains(full.front())) << "the oldest was kept";
     EXPECT_TRUE(stored.contains(full.back()));
     EXPECT_TRUE(stored.contains(QDir(folder.path()).filePath(parts.front())));
 }
