@@ -71,9 +71,12 @@ Program::~Program() {
         QCoreApplication::removeTranslator(&translator_);
     if (qtTranslatorInstalled_)
         QCoreApplication::removeTranslator(&qtTranslator_);
-    // The camera's event worker was left running (a save folder that stopped answering holds it
-    // inside file reception): it comes back through both once its call returns.
-    const bool workerLeftBehind = deviceAdapter_->eventWorkerLeftBehind();
+    // A thread was left running in file reception: the camera's event worker, or one of
+    // reception's own workers (the movie save, the 4K/6K cut), held by a save folder that stopped
+    // answering or inside a camera call that outlasted the quit's wait. It comes back into
+    // reception, the camera adapter and the settings once its call returns.
+    const bool workerLeftBehind =
+        deviceAdapter_->eventWorkerLeftBehind() || objectCopy_->workerLeftBehind();
     if (workerLeftBehind)
         keepForTheProcess(objectCopy_);
     objectCopy_.reset();
@@ -86,6 +89,9 @@ Program::~Program() {
         deviceAdapter_->liveViewManager()->stopAll();
         deviceAdapter_->videoSource()->stop();
         keepForTheProcess(deviceAdapter_);
+        // What its destructor would write out.
+        applicationSettings_->sync();
+        keepForTheProcess(applicationSettings_);
     }
     deviceAdapter_.reset();
     applicationSettings_.reset();

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
 #include <chrono>
 #include <new>
 
@@ -119,6 +120,11 @@ bool ReceptionGate::close(std::chrono::milliseconds limit) {
     return left_.wait_for(lock, limit, [&] { return inside_ == 0; });
 }
 
+bool ReceptionGate::occupied() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return inside_ > 0;
+}
+
 GatePass::GatePass(std::shared_ptr<ReceptionGate> gate)
     : gate_(std::move(gate)), outer_(tCurrentPass), inside_(gate_->enter()) {
     tCurrentPass = this;
@@ -207,6 +213,9 @@ void ObjectAdd::push(quint32 handle, quint32 kind, quint64 size) {
 }
 
 void ObjectAdd::doWork() {
+    GatePass pass(gate_);
+    if (!pass.inside())
+        return;
     quint32 handle = 0, kind = 0;
     quint64 size = 0;
     {
@@ -448,7 +457,11 @@ void ObjectCopy::stopWorker(Worker& w, QDeadlineTimer deadline) {
     w.thread->quit();
     if (!w.thread->wait(deadline)) {
         // Held by a folder (or still inside a camera call): left to end by itself with its
-        // objects, which only it uses from now on (see GatePass), and which are never freed.
+        // objects, which are never freed (see GatePass, and workerLeftBehind()).
+        {
+            QMutexLocker locker(&leftMutex_);
+            leftThreads_.append(w.thread.get());
+        }
         static QMutex leftMutex;
         static auto* const left = new std::vector<Worker>;
         QMutexLocker locker(&leftMutex);
@@ -491,27 +504,32 @@ void ObjectCopy::shutdown() {
         else
             sweeper_.detach();  // still in a folder that does not answer
     }
-    // What could not be removed, and what a held worker still writes, goes in a later run.
-    if (ApplicationSettings* s = settings()) {
-        s->setLeftoverPartFiles(reception::leftovers::outstanding());
-        s->sync();
-    }
+    // What could not be removed, and what a held worker still writes, goes in a later run;
+    // another instance's entries stay.
+    if (ApplicationSettings* s = settings())
+        s->updateLeftoverPartFiles(&reception::leftovers::merged);
+}
+
+bool ObjectCopy::workerLeftBehind() const {
+    // Counted in: inside a camera call (one a folder holds is not counted, but its thread did
+    // not end either).
+    if (gate_->occupied())
+        return true;
+    QMutexLocker locker(&leftMutex_);
+    return std::any_of(leftThreads_.cbegin(), leftThreads_.cend(),
+                       [](const QThread* thread) { return !thread->isFinished(); });
 }
 
 void ObjectCopy::resumeLeftovers() {
     ApplicationSettings* s = settings();
     if (s == nullptr)
         return;
-    const QStringList paths = s->leftoverPartFiles();
-    for (const QString& path : paths) {
-        if (reception::leftovers::writerMade(path))
-            reception::leftovers::remember(path);
-    }
+    reception::leftovers::takeUp(s->leftoverPartFiles());
     keepSweeping();
 }
 
 void ObjectCopy::keepSweeping() {
-    if (reception::leftovers::count() == 0)
+    if (reception::leftovers::waiting() == 0)
         return;
     std::lock_guard<std::mutex> lock(sweep_->mutex);
     if (sweep_->running || sweep_->stop)
@@ -528,7 +546,7 @@ void ObjectCopy::keepSweeping() {
                 break;
             sweep.unlock();
             reception::leftovers::retry();
-            const bool more = reception::leftovers::count() > 0;
+            const bool more = reception::leftovers::waiting() > 0;
             sweep.lock();
             if (!more)
                 break;

@@ -72,6 +72,8 @@ public:
     // Closes the gate and waits for the threads counted in, at most `limit`; true when none is
     // left in.
     bool close(std::chrono::milliseconds limit);
+    // Whether a thread is counted in now (after close(): one the quit did not wait out).
+    bool occupied();
 
 private:
     // The standard library's, which the thread sanitizer sees through (Qt's wait condition
@@ -88,7 +90,8 @@ private:
 // for a folder that stopped answering (a hard network mount). A thread that comes back after the
 // quit closed the gate stays out (leftBehind()): its code returns at once and touches nothing but
 // what it owns (its locals, its writer, the gate), since ObjectCopy, the settings and the camera
-// adapter may be gone.
+// adapter may be gone. A thread the quit's wait leaves counted in (inside a camera call that
+// outlasted it) goes on as it is: what it comes back into is kept (workerLeftBehind()).
 class GatePass {
 public:
     explicit GatePass(std::shared_ptr<ReceptionGate> gate);
@@ -307,12 +310,17 @@ public:
     // when it is this object, every worker (and a still transfer on the event worker) is
     // interrupted, the threads at work in reception are waited for (bounded; not one held by a
     // folder), the worker threads quit and are joined within kSweepJoinMs (one held by a folder
-    // is left to end by itself), and the temporary files that could not be removed are written
-    // to the settings for the next run. Idempotent; the destructor calls it.
+    // is left to end by itself), and the temporary files that could not be removed are added
+    // to the settings' list for the next run. Idempotent; the destructor calls it.
     void shutdown();
     // Takes up the temporary files an earlier run could not remove (from the settings): each
     // goes, by its own name, once its folder answers.
     void resumeLeftovers();
+    // After shutdown(): whether a thread may still come back into this object, the settings or
+    // the camera adapter (a worker inside a camera call that outlasted the quit's wait, or one
+    // whose thread did not end in time). Then none of them may be destroyed for the rest of the
+    // process.
+    bool workerLeftBehind() const;
 
     // Entry points (the adapter's event worker).
     void onObjectAdded(quint32 handle);
@@ -385,8 +393,9 @@ public:
     // True from shutdown() on: every worker takes it as an interruption.
     bool closing() const { return gate_->closing(); }
     const std::shared_ptr<ReceptionGate>& gate() const { return gate_; }
-    // While a failed transfer's ".part" could not be removed, it is tried again every
-    // kSweepIntervalMs on a thread of its own until it is gone or the program closes.
+    // While a failed transfer's ".part" could not be removed because its folder does not
+    // answer, it is tried again every kSweepIntervalMs on a thread of its own until it is gone,
+    // its folder is found missing or empty, or the program closes.
     void keepSweeping();
     static constexpr unsigned long kSweepIntervalMs = 2000;
     // How long shut-down waits for a sweep under way. A sweep that takes longer is inside a
@@ -460,6 +469,8 @@ private:
 
     const std::shared_ptr<ReceptionGate> gate_ = std::make_shared<ReceptionGate>();
     std::atomic<bool> shutDown_{false};
+    mutable QMutex leftMutex_;       // leaf; guards leftThreads_
+    QList<QThread*> leftThreads_;  // the worker threads shutdown() left running (never freed)
 
     // The sweeper's state, shared with its thread, which may outlive this object.
     struct SweepState {

@@ -1,7 +1,9 @@
 #include "liveview/received_file.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -10,12 +12,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace karvotether::reception {
 namespace {
+
+Q_LOGGING_CATEGORY(lcReception, "karvotether.reception")
 
 constexpr int kMaxComponentBytes = 200;
 
@@ -91,13 +98,88 @@ Placed placeWithoutReplacing(const QByteArray& from, const QByteArray& to, int* 
     return Placed::Failed;
 }
 
+// One file to remove.
+struct Leftover {
+    QString path;
+    QDate missingSince;   // the first try that found its folder missing or empty; invalid: none
+    bool takenUp = false;  // from an earlier run's list
+    bool waiting = true;   // not tried yet, or its folder did not answer at the last try
+};
+
 // The leftovers of the process. Never freed: a sweep abandoned at shut-down may still be
 // inside a check of a folder that does not answer when the program ends.
 struct Leftovers {
-    QMutex mutex;  // leaf; guards paths and open
-    QStringList paths;
-    QStringList open;  // the temporary files of the writers at work
+    QMutex mutex;  // leaf; guards the lists below
+    QList<Leftover> files;
+    QStringList open;     // the temporary files of the writers at work
+    QStringList settled;  // removed, found gone, or given up: off the stored list
 };
+
+qsizetype indexOf(const QList<Leftover>& files, const QString& path) {
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (files.at(i).path == path)
+            return i;
+    }
+    return -1;
+}
+
+// What one try of a leftover found.
+enum class Tried { Settled, FolderAway, NoAnswer };
+
+// Whether the folder holds nothing, as the mount point of a share that is not mounted does.
+bool holdsNothing(const QByteArray& folder) {
+    DIR* dir = ::opendir(folder.constData());
+    if (dir == nullptr)
+        return false;
+    bool empty = true;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+            empty = false;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return empty;
+}
+
+Tried tryRemoving(const QString& path) {
+    // The name is the proof that the file is this process's: nothing else is asked of it.
+    const QByteArray encodedPath = encoded(path);
+    struct stat st;
+    if (::lstat(encodedPath.constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode) || ::unlink(encodedPath.constData()) == 0 || errno == ENOENT)
+            return Tried::Settled;
+        return Tried::NoAnswer;
+    }
+    if (errno != ENOENT && errno != ENOTDIR)
+        return Tried::NoAnswer;
+    // Not there. Gone for good only when its folder answers that it is there itself, with files
+    // of its own; the folder is followed through a link (a link to a share that is not mounted
+    // leads nowhere).
+    const int slash = path.lastIndexOf(u'/');
+    const QByteArray folder = encoded(path.left(std::max(slash, 1)));
+    if (::stat(folder.constData(), &st) == 0)
+        return S_ISDIR(st.st_mode) && holdsNothing(folder) ? Tried::FolderAway : Tried::Settled;
+    return errno == ENOENT || errno == ENOTDIR ? Tried::FolderAway : Tried::NoAnswer;
+}
+
+QString storedEntry(const Leftover& file) {
+    return file.missingSince.isValid()
+               ? file.missingSince.toString(Qt::ISODate) + u' ' + file.path
+               : file.path;
+}
+
+QDate storedDate(const QString& entry) {
+    return entry.startsWith(u'/') ? QDate()
+                                  : QDate::fromString(entry.section(u' ', 0, 0), Qt::ISODate);
+}
+
+// The earlier of two days, either of which may be none.
+QDate earlier(const QDate& a, const QDate& b) {
+    if (!a.isValid())
+        return b;
+    return b.isValid() && b < a ? b : a;
+}
 
 Leftovers& leftoverList() {
     static Leftovers* const list = new Leftovers;
@@ -122,8 +204,8 @@ namespace leftovers {
 void remember(const QString& path) {
     Leftovers& list = leftoverList();
     QMutexLocker locker(&list.mutex);
-    if (!list.paths.contains(path))
-        list.paths.append(path);
+    if (indexOf(list.files, path) < 0)
+        list.files.append({path, QDate()});
 }
 
 void retry(const QString& folder) {
@@ -131,38 +213,60 @@ void retry(const QString& folder) {
     QStringList todo;
     {
         QMutexLocker locker(&list.mutex);
-        if (list.paths.isEmpty())
-            return;
-        todo = list.paths;
+        for (const Leftover& file : std::as_const(list.files))
+            todo.append(file.path);
     }
     // A folder of its own: another one that hangs (a hard network mount) does not hold it up.
     if (!folder.isEmpty()) {
         const QString inside = QDir::cleanPath(folder) + u'/';
         todo.removeIf([&](const QString& path) { return !path.startsWith(inside); });
     }
-    QStringList settled;
-    for (const QString& path : todo) {
-        // The name is the proof that the file is this process's: nothing else is asked of it.
-        const QByteArray encodedPath = encoded(path);
-        struct stat st;
-        if (::lstat(encodedPath.constData(), &st) != 0) {
-            if (errno == ENOENT)
-                settled.append(path);
-            continue;  // the folder does not answer yet
-        }
-        if (!S_ISREG(st.st_mode) || ::unlink(encodedPath.constData()) == 0 || errno == ENOENT)
-            settled.append(path);
-    }
-    if (settled.isEmpty())
+    if (todo.isEmpty())
         return;
+    QList<Tried> found;
+    for (const QString& path : std::as_const(todo))
+        found.append(tryRemoving(path));
+    const QDate today = QDate::currentDate();
     QMutexLocker locker(&list.mutex);
-    list.paths.removeIf([&](const QString& path) { return settled.contains(path); });
+    for (qsizetype i = 0; i < todo.size(); ++i) {
+        const qsizetype at = indexOf(list.files, todo.at(i));
+        if (at < 0)
+            continue;  // settled by another try meanwhile
+        Leftover& file = list.files[at];
+        bool settled = found.at(i) == Tried::Settled;
+        if (found.at(i) == Tried::FolderAway) {
+            if (file.waiting)
+                qCInfo(lcReception)
+                    << "the folder of a temporary file to remove is missing or empty:" << file.path;
+            if (!file.missingSince.isValid())
+                file.missingSince = today;
+            settled = file.missingSince.daysTo(today) > kMissingFolderDays;
+            if (settled)
+                qCInfo(lcReception) << "given up after" << kMissingFolderDays
+                                    << "days without its folder:" << file.path;
+        } else if (settled) {
+            qCInfo(lcReception) << "a temporary file to remove is gone:" << file.path;
+        }
+        file.waiting = found.at(i) == Tried::NoAnswer;
+        if (settled) {
+            if (!list.settled.contains(file.path))
+                list.settled.append(file.path);
+            list.files.removeAt(at);
+        }
+    }
 }
 
 int count() {
     Leftovers& list = leftoverList();
     QMutexLocker locker(&list.mutex);
-    return int(list.paths.size());
+    return int(list.files.size());
+}
+
+int waiting() {
+    Leftovers& list = leftoverList();
+    QMutexLocker locker(&list.mutex);
+    return int(std::count_if(list.files.cbegin(), list.files.cend(),
+                             [](const Leftover& file) { return file.waiting; }));
 }
 
 bool writerMade(const QString& path) {
@@ -170,15 +274,53 @@ bool writerMade(const QString& path) {
     return form.match(path).hasMatch() && QDir::cleanPath(path) == path;
 }
 
-QStringList outstanding() {
+QString storedPath(const QString& entry) {
+    if (entry.startsWith(u'/'))
+        return entry;
+    const QString path = entry.section(u' ', 1);
+    return storedDate(entry).isValid() && path.startsWith(u'/') ? path : QString();
+}
+
+void takeUp(const QStringList& stored) {
     Leftovers& list = leftoverList();
     QMutexLocker locker(&list.mutex);
-    QStringList all = list.paths;
-    for (const QString& path : list.open) {
-        if (!all.contains(path))
-            all.append(path);
+    for (const QString& entry : stored) {
+        const QString path = storedPath(entry);
+        if (!writerMade(path) || indexOf(list.files, path) >= 0 || list.settled.contains(path))
+            continue;
+        Leftover file{path, storedDate(entry)};
+        file.takenUp = true;
+        list.files.append(file);
     }
-    return all;
+}
+
+QStringList merged(const QStringList& stored) {
+    Leftovers& list = leftoverList();
+    QMutexLocker locker(&list.mutex);
+    QList<Leftover> out;
+    for (const QString& entry : stored) {
+        const QString path = storedPath(entry);
+        if (writerMade(path) && !list.settled.contains(path) && indexOf(out, path) < 0)
+            out.append({path, storedDate(entry)});
+    }
+    for (const Leftover& file : std::as_const(list.files)) {
+        const qsizetype at = indexOf(out, file.path);
+        if (at >= 0)
+            out[at].missingSince = earlier(out.at(at).missingSince, file.missingSince);
+        else if (!file.takenUp)  // one taken up and no longer listed was settled by another run
+            out.append(file);
+    }
+    for (const QString& path : std::as_const(list.open)) {
+        if (indexOf(out, path) < 0)
+            out.append({path, QDate()});
+    }
+    // The oldest go first.
+    if (out.size() > kMaxStored)
+        out.remove(0, out.size() - kMaxStored);
+    QStringList entries;
+    for (const Leftover& file : std::as_const(out))
+        entries.append(storedEntry(file));
+    return entries;
 }
 
 namespace {
@@ -312,17 +454,23 @@ bool ReceivedFileWriter::open(const QString& folder, const QString& name) {
             continue;
         for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
             const QString part = QDir(folder).filePath(temporaryName(candidate));
+            // Counted before the create: a folder that holds the create may make the file after
+            // the quit wrote the list down, or after the program ended. A later run's removal of
+            // a name that holds no file is harmless.
+            leftovers::opened(part);
             const int fd = ::open(encoded(part).constData(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+            const int err = errno;
             if (fd >= 0) {
                 fd_ = fd;
                 name_ = candidate;
                 partPath_ = part;
-                leftovers::opened(part);
                 return true;
             }
-            if (errno != EEXIST)
-                return failed(errno);
+            // Not made; a name that exists is another writer's.
+            leftovers::closed(part);
+            if (err != EEXIST)
+                return failed(err);
         }
         return failed(EEXIST);
     }

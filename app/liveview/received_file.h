@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -65,18 +66,47 @@ QString suffixedName(const QString& name, int k);
 // could not be removed when its transfer failed (its folder did not answer then). Only files
 // remembered here are ever removed, and each by its name, which only its writer could have made
 // (see ReceivedFileWriter): a ".part" of another program stays whatever its name.
+//
+// A file is forgotten once its folder says it is gone: the file is not there while the folder
+// is, with other files. A folder that is not there (an unmounted share, an unplugged disk: the
+// folder's path is gone), or that holds nothing (the mount point of a share that is not
+// mounted), keeps the file on the list, to be removed when the folder comes back; but only for
+// kMissingFolderDays from the first try that found it so, since a folder deleted for good on a
+// disk that is there looks the same.
+//
+// Between runs the list lives in the settings ("receptionLeftovers"), one entry per file: its
+// path, or, once its folder was found missing or empty, that day ("yyyy-MM-dd") and a space
+// before it.
+// Several instances may share the settings file (a roaming home): each adds and removes only
+// its own entries (merged()), and the list holds at most kMaxStored entries.
 namespace leftovers {
+constexpr int kMissingFolderDays = 90;
+constexpr int kMaxStored = 200;
+
 void remember(const QString& path);
-// Tries each remembered file again (those in `folder` only, when one is given): gone or
-// removed, it is forgotten; a folder that still does not answer keeps it.
+// Tries each remembered file again (those in `folder` only, when one is given): gone, removed,
+// or its folder missing or empty for too long, it is forgotten; a folder that does not answer,
+// or is missing or empty, keeps it.
 void retry(const QString& folder = QString());
 int count();
+// The files remembered whose folder did not answer at the last try, or that were not tried yet:
+// what keeps a sweep going. One whose folder was missing or empty waits for the next start, or
+// for a file that goes into that folder.
+int waiting();
 // Whether `path` names a temporary file as a writer makes it ("<name>.<pid>-<8 hex>.part"): only
 // such a name is taken up from an earlier run.
 bool writerMade(const QString& path);
-// What a later run is to remove: the files remembered, and the temporary files of writers still
-// at work (a write that a folder holds at the quit leaves its file behind).
-QStringList outstanding();
+// The path an entry of the stored list names; empty when it names none.
+QString storedPath(const QString& entry);
+// Takes up the stored list an earlier run left (its entries of a writer's form only).
+void takeUp(const QStringList& stored);
+// The stored list `stored` (as the settings hold it now, other instances' entries included) with
+// this process's own changes: what it removed or forgot goes; what it remembered, and the
+// temporary files of its writers at work (a write or a create that a folder holds at the quit
+// leaves its file behind), is added; the entries it took up get the day their folder was first
+// found missing or empty. Another instance's entries stay as they are; entries not of a writer's
+// form go.
+QStringList merged(const QStringList& stored);
 }  // namespace leftovers
 
 // Receives one file. open() creates a temporary file "<name>.<pid>-<random>.part" beside the name
@@ -88,7 +118,8 @@ QStringList outstanding();
 // too, an exclusive create claims the name before a plain rename. Any failure, and destruction
 // before commit(), removes the temporary file; one that cannot be removed then (a mount that
 // stopped answering refuses writes, syncs and stats of the open file as well) is remembered by
-// its name (leftovers). Not thread-safe; one writer per file.
+// its name (leftovers). The temporary name counts among the leftovers' writers at work from
+// before its create until it is renamed or removed. Not thread-safe; one writer per file.
 class ReceivedFileWriter {
 public:
     ReceivedFileWriter() = default;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -1002,6 +1003,34 @@ TEST_F(MainE2E, AStopSignalDuringAHeldImportHidesEveryWindowAtOnce) {
         << "the back end's end took "
         << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
     held.reset();
+}
+
+// An earlier run quit while a temporary file of its own stayed in the save folder (the folder did
+// not answer then) and listed it in the settings. The program's start removes it, by its name,
+// once the folder answers; another program's file of the same form stays.
+class MainE2EAfterALeftover : public MainE2E {
+protected:
+    void prepareSettings(AS& s) override {
+        MainE2E::prepareSettings(s);
+        for (const QString& path : {ours(), theirs()}) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("part");
+        }
+        s.setLeftoverPartFiles({ours()});
+    }
+    QString ours() const {
+        return QDir(folder.path()).filePath(QStringLiteral("P1000700.MOV.4242-0c0ffee1.part"));
+    }
+    QString theirs() const {
+        return QDir(folder.path()).filePath(QStringLiteral("P1000701.MOV.4242-0c0ffee2.part"));
+    }
+};
+
+TEST_F(MainE2EAfterALeftover, TheStartRemovesTheTemporaryFileAnEarlierRunLeft) {
+    EXPECT_TRUE(pumpUntil([&] { return !QFileInfo::exists(ours()); }, 20000))
+        << files().join(",").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(theirs()));
 }
 
 TEST_F(MainE2E, ACameraLostDuringATransferLeavesAWarningAndNoFile) {

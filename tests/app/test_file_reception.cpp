@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +24,8 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -38,6 +41,7 @@
 #include "liveview/liveview_globals.h"
 #include "liveview/object_copy.h"
 #include "liveview/preview_image_info.h"
+#include "liveview/received_file.h"
 #include "model/camera_in_use.h"
 #include "model/object_store.h"
 #include "shell/globals.h"
@@ -45,7 +49,6 @@
 #include "support/adapter_sim.h"
 #include "support/object_hash.h"
 #include "support/refusing_fs.h"
-#include "app_back_end.h"
 
 using namespace karvotether;
 using krv::test::pumpUntil;
@@ -688,74 +691,246 @@ TEST_F(FileReception, AQuitWhileAWriteIsHeldByItsFolderEndsAtOnce) {
     }
 }
 
-// A run quits while a file's folder does not answer (its ".part" cannot be removed, and so stays
-// when the program ends). The next run removes it, by its name, once the folder answers, and
-// nothing else: not another program's ".part" of the same form, nor a file the settings name
-// that no writer of ours made.
-TEST_F(FileReception, DISABLED_EarlierRunLeavesItsPartBehind) {
+// Earlier runs of the program, each a process of its own (children of the tests below, which read
+// what they leave: the files in their folder and the settings' list). KRV_EARLIER_RUN_CONFIG names
+// the settings folder they share with the test, KRV_EARLIER_RUN_FOLDER their save folder.
+//   KRV_EARLIER_RUN=write   a movie comes while its folder stops answering (a dead mount): its
+//                           ".part" cannot be removed, and the run quits so
+//   KRV_EARLIER_RUN=create  the folder holds the exclusive create of the movie's ".part" (a hard
+//                           network mount whose server made the file and whose answer does not
+//                           come), and the program ends while it waits
+//   KRV_EARLIER_RUN=start   the program starts, takes up what the runs before it left, tries each
+//                           once, and quits
+TEST_F(FileReception, DISABLED_EarlierRun) {
+    using krv::test::DiesAt;
+    using krv::test::RefusingFolder;
     const QString there = qEnvironmentVariable("KRV_EARLIER_RUN_FOLDER");
     if (there.isEmpty())
-        GTEST_SKIP() << "the earlier run of ALeftoverOfAnEarlierRunGoesOnceItsFolderAnswers";
-    // The settings file the next run reads.
+        GTEST_SKIP() << "an earlier run of a test below";
+    // The settings file of the runs.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                        qEnvironmentVariable("KRV_EARLIER_RUN_CONFIG"));
     useSettings(there);
     adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    const QString what = qEnvironmentVariable("KRV_EARLIER_RUN");
+    if (what == QLatin1String("start")) {
+        objectCopy->resumeLeftovers();
+        ASSERT_TRUE(pumpUntil([] { return reception::leftovers::waiting() == 0; }, 20000))
+            << "the leftovers were not tried";
+        objectCopy->shutdown();
+        return;
+    }
     QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
-    krv::test::RefusingFolder gone(there, krv::test::DiesAt{krv::test::DiesAt::Write, 2});
+    if (what == QLatin1String("create")) {
+        // Never let go: the process ends with the create waiting.
+        new RefusingFolder(there, DiesAt{DiesAt::Create, 1, true});
+        importMovie("P1000800.MOV", (70u << 20) + 9);
+        ASSERT_TRUE(pumpUntil([] { return RefusingFolder::callsHanging() > 0; }, 20000))
+            << entries();
+        objectCopy->shutdown();  // the quit
+        std::fflush(nullptr);
+        std::_Exit(HasFailure() ? 1 : 0);
+    }
+    ASSERT_EQ(what, QStringLiteral("write"));
+    RefusingFolder gone(there, DiesAt{DiesAt::Write, 2});
     importMovie("P1000800.MOV", (70u << 20) + 9);
     ASSERT_TRUE(pumpUntil([&] { return told.count() == 1; }, 20000)) << entries();
     objectCopy->shutdown();  // the quit, with the folder still dead
 }
 
-TEST_F(FileReception, ALeftoverOfAnEarlierRunGoesOnceItsFolderAnswers) {
-    const QDir dir(folder.path());
-    const QString theirs = dir.filePath(QStringLiteral("P1000801.MOV.4242-0badf00d.part"));
-    const QString named = dir.filePath(QStringLiteral("P1000802.MOV"));
-    for (const QString& path : {theirs, named}) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("not ours");
-    }
+// Runs an earlier run (above) into `folder`; false when it failed.
+bool runEarlier(const char* what, const QString& folder) {
     QProcess earlier;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("KRV_EARLIER_RUN_FOLDER"), folder.path());
+    env.insert(QStringLiteral("KRV_EARLIER_RUN"), QString::fromLatin1(what));
+    env.insert(QStringLiteral("KRV_EARLIER_RUN_FOLDER"), folder);
     env.insert(QStringLiteral("KRV_EARLIER_RUN_CONFIG"), qEnvironmentVariable("XDG_CONFIG_HOME"));
     earlier.setProcessEnvironment(env);
     earlier.setProcessChannelMode(QProcess::ForwardedChannels);
     earlier.start(QStringLiteral("/proc/self/exe"),
                   {QStringLiteral("--gtest_also_run_disabled_tests"),
-                   QStringLiteral("--gtest_filter=FileReception.DISABLED_EarlierRunLeavesItsPartBehind")});
-    ASSERT_TRUE(earlier.waitForFinished(120000));
-    ASSERT_EQ(earlier.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(earlier.exitCode(), 0);
-    const QStringList left =
-        files().filter(QRegularExpression(QStringLiteral("^P1000800\\.MOV\\..*part$")));
-    ASSERT_EQ(left.size(), 1) << "the earlier run left no part: " << files().join(",").toStdString();
-    const QString part = dir.filePath(left.front());
+                   QStringLiteral("--gtest_filter=FileReception.DISABLED_EarlierRun")});
+    return earlier.waitForFinished(krv::test::slowedMs(120000)) &&
+           earlier.exitStatus() == QProcess::NormalExit &&
+           earlier.exitCode() == 0;
+}
 
-    // This run starts while the folder still does not answer: the file stays, tried again.
-    settings->sync();  // what the earlier run wrote
-    ASSERT_EQ(settings->leftoverPartFiles(), QStringList{part});
-    // A file no writer of ours made, written there by hand, is never taken up.
-    settings->setLeftoverPartFiles({part, named});
-    std::optional<krv::test::RefusingFolder> dead;
-    dead.emplace(folder.path(), krv::test::Refusal::NotConnected);
-    const int checks = krv::test::RefusingFolder::refusedChecks();
+// The files the settings' list names.
+QStringList listed(AS& settings) {
+    settings.sync();  // what other runs wrote
+    QStringList paths;
+    for (const QString& entry : settings.leftoverPartFiles())
+        paths.append(reception::leftovers::storedPath(entry));
+    return paths;
+}
+
+// A run quits while a file's folder does not answer or holds its create, so that its ".part"
+// stays when the program ends; the quit lists it in the settings. A later run removes it, by its
+// name, once its folder answers: also when a start in between found the folder's path gone (an
+// unmounted share, an unplugged disk) or the folder empty (the mount point of a share that is
+// not mounted). Nothing else goes: not another program's ".part" of the same form, nor a file the
+// list names that no writer of ours made.
+TEST_F(FileReception, ALeftoverOfAnEarlierRunGoesOnceItsFolderAnswers) {
+    enum class Between { Nothing, FolderGone, FolderEmpty };  // at a start in between
+    const struct Case {
+        const char* what;
+        const char* earlier;  // how the earlier run left its file (KRV_EARLIER_RUN)
+        Between between;
+        bool deadAtThisStart;  // this start finds the folder not answering; then it answers
+    } cases[] = {
+        {"its folder does not answer at the start, then answers", "write", Between::Nothing, true},
+        {"its folder is absent at the next start and back at the one after", "write",
+         Between::FolderGone, false},
+        {"its folder is empty at the next start and back at the one after", "write",
+         Between::FolderEmpty, false},
+        {"its create held at the quit", "create", Between::Nothing, false},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QDir dir(QDir(folder.path()).filePath(QStringLiteral("run%1").arg(++row)));
+        ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
+        const QString theirs = dir.filePath(QStringLiteral("P1000801.MOV.4242-0badf00d.part"));
+        const QString named = dir.filePath(QStringLiteral("P1000802.MOV"));
+        for (const QString& path : {theirs, named}) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("not ours");
+        }
+        ASSERT_TRUE(runEarlier(c.earlier, dir.path()));
+        const QStringList left = dir.entryList({QStringLiteral("P1000800.MOV.*part")},
+                                               QDir::Files | QDir::Hidden);
+        ASSERT_EQ(left.size(), 1) << "the earlier run left no part: "
+                                  << dir.entryList(QDir::Files).join(",").toStdString();
+        const QString part = dir.filePath(left.front());
+        EXPECT_TRUE(listed(*settings).contains(part))
+            << "not listed: " << settings->leftoverPartFiles().join(",").toStdString();
+
+        if (c.between != Between::Nothing) {
+            const QString away = dir.path() + QStringLiteral("-away");
+            ASSERT_TRUE(QDir().rename(dir.path(), away));
+            if (c.between == Between::FolderEmpty) {
+                ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
+            }
+            const bool started = runEarlier("start", dir.path());
+            if (c.between == Between::FolderEmpty) {
+                ASSERT_TRUE(QDir().rmdir(dir.path()));
+            }
+            ASSERT_TRUE(QDir().rename(away, dir.path()));
+            ASSERT_TRUE(started);
+            EXPECT_TRUE(QFileInfo::exists(part));
+            EXPECT_TRUE(listed(*settings).contains(part))
+                << "forgotten while its folder was away: "
+                << settings->leftoverPartFiles().join(",").toStdString();
+        }
+
+        // A file no writer of ours made, written there by hand, is never taken up.
+        settings->setLeftoverPartFiles(settings->leftoverPartFiles() << named);
+        if (!objectCopy) {
+            objectCopy = std::make_unique<ObjectCopy>(nullptr, settings.get());
+            setGlobalObjectCopy(objectCopy.get());
+        }
+        std::optional<krv::test::RefusingFolder> dead;
+        if (c.deadAtThisStart)
+            dead.emplace(dir.path(), krv::test::Refusal::NotConnected);
+        const int checks = krv::test::RefusingFolder::refusedChecks();
+        objectCopy->resumeLeftovers();  // as the program's start
+        if (dead) {
+            ASSERT_TRUE(pumpUntil(
+                [&] { return krv::test::RefusingFolder::refusedChecks() > checks; }, 10000))
+                << "the leftover was not tried";
+            EXPECT_TRUE(QFileInfo::exists(part));
+            dead.reset();
+        }
+        EXPECT_TRUE(pumpUntil([&] { return !QFileInfo::exists(part); }, 10000));
+
+        // The quit waits for the sweep under way; by then it has tried every file it took up.
+        objectCopy->shutdown();
+        objectCopy.reset();
+        EXPECT_TRUE(QFileInfo::exists(theirs));
+        EXPECT_TRUE(QFileInfo::exists(named));
+        // Gone, it is no longer listed for the run after; nor is the file no writer made.
+        const QStringList after = listed(*settings);
+        EXPECT_FALSE(after.contains(part) || after.contains(named)) << after.join(",").toStdString();
+    }
+}
+
+// The list of leftovers stays bounded: a file whose folder has been missing for more than 90 days
+// (a folder deleted for good looks like a share that is not mounted) is given up, and the list
+// keeps the newest 200 files, this run's among them.
+TEST_F(FileReception, TheListOfLeftoversStaysBounded) {
+    using krv::test::DiesAt;
+    const QDate today = QDate::currentDate();
+    const QDir gone(QDir(folder.path()).filePath(QStringLiteral("unmounted")));
+    const auto entry = [&](int daysAgo, int k) {
+        return today.addDays(-daysAgo).toString(Qt::ISODate) + u' ' +
+               gone.filePath(QStringLiteral("P10%1.MOV.4242-0badf%2.part")
+                                 .arg(k, 5, 10, QLatin1Char('0'))
+                                 .arg(k, 3, 16, QLatin1Char('0')));
+    };
+    const QString older = entry(reception::leftovers::kMissingFolderDays + 1, 1);
+    const QString recent = entry(reception::leftovers::kMissingFolderDays - 1, 2);
+    settings->setLeftoverPartFiles({older, recent});
     objectCopy->resumeLeftovers();
-    ASSERT_TRUE(pumpUntil([&] { return krv::test::RefusingFolder::refusedChecks() > checks; },
-                          10000))
-        << "the leftover was not tried";
-    EXPECT_TRUE(QFileInfo::exists(part));
-    dead.reset();
-    EXPECT_TRUE(pumpUntil([&] { return !QFileInfo::exists(part); }, 10000));
-    EXPECT_TRUE(QFileInfo::exists(theirs));
-    EXPECT_TRUE(QFileInfo::exists(named));
-
-    // Gone, it is no longer written down for the run after.
+    ASSERT_TRUE(pumpUntil([] { return reception::leftovers::waiting() == 0; }, 20000))
+        << "the leftovers were not tried";
     objectCopy->shutdown();
-    EXPECT_TRUE(settings->leftoverPartFiles().isEmpty())
-        << settings->leftoverPartFiles().join(",").toStdString();
+    const QStringList kept = settings->leftoverPartFiles();
+    EXPECT_TRUE(kept.contains(recent) && !kept.contains(older)) << kept.join(",").toStdString();
+    EXPECT_FALSE(listed(*settings).contains(reception::leftovers::storedPath(older)));
+
+    // A full list, and a file of this run's own that its dead folder keeps.
+    QStringList full;
+    for (int k = 0; k < reception::leftovers::kMaxStored; ++k)
+        full.append(entry(0, 100 + k));
+    settings->setLeftoverPartFiles(full);
+    objectCopy = std::make_unique<ObjectCopy>(nullptr, settings.get());
+    setGlobalObjectCopy(objectCopy.get());
+    adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
+    krv::test::RefusingFolder dead(folder.path(), DiesAt{DiesAt::Write, 2});
+    importMovie("P1000810.MOV", (70u << 20) + 9);
+    ASSERT_TRUE(pumpUntil([&] { return told.count() == 1; }, 20000)) << entries();
+    const QStringList parts = files().filter(QStringLiteral("P1000810.MOV."));
+    ASSERT_EQ(parts.size(), 1) << files().join(",").toStdString();
+    objectCopy->shutdown();
+    const QStringList stored = settings->leftoverPartFiles();
+    EXPECT_EQ(stored.size(), reception::leftovers::kMaxStored);
+    EXPECT_FALSE(stored.contains(full.front())) << "the oldest was kept";
+    EXPECT_TRUE(stored.contains(full.back()));
+    EXPECT_TRUE(stored.contains(QDir(folder.path()).filePath(parts.front())));
+}
+
+// Two runs of the program share one settings file (the same user on two computers with a roaming
+// home), and each quits while a file of its own stays in a folder that does not answer: neither
+// run's quit loses the other's file from the list.
+TEST_F(FileReception, TwoRunsSharingTheSettingsFileKeepEachOthersLeftovers) {
+    using krv::test::DiesAt;
+    const QDir dir(folder.path());
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("mine")) && dir.mkpath(QStringLiteral("theirs")));
+    settings->setStoreFolderUrl(dir.filePath(QStringLiteral("mine")));
+    adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
+    krv::test::RefusingFolder dead(dir.filePath(QStringLiteral("mine")), DiesAt{DiesAt::Write, 2});
+    importMovie("P1000820.MOV", (70u << 20) + 9);
+    ASSERT_TRUE(pumpUntil([&] { return told.count() == 1; }, 20000)) << entries();
+    const QStringList mine = QDir(dir.filePath(QStringLiteral("mine")))
+                                 .entryList({QStringLiteral("P1000820.MOV.*part")},
+                                            QDir::Files | QDir::Hidden);
+    ASSERT_EQ(mine.size(), 1);
+
+    // The other run quits first, then this one.
+    ASSERT_TRUE(runEarlier("write", dir.filePath(QStringLiteral("theirs"))));
+    const QStringList theirs = QDir(dir.filePath(QStringLiteral("theirs")))
+                                   .entryList({QStringLiteral("P1000800.MOV.*part")},
+                                              QDir::Files | QDir::Hidden);
+    ASSERT_EQ(theirs.size(), 1);
+    objectCopy->shutdown();
+    const QStringList both = listed(*settings);
+    EXPECT_TRUE(both.contains(QDir(dir.filePath(QStringLiteral("theirs"))).filePath(theirs.front())))
+        << "the other run's file was lost: " << both.join(",").toStdString();
+    EXPECT_TRUE(both.contains(QDir(dir.filePath(QStringLiteral("mine"))).filePath(mine.front())))
+        << both.join(",").toStdString();
 }
 
 TEST_F(FileReception, ACameraOnlyJpegIsSkippedAndNotWritten) {
@@ -1269,99 +1444,5 @@ TEST_F(FileReception, DestroyedDuringARawTransfer) {
     settle(800);
     EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
 }
-
-// The program's own quit (Program, as main() runs it) while a save folder that stopped answering
-// (a hard network mount: every call there waits) holds a still on the camera's event worker.
-class QuitWithAStillHeld : public krv::test::UsbSim,
-                           protected krv::test::AppBackEnd,
-                           public testing::WithParamInterface<bool> {
-protected:
-    void SetUp() override {
-        UsbSim::SetUp();
-        camera = &serveCamera(krv::test::profileWithSerial("default", "RCV00002"));
-        startBackEnd([&](AS& s) {
-            s.setStoreFolderType(AS::StoFolderType_User);
-            s.setStoreFolderUrl(folder.path());
-            s.setStoreFolderDate(AS::StoFolderDate_Off);
-            s.setStoreFolderCamera(AS::StoFolderCamera_Off);
-        });
-        // What the program's start publishes to the camera's events.
-        setGlobalApplicationSettings(settings);
-        setGlobalDeviceAdapter(adapter);
-        setGlobalFlashAdapter(flash);
-        setGlobalObjectCopy(objectCopy);
-        krv::test::startEventWorker(*adapter);
-        uuid = krv::test::openConnected(*adapter, 0, connect(0), true);
-        ASSERT_FALSE(uuid.isEmpty());
-        KRV_func_api_Set_SendCommand_TimeOutVal_Config(60000, nullptr);
-    }
-    void TearDown() override {
-        KRV_func_api_Set_SendCommand_TimeOutVal_Config(krv::core::kDefaultFirstTimeLimitMs,
-                                                       nullptr);
-        program.reset();
-        UsbSim::TearDown();
-    }
-    void setSetting(uint32_t tag, uint64_t value) {
-        auto s = camera->api().settings().get(tag);
-        ASSERT_TRUE(s.has_value());
-        s->value = value;
-        camera->api().settings().define(*s);
-    }
-    QStringList files() const {
-        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
-
-    QTemporaryDir folder;
-    krv::sim::Camera* camera = nullptr;
-    QString uuid;
-};
-
-// The quit ends within a few seconds, leaving the event worker to end by itself; once the folder
-// answers, the worker comes back, removes its temporary file and ends, through objects the quit
-// kept for it (a worker that came back into freed ones fails under the address sanitizer).
-TEST_P(QuitWithAStillHeld, TheQuitLeavesTheWorkerToEndByItself) {
-    using krv::test::DiesAt;
-    using krv::test::RefusingFolder;
-    const bool raw = GetParam();
-    adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
-    setSetting(kFileTarget, 1);
-    // A RAW comes in chunks and is held at its second; a JPEG comes whole and is held at once.
-    setSetting(kImageQuality, raw ? 3 : 0);
-    krv::sim::CameraInUse::ShotSizes sizes;
-    sizes.raw = 70u << 20;
-    camera->api().inUse().setShotSizes(sizes);
-    std::optional<RefusingFolder> held;
-    held.emplace(folder.path(), DiesAt{DiesAt::Write, raw ? 2 : 1, true});
-    KRV_STRUCT_REC_CTRL ctrl;
-    std::memset(&ctrl, 0, sizeof ctrl);
-    ctrl.code = 0x03000011;
-    ASSERT_EQ(KRV_func_api_Rec_Ctrl_Release(&ctrl, uuid.toUtf8().constData(), nullptr), 1);
-    ASSERT_TRUE(pumpUntil([] { return RefusingFolder::callsHanging() > 0; }, 30000))
-        << "the folder held nothing: " << files().join(",").toStdString();
-    // Left behind, the thread's object is never freed: it can be waited for.
-    QThread* const eventThread = adapter->callbackThread();
-    ASSERT_NE(eventThread, nullptr);
-
-    const auto began = std::chrono::steady_clock::now();
-    program->shutDown();
-    const auto took = std::chrono::steady_clock::now() - began;
-    EXPECT_LT(took, std::chrono::seconds(10))
-        << "the quit waited "
-        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
-    ASSERT_GT(RefusingFolder::callsHanging(), 0) << "the held call ended";
-    ASSERT_FALSE(eventThread->isFinished());
-    program.reset();  // as main() ends
-
-    // The write comes back and its temporary file goes (a JPEG written whole lands instead).
-    held.reset();
-    EXPECT_TRUE(eventThread->wait(QDeadlineTimer(20000))) << "the event worker never ended";
-    const QStringList left = files();
-    EXPECT_TRUE(left.filter(QStringLiteral(".part")).isEmpty()) << left.join(",").toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(RawAndJpeg, QuitWithAStillHeld, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "Raw" : "Jpeg");
-                         });
 
 }  // namespace

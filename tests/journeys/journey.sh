@@ -84,9 +84,10 @@
 #   stop_during_held_import
 #                  a movie import whose save folder stops answering (a hard network mount: its
 #                  writes wait), then SIGTERM: every window is gone within 1 s and the program
-#                  within 10 s; the next start removes the import's temporary file; then the
-#                  same with a still held on the camera's event worker (the screens after the
-#                  signals saved under OUT_DIR for a look by eye)
+#                  within 10 s; a start while the folder's path is gone (a share not mounted)
+#                  keeps the import's temporary file, and the start after it, with the folder
+#                  back, removes it; then the same quit with a still held on the camera's event
+#                  worker (the screens after the signals saved under OUT_DIR for a look by eye)
 #   screens        the main, flash and preferences windows with the window manager's frames,
 #                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
 #   late_window_manager
@@ -2154,6 +2155,17 @@ journey_stop_during_held_import() {
   rm -f "$work/hold"
   ls "$work/Pictures" | grep -q "\.part\$" || fail "the held import left no temporary file"
   sim clear 0 >/dev/null
+  # The next start finds the folder's path gone (a share that is not mounted): the file stays
+  # listed for the start after, when the folder is back.
+  mv "$work/Pictures" "$work/Pictures.unmounted"
+  app_log=absent start_app
+  within 30 grep -q "the folder of a temporary file to remove is missing or empty" "$work/absent.log" ||
+    fail "the next start did not try the temporary file"
+  kill -TERM "$app"
+  app_ends 10
+  [ -e "$work/Pictures" ] && fail "the start without the folder made it"
+  say "a start without the folder kept the temporary file"
+  mv "$work/Pictures.unmounted" "$work/Pictures"
   LD_PRELOAD="$bin/libhold_writes.so" KRV_HOLD_DIR="$work/Pictures" KRV_HOLD_FLAG="$work/hold" \
     app_log=next start_app
   main=$(connect)

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cerrno>
 #include <climits>
+#include <cstdarg>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -26,7 +27,7 @@ namespace {
 using krv::test::DiesAt;
 using krv::test::Refusal;
 
-enum class Call { Rename, Link, Unlink, Check, Write, Sync, Stat };
+enum class Call { Rename, Link, Unlink, Check, Write, Sync, Stat, Create };
 
 std::mutex gMutex;  // guards the state below up to gHeld, with gReleased
 std::condition_variable gReleased;  // a guard came or went, or a held check was let through
@@ -80,7 +81,8 @@ bool deadNow(Call call) {
         return true;
     const bool counted = (gDiesAt->call == DiesAt::Write && call == Call::Write) ||
                          (gDiesAt->call == DiesAt::Sync && call == Call::Sync) ||
-                         (gDiesAt->call == DiesAt::Rename && call == Call::Rename);
+                         (gDiesAt->call == DiesAt::Rename && call == Call::Rename) ||
+                         (gDiesAt->call == DiesAt::Create && call == Call::Create);
     if (counted && ++gCallsToDeath >= gDiesAt->nth)
         gDead = true;
     return gDead;
@@ -148,6 +150,32 @@ bool refusedOnOpenFile(int fd, Call call) {
         return false;
     ++gRefusedOpenFileCalls;
     errno = ENOTCONN;
+    return true;
+}
+
+// An exclusive create in the refusing folder: true when it was answered here (*fd, errno).
+template <typename Open>
+bool refusedCreate(Open real, const char* path, int flags, int mode, int* fd) {
+    if ((flags & (O_CREAT | O_EXCL)) != (O_CREAT | O_EXCL))
+        return false;
+    std::unique_lock<std::mutex> lock(gMutex);
+    if (!inFolder(path, gFolder) || !refusalLocked(Call::Create))
+        return false;
+    if (!gDiesAt || !gDiesAt->hangs) {
+        errno = ENOTCONN;
+        *fd = -1;
+        return true;
+    }
+    // The file is made, then the answer waits.
+    lock.unlock();
+    *fd = real(path, flags, mode);
+    const int err = errno;
+    lock.lock();
+    const unsigned guard = gGuard;
+    ++gCallsHanging;
+    gReleased.wait(lock, [&] { return gGuard != guard; });
+    --gCallsHanging;
+    errno = err;
     return true;
 }
 
@@ -352,6 +380,37 @@ int lstat64(const char* path, struct stat64* buf) noexcept {
     if (refusedCheck(path, buf, &result))
         return result;
     return ::fstatat64(AT_FDCWD, path, buf, AT_SYMLINK_NOFOLLOW);
+}
+
+// Both names, as lstat's. The mode is read only where the call has one.
+int open(const char* path, int flags, ...) {
+    static const auto real = next<int (*)(const char*, int, ...)>("open");
+    int mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list args;
+        va_start(args, flags);
+        mode = va_arg(args, int);
+        va_end(args);
+    }
+    int fd = -1;
+    if (refusedCreate(real, path, flags, mode, &fd))
+        return fd;
+    return real(path, flags, mode);
+}
+
+int open64(const char* path, int flags, ...) {
+    static const auto real = next<int (*)(const char*, int, ...)>("open64");
+    int mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list args;
+        va_start(args, flags);
+        mode = va_arg(args, int);
+        va_end(args);
+    }
+    int fd = -1;
+    if (refusedCreate(real, path, flags, mode, &fd))
+        return fd;
+    return real(path, flags, mode);
 }
 
 // Calls on files already open: a dead mount refuses them too (FUSE answers ENOTCONN once its

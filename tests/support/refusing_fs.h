@@ -1,8 +1,9 @@
 // A file system that refuses calls, as some mounts a photographer uses do: the test program
-// itself provides renameat2, link, linkat, unlink, unlinkat, lstat and lstat64, and write, fsync,
-// fdatasync, fstat and fstat64, and while a folder is set they answer for paths in that folder
-// (and for files open there) as the chosen kind of mount would. Everything else, opening and
-// closing a file included, goes to the kernel. Link refusing_fs.cpp into the test program.
+// itself provides renameat2, link, linkat, unlink, unlinkat, lstat and lstat64, open and open64
+// (exclusive creates only), and write, fsync, fdatasync, fstat and fstat64, and while a folder
+// is set they answer for paths in that folder (and for files open there) as the chosen kind of
+// mount would. Everything else, any other open and closing a file included, goes to the kernel.
+// Link refusing_fs.cpp into the test program.
 #pragma once
 
 #include <QString>
@@ -12,9 +13,10 @@ namespace krv::test {
 enum class Refusal {
     NoReplaceRename,            // renameat2 with RENAME_NOREPLACE: EINVAL (FUSE without rename2)
     NoReplaceRenameAndLinks,    // that, and link and linkat: EPERM (FAT)
-    NotConnected,               // lstat, renameat2, link, linkat, unlink and unlinkat, and write,
-                                // fsync, fdatasync and fstat of a file open there: ENOTCONN (a
-                                // FUSE mount whose daemon died, a dropped network share)
+    NotConnected,               // lstat, renameat2, link, linkat, unlink, unlinkat and
+                                // exclusive creates, and write, fsync, fdatasync and fstat of a
+                                // file open there: ENOTCONN (a FUSE mount whose daemon died, a
+                                // dropped network share)
     EveryNameExists,            // lstat finds a regular file under every name
     Stall,                      // lstat answers as the kernel does, after the stall (a share
                                 // over a slow or failing link)
@@ -26,9 +28,10 @@ enum class Refusal {
 // The moment a NotConnected folder stops answering: at the `nth` call of `call` in it (counted
 // from the guard on), which fails as every call after it does. A folder that `hangs` (a hard
 // network mount) fails nothing: from that call on every refused call waits until the guard goes,
-// then answers as the kernel does.
+// then answers as the kernel does; an exclusive create that waits has made its file first (the
+// server made it; its answer does not come).
 struct DiesAt {
-    enum Call { Write, Sync, Rename };
+    enum Call { Write, Sync, Rename, Create };
     Call call = Write;
     int nth = 1;
     bool hangs = false;

@@ -1,5 +1,8 @@
 #include "shell/settings/application_settings.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QThread>
@@ -156,6 +159,26 @@ void ApplicationSettings::setLeftoverPartFiles(const QStringList& paths) {
         settings_.remove(kLeftoverPartFilesKey);
     else
         settings_.setValue(kLeftoverPartFilesKey, paths);
+}
+
+void ApplicationSettings::updateLeftoverPartFiles(
+    const std::function<QStringList(const QStringList&)>& update) {
+    QMutexLocker lock(&mutex_);
+    // Between this read and the write below no other instance writes the list. A lock whose
+    // holder died is taken over once it is stale; one that is not free in time is passed over
+    // rather than holding up the quit.
+    const QString file = settings_.fileName();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QLockFile turn(file + QStringLiteral(".leftovers.lock"));
+    turn.tryLock(kLeftoverLockMs);
+    // Sync reads what other instances wrote since.
+    settings_.sync();
+    const QStringList next = update(settings_.value(kLeftoverPartFilesKey).toStringList());
+    if (next.isEmpty())
+        settings_.remove(kLeftoverPartFilesKey);
+    else
+        settings_.setValue(kLeftoverPartFilesKey, next);
+    settings_.sync();
 }
 
 void ApplicationSettings::writeRaw(const QString& key, const QVariant& value) {

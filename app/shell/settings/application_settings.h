@@ -13,6 +13,7 @@
 #include <QVariantList>
 
 #include <array>
+#include <functional>
 
 namespace karvotether {
 
@@ -376,9 +377,17 @@ public:
     // Writes what is pending to the file now: a process killed later keeps it.
     void sync();
     // The temporary files of received files that a run could not remove (their folder did not
-    // answer), by full path, for the next run to remove; empty when none (the key goes).
+    // answer), for the next run to remove, one entry each (file reception gives their form);
+    // empty when none (the key goes).
     QStringList leftoverPartFiles() const;
     void setLeftoverPartFiles(const QStringList& paths);
+    // Replaces that list by `update` of the list as the settings file holds it now: another
+    // instance of the program that shares the file (the same user on two computers with a
+    // roaming home) may have changed it since this one read it. Instances take turns through a
+    // lock file beside the settings file, waited for at most kLeftoverLockMs; the file is
+    // written at once.
+    void updateLeftoverPartFiles(const std::function<QStringList(const QStringList&)>& update);
+    static constexpr int kLeftoverLockMs = 5000;
 
     // The pending per-camera storage locations; nothing reaches the store or the cameras
     // until setStoreLocationType(). Slot indexes outside 0..11 are ignored; the used-slot
