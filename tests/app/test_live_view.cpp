@@ -36,7 +36,6 @@
 #include "liveview/image_providers.h"
 #include "liveview/jpeg_tile_decoder.h"
 #include "liveview/live_view_manager.h"
-#include "liveview/preview_image_info.h"
 #include "liveview/start_retry.h"
 #include "liveview/video_adapter.h"
 #include "support/pump_until.h"
@@ -1248,17 +1247,19 @@ TEST(PreviewProvider, ExtensionsAndPlaceholders) {
     picture.fill(Qt::red);
     const QString upper = dir.path() + QStringLiteral("/P1000001.JPG");
     ASSERT_TRUE(picture.save(upper, "JPG"));
-    PreviewImageInfo info;
-    int orientation = 0;
-    const QPixmap shown = PreviewImageProvider::preview(upper, {}, &orientation);
-    EXPECT_EQ(shown.size(), QSize(40, 30)) << ".JPG is read as .jpg";
-    EXPECT_EQ(orientation, 1);
+    const PreviewPicture shown = PreviewImageProvider::read(upper);
+    EXPECT_EQ(shown.image.size(), QSize(40, 30)) << ".JPG is read as .jpg";
+    EXPECT_EQ(shown.orientation, 1);
+    EXPECT_DOUBLE_EQ(shown.scale, 1.0);
     for (const QString& path : {QStringLiteral("noextension"), QStringLiteral(".jpg"),
                                 dir.path() + QStringLiteral("/x.png"), QString()}) {
-        const QPixmap grey = PreviewImageProvider::preview(path, QSize(0, 50), &orientation);
-        EXPECT_EQ(grey.size(), QSize(192, 50)) << path.toStdString();
-        EXPECT_EQ(grey.toImage().pixel(3, 3), QColor(Qt::gray).rgb()) << path.toStdString();
+        const PreviewPicture none = PreviewImageProvider::read(path);
+        EXPECT_TRUE(none.image.isNull()) << path.toStdString();
+        EXPECT_EQ(none.scale, 0.0) << path.toStdString();
     }
+    const QImage grey = PreviewImageProvider::placeholder(QSize(0, 50));
+    EXPECT_EQ(grey.size(), QSize(192, 50));
+    EXPECT_EQ(grey.pixel(3, 3), QColor(Qt::gray).rgb());
     OverlayImageProvider overlay;
     QSize size;
     EXPECT_FALSE(overlay.requestPixmap(QString::fromUtf8(QUrl::toPercentEncoding(upper)), &size, {})
