@@ -72,7 +72,7 @@ void publishBackEnd(QQmlEngine& engine, const BackEnd& backEnd, bool openGLMode)
     engine.addImageProvider(QStringLiteral("histgramCapture"), new HistgramImageProvider);
     // 10
     engine.addImageProvider(QStringLiteral("previewCapture"),
-                           new PreviewImageProvider(backEnd.previewImageInfo));
+                            new PreviewImageProvider(backEnd.previewImageInfo));
     // 11
     if (backEnd.deviceAdapter != nullptr) {
         root->setContextProperty(QStringLiteral("videoImageInfo"),

@@ -216,7 +216,8 @@ void report(const ReadJob& job, const PreviewPicture& picture, const QImage& sho
     std::lock_guard<std::mutex> lock(job.reads->mutex);
     if (!job.reads->open)
         return;
-    if (PreviewImageInfo* info = job.reads->info; info != nullptr && job.number == job.reads->newest) {
+    if (PreviewImageInfo* info = job.reads->info;
+        info != nullptr && job.number == job.reads->newest) {
         // Posted under the mutex, so `info` is alive; a posted call dies with its object.
         QMetaObject::invokeMethod(
             info,

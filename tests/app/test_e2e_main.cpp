@@ -437,7 +437,8 @@ TEST_F(MainE2E, ALateReadOfAnOlderPictureLeavesTheNewerInThePreview) {
     EXPECT_EQ(previewWindow->property("fileName").toString(), "P1000002.JPG");
 
     RefusingFolder::letReadsThrough(QStringLiteral("P1000002.JPG"));
-    ASSERT_TRUE(pumpUntil([&] { return previewWindow->property("imgStatus").toInt() == 1; }, 10000));
+    ASSERT_TRUE(
+        pumpUntil([&] { return previewWindow->property("imgStatus").toInt() == 1; }, 10000));
     EXPECT_EQ(picture->implicitWidth(), qreal(newerWidth));
     EXPECT_EQ(picture->implicitHeight(), qreal(newerHeight));
     EXPECT_EQ(preview->orientation(), 1);

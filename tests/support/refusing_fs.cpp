@@ -168,9 +168,8 @@ void holdRead(int fd) {
     const unsigned guard = gGuard;
     const auto waiting = gReadsWaiting.insert(gReadsWaiting.end(), name);
     const bool answered =
-        gReleased.wait_for(lock, std::chrono::milliseconds(krv::test::slowedMs(30000)), [&] {
-            return gGuard != guard || gReadsThrough.count(name) != 0;
-        });
+        gReleased.wait_for(lock, std::chrono::milliseconds(krv::test::slowedMs(30000)),
+                           [&] { return gGuard != guard || gReadsThrough.count(name) != 0; });
     gReadsWaiting.erase(waiting);
     if (!answered)
         gReadsThrough.insert(name);
