@@ -71,7 +71,8 @@ void publishBackEnd(QQmlEngine& engine, const BackEnd& backEnd, bool openGLMode)
         setGlobalPreviewImageInfo(backEnd.previewImageInfo);
     engine.addImageProvider(QStringLiteral("histgramCapture"), new HistgramImageProvider);
     // 10
-    engine.addImageProvider(QStringLiteral("previewCapture"), new PreviewImageProvider);
+    engine.addImageProvider(QStringLiteral("previewCapture"),
+                            new PreviewImageProvider(backEnd.previewImageInfo));
     // 11
     if (backEnd.deviceAdapter != nullptr) {
         root->setContextProperty(QStringLiteral("videoImageInfo"),

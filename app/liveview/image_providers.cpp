@@ -9,8 +9,13 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include "liveview/image_file_readers.h"
 #include "liveview/live_view_link.h"
@@ -131,51 +136,198 @@ QPixmap HistgramImageProvider::requestPixmap(const QString& /*id*/, QSize* size,
 
 // --- preview ------------------------------------------------------------------------------------
 
-QPixmap decodeJpegFromMemory(const uchar* bytes, qsizetype length) {
+QImage decodeJpegFromMemory(const uchar* bytes, qsizetype length, double* scale) {
     if (bytes == nullptr || length <= 0)
-        return QPixmap();
+        return QImage();
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), length);
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "JPEG");
-    QImageReader::setAllocationLimit(kAllocationLimitMb);
     const QSize full = reader.size();
     const QImage image = readReduced(reader, kPreviewPixels, kPreviewBytes);
-    if (image.isNull())
-        return QPixmap();
-    if (PreviewImageInfo* info = globalPreviewImageInfo(); info != nullptr && full.width() > 0)
-        info->setScale(double(image.width()) / full.width());
-    return QPixmap::fromImage(image);
+    if (!image.isNull() && scale != nullptr && full.width() > 0)
+        *scale = double(image.width()) / full.width();
+    return image;
 }
 
-QPixmap PreviewImageProvider::preview(const QString& path, const QSize& requestedSize,
-                                      int* orientation) {
-    *orientation = 1;
-    QPixmap pixmap;
+// The reads of one provider and where they report. Shared by the provider, its responses and
+// every read, so that a read left behind at the quit still finds it whole.
+struct PreviewReads {
+    std::mutex mutex;  // leaf; guards what follows and every PreviewRead's response
+    // False once the provider went (the engine's end at the quit): a read ending then reports
+    // nowhere.
+    bool open = true;
+    // Null once it went.
+    PreviewImageInfo* info = nullptr;
+    // The number of the newest read; only that one reports to `info`.
+    quint64 newest = 0;
+};
+
+namespace {
+
+std::atomic<int> gReadsUnderway{0};
+
+class PreviewImageResponse;
+
+// One read's link to its response, cleared (under PreviewReads::mutex) when the engine deletes
+// the response.
+struct PreviewRead {
+    PreviewImageResponse* response = nullptr;
+};
+
+// Lives on the engine's image thread; finished there once its read has ended.
+class PreviewImageResponse : public QQuickImageResponse {
+public:
+    PreviewImageResponse(std::shared_ptr<PreviewReads> reads, std::shared_ptr<PreviewRead> read)
+        : reads_(std::move(reads)), read_(std::move(read)) {}
+    ~PreviewImageResponse() override {
+        std::lock_guard<std::mutex> lock(reads_->mutex);
+        read_->response = nullptr;
+    }
+    QQuickTextureFactory* textureFactory() const override {
+        return QQuickTextureFactory::textureFactoryForImage(image_);
+    }
+    // On the response's own thread.
+    void finish(const QImage& image) {
+        image_ = image;
+        emit finished();
+    }
+
+private:
+    std::shared_ptr<PreviewReads> reads_;
+    std::shared_ptr<PreviewRead> read_;
+    QImage image_;
+};
+
+// What one read needs; its own, whatever else goes meanwhile.
+struct ReadJob {
+    std::shared_ptr<PreviewReads> reads;
+    std::shared_ptr<PreviewRead> read;
+    quint64 number = 0;
+    QString path;
+    QSize requestedSize;
+    bool debugCopy = false;
+};
+
+// Hands `shown` to the response and the picture's orientation and scale to PreviewImageInfo,
+// as far as each is still there to take it. The information is posted first, so that the
+// window finds it when the picture arrives.
+void report(const ReadJob& job, const PreviewPicture& picture, const QImage& shown) {
+    std::lock_guard<std::mutex> lock(job.reads->mutex);
+    if (!job.reads->open)
+        return;
+    if (PreviewImageInfo* info = job.reads->info;
+        info != nullptr && job.number == job.reads->newest) {
+        // Posted under the mutex, so `info` is alive; a posted call dies with its object.
+        QMetaObject::invokeMethod(
+            info,
+            [info, reads = job.reads, number = job.number, orientation = picture.orientation,
+             scale = picture.scale] {
+                {
+                    std::lock_guard<std::mutex> again(reads->mutex);
+                    if (number != reads->newest)
+                        return;  // a newer read reports its own
+                }
+                if (scale > 0)
+                    info->setScale(scale);
+                info->setOrientation(orientation);
+            },
+            Qt::QueuedConnection);
+    }
+    if (PreviewImageResponse* response = job.read->response) {
+        QMetaObject::invokeMethod(
+            response, [response, shown] { response->finish(shown); }, Qt::QueuedConnection);
+    }
+}
+
+void runRead(std::unique_ptr<ReadJob> job) {
+    const PreviewPicture picture = PreviewImageProvider::read(job->path);
+    const QImage shown = picture.image.isNull()
+                             ? PreviewImageProvider::placeholder(job->requestedSize)
+                             : picture.image;
+    if (job->debugCopy) {
+        const QString target = PreviewImageProvider::debugCopyPath(job->path);
+        if (!target.isEmpty())
+            shown.save(target, "JPG");
+    }
+    report(*job, picture, shown);
+    job.reset();
+    --gReadsUnderway;
+}
+
+}  // namespace
+
+PreviewImageProvider::PreviewImageProvider(PreviewImageInfo* info)
+    : reads_(std::make_shared<PreviewReads>()) {
+    // Process-wide; set here, on the GUI thread, rather than by each read on its own thread.
+    QImageReader::setAllocationLimit(kAllocationLimitMb);
+    if (info != nullptr) {
+        reads_->info = info;
+        QObject::connect(info, &QObject::destroyed, [reads = reads_] {
+            std::lock_guard<std::mutex> lock(reads->mutex);
+            reads->info = nullptr;
+        });
+    }
+}
+
+PreviewImageProvider::~PreviewImageProvider() {
+    std::lock_guard<std::mutex> lock(reads_->mutex);
+    reads_->open = false;
+    reads_->info = nullptr;
+}
+
+QQuickImageResponse* PreviewImageProvider::requestImageResponse(const QString& /*id*/,
+                                                                const QSize& requestedSize) {
+    auto job = std::make_unique<ReadJob>();
+    // The adapter and the settings outlive the engine, and both answer any thread.
+    if (LiveViewLink* link = globalLiveViewLink())
+        job->path = link->pcSavedFilePath();
+    ApplicationSettings* settings = globalApplicationSettings();
+    job->debugCopy = settings != nullptr && settings->debugEnable();
+    job->requestedSize = requestedSize;
+    job->reads = reads_;
+    job->read = std::make_shared<PreviewRead>();
+    auto* response = new PreviewImageResponse(reads_, job->read);
+    {
+        std::lock_guard<std::mutex> lock(reads_->mutex);
+        job->number = ++reads_->newest;
+        job->read->response = response;
+    }
+    ++gReadsUnderway;
+    try {
+        // Never joined: the read may wait on its folder for good.
+        std::thread(runRead, std::move(job)).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the picture is not read.
+        --gReadsUnderway;
+        const QImage grey = placeholder(requestedSize);
+        QMetaObject::invokeMethod(
+            response, [response, grey] { response->finish(grey); }, Qt::QueuedConnection);
+    }
+    return response;
+}
+
+PreviewPicture PreviewImageProvider::read(const QString& path) {
+    PreviewPicture picture;
     const QString extension = extensionOf(path);
     if (extension == QStringLiteral(".jpg")) {
         ExifReader exif;
         if (exif.open(path) >= 0)
-            *orientation = exif.getOrientation();
+            picture.orientation = exif.getOrientation();
         exif.close();
         QImageReader reader(path);
         reader.setAutoTransform(false);  // the preview window rotates by the orientation itself
         const QSize full = reader.size();
-        QImageReader::setAllocationLimit(kAllocationLimitMb);
-        const QImage image = readReduced(reader, kPreviewPixels, kPreviewBytes);
-        if (!image.isNull()) {
-            pixmap = QPixmap::fromImage(image);
-            if (PreviewImageInfo* info = globalPreviewImageInfo();
-                info != nullptr && full.width() > 0)
-                info->setScale(double(pixmap.width()) / full.width());
-        }
+        picture.image = readReduced(reader, kPreviewPixels, kPreviewBytes);
+        if (!picture.image.isNull() && full.width() > 0)
+            picture.scale = double(picture.image.width()) / full.width();
     } else if (extension == QStringLiteral(".hif")) {
         CHeifReader heif;
         const uint8_t* data = nullptr;
         uint32_t length = 0, found = 0;
         if (heif.open(path) && heif.getPreview(&data, &length, &found, true)) {
-            *orientation = int(found);
-            pixmap = decodeJpegFromMemory(data, length);
+            picture.orientation = int(found);
+            picture.image = decodeJpegFromMemory(data, length, &picture.scale);
         }
         heif.close();
     } else if (extension == QStringLiteral(".rw2") || extension == QStringLiteral(".hsp")) {
@@ -184,16 +336,18 @@ QPixmap PreviewImageProvider::preview(const QString& path, const QSize& requeste
         uint32_t length = 0;
         uint16_t found = 1;
         if (tiff.open(path) >= 0 && tiff.getPreview(&data, &length, &found) == 0) {
-            *orientation = found;
-            pixmap = decodeJpegFromMemory(data, length);
+            picture.orientation = found;
+            picture.image = decodeJpegFromMemory(data, length, &picture.scale);
         }
         tiff.close();
     }
-    if (pixmap.isNull()) {
-        pixmap = QPixmap(placeholderSize(requestedSize));
-        pixmap.fill(Qt::gray);
-    }
-    return pixmap;
+    return picture;
+}
+
+QImage PreviewImageProvider::placeholder(const QSize& requestedSize) {
+    QImage grey(placeholderSize(requestedSize), QImage::Format_RGB32);
+    grey.fill(Qt::gray);
+    return grey;
 }
 
 QString PreviewImageProvider::debugCopyPath(const QString& path) {
@@ -210,24 +364,8 @@ QString PreviewImageProvider::debugCopyPath(const QString& path) {
     return target;
 }
 
-QPixmap PreviewImageProvider::requestPixmap(const QString& /*id*/, QSize* size,
-                                            const QSize& requestedSize) {
-    QString path;
-    if (LiveViewLink* link = globalLiveViewLink())
-        path = link->pcSavedFilePath();
-    int orientation = 1;
-    const QPixmap pixmap = preview(path, requestedSize, &orientation);
-    if (size != nullptr)
-        *size = pixmap.size();
-    if (PreviewImageInfo* info = globalPreviewImageInfo())
-        info->setOrientation(orientation);
-    ApplicationSettings* settings = globalApplicationSettings();
-    if (settings != nullptr && settings->debugEnable()) {
-        const QString target = debugCopyPath(path);
-        if (!target.isEmpty())
-            pixmap.save(target, "JPG");
-    }
-    return pixmap;
+int PreviewImageProvider::readsUnderway() {
+    return gReadsUnderway.load();
 }
 
 // --- overlay ------------------------------------------------------------------------------------

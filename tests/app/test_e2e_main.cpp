@@ -27,6 +27,7 @@
 #include "e2e_root_fixture.h"
 #include "krvptpif.h"
 #include "liveview/image_file_readers.h"
+#include "liveview/image_providers.h"
 #include "model/api_operations.h"
 #include "model/bytes.h"
 #include "model/camera_in_use.h"
@@ -394,6 +395,68 @@ TEST_F(MainE2E, ThePreviewTurnsAPictureByItsOrientation) {
     ASSERT_EQ(exif.getOrientation(), 6) << "the camera's picture is not turned";
     EXPECT_EQ(preview->orientation(), 6) << "the preview read another orientation";
     EXPECT_EQ(previewWindow->property("rotationIndex").toInt(), 1) << "turned by 90 degrees";
+}
+
+// Two pictures land one after the other while their folder is slow to give their bytes (a share
+// that answers each file at its own moment): the windows go on meanwhile, the preview shows the
+// newer picture, turned by its own orientation, once its read ends, and keeps it when the read of
+// the older one ends after it.
+TEST_F(MainE2E, ALateReadOfAnOlderPictureLeavesTheNewerInThePreview) {
+    using krv::test::RefusingFolder;
+    constexpr uint32_t kPictureSizeItem = 0x020000A1;
+    define(kFileTarget, 1);
+    define(kImageQuality, 0);
+    define(kPictureSizeItem, 1);  // L
+    camera->api().inUse().setShotOrientation(6);
+    const auto [olderWidth, olderHeight] = camera->api().inUse().pictureSize();
+    if (!connected())
+        return;
+    std::optional<RefusingFolder> held;
+    held.emplace(folder.path(), krv::test::Refusal::HeldReads);
+    QQuickItem* shutter = mainItem("shutterButton");
+    click(shutter);
+    ASSERT_TRUE(pumpUntil(
+        [] { return RefusingFolder::heldReads().contains(QStringLiteral("P1000001.JPG")); }, 30000))
+        << "no read of the first picture was held while the windows went on; files: "
+        << files().join(",").toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return visible("previewWindow"); }, 10000));
+    QObject* previewWindow = window("previewWindow");
+    QQuickItem* picture =
+        findItem(quickWindow("previewWindow")->contentItem(), QStringLiteral("picture"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(previewWindow->property("fileName").toString(), "P1000001.JPG");
+
+    define(kPictureSizeItem, 513);  // S
+    camera->api().inUse().setShotOrientation(1);
+    const auto [newerWidth, newerHeight] = camera->api().inUse().pictureSize();
+    ASSERT_NE(newerWidth, olderWidth);
+    ASSERT_TRUE(pumpUntil([&] { return shutter->isEnabled(); }, 10000));
+    click(shutter);
+    ASSERT_TRUE(pumpUntil(
+        [] { return RefusingFolder::heldReads().contains(QStringLiteral("P1000002.JPG")); }, 30000))
+        << "no read of the second picture was held; files: " << files().join(",").toStdString();
+    EXPECT_EQ(previewWindow->property("fileName").toString(), "P1000002.JPG");
+
+    RefusingFolder::letReadsThrough(QStringLiteral("P1000002.JPG"));
+    ASSERT_TRUE(
+        pumpUntil([&] { return previewWindow->property("imgStatus").toInt() == 1; }, 10000));
+    EXPECT_EQ(picture->implicitWidth(), qreal(newerWidth));
+    EXPECT_EQ(picture->implicitHeight(), qreal(newerHeight));
+    EXPECT_EQ(preview->orientation(), 1);
+    EXPECT_EQ(previewWindow->property("rotationIndex").toInt(), 0);
+
+    // The older picture's read ends after the newer's; what it posted, if anything, is then
+    // on its way.
+    RefusingFolder::letReadsThrough(QStringLiteral("P1000001.JPG"));
+    ASSERT_TRUE(pumpUntil([] { return PreviewImageProvider::readsUnderway() == 0; }, 10000))
+        << PreviewImageProvider::readsUnderway() << " reads never ended";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(previewWindow->property("fileName").toString(), "P1000002.JPG");
+    EXPECT_EQ(previewWindow->property("imgStatus").toInt(), 1);
+    EXPECT_EQ(picture->implicitWidth(), qreal(newerWidth)) << "the older picture came late";
+    EXPECT_EQ(preview->orientation(), 1) << "the older picture's orientation came late";
+    EXPECT_EQ(previewWindow->property("rotationIndex").toInt(), 0);
+    held.reset();
 }
 
 TEST_F(MainE2E, WithoutACardTheCameraTellsAndTheWindowShowsIt) {
@@ -958,19 +1021,49 @@ TEST_F(MainE2E, AMovieImportCutByItsFolderLeavesNoPartOnceTheFolderAnswers) {
     EXPECT_TRUE(pumpUntil([&] { return !import->property("isCopying").toBool(); }, 10000));
 }
 
-// A stop signal (a logout) while a movie's import is held by its folder (a hard network mount,
-// where every call waits): every window, the main window and the import's progress among them,
-// leaves the screen as the quit starts, before the back end winds down; and the back end's end
-// does not wait for the folder.
-TEST_F(MainE2E, AStopSignalDuringAHeldImportHidesEveryWindowAtOnce) {
+// What the save folder holds when a stop signal (a logout) comes: it stopped answering (a hard
+// network mount, where every call waits) while a movie was imported, or while the preview read
+// the picture that had just landed.
+enum class HeldAtTheStop { AnImportsWrite, ThePreviewsRead };
+
+const char* heldAtTheStopName(HeldAtTheStop held) {
+    return held == HeldAtTheStop::ThePreviewsRead ? "ThePreviewsRead" : "AnImportsWrite";
+}
+void PrintTo(HeldAtTheStop held, std::ostream* os) {
+    *os << heldAtTheStopName(held);
+}
+
+class StopWhileTheFolderHolds : public MainE2E,
+                                public testing::WithParamInterface<HeldAtTheStop> {};
+
+// Every window, the main window and the import's progress or the preview among them, leaves the
+// screen as the quit starts, before the back end winds down; the back end's end does not wait
+// for the folder, nor does the end of the program's objects; a read that comes back after them
+// touches nothing of theirs (the address sanitizer would tell).
+TEST_P(StopWhileTheFolderHolds, EveryWindowLeavesAtOnceAndTheEndDoesNotWait) {
     using krv::test::RefusingFolder;
-    const QString name = aSlowMovieImport();
-    if (name.isEmpty())
-        return;
+    const bool preview = GetParam() == HeldAtTheStop::ThePreviewsRead;
     std::optional<RefusingFolder> held;
-    held.emplace(folder.path(), krv::test::DiesAt{krv::test::DiesAt::Write, 1, true});
-    ASSERT_TRUE(pumpUntil([] { return RefusingFolder::callsHanging() > 0; }, 30000))
-        << "the import wrote nothing more";
+    if (preview) {
+        define(kFileTarget, 1);
+        define(kImageQuality, 0);
+        if (!connected())
+            return;
+        held.emplace(folder.path(), krv::test::Refusal::HeldReads);
+        click(mainItem("shutterButton"));
+        ASSERT_TRUE(pumpUntil([] { return !RefusingFolder::heldReads().isEmpty(); }, 30000))
+            << "no read was held while the windows went on; files: "
+            << files().join(",").toStdString();
+        EXPECT_EQ(RefusingFolder::heldReads(), QStringList{QStringLiteral("P1000001.JPG")});
+        ASSERT_TRUE(pumpUntil([&] { return visible("previewWindow"); }, 10000));
+    } else {
+        const QString name = aSlowMovieImport();
+        if (name.isEmpty())
+            return;
+        held.emplace(folder.path(), krv::test::DiesAt{krv::test::DiesAt::Write, 1, true});
+        ASSERT_TRUE(pumpUntil([] { return RefusingFolder::callsHanging() > 0; }, 30000))
+            << "the import wrote nothing more";
+    }
     const auto shownWindows = [] {
         QStringList shown;
         for (QWindow* w : QGuiApplication::topLevelWindows()) {
@@ -980,7 +1073,7 @@ TEST_F(MainE2E, AStopSignalDuringAHeldImportHidesEveryWindowAtOnce) {
         }
         return shown;
     };
-    ASSERT_GE(shownWindows().size(), 2) << "the main window and the progress";
+    ASSERT_GE(shownWindows().size(), 2) << "the main window and the progress or the preview";
     QStringList shownAtQuit{QStringLiteral("(no quit)")};
     QObject atQuit;
     QObject::connect(engine, &QQmlEngine::quit, &atQuit, [&] { shownAtQuit = shownWindows(); });
@@ -995,15 +1088,37 @@ TEST_F(MainE2E, AStopSignalDuringAHeldImportHidesEveryWindowAtOnce) {
         << "still on screen when the back end began to wind down: "
         << shownAtQuit.join(", ").toStdString();
 
-    // What main() does once the event loop ended.
+    // What main() does once the event loop ended: the back end's end, then its objects'.
     const auto began = std::chrono::steady_clock::now();
     program->shutDown();
     const auto took = std::chrono::steady_clock::now() - began;
     EXPECT_LT(took, std::chrono::seconds(10))
         << "the back end's end took "
         << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    if (preview) {
+        const auto objectsBegan = std::chrono::steady_clock::now();
+        program.reset();
+        const auto objectsTook = std::chrono::steady_clock::now() - objectsBegan;
+        EXPECT_LT(objectsTook, std::chrono::seconds(10))
+            << "the program's objects took "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(objectsTook).count()
+            << " ms to go";
+        EXPECT_FALSE(RefusingFolder::heldReads().isEmpty()) << "the held read ended meanwhile";
+        // The folder answers: the read left behind ends by itself.
+        held.reset();
+        EXPECT_TRUE(pumpUntil([] { return PreviewImageProvider::readsUnderway() == 0; }, 10000))
+            << PreviewImageProvider::readsUnderway() << " reads never ended";
+        KRV_func_api_Finish();  // as the fixture's end does after the program's
+    }
     held.reset();
 }
+
+INSTANTIATE_TEST_SUITE_P(ImportAndPreview, StopWhileTheFolderHolds,
+                         testing::Values(HeldAtTheStop::AnImportsWrite,
+                                         HeldAtTheStop::ThePreviewsRead),
+                         [](const testing::TestParamInfo<HeldAtTheStop>& info) {
+                             return std::string(heldAtTheStopName(info.param));
+                         });
 
 // An earlier run quit while a temporary file of its own stayed in the save folder (the folder did
 // not answer then) and listed it in the settings. The program's start removes it, by its name,

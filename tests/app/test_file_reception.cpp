@@ -40,7 +40,6 @@
 #include "liveview/image_providers.h"
 #include "liveview/liveview_globals.h"
 #include "liveview/object_copy.h"
-#include "liveview/preview_image_info.h"
 #include "liveview/received_file.h"
 #include "model/camera_in_use.h"
 #include "model/object_store.h"
@@ -346,8 +345,6 @@ TEST_F(FileReception, AReceivedPictureIsAJpegOfThePictureSizeWithItsOrientation)
 // Every kind the camera sends shows in the preview with its orientation: the JPEG itself, and
 // the picture embedded in the RAW, the HSP and (the large one of two) the HEIF.
 TEST_F(FileReception, ThePreviewShowsEveryKindTheCameraSends) {
-    PreviewImageInfo info;
-    setGlobalPreviewImageInfo(&info);
     setSetting(kFileTarget, 1);
     struct Case {
         uint32_t quality, hlg;
@@ -373,15 +370,13 @@ TEST_F(FileReception, ThePreviewShowsEveryKindTheCameraSends) {
             << files().join(",").toStdString();
         settle();
         expectSame(c.file, c.file);
-        info.setScale(0.5);
-        int orientation = 0;
-        const QPixmap shown = PreviewImageProvider::preview(
-            QDir(folder.path()).filePath(c.file), QSize(), &orientation);
-        EXPECT_EQ(shown.size(), pictureSize);
-        EXPECT_EQ(orientation, c.orientation);
-        EXPECT_NE(shown.toImage().pixel(pictureSize.width() / 2, pictureSize.height() / 2),
+        const PreviewPicture shown =
+            PreviewImageProvider::read(QDir(folder.path()).filePath(c.file));
+        EXPECT_EQ(shown.image.size(), pictureSize);
+        EXPECT_EQ(shown.orientation, c.orientation);
+        EXPECT_NE(shown.image.pixel(pictureSize.width() / 2, pictureSize.height() / 2),
                   QColor(Qt::gray).rgb());
-        EXPECT_DOUBLE_EQ(info.scale(), 1.0);
+        EXPECT_DOUBLE_EQ(shown.scale, 1.0);
     }
     // The RAW as an overlay: its embedded picture, unturned.
     OverlayImageProvider overlay;
@@ -390,7 +385,6 @@ TEST_F(FileReception, ThePreviewShowsEveryKindTheCameraSends) {
         QString::fromUtf8(QUrl::toPercentEncoding(QDir(folder.path()).filePath("P1000002.RW2"))),
         &size, {});
     EXPECT_EQ(raw.size(), pictureSize);
-    setGlobalPreviewImageInfo(nullptr);
 }
 
 // A folder on a file system that refuses the no-replace rename (a FUSE mount without rename2:

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QQuickTextureFactory>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -20,22 +22,30 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 // jpeglib.h uses FILE and size_t without including their headers.
 #include <cstdio>
 #include <jpeglib.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "liveview/image_providers.h"
 #include "liveview/jpeg_tile_decoder.h"
+#include "liveview/live_view_link.h"
 #include "liveview/live_view_manager.h"
+#include "liveview/liveview_globals.h"
 #include "liveview/preview_image_info.h"
 #include "liveview/start_retry.h"
 #include "liveview/video_adapter.h"
@@ -1248,17 +1258,19 @@ TEST(PreviewProvider, ExtensionsAndPlaceholders) {
     picture.fill(Qt::red);
     const QString upper = dir.path() + QStringLiteral("/P1000001.JPG");
     ASSERT_TRUE(picture.save(upper, "JPG"));
-    PreviewImageInfo info;
-    int orientation = 0;
-    const QPixmap shown = PreviewImageProvider::preview(upper, {}, &orientation);
-    EXPECT_EQ(shown.size(), QSize(40, 30)) << ".JPG is read as .jpg";
-    EXPECT_EQ(orientation, 1);
+    const PreviewPicture shown = PreviewImageProvider::read(upper);
+    EXPECT_EQ(shown.image.size(), QSize(40, 30)) << ".JPG is read as .jpg";
+    EXPECT_EQ(shown.orientation, 1);
+    EXPECT_DOUBLE_EQ(shown.scale, 1.0);
     for (const QString& path : {QStringLiteral("noextension"), QStringLiteral(".jpg"),
                                 dir.path() + QStringLiteral("/x.png"), QString()}) {
-        const QPixmap grey = PreviewImageProvider::preview(path, QSize(0, 50), &orientation);
-        EXPECT_EQ(grey.size(), QSize(192, 50)) << path.toStdString();
-        EXPECT_EQ(grey.toImage().pixel(3, 3), QColor(Qt::gray).rgb()) << path.toStdString();
+        const PreviewPicture none = PreviewImageProvider::read(path);
+        EXPECT_TRUE(none.image.isNull()) << path.toStdString();
+        EXPECT_EQ(none.scale, 0.0) << path.toStdString();
     }
+    const QImage grey = PreviewImageProvider::placeholder(QSize(0, 50));
+    EXPECT_EQ(grey.size(), QSize(192, 50));
+    EXPECT_EQ(grey.pixel(3, 3), QColor(Qt::gray).rgb());
     OverlayImageProvider overlay;
     QSize size;
     EXPECT_FALSE(overlay.requestPixmap(QString::fromUtf8(QUrl::toPercentEncoding(upper)), &size, {})
@@ -1266,6 +1278,142 @@ TEST(PreviewProvider, ExtensionsAndPlaceholders) {
     ASSERT_TRUE(picture.save(dir.path() + QStringLiteral("/o.png")));
     EXPECT_TRUE(
         overlay.requestPixmap(dir.path() + QStringLiteral("/o.png"), &size, {}).isNull());
+}
+
+// A JPEG of `size` whose first segment is an EXIF block with `orientation`.
+QByteArray jpegTurned(QSize size, uint16_t orientation) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QByteArray plain = jpegOf(picture);
+    // Little-endian TIFF: IFD0 at 8 with one entry, Orientation (274), SHORT, 1.
+    QByteArray tiff("II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0", 18);
+    tiff.append(char(orientation & 0xFF)).append(char(orientation >> 8));
+    tiff.append(QByteArray(6, '\0'));  // the value's padding, no next IFD
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = 2 + int(exif.size());
+    QByteArray app1("\xFF\xE1", 2);
+    app1.append(char(length >> 8)).append(char(length & 0xFF)).append(exif);
+    return plain.left(2) + app1 + plain.mid(2);
+}
+
+// The picture information as the preview window reads it, and where the provider finds the path.
+class SavedPath : public LiveViewLink {
+public:
+    KRV_STRUCT_LIVEVIEW_INFO selectedLiveViewInfo() const override { return {}; }
+    QString pcSavedFilePath() const override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return path_;
+    }
+    void set(const QString& path) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        path_ = path;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    QString path_;
+};
+
+// The preview as the engine asks for it. A file that does not give its bytes (a FIFO that no one
+// opens for writing, as a folder that stops answering) holds its own read alone, on a thread of
+// its own; the newer picture is reported and delivered; the older read, ending after it, reports
+// nothing; the provider (the engine, at the quit) goes while a read is held, which then ends
+// touching nothing of it. Run under the sanitizers too.
+TEST(PreviewProvider, EachReadIsOnItsOwnAndOnlyTheNewestReports) {
+    QTemporaryDir dir;
+    const QString held = dir.filePath(QStringLiteral("P1000001.RW2"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(held).constData(), 0600), 0);
+    const QString newer = dir.filePath(QStringLiteral("P1000002.JPG"));
+    {
+        QFile file(newer);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(jpegTurned(QSize(40, 30), 3));
+    }
+    // The folder answers the held read: a writer comes, and the file gives no bytes.
+    const auto answer = [&] {
+        return ::open(QFile::encodeName(held).constData(), O_RDWR | O_CLOEXEC);
+    };
+    // A read the test cannot answer (one on the test's own thread) is answered for good after a
+    // while, so that it fails the test instead of holding it.
+    std::mutex guardMutex;
+    std::condition_variable testEnded;
+    bool ended = false;
+    bool answeredForGood = false;
+    std::thread guard([&] {
+        std::unique_lock<std::mutex> lock(guardMutex);
+        if (testEnded.wait_for(lock, std::chrono::milliseconds(krv::test::slowedMs(20000)),
+                               [&] { return ended; }))
+            return;
+        answeredForGood = true;
+        const int fd = answer();
+        testEnded.wait(lock, [&] { return ended; });
+        ::close(fd);
+    });
+    const auto endGuard = [&] {
+        {
+            std::lock_guard<std::mutex> lock(guardMutex);
+            ended = true;
+        }
+        testEnded.notify_all();
+        if (guard.joinable())
+            guard.join();
+    };
+    // Also when an assertion ends the test early.
+    const std::shared_ptr<void> guardEnds(nullptr, [&](void*) { endGuard(); });
+    SavedPath saved;
+    setGlobalLiveViewLink(&saved);
+    PreviewImageInfo info;
+    info.setScale(0.5);
+    auto provider = std::make_unique<PreviewImageProvider>(&info);
+    QSignalSpy scales(&info, &PreviewImageInfo::scaleChanged);
+    QSignalSpy orientations(&info, &PreviewImageInfo::orientationChanged);
+    const auto request = [&](const QString& path) {
+        saved.set(path);
+        return std::unique_ptr<QQuickImageResponse>(provider->requestImageResponse({}, {}));
+    };
+    const auto delivered = [](QQuickImageResponse& response) {
+        std::unique_ptr<QQuickTextureFactory> texture(response.textureFactory());
+        return texture ? texture->image() : QImage();
+    };
+
+    const auto older = request(held);
+    QSignalSpy olderDone(older.get(), &QQuickImageResponse::finished);
+    const auto newest = request(newer);
+    QSignalSpy newestDone(newest.get(), &QQuickImageResponse::finished);
+    ASSERT_TRUE(pump([&] { return newestDone.count() == 1; }, 10000)) << "the held read held it";
+    EXPECT_EQ(delivered(*newest).size(), QSize(40, 30));
+    EXPECT_EQ(info.orientation(), 3);
+    EXPECT_EQ(info.scale(), 1.0);
+    EXPECT_EQ(olderDone.count(), 0);
+    EXPECT_EQ(PreviewImageProvider::readsUnderway(), 1);
+
+    int writer = answer();
+    ASSERT_GE(writer, 0);
+    EXPECT_TRUE(pump([&] { return olderDone.count() == 1; }, 10000)) << "the read never ended";
+    ::close(writer);
+    ASSERT_TRUE(pump([] { return PreviewImageProvider::readsUnderway() == 0; }, 10000));
+    QCoreApplication::processEvents();
+    const QImage grey = delivered(*older);
+    EXPECT_EQ(grey.size(), QSize(192, 130));
+    EXPECT_EQ(grey.pixel(3, 3), QColor(Qt::gray).rgb());
+    EXPECT_EQ(info.orientation(), 3) << "the older read reported after the newer";
+    EXPECT_EQ(orientations.count(), 1);
+    EXPECT_EQ(scales.count(), 1);
+
+    const auto leftBehind = request(held);
+    QSignalSpy leftBehindDone(leftBehind.get(), &QQuickImageResponse::finished);
+    provider.reset();
+    writer = answer();
+    ASSERT_GE(writer, 0);
+    EXPECT_TRUE(pump([] { return PreviewImageProvider::readsUnderway() == 0; }, 10000))
+        << "the read left behind never ended";
+    ::close(writer);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(leftBehindDone.count(), 0) << "a read reported after its provider went";
+    EXPECT_EQ(orientations.count(), 1);
+    endGuard();
+    EXPECT_FALSE(answeredForGood) << "a read held the test's own thread";
+    setGlobalLiveViewLink(nullptr);
 }
 
 TEST(PreviewProvider, DebugCopiesOnlyIntoAPlainFolder) {

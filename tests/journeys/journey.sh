@@ -88,6 +88,11 @@
 #                  keeps the import's temporary file, and the start after it, with the folder
 #                  back, removes it; then the same quit with a still held on the camera's event
 #                  worker (the screens after the signals saved under OUT_DIR for a look by eye)
+#   stop_during_held_preview
+#                  a picture whose save folder then holds every read: the preview opens on it all
+#                  the same, and SIGTERM hides every window within 1 s and ends the program within
+#                  10 s, the read still held (the screens before and after the signal saved under
+#                  OUT_DIR for a look by eye)
 #   screens        the main, flash and preferences windows with the window manager's frames,
 #                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
 #   late_window_manager
@@ -2113,13 +2118,14 @@ journey_stop_twice_while_close_hangs() {
   say "gone $((($(date +%s%N) - sent) / 1000000)) ms after the second SIGTERM"
 }
 
-# stop_while_held WHAT: SIGTERM once the save folder holds a write of WHAT ("import", "still"):
-# every window of the program leaves the screen within 1 s (the screen is then saved under
-# OUT_DIR for a look by eye), the program ends within 10 s.
+# stop_while_held WHAT [CALL]: SIGTERM once the save folder holds a CALL ("write", the default, or
+# "read") of WHAT ("import", "still", "preview"): every window of the program leaves the screen
+# within 1 s (the screen is then saved under OUT_DIR for a look by eye), the program ends within
+# 10 s.
 stop_while_held() {
-  local sent now shown bound
-  within 30 test -e "$work/hold.held" || fail "no write of the $1 was held"
-  say "the save folder holds a write of the $1; SIGTERM"
+  local sent now shown bound call=${2:-write}
+  within 30 test -e "$work/hold.held" || fail "no $call of the $1 was held"
+  say "the save folder holds a $call of the $1; SIGTERM"
   # A second, as far as a loaded machine stretches it.
   bound=$(stretched 1000)
   sent=$(date +%s%N)
@@ -2144,7 +2150,7 @@ journey_stop_during_held_import() {
   start_sim --usb-socket "$work/cam0.usb"
   mkdir -p "$work/Pictures"
   local main
-  LD_PRELOAD="$bin/libhold_writes.so" KRV_HOLD_DIR="$work/Pictures" KRV_HOLD_FLAG="$work/hold" \
+  LD_PRELOAD="$bin/libhold_folder.so" KRV_HOLD_DIR="$work/Pictures" KRV_HOLD_FLAG="$work/hold" \
     start_app
   main=$(connect)
   sim fault 0 0x9112 delay 1200 >/dev/null
@@ -2166,7 +2172,7 @@ journey_stop_during_held_import() {
   [ -e "$work/Pictures" ] && fail "the start without the folder made it"
   say "a start without the folder kept the temporary file"
   mv "$work/Pictures.unmounted" "$work/Pictures"
-  LD_PRELOAD="$bin/libhold_writes.so" KRV_HOLD_DIR="$work/Pictures" KRV_HOLD_FLAG="$work/hold" \
+  LD_PRELOAD="$bin/libhold_folder.so" KRV_HOLD_DIR="$work/Pictures" KRV_HOLD_FLAG="$work/hold" \
     app_log=next start_app
   main=$(connect)
   within 20 eval '! ls "$work/Pictures" | grep -q "\.part\$"' ||
@@ -2321,13 +2327,36 @@ journey_unfold_at_right_edge() {
   app_ends 20
 }
 
+# A picture lands and its folder then holds every read (a hard network mount): the preview, which
+# reads it off the GUI thread, opens titled with it all the same (the screen saved under OUT_DIR
+# for a look by eye), and SIGTERM then hides every window within 1 s and ends the program within
+# 10 s, the read still held.
+journey_stop_during_held_preview() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  mkdir -p "$work/Pictures"
+  local main
+  LD_PRELOAD="$bin/libhold_folder.so" KRV_HOLD_CALLS=read KRV_HOLD_DIR="$work/Pictures" \
+    KRV_HOLD_FLAG="$work/hold" start_app
+  main=$(connect)
+  touch "$work/hold"
+  click "$main" $MAIN_SHUTTER
+  within 30 test -e "$work/hold.held" || fail "no read of the picture was held"
+  wait_window "^$(title Preview) " 20 >/dev/null
+  import -window root "$out/journey_${journey}_held.png" 2>/dev/null
+  say "the preview is open while its read is held"
+  stop_while_held preview read
+  rm -f "$work/hold"
+}
+
 start_display
 case $journey in
   quit | quit_from_search_list | quit_after_replug | stop_after_replug | quit_after_long_run | option_popups | window_popups | \
     panel_popups | one_press | dial_m | list_places | preview | screens | unplug_shown_camera | \
     stop_closes_session | maximised_live_view | windows_on_screen | release_twice | \
     release_twice_laptop | release_twice_small | release_twice_scaled | stop_keeps_place | \
-    stop_twice_while_close_hangs | stop_during_held_import | pin_choice | tips_and_slow_presses | \
+    stop_twice_while_close_hangs | stop_during_held_import | stop_during_held_preview | \
+    pin_choice | tips_and_slow_presses | \
     reach_small | reach_scaled | release_twice_stored_4k | maximised_live_view_small | \
     maximised_live_view_scaled | unfold_low | sizes_after_small_screen | \
     late_window_manager | update_during_pairing) "journey_$journey" ;;

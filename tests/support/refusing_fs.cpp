@@ -15,12 +15,15 @@
 #include <list>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdio.h>
 #include <string>
 #include <thread>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+#include "support/slowdown.h"
 
 namespace {
 
@@ -45,6 +48,10 @@ struct HeldCheck {
     bool through = false;
 };
 std::list<HeldCheck*> gHeld;
+// HeldReads: the names of the files whose reads wait, one entry a waiting read, longest-waiting
+// first; and the names let through.
+std::list<std::string> gReadsWaiting;
+std::set<std::string> gReadsThrough;
 // Set while a refusal of calls on open files may hold, so that every other write, sync and stat of
 // the process goes straight on without looking at its file's name.
 std::atomic<bool> gWatchOpenFiles{false};
@@ -102,6 +109,8 @@ std::optional<Refusal> refusalLocked(Call call) {
         case Refusal::Stall:
         case Refusal::Held:
             return call == Call::Check ? std::optional(gRefusal) : std::nullopt;
+        case Refusal::HeldReads:
+            return std::nullopt;  // reads alone, held by holdRead
     }
     return std::nullopt;
 }
@@ -117,9 +126,9 @@ std::optional<Refusal> refusal(const char* path, Call call) {
     return r;
 }
 
-// The refusal that holds for `call` on the open file `fd`, if any: by the name the kernel gives
-// the file (a file removed since keeps its folder).
-std::optional<Refusal> refusal(int fd, Call call) {
+// The name the kernel gives the open file `fd` (a file removed since keeps its folder), while
+// open files are watched at all.
+std::optional<std::string> watchedFile(int fd) {
     if (!gWatchOpenFiles.load() || fd < 0)
         return std::nullopt;
     char link[64];
@@ -128,14 +137,44 @@ std::optional<Refusal> refusal(int fd, Call call) {
     const ssize_t n = ::readlink(link, target, sizeof target - 1);
     if (n <= 0)
         return std::nullopt;
-    target[n] = '\0';
+    return std::string(target, size_t(n));
+}
+
+// The refusal that holds for `call` on the open file `fd`, if any.
+std::optional<Refusal> refusal(int fd, Call call) {
+    const std::optional<std::string> target = watchedFile(fd);
+    if (!target)
+        return std::nullopt;
     std::unique_lock<std::mutex> lock(gMutex);
-    if (!inFolder(target, gRealFolder))
+    if (!inFolder(target->c_str(), gRealFolder))
         return std::nullopt;
     const std::optional<Refusal> r = refusalLocked(call);
     if (r && hangHere(lock))
         return std::nullopt;
     return r;
+}
+
+// HeldReads: a read of the open file `fd` in the folder waits until its file is let through.
+// Bounded: a read the test cannot let through (one on the thread that runs the test, say) ends
+// the hold of its file instead of the test.
+void holdRead(int fd) {
+    const std::optional<std::string> target = watchedFile(fd);
+    if (!target)
+        return;
+    std::unique_lock<std::mutex> lock(gMutex);
+    if (gRefusal != Refusal::HeldReads || !inFolder(target->c_str(), gRealFolder))
+        return;
+    const std::string name = target->substr(target->rfind('/') + 1);
+    if (gReadsThrough.count(name) != 0)
+        return;
+    const unsigned guard = gGuard;
+    const auto waiting = gReadsWaiting.insert(gReadsWaiting.end(), name);
+    const bool answered =
+        gReleased.wait_for(lock, std::chrono::milliseconds(krv::test::slowedMs(30000)),
+                           [&] { return gGuard != guard || gReadsThrough.count(name) != 0; });
+    gReadsWaiting.erase(waiting);
+    if (!answered)
+        gReadsThrough.insert(name);
 }
 
 // The definition this file stands in front of (the C library's, or a sanitizer's that wraps it).
@@ -238,8 +277,9 @@ void setFolder(const QString& folder, Refusal refusal, int stallMs, std::optiona
     gDiesAt = when;
     gCallsToDeath = 0;
     gDead = false;
+    gReadsThrough.clear();
     ++gGuard;
-    gWatchOpenFiles = refusal == Refusal::NotConnected;
+    gWatchOpenFiles = refusal == Refusal::NotConnected || refusal == Refusal::HeldReads;
 }
 
 }  // namespace
@@ -268,6 +308,7 @@ RefusingFolder::~RefusingFolder() {
         gFolder.clear();
         gRealFolder.clear();
         gDiesAt.reset();
+        gReadsThrough.clear();
         gWatchOpenFiles = false;
         ++gGuard;
     }
@@ -313,6 +354,25 @@ void RefusingFolder::letThrough() {
             return;
         gHeld.front()->through = true;
         gHeld.pop_front();
+    }
+    gReleased.notify_all();
+}
+
+QStringList RefusingFolder::heldReads() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    QStringList names;
+    for (const std::string& name : gReadsWaiting) {
+        const QString n = QFile::decodeName(name.c_str());
+        if (!names.contains(n))
+            names.append(n);
+    }
+    return names;
+}
+
+void RefusingFolder::letReadsThrough(const QString& name) {
+    {
+        std::lock_guard<std::mutex> lock(gMutex);
+        gReadsThrough.insert(QFile::encodeName(name).toStdString());
     }
     gReleased.notify_all();
 }
@@ -414,7 +474,13 @@ int open64(const char* path, int flags, ...) {
 }
 
 // Calls on files already open: a dead mount refuses them too (FUSE answers ENOTCONN once its
-// daemon is gone).
+// daemon is gone); a share that holds reads holds them.
+ssize_t read(int fd, void* buf, size_t count) {
+    static const auto real = next<ssize_t (*)(int, void*, size_t)>("read");
+    holdRead(fd);
+    return real(fd, buf, count);
+}
+
 ssize_t write(int fd, const void* buf, size_t count) {
     static const auto real = next<ssize_t (*)(int, const void*, size_t)>("write");
     if (refusedOnOpenFile(fd, Call::Write))

@@ -1,12 +1,13 @@
 // A file system that refuses calls, as some mounts a photographer uses do: the test program
 // itself provides renameat2, link, linkat, unlink, unlinkat, lstat and lstat64, open and open64
-// (exclusive creates only), and write, fsync, fdatasync, fstat and fstat64, and while a folder
-// is set they answer for paths in that folder (and for files open there) as the chosen kind of
-// mount would. Everything else, any other open and closing a file included, goes to the kernel.
-// Link refusing_fs.cpp into the test program.
+// (exclusive creates only), and read, write, fsync, fdatasync, fstat and fstat64, and while a
+// folder is set they answer for paths in that folder (and for files open there) as the chosen
+// kind of mount would. Everything else, any other open and closing a file included, goes to the
+// kernel. Link refusing_fs.cpp into the test program.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace krv::test {
 
@@ -23,6 +24,11 @@ enum class Refusal {
     Held,                       // lstat waits until the test lets it through (heldCheck,
                                 // letThrough) or for at most 30 s, then answers as the
                                 // kernel does: a share that answers at the moment the test picks
+    HeldReads,                  // a read of a file open there waits until the test lets that
+                                // file through (heldReads, letReadsThrough) or for at most 30 s
+                                // (as far as the machine is loaded), then it and every later
+                                // read of the file answer as the kernel does: a share that gives
+                                // each file's bytes at the moment the test picks
 };
 
 // The moment a NotConnected folder stops answering: at the `nth` call of `call` in it (counted
@@ -61,6 +67,10 @@ public:
     // none waits; and letting that check through.
     static QString heldCheck();
     static void letThrough();
+    // HeldReads: the names of the files whose reads wait now, longest-waiting first; and
+    // letting the reads of one through.
+    static QStringList heldReads();
+    static void letReadsThrough(const QString& name);
     // DiesAt: whether the moment has come.
     static bool dead();
     // DiesAt with `hangs`: the calls waiting in the folder now.

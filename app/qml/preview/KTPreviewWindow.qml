@@ -19,6 +19,8 @@ Window {
     property real wheelSum: 0
     // Reasons for the mask (bits): 1 camera busy, 2 preferences open, 8 camera menu, 16 search.
     property int maskReasons: 0
+    // A picture was asked for and is not ready yet.
+    property bool receivedPending: false
 
     // The windows it opens clear of when it has no usable place of its own (the main window,
     // and live view where the screen has room).
@@ -32,14 +34,28 @@ Window {
     readonly property real turnedHeight: rotationIndex % 2 === 0 ? picture.implicitHeight
                                                                   : picture.implicitWidth
 
+    // The picture is read off the GUI thread (a folder that stops answering holds only that
+    // read): its scale and orientation are known once it is ready (turnAsReceived).
     function showPicture(path) {
         picture.source = ""
         picture.source = "image://previewCapture/" + path
         fileName = path.substring(path.lastIndexOf("/") + 1)
+        showScaleOnTitle = false
+        rotationIndex = 0
+        receivedPending = true
         // Shown before the fit: a window that was never shown has no size to fit into yet.
         windowStateSaver.placeBeforeShow()
         root.show()
         root.raise()
+        if (picture.status === Image.Ready)
+            turnAsReceived()
+        else
+            fit()
+    }
+    // The new picture's scale on the title and its EXIF rotation, fitted. previewImageInfo holds
+    // the picture's own values by now: the provider posts them before the picture.
+    function turnAsReceived() {
+        receivedPending = false
         var info = typeof previewImageInfo !== "undefined" ? previewImageInfo : null
         showScaleOnTitle = Logic.showsScale(fileName, info ? info.scale : 0)
         rotationIndex = 0
@@ -142,11 +158,14 @@ Window {
                 id: picture
                 objectName: "picture"
                 cache: false
-                asynchronous: false
+                asynchronous: true
                 smooth: root.zoomScale < 1.0
-                // The provider may deliver after showPicture has fitted an empty picture.
                 onStatusChanged: {
-                    if (status === Image.Ready && root.zoomIndex < 0)
+                    if (status !== Image.Ready)
+                        return
+                    if (root.receivedPending)
+                        root.turnAsReceived()
+                    else if (root.zoomIndex < 0)
                         root.fit()
                 }
                 mipmap: false

@@ -19,6 +19,8 @@ TestCase {
         preview = component.createObject(null, { width: 584, height: 463 })
         verify(preview !== null)
         preview.showPicture("/pictures/P1000001.JPG")
+        // The provider reads off the GUI thread; the picture comes when its read has ended.
+        tryCompare(picture(), "status", Image.Ready)
         waitForRendering(preview.contentItem)
     }
     function cleanup() {

@@ -1,8 +1,8 @@
 /* LD_PRELOAD for journeys: a save folder that stops answering as a hard network mount does.
  * While the file named by KRV_HOLD_FLAG exists, every write, fsync and fdatasync of a file open
- * under the folder KRV_HOLD_DIR waits (it goes on once the flag is gone), and a file named as the
- * flag with ".held" added tells that a call waits; everything else goes straight to the C
- * library. */
+ * under the folder KRV_HOLD_DIR waits (it goes on once the flag is gone), or with
+ * KRV_HOLD_CALLS=read every read of such a file instead; a file named as the flag with ".held"
+ * added tells that a call waits. Everything else goes straight to the C library. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <limits.h>
@@ -26,6 +26,12 @@ static int under_folder(int fd) {
     return strncmp(target, folder, strlen(folder)) == 0;
 }
 
+/* Whether the calls held are the reads (else the writes). */
+static int holding_reads(void) {
+    const char* calls = getenv("KRV_HOLD_CALLS");
+    return calls != NULL && strcmp(calls, "read") == 0;
+}
+
 static void hold(int fd) {
     const char* flag = getenv("KRV_HOLD_FLAG");
     if (flag == NULL || !under_folder(fd))
@@ -42,11 +48,21 @@ static void hold(int fd) {
         nanosleep(&step, NULL);
 }
 
+ssize_t read(int fd, void* buf, size_t count) {
+    static ssize_t (*real)(int, void*, size_t);
+    if (real == NULL)
+        real = (ssize_t(*)(int, void*, size_t))dlsym(RTLD_NEXT, "read");
+    if (holding_reads())
+        hold(fd);
+    return real(fd, buf, count);
+}
+
 ssize_t write(int fd, const void* buf, size_t count) {
     static ssize_t (*real)(int, const void*, size_t);
     if (real == NULL)
         real = (ssize_t(*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
-    hold(fd);
+    if (!holding_reads())
+        hold(fd);
     return real(fd, buf, count);
 }
 
@@ -54,7 +70,8 @@ int fsync(int fd) {
     static int (*real)(int);
     if (real == NULL)
         real = (int (*)(int))dlsym(RTLD_NEXT, "fsync");
-    hold(fd);
+    if (!holding_reads())
+        hold(fd);
     return real(fd);
 }
 
@@ -62,6 +79,7 @@ int fdatasync(int fd) {
     static int (*real)(int);
     if (real == NULL)
         real = (int (*)(int))dlsym(RTLD_NEXT, "fdatasync");
-    hold(fd);
+    if (!holding_reads())
+        hold(fd);
     return real(fd);
 }
