@@ -87,6 +87,9 @@
 #                  within 10 s; the next start removes the import's temporary file; then the
 #                  same with a still held on the camera's event worker (the screens after the
 #                  signals saved under OUT_DIR for a look by eye)
+#   titles         in Japanese, then in Chinese: the flash and preferences windows found by a
+#                  search for their titles as the catalogue writes them, and no shown window's
+#                  title (_NET_WM_NAME) holding a word joiner
 #   screens        the main, flash and preferences windows with the window manager's frames,
 #                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
 #   late_window_manager
@@ -1095,6 +1098,34 @@ journey_screens() {
   say "saved $out/journey_screens_${lang}_{main,flash,preferences}.png"
 }
 
+journey_titles() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  local main flash prefs w name joiner
+  joiner=$(printf '\xe2\x81\xa0')
+  for lang in ja zh; do
+    app_log=app_$lang start_app
+    main=$(connect)
+    click "$main" $MAIN_FLASH
+    flash=$(wait_window "^$(title Flash)\$" 20)
+    say "the flash window found by its title: $(xdotool getwindowname "$flash")"
+    # The flash window opens over the main window.
+    to_front "$main"
+    click "$main" $MAIN_PREFERENCES
+    prefs=$(wait_window "^$(title Preference)\$" 20)
+    say "the preferences found by their title: $(xdotool getwindowname "$prefs")"
+    for w in $(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null); do
+      name=$(xprop -id "$w" _NET_WM_NAME 2>/dev/null)
+      case $name in *"$joiner"*) fail "a window title with a word joiner: $name" ;; esac
+    done
+    # The preferences are modal over the main window: closed first.
+    close_by_wm "$prefs"
+    window_gone "$prefs" 10 || fail "the preferences did not close"
+    close_by_wm "$main"
+    app_ends 15
+  done
+}
+
 # shown_windows: the titles of the shown windows, one a line.
 shown_windows() {
   local w
@@ -2054,7 +2085,7 @@ journey_stop_during_held_import() {
 start_display
 case $journey in
   quit | quit_from_search_list | quit_after_replug | stop_after_replug | quit_after_long_run | option_popups | window_popups | \
-    panel_popups | one_press | dial_m | list_places | preview | screens | unplug_shown_camera | \
+    panel_popups | one_press | dial_m | list_places | preview | screens | titles | unplug_shown_camera | \
     stop_closes_session | maximised_live_view | windows_on_screen | release_twice | \
     release_twice_laptop | release_twice_small | release_twice_scaled | stop_keeps_place | \
     stop_twice_while_close_hangs | stop_during_held_import | pin_choice | tips_and_slow_presses | \

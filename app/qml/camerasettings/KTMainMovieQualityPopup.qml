@@ -324,13 +324,13 @@ Window {
                 minimumPixelSize: 9
                 rightPadding: 4
             }
-            Name_ { width: 75; shown: root.shown.pixel; text: qsTr("Number of pixels") }
-            Name_ { width: 65; shown: root.shown.fps; text: qsTr("fps") }
-            Name_ { width: 120; shown: root.shown.compression; text: qsTr("Compression method") }
-            Name_ { width: 60; shown: root.shown.bitrate; text: qsTr("Bitrate") }
-            Name_ { width: 50; shown: root.shown.vfr; text: qsTr("VFR") }
-            Name_ { width: 65; shown: root.shown.hlg; text: qsTr("HLG") }
-            Name_ { width: 65; shown: root.shown.sq; text: qsTr("SQ") }
+            Name_ { width: 75; shown: root.shown.pixel; text: KT.WholeWords.keepWordsWhole(qsTr("Number of pixels")) }
+            Name_ { width: 65; shown: root.shown.fps; text: KT.WholeWords.keepWordsWhole(qsTr("fps")) }
+            Name_ { width: 120; shown: root.shown.compression; text: KT.WholeWords.keepWordsWhole(qsTr("Compression method")) }
+            Name_ { width: 60; shown: root.shown.bitrate; text: KT.WholeWords.keepWordsWhole(qsTr("Bitrate")) }
+            Name_ { width: 50; shown: root.shown.vfr; text: KT.WholeWords.keepWordsWhole(qsTr("VFR")) }
+            Name_ { width: 65; shown: root.shown.hlg; text: KT.WholeWords.keepWordsWhole(qsTr("HLG")) }
+            Name_ { width: 65; shown: root.shown.sq; text: KT.WholeWords.keepWordsWhole(qsTr("SQ")) }
         }
 
         Flickable {

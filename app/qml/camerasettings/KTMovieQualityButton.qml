@@ -98,7 +98,7 @@ KTAbstractButton {
     Text {
         objectName: "labelItem"
         visible: root.isPopupButton || root.isPref
-        text: root.labelText
+        text: KT.WholeWords.keepWordsWhole(root.labelText)
         color: root.textColor
         font.family: utilities.getFontFamily()
         font.pixelSize: 12
@@ -195,16 +195,16 @@ KTAbstractButton {
             minimumPixelSize: 9
             rightPadding: 4
         }
-        Column_ { objectName: "pixelText"; width: 75; shown: root.shownColumns.pixel; text: root.pixelText }
-        Column_ { objectName: "fpsText"; width: 65; shown: root.shownColumns.fps; text: root.fpsText }
+        Column_ { objectName: "pixelText"; width: 75; shown: root.shownColumns.pixel; text: KT.WholeWords.keepWordsWhole(root.pixelText) }
+        Column_ { objectName: "fpsText"; width: 65; shown: root.shownColumns.fps; text: KT.WholeWords.keepWordsWhole(root.fpsText) }
         Column_ {
             objectName: "compressMethodText"; width: 120; shown: root.shownColumns.compression
-            text: root.compressMethodText
+            text: KT.WholeWords.keepWordsWhole(root.compressMethodText)
         }
-        Column_ { objectName: "bitrateText"; width: 60; shown: root.shownColumns.bitrate; text: root.bitrateText }
-        Column_ { objectName: "vfrText"; width: 50; shown: root.shownColumns.vfr; text: root.vfrText }
-        Column_ { objectName: "hlgText"; width: 65; shown: root.shownColumns.hlg; text: root.hlgText }
-        Column_ { objectName: "sqText"; width: 65; shown: root.shownColumns.sq; text: root.sqText }
+        Column_ { objectName: "bitrateText"; width: 60; shown: root.shownColumns.bitrate; text: KT.WholeWords.keepWordsWhole(root.bitrateText) }
+        Column_ { objectName: "vfrText"; width: 50; shown: root.shownColumns.vfr; text: KT.WholeWords.keepWordsWhole(root.vfrText) }
+        Column_ { objectName: "hlgText"; width: 65; shown: root.shownColumns.hlg; text: KT.WholeWords.keepWordsWhole(root.hlgText) }
+        Column_ { objectName: "sqText"; width: 65; shown: root.shownColumns.sq; text: KT.WholeWords.keepWordsWhole(root.sqText) }
     }
 
     MouseArea {

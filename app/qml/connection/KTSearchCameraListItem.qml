@@ -1,4 +1,5 @@
 import QtQuick
+import KT 1.0 as KT
 import "../common"
 
 // One row of the search list: the header, a found camera, or the All Cameras row.
@@ -70,11 +71,11 @@ Item {
         objectName: "headerRow"
         visible: root.viewMode === KTSearchCameraListItem.ViewMode.Header
         spacing: 10
-        Cell { width: 65; CellText { twoLines: true; text: qsTr("boot"); horizontalAlignment: Text.AlignHCenter } }
-        Cell { width: 50; CellText { twoLines: true; text: qsTr("authorize"); horizontalAlignment: Text.AlignHCenter } }
-        Cell { width: 30 + 160 + 10; CellText { twoLines: true; text: qsTr("device name") } }
-        Cell { width: 50; CellText { twoLines: true; text: qsTr("connect"); horizontalAlignment: Text.AlignHCenter } }
-        Cell { width: 140; CellText { twoLines: true; text: qsTr("ip") } }
+        Cell { width: 65; CellText { twoLines: true; text: KT.WholeWords.keepWordsWhole(qsTr("boot")); horizontalAlignment: Text.AlignHCenter } }
+        Cell { width: 50; CellText { twoLines: true; text: KT.WholeWords.keepWordsWhole(qsTr("authorize")); horizontalAlignment: Text.AlignHCenter } }
+        Cell { width: 30 + 160 + 10; CellText { twoLines: true; text: KT.WholeWords.keepWordsWhole(qsTr("device name")) } }
+        Cell { width: 50; CellText { twoLines: true; text: KT.WholeWords.keepWordsWhole(qsTr("connect")); horizontalAlignment: Text.AlignHCenter } }
+        Cell { width: 140; CellText { twoLines: true; text: KT.WholeWords.keepWordsWhole(qsTr("ip")) } }
     }
 
     Row {
