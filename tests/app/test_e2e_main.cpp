@@ -170,8 +170,10 @@ protected:
         const QString line = qApp->translate("KTLabels", "%1: %2").arg(label, QStringLiteral("@")) +
                              qApp->translate("KTMainWindow", "confirm_message_4") +
                              QStringLiteral("<br>");
-        return QRegularExpression(
-            QRegularExpression::escape(line).replace(QLatin1Char('@'), QStringLiteral("\\d+")));
+        const qsizetype size = line.indexOf(QLatin1Char('@'));
+        return QRegularExpression(QRegularExpression::escape(line.left(size)) +
+                                  QStringLiteral("\\d+") +
+                                  QRegularExpression::escape(line.mid(size + 1)));
     }
     // After the camera went during a transfer: one warning naming the file, and no file.
     void expectLostAndNoFile(const QString& name);

@@ -1104,6 +1104,9 @@ journey_titles() {
   local main flash prefs w name joiner
   joiner=$(printf '\xe2\x81\xa0')
   for lang in ja zh; do
+    # Each language from fresh settings: the windows left open by the last run would open by
+    # themselves.
+    rm -rf "$work/config"
     app_log=app_$lang start_app
     main=$(connect)
     click "$main" $MAIN_FLASH
@@ -1113,7 +1116,7 @@ journey_titles() {
     to_front "$main"
     click "$main" $MAIN_PREFERENCES
     prefs=$(wait_window "^$(title Preference)\$" 20)
-    say "the preferences found by their title: $(xdotool getwindowname "$prefs")"
+    say "the preferences found by their title: $(xprop -id "$prefs" _NET_WM_NAME)"
     for w in $(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null); do
       name=$(xprop -id "$w" _NET_WM_NAME 2>/dev/null)
       case $name in *"$joiner"*) fail "a window title with a word joiner: $name" ;; esac
