@@ -58,6 +58,9 @@ Item {
         // A header takes a second line in its row before it gets smaller, broken only between
         // words: a word longer than its column makes the text smaller instead.
         property bool twoLines: false
+        // A text that takes two lines is given as its words, kept whole where it wraps.
+        property string words
+        text: KT.WholeWords.keepWordsWhole(words)
         elide: Text.ElideRight
         wrapMode: twoLines ? Text.WordWrap : Text.NoWrap
         maximumLineCount: 2
@@ -71,11 +74,11 @@ Item {
         objectName: "headerRow"
         visible: root.viewMode === KTSearchCameraListItem.ViewMode.Header
         spacing: 10
-        Cell { width: 65; CellText { twoLines: true; text: KT.WholeWords.keepWordsWhole(qsTr("boot")); horizontalAlignment: Text.AlignHCenter } }
-        Cell { width: 50; CellText { twoLines: true; text: KT.WholeWords.keepWordsWhole(qsTr("authorize")); horizontalAlignment: Text.AlignHCenter } }
-        Cell { width: 30 + 160 + 10; CellText { twoLines: true; text: KT.WholeWords.keepWordsWhole(qsTr("device name")) } }
-        Cell { width: 50; CellText { twoLines: true; text: KT.WholeWords.keepWordsWhole(qsTr("connect")); horizontalAlignment: Text.AlignHCenter } }
-        Cell { width: 140; CellText { twoLines: true; text: KT.WholeWords.keepWordsWhole(qsTr("ip")) } }
+        Cell { width: 65; CellText { twoLines: true; words: qsTr("boot"); horizontalAlignment: Text.AlignHCenter } }
+        Cell { width: 50; CellText { twoLines: true; words: qsTr("authorize"); horizontalAlignment: Text.AlignHCenter } }
+        Cell { width: 30 + 160 + 10; CellText { twoLines: true; words: qsTr("device name") } }
+        Cell { width: 50; CellText { twoLines: true; words: qsTr("connect"); horizontalAlignment: Text.AlignHCenter } }
+        Cell { width: 140; CellText { twoLines: true; words: qsTr("ip") } }
     }
 
     Row {
