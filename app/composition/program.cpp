@@ -67,8 +67,8 @@ Program::~Program() {
     engine_.reset();
     logCollector_.reset();
     clearBackEndPointers();
-    if (translatorInstalled_)
-        QCoreApplication::removeTranslator(&translator_);
+    if (translator_)
+        QCoreApplication::removeTranslator(translator_.get());
     if (qtTranslatorInstalled_)
         QCoreApplication::removeTranslator(&qtTranslator_);
     // A thread was left running in file reception: the camera's event worker, or one of
@@ -111,9 +111,10 @@ bool Program::start() {
     else
         qCWarning(lcShell) << "no Qt catalogue for" << language_;
     const QString folder = QStringLiteral(":/translations/");
-    if (translator_.load(translationFileBaseName(folder, language_), folder, QString(), QString()))
-        translatorInstalled_ = QCoreApplication::installTranslator(&translator_);
-    else
+    translator_ = loadProgramCatalogue(folder, language_);
+    if (translator_ == nullptr || !QCoreApplication::installTranslator(translator_.get()))
+        translator_.reset();
+    if (translator_ == nullptr)
         qCWarning(lcShell) << "no translation catalogue for" << language_;
 
     const QString family = chooseFontFamily(QLocale(language_).language(), collectFontFamilies());

@@ -10,8 +10,6 @@
 #include <functional>
 #include <memory>
 
-#include "shell/startup/whole_words_translator.h"
-
 class QQmlApplicationEngine;
 
 namespace karvotether {
@@ -82,9 +80,8 @@ private:
     std::unique_ptr<PreviewImageInfo> previewImageInfo_;
     std::unique_ptr<ObjectCopy> objectCopy_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
-    // The program's catalogue: its Chinese and Japanese words stay whole where a line breaks.
-    WholeWordsTranslator translator_;
-    bool translatorInstalled_ = false;
+    // The program's catalogue (loadProgramCatalogue), installed; null when there is none.
+    std::unique_ptr<QTranslator> translator_;
     // Qt's own catalogue of the language: the framework's texts (the message boxes' standard
     // buttons, the file choosers) follow the program's language.
     QTranslator qtTranslator_;

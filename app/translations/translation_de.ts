@@ -3706,7 +3706,7 @@
     </message>
     <message>
         <source>Browser</source>
-        <translation>Durchsuchen</translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Storage Folder Date</source>

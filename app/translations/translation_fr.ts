@@ -220,7 +220,7 @@
     <name>KTLabels</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -590,7 +590,7 @@
     </message>
     <message>
         <source>Items</source>
-        <translation>Résultats : **</translation>
+        <translation>Résultats&#xa0;: **</translation>
     </message>
     <message>
         <source>Frame rate</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>%1 : %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>wb_error_message</source>
-        <translation>Échec du réglage du blanc !!</translation>
+        <translation>Échec du réglage du blanc&#xa0;!!</translation>
     </message>
     <message>
         <source>sd_error_message_1</source>
@@ -960,11 +960,11 @@
     </message>
     <message>
         <source>confirm_message_2</source>
-        <translation>Voulez-vous importer la vidéo enregistrée sur le PC ?</translation>
+        <translation>Voulez-vous importer la vidéo enregistrée sur le PC&#xa0;?</translation>
     </message>
     <message>
         <source>confirm_message_3</source>
-        <translation>Taille :</translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>confirm_message_4</source>
@@ -996,7 +996,7 @@
     </message>
     <message>
         <source>confirm_message_11</source>
-        <translation>Voulez-vous vraiment annuler l&apos;importation ?</translation>
+        <translation>Voulez-vous vraiment annuler l&apos;importation&#xa0;?</translation>
     </message>
     <message>
         <source>confirm_message_12</source>
@@ -1008,11 +1008,11 @@
     </message>
     <message>
         <source>confirm_message_15</source>
-        <translation>Voulez-vous importer la photo 6K/4K prise ?</translation>
+        <translation>Voulez-vous importer la photo 6K/4K prise&#xa0;?</translation>
     </message>
     <message>
         <source>confirm_message_16</source>
-        <translation>Nombre de photos transférées :</translation>
+        <translation>Nombre de photos transférées&#xa0;:</translation>
     </message>
     <message>
         <source>confirm_message_17</source>
@@ -1778,31 +1778,31 @@
     </message>
     <message>
         <source>AFM_Detection_HumanEyeFaceBody</source>
-        <translation>Humain : œil/visage/corps</translation>
+        <translation>Humain&#xa0;: œil/visage/corps</translation>
     </message>
     <message>
         <source>AFM_Detection_HumanEyeFace</source>
-        <translation>Humain : œil/visage</translation>
+        <translation>Humain&#xa0;: œil/visage</translation>
     </message>
     <message>
         <source>AFM_Detection_HumanStreet</source>
-        <translation>Humain : rue</translation>
+        <translation>Humain&#xa0;: rue</translation>
     </message>
     <message>
         <source>AFM_Detection_AnimalBody</source>
-        <translation>Animal : corps</translation>
+        <translation>Animal&#xa0;: corps</translation>
     </message>
     <message>
         <source>AFM_Detection_AnimalEyeBody</source>
-        <translation>Animal : œil/corps</translation>
+        <translation>Animal&#xa0;: œil/corps</translation>
     </message>
     <message>
         <source>AFM_Detection_Car_Whole</source>
-        <translation>Voiture : entière</translation>
+        <translation>Voiture&#xa0;: entière</translation>
     </message>
     <message>
         <source>AFM_Detection_Car_Priority</source>
-        <translation>Voiture : priorité</translation>
+        <translation>Voiture&#xa0;: priorité</translation>
     </message>
     <message>
         <source>AFM_Detection_Car</source>
@@ -1810,11 +1810,11 @@
     </message>
     <message>
         <source>AFM_Detection_Bike_Whole</source>
-        <translation>Moto : entière</translation>
+        <translation>Moto&#xa0;: entière</translation>
     </message>
     <message>
         <source>AFM_Detection_Bike_Helmet</source>
-        <translation>Moto : casque</translation>
+        <translation>Moto&#xa0;: casque</translation>
     </message>
     <message>
         <source>AFM_Detection_Motorcycle</source>
@@ -1822,27 +1822,27 @@
     </message>
     <message>
         <source>AFM_Detection_Train_Leading_Veh</source>
-        <translation>Train : voiture de tête</translation>
+        <translation>Train&#xa0;: voiture de tête</translation>
     </message>
     <message>
         <source>AFM_Detection_Train_Priority</source>
-        <translation>Train : priorité</translation>
+        <translation>Train&#xa0;: priorité</translation>
     </message>
     <message>
         <source>AFM_Detection_Plane_Aircraft</source>
-        <translation>Avion : entier</translation>
+        <translation>Avion&#xa0;: entier</translation>
     </message>
     <message>
         <source>AFM_Detection_Plane_Nose_Priority</source>
-        <translation>Avion : nez</translation>
+        <translation>Avion&#xa0;: nez</translation>
     </message>
     <message>
         <source>AFM_Detection_Bicycle_Whole</source>
-        <translation>Vélo : entier</translation>
+        <translation>Vélo&#xa0;: entier</translation>
     </message>
     <message>
         <source>AFM_Detection_Bicycle_Priority</source>
-        <translation>Vélo : priorité</translation>
+        <translation>Vélo&#xa0;: priorité</translation>
     </message>
     <message>
         <source>Default Folder(Mac)</source>
@@ -3639,7 +3639,7 @@
     </message>
     <message>
         <source>SettingsFile_TooLarge</source>
-        <translation>Le fichier dépasse 15 Mo ; ce n&apos;est pas un fichier de réglages d&apos;appareil.</translation>
+        <translation>Le fichier dépasse 15 Mo&#xa0;; ce n&apos;est pas un fichier de réglages d&apos;appareil.</translation>
     </message>
     <message>
         <source>SettingsFile_AboveCameraLimit</source>
@@ -3726,7 +3726,7 @@
     </message>
     <message>
         <source>Captured File Start Number</source>
-        <translation>Numéro de départ :</translation>
+        <translation>Numéro de départ&#xa0;:</translation>
     </message>
     <message>
         <source>Store File Name Camera</source>
@@ -3885,7 +3885,7 @@
     </message>
     <message>
         <source>now_version_top</source>
-        <translation>Version actuelle : </translation>
+        <translation>Version actuelle&#xa0;: </translation>
     </message>
     <message>
         <source>now_version_bottom</source>
@@ -3893,7 +3893,7 @@
     </message>
     <message>
         <source>new_version_top</source>
-        <translation>Dernière version : </translation>
+        <translation>Dernière version&#xa0;: </translation>
     </message>
     <message>
         <source>new_version_sep1</source>
@@ -3905,7 +3905,7 @@
     </message>
     <message>
         <source>open_web_page2</source>
-        <translation>et ouvrir immédiatement la page de téléchargement ?</translation>
+        <translation>et ouvrir immédiatement la page de téléchargement&#xa0;?</translation>
     </message>
     <message>
         <source>Yes_Button</source>
@@ -3928,11 +3928,11 @@
     </message>
     <message>
         <source>power_mode_change_warning</source>
-        <translation>Même en mode Zareru Connect, de l&apos;énergie est consommée.&lt;br /&gt;&lt;br /&gt;Voulez-vous passer en mode Zareru Connect ?</translation>
+        <translation>Même en mode Zareru Connect, de l&apos;énergie est consommée.&lt;br /&gt;&lt;br /&gt;Voulez-vous passer en mode Zareru Connect&#xa0;?</translation>
     </message>
     <message>
         <source>firmware_update_confirmation</source>
-        <translation>Une fois le micrologiciel mis à jour, l&apos;appareil photo redémarrera automatiquement.&lt;br /&gt;&lt;br /&gt;Voulez-vous lancer la mise à jour du micrologiciel ?</translation>
+        <translation>Une fois le micrologiciel mis à jour, l&apos;appareil photo redémarrera automatiquement.&lt;br /&gt;&lt;br /&gt;Voulez-vous lancer la mise à jour du micrologiciel&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -4014,15 +4014,15 @@
     </message>
     <message>
         <source>Current password</source>
-        <translation>Mot de passe actuel :</translation>
+        <translation>Mot de passe actuel&#xa0;:</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation>Nouveau mot de passe :</translation>
+        <translation>Nouveau mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation>Nouveau mot de passe (confirmation) :</translation>
+        <translation>Nouveau mot de passe (confirmation)&#xa0;:</translation>
     </message>
     <message>
         <source>Show password</source>

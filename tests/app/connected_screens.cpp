@@ -218,7 +218,8 @@ int runConnectedScreens(int argc, char** argv) {
         std::fprintf(stderr, "usage: connected_screens SCENE LANGUAGE FILE.png\n");
         return 2;
     }
-    if (!lanNamespace()) {
+    const std::optional<LanNamespace> ns = lanNamespace();
+    if (!ns) {
         std::fprintf(stderr, "connected_screens: not inside the LAN test namespace\n");
         return 77;
     }
@@ -262,6 +263,25 @@ int runConnectedScreens(int argc, char** argv) {
         run.cameras_.push_back(std::move(served));
     }
     setenv("KRVPTPIF_SIMULATED_USB", sockets.c_str(), 1);
+    for (int i = 0; i < scene.lanCameras; ++i) {
+        sim::CameraProfile profile = sim::loadProfile(sim::builtinProfilePath(scene.profile));
+        char serial[24];
+        std::snprintf(serial, sizeof serial, "SCREENL%03d", i + 1);
+        // The library tells found cameras apart by their friendly names.
+        const std::string name = std::string("KV-") + serial;
+        profile.identity.serial = serial;
+        profile.identity.friendlyName = name;
+        profile.document["identity"]["serial"] = serial;
+        profile.document["identity"]["friendlyName"] = name;
+        std::shared_ptr<sim::Camera> camera = sim::makeCamera(profile);
+        if (scene.prepareCamera)
+            scene.prepareCamera(*camera, size_t(scene.usbCameras + i));
+        sim::LanCarrierOptions options;
+        options.address = ns->cameraAddresses.at(size_t(i));
+        options.secure = scene.lanSecure;
+        run.lanCameras_.push_back(std::make_unique<sim::LanCarrier>(camera, options));
+        run.lanCameras_.back()->start();
+    }
 
     const bool openGLMode =
         scene.openGL && karvotether::ensureUsableGraphicsApi() == QSGRendererInterface::OpenGL;
@@ -271,7 +291,7 @@ int runConnectedScreens(int argc, char** argv) {
     if (!run.loadRoot())
         return 2;
 
-    const size_t expected = size_t(scene.usbCameras);
+    const size_t expected = size_t(scene.usbCameras + scene.lanCameras);
     run.add("search list", [&] {
         return size_t(run.adapter->searchList().size()) >= expected &&
                run.visible("searchCameraListWindow");
@@ -299,6 +319,8 @@ int runConnectedScreens(int argc, char** argv) {
     run.stopBackEnd();
     for (auto& served : run.cameras_)
         served.carrier->stop();
+    for (auto& lan : run.lanCameras_)
+        lan->stop();
     return rc;
 }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app_back_end.h"
+#include "lan/lan_carrier.h"
 #include "model/camera.h"
 #include "usb/usb_carrier.h"
 
@@ -42,10 +43,15 @@ struct Scene {
     // Simulated USB cameras of `profile`, serials "SCREEN0001", "SCREEN0002", ...
     int usbCameras = 1;
     std::string profile = "no_power_saving";
+    // Simulated LAN cameras of `profile` on the namespace's camera addresses, serials
+    // "SCREENL001", ..., listed beside the USB cameras; on TLS when `lanSecure`.
+    int lanCameras = 0;
+    bool lanSecure = false;
     // The OpenGL scene graph published as main() publishes it (the live-view window's
     // VideoOutput needs it).
     bool openGL = false;
-    // Before the carriers start: the cameras as they were when the user plugged them in.
+    // Before the carriers start: the cameras as they were when the user plugged them in (the
+    // USB cameras first, then the LAN cameras).
     std::function<void(sim::Camera&, size_t index)> prepareCamera;
     // Before the root document loads.
     std::function<void(karvotether::ApplicationSettings&)> prepareSettings;
@@ -80,6 +86,7 @@ public:
 
     sim::Camera& camera(size_t i = 0) { return *cameras_.at(i).camera; }
     sim::UsbCarrier& carrier(size_t i = 0) { return *cameras_.at(i).carrier; }
+    sim::LanCarrier& lanCarrier(size_t i = 0) { return *lanCameras_.at(i); }
 
     // The main window's enabled item of that name clicked as its mouse area clicks it.
     bool click(const char* name);
@@ -140,6 +147,7 @@ private:
         Step step;
     };
     std::vector<Served> cameras_;
+    std::vector<std::unique_ptr<sim::LanCarrier>> lanCameras_;
     std::vector<Entry> steps_;
     size_t next_ = 0;
     int ticks_ = 0;

@@ -163,6 +163,20 @@ protected:
     QObject* importFlow() {
         return window("mainWindow")->property("importFlow").value<QObject*>();
     }
+    // The import question's line of the movie's size in the program's language: its label (the
+    // catalogue's text without its colon) and the size joined as the catalogue joins a label and
+    // its value.
+    static QRegularExpression importSizeLine() {
+        QString label = qApp->translate("KTMainWindow", "confirm_message_3");
+        label.remove(QRegularExpression(QStringLiteral("\\s*[:\\x{FF1A}]\\s*$")));
+        const QString line = qApp->translate("KTLabels", "%1: %2").arg(label, QStringLiteral("@")) +
+                             qApp->translate("KTMainWindow", "confirm_message_4") +
+                             QStringLiteral("<br>");
+        const qsizetype size = line.indexOf(QLatin1Char('@'));
+        return QRegularExpression(QRegularExpression::escape(line.left(size)) +
+                                  QStringLiteral("\\d+") +
+                                  QRegularExpression::escape(line.mid(size + 1)));
+    }
     // After the camera went during a transfer: one warning naming the file, and no file.
     void expectLostAndNoFile(const QString& name);
     // The one movie on the camera.
@@ -879,6 +893,8 @@ TEST_F(MainE2E, AMovieRecordedWithThePcAsTargetIsImportedOnceTheUserAgrees) {
             .arg(qApp->translate("KTMainWindow", "confirm_message_22"), QStringLiteral("1")) +
         QStringLiteral("<br>")))
         << answered.front().toStdString();
+    // So does the size ("Size: 48MB").
+    EXPECT_TRUE(answered.front().contains(importSizeLine())) << answered.front().toStdString();
     const auto movie = theMovie();
     ASSERT_TRUE(movie.has_value());
     const QString name = QString::fromStdString(movie->fileName);
@@ -896,6 +912,42 @@ TEST_F(MainE2E, AMovieRecordedWithThePcAsTargetIsImportedOnceTheUserAgrees) {
 
 // "Live view only", chosen on the live-view window's icon, holds through a movie import, whose
 // end starts live view again: the AF frame stays off the picture.
+// The program in Japanese: the import question joins each of its labels to its value with the
+// language's own colon (ファイル数：1 above サイズ：48MB).
+class JapaneseMainE2E : public MainE2E {
+protected:
+    JapaneseMainE2E() { serial = "USB0000025"; }
+    QStringList arguments() const override {
+        return {QStringLiteral("karvotether"), QStringLiteral("-lang=ja")};
+    }
+};
+
+TEST_F(JapaneseMainE2E, TheImportQuestionJoinsItsLabelsAsTheLanguageDoes) {
+    define(kFileTarget, 2);       // PC and camera
+    define(kMovieFileFormat, 2);  // MP4
+    if (!connected())
+        return;
+    answerYes = true;
+    recordAMovie();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(pumpUntil([&] { return answered.size() == 1; }, 20000)) << describeCameras();
+    // The box keeps its words whole with joiners; the lines are read without them.
+    QString question = answered.front();
+    question.remove(QChar(0x2060));
+    const QString join = qApp->translate("KTLabels", "%1: %2");
+    EXPECT_EQ(join, QStringLiteral("%1\uFF1A%2"));
+    EXPECT_TRUE(question.contains(
+        join.arg(qApp->translate("KTMainWindow", "confirm_message_22"), QStringLiteral("1")) +
+        QStringLiteral("<br>")))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains(importSizeLine())) << question.toStdString();
+    QString words = question;
+    words.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    EXPECT_FALSE(words.contains(QLatin1Char(':'))) << "one colon, the language's: "
+                                                    << question.toStdString();
+}
+
 TEST_F(MainE2E, LiveViewOnlyHoldsThroughAMovieImport) {
     define(kFileTarget, 2);
     define(kMovieFileFormat, 2);

@@ -1,21 +1,24 @@
-// Texts that fit, in the language of the run, over a camera with a flash unit. Two scenes, run
-// side by side: "texts" walks the search list, the main window, the flash window with its group
+// Texts that fit, in the language of the run. Three scenes, run side by side: "texts", over a
+// camera with a flash unit, walks the search list, the main window, the flash window with its group
 // sliders, the preferences window with its version box and the live-view window with its tools'
-// popups; "texts_settings" the movie-quality window with its filter window, the photo-style
-// window, the white-balance tuning window, the camera list, the preview, the question that
-// imports a recorded movie and the creative-control window. Each window and each list or popup
-// its buttons open is walked for a shown text that its place cuts (elided, wider or taller than
-// its box, running out of the window or out of a clipping parent), that breaks a word across
-// lines (the words as ICU's dictionary finds them, Chinese and Japanese too), that lies across
-// another text, under an icon or a control beside it, or off its own button's face (within 2 px
-// of its sides), that is drawn smaller than 9 px, that reads English where the language's
-// catalogue has its own text, or that, shrunk to fit, crowds its button's sides or icons; the
-// tool tip of each control in sight is shown as a resting pointer shows it and must lie wholly in
-// its window. A message box's texts fit at 9 px or more and its standard buttons read as Qt's own
-// catalogue of the language has them. Each window is saved beside the scene's file
+// popups; "texts_settings", over the same camera, the movie-quality window with its filter window,
+// the photo-style window, the white-balance tuning window, the camera list, the preview, the
+// question that imports a recorded movie and the creative-control window; "texts_boxes", over a USB
+// camera and a secure LAN camera, the boxes of the connections that fail and the password dialogs
+// with their boxes. Each window and each list or popup its buttons open is walked for a shown text
+// that its place cuts (elided, wider or taller than its box, running out of the window or out of a
+// clipping parent), that breaks a word across lines (the words as ICU's dictionary finds them,
+// Chinese and Japanese too), that lies across another text, under an icon or a control beside it,
+// or off its own button's face (within 2 px of its sides), that is drawn smaller than 9 px, that
+// reads English where the language's catalogue has its own text, or that, shrunk to fit, crowds its
+// button's sides or icons; the tool tip of each control in sight is shown as a resting pointer
+// shows it and must lie wholly in its window. A message box's and a dialog's texts fit at 9 px or
+// more and break no word, and a box's standard buttons read as Qt's own catalogue of the language
+// has them. No window title carries a word joiner. Each window is saved beside the scene's file
 // (<file>_<window>.png, with a list open <file>_<button>.png) for a look by eye; the run exits 1
 // when a text is cut and prints each one.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,6 +27,9 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
@@ -44,7 +50,11 @@
 #include <memory>
 #include <vector>
 
+#include "adapter/state/device_adapter_data.h"
+#include "adapter/state/search_list_item.h"
 #include "connected_screens.h"
+#include "lan/camera_commands.h"
+#include "shell/dialogs/password_input.h"
 
 namespace krv::test {
 
@@ -286,6 +296,33 @@ QString wordBrokenAt(const QString& text, int at, const QString& language) {
     return u.text.mid(from, to - from);
 }
 
+// The first word that `shown`, laid out in `font` over `width` by `wrap`, breaks across two of
+// its lines, or an empty string.
+QString wordBrokenInLines(const QString& shown, bool styled, const QFont& font, qreal width,
+                          QTextOption::WrapMode wrap, const QString& language) {
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setDefaultFont(font);
+    QTextOption option;
+    option.setWrapMode(wrap);
+    document.setDefaultTextOption(option);
+    if (styled)
+        document.setHtml(shown);
+    else
+        document.setPlainText(shown);
+    document.setTextWidth(width);
+    (void)document.size();  // lays the lines out
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            const QString word = wordBrokenAt(block.text(), layout->lineAt(i).textStart(), language);
+            if (!word.isEmpty())
+                return QStringLiteral("the word \"%1\" broken across lines").arg(word);
+        }
+    }
+    return {};
+}
+
 // Why a shown text that wraps breaks a word across its lines, or an empty string. A line may
 // end only between words: at a space, after a hyphen or a dash, and in Chinese and Japanese
 // between the words the dictionary finds (a narrow place broke 対応 between its kanji). The
@@ -309,28 +346,21 @@ QString whyWordBroken(const QQuickItem* text, const QString& language) {
         if (!word.contains(cjk) && metrics.horizontalAdvance(word) > placeWidth(text) + 1)
             return QStringLiteral("the word \"%1\" broken across lines").arg(word);
     }
-    QTextDocument document;
-    document.setDocumentMargin(0);
-    document.setDefaultFont(font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapMode(text->property("wrapMode").toInt()));
-    document.setDefaultTextOption(option);
     const bool styled = Qt::mightBeRichText(shown) || text->property("textFormat").toInt() == Qt::RichText;
-    if (styled)
-        document.setHtml(shown);
-    else
-        document.setPlainText(shown);
-    document.setTextWidth(placeWidth(text));
-    (void)document.size();  // lays the lines out
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        for (int i = 1; i < layout->lineCount(); ++i) {
-            const QString word = wordBrokenAt(block.text(), layout->lineAt(i).textStart(), language);
-            if (!word.isEmpty())
-                return QStringLiteral("the word \"%1\" broken across lines").arg(word);
-        }
-    }
-    return {};
+    return wordBrokenInLines(shown, styled, font, placeWidth(text),
+                             QTextOption::WrapMode(text->property("wrapMode").toInt()), language);
+}
+
+// Why a word-wrapped label of a box or dialog breaks a word across its lines, as whyWordBroken
+// finds it for a QML text: its lines laid out in its font over the width of its place.
+QString whyLabelWordBroken(const QLabel* label, const QString& language) {
+    if (!label->wordWrap())
+        return {};
+    const QString shown = label->text();
+    const bool styled = label->textFormat() == Qt::RichText ||
+                        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(shown));
+    const qreal width = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
+    return wordBrokenInLines(shown, styled, label->font(), width, QTextOption::WordWrap, language);
 }
 
 // An item that takes a click: a button of any kind, not a bare mouse area (whose item is the
@@ -490,6 +520,30 @@ QString whyEnglish(const QQuickItem* text, const QString& language) {
     return {};
 }
 
+// Prints each title of the program's windows (its QML windows, message boxes and dialogs, shown
+// or not) that carries a word joiner, each title once: the window manager, a task bar and a
+// search by title read a title as the catalogue writes it; returns how many.
+int reportJoinedTitles(const QString& where) {
+    static QSet<QString> reported;
+    QStringList titles;
+    for (const QWindow* w : QGuiApplication::allWindows())
+        titles.append(w->title());
+    for (const QWidget* w : QApplication::allWidgets()) {
+        if (w->isWindow())
+            titles.append(w->windowTitle());
+    }
+    int found = 0;
+    for (const QString& title : titles) {
+        if (!title.contains(QChar(0x2060)) || reported.contains(title))
+            continue;
+        reported.insert(title);
+        std::printf("a window title with word joiners, seen at %s: \"%s\"\n", qPrintable(where),
+                    qPrintable(title));
+        ++found;
+    }
+    return found;
+}
+
 // Prints each shown text below `root` that its place cuts, that lies across another shown
 // text, under an icon or a control, that is too small, that crowds its button or that reads
 // English in another language; returns how many.
@@ -613,14 +667,14 @@ int reportCutTips(QQuickItem* root, const QString& where, const QRectF& area) {
 const std::map<QString, std::map<int, QString>>& standardButtonWords() {
     using B = QMessageBox;
     static const std::map<QString, std::map<int, QString>> words = {
-        {"en", {{B::Yes, "Yes"}, {B::No, "No"}, {B::Ok, "OK"}, {B::Cancel, "Cancel"}}},
-        {"de", {{B::Yes, "Ja"}, {B::No, "Nein"}, {B::Ok, "OK"}, {B::Cancel, "Abbrechen"}}},
-        {"es", {{B::Yes, "Sí"}, {B::No, "No"}, {B::Ok, "Aceptar"}, {B::Cancel, "Cancelar"}}},
-        {"fr", {{B::Yes, "Oui"}, {B::No, "Non"}, {B::Ok, "OK"}, {B::Cancel, "Annuler"}}},
-        {"it", {{B::Yes, "Sì"}, {B::No, "No"}, {B::Ok, "OK"}, {B::Cancel, "Annulla"}}},
-        {"ru", {{B::Yes, "Да"}, {B::No, "Нет"}, {B::Ok, "OK"}, {B::Cancel, "Отмена"}}},
-        {"ja", {{B::Yes, "はい"}, {B::No, "いいえ"}, {B::Ok, "OK"}, {B::Cancel, "キャンセル"}}},
-        {"zh", {{B::Yes, "是"}, {B::No, "否"}, {B::Ok, "确定"}, {B::Cancel, "取消"}}},
+        {"en", {{B::Yes, "Yes"}, {B::No, "No"}, {B::Ok, "OK"}, {B::Cancel, "Cancel"}, {B::Close, "Close"}}},
+        {"de", {{B::Yes, "Ja"}, {B::No, "Nein"}, {B::Ok, "OK"}, {B::Cancel, "Abbrechen"}, {B::Close, "Schließen"}}},
+        {"es", {{B::Yes, "Sí"}, {B::No, "No"}, {B::Ok, "Aceptar"}, {B::Cancel, "Cancelar"}, {B::Close, "Cerrar"}}},
+        {"fr", {{B::Yes, "Oui"}, {B::No, "Non"}, {B::Ok, "OK"}, {B::Cancel, "Annuler"}, {B::Close, "Fermer"}}},
+        {"it", {{B::Yes, "Sì"}, {B::No, "No"}, {B::Ok, "OK"}, {B::Cancel, "Annulla"}, {B::Close, "Chiudi"}}},
+        {"ru", {{B::Yes, "Да"}, {B::No, "Нет"}, {B::Ok, "OK"}, {B::Cancel, "Отмена"}, {B::Close, "Закрыть"}}},
+        {"ja", {{B::Yes, "はい"}, {B::No, "いいえ"}, {B::Ok, "OK"}, {B::Cancel, "キャンセル"}, {B::Close, "閉じる"}}},
+        {"zh", {{B::Yes, "是"}, {B::No, "否"}, {B::Ok, "确定"}, {B::Cancel, "取消"}, {B::Close, "关闭"}}},
     };
     return words;
 }
@@ -631,9 +685,10 @@ QString withoutShortcut(QString text) {
     return text.remove(mark).trimmed();
 }
 
-// Prints each text of a message box that its place cuts or that is drawn below the floor, and
-// each standard button that does not read in `language`; returns how many.
-int reportCutBox(QMessageBox* box, const QString& where, const QString& language) {
+// Prints each text of a box or dialog (its labels and buttons) that its place cuts, that runs
+// out of the window, that is drawn below the floor or that, wrapped, breaks a word across its
+// lines; returns how many.
+int reportCutWidgets(QWidget* box, const QString& where, const QString& language) {
     int cuts = 0;
     const auto report = [&](const QString& text, const QString& why) {
         std::printf("cut text in %s: \"%s\" (%s)\n", qPrintable(where), qPrintable(text),
@@ -652,6 +707,7 @@ int reportCutBox(QMessageBox* box, const QString& where, const QString& language
                                  ? QSize(label->width(), label->heightForWidth(label->width()))
                                  : w->sizeHint();
         const int pixels = QFontInfo(w->font()).pixelSize();
+        QString why;
         if (needed.width() > w->width() + 1 || needed.height() > w->height() + 1)
             report(text, QStringLiteral("needs %1x%2 px in a place of %3x%4 px")
                              .arg(needed.width()).arg(needed.height()).arg(w->width()).arg(w->height()));
@@ -659,7 +715,21 @@ int reportCutBox(QMessageBox* box, const QString& where, const QString& language
             report(text, QStringLiteral("runs out of the box"));
         else if (pixels < kFloorPixels)
             report(text, QStringLiteral("drawn at %1 px, below %2 px").arg(pixels).arg(kFloorPixels));
+        else if (label != nullptr && !(why = whyLabelWordBroken(label, language)).isEmpty())
+            report(text, why);
     }
+    return cuts;
+}
+
+// Prints each text of a message box that reportCutWidgets finds, and each standard button that
+// does not read in `language`; returns how many.
+int reportCutBox(QMessageBox* box, const QString& where, const QString& language) {
+    int cuts = reportCutWidgets(box, where, language);
+    const auto report = [&](const QString& text, const QString& why) {
+        std::printf("cut text in %s: \"%s\" (%s)\n", qPrintable(where), qPrintable(text),
+                    qPrintable(why));
+        ++cuts;
+    };
     const auto words = standardButtonWords().find(language);
     for (QAbstractButton* button : box->buttons()) {
         const int which = box->standardButton(button);
@@ -693,7 +763,7 @@ void checkShown(ScreenRun& run, WindowOf window, const char* label) {
         // Saved before its tips are shown.
         const bool saved = w->grabWindow().save(fileFor(run.file, label));
         if (reportCutTexts(w->contentItem(), where, area, languageOf(run)) +
-                reportCutTips(w->contentItem(), where, area) > 0)
+                reportCutTips(w->contentItem(), where, area) + reportJoinedTitles(where) > 0)
             run.exitCode = 1;
         return saved;
     });
@@ -800,7 +870,7 @@ void checkBox(ScreenRun& run, const char* label, std::function<QQuickItem*()> bu
         if (b == nullptr || b->button(answer) == nullptr)
             return false;
         const QString where = QStringLiteral("the %1 box").arg(QLatin1String(label));
-        if (reportCutBox(b, where, languageOf(run)) > 0)
+        if (reportCutBox(b, where, languageOf(run)) + reportJoinedTitles(where) > 0)
             run.exitCode = 1;
         b->grab().save(fileFor(run.file, label));
         b->button(answer)->click();
@@ -982,6 +1052,154 @@ void settingsWindowSteps(ScreenRun& run) {
     });
 }
 
+// Steps: the search list's cameras of one transport checked, the others not, and Start pressed,
+// as the user connects them; the connection fails with its box, which is checked, saved and
+// closed; then the search list shows both cameras again.
+void failingConnection(ScreenRun& run, const char* label,
+                       karvotether::SearchCameraListItemObject::ConnectMode mode) {
+    run.add(label, [&run, mode] {
+        QObject* list = run.window("searchCameraListWindow");
+        for (QObject* item : run.adapter->searchList()) {
+            auto* camera = qobject_cast<karvotether::SearchCameraListItemObject*>(item);
+            camera->setEnable(camera->connectMode() == mode);
+        }
+        QMetaObject::invokeMethod(list, "updateChecks");
+        // From the event loop: the connection waits in loops of its own, where the next steps
+        // run.
+        QTimer::singleShot(0, list, [list] { QMetaObject::invokeMethod(list, "start"); });
+        return true;
+    });
+    checkBox(run, label, {}, QMessageBox::Close);
+    run.add("search list again", [&run] {
+        return run.adapter->camConnectStatus() == karvotether::Utilities::CamConnectSts_Error &&
+               run.visible("searchCameraListWindow") && run.adapter->searchList().size() >= 2;
+    });
+}
+
+// The password dialog on screen, or null.
+karvotether::PasswordInput* passwordDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<karvotether::PasswordInput*>(w);
+        if (dialog != nullptr && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+// Step: the password dialog's texts and title checked, and the dialog saved.
+void checkPasswordDialog(ScreenRun& run, const char* label) {
+    run.add(label, [&run, label] {
+        karvotether::PasswordInput* dialog = passwordDialog();
+        if (dialog == nullptr)
+            return false;
+        const QString where = QStringLiteral("the %1 dialog").arg(QLatin1String(label));
+        if (reportCutWidgets(dialog, where, languageOf(run)) + reportJoinedTitles(where) > 0)
+            run.exitCode = 1;
+        dialog->grab().save(fileFor(run.file, label));
+        return true;
+    });
+}
+
+// Step: the texts typed into the password dialog's fields, in their order, and OK pressed.
+void typeAndConfirm(ScreenRun& run, const char* what, QStringList texts) {
+    run.add(what, [texts] {
+        karvotether::PasswordInput* dialog = passwordDialog();
+        if (dialog == nullptr)
+            return false;
+        const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
+        for (int i = 0; i < fields.size() && i < texts.size(); ++i) {
+            fields[i]->clear();
+            QTest::keyClicks(fields[i], texts[i]);
+        }
+        auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("okButton"));
+        // From the event loop: a refused password waits in its box's loop.
+        QTimer::singleShot(0, ok, [ok] { ok->click(); });
+        return true;
+    });
+}
+
+// Before the cameras connect, three connections fail, each with its box: the USB camera busy
+// when its session opens (the plain notice), the USB camera held by another program (its
+// notice), the LAN camera showing an expired certificate (the notice with the clock hints).
+void failingConnectionSteps(ScreenRun& run) {
+    run.add("pointer away", [] {
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+        return true;
+    });
+    using Item = karvotether::SearchCameraListItemObject;
+    run.add("the camera busy at its session", [&run] {
+        sim::Fault busy;
+        busy.kind = sim::Fault::Kind::Respond;
+        busy.code = 0x2019;
+        busy.times = 1;
+        run.camera().injectFault(0x1002, busy);
+        return true;
+    });
+    failingConnection(run, "connect_failure", Item::CONNECT_USB);
+    run.add("the camera held elsewhere", [&run] {
+        run.carrier().setHeldElsewhere(true);
+        return true;
+    });
+    failingConnection(run, "connect_in_use", Item::CONNECT_USB);
+    run.add("the camera free again, its certificate expired", [&run] {
+        run.carrier().setHeldElsewhere(false);
+        run.lanCarrier().web().setCertificate(sim::CertificateValidity::Expired);
+        return true;
+    });
+    failingConnection(run, "connect_clock", Item::CONNECT_LAN);
+    // Valid again, with no password set: the connection asks the user for one.
+    run.add("a valid certificate, no password", [&run] {
+        run.lanCarrier().web().restoreCertificate();
+        sim::setCameraPassword(run.lanCarrier(), std::nullopt);
+        return true;
+    });
+}
+
+// Once both cameras connected, the LAN camera asks for its password: the dialog that sets it,
+// the box of a password that breaks the rules, then the password set. From the preferences the
+// dialog that changes it, with the boxes of a wrong current password, of a confirmation that
+// differs and of a new password that breaks the rules; then cancelled.
+void passwordSteps(ScreenRun& run) {
+    checkPasswordDialog(run, "password_set");
+    typeAndConfirm(run, "a password too short", {QStringLiteral("short")});
+    checkBox(run, "password_set_rules", {}, QMessageBox::Ok);
+    typeAndConfirm(run, "a password", {QStringLiteral("Passw0rd1")});
+    run.add("LAN camera connected", [&run] {
+        std::lock_guard<QRecursiveMutex> map(run.adapter->data().cameraMapMutex);
+        return passwordDialog() == nullptr && run.adapter->data().connectedCameras.size() == 2;
+    });
+    checkWindow(run, held(run, "preferenceWindow"), "preferences_lan", [&run] {
+        QMetaObject::invokeMethod(run.window("mainWindow"), "togglePreferenceView");
+    });
+    run.add("password change", [&run] {
+        QQuickItem* change = run.itemOf("preferenceWindow", "btnPassword");
+        return ScreenRun::click(change) || ScreenRun::mouseClick(change);
+    });
+    checkPasswordDialog(run, "password_change");
+    typeAndConfirm(run, "a wrong current password",
+                   {QStringLiteral("Wrong0000"), QStringLiteral("Newpassw0rd"),
+                    QStringLiteral("Newpassw0rd")});
+    checkBox(run, "password_incorrect", {}, QMessageBox::Ok);
+    typeAndConfirm(run, "a confirmation that differs",
+                   {QStringLiteral("Passw0rd1"), QStringLiteral("Newpassw0rd"),
+                    QStringLiteral("Newpassw0rx")});
+    checkBox(run, "password_different", {}, QMessageBox::Ok);
+    typeAndConfirm(run, "a new password too short",
+                   {QStringLiteral("Passw0rd1"), QStringLiteral("short"), QStringLiteral("short")});
+    checkBox(run, "password_change_rules", {}, QMessageBox::Ok);
+    run.add("password change cancelled", [] {
+        karvotether::PasswordInput* dialog = passwordDialog();
+        if (dialog == nullptr)
+            return false;
+        dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        return true;
+    });
+    run.add("password dialog closed", [] { return passwordDialog() == nullptr; });
+    run.add("scene's picture", [&run] {
+        return run.quickWindow("mainWindow")->grabWindow().save(run.file);
+    });
+}
+
 }  // namespace
 
 void addTextScenes(SceneTable& table) {
@@ -1003,6 +1221,16 @@ void addTextScenes(SceneTable& table) {
     };
     settings.steps = settingsWindowSteps;
     table[QStringLiteral("texts_settings")] = settings;
+
+    // The boxes of a connection and the password dialogs with their boxes: a USB camera and a
+    // secure LAN camera.
+    Scene boxes;
+    boxes.profile = "default";
+    boxes.lanCameras = 1;
+    boxes.lanSecure = true;
+    boxes.listSteps = failingConnectionSteps;
+    boxes.steps = passwordSteps;
+    table[QStringLiteral("texts_boxes")] = boxes;
 }
 
 }  // namespace krv::test

@@ -93,6 +93,9 @@
 #                  the same, and SIGTERM hides every window within 1 s and ends the program within
 #                  10 s, the read still held (the screens before and after the signal saved under
 #                  OUT_DIR for a look by eye)
+#   titles         in Japanese, then in Chinese: the flash and preferences windows found by a
+#                  search for their titles as the catalogue writes them, and no shown window's
+#                  title (_NET_WM_NAME) holding a word joiner
 #   screens        the main, flash and preferences windows with the window manager's frames,
 #                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
 #   late_window_manager
@@ -1115,6 +1118,37 @@ journey_screens() {
   sleep 1
   framed "$prefs" "$out/journey_screens_${lang}_preferences.png"
   say "saved $out/journey_screens_${lang}_{main,flash,preferences}.png"
+}
+
+journey_titles() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  local main flash prefs w name joiner
+  joiner=$(printf '\xe2\x81\xa0')
+  for lang in ja zh; do
+    # Each language from fresh settings: the windows left open by the last run would open by
+    # themselves.
+    rm -rf "$work/config"
+    app_log=app_$lang start_app
+    main=$(connect)
+    click "$main" $MAIN_FLASH
+    flash=$(wait_window "^$(title Flash)\$" 20)
+    say "the flash window found by its title: $(xdotool getwindowname "$flash")"
+    # The flash window opens over the main window.
+    to_front "$main"
+    click "$main" $MAIN_PREFERENCES
+    prefs=$(wait_window "^$(title Preference)\$" 20)
+    say "the preferences found by their title: $(xprop -id "$prefs" _NET_WM_NAME)"
+    for w in $(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null); do
+      name=$(xprop -id "$w" _NET_WM_NAME 2>/dev/null)
+      case $name in *"$joiner"*) fail "a window title with a word joiner: $name" ;; esac
+    done
+    # The preferences are modal over the main window: closed first.
+    close_by_wm "$prefs"
+    window_gone "$prefs" 10 || fail "the preferences did not close"
+    close_by_wm "$main"
+    app_ends 15
+  done
 }
 
 # shown_windows: the titles of the shown windows, one a line.
@@ -2352,7 +2386,7 @@ journey_stop_during_held_preview() {
 start_display
 case $journey in
   quit | quit_from_search_list | quit_after_replug | stop_after_replug | quit_after_long_run | option_popups | window_popups | \
-    panel_popups | one_press | dial_m | list_places | preview | screens | unplug_shown_camera | \
+    panel_popups | one_press | dial_m | list_places | preview | screens | titles | unplug_shown_camera | \
     stop_closes_session | maximised_live_view | windows_on_screen | release_twice | \
     release_twice_laptop | release_twice_small | release_twice_scaled | stop_keeps_place | \
     stop_twice_while_close_hangs | stop_during_held_import | stop_during_held_preview | \

@@ -313,6 +313,9 @@ Window {
             height: Logic.namesHeight
             component Name_: KTStylishText {
                 property bool shown: true
+                // Its words, kept whole where it wraps.
+                property string words
+                text: KT.WholeWords.keepWordsWhole(words)
                 visible: shown
                 height: parent.height
                 type: KT.KTStyle.text_style_buttonTitle
@@ -324,13 +327,13 @@ Window {
                 minimumPixelSize: 9
                 rightPadding: 4
             }
-            Name_ { width: 75; shown: root.shown.pixel; text: qsTr("Number of pixels") }
-            Name_ { width: 65; shown: root.shown.fps; text: qsTr("fps") }
-            Name_ { width: 120; shown: root.shown.compression; text: qsTr("Compression method") }
-            Name_ { width: 60; shown: root.shown.bitrate; text: qsTr("Bitrate") }
-            Name_ { width: 50; shown: root.shown.vfr; text: qsTr("VFR") }
-            Name_ { width: 65; shown: root.shown.hlg; text: qsTr("HLG") }
-            Name_ { width: 65; shown: root.shown.sq; text: qsTr("SQ") }
+            Name_ { width: 75; shown: root.shown.pixel; words: qsTr("Number of pixels") }
+            Name_ { width: 65; shown: root.shown.fps; words: qsTr("fps") }
+            Name_ { width: 120; shown: root.shown.compression; words: qsTr("Compression method") }
+            Name_ { width: 60; shown: root.shown.bitrate; words: qsTr("Bitrate") }
+            Name_ { width: 50; shown: root.shown.vfr; words: qsTr("VFR") }
+            Name_ { width: 65; shown: root.shown.hlg; words: qsTr("HLG") }
+            Name_ { width: 65; shown: root.shown.sq; words: qsTr("SQ") }
         }
 
         Flickable {

@@ -98,7 +98,7 @@ KTAbstractButton {
     Text {
         objectName: "labelItem"
         visible: root.isPopupButton || root.isPref
-        text: root.labelText
+        text: KT.WholeWords.keepWordsWhole(root.labelText)
         color: root.textColor
         font.family: utilities.getFontFamily()
         font.pixelSize: 12
@@ -182,6 +182,9 @@ KTAbstractButton {
         height: root.height
         component Column_: KTStylishText {
             property bool shown: true
+            // Its words, kept whole where it wraps.
+            property string words
+            text: KT.WholeWords.keepWordsWhole(words)
             visible: shown
             height: parent.height
             type: KT.KTStyle.text_style_MovieQualityButton
@@ -195,16 +198,16 @@ KTAbstractButton {
             minimumPixelSize: 9
             rightPadding: 4
         }
-        Column_ { objectName: "pixelText"; width: 75; shown: root.shownColumns.pixel; text: root.pixelText }
-        Column_ { objectName: "fpsText"; width: 65; shown: root.shownColumns.fps; text: root.fpsText }
+        Column_ { objectName: "pixelText"; width: 75; shown: root.shownColumns.pixel; words: root.pixelText }
+        Column_ { objectName: "fpsText"; width: 65; shown: root.shownColumns.fps; words: root.fpsText }
         Column_ {
             objectName: "compressMethodText"; width: 120; shown: root.shownColumns.compression
-            text: root.compressMethodText
+            words: root.compressMethodText
         }
-        Column_ { objectName: "bitrateText"; width: 60; shown: root.shownColumns.bitrate; text: root.bitrateText }
-        Column_ { objectName: "vfrText"; width: 50; shown: root.shownColumns.vfr; text: root.vfrText }
-        Column_ { objectName: "hlgText"; width: 65; shown: root.shownColumns.hlg; text: root.hlgText }
-        Column_ { objectName: "sqText"; width: 65; shown: root.shownColumns.sq; text: root.sqText }
+        Column_ { objectName: "bitrateText"; width: 60; shown: root.shownColumns.bitrate; words: root.bitrateText }
+        Column_ { objectName: "vfrText"; width: 50; shown: root.shownColumns.vfr; words: root.vfrText }
+        Column_ { objectName: "hlgText"; width: 65; shown: root.shownColumns.hlg; words: root.hlgText }
+        Column_ { objectName: "sqText"; width: 65; shown: root.shownColumns.sq; words: root.sqText }
     }
 
     MouseArea {

@@ -59,6 +59,11 @@ Item {
     function mb() {
         return tr("confirm_message_4")
     }
+    // A catalogue text that carries its own colon ("Size:") and its value, joined as the
+    // language joins a label and its value (KT.KTStyle.labelled), as the lines beside it are.
+    function keyLabelled(key, value) {
+        return KT.KTStyle.labelled(tr(key).replace(/\s*[:\uFF1A]\s*$/, ""), value)
+    }
     function sizeMB(text) {
         const n = parseInt(text, 10)
         return isNaN(n) ? 0 : n
@@ -151,8 +156,7 @@ Item {
         return "<HTML><font style='font-size: 11px;'>" + tr("confirm_message_1") + "<br>"
                + tr("confirm_message_2") + "<br>"
                + KT.KTStyle.labelled(tr("confirm_message_22"), oc("objectCopysCount")) + "<br>"
-               + tr("confirm_message_3")
-               + sizeMB(oc("totalObjectCopysSizeString")) + mb() + "<br>"
+               + keyLabelled("confirm_message_3", sizeMB(oc("totalObjectCopysSizeString")) + mb()) + "<br>"
                + tr("confirm_message_5") + "<br>" + tr("confirm_message_6") + "</font></HTML>"
     }
 
@@ -345,7 +349,7 @@ Item {
             if (d === null)
                 return
             d.text = "<HTML>" + tr("confirm_message_1") + "<br>" + tr("confirm_message_15") + "<br>"
-                     + tr("confirm_message_16") + objectcopy.cut6K4KDataNum + tr("confirm_message_17")
+                     + keyLabelled("confirm_message_16", objectcopy.cut6K4KDataNum + tr("confirm_message_17"))
                      + "<br>" + tr("confirm_message_18") + "<br>" + tr("confirm_message_19") + "</HTML>"
             d.yes.connect(function () {
                 if (objectcopy.cut6K4KState === root.ct.Confirm) {

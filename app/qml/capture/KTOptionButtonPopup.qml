@@ -186,7 +186,7 @@ Item {
             columnWidth = Math.max(columnWidth, items[i].width)
             columnHeight += items[i].height
         }
-        title.text = label
+        title.text = KT.WholeWords.keepWordsWhole(label)
         titleBar.shown = label !== "" && objects.length > 0
         request = { x: x, y: y, width: columnWidth, height: columnHeight }
         place()

@@ -124,7 +124,7 @@ KTAbstractButton {
         id: labelItem
         objectName: "labelItem"
         visible: root.layout.label !== "none"
-        text: root.labelText
+        text: KT.WholeWords.keepWordsWhole(root.labelText)
         color: root.textColor
         font.family: root.fontFamily(root.layout.labelFont)
         font.pixelSize: root.fontSize(root.layout.labelFont)
@@ -179,7 +179,7 @@ KTAbstractButton {
         id: buttonTextItem
         objectName: "buttonTextItem"
         visible: root.layout.main !== "none"
-        text: root.buttonText
+        text: KT.WholeWords.keepWordsWhole(root.buttonText)
         color: root.textColor
         font.family: root.fontFamily(root.layout.mainFont)
         font.pixelSize: root.fontSize(root.layout.mainFont)
@@ -208,7 +208,7 @@ KTAbstractButton {
                                        ? "top10" : root.layout.state === "top10" ? "none"
                                        : root.layout.state
         visible: mode !== "none"
-        text: root.optionText
+        text: KT.WholeWords.keepWordsWhole(root.optionText)
         textFormat: root.layout.format
         color: root.textColor
         font.family: root.fontFamily(root.layout.stateFont)

@@ -35,11 +35,12 @@ Window {
         const importance = versionData.update_importance
         levelImage.source = importanceImages[importance] !== undefined
                             ? importanceImages[importance] : ""
-        appLine.text = qsTr("open_program_top") + versionData.now_appName + qsTr("open_program_bottom")
+        appLine.text = KT.WholeWords.keepWordsWhole(qsTr("open_program_top") + versionData.now_appName
+                                                   + qsTr("open_program_bottom"))
         nowLine.text = qsTr("now_version_top") + versionData.now_version + qsTr("now_version_bottom")
         newLine.text = qsTr("new_version_top") + versionData.update_majorVersion
                        + qsTr("new_version_sep1") + versionData.update_minorVersion
-        notice.text = versionData.update_notice.split("\\n").join("<br>")
+        notice.text = KT.WholeWords.keepWordsWhole(versionData.update_notice.split("\\n").join("<br>"))
         root.show()
     }
 

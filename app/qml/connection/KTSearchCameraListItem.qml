@@ -1,4 +1,5 @@
 import QtQuick
+import KT 1.0 as KT
 import "../common"
 
 // One row of the search list: the header, a found camera, or the All Cameras row.
@@ -57,6 +58,9 @@ Item {
         // A header takes a second line in its row before it gets smaller, broken only between
         // words: a word longer than its column makes the text smaller instead.
         property bool twoLines: false
+        // A text that takes two lines is given as its words, kept whole where it wraps.
+        property string words
+        text: KT.WholeWords.keepWordsWhole(words)
         elide: Text.ElideRight
         wrapMode: twoLines ? Text.WordWrap : Text.NoWrap
         maximumLineCount: 2
@@ -70,11 +74,11 @@ Item {
         objectName: "headerRow"
         visible: root.viewMode === KTSearchCameraListItem.ViewMode.Header
         spacing: 10
-        Cell { width: 65; CellText { twoLines: true; text: qsTr("boot"); horizontalAlignment: Text.AlignHCenter } }
-        Cell { width: 50; CellText { twoLines: true; text: qsTr("authorize"); horizontalAlignment: Text.AlignHCenter } }
-        Cell { width: 30 + 160 + 10; CellText { twoLines: true; text: qsTr("device name") } }
-        Cell { width: 50; CellText { twoLines: true; text: qsTr("connect"); horizontalAlignment: Text.AlignHCenter } }
-        Cell { width: 140; CellText { twoLines: true; text: qsTr("ip") } }
+        Cell { width: 65; CellText { twoLines: true; words: qsTr("boot"); horizontalAlignment: Text.AlignHCenter } }
+        Cell { width: 50; CellText { twoLines: true; words: qsTr("authorize"); horizontalAlignment: Text.AlignHCenter } }
+        Cell { width: 30 + 160 + 10; CellText { twoLines: true; words: qsTr("device name") } }
+        Cell { width: 50; CellText { twoLines: true; words: qsTr("connect"); horizontalAlignment: Text.AlignHCenter } }
+        Cell { width: 140; CellText { twoLines: true; words: qsTr("ip") } }
     }
 
     Row {

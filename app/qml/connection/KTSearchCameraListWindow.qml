@@ -156,7 +156,7 @@ Window {
             height: parent.height
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
-            text: qsTr("SearchCameraInformation")
+            text: KT.WholeWords.keepWordsWhole(qsTr("SearchCameraInformation"))
             color: "#dddddd"
             font.family: utilities.getFontFamily()
             font.pixelSize: 13

@@ -893,7 +893,7 @@ Rectangle {
             anchors.centerIn: parent
             width: parent.width - 12
             wrapMode: Text.WordWrap
-            text: qsTr("Please Change to Single View")
+            text: KT.WholeWords.keepWordsWhole(qsTr("Please Change to Single View"))
             color: "#000000"
             font.pixelSize: 11
         }

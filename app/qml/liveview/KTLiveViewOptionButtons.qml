@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import KT 1.0 as KT
 import "../capture"
 import "../common"
 
@@ -37,7 +38,7 @@ Column {
             width: 100
             height: 27
             verticalAlignment: Text.AlignVCenter
-            text: qsTr("Image Quality")
+            text: KT.WholeWords.keepWordsWhole(qsTr("Image Quality"))
             color: "#c6c6c6"
             font.pixelSize: 12
             // A long label takes two lines, a little smaller, beside its button.
@@ -64,7 +65,7 @@ Column {
             width: 100
             height: 27
             verticalAlignment: Text.AlignVCenter
-            text: qsTr("Aspect Ratio")
+            text: KT.WholeWords.keepWordsWhole(qsTr("Aspect Ratio"))
             color: "#c6c6c6"
             font.pixelSize: 12
             // A long label takes two lines, a little smaller, beside its button.
@@ -93,7 +94,7 @@ Column {
             width: 100
             height: 27
             verticalAlignment: Text.AlignVCenter
-            text: qsTr("Monitor Preview")
+            text: KT.WholeWords.keepWordsWhole(qsTr("Monitor Preview"))
             color: "#c6c6c6"
             font.pixelSize: 12
             // A long label takes two lines, a little smaller, beside its button.

@@ -1119,7 +1119,8 @@ Window {
         objectName: "maskpanel"
         property bool coverPanel: true
         property bool onlyPanel: false
-        property alias text: maskText.text
+        // What the mask says; shown with its words kept whole, as it wraps.
+        property string text
         visible: false
         color: "black"
         opacity: 0.5
@@ -1135,6 +1136,7 @@ Window {
         objectName: "cameraOperating"
         z: 101
         visible: maskpanel.visible && text !== "" && !root.maskTextHidden
+        text: KT.WholeWords.keepWordsWhole(maskpanel.text)
         anchors.centerIn: maskpanel
         width: maskpanel.width - 40
         horizontalAlignment: Text.AlignHCenter

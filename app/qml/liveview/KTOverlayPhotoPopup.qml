@@ -274,7 +274,7 @@ KTLvPopupFrame {
                     width: overlayClose.x - x - 4
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
-                    text: qsTr("Overlay")
+                    text: KT.WholeWords.keepWordsWhole(qsTr("Overlay"))
                     color: "#c6c6c6"
                     font.pixelSize: 13
                     font.bold: true

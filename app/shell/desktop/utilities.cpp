@@ -21,6 +21,7 @@
 #include "shell/security/password_scrambler.h"
 #include "shell/dialogs/custom_message_box.h"
 #include "shell/globals.h"
+#include "shell/text/whole_words.h"
 #include "shell/values/camera_value_tables.h"
 
 namespace karvotether {
@@ -428,7 +429,8 @@ void Utilities::showMessage(BoxKind kind, const QString& title, const QString& t
     const QMessageBox::Icon icon = kind == BoxKind::Warning    ? QMessageBox::Warning
                                    : kind == BoxKind::Critical ? QMessageBox::Critical
                                                                : QMessageBox::Information;
-    QMessageBox box(icon, title, text, QMessageBox::Ok);
+    // The text wraps; the title is the window's name, as written.
+    QMessageBox box(icon, title, keepWordsWhole(text), QMessageBox::Ok);
     keepTitleWhole(box);
     if (topmost) {
         box.setWindowModality(Qt::ApplicationModal);

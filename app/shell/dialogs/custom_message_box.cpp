@@ -5,6 +5,8 @@
 #include <QGridLayout>
 #include <QSpacerItem>
 
+#include "shell/text/whole_words.h"
+
 namespace karvotether {
 
 CustomMessageBox::CustomMessageBox(QObject* parent) : QObject(parent) {}
@@ -34,16 +36,18 @@ void CustomMessageBox::setVisible(bool v) {
 void CustomMessageBox::showBox() {
     if (m_box)
         return;
-    auto* box = new QMessageBox(static_cast<QMessageBox::Icon>(m_icon), m_title, m_text,
+    // The texts wrap; the title is the window's name, as written.
+    auto* box = new QMessageBox(static_cast<QMessageBox::Icon>(m_icon), m_title,
+                                keepWordsWhole(m_text),
                                 QMessageBox::StandardButtons(m_standardButtons));
     m_box = box;
     box->setWindowModality(m_modality);
     box->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     if (!m_informativeText.isEmpty())
-        box->setInformativeText(m_informativeText);
+        box->setInformativeText(keepWordsWhole(m_informativeText));
     if (!m_detailedText.isEmpty())
-        box->setDetailedText(m_detailedText);
+        box->setDetailedText(keepWordsWhole(m_detailedText));
     if (m_defaultButton != 0)
         box->setDefaultButton(static_cast<QMessageBox::StandardButton>(m_defaultButton));
     keepTitleWhole(*box);

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "shell/security/password_scrambler.h"
+#include "shell/text/whole_words.h"
 
 namespace karvotether {
 
@@ -62,7 +63,8 @@ PasswordInput::PasswordInput(int mode, int devIndex, int errType, const QString&
     QString request = enterWording ? tr("Enter Password Message") : tr("Set Password Message");
     if (m_mode == Mode_ReplacePin)
         request = tr("Other Certificate Message");
-    auto* message = new QLabel(request + "<br>[" + labelled(tr("Camera Id"), m_cameraName.toHtmlEscaped()) + "]");
+    auto* message = new QLabel(keepWordsWhole(
+        request + "<br>[" + labelled(tr("Camera Id"), m_cameraName.toHtmlEscaped()) + "]"));
     message->setObjectName(QStringLiteral("requestLabel"));
     message->setWordWrap(m_mode == Mode_ReplacePin);
     grid->addWidget(message, 0, 0);
@@ -72,7 +74,7 @@ PasswordInput::PasswordInput(int mode, int devIndex, int errType, const QString&
         rules = labelled(tr("Character Type"), tr("CharacterType description")) + "<br>";
     else if (m_errType != PWE_PW_AUTH)
         rules = tr("Condition Info") + "<br>" + ruleLines();
-    auto* rulesLabel = new QLabel(rules);
+    auto* rulesLabel = new QLabel(keepWordsWhole(rules));
     rulesLabel->setWordWrap(true);
     grid->addWidget(rulesLabel, 1, 0);
 
@@ -283,8 +285,8 @@ void PasswordInput::showCheckFailure(const QString& text) {
 
 void PasswordInput::showMessage(int icon, const QString& text) {
     QPointer<QMessageBox> box =
-        new QMessageBox(static_cast<QMessageBox::Icon>(icon), tr("KARVO Zareru"), brToNewline(text),
-                        QMessageBox::Ok, this);
+        new QMessageBox(static_cast<QMessageBox::Icon>(icon), tr("KARVO Zareru"),
+                        keepWordsWhole(brToNewline(text)), QMessageBox::Ok, this);
     box->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                         Qt::CustomizeWindowHint);
     box->setWindowModality(Qt::ApplicationModal);

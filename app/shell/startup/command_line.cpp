@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QTranslator>
 
 #include "shell/desktop/utilities.h"
 #include "shell/log.h"
@@ -99,6 +100,15 @@ QString selectUiLanguage(const QStringList& args, QLocale::Language defaultLangu
 
 QString translationFileBaseName(const QString& /*folder*/, const QString& languageName) {
     return QStringLiteral("translation_") + languageName;
+}
+
+std::unique_ptr<QTranslator> loadProgramCatalogue(const QString& folder,
+                                                  const QString& languageName) {
+    auto catalogue = std::make_unique<QTranslator>();
+    if (!catalogue->load(translationFileBaseName(folder, languageName), folder, QString(),
+                         QString()))
+        return nullptr;
+    return catalogue;
 }
 
 QString chooseFontFamily(QLocale::Language language, const QSet<QString>& installedFamilies) {

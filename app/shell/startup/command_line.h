@@ -8,7 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QGuiApplication;
+class QTranslator;
 
 namespace karvotether {
 
@@ -49,6 +52,12 @@ QString selectUiLanguage(const QStringList& args, QLocale::Language defaultLangu
 
 // "translation_" followed by the language name.
 QString translationFileBaseName(const QString& folder, const QString& languageName);
+
+// The program's catalogue of the language, from `folder` (translationFileBaseName + ".qm"),
+// or null when there is none. Its texts come out as written: a window's title and an address
+// keep their characters; the places that wrap a text keep its words whole (keepWordsWhole).
+std::unique_ptr<QTranslator> loadProgramCatalogue(const QString& folder,
+                                                  const QString& languageName);
 
 // The user-interface family for a language among the installed families (case-sensitive):
 // Japanese "Meiryo UI", "Yu Gothic UI", "Noto Sans CJK JP"; Chinese "Microsoft YaHei UI",
