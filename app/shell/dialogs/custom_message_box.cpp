@@ -5,7 +5,22 @@
 #include <QGridLayout>
 #include <QSpacerItem>
 
+#include <atomic>
+
 namespace karvotether {
+
+namespace {
+// Set and read on the GUI thread; atomic for the reader of another thread that may ask.
+std::atomic<bool> gWindowsHiddenForQuit{false};
+}  // namespace
+
+void setWindowsHiddenForQuit(bool hidden) {
+    gWindowsHiddenForQuit = hidden;
+}
+
+bool windowsHiddenForQuit() {
+    return gWindowsHiddenForQuit.load();
+}
 
 CustomMessageBox::CustomMessageBox(QObject* parent) : QObject(parent) {}
 
@@ -20,7 +35,7 @@ CustomMessageBox::~CustomMessageBox() {
 }
 
 void CustomMessageBox::setVisible(bool v) {
-    if (v == m_visible)
+    if (v == m_visible || (v && windowsHiddenForQuit()))
         return;
     m_visible = v;
     emit visibilityChanged();
