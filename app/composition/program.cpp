@@ -166,7 +166,7 @@ void Program::shutDown() {
         return;
     shutDown_ = true;
     // Whichever way the quit came, no window stays on screen, frozen, while the back end winds
-    // down.
+    // down, and no box opens after them.
     utilities_->hideEveryWindow();
     // Also after the search ended: the network discovery outlives it, and the library refuses a
     // later search while it runs. The stop returns at once when nothing runs.

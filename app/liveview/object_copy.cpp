@@ -192,7 +192,7 @@ InterruptibleWorker::InterruptibleWorker(ObjectCopy* owner) : owner_(owner), gat
 
 bool InterruptibleWorker::interruptionRequested() const {
     QMutexLocker locker(&mutex_);
-    return interruptRequested_ || gate_->closing();
+    return interruptRequested_ || gate_->interrupted();
 }
 
 void InterruptibleWorker::clearInterruption() {
@@ -427,7 +427,8 @@ void ObjectReqTransfer::receive(quint32 handle, quint32 kind, quint64 size, quin
         default:
             break;
     }
-    if (preview)
+    // Kept, but not shown once the quit began: every window leaves the screen.
+    if (preview && !gate_->interrupted())
         camera.setPcSavedFilePath(saved);
 }
 
@@ -470,6 +471,10 @@ void ObjectCopy::stopWorker(Worker& w, QDeadlineTimer deadline) {
     }
     w.object.reset();
     w.thread.reset();
+}
+
+void ObjectCopy::interruptForQuit() {
+    gate_->interrupt();
 }
 
 void ObjectCopy::shutdown() {
@@ -581,8 +586,14 @@ void ObjectCopy::clearCalls() {
 
 void ObjectCopy::reportTransferError(TransferErrorReason reason, const QString& fileName) {
     keepSweeping();
+    // Looked at when it reaches the GUI thread: once the quit began nobody is there to read it,
+    // and its box would come back alone on the desktop, holding the quit until answered.
     QMetaObject::invokeMethod(
-        this, [this, reason, fileName] { Q_EMIT transferErrorNotify(int(reason), fileName); },
+        this,
+        [this, reason, fileName] {
+            if (!gate_->interrupted())
+                Q_EMIT transferErrorNotify(int(reason), fileName);
+        },
         Qt::QueuedConnection);
 }
 

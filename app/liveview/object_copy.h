@@ -69,6 +69,12 @@ public:
     bool enter();
     void leave();
     bool closing() const { return closing_.load(); }
+    // The quit began (its first step, before the camera's session closes): from now on a transfer
+    // that looks for its interruption (InterruptibleWorker::interruptionRequested) finds one,
+    // and no failure is told. Idempotent.
+    void interrupt() { interrupted_ = true; }
+    // Once interrupt() or close() ran.
+    bool interrupted() const { return interrupted_.load() || closing_.load(); }
     // Closes the gate and waits for the threads counted in, at most `limit`; true when none is
     // left in.
     bool close(std::chrono::milliseconds limit);
@@ -82,6 +88,7 @@ private:
     std::condition_variable left_;
     int inside_ = 0;
     std::atomic<bool> closing_{false};
+    std::atomic<bool> interrupted_{false};
 };
 
 // One thread's stay in reception's code (an entry point, a worker's task), counted by the gate
@@ -313,6 +320,12 @@ public:
     // is left to end by itself), and the temporary files that could not be removed are added
     // to the settings' list for the next run. Idempotent; the destructor calls it.
     void shutdown();
+    // The quit's first step, before the camera's session closes (every way of quitting in the
+    // QML takes it; shutdown()'s closing of the gate counts as it too): a transfer under way ends
+    // before its next chunk as interrupted, its temporary file removed; no failure is told any
+    // more, not even one already on its way to the GUI thread, and a still that lands is not
+    // offered to the preview. Idempotent.
+    Q_INVOKABLE void interruptForQuit();
     // Takes up the temporary files an earlier run could not remove (from the settings): each
     // goes, by its own name, once its folder answers.
     void resumeLeftovers();

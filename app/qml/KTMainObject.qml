@@ -349,8 +349,8 @@ Item {
     }
 
     // The main window's closing sequence; hideLiveView hides the live-view window instead of
-    // closing it. A quit stores the windows' visibility and hides every window first: none stays
-    // on screen, frozen, while the camera's session and the back end wind down.
+    // closing it. A quit stores the windows' visibility and begins (beginQuit) before the camera's
+    // session and the back end wind down.
     function closingSequence(hideLiveView) {
         const W = KT.ApplicationSettings
         const quitting = !disconnectFlg
@@ -369,7 +369,7 @@ Item {
             })
         }
         if (quitting)
-            hideEveryWindow()
+            beginQuit()
         attempt("live view", function () { if (liveViewWindow) liveViewWindow.liveviewForceClose() })
         if (quitting) {
             attempt("search", function () { deviceAdapter.deviceSearch.stopSearch() })
@@ -404,9 +404,16 @@ Item {
         disconnectFlg = false
     }
 
-    // Every window of the program (the dialogs and boxes the windows opened too) leaves the
-    // screen at once, each window's place stored by its saver as it hides.
-    function hideEveryWindow() {
+    // The first step of every way of quitting, before the camera's session closes: file
+    // reception stops using the camera (a transfer under way ends as interrupted and tells
+    // nothing), and every window of the program (the dialogs and boxes the windows opened too)
+    // leaves the screen at once, each window's place stored by its saver as it hides; no box
+    // opens after them. Taken again by a later step of the same quit, it changes nothing.
+    function beginQuit() {
+        attempt("reception", function () {
+            if (typeof objectcopy !== "undefined" && objectcopy !== null)
+                objectcopy.interruptForQuit()
+        })
         attempt("hide windows", function () { utilities.hideEveryWindow() })
     }
 
@@ -424,7 +431,7 @@ Item {
     // Quitting from the connect window or the search list: the library's session and the
     // library itself end before the event loop.
     function quitFromSearch() {
-        hideEveryWindow()
+        beginQuit()
         if (!disconnectFlg) {
             attempt("search", function () { deviceAdapter.deviceSearch.stopSearch() })
             attempt("callbacks", function () {
@@ -487,6 +494,8 @@ Item {
             if (windows[i] && windows[i].visible)
                 windows[i].close()
         }
+        // After the closes, which store the windows' visibility as closed.
+        beginQuit()
         deviceAdapter.adp_KRV_func_api_CloseSession()
         deviceAdapter.adp_KRV_func_api_Finish()
         quitApp()

@@ -7,6 +7,8 @@ namespace krv::sim {
 
 namespace {
 std::atomic<uint64_t> receivedOperations{0};
+// Camera milliseconds between two looks at a held operation's release.
+constexpr uint32_t kHoldSliceMs = 5;
 }  // namespace
 
 Camera::Camera(CameraProfile profile)
@@ -58,6 +60,16 @@ void Camera::injectFault(uint16_t code, Fault fault) {
 void Camera::clearFaults() {
     std::lock_guard lock(lock_);
     faults_.clear();
+}
+
+size_t Camera::heldOperations() const {
+    std::lock_guard lock(lock_);
+    return held_;
+}
+
+void Camera::releaseHeld() {
+    std::lock_guard lock(lock_);
+    ++releases_;
 }
 
 bool Camera::takeFault(const Operation& operation, Fault& fault) {
@@ -145,6 +157,34 @@ Outcome Camera::execute(Session& session, const Operation& operation,
             out.action = Outcome::Action::Unplug;
             out.replugAfterMs = fault.ms;
             return out;
+        case Fault::Kind::Hold: {
+            uint64_t arrived = 0;
+            {
+                std::lock_guard lock(lock_);
+                arrived = releases_;
+                ++held_;
+            }
+            // In short waits, so that the carrier keeps reading the host (a cancel, a close).
+            bool released = false;
+            for (;;) {
+                {
+                    std::lock_guard lock(lock_);
+                    released = releases_ != arrived;
+                }
+                if (released || !wait(kHoldSliceMs))
+                    break;
+            }
+            {
+                std::lock_guard lock(lock_);
+                --held_;
+            }
+            if (!released) {
+                out.action = Outcome::Action::Silent;
+                return out;
+            }
+            out.reply = run(session, operation);
+            return out;
+        }
     }
     return out;
 }

@@ -115,6 +115,8 @@ struct Fault {
         Malformed,       // a response container that cannot be parsed
         DataSize,        // the data-in phase is `size` bytes long (cut or padded)
         Unplug,          // the camera leaves the bus; it comes back after `ms` (0: never)
+        Hold,            // answer once releaseHeld() is called (never when the host cancels
+                         // first): a test chooses the moment an operation ends
     };
     Kind kind = Kind::Delay;
     uint32_t ms = 0;
@@ -168,6 +170,10 @@ public:
     // the older one.
     void injectFault(uint16_t code, Fault fault);
     void clearFaults();
+    // The operations waiting under a Hold fault now, and their release: each of them is answered
+    // (those that come later wait for the next release).
+    size_t heldOperations() const;
+    void releaseHeld();
 
     // Runs one operation with its fault. `wait` sleeps camera milliseconds (0: until
     // interrupted) and returns false when the host cancelled meanwhile.
@@ -208,6 +214,8 @@ private:
     std::set<uint16_t> events_;
     std::map<uint16_t, Fault> faults_;
     std::deque<Operation> history_;
+    size_t held_ = 0;          // operations waiting under a Hold fault
+    uint64_t releases_ = 0;    // releaseHeld() calls so far
     size_t historyLimit_ = 0;
     std::map<int, EventSink> eventSinks_;
     int sinkCallsInFlight_ = 0;            // emitEvent calls running sinks outside the lock

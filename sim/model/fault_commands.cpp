@@ -91,6 +91,10 @@ std::string runFaultCommand(const std::vector<std::shared_ptr<Camera>>& cameras,
         camera.clearFaults();
         return "ok";
     }
+    if (words[0] == "release") {
+        camera.releaseHeld();
+        return "ok";
+    }
     if (words[0] == "history") {
         // One line per operation received: code, parameters, data-out bytes in hex.
         unsigned long only = 0;
@@ -271,6 +275,8 @@ std::string runFaultCommand(const std::vector<std::shared_ptr<Camera>>& cameras,
         } else if (kind == "unplug") {
             f.kind = Fault::Kind::Unplug;
             f.ms = static_cast<uint32_t>(arg(4, 0));
+        } else if (kind == "hold") {
+            f.kind = Fault::Kind::Hold;
         } else {
             return "error: unknown fault " + kind;
         }

@@ -1,6 +1,7 @@
 // Run-time commands of the simulator program, one per line:
 //   fault N OP delay MS | hang [MS] | code RSP | stall | malformed | size BYTES | unplug [MS]
-//                      [only P]: only the operations OP whose first parameter is P
+//              | hold  [only P]: only the operations OP whose first parameter is P
+//   release N          the operations held now (fault ... hold) are answered
 //   clear N            event N CODE [PARAM...]     unplug N [MS]     replug N     list
 //   history N [OP]     what camera N received, one operation a line (code, parameters, the
 //                      data sent to it in hex), only OP when given

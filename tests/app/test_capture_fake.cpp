@@ -257,7 +257,7 @@ TEST(CaptureFake, ThePhotoStyleFakeNamesAdapterMembers) {
 }
 
 // The fakes of the application windows' Qt Quick tests (tests/qml/windows/Fakes.qml): the
-// adapter, its search, the flash adapter and the desktop services.
+// adapter, its search, the flash adapter, the desktop services and the file reception.
 TEST(CaptureFake, TheWindowsFakesNameMembersOfTheRealObjects) {
     QQmlEngine engine;
     const auto fakes = loadFakes(engine, QStringLiteral(KT_WINDOWS_FAKES_QML));
@@ -275,6 +275,8 @@ TEST(CaptureFake, TheWindowsFakesNameMembersOfTheRealObjects) {
                     recorders);
     checkFakeObject(fakeOf(fakes, "utilities"), karvotether::Utilities::staticMetaObject,
                     recorders + QSet<QString>{"real"});
+    checkFakeObject(fakeOf(fakes, "objectcopy"), karvotether::ObjectCopy::staticMetaObject,
+                    recorders);
 }
 
 // The movie-quality window's fake adapter (tests/qml/moviequality/Fakes.qml).
@@ -855,7 +857,6 @@ TEST(CaptureFake, EveryRealMemberTheTestedDocumentsUseIsOnTheirFake) {
           {"deviceSearch", "deviceAdapter.deviceSearch", karvotether::DeviceSearch::staticMetaObject},
           {"flashAdapter", "flashAdapter", karvotether::FlashAdapter::staticMetaObject},
           {"utilities", "utilities", karvotether::Utilities::staticMetaObject},
-          // Not published by this runner: no document its tests load may use it.
           {"objectcopy", "objectcopy", karvotether::ObjectCopy::staticMetaObject}}},
         {"flash", KT_FLASH_FAKES_QML,
          {{"deviceAdapter", "deviceAdapter", karvotether::DeviceAdapter::staticMetaObject},

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "modal_helpers.h"
+#include "shell/desktop/utilities.h"
 #include "shell/dialogs/custom_message_box.h"
 
 using karvotether::CStandardButton;
 using karvotether::CStandardIcon;
 using karvotether::CustomMessageBox;
+using karvotether::Utilities;
+using karvotether::test::cancelModalWatchers;
 using karvotether::test::whenModal;
 
 namespace {
@@ -229,4 +232,45 @@ TEST(CustomMessageBox, ShortTextKeepsTheTitleWhole) {
     mb.setVisible(true);
     settle(mb);
     EXPECT_GE(width, titleWidth + 120);
+}
+
+// The quit's hiding of every window ends the loop of a box on screen, and from then on no box
+// opens: alone on an emptied desktop, it would hold the quit until someone answered it. The
+// next program (a Utilities of its own) shows its boxes again.
+TEST(CustomMessageBox, TheQuitsHidingEndsAShownBoxAndOpensNoOther) {
+    auto desktop = std::make_unique<Utilities>();
+    CustomMessageBox shown;
+    shown.setStandardButtons(CStandardButton::Ok);
+    bool hidden = false;
+    whenModal([&](QWidget* w) {
+        desktop->hideEveryWindow();
+        hidden = !w->isVisible();
+    });
+    shown.setVisible(true);  // returns once the hiding ended the box's loop
+    EXPECT_TRUE(hidden);
+
+    CustomMessageBox later;
+    later.setStandardButtons(CStandardButton::Ok);
+    QStringList opened;
+    whenModal([&](QWidget* w) {
+        opened << asBox(w)->text();
+        asBox(w)->reject();
+    });
+    later.setText("camera lost");
+    later.setVisible(true);
+    EXPECT_FALSE(later.visible());
+    EXPECT_EQ(later.messageBox(), nullptr);
+    desktop->warningMessage("the desktop services' own box");  // returns at once
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(" | ").toStdString();
+    cancelModalWatchers();
+
+    desktop = std::make_unique<Utilities>();
+    bool answered = false;
+    whenModal([&](QWidget* w) {
+        answered = true;
+        asBox(w)->button(QMessageBox::Ok)->click();
+    });
+    later.setVisible(true);
+    settle(later);
+    EXPECT_TRUE(answered) << "the next program's box did not open";
 }

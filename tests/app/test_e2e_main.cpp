@@ -25,6 +25,7 @@
 #include <optional>
 
 #include "e2e_root_fixture.h"
+#include "adapter/worker/device_adapter_callback.h"
 #include "krvptpif.h"
 #include "liveview/image_file_readers.h"
 #include "liveview/image_providers.h"
@@ -133,7 +134,8 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return adapter->fileTarget() == target; }, 20000))
             << adapter->fileTarget();
     }
-    void recordAMovie();
+    // Records a movie from the window until the camera reports more than `seconds` of it.
+    void recordAMovie(int seconds = 0);
     // A 6K/4K burst of `frames` held on the shutter, with the file number at 41; the camera
     // then asks for the cut. False when the test cannot go on.
     bool burstHeld(uint32_t frames);
@@ -184,6 +186,20 @@ protected:
     // A recorded MP4 whose import the user agreed to, each of its chunks 400 ms slow, once its
     // copy has begun: the name of the movie, or empty when the test cannot go on.
     QString aSlowMovieImport();
+    // What the screen showed of a quit by a stop signal, run as main() runs it: the event loop,
+    // then the program's shut-down.
+    struct QuitSeen {
+        bool hidden = false;  // the quit hid the main window
+        QStringList shown;    // windows and boxes shown from that hiding to the shut-down's end
+        bool ended = false;   // the loop ended by the quit
+        std::chrono::milliseconds took{0};  // from the signal to the loop's end
+        size_t liveViewStarts = 0;  // live-view starts the camera received from the hiding on
+    };
+    // A stop signal (a logout) while the camera holds a chunk of the transfer under way (a Hold
+    // fault on `op`): once the quit has hidden the windows the camera answers it, and each later
+    // chunk as slowly as a USB-2 camera sends 30 MiB. The quit's close of the camera's session
+    // waits for the chunk on its way, and comes before the next.
+    QuitSeen stopSignalWhileTheCameraHoldsAChunk(uint16_t op);
     // Connects the camera from the search list; false when the test cannot go on.
     bool connected() {
         connectAll();
@@ -806,14 +822,14 @@ TEST_F(MainE2E, ARawAndJpegThatCannotBeWrittenAreBothNamed) {
 
 // The user records a movie from the window: the camera reports the running time while it
 // records and announces the movie when it stops.
-void MainE2E::recordAMovie() {
+void MainE2E::recordAMovie(int seconds) {
     QQuickItem* movie = mainItem("movieRecButton");
     ASSERT_NE(movie, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return movie->isEnabled(); }, 10000));
     click(movie);
     ASSERT_TRUE(pumpUntil([&] { return !received(kMovieRec).empty(); }, 10000));
     EXPECT_EQ(received(kMovieRec).front().params.at(0), kMovieStart);
-    ASSERT_TRUE(pumpUntil([&] { return adapter->elapsedInMovieRec() > 0; }, 20000))
+    ASSERT_TRUE(pumpUntil([&] { return adapter->elapsedInMovieRec() > seconds; }, 20000))
         << "the window never learnt that the camera records" << describeCameras();
     ASSERT_TRUE(pumpUntil([&] { return movie->isEnabled(); }, 10000));
     click(movie);
@@ -1198,6 +1214,179 @@ TEST_F(MainE2EAfterALeftover, TheStartRemovesTheTemporaryFileAnEarlierRunLeft) {
     EXPECT_TRUE(pumpUntil([&] { return !QFileInfo::exists(ours()); }, 20000))
         << files().join(",").toStdString();
     EXPECT_TRUE(QFileInfo::exists(theirs()));
+}
+
+namespace {
+
+QString nameOf(const QWindow* window) {
+    return window->objectName() + QStringLiteral(" \"") + window->title() + QStringLiteral("\"");
+}
+
+// Notes every window and box shown once the main window has left the screen (the quit's hiding);
+// `atTheHiding` runs once, then.
+class ShownAfterTheHiding : public QObject {
+public:
+    ShownAfterTheHiding(QObject* mainWindow, std::function<void()> atTheHiding)
+        : main_(mainWindow), atTheHiding_(std::move(atTheHiding)) {
+        qApp->installEventFilter(this);
+    }
+    ~ShownAfterTheHiding() override { qApp->removeEventFilter(this); }
+
+    bool hidden = false;
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (!hidden && object == main_ && event->type() == QEvent::Hide) {
+            hidden = true;
+            if (atTheHiding_)
+                atTheHiding_();
+        } else if (hidden && event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<QMessageBox*>(object)) {
+                shown.append(QStringLiteral("box: ") + box->text());
+            } else if (auto* window = qobject_cast<QWindow*>(object);
+                       window != nullptr && window->isTopLevel()) {
+                shown.append(nameOf(window));
+            }
+        }
+        return false;
+    }
+
+private:
+    QObject* main_;
+    std::function<void()> atTheHiding_;
+};
+
+}  // namespace
+
+MainE2E::QuitSeen MainE2E::stopSignalWhileTheCameraHoldsAChunk(uint16_t op) {
+    QuitSeen seen;
+    const auto liveViewStarts = [&] {
+        size_t n = 0;
+        for (const auto& c : received(0x9412))
+            n += !c.params.empty() && c.params[0] == 0x0D000010;
+        return n;
+    };
+    size_t startsBefore = 0;
+    const auto answer = [&] {
+        startsBefore = liveViewStarts();
+        krv::sim::Fault slow;
+        slow.kind = krv::sim::Fault::Kind::Delay;
+        slow.ms = 1500;
+        camera->injectFault(op, slow);
+        camera->releaseHeld();
+    };
+    {
+        ShownAfterTheHiding watch(mainWindow(), answer);
+        QuitOnSignal stopSignals;
+        stopSignals.setQuitSequence([this] { return program->quitAsTheUserDoes(); });
+        // Only a loop that would never end is ended here; how long it ran is held by the test.
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        stuck.start(krv::test::slowedMs(60000));
+        const auto sent = std::chrono::steady_clock::now();
+        ::kill(::getpid(), SIGTERM);
+        seen.ended = QApplication::exec() == 0;
+        seen.took = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - sent);
+        if (!watch.hidden)
+            answer();
+        // What main() does once the loop ended.
+        program->shutDown();
+        seen.hidden = watch.hidden;
+        seen.shown = watch.shown;
+    }
+    seen.liveViewStarts = liveViewStarts() - startsBefore;
+    return seen;
+}
+
+// A stop signal (a logout) while a recorded movie is imported, its folder healthy, in the middle
+// of a chunk: the quit closes the camera's session under the import, which ends as interrupted.
+// From the quit's hiding of the windows to the end of main()'s shut-down nothing shows (no box
+// tells of a lost camera, which held the process until answered), and the loop ends within
+// seconds. No temporary file is left.
+TEST_F(MainE2E, AStopSignalInTheMiddleOfAMoviesChunkShowsNothingMoreAndEnds) {
+    define(kFileTarget, 2);
+    define(kMovieFileFormat, 2);
+    if (!connected())
+        return;
+    answerYes = true;
+    krv::sim::Fault hold;
+    hold.kind = krv::sim::Fault::Kind::Hold;
+    camera->injectFault(0x9112, hold);
+    // Four chunks: the import still has some to ask for when the session closes.
+    recordAMovie(7);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(pumpUntil([&] { return camera->heldOperations() == 1; }, 30000))
+        << "no chunk asked; answered " << answered.size() << describeCameras();
+    const auto movie = theMovie();
+    ASSERT_TRUE(movie.has_value());
+    ASSERT_GT(movie->size, 3ull * TransferChunkSize);
+
+    const QuitSeen seen = stopSignalWhileTheCameraHoldsAChunk(0x9112);
+    EXPECT_TRUE(seen.hidden) << "the quit never hid the main window";
+    // The hidden progress is no end of the import, which would start live view again.
+    EXPECT_EQ(seen.liveViewStarts, 0u) << "live view started while the quit closes the session";
+    EXPECT_TRUE(seen.shown.isEmpty()) << "shown after the quit hid the windows: "
+                                      << seen.shown.join(" | ").toStdString();
+    EXPECT_TRUE(seen.ended) << "the event loop did not end";
+    EXPECT_LT(seen.took, std::chrono::seconds(10)) << "the event loop ended " << seen.took.count()
+                                                   << " ms after the signal";
+    EXPECT_FALSE(partsLeft()) << files().join(",").toStdString();
+}
+
+// The same while a still comes in chunks on the adapter's event worker.
+TEST_F(MainE2E, AStopSignalInTheMiddleOfAStillsChunkShowsNothingMoreAndEnds) {
+    krv::sim::CameraInUse::ShotSizes sizes;
+    sizes.raw = 70u << 20;  // three chunks
+    camera->api().inUse().setShotSizes(sizes);
+    define(kFileTarget, 1);
+    define(kImageQuality, 3);  // RAW only
+    if (!connected())
+        return;
+    krv::sim::Fault hold;
+    hold.kind = krv::sim::Fault::Kind::Hold;
+    camera->injectFault(0x101B, hold);
+    click(mainItem("shutterButton"));
+    ASSERT_TRUE(pumpUntil([&] { return camera->heldOperations() == 1; }, 20000))
+        << "no chunk asked" << describeCameras();
+
+    const QuitSeen seen = stopSignalWhileTheCameraHoldsAChunk(0x101B);
+    EXPECT_TRUE(seen.hidden) << "the quit never hid the main window";
+    EXPECT_TRUE(seen.shown.isEmpty()) << "shown after the quit hid the windows: "
+                                      << seen.shown.join(" | ").toStdString();
+    EXPECT_TRUE(seen.ended) << "the event loop did not end";
+    EXPECT_LT(seen.took, std::chrono::seconds(10)) << "the event loop ended " << seen.took.count()
+                                                   << " ms after the signal";
+    EXPECT_FALSE(partsLeft()) << files().join(",").toStdString();
+}
+
+// The event loop ended without the QML's quit (a stop signal before the main object was there,
+// a loop ended by other means): main()'s shut-down itself hides every window, before the back
+// end winds down (the camera adapter's event worker still runs then).
+TEST_F(MainE2E, TheShutDownHidesEveryWindowBeforeTheBackEndWindsDown) {
+    if (!connected())
+        return;
+    ASSERT_TRUE(visible("mainWindow"));
+    DeviceAdapterCallback* eventWorker = adapter->callbackWorker();
+    ASSERT_NE(eventWorker, nullptr);
+    bool workerRanAtTheHiding = false;
+    {
+        ShownAfterTheHiding watch(mainWindow(),
+                                  [&] { workerRanAtTheHiding = eventWorker->isWorking(); });
+        program->shutDown();
+        EXPECT_TRUE(watch.hidden) << "the main window was not hidden";
+        EXPECT_TRUE(watch.shown.isEmpty()) << watch.shown.join(" | ").toStdString();
+    }
+    EXPECT_TRUE(workerRanAtTheHiding) << "hidden only after the back end wound down";
+    QStringList shown;
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (w->isVisible())
+            shown.append(nameOf(w));
+    }
+    EXPECT_TRUE(shown.isEmpty()) << "still shown: " << shown.join(", ").toStdString();
 }
 
 TEST_F(MainE2E, ACameraLostDuringATransferLeavesAWarningAndNoFile) {

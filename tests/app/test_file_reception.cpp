@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -200,6 +202,24 @@ protected:
         objectCopy->setObjectCopyToCurrent();
         objectCopy->setObjectAddState(ObjectCopy::OAS_Movie_Confirm);
         objectCopy->setObjectAddState(ObjectCopy::OAS_Movie_Start);
+    }
+
+    // A ".part" is among the files.
+    bool partsLeft() const {
+        for (const QString& f : files()) {
+            if (f.endsWith(".part"))
+                return true;
+        }
+        return false;
+    }
+    // The quit begins while the camera holds a chunk (op) of the transfer `start` begins: the
+    // transfer asks for no chunk after it, its temporary file goes, and nothing is told.
+    void interruptedByTheQuit(uint16_t op, const std::function<void()>& start);
+    // Lets everything queued to the GUI thread so far (from any thread) arrive.
+    void deliverQueued() {
+        bool after = false;
+        QMetaObject::invokeMethod(objectCopy.get(), [&] { after = true; }, Qt::QueuedConnection);
+        ASSERT_TRUE(pumpUntil([&] { return after; }));
     }
 
     // The entry points reached so far, for failure messages.
@@ -1046,6 +1066,98 @@ TEST_F(FileReception, AFailedChunkOrALostCameraLeavesNothingAndIsTold) {
     settle();
     EXPECT_EQ(told.at(1).at(0).toInt(), int(ObjectCopy::TE_CameraLost));
     EXPECT_EQ(files(), QStringList{"P1000002.RW2"}) << "no part, no partial file";
+}
+
+// A failure already on its way to the GUI thread when the quit begins is never told: its box
+// would stand alone on the desktop once the quit has hidden the windows, holding the quit.
+TEST_F(FileReception, AFailureOnItsWayWhenTheQuitBeginsIsNotTold) {
+    krv::sim::CameraInUse::ShotSizes sizes;
+    sizes.raw = 70u << 20;  // three chunks
+    camera->api().inUse().setShotSizes(sizes);
+    setSetting(kFileTarget, 1);
+    setSetting(kImageQuality, 3);  // RAW only
+    QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
+    krv::sim::Fault fail;
+    fail.kind = krv::sim::Fault::Kind::Respond;
+    fail.code = 0x2002;
+    fail.times = 1;
+    camera->injectFault(0x101B, fail);
+    // Nothing of the GUI thread runs from the release to the quit: the transfer, on the adapter's
+    // event worker, tells its failure to this thread, where it waits.
+    ASSERT_TRUE(release());
+    const QDeadlineTimer limit(krv::test::slowedMs(10000));
+    while (received(0x101B) == 0 && !limit.hasExpired())
+        std::this_thread::yield();
+    ASSERT_EQ(received(0x101B), 1u) << entries();
+    // The worker takes a call queued to it only once the transfer has ended.
+    QMetaObject::invokeMethod(adapter->callbackWorker(), [] {}, Qt::BlockingQueuedConnection);
+    objectCopy->interruptForQuit();
+    deliverQueued();
+    EXPECT_EQ(told.count(), 0);
+    EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
+}
+
+void FileReception::interruptedByTheQuit(uint16_t op, const std::function<void()>& start) {
+    QSignalSpy told(objectCopy.get(), &ObjectCopy::transferErrorNotify);
+    krv::sim::Fault hold;
+    hold.kind = krv::sim::Fault::Kind::Hold;
+    camera->injectFault(op, hold);
+    camera->clearHistory();
+    start();
+    ASSERT_TRUE(pumpUntil([&] { return camera->heldOperations() == 1; }, 20000)) << entries();
+    ASSERT_TRUE(partsLeft()) << files().join(",").toStdString();
+    objectCopy->interruptForQuit();
+    camera->releaseHeld();
+    // Either the transfer ends, or it asks for the next chunk (which the camera holds).
+    ASSERT_TRUE(pumpUntil([&] { return received(op) > 1 || files().isEmpty(); }, 20000))
+        << files().join(",").toStdString();
+    EXPECT_EQ(received(op), 1u) << "a chunk asked after the quit began";
+    EXPECT_TRUE(files().isEmpty()) << files().join(",").toStdString();
+    camera->clearFaults();
+    camera->releaseHeld();
+    deliverQueued();
+    EXPECT_EQ(told.count(), 0);
+}
+
+// The quit begins while a still comes in chunks (on the adapter's event worker): the session the
+// quit closes next is no longer used.
+TEST_F(FileReception, TheQuitInterruptsAStillBeforeItsNextChunk) {
+    krv::sim::CameraInUse::ShotSizes sizes;
+    sizes.raw = 70u << 20;  // three chunks
+    camera->api().inUse().setShotSizes(sizes);
+    setSetting(kFileTarget, 1);
+    setSetting(kImageQuality, 3);  // RAW only
+    interruptedByTheQuit(0x101B, [&] { ASSERT_TRUE(release()); });
+}
+
+// The same for a movie the user imports.
+TEST_F(FileReception, TheQuitInterruptsAMovieBeforeItsNextChunk) {
+    adapter->data().fileTarget = CameraValues::FLTG_PcOnly;
+    interruptedByTheQuit(0x9112, [&] { importMovie("P1000900.MP4", 70u << 20); });
+}
+
+// A still that lands once the quit began is kept, but not offered to the preview: every window
+// has left the screen.
+TEST_F(FileReception, AStillThatLandsAfterTheQuitBeganIsNotShown) {
+    setShot(1, 0, 0);  // a JPEG to the PC, which comes whole
+    QStringList offered;
+    QObject listening;
+    QObject::connect(adapter.get(), &DeviceAdapter::pcSavedFilePathChanged, &listening,
+                     [&](const QString& path) { offered.append(QFileInfo(path).fileName()); });
+    krv::sim::Fault hold;
+    hold.kind = krv::sim::Fault::Kind::Hold;
+    camera->injectFault(0x1009, hold);
+    ASSERT_TRUE(release());
+    ASSERT_TRUE(pumpUntil([&] { return camera->heldOperations() == 1; }, 20000)) << entries();
+    objectCopy->interruptForQuit();
+    camera->clearFaults();
+    camera->releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return complete(1); }, 20000)) << files().join(",").toStdString();
+    // The worker takes a call queued to it only once the still's routine has ended.
+    QMetaObject::invokeMethod(adapter->callbackWorker(), [] {}, Qt::BlockingQueuedConnection);
+    deliverQueued();
+    EXPECT_EQ(files(), QStringList{"P1000001.JPG"});
+    EXPECT_TRUE(offered.isEmpty()) << offered.join(",").toStdString();
 }
 
 TEST_F(FileReception, AMovieIsCopiedWithItsProgressAndAStopRemovesIt) {

@@ -96,6 +96,12 @@
 #   titles         in Japanese, then in Chinese: the flash and preferences windows found by a
 #                  search for their titles as the catalogue writes them, and no shown window's
 #                  title (_NET_WM_NAME) holding a word joiner
+#   stop_during_slow_import
+#                  a movie import whose first part the camera holds, the save folder answering:
+#                  the window manager's close of the import's progress (which has no close button)
+#                  is refused; then SIGTERM: every window is gone within 1 s, none comes back once
+#                  the camera answers, its parts as slow as USB-2's (the session closes under the
+#                  import), and the program ends within 10 s
 #   screens        the main, flash and preferences windows with the window manager's frames,
 #                  saved under OUT_DIR for a look by eye (JOURNEY_LANG=ja ... for a language)
 #   late_window_manager
@@ -2383,6 +2389,62 @@ journey_stop_during_held_preview() {
   rm -f "$work/hold"
 }
 
+# progress_moves: the import's progress window ($progress) shows something new since it was last
+# looked at ($work/progress_last.png).
+progress_moves() {
+  capture "$progress" "$work/progress_now.png" &&
+    differs "$work/progress_last.png" "$work/progress_now.png" &&
+    mv "$work/progress_now.png" "$work/progress_last.png"
+}
+
+# The camera holds the movie's first part until told: the import's progress shows no bytes, and
+# only its elapsed time moves.
+journey_stop_during_slow_import() {
+  usb_sockets="$work/cam0.usb"
+  start_sim --usb-socket "$work/cam0.usb"
+  start_app
+  local main progress sent now shown bound
+  main=$(connect)
+  sim fault 0 0x9112 hold >/dev/null
+  progress=$(start_movie_import)
+  within 30 eval 'sim history 0 0x9112 | grep -q "^0x9112"' || fail "the import asked for no part"
+  say "the camera holds the first part; the window manager's close of the progress"
+  close_by_wm "$progress"
+  # Its elapsed time moves on twice, so that the close has long been taken.
+  shot "$progress" "$work/progress_last.png"
+  within 10 progress_moves || fail "the import's progress was closed, or stopped moving"
+  within 10 progress_moves || fail "the import's progress was closed, or stopped moving"
+  say "the progress stays; SIGTERM while the camera holds the part"
+  bound=$(stretched 1000)
+  sent=$(date +%s%N)
+  kill -TERM "$app"
+  while :; do
+    shown=$(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null | head -n 1)
+    [ -z "$shown" ] && break
+    now=$(date +%s%N)
+    [ $(((now - sent) / 1000000)) -lt "$bound" ] ||
+      fail "a window ($(xdotool getwindowname "$shown")) still shown $bound ms after SIGTERM"
+    sleep 0.05
+  done
+  say "every window gone $((($(date +%s%N) - sent) / 1000000)) ms after SIGTERM; the camera answers"
+  # The part, and each later one as slowly as a USB-2 camera sends 30 MiB: the quit's close of
+  # the session, which waits for the part on its way, comes before the next.
+  sim fault 0 0x9112 delay 1500 >/dev/null
+  sim release 0 >/dev/null
+  # Until the program has ended, no window of it comes back (a box would hold it).
+  bound=$(stretched 10)
+  while kill -0 "$app" 2>/dev/null; do
+    shown=$(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null | head -n 1)
+    [ -z "$shown" ] ||
+      fail "a window came back after the quit: \"$(xdotool getwindowname "$shown")\""
+    [ $((($(date +%s%N) - sent) / 1000000000)) -lt "$bound" ] ||
+      fail "the application still runs $bound s after SIGTERM"
+    sleep 0.1
+  done
+  app_ends 1
+  say "no window came back; the program ended $((($(date +%s%N) - sent) / 1000000)) ms after it"
+}
+
 start_display
 case $journey in
   quit | quit_from_search_list | quit_after_replug | stop_after_replug | quit_after_long_run | option_popups | window_popups | \
@@ -2390,6 +2452,7 @@ case $journey in
     stop_closes_session | maximised_live_view | windows_on_screen | release_twice | \
     release_twice_laptop | release_twice_small | release_twice_scaled | stop_keeps_place | \
     stop_twice_while_close_hangs | stop_during_held_import | stop_during_held_preview | \
+    stop_during_slow_import | \
     pin_choice | tips_and_slow_presses | \
     reach_small | reach_scaled | release_twice_stored_4k | maximised_live_view_small | \
     maximised_live_view_scaled | unfold_low | sizes_after_small_screen | \

@@ -5,9 +5,13 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <mutex>
+#include <thread>
 
 #include "model/api_operations.h"
 #include "model/bytes.h"
@@ -97,6 +101,43 @@ TEST(SimCamera, RunTimeCommands) {
     };
     EXPECT_EQ(control(0x0D000010).action, Outcome::Action::Silent);
     EXPECT_EQ(control(0x0D000011).action, Outcome::Action::Reply);
+}
+
+// A held operation waits, answering nothing, until the test releases it (the program's
+// "release N"); one whose host cancels meanwhile is dropped. An operation that comes after a
+// release waits for the next.
+TEST(SimCamera, AHeldOperationIsAnsweredOnItsRelease) {
+    std::vector<std::shared_ptr<Camera>> cameras{makeCamera(CameraProfile{})};
+    Camera& camera = *cameras[0];
+    EXPECT_EQ(runFaultCommand(cameras, "fault 0 0x9103 hold"), "ok");
+    std::atomic<bool> cancelled{false};
+    const auto held = [&] {
+        return std::async(std::launch::async, [&] {
+            Session s;
+            return camera.execute(s, {0x9103, 1, {}, {}},
+                                  [&](uint32_t) { return !cancelled.load(); });
+        });
+    };
+    const auto heldNow = [&](size_t n) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (camera.heldOperations() != n && std::chrono::steady_clock::now() < end)
+            std::this_thread::yield();
+        return camera.heldOperations() == n;
+    };
+    auto first = held();
+    ASSERT_TRUE(heldNow(1));
+    EXPECT_EQ(first.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+    EXPECT_EQ(runFaultCommand(cameras, "release 0"), "ok");
+    const Outcome answered = first.get();
+    EXPECT_EQ(answered.action, Outcome::Action::Reply);
+    EXPECT_EQ(answered.reply.code, rsp::kOk);
+    EXPECT_TRUE(heldNow(0));
+
+    auto second = held();
+    ASSERT_TRUE(heldNow(1)) << "a release before it came does not answer it";
+    cancelled = true;
+    EXPECT_EQ(second.get().action, Outcome::Action::Silent);
+    EXPECT_TRUE(heldNow(0));
 }
 
 // The operations of several cameras merged in the order they arrived.

@@ -219,10 +219,6 @@ Item {
         d.setProgressMovieCancel(tr("confirm_message_10"))
         d.setProgressMovieTextFileCount(tr("confirm_message_22"))
         d.confirmCancelMovieDlg_showDialog.connect(function () { root.askCancelMovie() })
-        d.visibleChanged.connect(function () {
-            if (!d.visible)
-                root.progressMovieEnded(d)
-        })
         setMovieTexts(0)
         d.show()
     }
@@ -277,9 +273,10 @@ Item {
         }
     }
 
-    // The import's progress dialog goes, once: dismissed by the flow, or closed by the window
-    // manager. The flow does not wait for the dialog's visibility change: a dialog dismissed
-    // before its window was shown on the screen never reports one.
+    // The import's progress dialog goes, once, dismissed by the flow. Its visibility is not
+    // followed: the user cannot close it (only Cancel ends the import), a dialog dismissed
+    // before its window was shown on the screen never reports a change, and the quit's hiding
+    // is no end of the import (which would start live view again while the session closes).
     function progressMovieEnded(d) {
         if (d === null || d !== progressMovieDialog)
             return

@@ -41,6 +41,9 @@ Window {
     modality: Qt.ApplicationModal
     visible: false
     color: "white"
+    // The window manager's close (Alt+F4) is refused: hidden, the window would leave the import
+    // running with no progress and no Cancel. The quit hides it, and the main window dismisses it.
+    onClosing: function (close) { close.accepted = false }
 
     KTStylishText {
         id: titleLine

@@ -28,9 +28,15 @@ namespace karvotether {
 
 using tables::toCameraValue;
 
-Utilities::Utilities(QObject* parent) : CameraValues(parent) {}
+// A program begins with its boxes free to open (a test process runs one program after another).
+Utilities::Utilities(QObject* parent) : CameraValues(parent) {
+    setWindowsHiddenForQuit(false);
+}
 
 void Utilities::hideEveryWindow() {
+    // Before the hiding: a box's loop that the hiding ends returns into a handler that may
+    // show the next one.
+    setWindowsHiddenForQuit(true);
     // Widgets first (the boxes), through their own hide; then the QML windows.
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->isVisible())
@@ -43,7 +49,9 @@ void Utilities::hideEveryWindow() {
     QGuiApplication::sync();
 }
 
-Utilities::~Utilities() = default;
+Utilities::~Utilities() {
+    setWindowsHiddenForQuit(false);
+}
 
 // --- conversions -------------------------------------------------------------------------
 
@@ -422,6 +430,8 @@ void Utilities::activateWindow() {
 }
 
 void Utilities::showMessage(BoxKind kind, const QString& title, const QString& text, bool topmost) {
+    if (windowsHiddenForQuit())
+        return;
     // The camera side must know that a modal box is on screen.
     CameraLink* camera = globalCameraLink();
     if (camera != nullptr)

@@ -30,10 +30,13 @@ public:
     explicit Utilities(QObject* parent = nullptr);
     ~Utilities() override;
 
-    // Conversions from a user-interface index to the camera's value (camera_value_tables.h).
-    // Hides every window of the program at once and tells the window system now, so that none
-    // stays on screen, frozen, while a quit winds down (a camera or a folder may hold it).
+    // The quit's hiding: every window of the program leaves the screen at once, the window
+    // system told now, so that none stays on screen, frozen, while a quit winds down (a camera
+    // or a folder may hold it). A box shown then ends its loop; from then on no box opens
+    // (windowsHiddenForQuit). Also a box of this object's own (showMessage).
     Q_INVOKABLE void hideEveryWindow();
+
+    // Conversions from a user-interface index to the camera's value (camera_value_tables.h).
     Q_INVOKABLE quint32 enumRecordingModeToVal(int eVal);
     Q_INVOKABLE quint32 enumDriveModeToVal(int eVal);
     Q_INVOKABLE quint32 enumCreativeControlFilterToVal(int eVal);

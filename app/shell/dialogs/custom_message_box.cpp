@@ -5,9 +5,24 @@
 #include <QGridLayout>
 #include <QSpacerItem>
 
+#include <atomic>
+
 #include "shell/text/whole_words.h"
 
 namespace karvotether {
+
+namespace {
+// Set and read on the GUI thread; atomic for the reader of another thread that may ask.
+std::atomic<bool> gWindowsHiddenForQuit{false};
+}  // namespace
+
+void setWindowsHiddenForQuit(bool hidden) {
+    gWindowsHiddenForQuit = hidden;
+}
+
+bool windowsHiddenForQuit() {
+    return gWindowsHiddenForQuit.load();
+}
 
 CustomMessageBox::CustomMessageBox(QObject* parent) : QObject(parent) {}
 
@@ -22,7 +37,7 @@ CustomMessageBox::~CustomMessageBox() {
 }
 
 void CustomMessageBox::setVisible(bool v) {
-    if (v == m_visible)
+    if (v == m_visible || (v && windowsHiddenForQuit()))
         return;
     m_visible = v;
     emit visibilityChanged();

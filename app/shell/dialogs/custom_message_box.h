@@ -119,7 +119,8 @@ signals:
     void yes();
 
 public slots:
-    // Runs the box's modal loop when v is true: returns only when the box has closed.
+    // Runs the box's modal loop when v is true: returns only when the box has closed. Once the
+    // quit has hidden the windows, a box stays hidden (visible stays false).
     void setVisible(bool v);
     void setModality(Qt::WindowModality m);
     void setTitle(QString arg);
@@ -149,6 +150,13 @@ private:
     int m_clickedButton = 0;
     QPointer<QMessageBox> m_box;  // owned; exists only while shown
 };
+
+// Whether the quit has hidden every window (Utilities::hideEveryWindow): from then on no box
+// opens, neither a KT.MessageBox nor a box of the desktop services. Alone on an emptied desktop,
+// its modal loop would hold the quit until someone answered it. Cleared by a new Utilities (the
+// next program of a test process).
+void setWindowsHiddenForQuit(bool hidden);
+bool windowsHiddenForQuit();
 
 // Makes a box at least as wide as the window manager's title bar needs for the whole title
 // beside its buttons: a box with a short text is otherwise narrower than its title.

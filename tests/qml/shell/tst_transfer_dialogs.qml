@@ -3,8 +3,8 @@ import QtTest
 import KT 1.0 as KT
 
 // The transfer dialogs as the main window drives them: the progress windows' setters reach
-// their texts and bars, the button asks for the cancel box, and the movie question tells when
-// it goes away.
+// their texts and bars, the button asks for the cancel box, a close of theirs is refused (only
+// the main window dismisses them), and the movie question tells when it goes away.
 TestCase {
     id: test
     name: "TransferDialogs"
@@ -50,6 +50,8 @@ TestCase {
         mouseClick(child(dialog, "cancelButton"))
         compare(spy.count, 1)
         compare(spy.signalArguments[0][0], true)
+        dialog.close()
+        compare(dialog.visible, true, "closed while the import runs")
         dialog.dismiss()
     }
 
@@ -62,6 +64,9 @@ TestCase {
         dialog.setProgress6K4KCancel("Cancel")
         compare(child(dialog, "titleLine").text, "Importing")
         compare(child(dialog, "progressBar").value, 0.25)
+        dialog.visible = true
+        dialog.close()
+        compare(dialog.visible, true, "closed while the cutting runs")
         dialog.dismiss()
     }
 

@@ -539,6 +539,11 @@ QtObject {
         function cGroupFlashManualCapabilityNum() { return 0 }
     }
 
+    // The file reception, as far as the main object uses it.
+    property QtObject objectcopy: QtObject {
+        function interruptForQuit() { fakes.record("objectcopy", "interruptForQuit", arguments) }
+    }
+
     // The desktop services: the choosers answer as scripted, the rest is the real object's.
     property QtObject utilities: QtObject {
         id: fakeUtilities

@@ -179,9 +179,9 @@ Item {
             } else {
                 compare(root.connectWindow.visible, false)
                 compare(root.searchCameraListWindow.visible, false)
-                compare(fakes.names(), ["hideEveryWindow", "stopSearch", "stopCallbackThread",
-                                        "stopCallbackThread", "adp_KRV_func_api_CloseSession",
-                                        "adp_KRV_func_api_Finish"])
+                compare(fakes.names(), ["interruptForQuit", "hideEveryWindow", "stopSearch",
+                                        "stopCallbackThread", "stopCallbackThread",
+                                        "adp_KRV_func_api_CloseSession", "adp_KRV_func_api_Finish"])
                 compare(quits.count, 1)
                 // The connect window no longer opens the search list.
                 root.connectWindow.searchCompleted(false)
@@ -364,12 +364,12 @@ Item {
             connect(root)
             applicationSettings.logPermission = data.permission
             root.mainWindow.close()
-            compare(fakes.names(), ["hideEveryWindow", "stopSearch", "stopCallbackThread",
-                                    "stopCallbackThread", "adp_KRV_func_api_CloseSession",
-                                    "adp_KRV_func_api_Finish"])
-            compare(fakes.calls[2].target, "deviceAdapter")
-            compare(fakes.calls[3].target, "flashAdapter")
-            compare(fakes.calls[4].args, [])
+            compare(fakes.names(), ["interruptForQuit", "hideEveryWindow", "stopSearch",
+                                    "stopCallbackThread", "stopCallbackThread",
+                                    "adp_KRV_func_api_CloseSession", "adp_KRV_func_api_Finish"])
+            compare(fakes.calls[3].target, "deviceAdapter")
+            compare(fakes.calls[4].target, "flashAdapter")
+            compare(fakes.calls[5].args, [])
             compare(quits.count, 1)
             compare(root.disconnectFlg, false)
             compare(applicationSettings.winStateVisibleForWindow(win.WinList_Live), true)
@@ -378,6 +378,33 @@ Item {
             compare(applicationSettings.winStateVisibleForWindow(win.WinList_CamList), false)
             for (const name of ["liveViewWindow", "flashWindow", "previewWindow"])
                 compare(root[name].visible, false, name)
+        }
+
+        // The version update's quit: the file reception is told and every window hidden before
+        // the session closes, also when the main window (whose close begins the same) is hidden.
+        function test_versionUpQuits_data() {
+            return [
+                { tag: "no camera connected", connected: false,
+                  names: ["interruptForQuit", "hideEveryWindow", "adp_KRV_func_api_CloseSession",
+                          "adp_KRV_func_api_Finish"], quits: 1 },
+                { tag: "the main window shown", connected: true,
+                  names: ["interruptForQuit", "hideEveryWindow", "stopSearch", "stopCallbackThread",
+                          "stopCallbackThread", "adp_KRV_func_api_CloseSession",
+                          "adp_KRV_func_api_Finish", "interruptForQuit", "hideEveryWindow",
+                          "adp_KRV_func_api_CloseSession", "adp_KRV_func_api_Finish"], quits: 2 }
+            ]
+        }
+        function test_versionUpQuits(data) {
+            const root = makeRoot()
+            if (data.connected)
+                connect(root)
+            fakes.clearCalls()
+            root.versionUpDialog.versionUpExec()
+            const steps = ["interruptForQuit", "hideEveryWindow", "stopSearch",
+                           "stopCallbackThread", "adp_KRV_func_api_CloseSession",
+                           "adp_KRV_func_api_Finish"]
+            compare(fakes.names().filter(function (n) { return steps.indexOf(n) >= 0 }), data.names)
+            compare(quits.count, data.quits)
         }
 
         function test_mainWindowToggles() {

@@ -1,9 +1,10 @@
 // Qt Quick Test runner for the application's windows and its QML root (and, built with
 // KT_TEST_REAL_UTILITIES, for the capture windows with the real desktop services). The camera side is played
-// by QML fakes that record every call (Fakes.qml), published as "deviceAdapter", "flashAdapter"
-// and "utilities" (whose conversions are the real ones); settings, version data and the usage
-// log are the real objects on a settings store of their own. Message boxes are answered as they
-// appear ("boxes"), and the QML's quit requests are counted instead of ending the test ("quits").
+// by QML fakes that record every call (Fakes.qml), published as "deviceAdapter", "flashAdapter",
+// "objectcopy" and "utilities" (whose conversions are the real ones); settings, version data and
+// the usage log are the real objects on a settings store of their own. Message boxes are
+// answered as they appear ("boxes"), and the QML's quit requests are counted instead of ending
+// the test ("quits").
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -160,7 +161,7 @@ public Q_SLOTS:
         if (english->load(QStringLiteral(":/translations/translation_en.qm")))
             QCoreApplication::installTranslator(english);
 #else
-        for (const char* name : {"deviceAdapter", "flashAdapter", "utilities"})
+        for (const char* name : {"deviceAdapter", "flashAdapter", "utilities", "objectcopy"})
             root->setContextProperty(QString::fromLatin1(name),
                                      fakes->property(name).value<QObject*>());
         fakes->property("utilities").value<QObject*>()->setProperty(
