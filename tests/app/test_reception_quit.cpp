@@ -239,11 +239,13 @@ TEST_P(QuitWithAWorkerInACameraCall, WhatTheWorkerComesBackIntoStays) {
     ASSERT_FALSE(cameraAdapter.isNull()) << "the camera adapter went while a worker waited in it";
     ASSERT_FALSE(keptSettings.isNull()) << "the settings went while a worker waited on them";
 
-    // The camera goes: the call fails, and the worker ends, telling (the cut) or removing its
-    // temporary file (the movie, the still).
+    // The camera goes: the call fails, and the worker ends, quietly since the quit began (the
+    // cut), or removing its temporary file (the movie, the still).
     camera->unplug(0);
     if (GetParam() == WaitingWorker::CutStart) {
-        EXPECT_TRUE(pumpUntil([&] { return told.count() == 1; }, 20000));
+        EXPECT_TRUE(pumpUntil([&] { return !reception->workerLeftBehind(); }, 20000));
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(told.count(), 0) << "a failure after the quit would open a box nobody reads";
     } else {
         EXPECT_TRUE(pumpUntil([&] { return files().filter(QStringLiteral(".part")).isEmpty(); },
                               20000))
