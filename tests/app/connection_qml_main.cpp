@@ -27,6 +27,9 @@ public Q_SLOTS:
         registerQmlTypes();
     }
     void qmlEngineAvailable(QQmlEngine* engine) {
+        // Each test file has an engine of its own; the earlier file's objects go as the program
+        // lets its own go (reception ends while the settings it writes to are still there).
+        releaseBackEnd();
         settings_ = std::make_unique<ApplicationSettings>();
         adapter_ = std::make_unique<DeviceAdapter>();
         flash_ = std::make_unique<FlashAdapter>();
@@ -40,12 +43,25 @@ public Q_SLOTS:
                         adapter_.get(), flash_.get(), objectCopy_.get(), preview_.get()},
                        false);
     }
-    void cleanupTestCase() {
-        adapter_->shutdownWorkers();
-        clearBackEndPointers();
-    }
+    void cleanupTestCase() { releaseBackEnd(); }
 
 private:
+    void releaseBackEnd() {
+        if (adapter_)
+            adapter_->shutdownWorkers();
+        if (objectCopy_)
+            objectCopy_->shutdown();
+        clearBackEndPointers();
+        logCollector_.reset();
+        objectCopy_.reset();
+        preview_.reset();
+        versionData_.reset();
+        utilities_.reset();
+        flash_.reset();
+        adapter_.reset();
+        settings_.reset();
+    }
+
     QTemporaryDir settingsDir_;
     std::unique_ptr<ApplicationSettings> settings_;
     std::unique_ptr<DeviceAdapter> adapter_;
