@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +60,8 @@ void usage() {
                  "  keepalive N ok|error|silent|close, drop N, ptpip N split|whole|short|huge,\n"
                  "  describe N late MS|now (the description MS ms after its request),\n"
                  "  ssdp N once|always (answer only the next search, or every one),\n"
+                 "  lvstart N busy [late MS]|ok (answer the live-view start busy, each answer\n"
+                 "  MS ms late, until ok),\n"
                  "  password N TEXT|none, cert N valid|notyet|expired|replace,\n"
                  "  firmware N restart MS|stay, firmware N pace MS\n");
 }
@@ -112,8 +115,9 @@ private:
 
 // The LAN commands: how camera N answers the keep-alive, dropping its PTP/IP connections,
 // faults of its PTP/IP packets (split across writes; the next answer announcing 4 bytes or a
-// data length of 2^63), a description that goes out late, and answering only the next search.
-// Empty when the line is no LAN command.
+// data length of 2^63), a description that goes out late, answering only the next search, and
+// answering the live-view start's stream-port questions busy (each late, as over a slow link)
+// until told otherwise. Empty when the line is no LAN command.
 std::string runLanCommand(const std::vector<krv::sim::LanCarrier*>& byCamera,
                           const std::string& line) {
     std::istringstream in(line);
@@ -121,7 +125,7 @@ std::string runLanCommand(const std::vector<krv::sim::LanCarrier*>& byCamera,
     size_t n = 0;
     in >> verb;
     if (verb != "keepalive" && verb != "drop" && verb != "ptpip" && verb != "describe" &&
-        verb != "ssdp")
+        verb != "ssdp" && verb != "lvstart")
         return {};
     if (!(in >> n) || n >= byCamera.size() || byCamera[n] == nullptr)
         return "error: no LAN camera with that number";
@@ -141,6 +145,23 @@ std::string runLanCommand(const std::vector<krv::sim::LanCarrier*>& byCamera,
         } else {
             return "error: describe N late MS|now";
         }
+        return "ok";
+    }
+    if (verb == "lvstart") {
+        krv::sim::LiveViewStreamFaults faults = lan.liveView().faults();
+        int ms = 0;
+        std::string late;
+        if (how == "busy" && (!(in >> late) || (late == "late" && in >> ms && ms >= 0))) {
+            faults.busyAnswers = UINT32_MAX;  // busy until told otherwise
+            faults.busyResult = "err_busy";
+            faults.busyDelayMs = uint32_t(ms);
+        } else if (how == "ok") {
+            faults.busyAnswers = 0;
+            faults.busyDelayMs = 0;
+        } else {
+            return "error: lvstart N busy [late MS]|ok";
+        }
+        lan.liveView().setFaults(faults);
         return "ok";
     }
     if (verb == "ssdp") {

@@ -140,6 +140,11 @@ void LiveViewStreamer::setFaults(const LiveViewStreamFaults& faults) {
     faults_ = faults;
 }
 
+LiveViewStreamFaults LiveViewStreamer::faults() const {
+    std::lock_guard lock(mutex_);
+    return faults_;
+}
+
 std::optional<CgiReply> LiveViewStreamer::handle(const CgiRequest& request) {
     LiveViewSource& source = camera_->api().inUse().liveView();
     const std::string value = request.value("value").value_or("");

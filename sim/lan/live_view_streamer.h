@@ -69,6 +69,7 @@ public:
     void setOnline(bool online);
 
     void setFaults(const LiveViewStreamFaults& faults);
+    LiveViewStreamFaults faults() const;
     uint16_t sourcePort() const { return port_; }
     DtlsPeer* dtls() { return dtls_.get(); }
 
