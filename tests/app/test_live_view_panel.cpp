@@ -1370,7 +1370,12 @@ TEST_F(LiveViewPanel, TheRotationButtonsTurnThePicture) {
     // The simulated camera turns its posture every second unless it is held: hold it upright, so
     // that the automatic rotation the gauge adds is 0.
     camera->api().inUse().liveView().setTilt(0, 0);
-    pumpUntil([] { return false; }, 300);  // a frame made before the hold may still be on its way
+    // A frame made before the hold may still be on its way: two more fetched, and the second
+    // was made held.
+    LiveViewManager* manager = adapter->liveViewManager();
+    const QByteArray selected = manager->selectedCamera().deviceUuid;
+    const quint64 fetched = manager->cameraStats(selected).fetched;
+    ASSERT_TRUE(pumpUntil([&] { return manager->cameraStats(selected).fetched >= fetched + 2; }, 10000));
     ASSERT_TRUE(pumpUntil([&] { return windowInt("lv_rotation_auto") == 0; }, 10000));
     struct Case {
         const char* name;
