@@ -659,7 +659,10 @@ TEST_F(LiveViewPanel, EachMagnifierTakesTheArrowsTenthsByItsOwnCommand) {
         const std::vector<uint32_t> params = camera->api().controls().back().params;
         EXPECT_EQ(params, (std::vector<uint32_t>{1, 0, 10}));
         EXPECT_EQ(camera->api().inUse().af().magnification(), 66);
-        EXPECT_EQ(item("mfScaleText")->property("text").toString(), QStringLiteral("x6.6"));
+        // The camera's report of it reaches the window from the adapter's worker.
+        const auto shownText = [&] { return item("mfScaleText")->property("text").toString(); };
+        EXPECT_TRUE(pumpUntil([&] { return shownText() == magnification(66); }, 5000))
+            << shownText().toStdString();
         click(mfZoom);
         ASSERT_TRUE(pumpUntil(
             [&] {
@@ -706,8 +709,14 @@ TEST_F(LiveViewPanel, TheHeldArrowRepeatsUpToTheCamerasEnd) {
     delivered();
     EXPECT_EQ(controlsOf(kMfAssistRatio) - before, 4u) << "asked past the end, or a step lost";
     EXPECT_EQ(errors.count(), 0);
-    EXPECT_EQ(adapter->magnifyTenths(), 100);
-    EXPECT_EQ(item("mfScaleText")->property("text").toString(), QStringLiteral("x10.0"));
+    // The camera's report of the end reaches the window from the adapter's worker.
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            return adapter->magnifyTenths() == 100 &&
+                   item("mfScaleText")->property("text").toString() == magnification(100);
+        },
+        5000))
+        << adapter->magnifyTenths() << " " << item("mfScaleText")->property("text").toString().toStdString();
 }
 
 // MF Adjust by the camera's focus mode and AF area.
