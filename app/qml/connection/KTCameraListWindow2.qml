@@ -133,8 +133,6 @@ Window {
         }
         const old = rows
         rows = list.map(function (values) { return cameraRow.createObject(root, values) })
-        if (old.indexOf(tetherRow) >= 0)
-            tetherRow = rowOf(tetherSerial)
         for (let i = 0; i < old.length; ++i)
             old[i].destroy()
     }
@@ -226,9 +224,6 @@ Window {
             a[field] = b[field]
             b[field] = value
         }
-        // A pending confirmation stays with its camera.
-        if (tetherRow === a || tetherRow === b)
-            tetherRow = tetherRow === a ? b : a
         writeRowsBack()
         deviceAdapter.camera_list_update_camera_list()
         const checked = checkedRow()
