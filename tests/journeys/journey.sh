@@ -1788,6 +1788,8 @@ journey_reach_every_control() {
   start_app
   local main flash prefs lv w h before
   main=$(connect)
+  # Fitted to the screen once the window manager has framed it, which a loaded machine does late.
+  within 10 framed_on_screen "$main"
   on_screen "$main" "the main window"
   read -r w h < <(logical_size "$main")
   [ "$h" -lt 669 ] || fail "the main window is $h high on this screen, not cut"
