@@ -1799,7 +1799,8 @@ journey_reach_every_control() {
   lv=$(wait_window '^LIVE VIEW$' 20)
   sleep 1
   maximise "$lv"
-  sleep 1
+  # Fitted to the screen once the window manager has framed it maximised.
+  within 10 framed_on_screen "$lv"
   on_screen "$lv" "live view maximised"
   import -window root "$out/journey_${journey}_liveview.png" 2>/dev/null
   live_view_popups_reached
