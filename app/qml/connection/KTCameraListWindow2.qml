@@ -125,16 +125,20 @@ Window {
     }
 
     // The rows take the values read: in place while as many cameras are listed, else anew.
+    // A pending tether confirmation follows its camera: a row may now hold another camera, or be
+    // gone.
     function setRows(list) {
         if (list.length === rows.length) {
             for (let i = 0; i < list.length; ++i)
                 Object.assign(rows[i], list[i])
-            return
+        } else {
+            const old = rows
+            rows = list.map(function (values) { return cameraRow.createObject(root, values) })
+            for (let i = 0; i < old.length; ++i)
+                old[i].destroy()
         }
-        const old = rows
-        rows = list.map(function (values) { return cameraRow.createObject(root, values) })
-        for (let i = 0; i < old.length; ++i)
-            old[i].destroy()
+        if (tetherSerial !== "")
+            tetherRow = rowOf(tetherSerial)
     }
 
     function rowOf(serial) {

@@ -505,6 +505,25 @@ Item {
                     [KT.Utilities.PowerSaving_ConfirmationDialog])
         }
 
+        // A re-reading of the list while a confirmation is up (the windows' set-up after a
+        // connection) leaves it with its camera, wherever that camera is listed now.
+        function test_pendingTetherFollowsItsCamera_data() {
+            return [
+                { tag: "same cameras, another order", listed: [1, 0] },
+                { tag: "a camera more", listed: [2, 0, 1] }
+            ]
+        }
+        function test_pendingTetherFollowsItsCamera(data) {
+            const list = cameras(3)
+            showWith([list[0], list[1]])
+            window.tetherRow = window.rows[1]
+            window.tetherSerial = "SN2"
+            deviceAdapter.setCameras(data.listed.map(function (i) { return list[i] }))
+            window.initCameraSetting()
+            verify(window.rows.indexOf(window.tetherRow) >= 0, "a row of the list")
+            compare(window.tetherRow.cameraSerialNo, "SN2")
+        }
+
         function test_sendCommandChecks() {
             show(3)
             const checkOf = function (i) { return findChild(row(i), "sendCmdCheck").source }
