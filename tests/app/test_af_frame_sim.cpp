@@ -66,7 +66,7 @@ protected:
         setSetting(*camera, kAfAreaTag, value);
         ASSERT_EQ(adapter->adp_KRV_func_api_AF_Config_GetCapability(), DA::Ternary_True);
         ASSERT_EQ(adapter->adp_KRV_func_api_Get_AFAE_DisplayState(), DA::Ternary_True);
-        settle();
+        delivered();
         QMetaObject::invokeMethod(window.get(), "cameraValueGetComplete");
     }
     // The camera shows `preset` and the adapter reads both records, as on their events.
@@ -74,7 +74,7 @@ protected:
         ASSERT_TRUE(camera->api().inUse().afPreset(*camera, name));
         ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
         ASSERT_EQ(adapter->adp_KRV_func_api_GetAFInfo(), DA::Ternary_True);
-        settle();
+        delivered();
     }
     void call(const char* method, int x, int y) {
         QMetaObject::invokeMethod(frame, method, Q_ARG(QVariant, x), Q_ARG(QVariant, y));
@@ -186,7 +186,7 @@ TEST_F(AfFrameSim, AClickMovesTheCamerasAreaAndTheNextInformationDrawsItThere) {
     // The camera's next AF information, as read on its events.
     ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
     ASSERT_EQ(adapter->adp_KRV_func_api_GetAFInfo(), DA::Ternary_True);
-    settle();
+    delivered();
     EXPECT_EQ(frame->property("center_x").toInt(), 700);
     EXPECT_EQ(frame->property("center_y").toInt(), 250);
     EXPECT_TRUE(piece("center_rect")->isVisible());

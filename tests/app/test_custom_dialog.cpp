@@ -68,8 +68,7 @@ TEST(CustomDialog, TypesGiveTextsAndButtons) {
         EXPECT_EQ(d->windowModality(), Qt::ApplicationModal);
         d->close();
         EXPECT_EQ(host.calls, std::vector<std::string>{"closed"});
-        QTest::qWait(1);
-        EXPECT_TRUE(d.isNull());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.isNull(); }));
     }
 }
 
@@ -88,7 +87,8 @@ TEST(CustomDialog, ButtonsAnswerAcceptedBeforeClosed) {
         d->buttonBox()->button(QDialogButtonBox::No)->click();
         EXPECT_EQ(host.calls, std::vector<std::string>{"closed"});
     }
-    QTest::qWait(1);
+    // The closed dialogs go with their deferred deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(CustomDialog, EnterAnywhereAnswersOnceThenNothing) {
@@ -104,8 +104,7 @@ TEST(CustomDialog, EnterAnywhereAnswersOnceThenNothing) {
             expected.push_back("accepted");
         expected.push_back("closed");
         EXPECT_EQ(host.calls, expected);
-        QTest::qWait(1);
-        EXPECT_TRUE(d.isNull());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.isNull(); }));
         // The filter went with the dialog.
         QTest::keyClick(&other, Qt::Key_Enter);
         EXPECT_EQ(host.calls, expected);

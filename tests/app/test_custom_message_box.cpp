@@ -167,7 +167,8 @@ TEST(CustomMessageBox, HiddenDuringItsLoopClosesWithoutAnswer) {
     mb.setVisible(true);
     EXPECT_FALSE(mb.visible());
     QTRY_VERIFY_WITH_TIMEOUT(shown.isNull(), 2000);
-    QTest::qWait(20);
+    // An answer the box queued before it went would be delivered now.
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(log.seen.empty());
     EXPECT_EQ(mb.clickedButton(), 0);
 

@@ -284,18 +284,13 @@ TEST_F(MainE2E, TheRootForwardsTheMainWindowsSignals) {
     };
     // A status the camera-list window can only have from a stale row: the update reads it anew.
     auto staleRows = [&] {
-        QVariantList rows = list->property("rows").toList();
-        for (QVariant& row : rows) {
-            QVariantMap m = row.toMap();
-            m[QStringLiteral("camTetherModeStatus")] = -77;
-            row = m;
-        }
-        list->setProperty("rows", rows);
+        for (const QVariant& row : list->property("rows").toList())
+            row.value<QObject*>()->setProperty("camTetherModeStatus", -77);
     };
     auto rowsRead = [&] {
         const QVariantList rows = list->property("rows").toList();
         return !rows.isEmpty() &&
-               rows.first().toMap().value(QStringLiteral("camTetherModeStatus")).toInt() != -77;
+               rows.first().value<QObject*>()->property("camTetherModeStatus").toInt() != -77;
     };
     const bool flashShown = flash->property("visible").toBool();
     size_t stops = 0, starts = 0;

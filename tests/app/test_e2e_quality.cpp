@@ -128,7 +128,9 @@ TEST_F(QualityE2E, TheMovieQualityWindowFiltersTheCamerasListAndAChosenRowReache
 
     // The main window's own show settles first: a side window opened before it is hidden with
     // it (the window's visible property leads the show).
-    pumpUntil([] { return false; }, 2500);
+    QQuickWindow* main = quickWindow("mainWindow");
+    ASSERT_TRUE(pumpUntil([&] { return main->isExposed(); }, 10000));
+    ASSERT_TRUE(firstShowFitted("mainWindow"));
 
     click(button);
     QQuickWindow* mq = qobject_cast<QQuickWindow*>(windowPopup("KTMainMovieQualityPopup"));

@@ -204,13 +204,13 @@ TEST_F(RootE2E, TheCameraListSwitchesToTheSecondCamera) {
     QMetaObject::invokeMethod(list, "showPopup");
     const QVariantList rows = list->property("rows").toList();
     ASSERT_EQ(rows.size(), 2);
+    const QString second = rows.at(1).value<QObject*>()->property("cameraSerialNo").toString();
     const QString before = adapter->camName();
     QMetaObject::invokeMethod(list, "selectRow", Q_ARG(QVariant, 1));
     ASSERT_TRUE(pumpUntil(
         [&] { return connectStatus() == Utilities::CamConnectSts_SuccessBackground; }, 15000));
     EXPECT_NE(adapter->camName(), before);
-    EXPECT_EQ(adapter->camCurrentSelectedSerialNo(),
-              rows.at(1).toMap().value(QStringLiteral("cameraSerialNo")).toString());
+    EXPECT_EQ(adapter->camCurrentSelectedSerialNo(), second);
 }
 
 TEST_F(RootE2E, LosingBothCamerasHidesTheWindowsAndSearchesAgain) {

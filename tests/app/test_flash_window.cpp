@@ -89,7 +89,7 @@ protected:
         ASSERT_EQ(flash->adp_KRV_func_api_Reg_NotifyCallback(), DA::Ternary_True);
         ASSERT_EQ(flash->adp_KRV_func_api_Strobe_GetCapability(), DA::Ternary_True);
         ASSERT_EQ(flash->adp_KRV_func_api_Strobe2_GetCapability(), DA::Ternary_True);
-        settle();
+        delivered();
 
         settings = std::make_unique<ApplicationSettings>();
         utilities = std::make_unique<Utilities>();
@@ -208,8 +208,9 @@ TEST_F(FlashWindowSim, AModeChosenInTheWindowReachesTheCameraAndTheStrobeIsReadA
     EXPECT_TRUE(pumpUntil([&] { return flash->capabilityReads() > reads; }))
         << "the Strobe capability is read again";
     EXPECT_FALSE(popup->property("visible").toBool());
-    settle();
-    EXPECT_EQ(mode->property("value").toInt(), int(Utilities::FlshM_SlowSync));
+    // The read's values reach the window from the adapter's worker.
+    EXPECT_TRUE(pumpUntil([&] { return mode->property("value").toInt() == int(Utilities::FlshM_SlowSync); }))
+        << mode->property("value").toInt();
 }
 
 TEST_F(FlashWindowSim, AFlashCompensationChangedOnTheCameraMovesTheSlider) {

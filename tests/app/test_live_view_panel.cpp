@@ -114,6 +114,10 @@ protected:
         QMetaObject::invokeMethod(target, method, Q_RETURN_ARG(QVariant, r), Q_ARG(QVariant, a));
         return r;
     }
+    // The magnification as the panel shows it, from the camera's tenths.
+    static QString magnification(int tenths) {
+        return QStringLiteral("x%1.%2").arg(tenths / 10).arg(tenths % 10);
+    }
     void show() {
         window->setProperty("visible", true);
         auto* w = qobject_cast<QQuickWindow*>(window.get());
@@ -130,14 +134,13 @@ protected:
         const QWindow::Visibility wanted = on ? QWindow::Minimized : QWindow::Windowed;
         on ? w->showMinimized() : w->showNormal();
         ASSERT_TRUE(pumpUntil([&] { return w->visibility() == wanted; }, 3000)) << w->visibility();
-        settle();
+        delivered();
     }
     // The focus mode and AF area the camera reports, read as after a values read.
     void focus(uint64_t mode, uint64_t area) {
         setSetting(*camera, kFocusModeTag, mode);
         setSetting(*camera, kAfAreaTag, area);
         ASSERT_EQ(adapter->adp_KRV_func_api_AF_Config_GetCapability(), DA::Ternary_True);
-        settle();
         QMetaObject::invokeMethod(window.get(), "cameraValueGetComplete");
     }
     size_t controlsOf(uint32_t code) {
@@ -163,18 +166,31 @@ protected:
         release(button);
     }
     void click(const char* name) { click(item(name)); }
-    // The camera's status changes by itself and it tells the PC; the window takes it.
+    // The camera's status changes by itself and it tells the PC; the window takes it (the
+    // adapter's worker stores the status, then tells the GUI thread).
     void status(uint16_t word) {
         camera->api().inUse().reportStatus(*camera, word);
-        ASSERT_TRUE(pumpUntil([&] { return adapter->cameraStatus() == word; }, 5000)) << word;
-        settle();
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return adapter->cameraStatus() == word &&
+                       window->property("cameraStatusValue").toInt() == word;
+            },
+            5000))
+            << word;
     }
-    // The camera's white balance changes (camera value `code`) and it tells the PC.
+    // The camera's white balance changes (camera value `code`) and it tells the PC; the window
+    // hears of it (the adapter's worker stores the value, then signals it to the GUI thread).
     void whiteBalance(uint64_t code, int expected) {
+        const QMetaObject* meta = adapter->metaObject();
+        QSignalSpy told(adapter.get(),
+                        meta->property(meta->indexOfProperty("whiteBalance")).notifySignal());
+        const bool changes = adapter->whiteBalance() != expected;
         setSetting(*camera, kWhiteBalanceTag, code);
         camera->emitEvent(kSettingChanged, {kWhiteBalanceGroup});
-        ASSERT_TRUE(pumpUntil([&] { return adapter->whiteBalance() == expected; }, 5000)) << expected;
-        settle();
+        ASSERT_TRUE(pumpUntil(
+            [&] { return adapter->whiteBalance() == expected && (!changes || told.count() > 0); },
+            5000))
+            << expected;
     }
     // A click on the middle of the live picture.
     void clickPicture() {
@@ -226,7 +242,7 @@ TEST_F(LiveViewPanel, MenuAndAfFramesSetTheRowsAndTheHistogram) {
         SCOPED_TRACE(c.name);
         adapter->setRecCtrlMenuEnable(c.menu);
         adapter->setAfFramesMax(c.frames);
-        settle();
+        delivered();
         EXPECT_EQ(panel->property("rowCount").toInt(), c.rows);
         EXPECT_EQ(int(item("panelHistogram")->height()), c.histogram);
         EXPECT_EQ(item("menuButton")->isVisible(), c.menu);
@@ -237,16 +253,16 @@ TEST_F(LiveViewPanel, MenuAndAfFramesSetTheRowsAndTheHistogram) {
 // "All Cameras" checked disables MENU and saves the tools' states.
 TEST_F(LiveViewPanel, AllCamerasCheckedDisablesTheMenu) {
     adapter->setRecCtrlMenuEnable(true);
-    settle();
+    delivered();
     QQuickItem* menu = item("menuButton");
     EXPECT_TRUE(menu->isEnabled());
     window->setProperty("lv_level_indicator_on_off", true);
     adapter->setBtnAllCameraStatus(CameraValues::BtnAllCameraStatus_Checked);
-    settle();
+    delivered();
     EXPECT_FALSE(menu->isEnabled());
     EXPECT_TRUE(panel->property("levelIndicatorChecked_Save").toBool());
     adapter->setBtnAllCameraStatus(CameraValues::BtnAllCameraStatus_Unchecked);
-    settle();
+    delivered();
     EXPECT_TRUE(menu->isEnabled());
 }
 
@@ -268,7 +284,7 @@ TEST_F(LiveViewPanel, TheLensZoomSliderFollowsTheLens) {
 // which shows that ratio and opens its list, not "-".
 TEST_F(LiveViewPanel, TheAspectRatioButtonShowsTheCamerasRatio) {
     ASSERT_EQ(adapter->adp_KRV_func_api_ImageInfo_GetCapability(), DA::Ternary_True);
-    settle();
+    delivered();
     QMetaObject::invokeMethod(window.get(), "cameraValueGetComplete");
     QQuickItem* button = item("aspectRatioButton");
     ASSERT_NE(button, nullptr);
@@ -288,17 +304,19 @@ TEST_F(LiveViewPanel, TheQualityChoiceOffersTheCamerasQualitiesAndWritesThePick)
     camera->api().inUse().setRecommendedImages(
         2, 2, Images{{liveViewResolution(640, 360), 1, 30}, {liveViewResolution(1920, 1080), 1, 30}});
     ASSERT_EQ(adapter->adp_KRV_func_api_LiveView_Str_Get_Recom_Img(), DA::Ternary_True);
-    settle();
+    delivered();
     ASSERT_TRUE(button->isVisible());
     EXPECT_TRUE(button->isEnabled());
     // Shown, the window reads the qualities again and the camera's transfer image, which is none
     // of the offered ones: the chosen quality is sent.
     const size_t reads = received(*camera, 0x9414, 0x0D800011);
+    QSignalSpy told(adapter.get(), &DA::imgQualityChanged);
     show();
+    // (The worker sends, then tells the window.)
     ASSERT_TRUE(pumpUntil([&] {
-        return received(*camera, 0x9414, 0x0D800011) > reads && received(*camera, kTransferImageSet) >= 1;
+        return received(*camera, 0x9414, 0x0D800011) > reads && received(*camera, kTransferImageSet) >= 1 &&
+               told.count() >= 1;
     }, 5000));
-    settle();
     click(button);
     QQuickItem* popup = item("liveViewOptionPopup");
     ASSERT_TRUE(pumpUntil([&] { return popup->isVisible(); }, 10000));
@@ -341,7 +359,7 @@ TEST_F(LiveViewPanel, TheQualityChoiceOffersTheCamerasQualitiesAndWritesThePick)
 
     camera->api().inUse().setRecommendedImages(0, 0, {});
     ASSERT_EQ(adapter->adp_KRV_func_api_LiveView_Str_Get_Recom_Img(), DA::Ternary_True);
-    settle();
+    delivered();
     EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(button->property("optionText").toString(), QStringLiteral("-"));
 }
@@ -353,7 +371,7 @@ TEST_F(LiveViewPanel, TheQualityListOpensOverItsButton) {
         2, 2, Images{{liveViewResolution(640, 360), 1, 30}, {liveViewResolution(1920, 1080), 1, 30}});
     ASSERT_EQ(adapter->adp_KRV_func_api_LiveView_Str_Get_Recom_Img(), DA::Ternary_True);
     show();
-    settle();
+    delivered();
     QQuickItem* popup = item("liveViewOptionPopup");
     auto* frameOf = popup->property("frame").value<QQuickItem*>();
     ASSERT_NE(frameOf, nullptr);
@@ -387,7 +405,7 @@ TEST_F(LiveViewPanel, APickDuringCompositeShootingSendsNothing) {
     shooting.status = 3;
     camera->api().inUse().setComposite(shooting);
     ASSERT_EQ(adapter->adp_KRV_func_api_Lv_Composite_Get_Shooting_Status(), DA::Ternary_True);
-    settle();
+    delivered();
     camera->clearHistory();
     QObject* button = item("imageQualityButton");
     QMetaObject::invokeMethod(button, "clickSub");
@@ -445,7 +463,7 @@ TEST_F(LiveViewPanel, MfZoomStartsWhatTheOverlaysModeCallsFor) {
         ASSERT_EQ(adapter->adp_KRV_func_api_CameraMode_GetCapability(), DA::Ternary_True);
         adapter->setLvMagEnable(c.movieLvMag);
         adapter->setAfPointScopeEnable(c.pointScope);
-        settle();
+        delivered();
         ASSERT_EQ(adapter->isExpMovieMode(), c.movieLvMag);
         window->setProperty("afaeStartFlg", c.lock);
         QMetaObject::invokeMethod(frame, "changeMode", Q_ARG(QVariant, overlayMode(c.mode)));
@@ -480,7 +498,7 @@ TEST_F(LiveViewPanel, MfZoomStartsWhatTheOverlaysModeCallsFor) {
                        !mfZoom->property("checked").toBool();
             },
             5000));
-        settle();
+        delivered();
     }
 }
 
@@ -507,7 +525,7 @@ TEST_F(LiveViewPanel, TheMfZoomArrowsStepTheCamerasMagnificationInTenths) {
     };
     focus(kCamMf, kCamOnePoint);
     ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
-    settle();
+    delivered();
     show();
     ASSERT_EQ(frame->property("mode").toInt(), overlayMode("mf"));
     camera->api().inUse().af().setPinpoint(0xFFFF, 60, 0);
@@ -515,9 +533,13 @@ TEST_F(LiveViewPanel, TheMfZoomArrowsStepTheCamerasMagnificationInTenths) {
     ASSERT_TRUE(mfZoom->isEnabled());
     click(mfZoom);
     EXPECT_EQ(controlsOf(kMfAssistStart), 1u);
-    ASSERT_TRUE(pumpUntil([&] { return adapter->mfa_mode() == CameraValues::AsModCur_Zoom; }, 5000));
-    settle();
-    ASSERT_TRUE(mfZoom->property("checked").toBool());
+    // The worker stores the mode, then tells the window.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return adapter->mfa_mode() == CameraValues::AsModCur_Zoom &&
+                   mfZoom->property("checked").toBool();
+        },
+        5000));
     QSignalSpy errors(adapter.get(), &DA::settingErrorNotify);
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.arrow << " from " << c.start);
@@ -526,15 +548,19 @@ TEST_F(LiveViewPanel, TheMfZoomArrowsStepTheCamerasMagnificationInTenths) {
         camera->api().inUse().af().setPinpoint(1, uint16_t(c.start), 0);
         camera->emitEvent(kSettingChanged, {kAfFrameGroup});
         // The user clicks once the window shows the camera's value (a step is clamped from it).
-        ASSERT_TRUE(pumpUntil([&] { return adapter->magnifyTenths() == c.start; }, 5000))
-            << adapter->magnifyTenths();
-        settle();
+        const auto shownText = [&] { return item("mfScaleText")->property("text").toString(); };
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return adapter->magnifyTenths() == c.start && shownText() == magnification(c.start);
+            },
+            5000))
+            << adapter->magnifyTenths() << " " << shownText().toStdString();
         ASSERT_TRUE(mfZoom->property("checked").toBool());
         const size_t sent = controlsOf(kMfAssistRatio);
         QQuickItem* arrow = item(c.arrow);
         ASSERT_TRUE(arrow->isEnabled());
         click(arrow);
-        settle();
+        delivered();
         EXPECT_EQ(camera->api().inUse().af().magnification(), c.expected);
         if (c.expected == c.start) {
             EXPECT_EQ(controlsOf(kMfAssistRatio), sent) << "asked at the end";
@@ -559,14 +585,17 @@ TEST_F(LiveViewPanel, TheMfZoomArrowsStepTheCamerasMagnificationInTenths) {
 TEST_F(LiveViewPanel, AfterMfZoomTheMfFrameStandsOnThePicture) {
     focus(kCamMf, kCamOnePoint);
     ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
-    settle();
+    delivered();
     show();
     ASSERT_EQ(frame->property("mode").toInt(), overlayMode("mf"));
     QQuickItem* mfZoom = item("mfZoomButton");
     click(mfZoom);
-    ASSERT_TRUE(pumpUntil([&] { return adapter->mfa_mode() == CameraValues::AsModCur_Zoom; }, 5000));
-    settle();
-    ASSERT_TRUE(mfZoom->property("checked").toBool());
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return adapter->mfa_mode() == CameraValues::AsModCur_Zoom &&
+                   mfZoom->property("checked").toBool();
+        },
+        5000));
     click(mfZoom);
     ASSERT_TRUE(pumpUntil(
         [&] {
@@ -578,7 +607,7 @@ TEST_F(LiveViewPanel, AfterMfZoomTheMfFrameStandsOnThePicture) {
     ASSERT_TRUE(camera->api().inUse().afPreset(*camera, "moving"));
     ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
     ASSERT_EQ(adapter->adp_KRV_func_api_GetAFInfo(), DA::Ternary_True);
-    settle();
+    delivered();
     ASSERT_EQ(frame->property("mode").toInt(), overlayMode("mf"));
     EXPECT_TRUE(item("center_rect")->isVisible());
     const int x = frame->property("center_x").toInt(), y = frame->property("center_y").toInt();
@@ -613,24 +642,34 @@ TEST_F(LiveViewPanel, EachMagnifierTakesTheArrowsTenthsByItsOwnCommand) {
         focus(c.focusMode, c.area);
         camera->api().inUse().af().setPinpoint(0xFFFF, 56, 0);
         ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
-        settle();
+        delivered();
         ASSERT_TRUE(mfZoom->isEnabled());
         ASSERT_FALSE(mfZoom->property("checked").toBool());
         click(mfZoom);
-        ASSERT_TRUE(pumpUntil([&] { return adapter->mfa_mode() != CameraValues::AsModCur_Off; }, 5000));
-        settle();
-        ASSERT_TRUE(mfZoom->property("checked").toBool());
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return adapter->mfa_mode() != CameraValues::AsModCur_Off &&
+                       mfZoom->property("checked").toBool();
+            },
+            5000));
         const size_t sent = controlsOf(c.command);
         click("mfZoomPlus10");
-        settle();
+        delivered();
         ASSERT_EQ(controlsOf(c.command), sent + 1);
         const std::vector<uint32_t> params = camera->api().controls().back().params;
         EXPECT_EQ(params, (std::vector<uint32_t>{1, 0, 10}));
         EXPECT_EQ(camera->api().inUse().af().magnification(), 66);
-        EXPECT_EQ(item("mfScaleText")->property("text").toString(), QStringLiteral("x6.6"));
+        // The camera's report of it reaches the window from the adapter's worker.
+        const auto shownText = [&] { return item("mfScaleText")->property("text").toString(); };
+        EXPECT_TRUE(pumpUntil([&] { return shownText() == magnification(66); }, 5000))
+            << shownText().toStdString();
         click(mfZoom);
-        ASSERT_TRUE(pumpUntil([&] { return adapter->mfa_mode() == CameraValues::AsModCur_Off; }, 5000));
-        settle();
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return adapter->mfa_mode() == CameraValues::AsModCur_Off &&
+                       !mfZoom->property("checked").toBool();
+            },
+            5000));
     }
 }
 
@@ -641,16 +680,20 @@ TEST_F(LiveViewPanel, TheHeldArrowRepeatsUpToTheCamerasEnd) {
     constexpr uint32_t kMfAssistRatio = 0x03000052;
     focus(kCamMf, kCamOnePoint);
     ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
-    settle();
+    delivered();
     ASSERT_EQ(frame->property("mode").toInt(), overlayMode("mf"));
     show();
     click("mfZoomButton");
     ASSERT_TRUE(pumpUntil([&] { return adapter->mfa_mode() == CameraValues::AsModCur_Zoom; }, 5000));
     camera->api().inUse().af().setPinpoint(1, 65, 0);
     camera->emitEvent(kSettingChanged, {kAfFrameGroup});
-    ASSERT_TRUE(pumpUntil([&] { return adapter->magnifyTenths() == 65; }, 5000))
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return adapter->magnifyTenths() == 65 &&
+                   item("mfScaleText")->property("text").toString() == magnification(65);
+        },
+        5000))
         << adapter->magnifyTenths();
-    settle();
     QQuickItem* plus = item("mfZoomPlus10");
     ASSERT_TRUE(plus->isEnabled());
     QSignalSpy errors(adapter.get(), &DA::settingErrorNotify);
@@ -663,11 +706,17 @@ TEST_F(LiveViewPanel, TheHeldArrowRepeatsUpToTheCamerasEnd) {
     EXPECT_TRUE(pumpUntil([&] { return !repeat->property("running").toBool(); }, 5000))
         << "the repeat goes on at the end";
     release(plus);
-    settle();
+    delivered();
     EXPECT_EQ(controlsOf(kMfAssistRatio) - before, 4u) << "asked past the end, or a step lost";
     EXPECT_EQ(errors.count(), 0);
-    EXPECT_EQ(adapter->magnifyTenths(), 100);
-    EXPECT_EQ(item("mfScaleText")->property("text").toString(), QStringLiteral("x10.0"));
+    // The camera's report of the end reaches the window from the adapter's worker.
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            return adapter->magnifyTenths() == 100 &&
+                   item("mfScaleText")->property("text").toString() == magnification(100);
+        },
+        5000))
+        << adapter->magnifyTenths() << " " << item("mfScaleText")->property("text").toString().toStdString();
 }
 
 // MF Adjust by the camera's focus mode and AF area.
@@ -723,7 +772,7 @@ TEST_F(LiveViewPanel, TetherOffPausesLiveViewAndDisablesThePanel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         adapter->setPwTetherConnectMode(c.tether);
-        settle();
+        delivered();
         EXPECT_EQ(item("panelTools")->isEnabled(), c.panelEnabled);
         EXPECT_FALSE(item("maskpanel")->isVisible());
         ASSERT_TRUE(pumpUntil(
@@ -749,7 +798,7 @@ TEST_F(LiveViewPanel, TheFocusSelectDriveModeSetsTheOverlaysMode) {
         setSetting(*camera, kDriveModeTag, c.drive);
         ASSERT_EQ(adapter->adp_KRV_func_api_CameraMode_Get_DriveMode(nullptr, QString()),
                   DA::Ternary_True);
-        settle();
+        delivered();
         EXPECT_EQ(frame->property("mode").toInt(), overlayMode(c.mode));
     }
 }
@@ -782,13 +831,13 @@ TEST_F(LiveViewPanel, TheRecordingModeSetsMfZoomWhereLiveViewMagnifies) {
         adapter->setLvMagEnable(c.lvMag);
         camera->api().inUse().af().setPinpoint(c.assist, 20, 4);
         ASSERT_EQ(adapter->adp_KRV_func_api_RecInfo_AF_Frame_GetCapability(), DA::Ternary_True);
-        settle();
+        delivered();
         ASSERT_EQ(adapter->mfa_mode(), int(c.assist));
         QMetaObject::invokeMethod(panel, "setMfZoomChecked", Q_ARG(QVariant, c.before));
         setSetting(*camera, kModePosTag, c.mode);
         QSignalSpy changed(adapter.get(), &DA::recordingModeChanged);
         ASSERT_EQ(adapter->adp_KRV_func_api_CameraMode_GetCapability(), DA::Ternary_True);
-        settle();
+        delivered();
         ASSERT_EQ(changed.count(), 1);
         EXPECT_EQ(panel->property("mfZoomChecked").toBool(), c.after);
     }
@@ -817,10 +866,7 @@ TEST_F(LiveViewPanel, HidingTheWindowEndsTheCamerasMenu) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         show();
-        camera->api().inUse().reportStatus(*camera, c.status);
-        ASSERT_TRUE(pumpUntil([&] { return adapter->cameraStatus() == c.status; }, 5000));
-        settle();
-        ASSERT_EQ(window->property("cameraStatusValue").toInt(), int(c.status));
+        status(c.status);
         const size_t before = controlsOf(kMenuEnd);
         ASSERT_TRUE(video->getVideoOutVisibleStatus());
         if (c.close)
@@ -846,7 +892,7 @@ TEST_F(LiveViewPanel, AGuideLineDraggedToAnEdgeStoresItsEnd) {
     // A line starts at its position, rounded up to a whole pixel: 33 % of 1001 is 331.
     lines->setSize(QSizeF(1001, 300));
     window->setProperty("lvGuideLine_horizontal1_pos", 33);
-    settle();
+    delivered();
     EXPECT_EQ(item("guideLineBar_horizontal1")->mapToItem(lines, QPointF(0, 0)).x(), 331);
     EXPECT_EQ(item("guideLineBar_Vertical1")->mapToItem(lines, QPointF(0, 0)).y(), 75);
     lines->setSize(QSizeF(400, 300));
@@ -991,7 +1037,7 @@ TEST_F(LiveViewPanel, WhateverEndsAWhiteSetGivesTheCursorBack) {
     auto multi = [&](bool on) {
         adapter->data().isMultiviewMode = on;
         Q_EMIT adapter->isMultiviewModeChanged();
-        settle();
+        delivered();
     };
     // Multi-view and back: the panel keeps the waiting set and gives it back.
     auto multiAndBack = [&] {
@@ -1120,10 +1166,14 @@ TEST_F(LiveViewPanel, MfZoomFollowsTheCamerasMagnifier) {
         SCOPED_TRACE(c.name);
         camera->api().inUse().af().setAssist(c.mode, kPinpointAssist);
         camera->emitEvent(kSettingChanged, {kAfFrameGroup});
-        ASSERT_TRUE(pumpUntil([&] { return adapter->mfa_mode() == int(c.mode); }, 5000));
-        settle();
+        // The worker stores the mode, then tells the window.
+        EXPECT_TRUE(pumpUntil(
+            [&] {
+                return adapter->mfa_mode() == int(c.mode) && checked("mfZoomButton") == c.checked;
+            },
+            5000))
+            << adapter->mfa_mode() << " " << checked("mfZoomButton");
         EXPECT_TRUE(item("mfZoomButton")->isEnabled());
-        EXPECT_EQ(checked("mfZoomButton"), c.checked);
     }
 }
 
@@ -1138,13 +1188,13 @@ TEST_F(LiveViewPanel, TheAfFrameShowsOnlyByTheWindowsRule) {
     // tell it.
     auto lostAndBack = [&] {
         adapter->setIsCamerasConnected(false);
-        settle();
+        delivered();
         EXPECT_FALSE(frame->isVisible());
         adapter->setIsCamerasConnected(true);
-        settle();
+        delivered();
     };
     adapter->setIsCamerasConnected(true);
-    settle();
+    delivered();
     {
         SCOPED_TRACE("the camera's menu, the icon clicked twice");
         status(kMenu);
@@ -1184,7 +1234,7 @@ TEST_F(LiveViewPanel, MultiViewTakesTheToolsAndGivesThemBack) {
     auto multi = [&](bool on) {
         adapter->data().isMultiviewMode = on;
         Q_EMIT adapter->isMultiviewModeChanged();
-        settle();
+        delivered();
     };
     multi(true);
     EXPECT_EQ(panel->property("controlItemSetting").toInt(), 2);
@@ -1279,7 +1329,7 @@ TEST_F(LiveViewPanel, AStatusThatTakesThePanelGivesItBack) {
         window->setProperty("lv_grid_indicator_on_off", false);
         window->setProperty("lv_rotation_mode", false);
         window->setProperty("lv_rotation", 0);
-        settle();
+        delivered();
         if (c.before == ToolsOn) {
             click("levelButton");
             click("gridButton");
@@ -1329,7 +1379,12 @@ TEST_F(LiveViewPanel, TheRotationButtonsTurnThePicture) {
     // The simulated camera turns its posture every second unless it is held: hold it upright, so
     // that the automatic rotation the gauge adds is 0.
     camera->api().inUse().liveView().setTilt(0, 0);
-    pumpUntil([] { return false; }, 300);  // a frame made before the hold may still be on its way
+    // A frame made before the hold may still be on its way: two more fetched, and the second
+    // was made held.
+    LiveViewManager* manager = adapter->liveViewManager();
+    const QByteArray selected = manager->selectedCamera().deviceUuid;
+    const quint64 fetched = manager->cameraStats(selected).fetched;
+    ASSERT_TRUE(pumpUntil([&] { return manager->cameraStats(selected).fetched >= fetched + 2; }, 10000));
     ASSERT_TRUE(pumpUntil([&] { return windowInt("lv_rotation_auto") == 0; }, 10000));
     struct Case {
         const char* name;
@@ -1377,7 +1432,7 @@ TEST_F(LiveViewPanel, TheWindowFollowsTheCamerasStates) {
     window->setProperty("lv_grid_indicator_on_off", true);
     window->setProperty("lv_level_indicator_on_off", true);
     window->setProperty("lv_gline_indicator_on_off", true);
-    settle();
+    delivered();
     auto overlaysShown = [&] {
         return shown("gridIndicator") && shown("levelIndicator") && shown("guideLineIndicator") &&
                frame->isVisible();
@@ -1406,10 +1461,16 @@ TEST_F(LiveViewPanel, TheWindowFollowsTheCamerasStates) {
             composite.status = c.status;
             camera->api().inUse().setComposite(composite);
             camera->emitEvent(0xC107, {0x12000070});
-            ASSERT_TRUE(pumpUntil([&] { return adapter->lvShootingStatus() == c.status; }, 5000));
-            settle();
-            EXPECT_EQ(adapter->lvcShowLvControlItem(), !c.hidden);
-            EXPECT_TRUE(c.hidden ? overlaysHidden() : overlaysShown());
+            // The worker stores the status, then tells the window, which hides or shows its
+            // control items.
+            EXPECT_TRUE(pumpUntil(
+                [&] {
+                    return adapter->lvShootingStatus() == c.status &&
+                           adapter->lvcShowLvControlItem() == !c.hidden &&
+                           (c.hidden ? overlaysHidden() : overlaysShown());
+                },
+                5000))
+                << adapter->lvShootingStatus() << " " << adapter->lvcShowLvControlItem();
         }
     }
     {
@@ -1417,7 +1478,7 @@ TEST_F(LiveViewPanel, TheWindowFollowsTheCamerasStates) {
         auto multi = [&](bool on) {
             adapter->data().isMultiviewMode = on;
             Q_EMIT adapter->isMultiviewModeChanged();
-            settle();
+            delivered();
         };
         camera->api().inUse().setAfRunning(*camera, true);
         ASSERT_TRUE(pumpUntil([&] { return shown("afoff"); }, 5000));
@@ -1457,7 +1518,7 @@ TEST_F(LiveViewPanel, TheWindowFollowsTheCamerasStates) {
         SCOPED_TRACE("busy in power saving with the tether mode off");
         adapter->setCamSupportPowerSaving(true);
         adapter->setPwTetherConnectMode(CameraValues::PwTether_OFF);
-        settle();
+        delivered();
         status(3);
         EXPECT_TRUE(shown("maskpanel"));
         EXPECT_FALSE(shown("cameraOperating"));

@@ -172,7 +172,7 @@ TEST_F(MovieQualityWindow, TheFilterNarrowsTheListAndOkSubmitsIt) {
             choice = child;
     ASSERT_NE(choice, nullptr);
     click(choice);
-    settle();
+    delivered();
     ASSERT_EQ(received(*camera, kSetMovie), 1u);
     EXPECT_EQ(setting(*camera, kPixelTag), 3u);
     const QString after = countText();

@@ -66,7 +66,8 @@ struct PasswordHost : PasswordDialogHost {
 
 class PasswordInputTest : public ::testing::Test {
 protected:
-    void TearDown() override { QTest::qWait(1); }  // deferred deletions
+    // The dialogs closed by a case go with their deferred deletion.
+    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     QString scrambled(const QString& text) {
         return karvotether::scrambler::encryptedText(text, kKey);
     }
@@ -165,8 +166,7 @@ TEST_F(PasswordInputTest, ChangeModeSendsScrambledPasswordsAndStoresTheNewOne) {
         EXPECT_EQ(host.sentMode, PasswordInput::PWM_CHANGE);
         EXPECT_EQ(host.storedPassword, result ? scrambled("NewPass12") : QString());
         EXPECT_EQ(host.calls.back(), "sent");
-        QTest::qWait(1);
-        EXPECT_TRUE(d.isNull());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.isNull(); }));
     }
 }
 
@@ -240,8 +240,7 @@ TEST_F(PasswordInputTest, ClosingAsksForTheNextRequest) {
             expected.push_back("show");
         EXPECT_EQ(host.calls, expected);
         EXPECT_FALSE(d->isVisible());
-        QTest::qWait(1);
-        EXPECT_TRUE(d.isNull());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.isNull(); }));
     }
 }
 

@@ -35,7 +35,7 @@ protected:
         startWorker();
         ASSERT_EQ(adapter->adp_KRV_func_api_PhotoStyle_GetCapability(), DA::Ternary_True);
         ASSERT_EQ(adapter->adp_KRV_func_api_PhotoStyle2_GetCapability(), DA::Ternary_True);
-        settle();
+        delivered();
         registerQmlTypes();
         engine = std::make_unique<QQmlEngine>();
         engine->rootContext()->setContextProperty(QStringLiteral("deviceAdapter"), adapter.get());

@@ -2,7 +2,8 @@
  * While the file named by KRV_HOLD_FLAG exists, every write, fsync and fdatasync of a file open
  * under the folder KRV_HOLD_DIR waits (it goes on once the flag is gone), or with
  * KRV_HOLD_CALLS=read every read of such a file instead; a file named as the flag with ".held"
- * added tells that a call waits. Everything else goes straight to the C library. */
+ * added tells that a call waits, and a file named as the flag with ".step" added lets one waiting
+ * call go on (that call removes it). Everything else goes straight to the C library. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <limits.h>
@@ -44,7 +45,10 @@ static void hold(int fd) {
     FILE* told = fopen(held, "w");
     if (told != NULL)
         fclose(told);
-    while (access(flag, F_OK) == 0)
+    char one[PATH_MAX];
+    snprintf(one, sizeof one, "%s.step", flag);
+    /* Removing the step file is what lets a call go: of several waiting, only one succeeds. */
+    while (access(flag, F_OK) == 0 && unlink(one) != 0)
         nanosleep(&step, NULL);
 }
 

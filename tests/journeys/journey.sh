@@ -283,14 +283,20 @@ sim() {
 
 # --- The application -----------------------------------------------------------------------
 
+# With hold_writes set (hold_writes=1 start_app), the program's writes to its save folder wait
+# while "$work/hold" exists (hold_folder.c).
 start_app() {
   mkdir -p "$work/config" "$work/runtime" "$work/tmp" "$work/pictures"
   chmod 700 "$work/runtime"
-  XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" \
+  local held=()
+  [ -z "${hold_writes:-}" ] ||
+    held=(LD_PRELOAD="$bin/libhold_folder.so" KRV_HOLD_DIR="$work/Pictures" KRV_HOLD_FLAG="$work/hold")
+  env "${held[@]}" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" \
     HOME="$work" KARVOTETHER_UPDATE_URL="https://127.0.0.1:9/update.xml" \
     KRVPTPIF_SIMULATED_USB="$usb_sockets" QT_SCALE_FACTOR=$(awk "BEGIN {print $ui_scale / 100}") \
     setpriv --pdeathsig KILL "$bin/karvotether" -lang="$lang" "$@" >"$work/${app_log:-app}.log" 2>&1 &
   app=$!
+  app_log_file="$work/${app_log:-app}.log"
   pids+=($app)
 }
 
@@ -437,6 +443,19 @@ changed_pixels() {
 
 # differs A B [REGION]: whether two pictures differ (by more than a few pixels).
 differs() { [ "$(changed_pixels "$@")" -gt 20 ]; }
+
+# colours PICTURE [REGION]: how many colours the picture has in the region WxH+X+Y, or in all of
+# it (a window not drawn yet is one plain colour or a few).
+colours() {
+  if [ -n "${2:-}" ]; then
+    convert "$1" -crop "$2" +repage -format %k info:
+  else
+    identify -format %k "$1"
+  fi
+}
+
+# app_said TEXT: the log of the program started last holds the line TEXT.
+app_said() { grep -qF "$1" "$app_log_file"; }
 
 # within SECONDS COMMAND...: whether COMMAND succeeds within SECONDS (stretched), tried every
 # fifth of a second. A state a click leads to is waited for, not assumed after a fixed pause: a
@@ -644,23 +663,25 @@ start_movie_import() {
 }
 
 # import_movie: a movie recorded on the main window's camera and imported, its progress shown
-# and moving until the import ends.
+# and moving until the import ends. The program runs with hold_writes: the import cannot end
+# while the progress is watched, however long the watching takes on a loaded machine (the whole
+# movie is copied in about two seconds).
 import_movie() {
   local progress
-  # Each part of the movie comes a little late (0.3 s at the journeys' time scale), so that its
-  # import lasts the seconds the progress is watched for on any machine: an idle one copies the
-  # whole movie in about two. Every camera is slowed, since the one the main window shows is
-  # whichever the search listed first.
-  local camera
-  for camera in 0 1 2; do sim fault $camera 0x9112 delay 1200 >/dev/null; done
+  # The save folder holds the movie's writes: the import waits at its first one.
+  rm -f "$work/hold.held" "$work/hold.step"
+  touch "$work/hold"
   progress=$(start_movie_import)
-  sleep 0.5
+  within 30 test -e "$work/hold.held" || fail "no write of the movie was held"
   shot "$progress" "$work/progress1.png"
-  sleep 1
-  shot "$progress" "$work/progress2.png"
-  differs "$work/progress1.png" "$work/progress2.png" || fail "the import's progress does not move"
+  # One write goes on, and the import waits again at the next: the progress moves meanwhile.
+  rm -f "$work/hold.held"
+  touch "$work/hold.step"
+  within 30 test -e "$work/hold.held" || fail "the import did not come to its next write"
+  moved() { shot "$progress" "$work/progress2.png" && differs "$work/progress1.png" "$work/progress2.png"; }
+  within 10 moved || fail "the import's progress does not move"
+  rm -f "$work/hold"
   window_gone "$progress" 120 || fail "the movie import did not end within 120 s"
-  for camera in 0 1 2; do sim clear $camera >/dev/null; done
   find "$work" -path "$work/tmp" -prune -o \( -iname '*.mov' -o -iname '*.mp4' \) -print | grep -q . ||
     fail "no movie on disk after the import"
   say "movie imported"
@@ -669,7 +690,7 @@ import_movie() {
 # long_run: fault 1's run. three_cameras_shown, a movie imported, the cards taken out (a release
 # says so), then replug_reconnect; sets main.
 long_run() {
-  three_cameras_shown
+  hold_writes=1 three_cameras_shown
   import_movie
   local camera
   for camera in 0 1 2; do sim card $camera out >/dev/null; done
@@ -722,15 +743,21 @@ lists_of() {
 
 # at_rest: the window in front, the pointer on its neutral place, its picture saved as rest.png
 # once it is drawn (not blank) and stays the same for half a second: a window just opened on a
-# loaded machine may not have drawn yet.
+# loaded machine may not have drawn yet. A window with a live picture (one compared in a region)
+# is taken once the program says the picture shows: until then the window still changes as the
+# live view starts. What is counted is what is compared: the region.
 at_rest() {
+  if [ -n "$pw_region" ]; then
+    within 30 app_said "live view shows a camera picture" ||
+      fail "the program never said that live view shows a camera picture"
+  fi
   xdotool windowactivate --sync "$pw_win" 2>/dev/null || xdotool windowraise "$pw_win"
   xdotool mousemove --window "$pw_win" $pw_neutral
   settled() {
     shot "$pw_win" "$work/rest.png"
     sleep 0.5
     shot "$pw_win" "$work/rest2.png"
-    [ "$(identify -format %k "$work/rest.png")" -gt 16 ] &&
+    [ "$(colours "$work/rest.png" "$pw_region")" -gt 16 ] &&
       ! differs "$work/rest.png" "$work/rest2.png" "$pw_region"
   }
   within 30 settled || fail "the window did not settle to be tried"
@@ -1852,8 +1879,19 @@ live_view_popups_reached() {
   panel_x=$((w - 212))
   [ "$h" -lt 669 ] && panel_x=$((w - 220))
   xdotool mousemove --window "$lv" $((20 * ui_scale / 100)) $((20 * ui_scale / 100))
-  sleep 0.5
-  panel_rest=$(panel_brightness)
+  # The panel at rest once live view shows the camera's picture (the panel changes as live view
+  # starts), drawn and the same half a second later.
+  within 30 app_said "live view shows a camera picture" ||
+    fail "the program never said that live view shows a camera picture"
+  panel_still() {
+    local before
+    before=$(panel_brightness)
+    sleep 0.5
+    panel_rest=$(panel_brightness)
+    [ "$panel_rest" -gt 0 ] &&
+      [ $((before > panel_rest ? before - panel_rest : panel_rest - before)) -le $((panel_rest / 50)) ]
+  }
+  within 30 panel_still || fail "live view's panel did not settle"
 
   click "$lv" $((panel_x + 88)) 188
   sleep 1
@@ -1913,6 +1951,8 @@ journey_reach_every_control() {
   start_app
   local main flash prefs lv w h before
   main=$(connect)
+  # Fitted to the screen once the window manager has framed it, which a loaded machine does late.
+  within 10 framed_on_screen "$main"
   on_screen "$main" "the main window"
   read -r w h < <(logical_size "$main")
   [ "$h" -lt 669 ] || fail "the main window is $h high on this screen, not cut"
@@ -1922,7 +1962,8 @@ journey_reach_every_control() {
   lv=$(wait_window '^LIVE VIEW$' 20)
   sleep 1
   maximise "$lv"
-  sleep 1
+  # Fitted to the screen once the window manager has framed it maximised.
+  within 10 framed_on_screen "$lv"
   on_screen "$lv" "live view maximised"
   import -window root "$out/journey_${journey}_liveview.png" 2>/dev/null
   live_view_popups_reached

@@ -66,6 +66,10 @@ protected:
     static void settle() {
         pumpUntil([] { return false; }, 50);
     }
+    // What the program queued for the GUI thread so far has been delivered there: a window's
+    // news of its own showing or hiding, deferred calls. (What the adapter does on the GUI thread
+    // signals at once; what its worker does is told later and is waited for by its effect.)
+    static void delivered() { QCoreApplication::sendPostedEvents(); }
 
     void setFollower(const QString& uuid, bool sendCmdEnable, bool powerMode = true) {
         std::lock_guard<QRecursiveMutex> map(adapter->data().cameraMapMutex);

@@ -12,7 +12,9 @@ Window {
 
     readonly property int rowHeight: 33
     readonly property int minimumRows: 5
-    // One object per listed camera (see showPopup).
+    // One object per listed camera (see showPopup). A change to a camera changes its object
+    // only: a new array would make the view build every row anew, and the new rows lie at the
+    // top of the column until its next layout, where a click meant for one lands on another.
     property var rows: []
     // The camera of the last tether-mode click, kept while its confirmation is open.
     property var tetherRow: null
@@ -45,6 +47,27 @@ Window {
                 root.switchTetherMode(root.tetherRow)
         }
     }
+
+    // A listed camera, as the view shows it.
+    component CameraRow: QtObject {
+        property int index
+        property int cameraIdOrder
+        property string cameraSerialNo
+        property string cameraIdFullName
+        property string cameraId
+        property bool checkedState
+        property bool powerOnMode
+        property bool cameraBtnEnable
+        property int camTetherModeStatus
+        property bool sendCmdCheck
+        property bool liveViewCheck
+    }
+    property Component cameraRow: Component { CameraRow {} }
+    // What belongs to the camera itself: an arrow moves these and leaves the row's place (its
+    // number and camera-list index).
+    readonly property var cameraFields: ["cameraSerialNo", "cameraIdFullName", "cameraId",
+        "checkedState", "powerOnMode", "cameraBtnEnable", "camTetherModeStatus", "sendCmdCheck",
+        "liveViewCheck"]
 
     function rowName(row) {
         return row.cameraIdOrder + ": " + row.cameraIdFullName
@@ -93,7 +116,7 @@ Window {
                 }
             }
         }
-        rows = list
+        setRows(list)
         const checked = checkedRow()
         if (checked !== null) {
             a.camName = rowName(checked)
@@ -101,18 +124,38 @@ Window {
         }
     }
 
+    // The rows take the values read: in place while as many cameras are listed, else anew.
+    // A pending tether confirmation follows its camera: a row may now hold another camera, or be
+    // gone.
+    function setRows(list) {
+        if (list.length === rows.length) {
+            for (let i = 0; i < list.length; ++i)
+                Object.assign(rows[i], list[i])
+        } else {
+            const old = rows
+            rows = list.map(function (values) { return cameraRow.createObject(root, values) })
+            for (let i = 0; i < old.length; ++i)
+                old[i].destroy()
+        }
+        if (tetherSerial !== "")
+            tetherRow = rowOf(tetherSerial)
+    }
+
+    function rowOf(serial) {
+        const row = rows.find(function (r) { return r.cameraSerialNo === serial })
+        return row !== undefined ? row : null
+    }
+
     function initCameraSetting() {
         showPopup()
     }
 
     function tetherModeButtonUpdate() {
-        const list = rows
-        for (let i = 0; i < list.length; ++i) {
-            const status = deviceAdapter.camera_list_get_camera_tether_mode_status(list[i].index)
-            list[i].camTetherModeStatus = status
-            list[i].cameraBtnEnable = status === KT.Utilities.TETHERMODE_Enable
+        for (let i = 0; i < rows.length; ++i) {
+            const status = deviceAdapter.camera_list_get_camera_tether_mode_status(rows[i].index)
+            rows[i].camTetherModeStatus = status
+            rows[i].cameraBtnEnable = status === KT.Utilities.TETHERMODE_Enable
         }
-        rows = list.slice()
     }
 
     function popupClose() {
@@ -151,7 +194,6 @@ Window {
         deviceAdapter.camCurrentSelectedSerialNo = row.cameraSerialNo
         deviceAdapter.camName = rowName(row)
         writeRowsBack()
-        rows = rows.slice()
         const devIndex = deviceAdapter.camera_list_get_camera_dev_index(row.index)
         if (devIndex >= 0) {
             deviceAdapter.camConnectStatus = KT.Utilities.CamConnectSts_Connecting
@@ -178,13 +220,14 @@ Window {
         const other = direction === "up" ? position - 1 : position + 1
         if (other < 0 || other >= rows.length)
             return
-        const list = rows.slice()
-        const a = Object.assign({}, list[position])
-        const b = Object.assign({}, list[other])
-        list[position] = Object.assign(b, { index: a.index, cameraIdOrder: a.cameraIdOrder })
-        list[other] = Object.assign(a, { index: list[other].index,
-                                         cameraIdOrder: list[other].cameraIdOrder })
-        rows = list
+        const a = rows[position]
+        const b = rows[other]
+        for (let i = 0; i < cameraFields.length; ++i) {
+            const field = cameraFields[i]
+            const value = a[field]
+            a[field] = b[field]
+            b[field] = value
+        }
         writeRowsBack()
         deviceAdapter.camera_list_update_camera_list()
         const checked = checkedRow()
@@ -219,7 +262,6 @@ Window {
         }
         if (result !== KT.DeviceAdapter.Ternary_False)
             row.powerOnMode = !row.powerOnMode
-        rows = rows.slice()
         writeRowsBack()
     }
 
@@ -231,14 +273,12 @@ Window {
         const row = rows[position]
         row.sendCmdCheck = row.checkedState ? true : !row.sendCmdCheck
         deviceAdapter.camera_list_set_camera_sendCmdEnable(row.index, row.sendCmdCheck)
-        rows = rows.slice()
     }
 
     function liveViewClicked(position) {
         const row = rows[position]
         row.liveViewCheck = !row.liveViewCheck
         deviceAdapter.camera_list_set_camera_liveViewEnable(row.index, row.liveViewCheck)
-        rows = rows.slice()
         deviceAdapter.updateLiveviewSelectCamera()
     }
 
@@ -252,7 +292,6 @@ Window {
             rows[i].sendCmdCheck = value
             deviceAdapter.camera_list_set_camera_sendCmdEnable(rows[i].index, value)
         }
-        rows = rows.slice()
     }
 
     function liveViewAllClicked() {
@@ -265,7 +304,6 @@ Window {
                 changed = true
             }
         }
-        rows = rows.slice()
         if (changed)
             deviceAdapter.updateLiveviewSelectCamera()
     }
@@ -280,8 +318,8 @@ Window {
         showPopup()
         if (tetherSerial === "")
             return
-        const row = rows.find(function (r) { return r.cameraSerialNo === tetherSerial })
-        if (row !== undefined) {
+        const row = rowOf(tetherSerial)
+        if (row !== null) {
             tetherRow = row
         } else {
             // The camera has gone: a pending confirmation must not act on another camera.

@@ -78,9 +78,24 @@ TestCase {
         copy.list = []
         copy.cut6K4KDataNum = 0
         copy.cut6K4KDataProgress = 0
-        wait(80)
+        // What the reset and the last test started runs out before the calls are counted.
+        tryVerify(atRest, 5000, "the window's timers ran out")
         boxes.clear()
         fakes.clearCalls()
+    }
+    function timer(name) {
+        const t = findChild(window.contentItem, name)
+        verify(t !== null, name)
+        return t
+    }
+    // No timer of the window runs (a status check, a fold, a box to show, the steps of an
+    // import), and no box waits to be shown.
+    function atRest() {
+        const flow = window.importFlow
+        const timers = [timer("cameraStatusTimer"), timer("animation_timer"), flow.checkLastMovieTimer,
+                        flow.gettingMovieTimer, flow.progressMovieTimer, flow.finishTimer,
+                        flow.progress6K4KTimer]
+        return window.pendingBoxes.length === 0 && timers.every(function (t) { return !t.running })
     }
     function camCalls() {
         return fakes.calls.filter(function (c) { return c.name.indexOf("adp_KRV_func_api_") === 0 })
@@ -139,7 +154,7 @@ TestCase {
     function test_unknownErrorCodeShowsNoBox() {
         adapter.errorCodes = [123456]
         adapter.cameraErrorNotify("cam")
-        wait(100)
+        compare(window.pendingBoxes, [], "no box to show")
         compare(boxes.shown.length, 0)
     }
 
@@ -161,8 +176,8 @@ TestCase {
         adapter.cameraStatus = KT.Utilities.CamStatus_Processing
         compare(window.maskMode & window.mode_camera, window.mode_camera)
         compare(window.maskMode & window.mode_live_view_menu, 0)
-        wait(100)
-        verify(mask.visible, "the timer waits for a status that is not busy")
+        verify(!timer("cameraStatusTimer").running, "the timer waits for a status that is not busy")
+        verify(mask.visible)
         adapter.cameraStatus = KT.Utilities.CamStatus_Standby
         tryCompare(window, "maskMode", 0)
         verify(fakes.count("cameraStatusComplete") >= 1)
@@ -193,7 +208,7 @@ TestCase {
         clickFoldBar()
         verify(window.compact !== start, "the second click during the fold does nothing")
         tryCompare(window, "height", window.compact ? window.compactHeight : window.normalHeight)
-        wait(120)
+        tryCompare(timer("animation_timer"), "running", false)
         compare(window.height, window.compact ? window.compactHeight : window.normalHeight)
         clickFoldBar()
         tryCompare(window, "height", start ? window.compactHeight : window.normalHeight)
@@ -613,14 +628,17 @@ TestCase {
     function test_announcementsCollected() {
         applicationSettings.transConfirmDlgType = KT.ApplicationSettings.ConfirmDlgType_OFF
         startRecording()
+        const flow = window.importFlow
         announceMovie(true)
-        wait(60)
+        verify(flow.checkLastMovieTimer.running, "waiting for more")
         announceMovie(true)
         tryVerify(function () { return fakes.count("beginCopying") === 1 }, 2000)
         compare(copy.list.length, 2, "both within the quiet time")
+        verify(!flow.isWaiting)
         announceMovie(true)
-        wait(50)
         compare(copy.list.length, 2, "after the wait ended nothing more is collected")
+        verify(!flow.checkLastMovieTimer.running && !flow.gettingMovieTimer.running,
+               "nor will be")
     }
 
     function test_confirmationOffStartsAndStopsLiveView() {
@@ -680,7 +698,7 @@ TestCase {
                                   .map(function (c) { return c.args[0] })
         compare(writes, [0, 1, 0, 1, 2])
         copy.progress = 1
-        wait(100)
+        verify(!window.importFlow.progressMovieTimer.running, "the copy steps have stopped")
         compare(fakes.count("nextCopy"), 1, "the third is never started")
     }
 

@@ -70,14 +70,13 @@ Item {
         readonly property var adapter: fakes.deviceAdapter
 
         function init() {
-            // The mouse leaves the buttons, so that no tool tip stands over the next click, and
-            // two clicks on one spot in quick succession make no double click.
+            // The mouse leaves the buttons, so that no tool tip stands over the next click (the
+            // test's clicks make no double click: their times lie a double-click interval apart).
             mouseMove(testRoot, testRoot.width - 2, testRoot.height - 2)
             // A tool tip open over a button would take the next click (the move does not reach
             // a button under an open tool tip).
             for (const b of [wbButton, isoButton, apertureButton, driveButton, selfTimerPopup.customButton])
                 b.mouseInside = false
-            wait(Qt.styleHints.mouseDoubleClickInterval + 20)
             adapter.recording = false
             driveButton.target = "driveMode"
             isoButton.target = "iso"
@@ -103,16 +102,23 @@ Item {
         // The growth runs on a timer, so under load it can take longer than its 100 ms.
         function openAndSettle(button) {
             click(button)
-            settle()
+            popupsGrown()
         }
-        function settle() {
-            wait(20)
+        function popupsGrown() {
             const all = [popup, generalPopup, subPopup, drivePopup, selfTimerPopup, drivePopup.innerPopup, selfTimerPopup.innerPopup]
             tryVerify(function () { return all.every(function (p) { return !p || !p.growing }) })
+        }
+        // A click lands where the item is once the layouts above it have placed it.
+        function laidOut(item) {
+            for (let p = item; p !== null; p = p.parent) {
+                if (isPolishScheduled(p))
+                    verify(waitForItemPolished(p), "laid out")
+            }
         }
         // A click, and the mouse leaves at once: the popups open where the buttons are, and a
         // tool tip of the item under a resting mouse would stand over the next click.
         function click(item) {
+            laidOut(item)
             mouseClick(item)
             mouseMove(testRoot, testRoot.width - 2, testRoot.height - 2)
         }
@@ -376,7 +382,7 @@ Item {
             adapter.recording = true
             openAndSettle(driveButton)
             click(popupButton(drivePopup, KT.Utilities.DM_Burst1))
-            settle()
+            popupsGrown()
             verify(generalPopup.visible)
             click(popupButton(generalPopup, KT.Utilities.BS_EleFastSH))
             compare(writes(), ["set driveMode=" + KT.Utilities.DM_Burst1, "set burstSpeed=" + KT.Utilities.BS_EleFastSH])
@@ -422,7 +428,7 @@ Item {
             const custom = selfTimerPopup.customButton
             verify(custom.visible, "shown with the custom row")
             click(custom)
-            settle()
+            popupsGrown()
             verify(selfTimerPopup.innerPopup.visible)
             click(popupButton(selfTimerPopup.innerPopup, KT.Utilities.SFT_C_3s))
             compare(writes(), data.expected)

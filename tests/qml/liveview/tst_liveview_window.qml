@@ -140,6 +140,11 @@ Item {
         name: "LiveViewWindow"
         when: windowShown
 
+        SignalSpy {
+            id: histogramPolls
+            signalName: "triggered"
+        }
+
         function init() {
             fake.calls = []
             fake.isMultiviewMode = false
@@ -317,23 +322,28 @@ Item {
             compare(String(image.source).toLowerCase(), black)
             tryVerify(function () { return histogram.counter > 2 })
             verify(/\/[0-9]+$/.test(String(image.source)))
-            // Paused, or busy: nothing new is fetched.
+            // Paused, or busy: nothing new is fetched, poll after poll.
+            const polls = histogramPolls
+            polls.target = findChild(histogram, "histogramTimer")
             const states = [[2, 0], [1, 1]]
             for (const st of states) {
                 fakeInfo.videoImageStatus = st[0]
                 fakeInfo.videoImageError = st[1]
-                wait(20)
+                // A poll that has seen the new state.
+                polls.clear()
+                tryVerify(function () { return polls.count >= 1 })
                 const fetched = histogram.counter
                 const shownNow = String(image.source)
-                wait(100)
+                polls.clear()
+                tryVerify(function () { return polls.count >= 3 })
                 compare(histogram.counter, fetched, st)
                 compare(String(image.source), shownNow, st)
             }
             fakeInfo.videoImageError = 2
             tryVerify(function () { return String(image.source).toLowerCase() === black })
             // Stopped until the next show.
+            verify(!polls.target.running)
             fakeInfo.videoImageError = 0
-            wait(60)
             compare(String(image.source).toLowerCase(), black)
             fakeInfo.videoImageStatus = 0
             top.win.lv_histogram_indicator_on_off = false
@@ -535,8 +545,7 @@ Item {
             // The canvas paints in its own time after the request: a grab may still show the
             // groove behind it, so the picture is taken again until the line is there.
             var missing = ""
-            for (var until = Date.now() + 10000; ; ) {
-                waitForRendering(level)
+            const drawn = function () {
                 var image = grabImage(level)
                 missing = ""
                 for (var i = 0; i < xs.length; ++i) {
@@ -544,10 +553,10 @@ Item {
                     if (c === undefined || !(c.g > 0.8 && c.r < 0.2))
                         missing += " x " + xs[i] + " (" + c + ")"
                 }
-                if (missing === "" || Date.now() > until)
-                    break
-                wait(100)
+                return missing === ""
             }
+            for (const until = Date.now() + 10000; !drawn() && Date.now() < until; )
+                wait(50)
             verify(missing === "", "no roll line at" + missing)
             win.visible = false
             fake.lvcShowLvControlItem = false

@@ -223,10 +223,12 @@ Item {
             a.comps = [KT.Utilities.PSC_Density, KT.Utilities.PSC_Contrast]
             show(19)
             popup.forceClose()
+            // The closed rows are deleted with the event loop (deferred deletion); a connection
+            // left to one would then reach a deleted row.
+            wait(0)
             failOnWarning(/.+/)
             a.pscDensity = 4
             a.pscContrast = 2
-            wait(20)
         }
 
         function test_theListsAndTheirIcons() {

@@ -66,11 +66,18 @@ Item {
             // Low in the row: 20 px below the pointer is the next row.
             const px = 30
             const py = data.rowHeight - 6
+            // Timed from before the move, which starts the tip's timer, to its making: a loaded
+            // machine may be late to make it, never early.
+            let madeAt = 0
+            const made = function () { madeAt = Date.now() }
+            loader.loaded.connect(made)
+            const movedAt = Date.now()
             mouseMove(rows.first, px, py)
             verify(rows.first.mouseInside)
-            wait(250)
-            verify(loader.item === null || !loader.item.visible, "shown before half a second")
-            tryVerify(function () { return loader.item !== null && loader.item.visible }, 2000)
+            tryVerify(function () { return loader.item !== null && loader.item.visible })
+            loader.loaded.disconnect(made)
+            // A timer may come a little early (up to 5 % for a coarse one).
+            verify(madeAt - movedAt >= 475, "shown after " + (madeAt - movedAt) + " ms")
             const at = loader.item.mapToItem(rows.first, 0, 0)
             compare(at.x, px, "at the pointer's x")
             compare(at.y, py + 20, "20 px below the pointer")

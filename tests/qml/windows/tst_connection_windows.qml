@@ -33,12 +33,16 @@ Item {
         name: "ConnectWindow"
         when: windowShown
 
-        // Positions and visibility reach the items with the event loop.
-        function settle() {
-            wait(30)
+        // A click lands where the item is once the layouts above it have placed it (a list
+        // places its rows at its next polish).
+        function laidOut(item) {
+            for (let p = item; p !== null; p = p.parent) {
+                if (isPolishScheduled(p))
+                    verify(waitForItemPolished(p), "laid out")
+            }
         }
         function click(item) {
-            settle()
+            laidOut(item)
             mouseClick(item)
         }
 
@@ -90,22 +94,33 @@ Item {
         name: "SearchCameraListWindow"
         when: windowShown
 
-        // Positions and visibility reach the items with the event loop.
-        function settle() {
-            wait(30)
+        // A click lands where the item is once the layouts above it have placed it (a list
+        // places its rows at its next polish).
+        function laidOut(item) {
+            for (let p = item; p !== null; p = p.parent) {
+                if (isPolishScheduled(p))
+                    verify(waitForItemPolished(p), "laid out")
+            }
         }
         function click(item) {
-            settle()
+            laidOut(item)
             mouseClick(item)
         }
 
         property var window: null
+        SignalSpy {
+            id: shownSpy
+            signalName: "visibleChanged"
+        }
 
         function init() {
             fakes.reset()
             window = createTemporaryObject(open("KTSearchCameraListWindow.qml"), top)
+            shownSpy.target = window
+            shownSpy.clear()
             window.visible = true
-            settle()
+            // The window hears of its showing with the event loop, and reports it then.
+            tryCompare(shownSpy, "count", 1)
             fakes.clearCalls()
         }
 
@@ -130,7 +145,6 @@ Item {
             const b = fakes.searchItem({ devFrlyName: "Cam2" })
             publish([a, b])
             compare(startButton().enabled, false)
-            settle()
             click(findChild(delegate(1), "enableCheck"))
             compare(b.enable, true)
             compare(startButton().enabled, true)
@@ -165,7 +179,6 @@ Item {
             publish(items)
             const all = findChild(window.contentItem, "allCamerasItem")
             compare(all.allCameraCheck, data.before.length > 0 && data.before.every(Boolean))
-            settle()
             click(findChild(all, "allCameraCheck"))
             compare(items.map(function (i) { return i.enable }), data.after)
             compare(all.allCameraCheck, data.after.length > 0 && data.after.every(Boolean))
@@ -226,7 +239,6 @@ Item {
             deviceAdapter.deviceSearch.addSearchMode = data.add
             fakes.clearCalls()
             deviceAdapter.deviceSearch.addSearchMode = data.add
-            settle()
             click(findChild(window.contentItem, data.button))
             compare(fakes.names(), data.calls)
             compare(window.visible, data.visible)
@@ -237,10 +249,11 @@ Item {
         }
 
         function test_visibilityIsReported() {
+            const reports = function () { return fakes.callsOf("searchCamWindowVisibleChanged").length }
             window.visible = false
-            settle()
+            tryVerify(function () { return reports() === 1 })
             window.visible = true
-            settle()
+            tryVerify(function () { return reports() === 2 })
             compare(fakes.callsOf("searchCamWindowVisibleChanged").map(function (c) { return c.args }),
                     [[false], [true]])
         }
@@ -251,17 +264,25 @@ Item {
         name: "CameraListWindow2"
         when: windowShown
 
-        // Positions and visibility reach the items with the event loop.
-        function settle() {
-            wait(30)
+        // A click lands where the item is once the layouts above it have placed it (a column
+        // places its rows at its next polish).
+        function laidOut(item) {
+            for (let p = item; p !== null; p = p.parent) {
+                if (isPolishScheduled(p))
+                    verify(waitForItemPolished(p), "laid out")
+            }
         }
         function click(item) {
-            settle()
+            laidOut(item)
             mouseClick(item)
         }
 
         property var window: null
         property var statuses: []
+        SignalSpy {
+            id: listShownSpy
+            signalName: "visibleChanged"
+        }
 
         Connections {
             target: deviceAdapter
@@ -279,15 +300,21 @@ Item {
             applicationSettings.setWinStateMaximisedForWindow(camList, false)
         }
 
-        function show(n, selected) {
-            deviceAdapter.setCameras(cameras(n))
+        // The window shown on the cameras listed.
+        function showWith(list, selected) {
+            deviceAdapter.setCameras(list)
             deviceAdapter.camCurrentSelectedSerialNo = selected || "SN1"
             window = createTemporaryObject(open("KTCameraListWindow2.qml"), top)
+            listShownSpy.target = window
+            listShownSpy.clear()
             window.visible = true
-            window.showPopup()
-            settle()
+            // The window hears of its showing with the event loop, and reads the rows then.
+            tryCompare(listShownSpy, "count", 1)
             fakes.clearCalls()
             return window
+        }
+        function show(n, selected) {
+            return showWith(cameras(n), selected)
         }
         function row(i) {
             return findChild(window.contentItem, "cameraRow" + i)
@@ -442,17 +469,11 @@ Item {
             list[1].ac = data.ac
             list[1].power = data.power
             list[1].tether = data.tether
-            deviceAdapter.setCameras(list)
-            deviceAdapter.camCurrentSelectedSerialNo = "SN1"
-            window = createTemporaryObject(open("KTCameraListWindow2.qml"), top)
-            window.visible = true
-            window.showPopup()
-            settle()
-            fakes.clearCalls()
+            showWith(list)
             boxes.answer = data.answer
             click(findChild(row(1), "tetherIcon"))
             // An answer in the box arrives once the box is down.
-            settle()
+            tryCompare(window.powerModeBox, "visible", false)
             const calls = fakes.names("deviceAdapter").filter(function (n) {
                 return n.indexOf("adp_") === 0
             })
@@ -484,6 +505,25 @@ Item {
                     [KT.Utilities.PowerSaving_ConfirmationDialog])
         }
 
+        // A re-reading of the list while a confirmation is up (the windows' set-up after a
+        // connection) leaves it with its camera, wherever that camera is listed now.
+        function test_pendingTetherFollowsItsCamera_data() {
+            return [
+                { tag: "same cameras, another order", listed: [1, 0] },
+                { tag: "a camera more", listed: [2, 0, 1] }
+            ]
+        }
+        function test_pendingTetherFollowsItsCamera(data) {
+            const list = cameras(3)
+            showWith([list[0], list[1]])
+            window.tetherRow = window.rows[1]
+            window.tetherSerial = "SN2"
+            deviceAdapter.setCameras(data.listed.map(function (i) { return list[i] }))
+            window.initCameraSetting()
+            verify(window.rows.indexOf(window.tetherRow) >= 0, "a row of the list")
+            compare(window.tetherRow.cameraSerialNo, "SN2")
+        }
+
         function test_sendCommandChecks() {
             show(3)
             const checkOf = function (i) { return findChild(row(i), "sendCmdCheck").source }
@@ -511,6 +551,23 @@ Item {
                     [[0, false], [1, false], [2, false]])
             // The selected camera still shows as following.
             compare(String(checkOf(0)), "qrc:/images/camera_cmd_check_on.svg")
+        }
+
+        // A check changes its own camera only: the rows stay where they are, so that the next
+        // click, however quick, lands on the row under the pointer.
+        function test_quickClicksReachTheirRows() {
+            show(3)
+            const check = function (i, name) { return findChild(row(i), name) }
+            const args = function (c) { return c.args }
+            laidOut(row(2))
+            mouseClick(check(2, "liveViewCheck"))
+            mouseClick(check(1, "liveViewCheck"))
+            mouseClick(check(2, "sendCmdCheck"))
+            mouseClick(check(0, "liveViewCheck"))
+            compare(fakes.callsOf("camera_list_set_camera_liveViewEnable").map(args),
+                    [[2, true], [1, true], [0, true]])
+            compare(fakes.callsOf("camera_list_set_camera_sendCmdEnable").map(args), [[2, true]])
+            compare(findChild(window.contentItem, "allCamerasRow").liveViewCheck, true)
         }
 
         function test_liveViewChecks() {

@@ -310,9 +310,7 @@ Item {
             connect(root)
             deviceAdapter.deviceSearch.results["startSearch"] = data.answers.slice()
             deviceAdapter.isCamerasConnected = false
-            tryVerify(function () { return fakes.names("deviceSearch").length === data.expected.length },
-                      3000)
-            wait(600)
+            // Started at the disconnection itself: no timer starts another later.
             compare(fakes.names("deviceSearch"), data.expected)
         }
 

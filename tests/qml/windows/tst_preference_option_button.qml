@@ -39,14 +39,17 @@ Item {
         name: "PreferenceOptionButton"
         when: windowShown
 
-        // Positions and visibility reach the items with the event loop, and an opening popup
-        // takes clicks once it has grown (100 ms on a timer, longer under load).
-        function settle() {
-            wait(50)
-            tryVerify(function () { return !optionPopup.growing })
+        // A click lands where the item is once the layouts above it have placed it, and an
+        // opening popup takes clicks once it has grown (100 ms on a timer, longer under load).
+        function laidOut(item) {
+            for (let p = item; p !== null; p = p.parent) {
+                if (isPolishScheduled(p))
+                    verify(waitForItemPolished(p), "laid out")
+            }
         }
         function click(item) {
-            settle()
+            tryVerify(function () { return !optionPopup.growing })
+            laidOut(item)
             mouseClick(item)
         }
 
@@ -218,7 +221,8 @@ Item {
             compare(prefs.fwDeviceUUID, data.uuid)
             compare(boxes.shown.map(function (box) { return box.text }),
                     data.asked ? ["firmware_update_confirmation"] : [])
-            settle()
+            // The answer arrives once the box is down.
+            tryCompare(b.confirmBox, "visible", false)
             compare(startSpy.count, data.started)
         }
 

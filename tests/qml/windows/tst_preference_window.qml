@@ -9,13 +9,21 @@ Item {
         name: "PreferenceWindow"
         when: windowShown
 
-        // Positions and visibility reach the items with the event loop.
-        function settle() {
-            wait(30)
+        // A click lands where the item is once the layouts above it have placed it.
+        function laidOut(item) {
+            for (let p = item; p !== null; p = p.parent) {
+                if (isPolishScheduled(p))
+                    verify(waitForItemPolished(p), "laid out")
+            }
         }
         function click(item) {
-            settle()
+            laidOut(item)
             mouseClick(item)
+        }
+        // The window hears of its showing and hiding with the event loop (a queued signal).
+        SignalSpy {
+            id: visibleSpy
+            signalName: "visibleChanged"
         }
 
         readonly property var win: KT.ApplicationSettings
@@ -39,8 +47,10 @@ Item {
             const component = Qt.createComponent("qrc:/qml/shell/KTPreferenceWindow.qml")
             verify(component.status === Component.Ready, component.errorString())
             window = createTemporaryObject(component, top)
+            visibleSpy.target = window
+            visibleSpy.clear()
             window.visible = true
-            settle()
+            tryCompare(visibleSpy, "count", 1)
             return window
         }
         function child(name) {
@@ -110,13 +120,13 @@ Item {
             compare(number.text, data.number)
             save()
             compare(window.visible, false)
-            settle()
+            tryCompare(visibleSpy, "count", 2)
             compare(applicationSettings.folderNameType, win.FolNameType_User)
             compare(applicationSettings.folderNamePrefix, data.prefix)
             compare(applicationSettings.fileNumber, data.stored)
             compare(fakes.count("updateCopyPcMask"), 1)
             window.visible = true
-            settle()
+            tryCompare(visibleSpy, "count", 3)
             compare(child("numberField").text, data.shown)
             compare(child("prefixField").text, data.prefix)
         }
@@ -444,7 +454,7 @@ Item {
         function test_visibilityIsReported() {
             open()
             window.visible = false
-            settle()
+            tryCompare(visibleSpy, "count", 2)
             compare(fakes.callsOf("preferenceWindowVisibleChanged").map(function (c) { return c.args }),
                     [[true], [false]])
         }

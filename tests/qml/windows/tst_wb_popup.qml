@@ -13,18 +13,34 @@ Item {
     }
 
     TestCase {
+        id: wbTest
         name: "MainWBPopup"
         when: windowShown
 
         property var fired: []
+        // The visibility the popup last heard of: a window hears of its showing and hiding with
+        // the event loop (a queued signal).
+        property bool heardVisible: false
+        Connections {
+            target: popup
+            function onVisibleChanged() { wbTest.heardVisible = popup.visible }
+        }
 
         function find(name) {
             const item = findChild(popup.contentItem, name)
             verify(item !== null, name)
             return item
         }
-        function settle() {
-            wait(30)
+        // A click lands where the item is once the layouts above it have placed it.
+        function laidOut(item) {
+            for (let p = item; p !== null; p = p.parent) {
+                if (isPolishScheduled(p))
+                    verify(waitForItemPolished(p), "laid out")
+            }
+        }
+        function click(item, x, y) {
+            laidOut(item)
+            mouseClick(item, x, y)
         }
         function record(name) {
             return function () {
@@ -47,18 +63,18 @@ Item {
             popup.valAB = 10
             popup.valGM = 10
             popup.present()
-            settle()
+            tryCompare(wbTest, "heardVisible", true)
         }
         function cleanup() {
             popup.dismiss()
-            settle()
+            tryCompare(wbTest, "heardVisible", false)
         }
 
         function test_aClickAtTheLeftEdge() {
             const table = find("table")
             compare(table.width, 203)
             compare(table.height, 203)
-            mouseClick(table, 0, table.height / 2)
+            click(table, 0, table.height / 2)
             compare(popup.valAB, 1, "clamped to 1, not 0")
             compare(popup.valGM, 10)
             compare(popup.valueWBAdjustTextFormat(), "A9")
@@ -89,14 +105,13 @@ Item {
             fakes.deviceAdapter.intelligentAutoMode = KT.Utilities.RM_IA_IntelligentAutoPlus
             fakes.deviceAdapter.wbAdjustABSep = 14
             popup.recordingModeSetting()
-            settle()
             const table = find("table")
             compare(table.height, 15)
             compare(popup.valAB, 14, "the separate amber-blue value")
             verify(!find("labelG").visible)
             verify(!find("labelM").visible)
             popup.valGM = 3
-            mouseClick(table, table.width * 0.75, 1)
+            click(table, table.width * 0.75, 1)
             compare(popup.valAB, 15)
             compare(popup.valGM, 3, "green-magenta untouched")
             compare(find("pointer").y, 15 / 2 - 7, "on the centre line")
@@ -116,12 +131,12 @@ Item {
         function test_cancelRestoresAndResetStaysOpen() {
             popup.valAB = 3
             popup.valGM = 17
-            mouseClick(find("resetButton"))
+            click(find("resetButton"))
             compare(popup.valAB, 10)
             compare(popup.valGM, 10)
             verify(popup.visible, "Reset keeps the window open")
             popup.valAB = 5
-            mouseClick(find("cancelButton"))
+            click(find("cancelButton"))
             compare(popup.valAB, 10, "back to the values it was opened with")
             compare(popup.valGM, 10)
             verify(!popup.visible)
@@ -130,7 +145,7 @@ Item {
 
         function test_okKeepsTheValues() {
             popup.valAB = 6
-            mouseClick(find("okButton"))
+            click(find("okButton"))
             compare(popup.preValAB, 6)
             verify(!popup.visible)
             compare(fired, ["ok"])
