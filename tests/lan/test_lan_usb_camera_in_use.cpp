@@ -12,6 +12,7 @@
 
 #include "core/command.h"
 #include "model/api_operations.h"
+#include "model/sim_clock.h"
 #include "network_fixture.h"
 #include "support/control_record.h"
 #include "support/live_view_fetch.h"
@@ -215,7 +216,11 @@ TEST_F(LanAndUsbInUse, PowerControlTakesTheCameraOffTheNetwork) {
     EXPECT_EQ(KRV_func_api_Power_Ctrl_DeviceRestart(restarted.c_str(), nullptr), 1);
     ASSERT_TRUE(events.waitFor(4, 2));
     EXPECT_EQ(events.of(4)[1].uuid, restarted);
-    for (int i = 0; i < 2000 && cameras[0]->web().silent(); ++i)  // a restart at any time scale
+    // Back after its restart, which takes the simulator's time (the process's scale; the
+    // library's is the fixture's own): 40 s of it where the scale has fallen to 1.
+    const auto back = std::chrono::steady_clock::now() + sim::simDuration(40000) +
+                      std::chrono::milliseconds(test::slowedMs(10000));
+    while (cameras[0]->web().silent() && std::chrono::steady_clock::now() < back)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_FALSE(cameras[0]->web().silent()) << "back after its restart";
     const size_t before = events.count(1);
