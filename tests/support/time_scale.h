@@ -46,13 +46,16 @@ inline int stretchedMs(int ms) {
     return scale >= 20 ? ms : stretchedBy(ms, 20.0 / scale);
 }
 
-// A case's own scale, nominal as the suite's is (followed as far as the machine is loaded),
+// A case's own scale, nominal as the suite's is (followed as far as the machine is loaded, to
+// no less than `least`: a case whose library waits are long must still end within ctest's limit),
 // given back when the case ends: a member of the fixture, made before SetUp and gone after
 // TearDown.
 class CaseTimeScale {
 public:
-    explicit CaseTimeScale(uint32_t nominal) : before_(platform::timeScale()) {
-        platform::setTimeScale(followingTheMachine(nominal));
+    explicit CaseTimeScale(uint32_t nominal, uint32_t least = 1)
+        : before_(platform::timeScale()) {
+        const uint32_t followed = followingTheMachine(nominal);
+        platform::setTimeScale(followed > least ? followed : least);
     }
     ~CaseTimeScale() { platform::setTimeScale(before_); }
     CaseTimeScale(const CaseTimeScale&) = delete;
