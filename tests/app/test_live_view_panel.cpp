@@ -182,12 +182,15 @@ protected:
         QTest::mouseClick(qobject_cast<QQuickWindow*>(window.get()), Qt::LeftButton, {},
                           picture->mapToScene(QPointF(picture->width() / 2, picture->height() / 2)).toPoint());
     }
-    // The "live view only" icon, shown by a move of the mouse over the picture, clicked.
+    // The "live view only" icon, shown by a move of the mouse over the picture, clicked. The
+    // mouse moves over the picture as a hand does, more than once: the first move of a pointer
+    // that comes from elsewhere only enters it, and shows nothing (the icons shown when the
+    // window opened go after two seconds, which a slow machine lets pass before this).
     void clickLiveViewOnly() {
         QQuickItem* picture = item("pictureMouse");
-        static int moves = 0;
-        QTest::mouseMove(qobject_cast<QQuickWindow*>(window.get()),
-                         picture->mapToScene(QPointF(picture->width() / 2 + (++moves % 2) * 10, 40)).toPoint());
+        auto* w = qobject_cast<QQuickWindow*>(window.get());
+        for (int step = 0; step < 2; ++step)
+            QTest::mouseMove(w, picture->mapToScene(QPointF(picture->width() / 2 + step * 10, 40)).toPoint());
         ASSERT_TRUE(item("iconRow")->isVisible());
         click("unshowAFFrameControlPanel");
     }
