@@ -423,8 +423,11 @@ TEST_F(LiveViewPanel, MfZoomStartsWhatTheOverlaysModeCallsFor) {
         {"pinpoint under an AF/AE lock: AF/MF zoom", "pinpoint", false, true, false, 0x03000053,
          0x03000054},
     };
-    // Until the window has taken the camera's reports of the steps before (no read for a
-    // while): a report of an earlier step taken during a click changes what the click sees.
+    // Until the window has taken the camera's reports of the steps before (no read for a while,
+    // as far as the machine is loaded: under the thread sanitizer on a loaded machine the reads
+    // of one step came up to a quarter of a second apart): a report of an earlier step taken
+    // during a click changes what the click sees.
+    const int stillMs = krv::test::slowedMs(300);
     auto quiet = [&] {
         size_t reads = received(*camera, kAfFrameRead);
         QElapsedTimer still;
@@ -435,7 +438,7 @@ TEST_F(LiveViewPanel, MfZoomStartsWhatTheOverlaysModeCallsFor) {
                     reads = now;
                     still.restart();
                 }
-                return still.elapsed() >= 300;
+                return still.elapsed() >= stillMs;
             },
             10000);
     };
