@@ -223,7 +223,8 @@ std::string loadText() {
 }
 
 // Run on one core (taskset), the first process counts that one: the load over one core, not over
-// the machine's.
+// the machine's. (On a machine loaded less than one core's worth both counts give 1: there the
+// case cannot tell them apart.)
 TEST(TimeScale, TheFirstProcessCountsTheCoresItMayRunOn) {
     cpu_set_t all;
     ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);

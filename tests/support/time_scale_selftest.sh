@@ -73,8 +73,8 @@ check "given 1" "$(decided env KRV_TEST_SLOWDOWN=1)" "20 1.00 20 10"
 check "a child" "$(decided env KRV_TEST_SLOWDOWN=2.5 KRV_TEST_NOMINAL_TIME_SCALE=20 \
                      KRVPTPIF_TIME_SCALE=8)" "8 2.50 20 25"
 
-# Run on one core (taskset), the load counts over that one. The same load read before and after:
-# the script read it too.
+# Run on one core (taskset), the load counts over that one (on a machine loaded less than one
+# core's worth both counts give 1). The same load read before and after: the script read it too.
 cpu=$(taskset -pc $$ | sed 's/.*: *//; s/[-,].*//')
 seen=
 for _ in $(seq 10); do
