@@ -43,7 +43,7 @@ protected:
             EXPECT_EQ(f.infoSize, 76u);
             EXPECT_EQ(f.postureSize, 2u);
             EXPECT_EQ(f.pairSize, 4u);
-            const auto sent = test::sentFrame(source(), f.image);
+            const auto sent = test::sentFrame(source(), f);
             if (!sent) {
                 ADD_FAILURE() << "a frame of " << f.imageLength << " bytes the camera never made";
                 return frames;

@@ -121,7 +121,7 @@ InUseOutcome run(const std::string& uuid, sim::Camera& camera) {
     // Live view: the frame delivered is the generator's frame of its id, whatever carried it.
     o.results.push_back(KRV_func_api_Ctrl_LiveView_Start(id, nullptr));
     if (const auto f = test::waitFrame(id)) {
-        const auto sent = test::sentFrame(camera.api().inUse().liveView(), f->image);
+        const auto sent = test::sentFrame(camera.api().inUse().liveView(), *f);
         if (sent) {
             const sim::LiveViewFrame expected =
                 sim::LiveViewSource::render(sent->id, sent->width, sent->height);
