@@ -155,6 +155,11 @@ class LanAndUsbInUse : public test::UnhurriedNetworkTest {};
 
 TEST_F(LanAndUsbInUse, EveryOperationPairGivesTheSameResults) {
     KRV_func_api_ptpip_Set_Connection_Type(0, nullptr);
+    // The USB commands' first limit as long as the LAN's (10 s, where 2 s is the rule): the
+    // first release makes the simulator render its first picture, which took 6 s of real time
+    // under the thread sanitizer (the library's time there) and passed the 7 s of both limits
+    // on a loaded machine. The limits are not what this case compares.
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(10000, nullptr);
     UsbSide usb;
     sim::Camera& usbCamera = usb.addDefaultCamera();
     const std::string usbUuid = usb.connect();
