@@ -559,20 +559,22 @@ TEST_F(LiveViewFake, StopAllStopsEveryCameraThatStreams) {
 // such tries for at most a tenth of the time. One that answered busy is there: it is asked again
 // within a few seconds however long the try held it (a LAN start that hears busy through all its
 // source-port queries holds the camera three seconds). The lower bounds are exact, as a loaded
-// machine asks later, not sooner; the upper one is the wait's bound, far below the thirty
-// seconds ten times a long busy try would give.
+// machine asks later, not sooner. The upper one of the busy camera is the user's: asked again
+// within 10 s, far below the thirty seconds ten times a long busy try would give, and not
+// stretched on a loaded machine, which would let the thirty pass; the others only bound a wait.
 TEST_F(LiveViewFake, ARefusedStartIsAskedAgainPacedByHowLongItHeldTheCamera) {
     struct Case {
         int holdMs;
         int err;
         qint64 minGapMs;  // before the clocks' rounding
         int askedWithinMs;
+        bool usersLimit;  // askedWithinMs is what the case holds
     };
     const Case cases[] = {
-        {0, KRV_ERR_TIMEOUT, StartRetry::kPaceMs, 15000},
-        {400, KRV_ERR_TIMEOUT, StartRetry::kLockShare * 400, 15000},
-        {0, KRV_ERR_BUSY, StartRetry::kPaceMs, 15000},
-        {2000, KRV_ERR_BUSY, StartRetry::kAnsweredWithinMs, 10000},
+        {0, KRV_ERR_TIMEOUT, StartRetry::kPaceMs, 15000, false},
+        {400, KRV_ERR_TIMEOUT, StartRetry::kLockShare * 400, 15000, false},
+        {0, KRV_ERR_BUSY, StartRetry::kPaceMs, 15000, false},
+        {2000, KRV_ERR_BUSY, StartRetry::kAnsweredWithinMs, 10000, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "held " << c.holdMs << " ms, error " << c.err);
@@ -580,7 +582,9 @@ TEST_F(LiveViewFake, ARefusedStartIsAskedAgainPacedByHowLongItHeldTheCamera) {
         manager->setCameraTiles({tile("cam0")}, 6);
         manager->requestStart();
         ASSERT_TRUE(pump([&] { return !cameras.refusals("cam0").empty(); }, 15000));
-        ASSERT_TRUE(pump([&] { return cameras.count("start cam0") >= 2; }, c.askedWithinMs))
+        const auto askedAgain = [&] { return cameras.count("start cam0") >= 2; };
+        ASSERT_TRUE(c.usersLimit ? krv::test::pumpWithin(askedAgain, c.askedWithinMs)
+                                 : pump(askedAgain, c.askedWithinMs))
             << "a refused start was not asked again within " << c.askedWithinMs << " ms";
         ASSERT_TRUE(pump([&] { return cameras.refusals("cam0").size() >= 2; }, 15000));
         manager->stopAll();

@@ -198,12 +198,15 @@ protected:
         QTest::mouseClick(qobject_cast<QQuickWindow*>(window.get()), Qt::LeftButton, {},
                           picture->mapToScene(QPointF(picture->width() / 2, picture->height() / 2)).toPoint());
     }
-    // The "live view only" icon, shown by a move of the mouse over the picture, clicked.
+    // The "live view only" icon, shown by a move of the mouse over the picture, clicked. The
+    // mouse moves over the picture as a hand does, more than once: the first move of a pointer
+    // that comes from elsewhere only enters it, and shows nothing (the icons shown when the
+    // window opened go after two seconds, which a slow machine lets pass before this).
     void clickLiveViewOnly() {
         QQuickItem* picture = item("pictureMouse");
-        static int moves = 0;
-        QTest::mouseMove(qobject_cast<QQuickWindow*>(window.get()),
-                         picture->mapToScene(QPointF(picture->width() / 2 + (++moves % 2) * 10, 40)).toPoint());
+        auto* w = qobject_cast<QQuickWindow*>(window.get());
+        for (int step = 0; step < 2; ++step)
+            QTest::mouseMove(w, picture->mapToScene(QPointF(picture->width() / 2 + step * 10, 40)).toPoint());
         ASSERT_TRUE(item("iconRow")->isVisible());
         click("unshowAFFrameControlPanel");
     }
@@ -438,8 +441,11 @@ TEST_F(LiveViewPanel, MfZoomStartsWhatTheOverlaysModeCallsFor) {
         {"pinpoint under an AF/AE lock: AF/MF zoom", "pinpoint", false, true, false, 0x03000053,
          0x03000054},
     };
-    // Until the window has taken the camera's reports of the steps before (no read for a
-    // while): a report of an earlier step taken during a click changes what the click sees.
+    // Until the window has taken the camera's reports of the steps before (no read for a while,
+    // as far as the machine is loaded: under the thread sanitizer on a loaded machine the reads
+    // of one step came up to a quarter of a second apart): a report of an earlier step taken
+    // during a click changes what the click sees.
+    const int stillMs = krv::test::slowedMs(300);
     auto quiet = [&] {
         size_t reads = received(*camera, kAfFrameRead);
         QElapsedTimer still;
@@ -450,7 +456,7 @@ TEST_F(LiveViewPanel, MfZoomStartsWhatTheOverlaysModeCallsFor) {
                     reads = now;
                     still.restart();
                 }
-                return still.elapsed() >= 300;
+                return still.elapsed() >= stillMs;
             },
             10000);
     };

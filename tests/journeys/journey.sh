@@ -367,9 +367,13 @@ close_by_wm() {
   fail "window $1 did not take the focus for the window manager's close"
 }
 
-# app_ends SECONDS: the process ends within the time, with exit code 0.
+# app_ends SECONDS [fixed]: the process ends within the time, with exit code 0. The time is
+# stretched on a loaded machine, unless it is a limit the user meets ("fixed"), which is itself
+# what the journey holds.
 app_ends() {
-  local deadline=$((SECONDS + $(stretched $1)))
+  local bound
+  bound=$([ "${2:-}" = fixed ] && echo "$1" || stretched "$1")
+  local deadline=$((SECONDS + bound))
   while [ $SECONDS -lt $deadline ]; do
     if ! kill -0 "$app" 2>/dev/null; then
       wait "$app"
@@ -382,7 +386,7 @@ app_ends() {
   local shown
   shown=$(xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do
             xdotool getwindowname "$w"; done | tr '\n' ',')
-  fail "the application still runs $(stretched $1) s after the close (windows shown: ${shown:-none})"
+  fail "the application still runs $bound s after the close (windows shown: ${shown:-none})"
 }
 
 # wait_window_wide TITLE_REGEX WIDTH WHAT [SECONDS]: prints the id of the shown window of that
@@ -2221,7 +2225,8 @@ stop_while_held() {
   done
   say "every window gone $((($(date +%s%N) - sent) / 1000000)) ms after SIGTERM"
   import -window root "$out/journey_${journey}_$1.png" 2>/dev/null
-  app_ends 10
+  # The user's limit: a quit that lingers for seconds is the fault, however loaded the machine.
+  app_ends 10 fixed
   say "the program ended $((($(date +%s%N) - sent) / 1000000)) ms after SIGTERM"
   rm -f "$work/hold.held"
 }

@@ -27,14 +27,14 @@ protected:
     sim::LiveViewStreamer& streamer() { return cameras[0]->liveView(); }
     sim::LiveViewSource& source() { return cameras[0]->camera().api().inUse().liveView(); }
 
-    // Fetches for `span`: every frame decodes at the profile's size, is the generator's frame
-    // of its id to the byte (image, information, posture, roll/pitch), and is newer than the
-    // one before. Returns the number of frames.
-    size_t fetchFor(const std::string& uuid, std::chrono::milliseconds span) {
+    // Fetches until `enough` holds: every frame decodes at the profile's size, is the
+    // generator's frame of its id to the byte (image, information, posture, roll/pitch), and is
+    // newer than the one before. Returns the number of frames.
+    template <typename Enough>
+    size_t fetchUntil(const std::string& uuid, Enough enough) {
         size_t frames = 0;
         uint32_t last = 0;
-        const auto until = std::chrono::steady_clock::now() + span;
-        while (std::chrono::steady_clock::now() < until) {
+        while (!enough()) {
             const test::FetchedFrame f = test::fetchFrame(uuid.c_str());
             if (f.result != 1) {
                 EXPECT_EQ(f.err, KRV_ERR_BUSY);
@@ -45,7 +45,7 @@ protected:
             EXPECT_EQ(f.infoSize, 76u);
             EXPECT_EQ(f.postureSize, 2u);
             EXPECT_EQ(f.pairSize, 4u);
-            const auto sent = test::sentFrame(source(), f.image);
+            const auto sent = test::sentFrame(source(), f);
             if (!sent) {
                 ADD_FAILURE() << "a frame of " << f.imageLength << " bytes the camera never made";
                 return frames;
@@ -67,9 +67,17 @@ protected:
         }
         return frames;
     }
+    // Fetches for `span`.
+    size_t fetchFor(const std::string& uuid, std::chrono::milliseconds span) {
+        const auto until = std::chrono::steady_clock::now() + span;
+        return fetchUntil(uuid, [&] { return std::chrono::steady_clock::now() >= until; });
+    }
 
-    // Starts, streams for `span`, stops; what a whole stream must show.
-    void wholeStream(bool secure, std::chrono::milliseconds span) {
+    // Starts, streams until the camera sent `count` frames, stops; what a whole stream must
+    // show. The camera makes its frames as fast as the machine lets it (thirty a second on an
+    // idle one), so the stream lasts as many frames, not a time: a loaded machine or a
+    // sanitizer's build makes fewer a second.
+    void wholeStream(bool secure, uint32_t count) {
         const std::string uuid = connectOne(secure);
         ASSERT_FALSE(uuid.empty());
         int err = -1;
@@ -78,9 +86,16 @@ protected:
         const auto record = ptpip::liveViewOf(uuid.c_str());
         ASSERT_TRUE(record);
         const uint32_t sentBefore = streamer().framesSent();
-        const size_t frames = fetchFor(uuid, span);
+        // A bound of three times as long as at ten frames a second (a sanitizer's build runs
+        // the camera slower without loading the machine), stretched as far as it is loaded.
+        const auto until = std::chrono::steady_clock::now() +
+                           std::chrono::milliseconds(test::slowedMs(int(count) * 300));
+        const size_t frames = fetchUntil(uuid, [&] {
+            return streamer().framesSent() - sentBefore >= count ||
+                   std::chrono::steady_clock::now() >= until;
+        });
         const uint32_t sent = streamer().framesSent() - sentBefore;
-        EXPECT_GE(sent, uint32_t(span.count() / 100)) << "the camera streams ten frames a second";
+        ASSERT_GE(sent, count) << "the camera streamed";
         // The fetch takes the newest frame, so a slow fetch skips some; a reassembly that lost
         // most of them would fall far below.
         EXPECT_GE(frames, size_t(sent / 4)) << "of " << sent << " frames sent";
@@ -102,12 +117,12 @@ protected:
 
 }  // namespace
 
-TEST_F(LanLiveView, APlainStreamDeliversDecodableFramesForTenSeconds) {
-    wholeStream(false, std::chrono::seconds(10));
+TEST_F(LanLiveView, APlainStreamDeliversAHundredDecodableFrames) {
+    wholeStream(false, 100);
 }
 
-TEST_F(LanLiveView, ASecureStreamDeliversDecodableFramesForTenSeconds) {
-    wholeStream(true, std::chrono::seconds(10));
+TEST_F(LanLiveView, ASecureStreamDeliversAHundredDecodableFrames) {
+    wholeStream(true, 100);
 }
 
 // The source-port query is asked again while the camera answers busy, thirty times in all; a

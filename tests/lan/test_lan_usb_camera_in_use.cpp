@@ -12,6 +12,7 @@
 
 #include "core/command.h"
 #include "model/api_operations.h"
+#include "model/sim_clock.h"
 #include "network_fixture.h"
 #include "support/control_record.h"
 #include "support/live_view_fetch.h"
@@ -120,7 +121,7 @@ InUseOutcome run(const std::string& uuid, sim::Camera& camera) {
     // Live view: the frame delivered is the generator's frame of its id, whatever carried it.
     o.results.push_back(KRV_func_api_Ctrl_LiveView_Start(id, nullptr));
     if (const auto f = test::waitFrame(id)) {
-        const auto sent = test::sentFrame(camera.api().inUse().liveView(), f->image);
+        const auto sent = test::sentFrame(camera.api().inUse().liveView(), *f);
         if (sent) {
             const sim::LiveViewFrame expected =
                 sim::LiveViewSource::render(sent->id, sent->width, sent->height);
@@ -154,6 +155,11 @@ class LanAndUsbInUse : public test::UnhurriedNetworkTest {};
 
 TEST_F(LanAndUsbInUse, EveryOperationPairGivesTheSameResults) {
     KRV_func_api_ptpip_Set_Connection_Type(0, nullptr);
+    // The USB commands' first limit as long as the LAN's (10 s, where 2 s is the rule): the
+    // first release makes the simulator render its first picture, which took 6 s of real time
+    // under the thread sanitizer (the library's time there) and passed the 7 s of both limits
+    // on a loaded machine. The limits are not what this case compares.
+    KRV_func_api_Set_SendCommand_TimeOutVal_Config(10000, nullptr);
     UsbSide usb;
     sim::Camera& usbCamera = usb.addDefaultCamera();
     const std::string usbUuid = usb.connect();
@@ -215,7 +221,11 @@ TEST_F(LanAndUsbInUse, PowerControlTakesTheCameraOffTheNetwork) {
     EXPECT_EQ(KRV_func_api_Power_Ctrl_DeviceRestart(restarted.c_str(), nullptr), 1);
     ASSERT_TRUE(events.waitFor(4, 2));
     EXPECT_EQ(events.of(4)[1].uuid, restarted);
-    for (int i = 0; i < 2000 && cameras[0]->web().silent(); ++i)  // a restart at any time scale
+    // Back after its restart, which takes the simulator's time (the process's scale; the
+    // library's is the fixture's own): 40 s of it where the scale has fallen to 1.
+    const auto back = std::chrono::steady_clock::now() + sim::simDuration(40000) +
+                      std::chrono::milliseconds(test::slowedMs(10000));
+    while (cameras[0]->web().silent() && std::chrono::steady_clock::now() < back)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_FALSE(cameras[0]->web().silent()) << "back after its restart";
     const size_t before = events.count(1);

@@ -257,7 +257,7 @@ TEST_F(CameraInUse, LiveViewStartsDeliversGeneratedFramesAndStops) {
         EXPECT_TRUE(decoded.ok);
         EXPECT_EQ(+decoded.width, 640u);
         EXPECT_EQ(+decoded.height, 480u);
-        const auto sent = test::sentFrame(inUse().liveView(), frame->image);
+        const auto sent = test::sentFrame(inUse().liveView(), *frame);
         ASSERT_TRUE(sent) << "the bytes of a frame the camera made";
         EXPECT_GT(+sent->id, seen) << "each newer than the one before";
         seen = sent->id;

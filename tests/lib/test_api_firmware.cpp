@@ -312,8 +312,9 @@ TEST_F(Firmware, AnEarlierResultNeverFailsTheNextUpdate) {
 
 // The waits take 300000 library milliseconds at least: library time runs 2.5 times faster
 // than in the other tests (50 times real time, 6 s; less under a sanitizer, where the tests'
-// scale is lower, and on a loaded machine). Faster still and the connection's own bounded steps (10000 library ms)
-// become too short for a loaded machine: the camera was not connected at all.
+// scale is lower, and on a loaded machine), and never less than 4 times real time, at which the
+// waits take 75 s of ctest's 120. Faster still and the connection's own bounded steps (10000
+// library ms) become too short for a loaded machine: the camera was not connected at all.
 class FirmwareTimeout : public Firmware {
 protected:
     void SetUp() override {
@@ -321,7 +322,7 @@ protected:
         commandLimitMs_ = 3000000;
         Firmware::SetUp();
     }
-    CaseTimeScale scale_{krv::test::nominalTimeScale() * 5 / 2};
+    CaseTimeScale scale_{krv::test::nominalTimeScale() * 5 / 2, 4};
 };
 
 TEST_F(FirmwareTimeout, NoReadyEvent) {

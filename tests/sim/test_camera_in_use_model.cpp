@@ -138,8 +138,21 @@ TEST_F(InUseModel, LiveViewOffOrNoNewFrameIsBusy) {
         if (frame.data.empty())
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    EXPECT_FALSE(frame.data.empty());
-    EXPECT_EQ(run(0x9706, {}).code, 0x2019) << "the same frame is not handed out twice";
+    ASSERT_FALSE(frame.data.empty());
+    // A fetch right after a frame is busy until the next is due. The frames come in real time,
+    // so a loaded machine (a frame encoded under a sanitizer) may reach that next one first: a
+    // newer frame then, never the same one, and busy on a fetch soon after.
+    bool busy = false;
+    for (int i = 0; i < 10 && !busy; ++i) {
+        const Reply again = run(0x9706, {});
+        busy = again.code == 0x2019;
+        if (!busy) {
+            ASSERT_EQ(again.code, 0x2001);
+            ASSERT_NE(again.data, frame.data) << "the same frame is not handed out twice";
+            frame = again;
+        }
+    }
+    EXPECT_TRUE(busy) << "the same frame is not handed out twice";
     EXPECT_EQ(run(0x9412, {0x0D000011}).code, 0x2001);
     EXPECT_EQ(run(0x9706, {}).code, 0x2019);
 }

@@ -6,7 +6,9 @@
 #   lo up; a veth pair krvlib <-> krvcam, both ends inside the namespace;
 #   the library's address 10.77.0.1/24 on krvlib; the cameras' 10.77.0.11-14/24 on krvcam
 #   (KRV_LAN_CAMERA_COUNT, 1 to 40, gives that many: 10.77.0.11 onwards);
-#   10.77.0.99 is on the link but nobody answers it (a silent address);
+#   10.77.0.99 is on the link but nobody answers it (a silent address): its neighbour entry is
+#   fixed, so that not even the kernel answers a connect there with "no route to host" when
+#   its address resolution gives up (3 s), and only the caller's own time-out ends the wait;
 #   KRV_LAN_MORE_LOCAL_ADDRS (0 to 200) gives the library's end that many more addresses,
 #   10.77.2.1 onwards, as on a PC with Wi-Fi, Ethernet and bridges (a search thread each);
 #   multicast (SSDP) goes out on krvlib and is taken in on krvcam.
@@ -64,6 +66,7 @@ setup() {
   ip link set krvlib up || return 1
   ip link set krvcam up || return 1
   ip route add 224.0.0.0/4 dev krvlib || return 1
+  ip neigh add "$SILENT_ADDR" lladdr 02:00:00:00:00:99 dev krvlib nud permanent || return 1
   # Both ends are local addresses of this namespace: let the cameras' side take datagrams
   # (the multicast SSDP search) whose source is the library's local address.
   sysctl -qw net.ipv4.conf.krvcam.accept_local=1 || return 1

@@ -28,4 +28,8 @@ echo "$inside" | grep -q "LIB=10.77.0.1 CAMS=10.77.0.11" || { echo "environment 
 more=$(KRV_LAN_MORE_LOCAL_ADDRS=3 "$runner" sh -c 'ip -o -4 addr show dev krvlib; echo "MORE=$KRV_LAN_EXTRA_LOCAL_ADDRS"')
 [ "$(echo "$more" | grep -c 'inet 10.77.2.')" -eq 3 ] || { echo "no more library addresses"; echo "$more"; exit 1; }
 echo "$more" | grep -qx "MORE=10.77.2.1 10.77.2.2 10.77.2.3" || { echo "more addresses not told"; exit 1; }
+# The silent address answers nothing, not even with the kernel's "no route to host" once its
+# address resolution gives up (3 s): a connect there is still waiting after 5 s (timeout's 124).
+silent=$("$runner" bash -c 'timeout 5 bash -c "exec 3<>/dev/tcp/$KRV_LAN_SILENT_ADDR/80" 2>&1; echo "rc=$?"')
+echo "$silent" | grep -qx "rc=124" || { echo "the silent address answered: $silent"; exit 1; }
 echo "harness ok"

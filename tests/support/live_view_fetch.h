@@ -53,17 +53,26 @@ inline std::optional<FetchedFrame> waitFrame(const char* uuid,
     return std::nullopt;
 }
 
-// The frame the camera handed out last whose JPEG is `image`, if any. The picture repeats
-// every LiveViewSource::kCycle frames: when a slow consumer takes only every few due frames,
-// the frames kept span more than a cycle and an older frame with the same picture is kept too.
+// The frame the camera handed out whose JPEG is the fetched frame's. The picture repeats every
+// LiveViewSource::kCycle frames: when a slow consumer takes only every few due frames, the
+// frames kept span more than a cycle and an older frame with the same picture is kept too, and
+// a slow receiver (a sanitizer's build on a loaded machine) may hand out that older one. Of
+// those the newest whose roll and pitch (which repeat every 200 frames) are the fetched ones;
+// else the newest, so that a frame carrying another frame's information still fails its check.
 inline std::optional<sim::LiveViewFrame> sentFrame(const sim::LiveViewSource& source,
-                                                   const std::vector<uint8_t>& image) {
+                                                   const FetchedFrame& fetched) {
     const std::vector<sim::LiveViewFrame> kept = source.handedOut();
+    std::optional<sim::LiveViewFrame> newest;
     for (auto frame = kept.rbegin(); frame != kept.rend(); ++frame) {
-        if (frame->jpeg == image)
+        if (frame->jpeg != fetched.image)
+            continue;
+        if (int16_t(fetched.pair & 0xFFFF) == frame->roll &&
+            int16_t(uint32_t(fetched.pair) >> 16) == frame->pitch)
             return *frame;
+        if (!newest)
+            newest = *frame;
     }
-    return std::nullopt;
+    return newest;
 }
 
 }  // namespace krv::test

@@ -4,8 +4,10 @@
 // change both together.
 #include "support/slowdown.h"
 
+#include <sched.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,22 +32,21 @@ uint32_t scaleOf(const char* text) {
     return end == text || value == 0 || value > 100000 ? 1 : uint32_t(value);
 }
 
-// The 1-minute load over the cores.
-double loadOverCores() {
+// The 1-minute load.
+double machineLoad() {
     double load = 0;
     if (FILE* file = std::fopen("/proc/loadavg", "r")) {
         if (std::fscanf(file, "%lf", &load) != 1)
             load = 0;
         std::fclose(file);
     }
-    const long cores = ::sysconf(_SC_NPROCESSORS_ONLN);
-    return cores > 0 ? load / double(cores) : 1;
+    return load;
 }
 
-// A slowdown as text with two decimals (the form the children read), at least 1.
+// A slowdown as text with two decimals (the form the children read).
 std::string slowdownText(double slowdown) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", slowdown > 1 ? slowdown : 1.0);
+    std::snprintf(text, sizeof text, "%.2f", slowdown);
     return text;
 }
 
@@ -54,25 +55,16 @@ struct Decided {
     uint32_t nominal;
 };
 
-uint32_t divided(uint32_t nominal, double slowdown) {
-    const double scale = double(nominal) / slowdown;
-    return scale >= 1 ? uint32_t(scale) : 1;
-}
-
 Decided decide() {
-    const char* given = std::getenv(kSlowdown);
-    const std::string text = slowdownText(given != nullptr && *given != '\0'
-                                              ? std::strtod(given, nullptr)
-                                              : loadOverCores());
-    const double slowdown = std::strtod(text.c_str(), nullptr);
+    const double slowdown = slowdownOf(std::getenv(kSlowdown), machineLoad(), usableCores());
     if (const char* inherited = std::getenv(kNominal); inherited != nullptr)
         return {slowdown, scaleOf(inherited)};
     const char* scale = std::getenv(kScale);
     const uint32_t nominal = scaleOf(scale);
-    ::setenv(kSlowdown, text.c_str(), 1);
+    ::setenv(kSlowdown, slowdownText(slowdown).c_str(), 1);
     ::setenv(kNominal, std::to_string(nominal).c_str(), 1);
     if (scale != nullptr)
-        ::setenv(kScale, std::to_string(divided(nominal, slowdown)).c_str(), 1);
+        ::setenv(kScale, std::to_string(scaleFollowing(nominal, slowdown)).c_str(), 1);
     return {slowdown, nominal};
 }
 
@@ -88,12 +80,54 @@ __attribute__((constructor(101))) void followTheMachine() {
 
 }  // namespace
 
+double slowdownOf(const char* given, double load, int cores) {
+    double slowdown = 1;
+    if (given != nullptr && *given != '\0') {
+        char* end = nullptr;
+        slowdown = std::strtod(given, &end);
+        if (*end != '\0')
+            slowdown = 1;
+    } else if (cores > 0) {
+        slowdown = load / double(cores);
+    }
+    // What is not a finite number counts as 1 (a bound made of NaN or infinity never expires).
+    if (!std::isfinite(slowdown) || slowdown < 1)
+        slowdown = 1;
+    if (slowdown > kMostSlowdown)
+        slowdown = kMostSlowdown;
+    return std::strtod(slowdownText(slowdown).c_str(), nullptr);
+}
+
+uint32_t scaleFollowing(uint32_t nominal, double slowdown) {
+    const double scale = double(nominal) / (slowdown > 1 ? slowdown : 1);
+    return scale >= 1 ? uint32_t(scale) : 1;
+}
+
+int stretchedBy(int ms, double factor) {
+    if (!(factor > 1) || ms >= kLongestStretchedMs)
+        return ms;
+    const double stretched = double(ms) * factor;
+    return stretched < kLongestStretchedMs ? int(stretched) : kLongestStretchedMs;
+}
+
+int usableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int count = CPU_COUNT(&set);
+        if (count > 0)
+            return count;
+    }
+    const long online = ::sysconf(_SC_NPROCESSORS_ONLN);
+    return online > 0 ? int(online) : 1;
+}
+
 double machineSlowdown() {
     return decided().slowdown;
 }
 
 uint32_t followingTheMachine(uint32_t nominal) {
-    return divided(nominal == 0 ? 1 : nominal, machineSlowdown());
+    return scaleFollowing(nominal == 0 ? 1 : nominal, machineSlowdown());
 }
 
 uint32_t nominalTimeScale() {
