@@ -2477,8 +2477,9 @@ journey_stop_during_slow_import() {
   # the session, which waits for the part on its way, comes before the next.
   sim fault 0 0x9112 delay 1500 >/dev/null
   sim release 0 >/dev/null
-  # Until the program has ended, no window of it comes back (a box would hold it).
-  bound=$(stretched 10)
+  # Until the program has ended, no window of it comes back (a box would hold it). The user's
+  # limit: a quit that lingers for seconds is the fault, however loaded the machine.
+  bound=10
   while kill -0 "$app" 2>/dev/null; do
     shown=$(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null | head -n 1)
     [ -z "$shown" ] ||
