@@ -2203,15 +2203,11 @@ journey_stop_twice_while_close_hangs() {
   say "gone $((($(date +%s%N) - sent) / 1000000)) ms after the second SIGTERM"
 }
 
-# stop_while_held WHAT [CALL]: SIGTERM once the save folder holds a CALL ("write", the default, or
-# "read") of WHAT ("import", "still", "preview"): every window of the program leaves the screen
-# within 1 s (the screen is then saved under OUT_DIR for a look by eye), the program ends within
-# 10 s.
-stop_while_held() {
-  local sent now shown bound call=${2:-write}
-  within 30 test -e "$work/hold.held" || fail "no $call of the $1 was held"
-  say "the save folder holds a $call of the $1; SIGTERM"
-  # A second, as far as a loaded machine stretches it.
+# sigterm_hides_every_window: SIGTERM to the program, and every window of it leaves the screen
+# within a second, as far as a loaded machine stretches it; the caller's $sent keeps when the
+# signal went.
+sigterm_hides_every_window() {
+  local now shown bound
   bound=$(stretched 1000)
   sent=$(date +%s%N)
   kill -TERM "$app"
@@ -2223,6 +2219,17 @@ stop_while_held() {
       fail "a window ($(xdotool getwindowname "$shown")) still shown $bound ms after SIGTERM"
     sleep 0.05
   done
+}
+
+# stop_while_held WHAT [CALL]: SIGTERM once the save folder holds a CALL ("write", the default, or
+# "read") of WHAT ("import", "still", "preview"): every window of the program leaves the screen
+# within 1 s (the screen is then saved under OUT_DIR for a look by eye), the program ends within
+# 10 s.
+stop_while_held() {
+  local sent call=${2:-write}
+  within 30 test -e "$work/hold.held" || fail "no $call of the $1 was held"
+  say "the save folder holds a $call of the $1; SIGTERM"
+  sigterm_hides_every_window
   say "every window gone $((($(date +%s%N) - sent) / 1000000)) ms after SIGTERM"
   import -window root "$out/journey_${journey}_$1.png" 2>/dev/null
   # The user's limit: a quit that lingers for seconds is the fault, however loaded the machine.
@@ -2449,7 +2456,7 @@ journey_stop_during_slow_import() {
   usb_sockets="$work/cam0.usb"
   start_sim --usb-socket "$work/cam0.usb"
   start_app
-  local main progress sent now shown bound
+  local main progress sent shown bound
   main=$(connect)
   sim fault 0 0x9112 hold >/dev/null
   progress=$(start_movie_import)
@@ -2461,17 +2468,7 @@ journey_stop_during_slow_import() {
   within 10 progress_moves || fail "the import's progress was closed, or stopped moving"
   within 10 progress_moves || fail "the import's progress was closed, or stopped moving"
   say "the progress stays; SIGTERM while the camera holds the part"
-  bound=$(stretched 1000)
-  sent=$(date +%s%N)
-  kill -TERM "$app"
-  while :; do
-    shown=$(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null | head -n 1)
-    [ -z "$shown" ] && break
-    now=$(date +%s%N)
-    [ $(((now - sent) / 1000000)) -lt "$bound" ] ||
-      fail "a window ($(xdotool getwindowname "$shown")) still shown $bound ms after SIGTERM"
-    sleep 0.05
-  done
+  sigterm_hides_every_window
   say "every window gone $((($(date +%s%N) - sent) / 1000000)) ms after SIGTERM; the camera answers"
   # The part, and each later one as slowly as a USB-2 camera sends 30 MiB: the quit's close of
   # the session, which waits for the part on its way, comes before the next.
